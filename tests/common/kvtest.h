@@ -1,0 +1,28 @@
+#pragma once
+// Several QObject test classes share one executable per area; each registers
+// itself with KV_TEST(Class) and the shared runner executes them in turn.
+#include <QObject>
+#include <QtTest>
+#include <functional>
+#include <vector>
+
+namespace kvtest {
+
+struct Entry {
+    const char* name;
+    std::function<QObject*()> make;
+};
+
+inline std::vector<Entry>& registry()
+{
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+struct Registrar {
+    Registrar(const char* name, std::function<QObject*()> make) { registry().push_back({name, std::move(make)}); }
+};
+
+} // namespace kvtest
+
+#define KV_TEST(Class) static kvtest::Registrar kvRegistrar_##Class(#Class, [] { return new Class; });
