@@ -36,11 +36,17 @@ function(kv_add_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# kv_qt_test(<name> [GUI] LIBS ... [SOURCES ...])
+# Test executables that also run in the ThreadSanitizer job (kv_qt_test ... TSAN).
+if(NOT TARGET kv_tsan_tests)
+  add_custom_target(kv_tsan_tests)
+endif()
+
+# kv_qt_test(<name> [GUI] [TSAN] LIBS ... [SOURCES ...])
 # One Qt Test executable per area: every tst_*.cpp of the calling directory plus
-# the shared runner, registered with CTest under <name>.
+# the shared runner, registered with CTest under <name>. TSAN labels it "tsan"
+# so the ThreadSanitizer job builds and runs it.
 function(kv_qt_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;TSAN" "" "SOURCES;LIBS" ${ARGN})
   file(GLOB tst_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   add_executable(${name} ${tst_sources} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/common/testmain.cpp)
   kv_target_defaults(${name})
@@ -54,4 +60,8 @@ function(kv_qt_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  if(ARG_TSAN)
+    set_tests_properties(${name} PROPERTIES LABELS tsan)
+    add_dependencies(kv_tsan_tests ${name})
+  endif()
 endfunction()
