@@ -1,0 +1,148 @@
+// Installation and compass calibration commands.
+#include "zufcsprotocolbase.h"
+#include "zufcsreply_p.h"
+
+const uchar* ZUFcsProtocolBase::calibrateCompass(const uchar* data, uchar& len)
+{
+    return ZuFcsReply::dataOrZeros(this, 0xC0, data, len, 8);
+}
+
+int ZUFcsProtocolBase::respondCalibrationCompass(const uchar* record) const
+{
+    return ZuFcsReply::result(record, 0xC0);
+}
+
+int ZUFcsProtocolBase::respondMagneticRawData(const uchar* record, tMagRawData* raw)
+{
+    return ZuFcsReply::copy(record, 0xC1, sizeof(tMagRawData), raw);
+}
+
+const uchar* ZUFcsProtocolBase::SendMagCaliResult(const uchar* data, uchar& len)
+{
+    return ZuFcsReply::dataOrZeros(this, 0xC2, data, len, 8);
+}
+
+int ZUFcsProtocolBase::respondSendMagCaliResult(const uchar* record)
+{
+    return ZuFcsReply::result(record, 0xC2);
+}
+
+int ZUFcsProtocolBase::respondExMagneticRawData(const uchar* record, tMagRawData* raw)
+{
+    return ZuFcsReply::copy(record, 0xCB, sizeof(tMagRawData), raw);
+}
+
+const uchar* ZUFcsProtocolBase::SendExMagCaliResult(const uchar* data, uchar& len)
+{
+    return ZuFcsReply::dataOrZeros(this, 0xCC, data, len, 8);
+}
+
+int ZUFcsProtocolBase::respondSendExMagCaliResult(const uchar* record)
+{
+    return ZuFcsReply::result(record, 0xCC);
+}
+
+const uchar* ZUFcsProtocolBase::downloadInstAttAngle(uchar which, uchar& len)
+{
+    return bundle1Data(0xF1, which, len);
+}
+
+int ZUFcsProtocolBase::respondInstAttAngle(const uchar* record, tFCInstallAttAngle* att)
+{
+    return ZuFcsReply::copy(record, 0xF1, sizeof(tFCInstallAttAngle), att);
+}
+
+const uchar* ZUFcsProtocolBase::uploadInstAttAngle(uchar* data, uchar& len)
+{
+    return bundleData(0xF0, data, len);
+}
+
+int ZUFcsProtocolBase::respondUploadInstAttAngle(const uchar* record, uchar* result)
+{
+    return ZuFcsReply::storeResult(record, 0xF0, result);
+}
+
+const uchar* ZUFcsProtocolBase::downloadInstGPSAerialPOS(uchar selector, uchar& len)
+{
+    return bundle1Data(0xF3, selector, len);
+}
+
+int ZUFcsProtocolBase::respondInstGPSAerialPOS(const uchar* record, tFCInstallGPSAerialPos* pos)
+{
+    return ZuFcsReply::copy(record, 0xF3, sizeof(tFCInstallGPSAerialPos), pos);
+}
+
+int ZUFcsProtocolBase::respondInstGPSAerialPOSEx(const uchar* record, tFCInstallGPSAerialPosEx* pos)
+{
+    return ZuFcsReply::copy(record, 0xF3, sizeof(tFCInstallGPSAerialPosEx), pos);
+}
+
+const uchar* ZUFcsProtocolBase::uploadInstGPSAerialPOS(uchar* data, uchar& len)
+{
+    return bundleData(0xF2, data, len);
+}
+
+int ZUFcsProtocolBase::respondUploadInstGPSAerailPOS(const uchar* record, tFCInstallGPSAerialPosAck* ack)
+{
+    return ZuFcsReply::copy(record, 0xF2, sizeof(tFCInstallGPSAerialPosAck), ack);
+}
+
+const uchar* ZUFcsProtocolBase::downloadMagDec(uchar which, uchar& len)
+{
+    return bundle1Data(0xC7, which, len);
+}
+
+int ZUFcsProtocolBase::respondDownloadMagDec(const uchar* record, tFCMagDec* dec)
+{
+    return ZuFcsReply::copy(record, 0xC7, sizeof(tFCMagDec), dec);
+}
+
+const uchar* ZUFcsProtocolBase::uploadMagDec(uchar* data, uchar& len)
+{
+    return bundleData(0xC6, data, len);
+}
+
+int ZUFcsProtocolBase::respondUploadMagDec(const uchar* record, uchar* result)
+{
+    return ZuFcsReply::storeResult(record, 0xC6, result);
+}
+
+const uchar* ZUFcsProtocolBase::downloadMagType(uchar which, uchar& len)
+{
+    return bundle1Data(0xC9, which, len);
+}
+
+int ZUFcsProtocolBase::respondDownloadMagType(const uchar* record, tFCMagType* type)
+{
+    return ZuFcsReply::copy(record, 0xC9, sizeof(tFCMagType), type);
+}
+
+const uchar* ZUFcsProtocolBase::uploadMagType(tFCMagType* type, uchar& len)
+{
+    return bundleData(0xC8, reinterpret_cast<const uchar*>(type), len);
+}
+
+int ZUFcsProtocolBase::respondUploadMagType(const uchar* record, uchar* result)
+{
+    return ZuFcsReply::storeResult(record, 0xC8, result);
+}
+
+const uchar* ZUFcsProtocolBase::downloadGPSRedMgr(uchar which, uchar& len)
+{
+    return bundle1Data(0xD5, which, len);
+}
+
+int ZUFcsProtocolBase::respondDownloadGPSRedMgr(const uchar* record, tFCGPSRedType* red)
+{
+    return ZuFcsReply::copy(record, 0xD5, sizeof(tFCGPSRedType), red);
+}
+
+const uchar* ZUFcsProtocolBase::uploadGPSRedMgr(tFCGPSRedType* red, uchar& len)
+{
+    return bundleData(0xD4, reinterpret_cast<const uchar*>(red), len);
+}
+
+int ZUFcsProtocolBase::respondUploadGPSRedMgr(const uchar* record, uchar* result)
+{
+    return ZuFcsReply::storeResult(record, 0xD4, result);
+}

@@ -1,0 +1,378 @@
+#include "zuprotocolbase.h"
+
+#include <QDateTime>
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+const QString ZUProtocolBase::PROT_TYPE = QStringLiteral("ZUProtocolBase");
+
+namespace {
+
+constexpr std::array<quint16, 256> makeCrcTable()
+{
+    std::array<quint16, 256> table {};
+    for (uint i = 0; i < 256; ++i) {
+        quint16 crc = quint16(i);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+        table[i] = crc;
+    }
+    return table;
+}
+
+constexpr std::array<quint16, 256> crcTable = makeCrcTable();
+
+// Number of record bytes of a package: L - 2, 0 when L is smaller.
+inline uint recordBytes(const uchar* package)
+{
+    return package[2] >= 2 ? package[2] - 2u : 0u;
+}
+
+} // namespace
+
+ZUProtocolBase::ZUProtocolBase()
+    : m_type(PROTOCOL_NONE)
+    , m_telemetry(nullptr)
+    , m_rxCount(0)
+    , m_packageLen(0)
+    , m_headerFound(false)
+    , m_header(0xFFFF)
+    , m_receiver(nullptr)
+{
+    std::memset(m_rxBuf, 0, sizeof m_rxBuf);
+    std::memset(m_txBuf, 0, sizeof m_txBuf);
+}
+
+ZUProtocolBase::~ZUProtocolBase() = default;
+
+ZUProtocolBase* ZUProtocolBase::assign(ZUProtocolBase* other)
+{
+    if (!other || other == this) return this;
+    m_rxCount = other->m_rxCount;
+    m_packageLen = other->m_packageLen;
+    m_headerFound = other->m_headerFound;
+    std::memcpy(m_rxBuf, other->m_rxBuf, sizeof m_rxBuf);
+    std::memcpy(m_txBuf, other->m_txBuf, sizeof m_txBuf);
+    return this;
+}
+
+void ZUProtocolBase::init()
+{
+    m_features.insert(0, 0);
+}
+
+void ZUProtocolBase::setReceiver(IReceivePackage* receiver)
+{
+    m_receiver = receiver;
+}
+
+int ZUProtocolBase::getProtocolType()
+{
+    return m_type;
+}
+
+bool ZUProtocolBase::hasFeature(uint id)
+{
+    return m_features.contains(id);
+}
+
+bool ZUProtocolBase::addFeature(uint)
+{
+    return false;
+}
+
+bool ZUProtocolBase::removeFeature(uint id)
+{
+    return m_features.remove(id) > 0;
+}
+
+quintptr ZUProtocolBase::getFeatureData(uint id) const
+{
+    return m_features.value(id, 0);
+}
+
+int ZUProtocolBase::change2RealValue(const uchar*)
+{
+    return 0;
+}
+
+uchar ZUProtocolBase::packageSize(bool tx)
+{
+    return uchar((tx ? m_txBuf : m_rxBuf)[2] + 3);
+}
+
+uchar ZUProtocolBase::payloadSize(bool tx)
+{
+    return uchar(packageSize(tx) - 5);
+}
+
+uchar ZUProtocolBase::frameNum(bool tx)
+{
+    return getFrameNum(tx ? m_txBuf : m_rxBuf);
+}
+
+const uchar* ZUProtocolBase::frameAt(uchar index, bool tx)
+{
+    uchar size = 0;
+    return getFrameAt(tx ? m_txBuf : m_rxBuf, index, size);
+}
+
+bool ZUProtocolBase::isFrameId(const uchar* record, uchar id)
+{
+    return record && record[0] == id;
+}
+
+int ZUProtocolBase::receiveData(uchar* data, uint len)
+{
+    if (len == 0) return 3;
+    if (!data) return 0;
+    // Append what fits, parse, repeat with the rest: no byte of the chunk is lost.
+    int result = 0;
+    uint done = 0;
+    while (done < len) {
+        const uint n = std::min<uint>(len - done, AreaSize - m_rxCount);
+        std::memcpy(m_rxBuf + m_rxCount, data + done, n);
+        m_rxCount = quint16(m_rxCount + n);
+        done += n;
+        const int r = parseHeld();
+        if (result == 0) result = r;
+    }
+    return result;
+}
+
+// Delivers every complete package held, in stream order. A package is moved
+// to offset 0 before it is checked and reported; the bytes before the next
+// search position are dropped at the end.
+int ZUProtocolBase::parseHeld()
+{
+    int result = 0;
+    uint pos = 0;
+    for (;;) {
+        const uint avail = m_rxCount - pos;
+        if (!m_headerFound) {
+            if (avail < 2) {
+                break;
+            }
+            uint i = pos;
+            while (i + 1 < m_rxCount && !checkHeader(m_rxBuf + i))
+                ++i;
+            if (i + 1 >= m_rxCount) {
+                pos = m_rxCount - 1; // may be the first header byte
+                break;
+            }
+            pos = i;
+            m_headerFound = true;
+            continue;
+        }
+        if (avail < 3) break;
+        const uchar l = m_rxBuf[pos + 2];
+        if (l < MinLengthByte || l > MaxLengthByte) {
+            // Not a length a package can have: resume the search after the first header byte.
+            m_headerFound = false;
+            m_packageLen = 0;
+            ++pos;
+            continue;
+        }
+        m_packageLen = l;
+        const uint size = l + 3u;
+        if (avail < size) break;
+        if (pos != 0) {
+            std::memmove(m_rxBuf, m_rxBuf + pos, avail);
+            m_rxCount = quint16(avail);
+            pos = 0;
+        }
+        const bool ok = checkCRC(m_rxBuf, uchar(size));
+        if (m_receiver) {
+            if (ok)
+                m_receiver->onReceiveSuccess(m_rxBuf, uchar(size));
+            else
+                m_receiver->onReceiveFailure(m_rxBuf, uchar(size));
+        }
+        if (result == 0) result = ok ? 1 : 2;
+        m_headerFound = false;
+        m_packageLen = 0;
+        // A bad package may hide a good one behind a corrupted length byte.
+        pos = ok ? size : 1;
+    }
+    if (pos != 0) {
+        std::memmove(m_rxBuf, m_rxBuf + pos, m_rxCount - pos);
+        m_rxCount = quint16(m_rxCount - pos);
+    }
+    return result;
+}
+
+bool ZUProtocolBase::isHeaderDataChanged()
+{
+    return false;
+}
+
+const uchar* ZUProtocolBase::packageData(ushort header, uchar id, const uchar* data, uchar& len)
+{
+    if (len > MaxRecordData || (len && !data)) return nullptr;
+    const uchar n = len;
+    std::memmove(m_txBuf + 5, data ? data : m_txBuf + 5, n);
+    m_txBuf[0] = uchar(header & 0xFF);
+    m_txBuf[1] = uchar(header >> 8);
+    m_txBuf[3] = id;
+    m_txBuf[4] = n;
+    return finishPackage(n + 2u, len);
+}
+
+const uchar* ZUProtocolBase::bundle0Data(uchar id, uchar& len)
+{
+    m_txBuf[0] = id;
+    m_txBuf[1] = 0;
+    len = 2;
+    return m_txBuf;
+}
+
+const uchar* ZUProtocolBase::bundle1Data(uchar id, uchar value, uchar& len)
+{
+    m_txBuf[0] = id;
+    m_txBuf[1] = 1;
+    m_txBuf[2] = value;
+    len = 3;
+    return m_txBuf;
+}
+
+const uchar* ZUProtocolBase::bundleData(uchar id, const uchar* data, uchar& len)
+{
+    return bundleData(id, nullptr, 0, data, len);
+}
+
+const uchar* ZUProtocolBase::bundleData(uchar id, const uchar* head, uchar headLen, const uchar* data, uchar& len)
+{
+    const uint total = uint(headLen) + len;
+    if (total > MaxRecordData || (headLen && !head) || (len && !data)) return nullptr;
+    // Data first, so a source inside the transmit area is still intact.
+    std::memmove(m_txBuf + 2 + headLen, data ? data : m_txBuf, len);
+    std::memmove(m_txBuf + 2, head ? head : m_txBuf, headLen);
+    m_txBuf[0] = id;
+    m_txBuf[1] = uchar(total);
+    len = uchar(total + 2);
+    return m_txBuf;
+}
+
+const uchar* ZUProtocolBase::bundleData(const uchar* prefix, uchar prefixLen, const uchar* body, uchar& len)
+{
+    const uint total = uint(prefixLen) + len;
+    if (total > MaxPackageBody || (prefixLen && !prefix) || (len && !body)) return nullptr;
+    std::memmove(m_txBuf + 3 + prefixLen, body ? body : m_txBuf, len);
+    std::memmove(m_txBuf + 3, prefix ? prefix : m_txBuf, prefixLen);
+    m_txBuf[0] = uchar(m_header & 0xFF);
+    m_txBuf[1] = uchar(m_header >> 8);
+    return finishPackage(total, len);
+}
+
+// Header bytes and bodyLen record bytes are in place: writes L and the CRC.
+const uchar* ZUProtocolBase::finishPackage(uint bodyLen, uchar& len)
+{
+    m_txBuf[2] = uchar(bodyLen + 2);
+    const quint16 crc = CRCCITT(m_txBuf, uchar(bodyLen + 3));
+    m_txBuf[bodyLen + 3] = uchar(crc & 0xFF);
+    m_txBuf[bodyLen + 4] = uchar(crc >> 8);
+    len = uchar(bodyLen + 5);
+    return m_txBuf;
+}
+
+const uchar* ZUProtocolBase::getFirstFrameData()
+{
+    return m_rxBuf + 5;
+}
+
+const uchar* ZUProtocolBase::getRxPackage()
+{
+    return m_rxBuf;
+}
+
+void ZUProtocolBase::addExtraData(bool ok)
+{
+    qToLittleEndian<qint64>(QDateTime::currentMSecsSinceEpoch(), m_rxBuf + 250);
+    m_rxBuf[258] = ok ? 0x4F : 0;
+    m_rxBuf[259] = ok ? 0x4B : 0;
+}
+
+bool ZUProtocolBase::checkHeader(uchar* bytes)
+{
+    return quint16(bytes[0] | (bytes[1] << 8)) == m_header;
+}
+
+bool ZUProtocolBase::checkCRC(uchar* package, uchar n)
+{
+    if (n < 2) return false;
+    const quint16 stored = quint16(package[n - 2] | (package[n - 1] << 8));
+    return stored == CRCCITT(package, uchar(n - 2));
+}
+
+uchar ZUProtocolBase::getFrameNum(const uchar* package)
+{
+    const uint p = recordBytes(package);
+    if (p < 2 || package[4] + 2u > p) return 0;
+    const uchar* records = package + 3;
+    uint off = package[4] + 2u;
+    uchar count = 1;
+    // A record is counted when at least three record bytes remain at its
+    // start, its length byte is not 254 and it fits.
+    while (p - off > 2) {
+        const uint n = records[off + 1];
+        if (n == 254 || n + 2 > p - off) break;
+        ++count;
+        off += n + 2;
+    }
+    return count;
+}
+
+const uchar* ZUProtocolBase::getFrameAt(const uchar* package, uchar index, uchar& size)
+{
+    const uint p = recordBytes(package);
+    if (p < 2 || package[4] + 2u > p) return nullptr;
+    const uchar* records = package + 3;
+    if (index == 0) {
+        size = package[4];
+        return records;
+    }
+    uint off = package[4] + 2u;
+    for (uint k = 1;; ++k) {
+        if (p - off < 2) return nullptr;
+        const uint n = records[off + 1];
+        if (n == 254 || n + 2 > p - off) return nullptr;
+        if (k == index) {
+            size = uchar(n + 2);
+            return records + off;
+        }
+        off += n + 2;
+    }
+}
+
+const uchar* ZUProtocolBase::cmdFrame(const uchar* package, uchar& len)
+{
+    const uint p = recordBytes(package);
+    if (p < 2 || package[4] + 2u >= p) {
+        len = 0;
+        return nullptr;
+    }
+    const uint first = package[4] + 2u;
+    len = uchar(p - first);
+    return package + 3 + first;
+}
+
+const uchar* ZUProtocolBase::allFrames(const uchar* package, uchar& len)
+{
+    len = uchar(recordBytes(package));
+    return package + 3;
+}
+
+uchar ZUProtocolBase::getFrameSize(const uchar* record)
+{
+    return record[1];
+}
+
+quint16 ZUProtocolBase::CRCCITT(const uchar* data, uchar count)
+{
+    quint16 crc = 0xFFFF;
+    for (uint i = 0; i < count; ++i)
+        crc = quint16((crc >> 8) ^ crcTable[(crc ^ data[i]) & 0xFF]);
+    return crc;
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Table helpers of the command tests: a builder row runs one request builder
+// on a fresh protocol object, a parser row runs one reply parser on a record
+// held in a buffer of exactly its size (reading past it trips AddressSanitizer).
+#include "packagetest.h"
+#include "zufcsmrprotocol.h"
+
+#include <QByteArray>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace fcscmdtest {
+
+using packagetest::bytes;
+using packagetest::u;
+
+using Builder = std::function<const uchar*(ZUFcsProtocolBase& p, uchar& len)>;
+// Runs a parser on record; out receives the bytes the parser may write.
+using Parser = std::function<int(ZUFcsProtocolBase& p, const uchar* record, QByteArray& out)>;
+
+// Fill byte of out-arguments: bytes still holding it were not written.
+constexpr char Unwritten = char(0xA5);
+
+inline QByteArray counting(int n, int first = 1)
+{
+    QByteArray b;
+    for (int i = 0; i < n; ++i)
+        b.append(char(first + i));
+    return b;
+}
+
+inline QByteArray zeros(int n)
+{
+    return QByteArray(n, '\0');
+}
+inline QByteArray unwritten(int n)
+{
+    return QByteArray(n, Unwritten);
+}
+
+// [id][n][data]
+inline QByteArray rec(int id, const QByteArray& data)
+{
+    return bytes({ id, int(data.size()) }) + data;
+}
+
+inline uchar* w(QByteArray& b)
+{
+    return reinterpret_cast<uchar*>(b.data());
+}
+
+// A parser whose out-argument is a T, filled with Unwritten before the call.
+template <class T, class F> Parser into(F f)
+{
+    return [f](ZUFcsProtocolBase& p, const uchar* record, QByteArray& out) {
+        T value;
+        std::memset(static_cast<void*>(&value), Unwritten, sizeof value);
+        const int r = f(p, record, &value);
+        out = QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+        return r;
+    };
+}
+
+// A parser without out-argument.
+template <class F> Parser plain(F f)
+{
+    return [f](ZUFcsProtocolBase& p, const uchar* record, QByteArray&) { return f(p, record); };
+}
+
+inline void addColumns()
+{
+    QTest::addColumn<Builder>("build");
+    QTest::addColumn<int>("lenIn");
+    QTest::addColumn<QByteArray>("expected"); // empty: the builder fails
+}
+
+inline void addParserColumns()
+{
+    QTest::addColumn<Parser>("parse");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("out");
+}
+
+// Checks the row of a builder table: the built record, or null with len
+// unchanged when expected is empty.
+inline void checkBuilder()
+{
+    QFETCH(Builder, build);
+    QFETCH(int, lenIn);
+    QFETCH(QByteArray, expected);
+    ZUFcsMrProtocol p;
+    uchar len = uchar(lenIn);
+    const uchar* r = build(p, len);
+    if (expected.isEmpty()) {
+        QVERIFY(!r);
+        QCOMPARE(int(len), lenIn);
+        return;
+    }
+    QVERIFY(r);
+    QCOMPARE(int(len), expected.size());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r), len), expected);
+}
+
+inline void checkParser()
+{
+    QFETCH(Parser, parse);
+    QFETCH(QByteArray, record);
+    QFETCH(int, result);
+    QFETCH(QByteArray, out);
+    ZUFcsMrProtocol p;
+    const std::vector<uchar> exact(record.begin(), record.end());
+    QByteArray written;
+    QCOMPARE(parse(p, exact.data(), written), result);
+    QCOMPARE(written, out);
+}
+
+} // namespace fcscmdtest
+
+Q_DECLARE_METATYPE(fcscmdtest::Builder)
+Q_DECLARE_METATYPE(fcscmdtest::Parser)
