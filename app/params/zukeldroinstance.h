@@ -1,0 +1,95 @@
+#pragma once
+// Process-wide application state: vehicle type, firmware version, language,
+// switches, motor descriptions, the import's over-range list and the registry.
+#include "zufirmremfileinfo.h"
+#include "zuplaneparamanage.h"
+
+#include "ZUKVProtocol/zufcsprotocolbase.h"
+
+#include <QString>
+#include <QStringList>
+
+struct MotorPropInfo {
+    QString eleTone;
+    QString motor;
+    QString propeller;
+    int diameter = 0;
+    int pitch = 0;
+};
+
+class ZuKeldroInstance {
+public:
+    enum { InfoRecordSize = 16 };
+
+    static ZuKeldroInstance* instance();
+    virtual ~ZuKeldroInstance() = default;
+    ZuKeldroInstance(const ZuKeldroInstance&) = delete;
+    ZuKeldroInstance& operator=(const ZuKeldroInstance&) = delete;
+
+    void setAdvancedFeature(bool on) { m_advancedFeature = on; }
+    bool getAdvancedFeature() const { return m_advancedFeature; }
+    void setSpareFlag(bool on) { m_spareFlag = on; }
+    bool getSpareFlag() const { return m_spareFlag; }
+    void setDevParaAdMode(bool on) { m_devParaAdMode = on; }
+    bool getDevParaAdMode() const { return m_devParaAdMode; }
+
+    // Stores the vehicle type and rebuilds the registry for it.
+    bool setProtocolType(int type);
+    int getProtocolType() const { return m_protocolType; }
+
+    void setGNCVer(const tVer* ver);
+    tVer* getGNCVer() { return &m_gncVer; }
+
+    void setLanguage(const QString& language);
+    QString getLanguage() const { return m_language; }
+
+    void addOverRangedParaInfo(const QString& text) { m_overRanged.append(text); }
+    bool hasOverRangedParaInfo() const { return !m_overRanged.isEmpty(); }
+    QStringList* getOverRangedParaInfo() { return &m_overRanged; }
+    void clearOverRangedParaInfo() { m_overRanged.clear(); }
+
+    void setMotorPropInfo(const MotorPropInfo& info, bool multirotor);
+    bool getMotorPropInfo(MotorPropInfo& out, bool multirotor) const;
+
+    // Controller model index of the firmware-type code; 0 outside the table.
+    int getGNCModel() const;
+    // Stored version minus major.minor.patch (each part weighted 65536, 256, 1).
+    int compareGNCVer(int major, int minor, int patch) const;
+
+    bool isQKGNC() const;
+    bool isN7GNC() const;
+    bool isHILGNC() const;
+    bool isN8GNC() const;
+    bool isN9GNC() const;
+    bool isN85GNC() const;
+    bool isGNC80() const;
+
+    void setInfoRecord(const uchar* record); // InfoRecordSize bytes
+    QString infoRecordText() const;
+
+private:
+    bool m_advancedFeature = false;
+    bool m_spareFlag = false;
+    bool m_infoRecordSet = false;
+    int m_protocolType = 0;
+
+public:
+    ZuFirmRemFileInfo firmRemFileInfo;
+
+private:
+    tVer m_gncVer = {};
+    uchar m_infoRecord[InfoRecordSize] = {};
+    QString m_language = QStringLiteral("zh_CN");
+
+public:
+    ZuPlaneParaManage paraManage;
+
+private:
+    QStringList m_overRanged;
+    bool m_devParaAdMode = false;
+    MotorPropInfo m_mrMotor;
+    MotorPropInfo m_fwMotor;
+
+protected:
+    ZuKeldroInstance() = default; // tests build their own
+};

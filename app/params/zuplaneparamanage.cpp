@@ -1,0 +1,214 @@
+#include "zuplaneparamanage.h"
+
+#include <QJsonObject>
+#include <cstring>
+
+using Lock = std::lock_guard<std::mutex>;
+
+ZuPlaneParaManage::ZuPlaneParaManage(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ZuPlaneParaManage::~ZuPlaneParaManage()
+{
+    Lock lock(m_mutex);
+    m_paras.clear();
+    deleteAllParas();
+}
+
+bool ZuPlaneParaManage::initParas(int planeType)
+{
+    Lock lock(m_mutex);
+    return initLocked(planeType);
+}
+
+bool ZuPlaneParaManage::resetParas(int planeType)
+{
+    Lock lock(m_mutex);
+    m_paras.clear();
+    deleteAllParas();
+    return initLocked(planeType);
+}
+
+bool ZuPlaneParaManage::initLocked(int planeType)
+{
+    m_planeType = planeType;
+    switch (planeType) {
+    case 1:
+        initCommonParas();
+        initMRParas();
+        initMRLoopParas();
+        return true;
+    case 2:
+        initCommonParas();
+        initFWParas();
+        initFWLoopParas();
+        return true;
+    case 3:
+        initCommonParas();
+        initQPParas();
+        initMRLoopParas();
+        initFWLoopParas();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZuPlaneParaManage::deleteAllParas()
+{
+    for (auto& block : m_blocks)
+        block.reset();
+    for (auto& block : m_channelBlocks)
+        block.reset();
+}
+
+void ZuPlaneParaManage::initCommonParas()
+{
+    registerGroup(zucat::Common);
+}
+
+void ZuPlaneParaManage::initQPParas()
+{
+    registerGroup(zucat::QP);
+}
+
+void ZuPlaneParaManage::initMRParas()
+{
+    registerGroup(zucat::MR);
+}
+
+void ZuPlaneParaManage::initFWParas()
+{
+    registerGroup(zucat::FW);
+}
+
+void ZuPlaneParaManage::initMRLoopParas()
+{
+    registerGroup(zucat::MRLoop);
+}
+
+void ZuPlaneParaManage::initFWLoopParas()
+{
+    registerGroup(zucat::FWLoop);
+    for (const zucat::ChannelFamily& family : zucat::channelFamilies()) {
+        for (int n = 1; n <= family.count; ++n) {
+            const int slot = zucat::channelIndex(family, n);
+            registerBlock(QString::fromStdString(zucat::channelKey(family, n)), family.size, m_channelBlocks[slot],
+                m_channelValid[slot], nullptr, nullptr);
+        }
+    }
+}
+
+void ZuPlaneParaManage::registerGroup(zucat::Group group)
+{
+    const zucat::Span<zucat::Para> paras = zucat::paras();
+    for (int i = 0; i < paras.count; ++i) {
+        const zucat::Para& para = paras[i];
+        if (para.group == group)
+            registerBlock(
+                QString::fromStdString(zucat::key(para)), para.size, m_blocks[i], m_valid[i], para.reader, para.writer);
+    }
+}
+
+void ZuPlaneParaManage::registerBlock(
+    const QString& key, int size, std::unique_ptr<uchar[]>& block, bool& valid, Converter reader, Converter writer)
+{
+    valid = false;
+    block.reset(new uchar[size]());
+    m_paras.insert(key, ParaEntry { block.get(), size, &valid, reader, writer });
+}
+
+void ZuPlaneParaManage::clearAllParas()
+{
+    Lock lock(m_mutex);
+    const zucat::Span<zucat::Para> paras = zucat::paras();
+    for (int i = 0; i < zucat::kStructureCount; ++i) {
+        m_valid[i] = false;
+        if (m_blocks[i]) std::memset(m_blocks[i].get(), 0, size_t(paras[i].size));
+    }
+    for (const zucat::ChannelFamily& family : zucat::channelFamilies()) {
+        for (int n = 1; n <= family.count; ++n) {
+            const int slot = zucat::channelIndex(family, n);
+            m_channelValid[slot] = false;
+            if (m_channelBlocks[slot]) std::memset(m_channelBlocks[slot].get(), 0, size_t(family.size));
+        }
+    }
+}
+
+const ZuPlaneParaManage::ParaEntry* ZuPlaneParaManage::entryLocked(const QString& key) const
+{
+    const auto it = m_paras.constFind(key);
+    return it == m_paras.constEnd() ? nullptr : &it.value();
+}
+
+bool ZuPlaneParaManage::isParaValid(const QString& key) const
+{
+    Lock lock(m_mutex);
+    const ParaEntry* entry = entryLocked(key);
+    return entry && entry->valid && *entry->valid;
+}
+
+uchar* ZuPlaneParaManage::getParaData(const QString& key, int& size)
+{
+    Lock lock(m_mutex);
+    const ParaEntry* entry = entryLocked(key);
+    if (!entry) {
+        size = 0;
+        return nullptr;
+    }
+    size = entry->size;
+    return entry->data;
+}
+
+bool ZuPlaneParaManage::copyParaData(const QString& key, uchar* buffer, int size, bool* valid) const
+{
+    Lock lock(m_mutex);
+    const ParaEntry* entry = entryLocked(key);
+    if (!buffer || !entry || !entry->data || size != entry->size) return false;
+    std::memcpy(buffer, entry->data, size_t(size));
+    if (valid) *valid = entry->valid && *entry->valid;
+    return true;
+}
+
+bool ZuPlaneParaManage::setParaData(const QString& key, const uchar* data, int len)
+{
+    Lock lock(m_mutex);
+    if (!data) return false;
+    const ParaEntry* entry = entryLocked(key);
+    if (!entry || !entry->data || len != entry->size) return false;
+    std::memmove(entry->data, data, size_t(len)); // the source may be the block itself
+    if (entry->valid) *entry->valid = true;
+    return true;
+}
+
+bool ZuPlaneParaManage::paraToJson(const QString& key, QJsonObject& json)
+{
+    Lock lock(m_mutex);
+    const ParaEntry* entry = entryLocked(key);
+    if (!entry || !entry->writer) return false;
+    return (this->*(entry->writer))(json);
+}
+
+bool ZuPlaneParaManage::paraFromJson(const QString& key, QJsonObject& json)
+{
+    Lock lock(m_mutex);
+    const ParaEntry* entry = entryLocked(key);
+    if (!entry || !entry->reader) return false;
+    return (this->*(entry->reader))(json);
+}
+
+bool ZuPlaneParaManage::addPara(
+    const QString& key, uchar* data, int size, bool* valid, Converter reader, Converter writer)
+{
+    Lock lock(m_mutex);
+    m_paras.insert(key, ParaEntry { data, size, valid, reader, writer });
+    return true;
+}
+
+QStringList ZuPlaneParaManage::paraKeys() const
+{
+    Lock lock(m_mutex);
+    return m_paras.keys();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Registry of the control-parameter structures of the current vehicle type.
+#include "paracatalogue.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <mutex>
+
+class QJsonObject;
+
+class ZuPlaneParaManage : public QObject {
+    Q_OBJECT
+public:
+    using Converter = zucat::Converter;
+
+    struct ParaEntry {
+        uchar* data;
+        int size;
+        bool* valid;
+        Converter reader;
+        Converter writer;
+    };
+
+    explicit ZuPlaneParaManage(QObject* parent = nullptr);
+    ~ZuPlaneParaManage() override;
+
+    bool initParas(int planeType);
+    bool resetParas(int planeType);
+    void clearAllParas();
+
+    bool isParaValid(const QString& key) const;
+    // The live block. Its bytes may change under the caller as soon as this
+    // returns; outside the registry's lock use copyParaData.
+    virtual uchar* getParaData(const QString& key, int& size);
+    // Copies the block into buffer when size equals the registered size; also
+    // reports the valid flag of the same moment when valid is not null.
+    bool copyParaData(const QString& key, uchar* buffer, int size, bool* valid = nullptr) const;
+    bool setParaData(const QString& key, const uchar* data, int len);
+
+    bool paraToJson(const QString& key, QJsonObject& json);
+    bool paraFromJson(const QString& key, QJsonObject& json);
+
+    bool addPara(const QString& key, uchar* data, int size, bool* valid, Converter reader, Converter writer);
+
+    // The registered keys in key order.
+    QStringList paraKeys() const;
+
+private:
+    // Everything below runs inside the lock of its caller.
+    bool initLocked(int planeType);
+    void deleteAllParas();
+    void initCommonParas();
+    void initQPParas();
+    void initMRParas();
+    void initFWParas();
+    void initMRLoopParas();
+    void initFWLoopParas();
+    void registerGroup(zucat::Group group);
+    void registerBlock(
+        const QString& key, int size, std::unique_ptr<uchar[]>& block, bool& valid, Converter reader, Converter writer);
+    // The entry of a key, or null; for the converters, which run inside the lock.
+    const ParaEntry* entryLocked(const QString& key) const;
+
+    mutable std::mutex m_mutex;
+    QMap<QString, ParaEntry> m_paras;
+    int m_planeType = 0;
+    bool m_valid[zucat::kStructureCount] = {};
+    std::unique_ptr<uchar[]> m_blocks[zucat::kStructureCount];
+    bool m_channelValid[zucat::kChannelCount] = {};
+    std::unique_ptr<uchar[]> m_channelBlocks[zucat::kChannelCount];
+};
