@@ -59,7 +59,9 @@ function(kv_qt_test name)
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  # Debian's offscreen platform plugin keeps its screen objects until exit.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp")
   if(ARG_TSAN)
     set_tests_properties(${name} PROPERTIES LABELS tsan)
     add_dependencies(kv_tsan_tests ${name})

@@ -1,0 +1,61 @@
+#pragma once
+// Live strip chart of four curves, newest sample at the right edge.
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QVector>
+#include <QWidget>
+#include <optional>
+
+class DataChartItem : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataChartItem(QWidget* parent = nullptr);
+
+    void setValueRange(double max, double min);
+    void setAutoRange(bool on, double range);
+    void getMaxMin(double* max, double* min);
+    void addData1(double value);
+    void addData2(double value);
+    void addData3(double value);
+    void addData4(double value);
+    // A step that is not above 0 is ignored.
+    void setXStep(double step);
+
+    double range() const { return m_range; }
+    double xStep() const { return m_xStep; }
+    int sampleCount(int curve) const;
+    // Where the samples of curve 1..4 are drawn, newest first; empty while the range is 0.
+    QVector<QPointF> curvePoints(int curve) const;
+    // Height of the dashed zero line, if one is drawn.
+    std::optional<int> zeroLineY() const;
+
+public slots:
+    void setUseAntialiasing(bool on);
+    bool getUseAntialiasing() const { return m_antialiasing; }
+    void setHorizontalLineColor(const QColor& color);
+    void setShowPoint(bool show);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void addData(QList<double>& curve, double value);
+    void trim();
+    void updateMaxMin();
+    const QList<double>* curve(int index) const;
+
+    QList<double> m_curves[4];
+    QList<double> m_combined;
+    bool m_autoRange = false;
+    double m_range = 0;
+    double m_sampleMax = 0;
+    double m_sampleMin = 0;
+    double m_fixedMax = 0;
+    double m_fixedMin = 0;
+    double m_xStep = 5;
+    bool m_antialiasing = true;
+    QColor m_lineColor = Qt::black;
+    bool m_showPoint = true;
+};

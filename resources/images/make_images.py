@@ -1,0 +1,429 @@
+#!/usr/bin/env python3
+"""Draws the widget pictures under resources/images/ (Python 3 standard library only).
+
+Run once after changing a picture and keep the written files with the sources:
+    python3 resources/images/make_images.py
+Every picture is made of a few antialiased shapes (4 x 4 samples per pixel).
+"""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SS = 4  # samples per pixel along each axis
+
+BLUE = (22, 148, 241)
+DARK = (60, 60, 60)
+WHITE = (255, 255, 255)
+
+
+class Canvas:
+    def __init__(self, w, h, bg=(0, 0, 0, 0)):
+        self.w, self.h = w, h
+        self.px = [[c / 255.0 for c in bg] for _ in range(w * h)]
+
+    def fill(self, inside, color, bbox=None, alpha=1.0):
+        """Paints color over every pixel in proportion to the samples that inside() accepts.
+
+        color is an (r, g, b) tuple or a function (x, y) -> (r, g, b)."""
+        x0, y0, x1, y1 = bbox if bbox else (0, 0, self.w, self.h)
+        x0, y0 = max(0, int(math.floor(x0)) - 1), max(0, int(math.floor(y0)) - 1)
+        x1, y1 = min(self.w, int(math.ceil(x1)) + 1), min(self.h, int(math.ceil(y1)) + 1)
+        step = 1.0 / SS
+        for py in range(y0, y1):
+            for px in range(x0, x1):
+                hits = 0
+                for sy in range(SS):
+                    y = py + (sy + 0.5) * step
+                    for sx in range(SS):
+                        if inside(px + (sx + 0.5) * step, y):
+                            hits += 1
+                if not hits:
+                    continue
+                a = alpha * hits / (SS * SS)
+                c = color(px + 0.5, py + 0.5) if callable(color) else color
+                self._blend(py * self.w + px, c, a)
+
+    def _blend(self, i, c, a):
+        dst = self.px[i]
+        da = dst[3]
+        oa = a + da * (1 - a)
+        if oa <= 0:
+            return
+        rgb = [(c[k] / 255.0 * a + dst[k] * da * (1 - a)) / oa for k in range(3)]
+        self.px[i] = rgb + [oa]
+
+    def rgba_rows(self):
+        for y in range(self.h):
+            row = bytearray()
+            for x in range(self.w):
+                row.extend(int(round(v * 255)) for v in self.px[y * self.w + x])
+            yield bytes(row)
+
+
+# --- shapes: functions (x, y) -> bool plus their bounding boxes ---------------------------------
+
+def circle(cx, cy, r):
+    return (lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r), (cx - r, cy - r, cx + r, cy + r)
+
+
+def ring(cx, cy, r, width):
+    lo, hi = (r - width / 2) ** 2, (r + width / 2) ** 2
+    rr = r + width / 2
+    return (lambda x, y: lo <= (x - cx) ** 2 + (y - cy) ** 2 <= hi), (cx - rr, cy - rr, cx + rr, cy + rr)
+
+
+def rrect(x0, y0, x1, y1, r):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        dx = max(x0 + r - x, 0, x - (x1 - r))
+        dy = max(y0 + r - y, 0, y - (y1 - r))
+        return dx * dx + dy * dy <= r * r
+    return inside, (x0, y0, x1, y1)
+
+
+def segment_distance(x, y, ax, ay, bx, by):
+    vx, vy = bx - ax, by - ay
+    t = ((x - ax) * vx + (y - ay) * vy) / float(vx * vx + vy * vy or 1)
+    t = max(0.0, min(1.0, t))
+    return math.hypot(x - (ax + t * vx), y - (ay + t * vy))
+
+
+def stroke(points, width):
+    """A polyline with round caps and joins."""
+    half = width / 2.0
+    segs = list(zip(points, points[1:])) or [(points[0], points[0])]
+
+    def inside(x, y):
+        return any(segment_distance(x, y, a[0], a[1], b[0], b[1]) <= half for a, b in segs)
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return inside, (min(xs) - half, min(ys) - half, max(xs) + half, max(ys) + half)
+
+
+def polygon(points):
+    def inside(x, y):
+        odd = False
+        j = len(points) - 1
+        for i in range(len(points)):
+            xi, yi = points[i]
+            xj, yj = points[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                odd = not odd
+            j = i
+        return odd
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return inside, (min(xs), min(ys), max(xs), max(ys))
+
+
+def arc_points(cx, cy, r, start_deg, end_deg, n=24):
+    """Points of a circle arc, angles in degrees, 0 to the right, growing clockwise on screen."""
+    return [(cx + r * math.cos(math.radians(start_deg + (end_deg - start_deg) * i / n)),
+             cy + r * math.sin(math.radians(start_deg + (end_deg - start_deg) * i / n))) for i in range(n + 1)]
+
+
+def paint(canvas, shape, color, alpha=1.0):
+    inside, bbox = shape
+    canvas.fill(inside, color, bbox, alpha)
+
+
+def vgradient(top, bottom, y0, y1):
+    def color(x, y):
+        t = max(0.0, min(1.0, (y - y0) / float(y1 - y0)))
+        return tuple(top[k] + (bottom[k] - top[k]) * t for k in range(3))
+    return color
+
+
+# --- file writers ------------------------------------------------------------------------------
+
+def write_png(canvas, relpath):
+    path = os.path.join(HERE, relpath)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    raw = b"".join(b"\x00" + row for row in canvas.rgba_rows())
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.w, canvas.h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def lzw_encode(indices, min_code_size):
+    clear, end = 1 << min_code_size, (1 << min_code_size) + 1
+    out = bytearray()
+    bitbuf = bitcount = 0
+
+    def emit(code, size):
+        nonlocal bitbuf, bitcount
+        bitbuf |= code << bitcount
+        bitcount += size
+        while bitcount >= 8:
+            out.append(bitbuf & 0xFF)
+            bitbuf >>= 8
+            bitcount -= 8
+
+    def reset():
+        return {(i,): i for i in range(clear)}, end + 1, min_code_size + 1
+    table, next_code, size = reset()
+    emit(clear, size)
+    w = ()
+    for k in indices:
+        wk = w + (k,)
+        if wk in table:
+            w = wk
+            continue
+        emit(table[w], size)
+        if next_code < 4096:
+            table[wk] = next_code
+            next_code += 1
+            if next_code > (1 << size) and size < 12:
+                size += 1
+        else:
+            emit(clear, size)
+            table, next_code, size = reset()
+        w = (k,)
+    if w:
+        emit(table[w], size)
+    emit(end, size)
+    if bitcount:
+        out.append(bitbuf & 0xFF)
+    return bytes(out)
+
+
+def write_gif(frames, relpath, tint, delay_cs, loop=True):
+    """Writes frames (canvases drawn in tint over white) with a palette from white to tint."""
+    path = os.path.join(HERE, relpath)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    w, h = frames[0].w, frames[0].h
+    palette = bytearray()
+    for i in range(256):
+        t = i / 255.0
+        palette.extend(int(round(255 + (tint[k] - 255) * t)) for k in range(3))
+    out = bytearray(b"GIF89a" + struct.pack("<HHBBB", w, h, 0xF7, 0, 0) + palette)
+    if loop:
+        out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        indices = []
+        for i, p in enumerate(frame.px):
+            # Composite over white, then find the blend amount towards the tint.
+            r = (p[0] * p[3] + (1 - p[3])) * 255
+            t = (255 - r) / float(255 - tint[0]) if tint[0] != 255 else p[3]
+            if tint[0] == 255:
+                g = (p[1] * p[3] + (1 - p[3])) * 255
+                t = (255 - g) / float(255 - tint[1])
+            indices.append(max(0, min(255, int(round(t * 255)))))
+        out += b"\x21\xF9\x04\x04" + struct.pack("<H", delay_cs) + b"\x00\x00"
+        out += b"\x2C" + struct.pack("<HHHHB", 0, 0, w, h, 0) + b"\x08"
+        data = lzw_encode(indices, 8)
+        for i in range(0, len(data), 255):
+            block = data[i:i + 255]
+            out += bytes([len(block)]) + block
+        out += b"\x00"
+    out += b"\x3B"
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+# --- pictures ----------------------------------------------------------------------------------
+
+def badge(color, symbol, size=64):
+    """A filled disc with a white symbol drawn by symbol(canvas, size)."""
+    c = Canvas(size, size)
+    s = size / 64.0
+    paint(c, circle(32 * s, 32 * s, 30 * s), color)
+    symbol(c, s)
+    return c
+
+
+def sym_info(c, s):
+    paint(c, circle(32 * s, 18 * s, 4.5 * s), WHITE)
+    paint(c, stroke([(32 * s, 28 * s), (32 * s, 47 * s)], 8 * s), WHITE)
+
+
+def sym_cross(c, s, color=WHITE, width=7):
+    paint(c, stroke([(21 * s, 21 * s), (43 * s, 43 * s)], width * s), color)
+    paint(c, stroke([(43 * s, 21 * s), (21 * s, 43 * s)], width * s), color)
+
+
+def sym_check(c, s):
+    paint(c, stroke([(18 * s, 33 * s), (28 * s, 43 * s), (46 * s, 22 * s)], 7 * s), WHITE)
+
+
+def sym_question(c, s):
+    pts = arc_points(32 * s, 24 * s, 9 * s, 180, 405, 30)
+    paint(c, stroke(pts + [(32 * s, 35 * s), (32 * s, 38 * s)], 6.5 * s), WHITE)
+    paint(c, circle(32 * s, 47 * s, 4 * s), WHITE)
+
+
+def warning(size=64):
+    c = Canvas(size, size)
+    s = size / 64.0
+    tri = [(32 * s, 6 * s), (60 * s, 56 * s), (4 * s, 56 * s)]
+    paint(c, stroke(tri + [tri[0]], 6 * s), (245, 190, 0))
+    paint(c, polygon(tri), (245, 190, 0))
+    paint(c, stroke([(32 * s, 22 * s), (32 * s, 39 * s)], 6 * s), DARK)
+    paint(c, circle(32 * s, 48 * s, 3.5 * s), DARK)
+    return c
+
+
+def program_icon(size=64):
+    """A quadcopter seen from above."""
+    c = Canvas(size, size)
+    s = size / 64.0
+    paint(c, stroke([(16 * s, 16 * s), (48 * s, 48 * s)], 5 * s), BLUE)
+    paint(c, stroke([(48 * s, 16 * s), (16 * s, 48 * s)], 5 * s), BLUE)
+    for cx, cy in ((14, 14), (50, 14), (14, 50), (50, 50)):
+        paint(c, ring(cx * s, cy * s, 10 * s, 3.5 * s), BLUE)
+    paint(c, rrect(24 * s, 24 * s, 40 * s, 40 * s, 4 * s), (10, 90, 160))
+    return c
+
+
+def close_cross(size, color, disc=None):
+    c = Canvas(size, size)
+    s = size / 64.0
+    if disc:
+        paint(c, circle(32 * s, 32 * s, 30 * s), disc)
+    sym_cross(c, s, color, 7 if disc else 8)
+    return c
+
+
+def triangle(w, h, up, color):
+    c = Canvas(w, h)
+    pts = [(0.5, h - 0.5), (w - 0.5, h - 0.5), (w / 2.0, 0.5)] if up else [(0.5, 0.5), (w - 0.5, 0.5), (w / 2.0, h - 0.5)]
+    paint(c, polygon(pts), color)
+    return c
+
+
+def transfer_button(color, download, size=64):
+    """A disc with an arrow into (download) or out of (upload) a tray."""
+    c = Canvas(size, size)
+    s = size / 64.0
+    paint(c, circle(32 * s, 32 * s, 30 * s), color)
+    paint(c, stroke([(18 * s, 38 * s), (18 * s, 46 * s), (46 * s, 46 * s), (46 * s, 38 * s)], 5 * s), WHITE)
+    if download:
+        paint(c, stroke([(32 * s, 14 * s), (32 * s, 36 * s)], 5 * s), WHITE)
+        paint(c, stroke([(24 * s, 28 * s), (32 * s, 36 * s), (40 * s, 28 * s)], 5 * s), WHITE)
+    else:
+        paint(c, stroke([(32 * s, 16 * s), (32 * s, 38 * s)], 5 * s), WHITE)
+        paint(c, stroke([(24 * s, 24 * s), (32 * s, 16 * s), (40 * s, 24 * s)], 5 * s), WHITE)
+    return c
+
+
+def radio(checked, size=32):
+    c = Canvas(size, size)
+    s = size / 32.0
+    paint(c, circle(16 * s, 16 * s, 14 * s), WHITE)
+    paint(c, ring(16 * s, 16 * s, 13 * s, 2.5 * s), BLUE if checked else (150, 150, 150))
+    if checked:
+        paint(c, circle(16 * s, 16 * s, 7 * s), BLUE)
+    return c
+
+
+def dialog_background(size=64):
+    c = Canvas(size, size)
+    paint(c, rrect(0, 0, size, size, 0), vgradient((255, 255, 255), (243, 247, 252), 0, size))
+    return c
+
+
+# Stroke font for the word mark, glyphs on a 4 x 6 grid (y downwards).
+GLYPHS = {
+    "K": [[(0, 0), (0, 6)], [(4, 0), (0, 3.5)], [(1.3, 2.6), (4, 6)]],
+    "E": [[(4, 0), (0, 0), (0, 6), (4, 6)], [(0, 3), (3, 3)]],
+    "L": [[(0, 0), (0, 6), (4, 6)]],
+    "D": [[(0, 0), (0, 6), (2, 6)] + [(2 + 2 * math.sin(math.radians(a)), 3 + 3 * math.cos(math.radians(a)))
+                                       for a in range(0, 181, 15)] + [(0, 0)]],
+    "R": [[(0, 6), (0, 0), (2.5, 0)] + [(2.5 + 1.5 * math.sin(math.radians(a)), 1.5 - 1.5 * math.cos(math.radians(a)))
+                                         for a in range(0, 181, 15)] + [(0, 3)], [(2, 3), (4, 6)]],
+    "O": [[(2 + 2 * math.sin(math.radians(a)), 3 - 3 * math.cos(math.radians(a))) for a in range(0, 361, 15)]],
+    "V": [[(0, 0), (2, 6), (4, 0)]],
+    "A": [[(0, 6), (2, 0), (4, 6)], [(0.8, 3.8), (3.2, 3.8)]],
+    "N": [[(0, 6), (0, 0), (4, 6), (4, 0)]],
+}
+
+
+def word_mark(text, w, h, color):
+    c = Canvas(w, h)
+    unit = h / 9.0
+    advance = 6 * unit
+    x = (w - (len(text) * advance - 2 * unit)) / 2.0
+    top = 1.5 * unit
+    for ch in text:
+        for line in GLYPHS[ch]:
+            paint(c, stroke([(x + px * unit, top + py * unit) for px, py in line], 1.1 * unit), color)
+        x += advance
+    return c
+
+
+def airplane(size=64, color=(40, 40, 40)):
+    c = Canvas(size, size)
+    s = size / 64.0
+    body = [(32, 4), (35, 10), (35, 24), (60, 34), (60, 39), (35, 34), (35, 50), (43, 56), (43, 60), (32, 57),
+            (21, 60), (21, 56), (29, 50), (29, 34), (4, 39), (4, 34), (29, 24), (29, 10)]
+    paint(c, polygon([(x * s, y * s) for x, y in body]), color)
+    return c
+
+
+def spinner_frames(count=12, size=64):
+    frames = []
+    for f in range(count):
+        c = Canvas(size, size, (255, 255, 255, 255))
+        for i in range(count):
+            a = 2 * math.pi * i / count
+            cx, cy = size / 2 + 22 * math.sin(a), size / 2 - 22 * math.cos(a)
+            age = (f - i) % count
+            paint(c, circle(cx, cy, 4.5), BLUE, alpha=1.0 - 0.8 * age / (count - 1))
+        frames.append(c)
+    return frames
+
+
+def success_frames(size=64):
+    green = (40, 170, 60)
+    frames = []
+    for step in range(1, 7):
+        c = Canvas(size, size, (255, 255, 255, 255))
+        paint(c, circle(32, 32, 30), green, alpha=min(1.0, step / 3.0))
+        if step > 3:
+            sym_check(c, 1.0)
+        frames.append(c)
+    return frames
+
+
+def main():
+    red, green, yellow_blue = (215, 50, 50), (40, 170, 60), (0, 120, 215)
+    write_png(badge(yellow_blue, sym_info), "utils/informationblue.png")
+    write_png(badge(red, sym_cross), "utils/errorred.png")
+    write_png(badge(green, sym_check), "utils/successgreen.png")
+    write_png(badge(yellow_blue, sym_question), "utils/questionblue.png")
+    write_png(warning(), "utils/warningyellow.png")
+    write_png(program_icon(), "utils/keldrovane.png")
+    write_png(close_cross(32, (20, 20, 20)), "utils/closebtnblack.png")
+    write_png(close_cross(32, WHITE, (120, 120, 120)), "utils/closebtnwhite.png")
+    write_png(dialog_background(), "utils/dialogbackground.png")
+    write_png(triangle(12, 8, False, DARK), "utils/arrow-down.png")
+    write_png(triangle(12, 8, True, DARK), "utils/arrow-up.png")
+    write_png(triangle(10, 6, False, DARK), "utils/spinboxArrowDown.png")
+    write_png(triangle(10, 6, True, DARK), "utils/spinboxArrowUp.png")
+    write_png(triangle(10, 6, False, (190, 190, 190)), "utils/spinboxArrowDownDisable.png")
+    write_png(triangle(10, 6, True, (190, 190, 190)), "utils/spinboxArrowUpDisable.png")
+    for name, color in (("normal", BLUE), ("hover", (70, 175, 255)), ("press", (10, 105, 185)),
+                        ("unable", (175, 175, 175))):
+        write_png(transfer_button(color, True), "utils/down-%s.png" % name)
+        write_png(transfer_button(color, False), "utils/up-%s.png" % name)
+    write_png(radio(True), "basic/rbtClicked.png")
+    write_png(radio(False), "basic/rbtUnClicked.png")
+    write_gif(spinner_frames(), "login/waiting.gif", BLUE, 8)
+    write_gif(success_frames(), "login/succ.gif", green, 6, loop=False)
+    write_png(badge(red, sym_cross), "login/fail.png")
+    write_png(word_mark("KELDROVANE", 300, 40, (10, 90, 160)), "login/logo.png")
+    write_png(close_cross(32, (90, 90, 90)), "mainwindow/close-normal.png")
+    write_png(close_cross(32, WHITE, (225, 70, 70)), "mainwindow/close-streak.png")
+    write_png(close_cross(32, WHITE, (170, 30, 30)), "mainwindow/close-select.png")
+    write_png(airplane(), "mainwindow/plane.png")
+
+
+if __name__ == "__main__":
+    main()

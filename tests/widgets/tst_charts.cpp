@@ -1,0 +1,240 @@
+#include "compasscorrectitem.h"
+#include "datachartitem.h"
+#include "kvtest.h"
+#include "widgettest.h"
+
+using namespace widgettest;
+
+using Doubles = QList<double>;
+
+class TestCharts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init(); }
+
+    void samplePositions()
+    {
+        DataChartItem chart;
+        chart.resize(500, 100);
+        chart.setValueRange(10, -10);
+        chart.setAutoRange(false, 20);
+        for (int i = 0; i < 150; ++i)
+            chart.addData1(i % 2 ? 10 : -10);
+        QCOMPARE(chart.sampleCount(1), 100);
+        const QVector<QPointF> points = chart.curvePoints(1);
+        QCOMPARE(points.first(), QPointF(500, 0)); // newest: 10, the top edge
+        QCOMPARE(points.last(), QPointF(5, 100)); // oldest: -10, the bottom edge
+        QCOMPARE(chart.zeroLineY(), std::optional<int>(50));
+    }
+
+    void autoRange_data()
+    {
+        QTest::addColumn<Doubles>("samples");
+        QTest::addColumn<double>("range");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<double>("firstY");
+        QTest::addColumn<bool>("zeroLine");
+        QTest::addColumn<int>("zeroY");
+        // Equal samples span their own size: the curve lies on the bottom edge.
+        QTest::newRow("equal positive") << Doubles { 4, 4, 4 } << 4.0 << true << 100.0 << false << 0;
+        QTest::newRow("equal negative, not mirrored") << Doubles { -4, -4, -4 } << 4.0 << true << 100.0 << false << 0;
+        QTest::newRow("equal zero, nothing drawn") << Doubles { 0, 0, 0 } << 0.0 << false << 0.0 << true << 50;
+        QTest::newRow("spread") << Doubles { 5, -5, 0 } << 10.0 << true << 0.0 << true << 50;
+    }
+
+    void autoRange()
+    {
+        QFETCH(Doubles, samples);
+        QFETCH(double, range);
+        QFETCH(bool, drawn);
+        QFETCH(double, firstY);
+        QFETCH(bool, zeroLine);
+        QFETCH(int, zeroY);
+        DataChartItem chart;
+        chart.resize(200, 100);
+        chart.setAutoRange(true, 0);
+        chart.addData1(samples[2]);
+        chart.addData2(samples[1]);
+        chart.addData3(samples[0]);
+        QCOMPARE(chart.range(), range);
+        const QVector<QPointF> points = chart.curvePoints(3);
+        QCOMPARE(!points.isEmpty(), drawn);
+        if (drawn) QCOMPARE(points.first().y(), firstY);
+        QCOMPARE(chart.zeroLineY().has_value(), zeroLine);
+        if (zeroLine) QCOMPARE(*chart.zeroLineY(), zeroY);
+    }
+
+    void curveFourStaysOutOfTheRange()
+    {
+        DataChartItem chart;
+        chart.resize(200, 100);
+        chart.setAutoRange(true, 0);
+        chart.addData1(1);
+        chart.addData2(-1);
+        chart.addData4(100);
+        double max = 0;
+        double min = 0;
+        chart.getMaxMin(&max, &min);
+        QCOMPARE(max, 1.0);
+        QCOMPARE(min, -1.0);
+        QVERIFY(chart.curvePoints(4).first().y() < 0); // drawn above the widget and clipped
+    }
+
+    void fixedRangeZero()
+    {
+        DataChartItem chart;
+        chart.resize(200, 100);
+        chart.setValueRange(3, 3);
+        chart.addData1(-2);
+        chart.addData1(2);
+        QVERIFY(chart.curvePoints(1).isEmpty());
+        QVERIFY(!chart.zeroLineY());
+        const QImage image = chart.grab().toImage();
+        QCOMPARE(image.pixelColor(100, 50), QColor(233, 244, 255));
+    }
+
+    void newChartAndEmptyCurves()
+    {
+        DataChartItem chart;
+        chart.resize(200, 100);
+        double max = 7;
+        double min = 7;
+        chart.getMaxMin(&max, &min);
+        QCOMPARE(max, 0.0);
+        QCOMPARE(min, 0.0);
+        QCOMPARE(chart.zeroLineY(), std::optional<int>(50));
+        chart.setUseAntialiasing(false);
+        const QImage image = chart.grab().toImage();
+        QCOMPARE(image.pixelColor(10, 10), QColor(233, 244, 255));
+        QCOMPARE(image.pixelColor(2, 50), QColor(Qt::darkGray)); // the first dash
+        QCOMPARE(image.pixelColor(7, 50), QColor(233, 244, 255)); // its gap
+    }
+
+    void xStepNotPositiveIsIgnored_data()
+    {
+        QTest::addColumn<double>("step");
+        QTest::newRow("0") << 0.0;
+        QTest::newRow("negative") << -2.0;
+    }
+
+    void xStepNotPositiveIsIgnored()
+    {
+        QFETCH(double, step);
+        DataChartItem chart;
+        chart.resize(100, 50);
+        chart.setXStep(step);
+        QCOMPARE(chart.xStep(), 5.0);
+        for (int i = 0; i < 30; ++i)
+            chart.addData1(i);
+        QCOMPARE(chart.sampleCount(1), 20);
+    }
+
+    void narrowerChartShrinksOneSampleAtATime()
+    {
+        DataChartItem chart;
+        chart.resize(100, 50);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        for (int i = 0; i < 20; ++i)
+            chart.addData1(i);
+        QCOMPARE(chart.sampleCount(1), 20);
+        chart.resize(50, 50); // n = 10: one resize removes one sample
+        QCOMPARE(chart.sampleCount(1), 19);
+        chart.addData1(1);
+        QCOMPARE(chart.sampleCount(1), 19);
+        chart.resize(50, 60);
+        QCOMPARE(chart.sampleCount(1), 18);
+    }
+
+    void autoRangeWaitsForTheNextSample()
+    {
+        DataChartItem chart;
+        chart.resize(100, 50);
+        chart.setValueRange(10, 0);
+        chart.addData1(2);
+        chart.addData1(4);
+        chart.setAutoRange(true, 0);
+        QCOMPARE(chart.range(), 10.0);
+        chart.addData1(6);
+        QCOMPARE(chart.range(), 4.0);
+    }
+
+    void compassCap()
+    {
+        CompassCorrectItem item;
+        item.resize(120, 120);
+        for (int i = 0; i < 1501; ++i)
+            item.addPoint(i, -i);
+        QCOMPARE(item.sampleCount(), 1500);
+        QCOMPARE(item.plottedPoints().size(), 1500);
+        QCOMPARE(item.minX(), 1.0); // the first sample went
+    }
+
+    void compassSingleSample()
+    {
+        CompassCorrectItem item;
+        item.resize(120, 120);
+        item.addPoint(300, -200);
+        QVERIFY(item.plottedPoints().isEmpty());
+        // Raw units are never drawn as pixels.
+        QVERIFY(!item.crossVisible());
+        QVERIFY(!item.axesVisible());
+    }
+
+    void compassTwoSamples()
+    {
+        CompassCorrectItem item;
+        item.resize(120, 120);
+        item.addPoint(100, 50);
+        item.addPoint(-100, -50);
+        const QList<QPointF>& p = item.plottedPoints();
+        QCOMPARE(p.size(), 2);
+        QCOMPARE(qRound(p[0].x() * 10), 1137);
+        QCOMPARE(qRound(p[0].y() * 10), 332);
+        QCOMPARE(qRound(p[1].x() * 10), 63);
+        QCOMPARE(qRound(p[1].y() * 10), 868);
+        QVERIFY(item.crossVisible());
+        QCOMPARE(item.currentPoint(), p[1]);
+        // Extents in raw units only; the axes pass through the plotted origin.
+        QCOMPARE(item.minX(), -100.0);
+        QCOMPARE(item.maxX(), 100.0);
+        QCOMPARE(item.minY(), -50.0);
+        QCOMPARE(item.maxY(), 50.0);
+        QVERIFY(item.axesVisible());
+        QCOMPARE(item.plottedOrigin(), QPointF(60, 60));
+    }
+
+    void compassSharedAxisValue()
+    {
+        CompassCorrectItem item;
+        item.resize(120, 120);
+        item.addPoint(100, 50);
+        item.addPoint(100, -50);
+        QVERIFY(item.plottedPoints().isEmpty());
+        QVERIFY(!item.crossVisible());
+        item.addPoint(-100, 0);
+        QCOMPARE(item.plottedPoints().size(), 3);
+        QVERIFY(item.crossVisible());
+    }
+
+    void compassClearKeepsCrossAndAxes()
+    {
+        CompassCorrectItem item;
+        item.resize(120, 120);
+        item.addPoint(400, -300);
+        item.addPoint(-350, 420);
+        const QPointF cross = item.currentPoint();
+        item.clearPoints();
+        QCOMPARE(item.sampleCount(), 0);
+        QVERIFY(item.plottedPoints().isEmpty());
+        QCOMPARE(item.currentPoint(), cross);
+        QVERIFY(item.crossVisible());
+        QVERIFY(item.axesVisible());
+        const QImage image = item.grab().toImage();
+        QCOMPARE(image.pixelColor(int(cross.x()), int(cross.y())), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(2, 2), QColor(233, 244, 255));
+    }
+};
+
+KV_TEST(TestCharts)
+#include "tst_charts.moc"

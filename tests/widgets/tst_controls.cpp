@@ -1,0 +1,170 @@
+#include "kvtest.h"
+#include "widgettest.h"
+#include "zucontrols.h"
+#include "zuprivatepushbutton.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QWheelEvent>
+
+using namespace widgettest;
+
+using Int64List = QList<qint64>;
+Q_DECLARE_METATYPE(Int64List)
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init(); }
+
+    void multiClickBurst_data()
+    {
+        QTest::addColumn<int>("required");
+        QTest::addColumn<Int64List>("clickTimes");
+        QTest::addColumn<QList<int>>("emitAfter");
+
+        const qint64 t = 1700000000000LL;
+        QTest::newRow("four quick clicks") << 4 << Int64List { t, t + 400, t + 800, t + 1200 } << QList<int> { 4 };
+        QTest::newRow("pause before the fourth restarts")
+            << 4 << Int64List { t, t + 400, t + 800, t + 1301, t + 1700, t + 2100, t + 2500 } << QList<int> { 7 };
+        // The gap is measured between successive clicks; equal to the interval still counts.
+        QTest::newRow("gap equal to the interval")
+            << 4 << Int64List { t, t + 500, t + 1000, t + 1500 } << QList<int> { 4 };
+        QTest::newRow("after an event a new burst starts")
+            << 2 << Int64List { t, t + 100, t + 200, t + 300 } << QList<int> { 2, 4 };
+        // The last click time starts at 0, so the first click never completes a burst.
+        QTest::newRow("double click, first click alone") << 2 << Int64List { t } << QList<int> {};
+        QTest::newRow("single click emits every time") << 1 << Int64List { t, t, t } << QList<int> { 1, 2, 3 };
+    }
+
+    void multiClickBurst()
+    {
+        QFETCH(int, required);
+        QFETCH(Int64List, clickTimes);
+        QFETCH(QList<int>, emitAfter);
+
+        ZuMultiClickBtn button;
+        button.setClickCount(required);
+        qint64 now = 0;
+        button.setClock([&now] { return now; });
+        QList<int> emitted;
+        int clicks = 0;
+        connect(&button, &ZuMultiClickBtn::onMultiClickEvent, [&] { emitted << clicks; });
+        for (qint64 time : clickTimes) {
+            now = time;
+            ++clicks;
+            emit button.clicked(false);
+        }
+        QCOMPARE(emitted, emitAfter);
+    }
+
+    void multiClickRightPress()
+    {
+        ZuMultiClickBtn button;
+        button.resize(60, 30);
+        int right = 0;
+        connect(&button, &ZuMultiClickBtn::ZuMultiClickBtnRightPress, [&] { ++right; });
+        for (int i = 0; i < 3; ++i) {
+            press(&button, QPoint(10, 10), Qt::RightButton);
+            release(&button, QPoint(10, 10), Qt::RightButton);
+        }
+        press(&button, QPoint(10, 10));
+        release(&button, QPoint(10, 10));
+        QCOMPARE(right, 3);
+    }
+
+    void iconShrinksWhilePressed()
+    {
+        ZuIconButton button;
+        button.resize(60, 60);
+        button.setIconSize(QSize(40, 40));
+        press(&button, QPoint(20, 20));
+        QCOMPARE(button.iconSize(), QSize(36, 36));
+        release(&button, QPoint(20, 20));
+        QCOMPARE(button.iconSize(), QSize(40, 40));
+        // A release without a press keeps the icon as it is.
+        ZuIconButton other;
+        other.setIconSize(QSize(24, 24));
+        release(&other, QPoint(5, 5));
+        QCOMPARE(other.iconSize(), QSize(24, 24));
+    }
+
+    void selectedPicture_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("labelStyle");
+        QTest::addColumn<bool>("framed");
+
+        QTest::newRow("plain") << ":/images/basic/frame_x.png"
+                               << "image: url(:/images/basic/frame_x.png)" << false;
+        QTest::newRow("selected") << ":/images/basic/frame_x_pressed.png"
+                                  << "image:url(:/images/basic/frame_x.png);" << true;
+    }
+
+    void selectedPicture()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, labelStyle);
+        QFETCH(bool, framed);
+
+        ZuPrivateSelectePrefPushButton button;
+        button.setPicture(path, 7);
+        QCOMPARE(button.id(), 7);
+        QCOMPARE(button.form().label->styleSheet(), labelStyle);
+        QCOMPARE(button.form().pictureLayout->contentsMargins(), QMargins(6, 6, 6, 6));
+        QCOMPARE(button.form().widget->styleSheet().contains("border-color:rgb(22,148,241)"), framed);
+        QCOMPARE(button.form().widget->styleSheet().contains("border-radius:10px"), framed);
+    }
+
+    void pictureButtonsReportLeftPress()
+    {
+        ZuPrivatePushButton plain(nullptr, 3);
+        ZuPrivateSelectePrefPushButton pref;
+        pref.setPicture(":/images/basic/a.png", 9);
+        QList<int> ids;
+        QList<bool> flags;
+        connect(&plain, &ZuPrivatePushButton::sigBtnClicked, [&](int id) { ids << id; });
+        connect(&pref, &ZuPrivateSelectePrefPushButton::sigbtnClicked, [&](int id, bool on) {
+            ids << id;
+            flags << on;
+        });
+        for (QWidget* w : { static_cast<QWidget*>(&plain), static_cast<QWidget*>(&pref) }) {
+            press(w, QPoint(5, 5), Qt::RightButton);
+            press(w, QPoint(5, 5));
+            release(w, QPoint(5, 5));
+        }
+        QCOMPARE(ids, (QList<int> { 3, 9 }));
+        QCOMPARE(flags, QList<bool> { true });
+        QCOMPARE(plain.objectName(), QString("ZuPrivatePushButton"));
+        QCOMPARE(pref.objectName(), QString("ZuPrivateSelectePrefPushButton"));
+        QCOMPARE(pref.size(), QSize(148, 168));
+    }
+
+    // The picture buttons keep mouse events to themselves but must still be deletable later.
+    void pictureButtonsDeleteLater()
+    {
+        QPointer<ZuPrivatePushButton> plain = new ZuPrivatePushButton(nullptr, 1);
+        QPointer<ZuPrivateSelectePrefPushButton> pref = new ZuPrivateSelectePrefPushButton;
+        plain->deleteLater();
+        pref->deleteLater();
+        QTRY_VERIFY(!plain && !pref);
+    }
+
+    void sliderLeavesWheelToParent()
+    {
+        ZuSlider slider;
+        slider.setOrientation(Qt::Horizontal);
+        slider.setRange(0, 100);
+        slider.setValue(40);
+        slider.resize(120, 30);
+        QWheelEvent wheel(QPointF(20, 10), QPointF(20, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&slider, &wheel);
+        QCOMPARE(slider.value(), 40);
+        QVERIFY(!wheel.isAccepted());
+    }
+};
+
+KV_TEST(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,225 @@
+#include "kvtest.h"
+#include "widgettest.h"
+#include "zublockwaitingmovie.h"
+#include "zucontrols.h"
+#include "zumsgtipform.h"
+#include "zuprogressdialog.h"
+#include "zuselectinfocomdialog.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QTimer>
+
+using namespace widgettest;
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init(); }
+
+    void waitingResult_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("0 success") << 0 << int(QDialog::Accepted) << ":/images/login/succ.gif";
+        QTest::newRow("2 success") << 2 << int(QDialog::Accepted) << ":/images/login/succ.gif";
+        QTest::newRow("1 waiting") << 1 << int(QDialog::Rejected) << ":/images/login/waiting.gif";
+        QTest::newRow("3 failure") << 3 << int(QDialog::Rejected) << ":/images/login/fail.png";
+        QTest::newRow("4 waiting") << 4 << int(QDialog::Rejected) << ":/images/login/waiting.gif";
+        QTest::newRow("7 unchanged") << 7 << int(QDialog::Accepted) << ":/images/login/waiting.gif";
+    }
+
+    void waitingResult()
+    {
+        QFETCH(int, code);
+        QFETCH(int, result);
+        QFETCH(QString, picture);
+        ZuBlockWaitingMovie dialog;
+        QVERIFY(dialog.movie()->isValid());
+        QVERIFY(dialog.movie()->frameCount() > 1);
+        QCOMPARE(dialog.size(), QSize(400, 246));
+        QTimer::singleShot(0, &dialog, [&] { dialog.onTerminateWaiting(tdu1(code)); });
+        QCOMPARE(dialog.exec(), result);
+        QCOMPARE(dialog.movie()->fileName(), picture);
+    }
+
+    void waitingDrag_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("left button") << int(Qt::LeftButton) << true;
+        QTest::newRow("right button") << int(Qt::RightButton) << false;
+    }
+
+    void waitingDrag()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, moves);
+        ZuBlockWaitingMovie dialog;
+        dialog.move(100, 100);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QPoint start = dialog.pos();
+        const auto b = Qt::MouseButton(button);
+        press(&dialog, QPoint(50, 50), b);
+        moveTo(&dialog, QPoint(70, 60), b);
+        release(&dialog, QPoint(70, 60), b);
+        QCOMPARE(dialog.pos(), moves ? start + QPoint(20, 10) : start);
+    }
+
+    void progressRange_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("barValue");
+        QTest::newRow("above the maximum") << 11 << false << 0;
+        QTest::newRow("below the minimum") << -1 << false << 0;
+        QTest::newRow("maximum") << 10 << true << 10;
+        QTest::newRow("minimum") << 0 << true << 0;
+    }
+
+    void progressRange()
+    {
+        QFETCH(int, value);
+        QFETCH(bool, accepted);
+        QFETCH(int, barValue);
+        ZuProgressDialog dialog("MsgDownloading", 0, 10);
+        QCOMPARE(dialog.setProgress(value), accepted);
+        QCOMPARE(dialog.progressBar()->value(), barValue);
+        QCOMPARE(dialog.value(), barValue);
+        QCOMPARE(dialog.isVisible(), accepted);
+        if (value == 10) QCOMPARE(dialog.progressBar()->text(), QString("100%"));
+    }
+
+    void progressMessage()
+    {
+        ZuProgressDialog dialog("MsgUploading", 0, 100);
+        QCOMPARE(dialog.windowTitle(), QString("WndKVCommCfgDialog"));
+        QCOMPARE(dialog.titleBar()->titleLabel()->text(), QString("WndKVCommCfgDialog"));
+        QVERIFY(dialog.titleBar()->minimizeButton()->isHidden());
+        QVERIFY(dialog.messageView()->toPlainText().contains("MsgUploading"));
+        dialog.setProgress(40);
+        QVERIFY(dialog.messageView()->isVisible());
+        dialog.setMessage(QString());
+        QVERIFY(!dialog.messageView()->isVisible());
+        QVERIFY(dialog.progressBar()->isVisible());
+        dialog.setMessage("MsgUploading <b>5</b>");
+        QVERIFY(looksDrawn(shoot(&dialog, "progressdialog")));
+    }
+
+    void selectItems_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("emitted");
+        QTest::addColumn<int>("result");
+        QTest::newRow("empty list, OK") << QStringList() << -1 << true << QString() << int(QDialog::Accepted);
+        QTest::newRow("first by default") << QStringList { "A", "B" } << -1 << true << "A" << int(QDialog::Accepted);
+        QTest::newRow("second picked") << QStringList { "A", "B" } << 1 << true << "B" << int(QDialog::Accepted);
+        QTest::newRow("cancel after a pick")
+            << QStringList { "A", "B" } << 1 << false << QString() << int(QDialog::Rejected);
+    }
+
+    void selectItems()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(int, pick);
+        QFETCH(bool, ok);
+        QFETCH(QString, emitted);
+        QFETCH(int, result);
+        ZuSelectInfoComDialog dialog;
+        dialog.setItems(items);
+        QCOMPARE(dialog.itemList()->count(), items.size());
+        if (pick >= 0) dialog.itemList()->setCurrentIndex(pick);
+        QSignalSpy spy(&dialog, &ZuSelectInfoComDialog::sigItemSelected);
+        QTimer::singleShot(0, &dialog, [&] { (ok ? dialog.okButton() : dialog.cancelButton())->click(); });
+        QCOMPARE(dialog.exec(), result);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), emitted);
+    }
+
+    void selectClosedByTitleBar()
+    {
+        ZuSelectInfoComDialog dialog;
+        dialog.setItems({ "A" });
+        QCOMPARE(dialog.windowTitle(), QString("WndSelectFileItem"));
+        QCOMPARE(dialog.okButton()->text(), QString("BtnOK"));
+        QSignalSpy spy(&dialog, &ZuSelectInfoComDialog::sigItemSelected);
+        QImage image;
+        QTimer::singleShot(0, &dialog, [&] {
+            image = shoot(&dialog, "selectdialog");
+            dialog.titleBar()->closeButton()->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(looksDrawn(image));
+    }
+
+    void tipDrag_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("left button drags") << int(Qt::LeftButton) << true;
+        QTest::newRow("right button only raises") << int(Qt::RightButton) << false;
+    }
+
+    void tipDrag()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, moves);
+        QWidget page;
+        page.resize(800, 600);
+        auto* tip = new ZuMsgTipForm(&page);
+        tip->move(100, 50);
+        auto* sibling = new QLabel("over the tip", &page);
+        sibling->setGeometry(90, 40, 200, 100);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(!tip->isWindow());
+        const auto b = Qt::MouseButton(button);
+        press(tip, QPoint(30, 10), b);
+        // The pressed panel comes above its siblings.
+        QCOMPARE(page.children().last(), static_cast<QObject*>(tip));
+        moveTo(tip, QPoint(60, 30), b);
+        release(tip, QPoint(60, 30), b);
+        QCOMPARE(tip->pos(), moves ? QPoint(130, 70) : QPoint(100, 50));
+    }
+
+    void tipTextAndClose()
+    {
+        QWidget page;
+        page.resize(800, 600);
+        auto* tip = new ZuMsgTipForm(&page);
+        tip->setMsgTip("<p>See <a href=\"https://example.org\">the page</a></p>");
+        QCOMPARE(tip->width(), 320);
+        QCOMPARE(tip->minimumHeight(), 180);
+        QCOMPARE(tip->textView()->textInteractionFlags(), Qt::NoTextInteraction);
+        QVERIFY(tip->textView()->toPlainText().contains("the page"));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        tip->setFixedHeight(300);
+        tip->show();
+        QVERIFY(looksDrawn(shoot(tip, "msgtipform")));
+        tip->closeButton()->click();
+        QVERIFY(tip->isHidden());
+        tip->show();
+        QVERIFY(tip->isVisible());
+    }
+
+    void waitingScreenshot()
+    {
+        ZuBlockWaitingMovie dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(looksDrawn(shoot(&dialog, "waitingdialog")));
+    }
+};
+
+KV_TEST(TestDialogs)
+#include "tst_dialogs.moc"

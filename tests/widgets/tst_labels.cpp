@@ -1,0 +1,102 @@
+#include "kvtest.h"
+#include "widgettest.h"
+#include "zulabels.h"
+
+#include <QTemporaryDir>
+
+using namespace widgettest;
+
+class TestLabels : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init(); }
+
+    void twinkleRetrigger()
+    {
+        ZuTwinkleLabel dot;
+        QCOMPARE(dot.currentColor(), QColor(Qt::white));
+        dot.setTwinkleColor(Qt::green);
+        dot.twinkle();
+        QCOMPARE(dot.currentColor(), QColor(Qt::green));
+        QTest::qWait(40);
+        // A second reply within the flash changes neither its colour nor its length.
+        dot.setTwinkleColor(Qt::red);
+        dot.twinkle();
+        QCOMPARE(dot.currentColor(), QColor(Qt::green));
+        QTRY_VERIFY_WITH_TIMEOUT(!dot.isFlashing(), 1000);
+        QCOMPARE(dot.currentColor(), QColor(Qt::white));
+        dot.twinkle();
+        QCOMPARE(dot.currentColor(), QColor(Qt::red));
+    }
+
+    void twinkleTimerDiesWithTheLabel()
+    {
+        auto* dot = new ZuTwinkleLabel;
+        dot->twinkle();
+        delete dot;
+        QTest::qWait(150);
+    }
+
+    void twinklePainting()
+    {
+        ZuTwinkleLabel dot;
+        dot.resize(16, 16);
+        dot.setTwinkleColor(QColor(0, 200, 0));
+        dot.twinkle();
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        dot.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(image.pixelColor(8, 8), QColor(0, 200, 0));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        QVERIFY(image.pixelColor(1, 8).value() < 128); // the black outline at the left
+        QCOMPARE(image.pixelColor(14, 2).alpha(), 0); // outside the circle of 14 pixels
+    }
+
+    void rotatedPicture_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("scaled");
+        QTest::newRow("twice the label") << QSize(200, 100) << QSize(100, 50);
+        QTest::newRow("smaller, enlarged") << QSize(20, 40) << QSize(50, 100);
+    }
+
+    void rotatedPicture()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, scaled);
+        QTemporaryDir dir;
+        QImage source(picture, QImage::Format_ARGB32);
+        source.fill(Qt::blue);
+        const QString file = dir.filePath("surface.png");
+        QVERIFY(source.save(file));
+        ZuRotateImgLabel label;
+        label.resize(100, 100);
+        label.setImage(file, 0, 25);
+        QCOMPARE(label.image().size(), scaled);
+        QCOMPARE(label.imagePos(), QPoint(0, 25));
+        // A file that does not load leaves nothing to draw and keeps the position.
+        label.setImage(dir.filePath("missing.png"), 40, 40);
+        QVERIFY(label.image().isNull());
+        QCOMPARE(label.imagePos(), QPoint(0, 25));
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(image.pixelColor(50, 50).alpha(), 0);
+    }
+
+    void rotationAboutThePivot()
+    {
+        ZuRotateImgLabel label;
+        label.resize(100, 100);
+        label.setRotation(-35, 0, 50);
+        const QTransform t = label.paintTransform();
+        QCOMPARE(t.map(QPointF(0, 50)), QPointF(0, 50));
+        const QPointF tip = t.map(QPointF(100, 50));
+        // Counter-clockwise on screen: the far end of the surface goes up.
+        QVERIFY(tip.y() < 50);
+        QCOMPARE(qRound(tip.x()), qRound(100 * std::cos(35 * M_PI / 180)));
+    }
+};
+
+KV_TEST(TestLabels)
+#include "tst_labels.moc"
