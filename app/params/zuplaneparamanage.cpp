@@ -1,5 +1,7 @@
 #include "zuplaneparamanage.h"
 
+#include "zuconvbind.h"
+
 #include <QJsonObject>
 #include <cstring>
 
@@ -108,7 +110,8 @@ void ZuPlaneParaManage::registerGroup(zucat::Group group)
         const zucat::Para& para = paras[i];
         if (para.group == group)
             registerBlock(
-                QString::fromStdString(zucat::key(para)), para.size, m_blocks[i], m_valid[i], para.reader, para.writer);
+                QString::fromStdString(zucat::key(para)), para.size, m_blocks[i], m_valid[i], zuconv::readerAt(i),
+                zuconv::writerAt(i));
     }
 }
 

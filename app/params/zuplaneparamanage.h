@@ -63,10 +63,17 @@ private:
         const QString& key, int size, std::unique_ptr<uchar[]>& block, bool& valid, Converter reader, Converter writer);
     // The entry of a key, or null; for the converters, which run inside the lock.
     const ParaEntry* entryLocked(const QString& key) const;
+    // The converter of catalogue row Index (convert/zuconvbind.cpp).
+    template <int Index>
+    bool readAt(QJsonObject& json);
+    template <int Index>
+    bool writeAt(QJsonObject& json);
+    friend struct ZuConvAccess;
 
     mutable std::mutex m_mutex;
     QMap<QString, ParaEntry> m_paras;
     int m_planeType = 0;
+    int m_layoutMemory = 0; // layout in which the version-dependent structure was last read
     bool m_valid[zucat::kStructureCount] = {};
     std::unique_ptr<uchar[]> m_blocks[zucat::kStructureCount];
     bool m_channelValid[zucat::kChannelCount] = {};

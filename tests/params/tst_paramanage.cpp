@@ -291,12 +291,12 @@ void TestParaManage::clearAllParas()
 
 void TestParaManage::noConverter()
 {
-    // No structure has a converter yet, and channel entries never have one.
+    // Channel entries never have a converter.
     ZuPlaneParaManage registry;
     registry.resetParas(3);
     QJsonObject json { { QStringLiteral("kept"), 1 } };
     const QJsonObject before = json;
-    for (const char* name : { "ActuatorPWMInfo.PWM1", "MatixSBUSInfo.SBUS10", "MRAttitudeCtrlPara" }) {
+    for (const char* name : { "ActuatorPWMInfo.PWM1", "MatixSBUSInfo.SBUS10" }) {
         QVERIFY(!registry.paraToJson(key(name), json));
         QVERIFY(!registry.paraFromJson(key(name), json));
         QCOMPARE(json, before);

@@ -1,0 +1,406 @@
+#include "zujsonconvert.h"
+
+#include "zufloattext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QVarLengthArray>
+#include <QtEndian>
+#include <bitset>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace zuconv {
+
+const char* const kNotDownloadedNote = "not downloaded";
+
+namespace {
+
+const QString kVerNo = QStringLiteral("VerNo");
+constexpr int kMaxBlock = 256;
+
+qint64 typeMin(Type t)
+{
+    switch (t) {
+    case Type::I8:
+        return -128;
+    case Type::I16:
+        return -32768;
+    case Type::I32:
+        return -2147483647LL - 1;
+    default:
+        return 0;
+    }
+}
+
+qint64 typeMax(Type t)
+{
+    switch (t) {
+    case Type::U8:
+        return 255;
+    case Type::I8:
+        return 127;
+    case Type::U16:
+        return 65535;
+    case Type::I16:
+        return 32767;
+    case Type::U32:
+        return 4294967295LL;
+    case Type::I32:
+        return 2147483647LL;
+    case Type::F32:
+        break;
+    }
+    return 0;
+}
+
+qint64 loadInt(const uchar* p, Type t)
+{
+    switch (t) {
+    case Type::U8:
+        return p[0];
+    case Type::I8:
+        return qint8(p[0]);
+    case Type::U16:
+        return qFromLittleEndian<quint16>(p);
+    case Type::I16:
+        return qFromLittleEndian<qint16>(p);
+    case Type::U32:
+        return qFromLittleEndian<quint32>(p);
+    case Type::I32:
+        return qFromLittleEndian<qint32>(p);
+    case Type::F32:
+        break;
+    }
+    return 0;
+}
+
+void storeInt(uchar* p, Type t, qint64 v)
+{
+    switch (typeSize(t)) {
+    case 1:
+        p[0] = uchar(v);
+        break;
+    case 2:
+        qToLittleEndian<quint16>(quint16(v), p);
+        break;
+    default:
+        qToLittleEndian<quint32>(quint32(v), p);
+        break;
+    }
+}
+
+float loadFloat(const uchar* p)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(p);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+void storeFloat(uchar* p, float f)
+{
+    quint32 bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    qToLittleEndian<quint32>(bits, p);
+}
+
+quint8 planeBit(int planeType)
+{
+    return planeType >= 0 && planeType <= 3 ? quint8(1 << planeType) : quint8(kOtherPlanes);
+}
+
+bool applies(const Member& m, quint8 plane, quint8 layout)
+{
+    return (m.planes & plane) && (m.layouts & layout);
+}
+
+int elementOffset(const Member& m, int k)
+{
+    return m.offset + (k % m.inner) * m.innerStride + (k / m.inner) * m.outerStride;
+}
+
+// Which member layout the structure uses; obj is the object being read, if any.
+quint8 chooseLayout(const Structure& s, const Context& ctx, const QJsonObject* obj)
+{
+    if (!s.fullLayoutVersion) return kAllLayouts;
+    if (ctx.version) return ctx.version >= s.fullLayoutVersion ? kLayoutFull : kLayoutShort;
+    if (obj) {
+        for (int i = 0; i < s.count; ++i) {
+            const Member& m = s.members[i];
+            if (m.layouts != kLayoutFull || !obj->contains(QLatin1String(m.name))) continue;
+            bool inShort = false;
+            for (int j = 0; j < s.count && !inShort; ++j)
+                inShort = (s.members[j].layouts & kLayoutShort) && std::strcmp(s.members[j].name, m.name) == 0;
+            if (!inShort) return kLayoutFull;
+        }
+        return kLayoutShort;
+    }
+    if (ctx.layoutMemory && (*ctx.layoutMemory == kLayoutShort || *ctx.layoutMemory == kLayoutFull))
+        return quint8(*ctx.layoutMemory);
+    return kLayoutShort;
+}
+
+QJsonValue writtenValue(const Member& m, const uchar* data)
+{
+    const uchar* p = data + m.offset;
+    switch (m.form) {
+    case Form::Bit:
+        return QString::number((p[0] >> m.bit) & 1);
+    case Form::Number:
+        return QJsonValue(double(loadInt(p, m.type)));
+    case Form::Array: {
+        QJsonArray arr;
+        for (int k = 0; k < m.count; ++k) {
+            const uchar* e = data + elementOffset(m, k);
+            arr.append(m.type == Type::F32 ? double(loadFloat(e)) : double(loadInt(e, m.type)));
+        }
+        return arr;
+    }
+    case Form::Plain:
+    case Form::Flag:
+    case Form::NumberOrText:
+        break;
+    }
+    if (m.type == Type::F32) return zuFloatText(loadFloat(p));
+    return QString::number(loadInt(p, m.type));
+}
+
+// One member read: stores into the copy and marks the bytes it carried, or
+// leaves them and reports the value.
+class MemberReader {
+public:
+    MemberReader(const Structure& s, const Context& ctx, uchar* copy, std::bitset<kMaxBlock>& carried)
+        : m_s(s)
+        , m_ctx(ctx)
+        , m_copy(copy)
+        , m_carried(carried)
+    {
+    }
+
+    int stored() const { return m_stored; }
+
+    void read(const Member& m, const QJsonValue& v)
+    {
+        switch (m.form) {
+        case Form::Plain:
+            if (!v.isString()) return report(m, v);
+            if (m.type == Type::F32) return readFloatText(m, v);
+            return readIntText(m, m.offset, v);
+        case Form::Number:
+            return readNumber(m, m.offset, v, QString());
+        case Form::NumberOrText:
+            if (v.isString()) return readIntText(m, m.offset, v);
+            return readNumber(m, m.offset, v, QString());
+        case Form::Flag: {
+            bool ok = false;
+            const uint n = v.toString().toUInt(&ok);
+            m_copy[m.offset] = ok && n != 0 ? 1 : 0;
+            return mark(m.offset, 1);
+        }
+        case Form::Bit: {
+            bool ok = false;
+            const uint n = v.toString().toUInt(&ok);
+            const uchar mask = uchar(1 << m.bit);
+            if (ok && (n & 0xFF) == 1)
+                m_copy[m.offset] |= mask;
+            else
+                m_copy[m.offset] &= uchar(~mask);
+            ++m_stored; // a bit does not carry its whole byte
+            return;
+        }
+        case Form::Array:
+            return readArray(m, v);
+        }
+    }
+
+private:
+    void mark(int offset, int len)
+    {
+        for (int i = offset; i < offset + len && i < kMaxBlock; ++i)
+            m_carried.set(size_t(i));
+        ++m_stored;
+    }
+
+    void report(const Member& m, const QJsonValue& v, const QString& suffix = QString())
+    {
+        if (!m_ctx.issues) return;
+        QString name = QLatin1String(m.name) + suffix;
+        if (m.group) name = QLatin1String(m.group) + QLatin1Char('.') + name;
+        m_ctx.issues->append(QLatin1String(m_s.object) + QLatin1Char('-') + name + QLatin1Char(':') + valueText(v));
+    }
+
+    void readFloatText(const Member& m, const QJsonValue& v)
+    {
+        float f = 0.0f;
+        if (!zuTextToFloat(v.toString(), f)) return report(m, v);
+        storeFloat(m_copy + m.offset, f);
+        mark(m.offset, 4);
+    }
+
+    void readIntText(const Member& m, int offset, const QJsonValue& v)
+    {
+        bool ok = false;
+        const qint64 n = v.toString().toLongLong(&ok, 10);
+        if (!ok || n < typeMin(m.type) || n > typeMax(m.type)) return report(m, v);
+        storeInt(m_copy + offset, m.type, n);
+        mark(offset, typeSize(m.type));
+    }
+
+    void readNumber(const Member& m, int offset, const QJsonValue& v, const QString& suffix)
+    {
+        if (!v.isDouble()) return report(m, v, suffix);
+        const double d = v.toDouble();
+        if (m.type == Type::F32) {
+            if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+                return report(m, v, suffix);
+            storeFloat(m_copy + offset, float(d));
+            return mark(offset, 4);
+        }
+        if (d != std::floor(d) || d < double(typeMin(m.type)) || d > double(typeMax(m.type)))
+            return report(m, v, suffix);
+        storeInt(m_copy + offset, m.type, qint64(d));
+        mark(offset, typeSize(m.type));
+    }
+
+    void readArray(const Member& m, const QJsonValue& v)
+    {
+        if (!v.isArray()) return report(m, v);
+        const QJsonArray arr = v.toArray();
+        const int n = qMin(int(m.count), arr.size());
+        for (int k = 0; k < n; ++k)
+            readNumber(m, elementOffset(m, k), arr.at(k), QStringLiteral("[%1]").arg(k));
+    }
+
+    const Structure& m_s;
+    const Context& m_ctx;
+    uchar* m_copy;
+    std::bitset<kMaxBlock>& m_carried;
+    int m_stored = 0;
+};
+
+bool ownsAllMembers(const Structure& s, const QJsonObject& obj)
+{
+    for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
+        if (it.key() == kVerNo) continue;
+        bool own = false;
+        for (int i = 0; i < s.count && !own; ++i) {
+            const Member& m = s.members[i];
+            own = it.key() == QLatin1String(m.group ? m.group : m.name);
+        }
+        if (!own) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString valueText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QString();
+}
+
+bool writeStructure(const Structure& s, const Block& block, const Context& ctx, QJsonObject& parent)
+{
+    if (!block.data || block.size != s.size || s.size > kMaxBlock) return false;
+    if ((s.flags & kSkipInvalid) && !*block.valid) return true;
+
+    QJsonObject obj;
+    obj.insert(kVerNo, (s.flags & kSkipInvalid) || *block.valid ? 1 : 0);
+    const quint8 plane = planeBit(ctx.planeType);
+    const quint8 layout = chooseLayout(s, ctx, nullptr);
+    QVarLengthArray<QPair<const char*, QJsonObject>, 4> groups;
+    for (int i = 0; i < s.count; ++i) {
+        const Member& m = s.members[i];
+        if (!applies(m, plane, layout)) continue;
+        const QJsonValue v = writtenValue(m, block.data);
+        if (!m.group) {
+            obj.insert(QLatin1String(m.name), v);
+            continue;
+        }
+        int g = 0;
+        while (g < groups.size() && std::strcmp(groups[g].first, m.group) != 0)
+            ++g;
+        if (g == groups.size()) groups.append(qMakePair(m.group, QJsonObject()));
+        groups[g].second.insert(QLatin1String(m.name), v);
+    }
+    for (const auto& g : groups)
+        obj.insert(QLatin1String(g.first), g.second);
+    parent.insert(QLatin1String(s.object), obj);
+    return true;
+}
+
+bool readStructure(const Structure& s, const Block& block, const Context& ctx, const QJsonObject& tree)
+{
+    if (!block.data || block.size != s.size || s.size > kMaxBlock || !ctx.find) return false;
+    bool found = false;
+    const QJsonObject obj = ctx.find(tree, QLatin1String(s.object), &found);
+    if (!found || obj.isEmpty()) return false;
+    if ((s.flags & kOwnMembersOnly) && !ownsAllMembers(s, obj)) return false;
+
+    uchar copy[kMaxBlock];
+    std::memcpy(copy, block.data, size_t(s.size));
+    std::bitset<kMaxBlock> carried;
+    MemberReader reader(s, ctx, copy, carried);
+    const quint8 plane = planeBit(ctx.planeType);
+    const quint8 layout = chooseLayout(s, ctx, &obj);
+    const char* groupName = nullptr;
+    QJsonObject groupObj;
+    for (int i = 0; i < s.count; ++i) {
+        const Member& m = s.members[i];
+        if (!applies(m, plane, layout)) continue;
+        const QJsonObject* from = &obj;
+        if (m.group) {
+            if (!groupName || std::strcmp(groupName, m.group) != 0) {
+                bool groupFound = false;
+                groupObj = ctx.find(obj, QLatin1String(m.group), &groupFound);
+                if (!groupFound || groupObj.isEmpty()) return false;
+                groupName = m.group;
+            }
+            from = &groupObj;
+        }
+        const QJsonValue v = from->value(QLatin1String(m.name));
+        if (v.isUndefined()) {
+            if (m.optional) continue;
+            return false;
+        }
+        reader.read(m, v);
+    }
+    const QJsonValue verNo = obj.value(kVerNo);
+    if (verNo.isUndefined() || reader.stored() == 0) return false;
+
+    std::memcpy(block.data, copy, size_t(s.size));
+    if (s.fullLayoutVersion && ctx.layoutMemory) *ctx.layoutMemory = layout;
+    const bool fileValid = verNo.toInt(0) > 0;
+    if (!fileValid) {
+        *block.valid = false;
+        return true;
+    }
+    bool whole = true;
+    for (int i = 0; i < s.size && whole; ++i)
+        whole = carried.test(size_t(i));
+    if (whole)
+        *block.valid = true;
+    else if (!*block.valid && ctx.issues)
+        ctx.issues->append(QLatin1String(s.object) + QLatin1String("-VerNo:") + QLatin1String(kNotDownloadedNote));
+    return true;
+}
+
+} // namespace zuconv

@@ -1,0 +1,232 @@
+#pragma once
+// Table-driven conversion between a structure block and its JSON structure object.
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace zuconv {
+
+enum class Type : quint8 { U8, I8, U16, I16, U32, I32, F32 };
+
+enum class Form : quint8 {
+    Plain, // float32 as shortest text, integers as decimal text; read by the member's own type
+    Number, // integer as a JSON number both ways
+    Flag, // byte written as decimal text; read: a non-zero unsigned number gives 1, anything else 0
+    Bit, // one bit of a byte as "1"/"0"; read: low 8 bits of an unsigned number equal to 1 set it
+    NumberOrText, // integer written as text; read from a text or a JSON number
+    Array, // JSON array of numbers
+};
+
+// Plane-type masks: bit p for plane type p (0 to 3), kOtherPlanes for any other value.
+enum : quint8 {
+    kPlaneMR = 1 << 1,
+    kPlaneFW = 1 << 2,
+    kPlaneQP = 1 << 3,
+    kOtherPlanes = 1 << 4,
+    kAllPlanes = 0xFF,
+};
+
+// Layout masks of structures whose layout depends on the firmware version.
+enum : quint8 {
+    kLayoutShort = 1,
+    kLayoutFull = 2,
+    kAllLayouts = 0xFF,
+};
+
+struct Member {
+    const char* name;
+    quint16 offset;
+    Type type;
+    Form form;
+    const char* group; // nested object holding the member, or null
+    bool optional; // absent: the member keeps its value and reading goes on
+    quint8 planes;
+    quint8 layouts;
+    quint8 bit; // Bit form: bit number in the byte at offset
+    quint8 count; // Array form: number of elements
+    quint8 inner; // Array form: element k lies at offset + (k % inner) * innerStride + (k / inner) * outerStride
+    quint8 innerStride;
+    quint8 outerStride;
+
+    constexpr Member in(const char* g) const
+    {
+        Member m = *this;
+        m.group = g;
+        return m;
+    }
+    constexpr Member opt() const
+    {
+        Member m = *this;
+        m.optional = true;
+        return m;
+    }
+    constexpr Member only(quint8 planeMask) const
+    {
+        Member m = *this;
+        m.planes = planeMask;
+        return m;
+    }
+    constexpr Member layout(quint8 layoutMask) const
+    {
+        Member m = *this;
+        m.layouts = layoutMask;
+        return m;
+    }
+    constexpr Member as(Form f) const
+    {
+        Member m = *this;
+        m.form = f;
+        return m;
+    }
+};
+
+constexpr int typeSize(Type t)
+{
+    return t == Type::U8 || t == Type::I8 ? 1 : t == Type::U16 || t == Type::I16 ? 2 : 4;
+}
+
+constexpr Member member(const char* name, int offset, Type type)
+{
+    return Member { name, quint16(offset), type, Form::Plain, nullptr, false, kAllPlanes, kAllLayouts, 0, 0, 0, 0, 0 };
+}
+constexpr Member u8(const char* name, int offset)
+{
+    return member(name, offset, Type::U8);
+}
+constexpr Member i8(const char* name, int offset)
+{
+    return member(name, offset, Type::I8);
+}
+constexpr Member u16(const char* name, int offset)
+{
+    return member(name, offset, Type::U16);
+}
+constexpr Member i16(const char* name, int offset)
+{
+    return member(name, offset, Type::I16);
+}
+constexpr Member u32(const char* name, int offset)
+{
+    return member(name, offset, Type::U32);
+}
+constexpr Member i32(const char* name, int offset)
+{
+    return member(name, offset, Type::I32);
+}
+constexpr Member f32(const char* name, int offset)
+{
+    return member(name, offset, Type::F32);
+}
+constexpr Member flag(const char* name, int offset)
+{
+    return u8(name, offset).as(Form::Flag);
+}
+constexpr Member bit(const char* name, int offset, int bitNo)
+{
+    Member m = u8(name, offset).as(Form::Bit);
+    m.bit = quint8(bitNo);
+    return m;
+}
+// A plain array of count elements of type in index order.
+constexpr Member array(const char* name, int offset, Type type, int count)
+{
+    Member m = member(name, offset, type).as(Form::Array);
+    m.count = quint8(count);
+    m.inner = quint8(count);
+    m.innerStride = quint8(typeSize(type));
+    m.outerStride = 0;
+    return m;
+}
+// A two-dimensional array read column by column: element k at
+// offset + (k % rows) * rowStride + (k / rows) * colStride.
+constexpr Member matrix(const char* name, int offset, Type type, int count, int rows, int rowStride, int colStride)
+{
+    Member m = array(name, offset, type, count);
+    m.inner = quint8(rows);
+    m.innerStride = quint8(rowStride);
+    m.outerStride = quint8(colStride);
+    return m;
+}
+
+enum : quint8 {
+    kSkipInvalid = 1, // writer writes nothing while the block is not valid ("VerNo" is then 1)
+    kOwnMembersOnly = 2, // reader refuses an object that holds a member of another structure
+};
+
+struct Structure {
+    const char* key; // structure name; the registry key is the key prefix followed by it
+    const char* object; // name of the structure object in the file
+    int size;
+    const Member* members; // in reading order
+    int count;
+    quint8 flags;
+    quint32 fullLayoutVersion; // major << 16 | minor << 8 | patch; 0 when the layout is fixed
+
+    // The full layout applies from firmware major.minor.patch on, the short one before.
+    constexpr Structure fullLayoutFrom(int major, int minor, int patch) const
+    {
+        Structure s = *this;
+        s.fullLayoutVersion = quint32(major) << 16 | quint32(minor) << 8 | quint32(patch);
+        return s;
+    }
+};
+
+template <int N>
+constexpr Structure structure(
+    const char* key, const char* object, int size, const Member (&members)[N], quint8 flags = 0)
+{
+    return Structure { key, object, size, members, N, flags, 0 };
+}
+
+using FindObject = QJsonObject (*)(const QJsonObject& root, const QString& key, bool* found);
+
+// What a conversion needs besides the block.
+struct Context {
+    int planeType = 0;
+    quint32 version = 0; // firmware version as major << 16 | minor << 8 | patch; 0 when unknown
+    int* layoutMemory = nullptr; // layout last written or read (kLayoutShort / kLayoutFull), may be null
+    FindObject find = nullptr; // depth-first search for a non-empty object of a name
+    QStringList* issues = nullptr; // receives "<object>-<member>:<text>" for values that were not taken
+};
+
+struct Block {
+    uchar* data;
+    int size;
+    bool* valid;
+};
+
+// Text of the note that an import leaves a structure not valid because the
+// file does not carry all of its bytes and the block was never downloaded.
+extern const char* const kNotDownloadedNote;
+
+bool writeStructure(const Structure& s, const Block& block, const Context& ctx, QJsonObject& parent);
+bool readStructure(const Structure& s, const Block& block, const Context& ctx, const QJsonObject& tree);
+
+struct StructureList {
+    const Structure* items;
+    int count;
+};
+
+// The converters of each registration group.
+StructureList commonStructures();
+StructureList mrStructures();
+StructureList fwStructures();
+StructureList qpStructures();
+StructureList mrLoopStructures();
+StructureList fwLoopStructures();
+
+// The registry's object search (UtilHelper::findJsonObject) in the form a Context takes.
+QJsonObject findObject(const QJsonObject& root, const QString& key, bool* found);
+
+// The converter of a structure name ("MRAttitudeCtrlPara"), or null.
+const Structure* findStructure(const QString& name);
+
+// Member tables shared by structures of two groups.
+extern const Member kMotorTestMembers[9];
+extern const Member kMotorMonitorMembers[5];
+
+// The JSON value as text for messages: a string's own text, else its compact JSON form.
+QString valueText(const QJsonValue& value);
+
+} // namespace zuconv

@@ -1,0 +1,684 @@
+// Rules of the structure converters: search, stop rule, "VerNo", writer forms,
+// member groups, arrays, optional members, layouts and shared object names.
+#include "kvtest.h"
+#include "tst_convert_fixture.h"
+
+#include <QJsonArray>
+#include <numeric>
+
+class ConvertRulesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void verNo_data();
+    void verNo();
+    void search();
+    void wrongSize();
+    void failedReadChangesNothing_data();
+    void failedReadChangesNothing();
+    void writerForms_data();
+    void writerForms();
+    void writerReplacesObject();
+    void groups();
+    void arrays_data();
+    void arrays();
+    void y3rPosition();
+    void optionalMembers_data();
+    void optionalMembers();
+    void uncarriedBytes_data();
+    void uncarriedBytes();
+    void planeTypeLayouts();
+    void landingLayout_data();
+    void landingLayout();
+    void landingLayoutUnknownVersion();
+    void sharedObjectNames_data();
+    void sharedObjectNames();
+    void homePointBits();
+    void crossVehicleReads_data();
+    void crossVehicleReads();
+};
+
+namespace {
+
+// A block of distinct bytes, so that every changed byte shows.
+QByteArray pattern(int size, int seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 37 + seed) & 0x3F); // small values keep every member within its range
+    return b;
+}
+
+// The object the writer makes of a patterned block.
+QJsonObject objectOf(const char* name, int seed, int planeType = 3)
+{
+    ConvFixture f(name, planeType);
+    f.bytes = pattern(f.s->size, seed);
+    f.valid = true;
+    return f.written();
+}
+
+} // namespace
+
+void ConvertRulesTest::verNo_data()
+{
+    QTest::addColumn<QJsonValue>("verNo");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("one") << QJsonValue(1) << true << true;
+    QTest::newRow("zero") << QJsonValue(0) << true << false;
+    QTest::newRow("minus one") << QJsonValue(-1) << true << false;
+    QTest::newRow("text") << QJsonValue("1") << true << false;
+    QTest::newRow("fraction") << QJsonValue(1.5) << true << false;
+    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << false << true;
+}
+
+void ConvertRulesTest::verNo()
+{
+    QFETCH(QJsonValue, verNo);
+    QFETCH(bool, result);
+    QFETCH(bool, valid);
+    ConvFixture f("FWGuiCtrlPara");
+    f.valid = true;
+    const QByteArray before = f.bytes;
+    QJsonObject obj = objectOf("FWGuiCtrlPara", 5);
+    obj.remove("VerNo");
+    if (!verNo.isUndefined()) obj.insert("VerNo", verNo);
+    QCOMPARE(f.readObject(obj), result);
+    QCOMPARE(f.valid, valid);
+    // without "VerNo" nothing is stored
+    QCOMPARE(f.bytes == before, !result);
+}
+
+void ConvertRulesTest::search()
+{
+    const QJsonObject obj = objectOf("FWGuiCtrlPara", 9);
+    ConvFixture deeper("FWGuiCtrlPara");
+    QJsonObject outer;
+    outer.insert("FWGuiCtrl", obj);
+    QJsonObject tree;
+    tree.insert("Some", outer);
+    tree.insert("FWGuiCtrl", QJsonObject());
+    QVERIFY(deeper.read(tree)); // an empty object of the name is passed over
+    QCOMPARE(deeper.bytes, pattern(48, 9));
+
+    ConvFixture none("FWGuiCtrlPara");
+    QJsonObject empty;
+    empty.insert("FWGuiCtrl", QJsonObject());
+    QVERIFY(!none.read(empty));
+    QVERIFY(!none.read(QJsonObject()));
+    QCOMPARE(none.bytes, QByteArray(48, '\0'));
+}
+
+void ConvertRulesTest::wrongSize()
+{
+    ConvFixture f("CameraSetupPosPara");
+    f.bytes = QByteArray(23, '\x05');
+    f.valid = true;
+    QJsonObject parent;
+    parent.insert("x", 1);
+    QVERIFY(!f.write(parent));
+    QCOMPARE(parent.size(), 1);
+    QVERIFY(!f.readObject(objectOf("CameraSetupPosPara", 3)));
+    QCOMPARE(f.bytes, QByteArray(23, '\x05'));
+}
+
+// A reader that stops leaves its structure and valid flag as they were.
+void ConvertRulesTest::failedReadChangesNothing_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("rename");
+    QTest::newRow("third member") << "FWGuiCtrlPara"
+                                  << ""
+                                  << "CircleKD"
+                                  << "";
+    QTest::newRow("roll after pitch") << "MRAngleVeloctiyCtrlPara"
+                                      << ""
+                                      << "KPRoll"
+                                      << "";
+    QTest::newRow("attitude group") << "MRAttitudeCtrlPara"
+                                    << ""
+                                    << "RollChannel"
+                                    << "";
+    QTest::newRow("attitude group empty") << "MRAttitudeCtrlPara"
+                                          << ""
+                                          << "YawChannel"
+                                          << "{}";
+    QTest::newRow("rate group") << "FWAttRateTWLCtrl"
+                                << ""
+                                << "RollChannel"
+                                << "";
+    QTest::newRow("member in group") << "FWAttCtrlPara"
+                                     << "RollChannel"
+                                     << "KI"
+                                     << "";
+    QTest::newRow("take-off order") << "FWTakeOffCtrlPara"
+                                    << ""
+                                    << "SteeringAngleLimit"
+                                    << "";
+    QTest::newRow("time-out before switch") << "DataLinkProtectPara2"
+                                            << ""
+                                            << "Line_Enable"
+                                            << "";
+    QTest::newRow("voltage channel") << "VoltProtectParamChan2"
+                                     << ""
+                                     << "Delay_2"
+                                     << "";
+    QTest::newRow("speed table") << "FWTAKEOFFSPEEDPARAM"
+                                 << ""
+                                 << "AS_3"
+                                 << "";
+    QTest::newRow("built name") << "TRCtrlAllocPara"
+                                << ""
+                                << "RangeTilt01"
+                                << "RangeTilt1";
+    QTest::newRow("required of optional") << "QPLandingCtrlPara3"
+                                          << ""
+                                          << "HeightTh"
+                                          << "";
+    QTest::newRow("array") << "MRY3RPara"
+                           << ""
+                           << "Pos"
+                           << "";
+    QTest::newRow("default output") << "PWMDefaultOutput"
+                                    << ""
+                                    << "Output"
+                                    << "";
+    QTest::newRow("ch3 protection") << "BatProtectCH3Para"
+                                    << ""
+                                    << "VoltTh-2"
+                                    << "";
+    QTest::newRow("flameout") << "FWEngineStopProtectPara2"
+                              << ""
+                              << "VerNo"
+                              << "";
+}
+
+void ConvertRulesTest::failedReadChangesNothing()
+{
+    QFETCH(QString, structure);
+    QFETCH(QString, group);
+    QFETCH(QString, member);
+    QFETCH(QString, rename);
+    const QByteArray name = structure.toLatin1();
+    QJsonObject obj = objectOf(name.constData(), 11);
+    if (group.isEmpty()) {
+        const QJsonValue v = obj.take(member);
+        if (rename == "{}")
+            obj.insert(member, QJsonObject());
+        else if (!rename.isEmpty())
+            obj.insert(rename, v);
+    } else {
+        QJsonObject g = obj.value(group).toObject();
+        g.remove(member);
+        obj.insert(group, g);
+    }
+    ConvFixture f(name.constData());
+    f.bytes = pattern(f.s->size, 50);
+    const QByteArray before = f.bytes;
+    f.valid = false;
+    QVERIFY(!f.readObject(obj));
+    QCOMPARE(f.bytes, before);
+    QCOMPARE(f.valid, false);
+}
+
+void ConvertRulesTest::writerForms_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("verNo");
+    QTest::newRow("second form, not valid") << "FWYokePara" << false << true << 0;
+    QTest::newRow("second form, valid") << "FWYokePara" << true << true << 1;
+    QTest::newRow("first form, not valid") << "FWAttRateCtrlPara2" << false << false << 0;
+    QTest::newRow("first form, valid") << "FWAttRateCtrlPara2" << true << true << 1;
+    QTest::newRow("gimbal, not valid") << "QpGimbalSetupParam" << false << false << 0;
+    QTest::newRow("terrain, not valid") << "FWTerrainFollowPara" << false << false << 0;
+    QTest::newRow("lever arm, not valid") << "LeverArmCompPara" << false << false << 0;
+    QTest::newRow("position vector, valid") << "FwPosVectorCtrlParam" << true << true << 1;
+    QTest::newRow("voltmeter, not valid") << "VoltProtectParamChan3" << false << false << 0;
+    QTest::newRow("camera calibration, not valid") << "SaeCameraCaliParam" << false << false << 0;
+    QTest::newRow("imu filter, not valid") << "ImuFilterPara" << false << false << 0;
+}
+
+void ConvertRulesTest::writerForms()
+{
+    QFETCH(QString, structure);
+    QFETCH(bool, valid);
+    QFETCH(bool, written);
+    QFETCH(int, verNo);
+    ConvFixture f(structure.toLatin1().constData());
+    f.valid = valid;
+    QJsonObject parent;
+    parent.insert(f.s->object, QString("old"));
+    QVERIFY(f.write(parent));
+    QCOMPARE(parent.size(), 1);
+    QCOMPARE(parent.value(f.s->object).isObject(), written);
+    if (written) QCOMPARE(parent.value(f.s->object).toObject().value("VerNo"), QJsonValue(verNo));
+}
+
+void ConvertRulesTest::writerReplacesObject()
+{
+    ConvFixture f("FWRATECTRLPARA");
+    f.setF32(0, 2.5f);
+    f.valid = true;
+    QJsonObject parent;
+    parent.insert("FWAttCtrlPara", QJsonObject { { "stale", 1 } });
+    QVERIFY(f.write(parent));
+    QCOMPARE(parent.size(), 1);
+    const QJsonObject obj = parent.value("FWAttCtrlPara").toObject();
+    QCOMPARE(obj.keys(), (QStringList { "ILimit", "KD", "KI", "KMax_Adapt", "KMin_Adapt", "KP", "VerNo" }));
+    QCOMPARE(obj.value("KP"), QJsonValue("2.5"));
+    QCOMPARE(obj.value("KD"), QJsonValue("0"));
+
+    ConvFixture height("FWHeightCtrlPara");
+    height.bytes[20] = 1;
+    const QJsonObject h = height.written();
+    QCOMPARE(h.value("IsOpenIntegration"), QJsonValue(1));
+    QCOMPARE(h.value("KP"), QJsonValue("0"));
+
+    ConvFixture eval("EngineStatusEvalPara");
+    const quint16 record2[] = { 100, 200, 300, 400 };
+    for (int i = 0; i < 4; ++i)
+        eval.setU16(9 + 2 * i, record2[i]);
+    const QJsonObject e = eval.written();
+    QCOMPARE(e.value("ThrottleTh_2"), QJsonValue("100"));
+    QCOMPARE(e.value("EvalTime_2"), QJsonValue("200"));
+    QCOMPARE(e.value("LimitTime_2"), QJsonValue("300"));
+    QCOMPARE(e.value("LimitThrottle_2"), QJsonValue("400"));
+    QCOMPARE(e.size(), 10);
+}
+
+void ConvertRulesTest::groups()
+{
+    ConvFixture f("FWAttRateTWLCtrl");
+    f.bytes = pattern(64, 3);
+    const QJsonObject obj = f.written();
+    QCOMPARE(obj.keys(), (QStringList { "PitchChannel", "RollChannel", "VerNo" }));
+    QCOMPARE(obj.value("PitchChannel").toObject().size(), 9);
+
+    // A group placed one level deeper is found; each reader looks only inside its own object.
+    QJsonObject att = objectOf("MRAttitudeCtrlPara", 21);
+    const QJsonValue pitch = att.take("PitchChannel");
+    att.insert("Nested", QJsonObject { { "PitchChannel", pitch } });
+    QJsonObject tree;
+    tree.insert("MRAttitude", att);
+    tree.insert("FWAttitude", objectOf("FWAttCtrlPara", 22));
+    tree.insert("FWAttRateTWLCtrl", objectOf("FWAttRateTWLCtrl", 23));
+    ConvFixture mr("MRAttitudeCtrlPara");
+    QVERIFY(mr.read(tree));
+    QCOMPARE(mr.bytes, pattern(36, 21));
+    ConvFixture fw("FWAttCtrlPara");
+    QVERIFY(fw.read(tree));
+    QCOMPARE(fw.bytes, pattern(48, 22));
+    ConvFixture rate("FWAttRateTWLCtrl");
+    QVERIFY(rate.read(tree));
+    QCOMPARE(rate.bytes, pattern(64, 23));
+}
+
+void ConvertRulesTest::arrays_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QVector<int>>("changed"); // element indices that take the file's values
+    QTest::addColumn<int>("listed");
+
+    QJsonArray ten, twenty, thirtyTwo;
+    for (int i = 0; i < 32; ++i) {
+        if (i < 10) ten.append(i - 5);
+        if (i < 20) twenty.append(i - 5);
+        thirtyTwo.append(-i);
+    }
+    QJsonArray withText = ten, withBig = ten;
+    withText[3] = "7";
+    withBig[4] = 40000;
+    QVector<int> all14(14), all32(32);
+    std::iota(all14.begin(), all14.end(), 0);
+    std::iota(all32.begin(), all32.end(), 0);
+    QTest::newRow("ten of fourteen") << "PWMDefaultOutput"
+                                     << "Output" << QJsonValue(ten) << true
+                                     << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 } << 0;
+    QTest::newRow("twenty of fourteen") << "PWMDefaultOutput"
+                                        << "Output" << QJsonValue(twenty) << true << all14 << 0;
+    QTest::newRow("thirty-two") << "DBusDefaultOutput"
+                                << "Output" << QJsonValue(thirtyTwo) << true << all32 << 0;
+    QTest::newRow("text instead") << "PWMDefaultOutput"
+                                  << "Output" << QJsonValue("1,2") << false << QVector<int>() << 1;
+    QTest::newRow("text element") << "SBusDefaultOutput"
+                                  << "Output" << QJsonValue(withText) << true
+                                  << QVector<int> { 0, 1, 2, 4, 5, 6, 7, 8, 9 } << 1;
+    QTest::newRow("element beyond i16") << "SBusDefaultOutput"
+                                        << "Output" << QJsonValue(withBig) << true
+                                        << QVector<int> { 0, 1, 2, 3, 5, 6, 7, 8, 9 } << 1;
+    QTest::newRow("gimbal four numbers") << "QpGimbalSetupParam"
+                                         << "Euler" << QJsonValue(QJsonArray { 10.5, 0, -3, 99 }) << true
+                                         << QVector<int> { 0, 1, 2 } << 0;
+    QTest::newRow("gimbal texts") << "QpGimbalSetupParam"
+                                  << "Euler" << QJsonValue(QJsonArray { "1", "2", "3" }) << false << QVector<int>()
+                                  << 3;
+}
+
+void ConvertRulesTest::arrays()
+{
+    QFETCH(QString, structure);
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, result);
+    QFETCH(QVector<int>, changed);
+    QFETCH(int, listed);
+    const QByteArray name = structure.toLatin1();
+    ConvFixture f(name.constData());
+    f.bytes = pattern(f.s->size, 1);
+    f.valid = true;
+    ConvFixture old(name.constData());
+    old.bytes = f.bytes;
+    QJsonObject obj { { "VerNo", 1 }, { member, value } };
+    QCOMPARE(f.readObject(obj), result);
+    QCOMPARE(f.issues.size(), listed);
+    const QJsonArray arr = value.toArray();
+    const bool isFloat = structure == "QpGimbalSetupParam";
+    const int elems = isFloat ? 3 : f.s->size / 2;
+    for (int k = 0; k < elems; ++k) {
+        const double now = isFloat ? double(f.f32(4 * k)) : double(f.i16(2 * k));
+        const double was = isFloat ? double(old.f32(4 * k)) : double(old.i16(2 * k));
+        QCOMPARE(now, changed.contains(k) ? arr.at(k).toDouble() : was);
+    }
+    if (isFloat) QCOMPARE(f.bytes.mid(12), old.bytes.mid(12)); // "pos" absent: kept
+}
+
+void ConvertRulesTest::y3rPosition()
+{
+    ConvFixture f("MRY3RPara");
+    QJsonObject obj = f.written();
+    obj.insert("Pos", QJsonArray { 1, 2, 3, 4, 5, 6 });
+    QVERIFY(f.readObject(obj));
+    const qint64 expect[] = { 1, 4, 2, 5, 3, 6 };
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(f.i16(2 * i), expect[i]);
+    QCOMPARE(f.written().value("Pos"), QJsonValue(QJsonArray { 1, 2, 3, 4, 5, 6 }));
+
+    ConvFixture eight("MRY3RPara");
+    obj.insert("Pos", QJsonArray { 1, 2, 3, 4, 5, 6, 7, 8 });
+    QVERIFY(eight.readObject(obj));
+    QCOMPARE(eight.i16(10), 6);
+
+    ConvFixture two("MRY3RPara");
+    two.bytes = pattern(33, 2);
+    const QByteArray before = two.bytes;
+    obj.insert("Pos", QJsonArray { -7, 9 });
+    obj.insert("VerNo", 1);
+    QVERIFY(two.readObject(obj));
+    QCOMPARE(two.i16(0), -7);
+    QCOMPARE(two.i16(4), 9);
+    QCOMPARE(two.bytes.mid(2, 2), before.mid(2, 2));
+    QCOMPARE(two.bytes.mid(6, 6), before.mid(6, 6));
+
+    ConvFixture notArray("MRY3RPara");
+    notArray.valid = true;
+    obj.insert("Pos", "1 2 3");
+    obj.insert("Dir", "9");
+    QVERIFY(notArray.readObject(obj));
+    QCOMPARE(notArray.u8(12), 9);
+    QCOMPARE(notArray.issues, QStringList { "MRY3RCa-Pos:1 2 3" });
+}
+
+void ConvertRulesTest::optionalMembers_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<QStringList>("keep"); // members left in the object
+    QTest::addColumn<QString>("storedBytes"); // one char per byte: 'x' stored from the file, '.' kept
+    QTest::newRow("landing, required and CheckRPM")
+        << "QPLandingCtrlPara3" << QStringList { "AutoShutDownEngine", "HeightTh", "CheckRPM" } << "xxxxx.....x..";
+    QTest::newRow("landing, required only")
+        << "QPLandingCtrlPara3" << QStringList { "AutoShutDownEngine", "HeightTh" } << "xxxxx........";
+    QTest::newRow("tachometer source") << "EngineRPMSelPara" << QStringList { "Source" } << "x........";
+    QTest::newRow("camera calibration one entry")
+        << "SaeCameraCaliParam" << QStringList { "Pos2" } << QString(18, '.') + "xxxxxx" + QString(36, '.');
+}
+
+void ConvertRulesTest::optionalMembers()
+{
+    QFETCH(QString, structure);
+    QFETCH(QStringList, keep);
+    QFETCH(QString, storedBytes);
+    const QByteArray name = structure.toLatin1();
+    const QJsonObject full = objectOf(name.constData(), 7);
+    QJsonObject obj { { "VerNo", 1 } };
+    for (const QString& k : keep)
+        obj.insert(k, full.value(k));
+    ConvFixture f(name.constData());
+    f.bytes = pattern(f.s->size, 40);
+    f.valid = true;
+    QVERIFY(f.readObject(obj));
+    QVERIFY(f.valid);
+    const QByteArray from = pattern(f.s->size, 7), old = pattern(f.s->size, 40);
+    for (int i = 0; i < f.s->size; ++i)
+        QCOMPARE(f.bytes.at(i), storedBytes.at(i) == 'x' ? from.at(i) : old.at(i));
+
+    // An object holding only "VerNo" stores nothing: false, flag unchanged.
+    ConvFixture bare(name.constData());
+    QVERIFY(!bare.readObject(QJsonObject { { "VerNo", 1 } }));
+    QVERIFY(!bare.valid);
+}
+
+// A structure with bytes the file does not carry becomes valid through an
+// import only when it was valid (downloaded) before.
+void ConvertRulesTest::uncarriedBytes_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<bool>("validBefore");
+    QTest::addColumn<bool>("validAfter");
+    QTest::newRow("obstacle, downloaded") << "OBSTACLEDETECTPARA" << true << true;
+    QTest::newRow("obstacle, never downloaded") << "OBSTACLEDETECTPARA" << false << false;
+    QTest::newRow("crash protection, never downloaded") << "MRCrashProtectPara" << false << false;
+    QTest::newRow("recovery, never downloaded") << "MRDynRecoveryCtrlPara" << false << false;
+    QTest::newRow("home point, never downloaded") << "HomePointDefaultPara" << false << false;
+    QTest::newRow("fully carried, never downloaded") << "FWGuiCtrlPara" << false << true;
+    QTest::newRow("data link, downloaded") << "DataLinkProtectPara2" << true << true;
+}
+
+void ConvertRulesTest::uncarriedBytes()
+{
+    QFETCH(QString, structure);
+    QFETCH(bool, validBefore);
+    QFETCH(bool, validAfter);
+    const QByteArray name = structure.toLatin1();
+    ConvFixture f(name.constData());
+    f.bytes = pattern(f.s->size, 60);
+    f.valid = validBefore;
+    QVERIFY(f.readObject(objectOf(name.constData(), 13)));
+    QCOMPARE(f.valid, validAfter);
+    const bool noted = !validBefore && !validAfter;
+    QCOMPARE(f.issues,
+        noted ? QStringList { QString("%1-VerNo:%2").arg(f.s->object, zuconv::kNotDownloadedNote) } : QStringList());
+}
+
+void ConvertRulesTest::planeTypeLayouts()
+{
+    const QJsonObject qp = objectOf("FWDynRecoveryCtrlPara", 4, 3);
+    const QJsonObject fw = objectOf("FWDynRecoveryCtrlPara", 4, 2);
+    QVERIFY(qp.contains("HoverDir") && qp.contains("HoverSpeed") && !qp.contains("YokeToLineErrLimit"));
+    QVERIFY(fw.contains("YokeToLineErrLimit") && fw.contains("YokeToTarHeightLimit") && !fw.contains("HoverDir"));
+    QCOMPARE(qp.size(), 8);
+    QCOMPARE(fw.size(), 8);
+
+    ConvFixture f("FWDynRecoveryCtrlPara", 2);
+    f.bytes = pattern(18, 30);
+    QVERIFY(!f.readObject(qp));
+    QCOMPARE(f.bytes, pattern(18, 30));
+    ConvFixture hover("FWDynRecoveryCtrlPara", 3);
+    hover.bytes = pattern(18, 30);
+    hover.valid = true;
+    QVERIFY(hover.readObject(qp));
+    QCOMPARE(hover.bytes.left(17), pattern(18, 4).left(17));
+    QCOMPARE(hover.bytes.at(17), pattern(18, 30).at(17));
+}
+
+void ConvertRulesTest::landingLayout_data()
+{
+    QTest::addColumn<int>("writeVersion");
+    QTest::addColumn<int>("readVersion");
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("storedUpTo"); // bytes 0 .. storedUpTo-1 come from the file
+    const int v2185 = 2 << 16 | 18 << 8 | 5, v2190 = 2 << 16 | 19 << 8;
+    const QStringList shortForm { "DropVel", "RollLevelHeightTh", "VerNo" };
+    const QStringList fullForm { "BrakeCtrl", "BrakeDelayTime", "DropVel", "RollLevelHeightTh", "SlowDownHeightTh",
+        "VerNo" };
+    QTest::newRow("short both") << v2185 << v2185 << shortForm << true << 8;
+    QTest::newRow("full both") << v2190 << v2190 << fullForm << true << 18;
+    QTest::newRow("short into full") << v2185 << v2190 << shortForm << false << 0;
+    QTest::newRow("full into short") << v2190 << v2185 << fullForm << true << -1;
+    QTest::newRow("unknown reads short") << v2185 << 0 << shortForm << true << 8;
+    QTest::newRow("unknown reads full") << v2190 << 0 << fullForm << true << 18;
+}
+
+void ConvertRulesTest::landingLayout()
+{
+    QFETCH(int, writeVersion);
+    QFETCH(int, readVersion);
+    QFETCH(QStringList, members);
+    QFETCH(bool, result);
+    QFETCH(int, storedUpTo);
+    ConvFixture src("FWLandingCtrlPara", 2);
+    src.bytes = pattern(24, 8);
+    src.valid = true;
+    src.ctx.version = quint32(writeVersion);
+    const QJsonObject obj = src.written();
+    QCOMPARE(obj.keys(), members);
+
+    ConvFixture dst("FWLandingCtrlPara", 2);
+    dst.bytes = pattern(24, 50);
+    dst.valid = true;
+    dst.ctx.version = quint32(readVersion);
+    QCOMPARE(dst.readObject(obj), result);
+    if (storedUpTo >= 0) {
+        QCOMPARE(dst.bytes.left(storedUpTo), src.bytes.left(storedUpTo));
+        QCOMPARE(dst.bytes.mid(storedUpTo), pattern(24, 50).mid(storedUpTo));
+    } else {
+        // the full object's DropVel and RollLevelHeightTh land at offsets 0 and 4
+        QCOMPARE(dst.bytes.left(4), src.bytes.left(4));
+        QCOMPARE(dst.bytes.mid(4, 4), src.bytes.mid(8, 4));
+        QCOMPARE(dst.bytes.mid(8), pattern(24, 50).mid(8));
+    }
+}
+
+// With no firmware version known the writer keeps the layout last read.
+void ConvertRulesTest::landingLayoutUnknownVersion()
+{
+    ConvFixture full("FWLandingCtrlPara", 2);
+    full.ctx.version = 2 << 16 | 19 << 8;
+    full.valid = true;
+    full.bytes = pattern(24, 1);
+    ConvFixture f("FWLandingCtrlPara", 2);
+    QCOMPARE(f.written().size(), 3); // never read: short layout
+    QVERIFY(f.readObject(full.written()));
+    QCOMPARE(f.layout, int(zuconv::kLayoutFull));
+    QCOMPARE(f.written().size(), 6);
+    QCOMPARE(f.bytes.left(18), full.bytes.left(18));
+}
+
+void ConvertRulesTest::sharedObjectNames_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("OLCPara of the horizontal loop") << "MRHorVelCtrlPara2"
+                                                    << "MRVelUCtrlPara2" << false;
+    QTest::newRow("OLCPara of the vertical loop") << "MRVelUCtrlPara2"
+                                                  << "MRHorVelCtrlPara2" << false;
+    QTest::newRow("OLCPara own") << "MRVelUCtrlPara2"
+                                 << "MRVelUCtrlPara2" << true;
+    QTest::newRow("OLCAlg own") << "MRVelUCtrlConfig"
+                                << "MRVelUCtrlConfig" << true;
+    QTest::newRow("OLCAlg of the horizontal loop") << "MRVelUCtrlConfig"
+                                                   << "MRHorVelCtrlConfig" << false;
+    QTest::newRow("VelocityPitch of FWVELUCTRLPARA") << "FWVELUCTRLPARA"
+                                                     << "FWVelDCtrlPara" << false;
+    QTest::newRow("VelocityPitch own") << "FWVELUCTRLPARA"
+                                       << "FWVELUCTRLPARA" << true;
+}
+
+void ConvertRulesTest::sharedObjectNames()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, reader);
+    QFETCH(bool, result);
+    ConvFixture w(writer.toLatin1().constData());
+    w.bytes = pattern(w.s->size, 3);
+    w.valid = true;
+    QJsonObject file;
+    QVERIFY(w.write(file));
+    // also under the object name that old files used for both
+    file.insert(writer == "MRHorVelCtrlPara2" ? "OLCPara" : w.s->object, file.value(w.s->object));
+
+    ConvFixture r(reader.toLatin1().constData());
+    r.bytes = pattern(r.s->size, 77);
+    QCOMPARE(r.read(file), result);
+    if (!result) {
+        QCOMPARE(r.bytes, pattern(r.s->size, 77));
+        QVERIFY(!r.valid);
+    }
+}
+
+void ConvertRulesTest::homePointBits()
+{
+    ConvFixture mr("HomePointDefaultPara", 1);
+    mr.bytes[8] = 3;
+    QCOMPARE(mr.written().keys(), (QStringList { "Radius", "RelativeHeight", "Velocity", "VerNo" }));
+    ConvFixture mrRead("HomePointDefaultPara", 1);
+    mrRead.bytes[8] = 5;
+    QVERIFY(mrRead.readObject(objectOf("HomePointDefaultPara", 9, 2)));
+    QCOMPARE(mrRead.u8(8), 5);
+
+    ConvFixture fw("HomePointDefaultPara", 2);
+    fw.bytes[8] = 6;
+    const QJsonObject fwObj = fw.written();
+    QCOMPARE(fwObj.value("HeightProtection"), QJsonValue("0"));
+    QCOMPARE(fwObj.value("HomeDirection"), QJsonValue("1"));
+}
+
+// Objects of another vehicle type's structure under the same name: a reader
+// takes what it knows and refuses, unchanged, an object that lacks a member.
+void ConvertRulesTest::crossVehicleReads_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("writerPlane");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("readerPlane");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("FW profile into MR") << "FWAerocraftPara" << 2 << "MRAerocraftPara" << 1 << true;
+    QTest::newRow("QP profile into MR") << "QPAerocraftPara" << 3 << "MRAerocraftPara" << 1 << false;
+    QTest::newRow("FW GPS loss into MR") << "FWGPSLostCtrlPara" << 2 << "MRGPSLostCtrlPara" << 1 << false;
+    QTest::newRow("MR mode config into FW") << "MRFCModeConfig" << 1 << "FWFCModeConfig" << 2 << false;
+    QTest::newRow("QP mode config into FW") << "QPFCModeConfig" << 3 << "FWFCModeConfig" << 2 << true;
+    QTest::newRow("QP mode config into MR") << "QPFCModeConfig" << 3 << "MRFCModeConfig" << 1 << true;
+    QTest::newRow("MR landing into QP") << "MRLandingCtrlPara" << 1 << "QPLandingCtrlPara" << 3 << true;
+    QTest::newRow("MR recovery into QP") << "MRDynRecoveryCtrlPara" << 1 << "QPDynRecoveryCtrlPara" << 3 << true;
+    QTest::newRow("QP take-off into MR") << "QPTakeOffCtrlPara" << 3 << "MRTakeOffCtrlPara" << 1 << true;
+}
+
+void ConvertRulesTest::crossVehicleReads()
+{
+    QFETCH(QString, writer);
+    QFETCH(int, writerPlane);
+    QFETCH(QString, reader);
+    QFETCH(int, readerPlane);
+    QFETCH(bool, result);
+    const QJsonObject obj = objectOf(writer.toLatin1().constData(), 17, writerPlane);
+    ConvFixture r(reader.toLatin1().constData(), readerPlane);
+    r.bytes = pattern(r.s->size, 3);
+    r.valid = true;
+    QCOMPARE(r.readObject(obj), result);
+    if (!result)
+        QCOMPARE(r.bytes, pattern(r.s->size, 3));
+    else
+        QVERIFY(r.bytes != pattern(r.s->size, 3));
+}
+
+KV_TEST(ConvertRulesTest)
+#include "tst_convert_rules.moc"
