@@ -1,0 +1,108 @@
+#include "downuptask.h"
+
+void DownUpTask::onTaskStepSucceeded(bool) { }
+
+void DownUpTask::onTaskStepFailed(bool) { }
+
+bool DownUpTask::startDownloadAll()
+{
+    return true;
+}
+
+bool DownUpTask::startUploadAll()
+{
+    return true;
+}
+
+void DownUpTaskItem::setTaskHandler(IDownUpTaskHandler* handler)
+{
+    m_handler = handler;
+}
+
+void DownUpTaskItem::setTaskMode(DownUpTaskMode mode)
+{
+    m_step = 0;
+    m_mode = mode;
+}
+
+int DownUpTaskItem::taskStepCount(bool)
+{
+    return 0;
+}
+
+bool DownUpTaskItem::startTaskStep(bool, int)
+{
+    return false;
+}
+
+namespace {
+quint64 g_lastToken = 0; // tokens are unique across proxies (GUI thread only)
+}
+
+DownUpTaskProxy::DownUpTaskProxy(IDownUpStepOwner* owner, IDownUpTaskHandler* forward)
+    : m_owner(owner)
+    , m_forward(forward)
+{
+}
+
+quint64 DownUpTaskProxy::beginStep()
+{
+    m_token = ++g_lastToken;
+    m_reported = false;
+    return m_token;
+}
+
+void DownUpTaskProxy::endStep()
+{
+    m_token = 0;
+    m_reported = false;
+}
+
+void DownUpTaskProxy::reportStep(quint64 token, bool isDownload, bool succeeded)
+{
+    if (token == 0 || token != m_token || m_reported || !m_owner) {
+        ++m_dropped;
+        return;
+    }
+    m_reported = true;
+    m_owner->onStepReport(this, token, isDownload, succeeded);
+}
+
+void DownUpTaskProxy::onTaskStepSucceeded(bool isDownload)
+{
+    reportStep(m_token, isDownload, true);
+}
+
+void DownUpTaskProxy::onTaskStepFailed(bool isDownload)
+{
+    reportStep(m_token, isDownload, false);
+}
+
+bool DownUpTaskProxy::startDownloadAll()
+{
+    return m_forward && m_forward->startDownloadAll();
+}
+
+bool DownUpTaskProxy::startUploadAll()
+{
+    return m_forward && m_forward->startUploadAll();
+}
+
+quint64 DownUpTaskProxy::tokenOf(IDownUpTaskHandler* handler)
+{
+    auto* proxy = dynamic_cast<DownUpTaskProxy*>(handler);
+    return proxy ? proxy->currentToken() : 0;
+}
+
+void DownUpTaskProxy::report(IDownUpTaskHandler* handler, quint64 token, bool isDownload, bool succeeded)
+{
+    if (!handler) return;
+    if (auto* proxy = dynamic_cast<DownUpTaskProxy*>(handler)) {
+        proxy->reportStep(token, isDownload, succeeded);
+        return;
+    }
+    if (succeeded)
+        handler->onTaskStepSucceeded(isDownload);
+    else
+        handler->onTaskStepFailed(isDownload);
+}

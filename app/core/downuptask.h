@@ -1,0 +1,106 @@
+#pragma once
+// Download-all / upload-all: the items (pages and containers) that run steps, the owner that
+// they report to, and the per-page proxy through which the owner tells the runs of a step apart.
+#include <QtGlobal>
+
+enum DownUpTaskMode {
+    DOWNUP_TASK_MANUAL = 0,
+    DOWNUP_TASK_DOWNLOAD_ALL = 1,
+    DOWNUP_TASK_UPLOAD_ALL = 2,
+};
+
+class IDownUpTaskHandler {
+public:
+    virtual void onTaskStepSucceeded(bool isDownload) = 0;
+    virtual void onTaskStepFailed(bool isDownload) = 0;
+    virtual bool startDownloadAll() = 0;
+    virtual bool startUploadAll() = 0;
+
+protected:
+    ~IDownUpTaskHandler() = default;
+};
+
+// Handler with the default bodies: reports are ignored, both starts accepted.
+class DownUpTask : public IDownUpTaskHandler {
+public:
+    DownUpTask() = default;
+    virtual ~DownUpTask() = default;
+
+    void onTaskStepSucceeded(bool isDownload) override;
+    void onTaskStepFailed(bool isDownload) override;
+    bool startDownloadAll() override;
+    bool startUploadAll() override;
+};
+
+class DownUpTaskItem {
+public:
+    DownUpTaskItem() = default;
+    virtual ~DownUpTaskItem() = default;
+
+    virtual void setTaskHandler(IDownUpTaskHandler* handler);
+    // Step 0, then the mode (also when the mode does not change).
+    virtual void setTaskMode(DownUpTaskMode mode);
+    virtual int taskStepCount(bool isDownload);
+    virtual bool startTaskStep(bool isDownload, int step);
+
+    IDownUpTaskHandler* taskHandler() const { return m_handler; }
+    DownUpTaskMode taskMode() const { return m_mode; }
+    int taskStep() const { return m_step; }
+
+protected:
+    IDownUpTaskHandler* m_handler = nullptr;
+    DownUpTaskMode m_mode = DOWNUP_TASK_MANUAL;
+    int m_step = 0;
+};
+
+class DownUpTaskProxy;
+
+// The batch owner's side of the proxies: one report per run of a step, with its token.
+class IDownUpStepOwner {
+public:
+    virtual void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) = 0;
+
+protected:
+    ~IDownUpStepOwner() = default;
+};
+
+// Handler given to one top page (and through it to its children). The owner arms it with a fresh
+// token for each run of a step; the first report of that run reaches the owner with the token,
+// every other report (a late one of an earlier run, a second one of the same run, one while no
+// step of this page runs) is dropped. GUI thread only.
+class DownUpTaskProxy : public IDownUpTaskHandler {
+public:
+    // forward receives startDownloadAll / startUploadAll (false without one).
+    explicit DownUpTaskProxy(IDownUpStepOwner* owner, IDownUpTaskHandler* forward = nullptr);
+    virtual ~DownUpTaskProxy() = default;
+
+    // Owner: a new run of a step on this proxy; returns its token (never 0).
+    quint64 beginStep();
+    // Owner: no step of this page runs any more; later reports are dropped.
+    void endStep();
+    // The token of the run in progress, 0 when none (or when it has already reported).
+    quint64 currentToken() const { return m_reported ? 0 : m_token; }
+    int droppedReports() const { return m_dropped; }
+
+    // Report of a run whose token the reporter took when its step started.
+    void reportStep(quint64 token, bool isDownload, bool succeeded);
+
+    // The page-facing operations report for the run in progress.
+    void onTaskStepSucceeded(bool isDownload) override;
+    void onTaskStepFailed(bool isDownload) override;
+    bool startDownloadAll() override;
+    bool startUploadAll() override;
+
+    // For reporters that work with any handler: the token of the run in progress when handler
+    // is a proxy (0 otherwise), and a report that carries it through a proxy or plainly through
+    // another handler.
+    static quint64 tokenOf(IDownUpTaskHandler* handler);
+    static void report(IDownUpTaskHandler* handler, quint64 token, bool isDownload, bool succeeded);
+
+private:
+    IDownUpStepOwner* m_owner;
+    IDownUpTaskHandler* m_forward;
+    quint64 m_token = 0;
+    bool m_reported = false;
+    int m_dropped = 0;
+};

@@ -1,0 +1,369 @@
+#include "msglooper.h"
+
+#include "imsghandler.h"
+#include "zulogger.h"
+
+#include "ZUKVBaseCtrl/zuctrlpluginfactory.h"
+#include "ZUKVBaseCtrl/zuserialctrl.h"
+#include "ZUKVBaseCtrl/zuudpctrl.h"
+#include "ZUKVProtocol/zuprotocolpluginfactory.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+const char kNoProtocol[] = "No protocol object for the vehicle type: the link stays closed";
+
+// The 8-byte guard code of the engine-stop (0x2A) and parachute (0x2B) records never reaches
+// the transmit log: offset of the code inside each record's data and its length.
+void maskGuardCodes(uchar* package, int len)
+{
+    if (len < 5) return;
+    const int end = qMin(int(package[2]) + 1, len - 2); // end of the record bytes
+    int off = 3;
+    while (off + 2 <= end) {
+        const int id = package[off];
+        const int n = package[off + 1];
+        if (off + 2 + n > end) break;
+        if (id == 0x2A && n >= 10)
+            std::memset(package + off + 2 + 2, 0, 8);
+        else if (id == 0x2B && n >= 9)
+            std::memset(package + off + 2 + 1, 0, 8);
+        off += 2 + n;
+    }
+}
+
+} // namespace
+
+MsgLooper::MsgLooper()
+    : QThread(nullptr)
+{
+    moveToThread(this);
+}
+
+MsgLooper::~MsgLooper()
+{
+    if (isRunning()) {
+        exit(0);
+        wait();
+    }
+    closeRCLog();
+}
+
+void MsgLooper::initLooper(QObject* owner, PROTOCOL_TYPE protocolType, COMM_DEVICE_TYPE linkType,
+    ZUCtrlCfgBase* linkCfg, int, ZUCtrlCfgBase*, int sendRate)
+{
+    m_owner = owner;
+    m_protocol = ZUProtocolPluginFactory::instance()->createInstance(protocolType);
+    m_fcsProtocol = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
+    m_linkType = int(linkType);
+    m_linkCfg = linkCfg;
+    if (sendRate >= 1000)
+        m_sendInterval = 1;
+    else if (sendRate <= 0)
+        m_sendInterval = 100;
+    else
+        m_sendInterval = 1000 / sendRate;
+}
+
+void MsgLooper::addMsgHandler(IMsgHandler* handler)
+{
+    if (!handler) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_handlers.contains(handler)) m_handlers.append(handler);
+}
+
+void MsgLooper::removeMsgHandler(IMsgHandler* handler)
+{
+    if (!handler) return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handlers.removeAll(handler);
+}
+
+void MsgLooper::startLooper(bool autoOpen)
+{
+    m_autoOpen = autoOpen;
+    start(QThread::InheritPriority);
+}
+
+void MsgLooper::setLinkCreator(const LinkCreator& creator)
+{
+    m_linkCreator = creator;
+}
+
+bool MsgLooper::sendRequest(const RequestBuilder& build)
+{
+    if (!build) return false;
+    std::lock_guard<std::mutex> lock(m_requestMutex);
+    if (!m_fcsProtocol) return false;
+    uchar len = 0;
+    const uchar* record = build(m_fcsProtocol, len);
+    if (!record) return false;
+    return m_sendQueue.pushMsg(record, short(len));
+}
+
+void MsgLooper::run()
+{
+    if (!m_protocol) {
+        qWarning("%s", kNoProtocol);
+        ZULogger::instance()->error(0, "%s", kNoProtocol);
+        emit openPlaneComm(m_linkType == COMM_DEVICE_UDP, false, 0, QString::fromLatin1(kNoProtocol));
+        exec();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_link = m_linkCfg ? makeLink(m_linkType, m_linkCfg) : nullptr;
+        if (!m_link) return;
+        attachLink();
+    }
+    m_sendTimer = new QTimer;
+    connect(m_sendTimer, &QTimer::timeout, this, &MsgLooper::onTimeout);
+    m_sendTimer->start(m_sendInterval);
+    if (m_autoOpen) {
+        bool ok = false;
+        QString reason;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ok = m_link->start();
+            if (!ok) reason = m_link->errorString();
+        }
+        emit openPlaneComm(m_linkType == COMM_DEVICE_UDP, ok, 0, reason);
+    }
+    exec();
+
+    delete m_sendTimer;
+    m_sendTimer = nullptr;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_link) {
+        m_link->close();
+        delete m_link;
+        m_link = nullptr;
+    }
+}
+
+ZUBaseCtrl* MsgLooper::makeLink(int linkType, ZUCtrlCfgBase* cfg)
+{
+    if (m_linkCreator) return m_linkCreator(linkType, cfg);
+    if (cfg) return ZUCtrlPluginFactory::instance()->createInstance(COMM_DEVICE_TYPE(linkType), cfg);
+    if (linkType == COMM_DEVICE_UDP) return new ZUUdpCtrl;
+    if (linkType == COMM_DEVICE_SERIAL) return new ZUSerialCtrl;
+    return nullptr;
+}
+
+void MsgLooper::attachLink()
+{
+    m_link->setPackage(m_protocol);
+    // The package pointer is valid only during the emission: a direct call in this thread.
+    connect(m_link, &ZUBaseCtrl::receiveData, this, &MsgLooper::onReceiveData, Qt::DirectConnection);
+}
+
+bool MsgLooper::refuseWithoutProtocol(bool udp, int token)
+{
+    if (m_protocol) return false;
+    qWarning("%s", kNoProtocol);
+    ZULogger::instance()->error(0, "%s", kNoProtocol);
+    emit openPlaneComm(udp, false, token, QString::fromLatin1(kNoProtocol));
+    return true;
+}
+
+void MsgLooper::onOpenPlaneUdp(QString host, int hostPort, int localPort, int token)
+{
+    if (refuseWithoutProtocol(true, token)) return;
+    bool ok = false;
+    QString reason;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_link) m_link->close(); // closing a closed link does nothing; name and port need it closed
+        m_sendQueue.clearMsgs();
+        if (!m_link || m_linkType != COMM_DEVICE_UDP) {
+            delete m_link;
+            m_link = makeLink(COMM_DEVICE_UDP, nullptr);
+            m_linkType = COMM_DEVICE_UDP;
+            if (m_link) attachLink();
+        }
+        if (m_link) {
+            m_link->setName(host);
+            if (auto* udp = qobject_cast<ZUUdpCtrl*>(m_link)) {
+                udp->setHostAddress(host);
+                udp->hostPort = hostPort;
+            }
+            m_link->setPort(localPort);
+            ok = m_link->start();
+            if (!ok) reason = m_link->errorString();
+        }
+    }
+    emit openPlaneComm(true, ok, token, reason);
+}
+
+void MsgLooper::onOpenPlaneSerial(QString com, int baud, int dataBits, int parity, int stopBits, int token)
+{
+    if (refuseWithoutProtocol(false, token)) return;
+    bool ok = false;
+    QString reason;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_link) m_link->close(); // closing a closed link does nothing; name and port need it closed
+        m_sendQueue.clearMsgs();
+        if (!m_link || m_linkType != COMM_DEVICE_SERIAL) {
+            delete m_link;
+            m_link = makeLink(COMM_DEVICE_SERIAL, nullptr);
+            m_linkType = COMM_DEVICE_SERIAL;
+            if (m_link) attachLink();
+        }
+        if (m_link) {
+            m_link->setName(com);
+            m_link->setPort(baud);
+            if (auto* serial = qobject_cast<ZUSerialCtrl*>(m_link)) {
+                serial->databits = dataBits;
+                serial->parity = parity;
+                serial->stopbits = stopBits;
+            }
+            ok = m_link->start();
+            if (!ok) reason = m_link->errorString();
+        }
+    }
+    emit openPlaneComm(false, ok, token, reason);
+}
+
+void MsgLooper::onClosePlaneComm()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_link) return;
+    m_link->close();
+    closeRCLog();
+}
+
+void MsgLooper::onTerminateLooper()
+{
+    onClosePlaneComm();
+    exit(0);
+}
+
+void MsgLooper::onTimeout()
+{
+    if (!m_link || !m_link->isOpen() || !m_protocol) return;
+    int id = -1;
+    bool failed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::lock_guard<std::mutex> request(m_requestMutex);
+        ushort len = 0;
+        const uchar* msg = m_sendQueue.popMsg(len);
+        if (!msg) return;
+        id = len > 0 ? msg[0] : -1;
+        uchar n = uchar(len);
+        const uchar* built = m_protocol->bundleData(nullptr, 0, msg, n);
+        if (!built) {
+            failed = true;
+        } else {
+            uchar package[ZUProtocolBase::AreaSize];
+            std::memcpy(package, built, n);
+            failed = m_link->write(package, n) != int(n);
+            KeldroRCLog(package, n);
+        }
+    }
+    if (!failed) {
+        m_writeFailing = false;
+    } else if (!m_writeFailing) {
+        m_writeFailing = true; // once per run of failures
+        ZULogger::instance()->warn(1, "Failed to send request 0X%02X to the link", id < 0 ? 0 : id);
+    }
+}
+
+void MsgLooper::onReceiveData(const tdu1* pBuffer, bool ok)
+{
+    if (!pBuffer || !m_protocol) return;
+    QList<IMsgHandler*> handlers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        handlers = m_handlers;
+    }
+    if (handlers.isEmpty()) return;
+    emit GNCDataRx();
+    m_protocol->change2RealValue(pBuffer);
+    const int length = int(pBuffer[2]) + 3;
+    emit readyReadCopyedData(QByteArray(reinterpret_cast<const char*>(pBuffer), length), ok);
+    for (IMsgHandler* handler : handlers)
+        handler->handleMessage(pBuffer, length, ok);
+}
+
+QString MsgLooper::rcLogPath() const
+{
+    QString pattern;
+    switch (m_protocol ? m_protocol->getProtocolType() : 0) {
+    case PROTOCOL_FCS_MR:
+        pattern = QStringLiteral("/log/RC/%1_Mr_Rc-%2.log");
+        break;
+    case PROTOCOL_FCS_FW:
+        pattern = QStringLiteral("/log/RC/%1_Fw_Rc-%2.log");
+        break;
+    case PROTOCOL_FCS_QP:
+        pattern = QStringLiteral("/log/RC/%1_Qp_Rc-%2.log");
+        break;
+    default:
+        pattern = QStringLiteral("/log/RC/%1_Rc-%2.log");
+        break;
+    }
+    return QDir::currentPath()
+        + pattern.arg(
+            QStringLiteral("Taluno"), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+}
+
+bool MsgLooper::createRCLogFile()
+{
+    const QString path = rcLogPath();
+    if (path.isEmpty()) return false;
+    int cut = path.lastIndexOf(QLatin1Char('/'));
+    if (cut < 0) cut = path.lastIndexOf(QLatin1Char('\\'));
+    if (cut < 0) return false;
+    const QString dir = path.left(cut);
+    if (!QDir(dir).exists() && !QDir().mkpath(dir)) return false;
+    delete m_rcLogFile;
+    m_rcLogFile = new QFile(path);
+    return m_rcLogFile->open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+bool MsgLooper::KeldroRCLog(unsigned char* pData, uchar dataLen)
+{
+    if (!pData) return false;
+    uchar masked[ZUProtocolBase::AreaSize];
+    std::memcpy(masked, pData, dataLen);
+    maskGuardCodes(masked, dataLen);
+    std::memcpy(m_rcRecord, masked, qMin(int(dataLen), int(RecordSize)));
+    if (!m_rcLogFile || !m_rcLogFile->isOpen()) {
+        if (!createRCLogFile()) {
+            delete m_rcLogFile;
+            m_rcLogFile = nullptr;
+            return false;
+        }
+    }
+    addRCExtraData();
+    m_rcLogFile->write(reinterpret_cast<const char*>(m_rcRecord), RecordSize);
+    m_rcLogFile->flush();
+    return true;
+}
+
+void MsgLooper::addRCExtraData()
+{
+    qToLittleEndian<qint64>(QDateTime::currentMSecsSinceEpoch(), m_rcRecord + RecordStampOffset);
+}
+
+void MsgLooper::closeRCLog()
+{
+    if (!m_rcLogFile) return;
+    m_rcLogFile->close();
+    delete m_rcLogFile;
+    m_rcLogFile = nullptr;
+}
+
+void MsgLooper::onMsgYokeFinished()
+{
+    exit(0);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The thread through which the program talks to the flight controller: it owns the protocol
+// object and the link, sends one queued request per tick and offers every received package to
+// the registered handlers in registration order.
+#include "msgsendqueue.h"
+#include "msgyokeheartbeat.h"
+
+#include "ZUKVBaseCtrl/zubasectrl.h"
+#include "ZUKVProtocol/zufcsprotocolbase.h"
+
+#include <QList>
+#include <QThread>
+#include <mutex>
+
+#include <functional>
+
+class IMsgHandler;
+class QFile;
+class QTimer;
+class ZUCtrlCfgBase;
+
+class MsgLooper : public QThread {
+    Q_OBJECT
+
+public:
+    enum { RecordSize = 64, RecordStampOffset = 56 };
+    // Builds one request with the loop's protocol object; returns the record (null for none)
+    // and sets len to its length (len is 0 on entry).
+    using RequestBuilder = std::function<const uchar*(ZUFcsProtocolBase* protocol, uchar& len)>;
+    // Creates a link of a kind (COMM_DEVICE_TYPE) for a configuration (null from the open slots).
+    using LinkCreator = std::function<ZUBaseCtrl*(int linkType, ZUCtrlCfgBase* cfg)>;
+
+    MsgLooper();
+    ~MsgLooper() override;
+
+    // Set-up, before startLooper. sendRate: messages per second (0 or less: 10; 1000 or more: a
+    // 1 ms tick). The yoke arguments are accepted and not used.
+    void initLooper(QObject* owner, PROTOCOL_TYPE protocolType, COMM_DEVICE_TYPE linkType, ZUCtrlCfgBase* linkCfg,
+        int yokeLinkType, ZUCtrlCfgBase* yokeLinkCfg, int sendRate);
+    void addMsgHandler(IMsgHandler* handler);
+    void removeMsgHandler(IMsgHandler* handler);
+    void startLooper(bool autoOpen);
+    // Replaces the link factory and the link constructors of the open slots (tests).
+    void setLinkCreator(const LinkCreator& creator);
+
+    // The one way to send: builds the request and copies it into the send ring under the
+    // requesters' lock, so no build overlaps the loop's framing. False when there is no protocol
+    // object of the controller family, the builder gives no record or the ring refuses it.
+    bool sendRequest(const RequestBuilder& build);
+
+    ZUProtocolBase* protocol() const { return m_protocol; }
+    ZUFcsProtocolBase* fcsProtocol() const { return m_fcsProtocol; }
+    int sendInterval() const { return m_sendInterval; }
+    int pendingRequests() const { return m_sendQueue.count(); }
+    QObject* owner() const { return m_owner; }
+
+signals:
+    void openYokeUdp(QString host, int hostPort, int localPort);
+    void openYokeSerial(QString com, int baud, int dataBits, int parity, int stopBits);
+    void closeYokeComm();
+    // The result of an open; token is the one the request carried (0 for the open at start),
+    // reason the link's own text when it failed.
+    void openPlaneComm(bool udp, bool succ, int token, const QString& reason);
+    void openYokeComm(bool udp, bool succ);
+    void yokeConnectedChanged(bool connected);
+    void yokeStateChanged(uchar state);
+    void GNCDataTx();
+    void GNCDataRx();
+    void readyReadCopyedData(QByteArray data, bool ok);
+
+public slots:
+    void onOpenPlaneUdp(QString host, int hostPort, int localPort, int token = 0);
+    void onOpenPlaneSerial(QString com, int baud, int dataBits, int parity, int stopBits, int token = 0);
+    void onClosePlaneComm();
+    void onTerminateLooper();
+    void onTimeout();
+    void onReceiveData(const tdu1* pBuffer, bool ok);
+    bool createRCLogFile();
+    bool KeldroRCLog(unsigned char* pData, uchar dataLen);
+    void addRCExtraData();
+    void onMsgYokeFinished();
+
+protected:
+    void run() override;
+
+private:
+    ZUBaseCtrl* makeLink(int linkType, ZUCtrlCfgBase* cfg);
+    void attachLink();
+    // Open slots: false (and the failure reported) when there is no protocol object.
+    bool refuseWithoutProtocol(bool udp, int token);
+    void closeRCLog();
+    QString rcLogPath() const;
+
+    QObject* m_owner = nullptr;
+    bool m_autoOpen = false;
+    MsgSendQueue m_sendQueue;
+    ZUProtocolBase* m_protocol = nullptr;
+    ZUFcsProtocolBase* m_fcsProtocol = nullptr;
+    ZUBaseCtrl* m_link = nullptr;
+    ZUCtrlCfgBase* m_linkCfg = nullptr;
+    int m_linkType = 0;
+    MsgYokeHeartbeat m_yokeHeartbeat;
+    uchar m_yokeState[2] = { 0, 0xFF };
+    QTimer* m_sendTimer = nullptr;
+    int m_sendRate = 10;
+    int m_sendInterval = 100;
+    QList<IMsgHandler*> m_handlers;
+    std::mutex m_mutex;
+    std::mutex m_requestMutex;
+    QFile* m_rcLogFile = nullptr;
+    uchar m_rcRecord[RecordSize] = {};
+    LinkCreator m_linkCreator;
+    bool m_writeFailing = false;
+
+    Q_DISABLE_COPY(MsgLooper)
+};
