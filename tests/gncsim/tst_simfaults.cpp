@@ -1,0 +1,205 @@
+#include "kvtest.h"
+#include "simtestsupport.h"
+
+#include <QThread>
+
+using namespace simtest;
+
+namespace {
+
+enum Fault { DropEveryNth, DropById, RefuseUpload, Corrupt, Delay, Silence, CloseLink };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+// Each fault switch observably happens; and the simulator keeps up with a fast client.
+class TestSimFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void faults_data()
+    {
+        QTest::addColumn<gncsim::Transport>("transport");
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("udp drop every 3rd reply") << gncsim::Transport::Udp << DropEveryNth;
+        QTest::newRow("udp drop replies to 0xE3") << gncsim::Transport::Udp << DropById;
+        QTest::newRow("pty refuse uploads of one id") << gncsim::Transport::Pty << RefuseUpload;
+        QTest::newRow("udp corrupt every 2nd package") << gncsim::Transport::Udp << Corrupt;
+        QTest::newRow("pty corrupt every 2nd package") << gncsim::Transport::Pty << Corrupt;
+        QTest::newRow("udp delay replies") << gncsim::Transport::Udp << Delay;
+        QTest::newRow("pty fall silent") << gncsim::Transport::Pty << Silence;
+        QTest::newRow("udp close the link") << gncsim::Transport::Udp << CloseLink;
+        QTest::newRow("pty close the link") << gncsim::Transport::Pty << CloseLink;
+    }
+
+    void faults()
+    {
+        QFETCH(gncsim::Transport, transport);
+        QFETCH(Fault, fault);
+        Bench b(config(transport, PROTOCOL_FCS_FW));
+        QVERIFY(b.start());
+        ZUFcsProtocolBase& p = b.client.protocol();
+        gncsim::Faults f;
+        uchar len = 0;
+        const auto version = [&] { return b.client.send(p.getFcsVersion(len), len); };
+        const auto countReplies = [&](int id) {
+            int n = 0;
+            for (int i = 0; i < b.client.packages.size(); ++i)
+                if (b.client.oks.at(i)) n += commandIds(b.client.packages.at(i)).count(id);
+            return n;
+        };
+
+        switch (fault) {
+        case DropEveryNth: {
+            f.dropEveryNth = 3;
+            b.sim.setFaults(f);
+            for (int i = 0; i < 9; ++i)
+                QVERIFY(version());
+            QTRY_COMPARE_WITH_TIMEOUT(b.sim.counters().requests[0xE2], quint64(9), kTimeout);
+            QTest::qWait(50);
+            QCOMPARE(countReplies(0xE2), 6);
+            QCOMPARE(b.sim.counters().repliesDropped, quint64(3));
+            break;
+        }
+        case DropById:
+            f.dropReplyIds = { 0xE3 };
+            b.sim.setFaults(f);
+            QVERIFY(b.client.send(p.getFcsCompileTime(len), len));
+            QVERIFY(b.client.sync());
+            QCOMPARE(b.client.pendingCommandIds(), QList<int> { 0xE2 });
+            QCOMPARE(b.sim.counters().requests[0xE3], quint64(1));
+            break;
+        case RefuseUpload: {
+            f.refuseUploadIds = { 48 }; // FWAttCtrlPara
+            b.sim.setFaults(f);
+            const std::string key = std::string(zucat::kKeyPrefix) + "FWAttCtrlPara";
+            const QByteArray before = b.sim.block(key);
+            const QByteArray fresh(48, '\x11');
+            len = 0;
+            QVERIFY(b.client.send(
+                p.uploadCtrlPara(48, 2, reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
+                len));
+            const QByteArray ack = b.client.waitReply(0xFA);
+            uint id = 0, type = 0;
+            uchar result = 0;
+            QCOMPARE(p.respondUploadCtrlPara(id, type, reinterpret_cast<const uchar*>(ack.constData()), &result), 1);
+            QCOMPARE(int(id), 48);
+            QVERIFY(result != 0);
+            QCOMPARE(b.sim.block(key), before);
+            QCOMPARE(b.sim.counters().uploadsRefused, quint64(1));
+            break;
+        }
+        case Corrupt:
+            f.corruptEveryNth = 2;
+            b.sim.setFaults(f);
+            for (int i = 0; i < 6; ++i)
+                QVERIFY(version());
+            QTRY_COMPARE_WITH_TIMEOUT(b.client.packages.size(), 6, kTimeout);
+            QCOMPARE(b.client.oks.count(false), 3);
+            QCOMPARE(b.sim.counters().packagesCorrupted, quint64(3));
+            break;
+        case Delay: {
+            f.replyDelayMs = 150;
+            b.sim.setFaults(f);
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(version());
+            QVERIFY(!b.client.waitReply(0xE2).isEmpty());
+            QVERIFY(timer.elapsed() >= 140);
+            break;
+        }
+        case Silence:
+            b.sim.fallSilent(300);
+            QVERIFY(version());
+            QVERIFY(b.client.waitReply(0xE2, 200).isEmpty());
+            QTest::qWait(150);
+            QVERIFY(b.client.sync());
+            QCOMPARE(b.sim.counters().ignoredWhileSilent, quint64(1));
+            break;
+        case CloseLink: {
+            QSignalSpy reopened(&b.sim, &gncsim::Simulator::linkReopened);
+            b.sim.closeLinkFor(200);
+            QVERIFY(!b.sim.isOpen());
+            QVERIFY(version());
+            QVERIFY(b.client.waitReply(0xE2, 100).isEmpty());
+            QTRY_COMPARE_WITH_TIMEOUT(reopened.count(), 1, kTimeout);
+            QVERIFY(b.sim.isOpen());
+            if (transport == gncsim::Transport::Pty) {
+                // A pseudo-terminal comes back under a new path: the program opens that one.
+                QCOMPARE(reopened.first().first().toString(), b.sim.serialPath());
+                b.client.link().close();
+                QVERIFY(static_cast<ZUSerialCtrl&>(b.client.link()).getDevice());
+                b.client.link().setName(b.sim.serialPath());
+                QVERIFY(b.client.link().start());
+            }
+            QVERIFY(b.client.sync());
+            break;
+        }
+        }
+    }
+
+    // The program's serial link closes and opens the pseudo-terminal again: the simulator
+    // serves the new session and did not spin meanwhile.
+    void ptyReopen()
+    {
+        Bench b(config(gncsim::Transport::Pty, PROTOCOL_FCS_QP));
+        QVERIFY(b.start());
+        QVERIFY(b.client.sync());
+        b.client.link().close();
+        QTest::qWait(100);
+        QVERIFY(b.client.link().start());
+        b.client.skipAll();
+        QVERIFY(b.client.sync());
+    }
+
+    // Requests in flight with a window of 32, the simulator in a thread of its own.
+    void throughput()
+    {
+        gncsim::Config c = config(gncsim::Transport::Udp, PROTOCOL_FCS_QP);
+        gncsim::Simulator sim(c);
+        QThread thread;
+        sim.moveToThread(&thread);
+        thread.start();
+        bool started = false;
+        QMetaObject::invokeMethod(
+            &sim, [&] { started = sim.start(); }, Qt::BlockingQueuedConnection);
+        QVERIFY(started);
+        Client client(sim, c.vehicleType);
+        QVERIFY(client.open());
+
+        const int total = 3000;
+        const int window = 32;
+        int sent = 0;
+        uchar len = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (client.packages.size() < total && timer.elapsed() < 30000) {
+            while (sent < total && sent - client.packages.size() < window) {
+                QVERIFY(client.send(client.protocol().downloadCtrlPara(130, 3, len), len));
+                ++sent;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        const double seconds = double(timer.elapsed()) / 1000.0;
+        QThread* here = QThread::currentThread();
+        QMetaObject::invokeMethod(
+            &sim,
+            [&] {
+                sim.stop();
+                sim.moveToThread(here);
+            },
+            Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+        const double rate = client.packages.size() / seconds;
+        qInfo("gncsim answered %d of %d requests in %.3f s: %.0f requests/s", int(client.packages.size()), total,
+            seconds, rate);
+        QCOMPARE(int(client.packages.size()), total);
+        QCOMPARE(client.oks.count(false), 0);
+        QVERIFY(rate >= 1000.0);
+    }
+};
+
+KV_TEST(TestSimFaults)
+#include "tst_simfaults.moc"

@@ -1,0 +1,272 @@
+#include "kvtest.h"
+#include "paracatalogue.h"
+#include "simtestsupport.h"
+
+#include <QSet>
+#include <cstring>
+
+using namespace simtest;
+
+// Version, parameter blocks, save and restore, and what the simulator leaves unanswered.
+class TestSimParams : public QObject {
+    Q_OBJECT
+
+private slots:
+    void version_data()
+    {
+        QTest::addColumn<gncsim::Transport>("transport");
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("code"); // configured, -1 default
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("expectedCode");
+        QTest::newRow("udp MR default") << gncsim::Transport::Udp << 1 << -1 << "2.19.0" << 6;
+        QTest::newRow("pty MR default") << gncsim::Transport::Pty << 1 << -1 << "2.19.0" << 6;
+        QTest::newRow("udp FW before 2.19") << gncsim::Transport::Udp << 2 << -1 << "2.18.5" << 7;
+        QTest::newRow("pty FW default") << gncsim::Transport::Pty << 2 << -1 << "2.19.0" << 7;
+        QTest::newRow("udp QP default") << gncsim::Transport::Udp << 3 << -1 << "2.19.0" << 8;
+        QTest::newRow("pty QP N9 code") << gncsim::Transport::Pty << 3 << 43 << "2.20.1" << 43;
+        QTest::newRow("udp unknown code") << gncsim::Transport::Udp << 1 << 13 << "2.19.0" << 13;
+    }
+
+    void version()
+    {
+        QFETCH(gncsim::Transport, transport);
+        QFETCH(int, vehicle);
+        QFETCH(int, code);
+        QFETCH(QString, version);
+        gncsim::Config c = config(transport, vehicle);
+        c.firmwareCode = code;
+        const QStringList v = version.split('.');
+        c.major = quint8(v[0].toUInt());
+        c.minor = quint8(v[1].toUInt());
+        c.patch = quint8(v[2].toUInt());
+        Bench b(c);
+        QVERIFY(b.start());
+
+        uchar len = 0;
+        QVERIFY(b.client.send(b.client.protocol().getFcsVersion(len), len));
+        const QByteArray reply = b.client.waitReply(0xE2);
+        QVERIFY(!reply.isEmpty());
+        tVer ver {};
+        QCOMPARE(b.client.protocol().respondReadFcsVersion(reinterpret_cast<const uchar*>(reply.constData()), &ver), 0);
+        QTEST(int(ver.firmwareType), "expectedCode");
+        QCOMPARE(QStringLiteral("%1.%2.%3").arg(ver.major).arg(ver.minor).arg(ver.patch), version);
+
+        // Record 0 of the reply package is the vehicle's telemetry.
+        const QByteArray package = b.client.packages.last();
+        QVERIFY(b.client.protocol().isTelemetryDataBase(uchar(package.at(3))));
+        QCOMPARE(b.client.packages.size(), 1);
+
+        QVERIFY(b.client.send(b.client.protocol().getFcsCompileTime(len), len));
+        const QByteArray built = b.client.waitReply(0xE3);
+        tFcsDateTime time {};
+        QCOMPARE(
+            b.client.protocol().respondReadFcsCompileTime(reinterpret_cast<const uchar*>(built.constData()), &time), 0);
+        QCOMPARE(int(time.year), int(c.buildTime.year));
+        QCOMPARE(b.sim.counters().requests[0xE2], quint64(1));
+    }
+
+    void everyStructure_data() { addTransportRows(); }
+
+    // Every wired entry of the vehicle's catalogue: download the default, upload new bytes,
+    // download them back.
+    void everyStructure()
+    {
+        QFETCH(gncsim::Transport, transport);
+        QFETCH(int, vehicle);
+        Bench b(config(transport, vehicle));
+        QVERIFY(b.start());
+        ZUFcsProtocolBase& p = b.client.protocol();
+
+        int wired = 0;
+        QSet<int> ids;
+        for (const zucat::Item& item : zucat::itemsOf(vehicle)) {
+            if (item.wireId < 0) {
+                QVERIFY(b.sim.defaultBlock(item.key).size() == (item.wireId == zucat::kWireNone ? 0 : item.size));
+                continue;
+            }
+            ++wired;
+            QVERIFY2(!ids.contains(item.wireId), item.key.c_str());
+            ids.insert(item.wireId);
+            const QByteArray defaults = b.sim.defaultBlock(item.key);
+            QCOMPARE(defaults.size(), item.size);
+
+            uchar len = 0;
+            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), uint(vehicle), len), len));
+            QByteArray reply = b.client.waitReply(0xFC);
+            QVERIFY2(!reply.isEmpty(), item.key.c_str());
+            uint id = 0, type = 0;
+            uchar data[ZUFcsProtocolBase::CtrlParaReplyBuffer];
+            QCOMPARE(p.respondDownloadCtrlPara(id, type, reinterpret_cast<const uchar*>(reply.constData()), data),
+                item.size);
+            QCOMPARE(int(id), item.wireId);
+            QCOMPARE(int(type), vehicle);
+            QCOMPARE(bytes(data, item.size), defaults);
+
+            QByteArray fresh = defaults;
+            for (int i = 0; i < fresh.size(); ++i)
+                fresh[i] = char(fresh.at(i) ^ (0x5A + i));
+            len = 0;
+            QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), uint(vehicle),
+                                      reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
+                len));
+            const QByteArray ack = b.client.waitReply(0xFA);
+            uchar result = 0xFF;
+            QCOMPARE(p.respondUploadCtrlPara(id, type, reinterpret_cast<const uchar*>(ack.constData()), &result), 1);
+            QCOMPARE(int(id), item.wireId);
+            QCOMPARE(int(result), 0);
+
+            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), uint(vehicle), len), len));
+            reply = b.client.waitReply(0xFC);
+            QCOMPARE(p.respondDownloadCtrlPara(id, type, reinterpret_cast<const uchar*>(reply.constData()), data),
+                item.size);
+            QCOMPARE(bytes(data, item.size), fresh);
+        }
+        const int channels = zucat::hasChannels(vehicle) ? zucat::kChannelCount : 0;
+        QVERIFY(wired > channels);
+        QCOMPARE(b.sim.counters().uploadsStored, quint64(wired));
+        QCOMPARE(b.client.oks.count(false), 0);
+    }
+
+    void landingLayout_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<float>("secondWord"); // slow-down height (full) or roll-level height (short)
+        QTest::newRow("2.18.x short layout") << 18 << 3.0f;
+        QTest::newRow("2.19.0 full layout") << 19 << 15.0f;
+    }
+
+    void landingLayout()
+    {
+        QFETCH(int, minor);
+        gncsim::Config c = config(gncsim::Transport::Udp, PROTOCOL_FCS_FW);
+        c.minor = quint8(minor);
+        Bench b(c);
+        QVERIFY(b.start());
+        const zucat::Para* para = zucat::find("FWLandingCtrlPara");
+        QVERIFY(para);
+        uchar len = 0;
+        QVERIFY(b.client.send(b.client.protocol().downloadCtrlPara(uint(zucat::wireId(*para, 2)), 2, len), len));
+        const QByteArray reply = b.client.waitReply(0xFC);
+        QCOMPARE(reply.size(), 4 + 24);
+        float drop = 0, second = 0;
+        std::memcpy(&drop, reply.constData() + 4, 4);
+        std::memcpy(&second, reply.constData() + 8, 4);
+        QCOMPARE(drop, 1.5f);
+        QTEST(second, "secondWord");
+    }
+
+    void saveAndRestore()
+    {
+        Bench b(config(gncsim::Transport::Udp, PROTOCOL_FCS_QP));
+        QVERIFY(b.start());
+        ZUFcsProtocolBase& p = b.client.protocol();
+        const std::vector<zucat::Item> items = zucat::itemsOf(PROTOCOL_FCS_QP);
+        const zucat::Item& item = items.at(5);
+        QVERIFY(item.wireId >= 0);
+        const QByteArray defaults = b.sim.defaultBlock(item.key);
+        const QByteArray fresh(item.size, '\x42');
+
+        uchar len = 0;
+        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), 3, reinterpret_cast<const uchar*>(fresh.constData()),
+                                  uchar(fresh.size()), len),
+            len));
+        QVERIFY(!b.client.waitReply(0xFA).isEmpty());
+        QCOMPARE(b.sim.savedBlock(item.key), defaults);
+
+        QVERIFY(b.client.send(p.saveParam(len), len));
+        QByteArray reply = b.client.waitReply(0xD0);
+        QCOMPARE(p.respondSaveParam(reinterpret_cast<const uchar*>(reply.constData())), 0);
+        QCOMPARE(b.sim.savedBlock(item.key), fresh);
+        QCOMPARE(b.sim.block(item.key), fresh);
+
+        QVERIFY(b.client.send(p.loadDefaultParam(len), len));
+        reply = b.client.waitReply(0xD1);
+        QCOMPARE(p.respondLoadDefaultParam(reinterpret_cast<const uchar*>(reply.constData())), 0);
+        QCOMPARE(b.sim.block(item.key), defaults);
+        QCOMPARE(b.sim.savedBlock(item.key), defaults);
+
+        len = 0;
+        QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), 3, len), len));
+        reply = b.client.waitReply(0xFC);
+        QCOMPARE(reply.mid(4), defaults);
+    }
+
+    // Requests that get no reply, or a refusal, and the counter that tells.
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("replyId"); // 0: none
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("counter");
+        ZUFcsProtocolBase* fw
+            = static_cast<ZUFcsProtocolBase*>(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_FCS_FW));
+        uchar len = 0;
+        const QByteArray otherNibble = bytes(fw->downloadCtrlPara(17, PROTOCOL_FCS_FW, len), len);
+        const QByteArray unknownId = bytes(fw->downloadCtrlPara(4000, PROTOCOL_FCS_MR, len), len);
+        const uchar data[40] = {};
+        len = 0;
+        const QByteArray wrongSize = bytes(fw->uploadCtrlPara(17, PROTOCOL_FCS_MR, data, 35, len), len);
+        const QByteArray shortDownload = QByteArray::fromHex("fd01 20");
+        delete fw;
+        QTest::newRow("other vehicle nibble") << otherNibble << 0 << 0 << "wrongVehicle";
+        QTest::newRow("structure id not held") << unknownId << 0 << 0 << "unknown";
+        QTest::newRow("download without an id") << shortDownload << 0 << 0 << "unknown";
+        QTest::newRow("upload of the wrong size") << wrongSize << 0xFA << 2 << "refused";
+        QTest::newRow("unknown command") << QByteArray::fromHex("7701 00") << 0 << 0 << "unknown";
+    }
+
+    void refused()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(int, replyId);
+        QFETCH(QString, counter);
+        Bench b(config(gncsim::Transport::Udp, PROTOCOL_FCS_MR));
+        QVERIFY(b.start());
+        QVERIFY(b.client.send(request));
+        QVERIFY(b.client.sync());
+        const QList<int> ids = b.client.pendingCommandIds();
+        QCOMPARE(ids.last(), 0xE2);
+        if (replyId) {
+            const QByteArray reply = b.client.waitReply(replyId);
+            QCOMPARE(reply.size(), 6);
+            QTEST(int(uchar(reply.at(5))), "result");
+        } else {
+            QCOMPARE(ids.size(), 1);
+        }
+        const gncsim::Counters n = b.sim.counters();
+        const quint64 value = counter == "wrongVehicle" ? n.wrongVehicle
+            : counter == "unknown"                      ? n.unknownRequests
+                                                        : n.uploadsRefused;
+        QCOMPARE(value, quint64(1));
+        QCOMPARE(n.uploadsStored, quint64(0));
+    }
+
+    // Datagrams from another port and packages with a bad CRC are counted and never answered.
+    void strangersAndBadCrc()
+    {
+        Bench b(config(gncsim::Transport::Udp, PROTOCOL_FCS_MR));
+        QVERIFY(b.start());
+        uchar len = 0;
+        const uchar* record = b.client.protocol().getFcsVersion(len);
+        const QByteArray body = bytes(record, len);
+        const uchar* package
+            = b.client.protocol().bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);
+        QByteArray good = bytes(package, len);
+
+        QUdpSocket stranger;
+        QVERIFY(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        QCOMPARE(stranger.writeDatagram(good, QHostAddress::LocalHost, b.sim.udpPort()), qint64(good.size()));
+        QByteArray bad = good;
+        bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 0x01);
+        QCOMPARE(b.client.link().write(reinterpret_cast<const uchar*>(bad.constData()), bad.size()), bad.size());
+        QTRY_COMPARE_WITH_TIMEOUT(b.sim.counters().badCrc, quint64(1), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(b.sim.counters().strangers, quint64(1), kTimeout);
+        QVERIFY(b.client.sync());
+        QCOMPARE(b.sim.counters().requests[0xE2], quint64(1));
+        QVERIFY(!stranger.hasPendingDatagrams());
+    }
+};
+
+KV_TEST(TestSimParams)
+#include "tst_simparams.moc"

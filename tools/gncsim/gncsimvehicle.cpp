@@ -1,0 +1,440 @@
+#include "gncsimvehicle.h"
+
+#include "zuprotocolpluginfactory.h"
+
+#include <cstring>
+
+namespace gncsim {
+
+namespace {
+
+void put16(QByteArray& b, int at, quint16 v)
+{
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8);
+}
+
+void putFloat(QByteArray& b, int at, float v)
+{
+    std::memcpy(b.data() + at, &v, sizeof v);
+}
+
+template <class T> QByteArray bytesOf(const T& value)
+{
+    return QByteArray(reinterpret_cast<const char*>(&value), int(sizeof value));
+}
+
+template <class T> bool takeBytes(T& value, const uchar* data, int n)
+{
+    if (n != int(sizeof value)) return false;
+    std::memcpy(&value, data, sizeof value);
+    return true;
+}
+
+bool isAtLeast(const Config& c, int major, int minor, int patch)
+{
+    return (c.major << 16 | c.minor << 8 | c.patch) >= (major << 16 | minor << 8 | patch);
+}
+
+} // namespace
+
+Vehicle::Vehicle(const Config& config)
+    : m_config(config)
+    , m_telemetryPeriod(config.telemetryPeriodMs)
+{
+    m_protocol.reset(static_cast<ZUFcsProtocolBase*>(
+        ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(config.vehicleType))));
+    if (m_protocol) {
+        uchar len = 0;
+        const uchar* request = m_protocol->downloadCtrlPara(0, uint(config.vehicleType), len);
+        if (request) m_code = quint8(request[2] >> 4);
+    }
+    for (const zucat::Item& item : zucat::itemsOf(config.vehicleType)) {
+        if (item.wireId == zucat::kWireNone) continue;
+        Entry e { item, {}, {}, defaultBlock(item) };
+        e.current = e.saved = e.defaults;
+        if (item.wireId >= 0) m_byWire.insert(item.wireId, item.key);
+        m_entries.emplace(item.key, std::move(e));
+    }
+    for (int i = 0; i < 2; ++i)
+        m_antenna[i] = { quint8(i), 250, i ? 300 : -300, -120, 0, 0 };
+    for (int i = 0; i < 4; ++i)
+        m_ports[i] = { quint8(i + 1), 1, 1, 115200, 0, {} };
+}
+
+Vehicle::~Vehicle() = default;
+
+QByteArray Vehicle::defaultBlock(const zucat::Item& item) const
+{
+    QByteArray b(item.size, '\0');
+    const std::string name = item.para ? item.para->name : "";
+    if (item.family) {
+        if (zucat::familyIndexOf(*item.family) < 2) {
+            // One actuator output: maximum, middle, minimum, reverse, unload position.
+            put16(b, 0, 2000);
+            put16(b, 2, 1500);
+            put16(b, 4, 1000);
+            b[6] = 0;
+            put16(b, 7, 1500);
+        } else {
+            // A mixing-matrix row: the channel's own axis at full weight.
+            b.fill(char(100));
+            b[(item.channel - 1) % item.size] = char(200);
+        }
+        return b;
+    }
+    if (name == "TachometerPara") {
+        b[0] = 1; // GPIO
+        b[1] = 2; // filter
+    } else if (name == "EnableElecStarterPara") {
+        b[0] = 1;
+    } else if (name == "GNCPWMVoltage") {
+        b[0] = 1; // 5 V
+        b[1] = 1;
+        b[2] = 0; // 3.3 V
+    } else if (name == "FWLandingCtrlPara") {
+        putFloat(b, 0, 1.5f); // drop velocity
+        if (isAtLeast(m_config, 2, 19, 0)) {
+            putFloat(b, 4, 15.0f); // slow-down height
+            putFloat(b, 8, 3.0f); // roll-level height
+            put16(b, 12, 500); // brake delay
+            putFloat(b, 14, 0.6f); // brake control
+        } else {
+            putFloat(b, 4, 3.0f); // roll-level height
+        }
+    } else {
+        // No member tables here: small non-zero floats in every whole word, ones behind.
+        const int words = item.size / 4;
+        for (int k = 0; k < words; ++k)
+            putFloat(b, 4 * k, 1.0f + 0.5f * float((item.wireId + k) % 8));
+        for (int i = 4 * words; i < item.size; ++i)
+            b[i] = 1;
+    }
+    return b;
+}
+
+const Vehicle::Entry* Vehicle::entry(const std::string& key) const
+{
+    const auto it = m_entries.find(key);
+    return it == m_entries.end() ? nullptr : &it->second;
+}
+
+Vehicle::Entry* Vehicle::entryByWire(int wireId)
+{
+    const auto it = m_byWire.constFind(wireId);
+    if (it == m_byWire.constEnd()) return nullptr;
+    return &m_entries.at(it.value());
+}
+
+Vehicle::Entry* Vehicle::entryByName(const char* name)
+{
+    const auto it = m_entries.find(std::string(zucat::kKeyPrefix) + name);
+    return it == m_entries.end() ? nullptr : &it->second;
+}
+
+QByteArray Vehicle::block(const std::string& key) const
+{
+    const Entry* e = entry(key);
+    return e ? e->current : QByteArray();
+}
+
+QByteArray Vehicle::savedBlock(const std::string& key) const
+{
+    const Entry* e = entry(key);
+    return e ? e->saved : QByteArray();
+}
+
+QByteArray Vehicle::defaultBlock(const std::string& key) const
+{
+    const Entry* e = entry(key);
+    return e ? e->defaults : QByteArray();
+}
+
+bool Vehicle::setBlock(const std::string& key, const QByteArray& bytes)
+{
+    const auto it = m_entries.find(key);
+    if (it == m_entries.end() || bytes.size() != it->second.item.size) return false;
+    it->second.current = bytes;
+    return true;
+}
+
+void Vehicle::reply(QByteArray& replies, uchar id, const void* data, int n)
+{
+    replies.append(char(id));
+    replies.append(char(n));
+    replies.append(static_cast<const char*>(data), n);
+}
+
+void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counters& counters)
+{
+    if (size < 2 || record[1] + 2 > size) return;
+    const uchar id = record[0];
+    const int n = record[1];
+    const uchar* d = record + 2;
+    ++counters.requests[id];
+    const auto unknown = [&counters] { ++counters.unknownRequests; };
+
+    switch (id) {
+    case 0xFD:
+    case 0xFC:
+        ctrlPara(record, replies, counters);
+        return;
+
+    // Information and maintenance.
+    case 0xD0:
+        for (auto& kv : m_entries)
+            kv.second.saved = kv.second.current;
+        result(replies, id, 0);
+        return;
+    case 0xD1:
+        for (auto& kv : m_entries)
+            kv.second.current = kv.second.saved = kv.second.defaults;
+        result(replies, id, 0);
+        return;
+    case 0x7B:
+        reply(replies, id, m_config.planeMark.constData(), m_config.planeMark.size());
+        return;
+    case 0xE2: {
+        const tVer ver { quint8(m_config.firmwareTypeCode()), m_config.major, m_config.minor, m_config.patch };
+        reply(replies, id, &ver, sizeof ver);
+        return;
+    }
+    case 0xE3:
+        reply(replies, id, &m_config.buildTime, sizeof m_config.buildTime);
+        return;
+    case 0xEA:
+        reply(replies, id, m_config.serialNumber.constData(), m_config.serialNumber.size());
+        return;
+    case 0xDA: {
+        const int period = n == 2 ? d[0] | d[1] << 8 : 0;
+        const bool ok = period >= 1 && period <= 1000;
+        if (ok) m_telemetryPeriod = period;
+        result(replies, id, ok ? 0 : 1);
+        return;
+    }
+    case 0xDB: {
+        const uchar period[2] = { uchar(m_telemetryPeriod & 0xFF), uchar(m_telemetryPeriod >> 8) };
+        reply(replies, id, period, 2);
+        return;
+    }
+    case 0xE4: {
+        const bool ok = n == 16 && d[0] <= 1;
+        if (ok) m_multiPlaneId = d[0];
+        result(replies, id, ok ? 0 : 1);
+        return;
+    }
+    case 0xE5: {
+        const tGetFcsDevIdAck ack { { m_multiPlaneId, 0, 0, 0 } };
+        reply(replies, id, &ack, sizeof ack);
+        return;
+    }
+    case 0x10: // heartbeat, update mode and simulation: no reply
+    case 0xE1:
+    case 0xFE:
+        return;
+
+    // Installation and compass.
+    case 0xC0:
+        m_calibrating = n >= 1 && d[0] == 1;
+        result(replies, id, 0);
+        return;
+    case 0xC2:
+    case 0xCC: {
+        const bool external = id == 0xCC;
+        const bool ok = n == int(sizeof(tHSMagCaliPara)) && (!external || m_config.externalCompass);
+        if (ok) (external ? m_exCaliResult : m_caliResult) = QByteArray(reinterpret_cast<const char*>(d), n);
+        result(replies, id, ok ? 0 : 1);
+        return;
+    }
+    case 0xF1:
+        reply(replies, id, &m_installAngle, sizeof m_installAngle);
+        return;
+    case 0xF0:
+        result(replies, id, takeBytes(m_installAngle, d, n) ? 0 : 1);
+        return;
+    case 0xF3: {
+        const int antenna = n == 1 ? d[0] & 0x7F : -1;
+        if (antenna < 0 || antenna > 1) return unknown();
+        const bool ext = d[0] & 0x80;
+        reply(
+            replies, id, &m_antenna[antenna], ext ? sizeof(tFCInstallGPSAerialPosEx) : sizeof(tFCInstallGPSAerialPos));
+        return;
+    }
+    case 0xF2: {
+        const bool sized = n == int(sizeof(tFCInstallGPSAerialPos)) || n == int(sizeof(tFCInstallGPSAerialPosEx));
+        const int antenna = n >= 1 ? d[0] : 0;
+        const bool ok = sized && antenna <= 1;
+        if (ok) std::memcpy(&m_antenna[antenna], d, size_t(n));
+        const tFCInstallGPSAerialPosAck ack { quint8(antenna), quint8(ok ? 0 : 1) };
+        reply(replies, id, &ack, sizeof ack);
+        return;
+    }
+    case 0xC7:
+        reply(replies, id, &m_magDec, sizeof m_magDec);
+        return;
+    case 0xC6:
+        result(replies, id, takeBytes(m_magDec, d, n) ? 0 : 1);
+        return;
+    case 0xC9:
+        reply(replies, id, &m_magType, sizeof m_magType);
+        return;
+    case 0xC8:
+        result(replies, id, takeBytes(m_magType, d, n) ? 0 : 1);
+        return;
+    case 0xD5:
+        reply(replies, id, &m_gpsRed, sizeof m_gpsRed);
+        return;
+    case 0xD4:
+        result(replies, id, takeBytes(m_gpsRed, d, n) ? 0 : 1);
+        return;
+
+    // Peripherals and CAN.
+    case 0xDF: {
+        const int port = n == 1 ? d[0] : 0;
+        if (port < 1 || port > 4) return unknown();
+        reply(replies, id, &m_ports[port - 1], sizeof(tGNCComConfigPara));
+        return;
+    }
+    case 0xDE: {
+        const int port = n == int(sizeof(tGNCComConfigPara)) ? d[0] : 0;
+        const bool ok = port >= 1 && port <= 4;
+        if (ok) std::memcpy(&m_ports[port - 1], d, sizeof(tGNCComConfigPara));
+        result(replies, id, ok ? 0 : 1);
+        return;
+    }
+    case 0x60:
+    case 0x61:
+        ownCommand("TachometerPara", record, replies, counters);
+        return;
+    case 0x6A:
+    case 0x6B:
+        ownCommand("EnableElecStarterPara", record, replies, counters);
+        return;
+    case 0x6D:
+    case 0x6C:
+        ownCommand("GNCPWMVoltage", record, replies, counters);
+        return;
+    case 0xA5: {
+        uchar merge[16] = { m_routeMerge };
+        reply(replies, id, merge, sizeof merge);
+        return;
+    }
+    case 0xA6: {
+        const bool ok = n == 16;
+        if (ok) m_routeMerge = d[0];
+        result(replies, id, ok ? 0 : 1);
+        return;
+    }
+    case 0x5B: // a loopback device on the CAN bus: the frame comes back
+        reply(replies, 0x5F, d, n);
+        return;
+    case 0x5E:
+        reply(replies, id, &m_canPref, sizeof m_canPref);
+        return;
+    case 0x5D:
+        takeBytes(m_canPref, d, n);
+        return;
+    case 0x5C:
+        return;
+
+    // Commands kept for tests; none of them gets a reply record.
+    case 0x33:
+    case 0xBD:
+        m_recorded.append({ id, QByteArray(reinterpret_cast<const char*>(d), n), true });
+        return;
+    case 0x2A:
+        guarded(record, 4);
+        return;
+    case 0x2B:
+        guarded(record, 3);
+        return;
+    case 0x26:
+    case 0x28:
+    case 0xBA:
+    case 0xCA:
+        return;
+    default:
+        unknown();
+        return;
+    }
+}
+
+void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& counters)
+{
+    const int n = record[1];
+    if (n < 2) {
+        ++counters.unknownRequests;
+        return;
+    }
+    if (record[2] >> 4 != m_code) {
+        ++counters.wrongVehicle;
+        return;
+    }
+    const int wire = (record[2] << 8 | record[3]) & 0xFFF;
+    Entry* e = entryByWire(wire);
+    if (!e) {
+        ++counters.unknownRequests;
+        return;
+    }
+    if (record[0] == 0xFD) {
+        if (n != 2) {
+            ++counters.unknownRequests;
+            return;
+        }
+        uchar len = 0;
+        const uchar* out = m_protocol->uploadCtrlPara(uint(wire), uint(m_config.vehicleType),
+            reinterpret_cast<const uchar*>(e->current.constData()), uchar(e->current.size()), len);
+        if (out) replies.append(reinterpret_cast<const char*>(out), len);
+        return;
+    }
+    uchar code = 0;
+    if (m_config.faults.refuseUploadIds.contains(wire)) {
+        code = 1;
+        ++counters.uploadsRefused;
+    } else if (n - 2 != e->item.size) {
+        code = 2;
+        ++counters.uploadsRefused;
+    } else {
+        e->current = QByteArray(reinterpret_cast<const char*>(record + 4), n - 2);
+        ++counters.uploadsStored;
+    }
+    const uchar ack[4] = { 0xFC, record[2], record[3], code };
+    reply(replies, 0xFA, ack, sizeof ack);
+}
+
+void Vehicle::ownCommand(const char* name, const uchar* record, QByteArray& replies, Counters& counters)
+{
+    Entry* e = entryByName(name);
+    if (!e) {
+        ++counters.unknownRequests;
+        return;
+    }
+    const uchar id = record[0];
+    const int n = record[1];
+    // Reads are the even ids of each pair except PWM voltage, whose read is 0x6D.
+    const bool read = id == 0x60 || id == 0x6A || id == 0x6D;
+    if (read) {
+        reply(replies, id, e->current.constData(), e->current.size());
+        return;
+    }
+    const bool ok = n == e->item.size;
+    if (ok) {
+        e->current = QByteArray(reinterpret_cast<const char*>(record + 2), n);
+        ++counters.uploadsStored;
+    } else {
+        ++counters.uploadsRefused;
+    }
+    result(replies, id, ok ? 0 : 1);
+}
+
+void Vehicle::guarded(const uchar* record, int codeAt)
+{
+    const int n = record[1];
+    const int expected = codeAt - 2 + 8;
+    const QByteArray code
+        = n == expected ? QByteArray(reinterpret_cast<const char*>(record + codeAt), 8) : QByteArray();
+    const bool accepted = m_config.guardCode.size() == 8 && code == m_config.guardCode;
+    m_recorded.append({ record[0], QByteArray(reinterpret_cast<const char*>(record + 2), n), accepted });
+}
+
+} // namespace gncsim
