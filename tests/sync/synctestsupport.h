@@ -1,0 +1,161 @@
+#pragma once
+// What the sync tests share: a sync thread on a message loop that talks to the simulated
+// controller over UDP loopback, a sync thread on a loop that never sends (packages are handed
+// in directly), and package building.
+#include "../gncsim/simtestsupport.h"
+
+#include "kvtest.h"
+#include "msglooper.h"
+#include "paracatalogue.h"
+#include "zubkgsyncparamthread.h"
+#include "zukeldroinstance.h"
+
+#include "ZUKVSettings/zuctrlcfg.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace synctest {
+
+inline ZuPlaneParaManage& registry()
+{
+    return ZuKeldroInstance::instance()->paraManage;
+}
+
+// Fresh registry of a vehicle type and a stored firmware version of that code.
+inline void resetState(int vehicleType, quint8 firmwareCode = 0)
+{
+    ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+    const tVer ver { firmwareCode, 2, 19, 0 };
+    ZuKeldroInstance::instance()->setGNCVer(&ver);
+}
+
+inline QByteArray registryBlock(const QString& key, bool* valid = nullptr)
+{
+    int size = 0;
+    if (!registry().getParaData(key, size) || size <= 0) return QByteArray();
+    QByteArray out(size, 0);
+    bool v = false;
+    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(out.data()), size, &v)) return QByteArray();
+    if (valid) *valid = v;
+    return out;
+}
+
+inline bool registryHolds(const QString& key)
+{
+    int size = 0;
+    return registry().getParaData(key, size) != nullptr;
+}
+
+// A package: a telemetry-like record 0 and the given reply records.
+inline QByteArray package(ZUProtocolBase& builder, const QList<QByteArray>& records)
+{
+    QByteArray body = QByteArray::fromHex("100100");
+    for (const QByteArray& r : records)
+        body += r;
+    uchar len = uchar(body.size());
+    const uchar* p = builder.bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);
+    return QByteArray(reinterpret_cast<const char*>(p), len);
+}
+
+inline QByteArray record(uchar id, const QByteArray& data)
+{
+    return QByteArray(1, char(id)) + QByteArray(1, char(data.size())) + data;
+}
+
+// 0xFC download reply of a structure id on a vehicle type.
+inline QByteArray downloadReply(int vehicleType, int id, const QByteArray& data)
+{
+    const int nibble = vehicleType == 1 ? 2 : vehicleType == 2 ? 1 : 3;
+    const int id16 = (nibble << 12) | (id & 0xFFF);
+    return record(0xFC, QByteArray(1, char(id16 >> 8)) + QByteArray(1, char(id16 & 0xFF)) + data);
+}
+
+// A sync thread on a loop that is never started: requests pile up in its send ring
+// (pendingRequests, at most nine) and replies are handed to handleMessage by the test.
+struct Bench {
+    explicit Bench(int vehicleType, quint8 firmwareCode = 0)
+        : type(vehicleType)
+    {
+        resetState(vehicleType, firmwareCode);
+        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        sync.setTimings(10, 60000); // no resends unless a test shortens the time-out
+        sync.setupSync(looper.protocol(), &looper);
+    }
+    ~Bench()
+    {
+        sync.stopSync();
+        looper.removeMsgHandler(&sync);
+        delete looper.protocol();
+    }
+    void inject(const QList<QByteArray>& records)
+    {
+        const QByteArray p = package(*looper.protocol(), records);
+        sync.handleMessage(reinterpret_cast<const tdu1*>(p.constData()), p.size(), true);
+    }
+
+    const int type;
+    MsgLooper looper;
+    ZuBkgSyncParamThread sync;
+};
+
+// A simulated controller of a vehicle type on UDP loopback and the program's loop talking to it.
+struct SimBench {
+    SimBench(int vehicleType, const gncsim::Faults& faults = {}, int telemetryPeriodMs = 0, int firmwareCode = -1,
+        int sendRate = 200)
+    {
+        resetState(vehicleType, firmwareCode < 0 ? quint8(0) : quint8(firmwareCode));
+        gncsim::Config c = simtest::config(gncsim::Transport::Udp, vehicleType);
+        c.telemetryPeriodMs = telemetryPeriodMs;
+        c.firmwareCode = firmwareCode;
+        c.faults = faults;
+        sim = std::make_unique<gncsim::Simulator>(c);
+        started = sim->start();
+        if (!started) return;
+        cfg.host = QStringLiteral("127.0.0.1");
+        cfg.hostPort = sim->udpPort();
+        cfg.localPort = c.peerPort;
+        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, sendRate);
+        std::atomic<int> opened { -1 };
+        QObject::connect(
+            &looper, &MsgLooper::openPlaneComm, &looper, [&opened](bool, bool ok) { opened = ok ? 1 : 0; },
+            Qt::DirectConnection);
+        looper.startLooper(true);
+        QElapsedTimer t;
+        t.start();
+        while (opened.load() < 0 && t.elapsed() < 5000)
+            QTest::qWait(5);
+        QObject::disconnect(&looper, &MsgLooper::openPlaneComm, nullptr, nullptr);
+        started = opened.load() == 1;
+        sync.setTimings(10, 300);
+        sync.setupSync(looper.protocol(), &looper);
+    }
+    ~SimBench()
+    {
+        sync.stopSync();
+        looper.removeMsgHandler(&sync);
+        if (looper.isRunning()) {
+            QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
+            looper.wait(5000);
+        }
+        delete looper.protocol();
+        if (sim) sim->stop();
+    }
+    // Runs a pass and waits for its end (the simulator answers in this thread meanwhile).
+    bool runPass(bool isDownload, QSignalSpy& finished, int timeoutMs = 60000)
+    {
+        sync.startSyncParam(isDownload);
+        return finished.wait(timeoutMs) || finished.count() > 0;
+    }
+
+    std::unique_ptr<gncsim::Simulator> sim;
+    bool started = false;
+    ZUUdpCtrlCfg cfg;
+    MsgLooper looper;
+    ZuBkgSyncParamThread sync;
+};
+
+} // namespace synctest

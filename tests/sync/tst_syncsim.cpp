@@ -1,0 +1,265 @@
+// Sync passes against the simulated controller over UDP loopback.
+#include "synctestsupport.h"
+
+using namespace synctest;
+
+Q_DECLARE_METATYPE(gncsim::Faults)
+
+class TestSyncSim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void downloadPass_data();
+    void downloadPass();
+    void silentMidPass();
+    void uploadPass_data();
+    void uploadPass();
+    void passTiming_data();
+    void passTiming();
+};
+
+namespace {
+
+QList<int> intArgs(const QSignalSpy& spy)
+{
+    QList<int> out;
+    for (const QList<QVariant>& args : spy)
+        out << args.at(0).toInt();
+    return out;
+}
+
+// Indexes of the entries the registry does not hold.
+QList<int> unheldIndexes(const ZuBkgSyncParamThread& sync)
+{
+    QList<int> out;
+    const QList<int> ids = sync.syncIds();
+    for (int i = 0; i < ids.size(); ++i) {
+        if (!registryHolds(sync.keyOf(ids.at(i)))) out << i;
+    }
+    return out;
+}
+
+} // namespace
+
+void TestSyncSim::downloadPass_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<gncsim::Faults>("faults");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QList<int>>("givenUp");
+
+    gncsim::Faults none;
+    gncsim::Faults dropping;
+    dropping.dropEveryNth = 4;
+    gncsim::Faults late;
+    late.replyDelayMs = 160;
+
+    QTest::newRow("MR") << 1 << -1 << none << 300 << 200 << 34 << QList<int> {};
+    QTest::newRow("FW") << 2 << -1 << none << 300 << 200 << 45 << QList<int> { 38 };
+    QTest::newRow("FW model 5") << 2 << 42 << none << 300 << 200 << 43 << QList<int> { 36 };
+    QTest::newRow("QP") << 3 << -1 << none << 300 << 200 << 57 << QList<int> { 33 };
+    QTest::newRow("MR, every 4th reply dropped") << 1 << -1 << dropping << 300 << 0 << 34 << QList<int> {};
+    QTest::newRow("QP, every 4th reply dropped") << 3 << -1 << dropping << 300 << 0 << 57 << QList<int> { 33 };
+    // Each request is sent again before its reply arrives; the late copies must not advance.
+    QTest::newRow("MR, replies after the time-out") << 1 << -1 << late << 100 << 0 << 34 << QList<int> {};
+}
+
+void TestSyncSim::downloadPass()
+{
+    QFETCH(int, type);
+    QFETCH(int, code);
+    QFETCH(gncsim::Faults, faults);
+    QFETCH(int, timeoutMs);
+    QFETCH(int, periodMs);
+    QFETCH(int, entries);
+    QFETCH(QList<int>, givenUp);
+
+    SimBench bench(type, faults, periodMs, code);
+    QVERIFY(bench.started);
+    bench.sync.setTimings(10, timeoutMs);
+    QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
+    QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
+    QSignalSpy timeouts(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
+    QVERIFY(bench.runPass(true, finished));
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), entries);
+    QCOMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateFinished));
+    QCOMPARE(bench.sync.syncTableSize(), entries);
+    QCOMPARE(unheldIndexes(bench.sync), givenUp);
+    QCOMPARE(intArgs(timeouts), givenUp);
+
+    QList<int> expectedSucc;
+    for (int i = 0; i + 1 < entries; ++i) {
+        if (!givenUp.contains(i)) expectedSucc << i + 1;
+    }
+    QCOMPARE(intArgs(succ), expectedSucc);
+
+    // Every held entry holds the controller's bytes.
+    const QList<int> ids = bench.sync.syncIds();
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString key = bench.sync.keyOf(ids.at(i));
+        if (givenUp.contains(i)) continue;
+        bool valid = false;
+        QCOMPARE(registryBlock(key, &valid), bench.sim->block(key.toStdString()));
+        QVERIFY2(valid, qPrintable(key));
+    }
+    QCOMPARE(bench.sync.teleCycle(), periodMs > 0 ? 1000 / periodMs : 0);
+
+    const gncsim::Counters counters = bench.sim->counters();
+    QCOMPARE(counters.requests[0xFC], quint64(0)); // nothing uploaded
+    if (faults.dropEveryNth == 0 && faults.replyDelayMs == 0) {
+        // An entry that the registry cannot hold is not asked for.
+        QCOMPARE(counters.requests[0xFD], quint64(entries - givenUp.size()));
+        QCOMPARE(counters.requests[0xDB], quint64(1));
+    } else {
+        QVERIFY(counters.requests[0xFD] > quint64(entries - givenUp.size()));
+    }
+}
+
+void TestSyncSim::silentMidPass()
+{
+    SimBench bench(1);
+    QVERIFY(bench.started);
+    bench.sync.setTimings(10, 100);
+    QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
+    QSignalSpy timeouts(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
+    bench.sync.startSyncParam(true);
+    QTRY_VERIFY(bench.sync.step() >= 5);
+    bench.sim->fallSilent(1000);
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(finished.at(0).at(0).toInt(), 34);
+    const QList<int> lost = intArgs(timeouts);
+    QVERIFY(!lost.isEmpty());
+    const QList<int> ids = bench.sync.syncIds();
+    for (int i = 0; i < ids.size(); ++i) {
+        const QString key = bench.sync.keyOf(ids.at(i));
+        bool valid = false;
+        const QByteArray block = registryBlock(key, &valid);
+        if (lost.contains(i)) {
+            // Given up: the registry keeps what it had (nothing) and stays invalid.
+            QVERIFY2(!valid, qPrintable(key));
+            QCOMPARE(block, QByteArray(block.size(), 0));
+        } else {
+            QVERIFY2(valid, qPrintable(key));
+            QCOMPARE(block, bench.sim->block(key.toStdString()));
+        }
+    }
+    // The pass went on after the silence: the entries after the lost ones were fetched.
+    QVERIFY(lost.last() < 33);
+}
+
+void TestSyncSim::uploadPass_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("notFilled"); // table indexes left without valid data
+    QTest::addColumn<QList<int>>("refused"); // table indexes the controller refuses
+    QTest::newRow("MR, all filled") << 1 << QList<int> {} << QList<int> {};
+    QTest::newRow("MR, one never filled") << 1 << QList<int> { 3 } << QList<int> {};
+    QTest::newRow("MR, one refused") << 1 << QList<int> {} << QList<int> { 7 };
+    QTest::newRow("FW, all filled") << 2 << QList<int> {} << QList<int> {};
+    QTest::newRow("QP, first and last refused") << 3 << QList<int> {} << QList<int> { 0, 56 };
+}
+
+void TestSyncSim::uploadPass()
+{
+    QFETCH(int, type);
+    QFETCH(QList<int>, notFilled);
+    QFETCH(QList<int>, refused);
+
+    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(type, 0);
+    gncsim::Faults faults;
+    for (int i : refused)
+        faults.refuseUploadIds.insert(table.at(i).id);
+    SimBench bench(type, faults);
+    QVERIFY(bench.started);
+    bench.sync.setTimings(10, 150);
+
+    // What the program believes the controller should get: the simulator's bytes, changed.
+    QMap<int, QByteArray> before;
+    QList<int> skipped = notFilled;
+    for (int i = 0; i < table.size(); ++i) {
+        const QString key = table.at(i).key;
+        before.insert(i, bench.sim->block(key.toStdString()));
+        if (!registryHolds(key)) {
+            skipped << i;
+            continue;
+        }
+        if (notFilled.contains(i)) continue;
+        QByteArray bytes = before.value(i);
+        for (char& b : bytes)
+            b = char(b ^ 0x21);
+        QVERIFY(registry().setParaData(key, reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()));
+    }
+    std::sort(skipped.begin(), skipped.end());
+
+    QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
+    QSignalSpy timeouts(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
+    QVERIFY(bench.runPass(false, finished));
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), table.size());
+
+    QList<int> givenUp = skipped + refused;
+    std::sort(givenUp.begin(), givenUp.end());
+    QCOMPARE(intArgs(timeouts), givenUp);
+
+    for (int i = 0; i < table.size(); ++i) {
+        const QString key = table.at(i).key;
+        const QByteArray now = bench.sim->block(key.toStdString());
+        if (givenUp.contains(i)) {
+            QCOMPARE(now, before.value(i)); // nothing written
+        } else {
+            QCOMPARE(now, registryBlock(key));
+            QVERIFY(now != before.value(i));
+        }
+    }
+    const gncsim::Counters counters = bench.sim->counters();
+    QCOMPARE(counters.requests[0xFC], quint64(table.size() - skipped.size() + 2 * refused.size()));
+    QCOMPARE(counters.requests[0xFD], quint64(0));
+    QCOMPARE(counters.requests[0xDB], quint64(0));
+}
+
+void TestSyncSim::passTiming_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("code");
+    QTest::newRow("MR") << 1 << -1;
+    QTest::newRow("FW") << 2 << -1;
+    QTest::newRow("FW model 5") << 2 << 42;
+    QTest::newRow("QP") << 3 << -1;
+}
+
+// Timings of the program (100 ms send tick, 300 ms check, 1200 ms time-out); run with
+// KV_SYNC_TIMING=1.
+void TestSyncSim::passTiming()
+{
+    if (qEnvironmentVariableIsEmpty("KV_SYNC_TIMING")) QSKIP("KV_SYNC_TIMING not set");
+    QFETCH(int, type);
+    QFETCH(int, code);
+    SimBench bench(type, {}, 200, code, 10);
+    QVERIFY(bench.started);
+    bench.sync.setTimings(ZuBkgSyncParamThread::CheckIntervalMs, ZuBkgSyncParamThread::ReplyTimeoutMs);
+    const int entries = bench.sync.syncTableSize();
+    const int unheld = unheldIndexes(bench.sync).size();
+    QElapsedTimer clock;
+    qint64 lastSucc = 0;
+    QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
+    connect(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc, this, [&] { lastSucc = clock.elapsed(); });
+    clock.start();
+    QVERIFY(bench.runPass(true, finished, 120000));
+    const qint64 total = clock.elapsed();
+    const int sent = int(bench.sim->counters().requests[0xFD]);
+    const int floorMs = (sent + 1) * 100;
+    qInfo("vehicle %d: %d entries (%d not held by the registry), %d structure requests + 1 period request; "
+          "pass %lld ms, last accepted reply %lld ms; floor (requests + 1) x 100 = %d ms, ratio %.3f",
+        type, entries, unheld, sent, total, lastSucc, floorMs, double(total) / floorMs);
+    QCOMPARE(sent, entries - unheld);
+    QVERIFY(double(total) <= 1.15 * floorMs);
+}
+
+KV_TEST(TestSyncSim)
+#include "tst_syncsim.moc"
