@@ -1,0 +1,191 @@
+#pragma once
+// The conformance harness of the parameter pages: a page under test with its kit, a recorder
+// in place of the message loop, a hand-driven transfer timer, and reply builders. A page
+// joins the conformance test by adding one PageFactory row.
+#include "gnctelemetryencoder.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+#include "zuparapagekit.h"
+#include "zuprotocolpluginfactory.h"
+
+#include <QByteArray>
+#include <QLabel>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace paratest {
+
+class ManualTimer : public ZuTransferTimer {
+public:
+    void start(int ms) override
+    {
+        active = true;
+        lastMs = ms;
+        ++starts;
+    }
+    void stop() override { active = false; }
+    bool isActive() const override { return active; }
+    bool active = false;
+    int lastMs = 0;
+    int starts = 0;
+};
+
+// The protocol object of a vehicle type, shared by the tests.
+inline ZUFcsProtocolBase* protocolOf(int vehicleType)
+{
+    static ZUFcsProtocolBase* objects[4] = {};
+    if (!objects[vehicleType])
+        objects[vehicleType] = dynamic_cast<ZUFcsProtocolBase*>(
+            ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicleType)));
+    return objects[vehicleType];
+}
+
+inline quint8 nibbleOf(int vehicleType)
+{
+    return vehicleType == 1 ? 2 : vehicleType == 2 ? 1 : 3;
+}
+
+// A package of a telemetry record and the given command records.
+inline QByteArray packageWith(const QByteArray& records)
+{
+    const quint8 telemetry[4] = { 0, 0, 0, 0 };
+    return gncsupport::package(gncsupport::record(9, telemetry, sizeof telemetry) + records);
+}
+
+inline QByteArray downloadReply(int vehicleType, int id, const QByteArray& bytes)
+{
+    QByteArray data;
+    data.append(char((nibbleOf(vehicleType) << 4) | ((id >> 8) & 0x0F)));
+    data.append(char(id & 0xFF));
+    data.append(bytes);
+    return gncsupport::record(0xFC, data.constData(), data.size());
+}
+
+inline QByteArray uploadAck(int vehicleType, int id, quint8 result)
+{
+    const char data[4]
+        = { char(0xFC), char((nibbleOf(vehicleType) << 4) | ((id >> 8) & 0x0F)), char(id & 0xFF), char(result) };
+    return gncsupport::record(0xFA, data, 4);
+}
+
+// A request the page sent: its record id, structure id and (uploads) structure bytes.
+struct Request {
+    quint8 record = 0;
+    int id = 0;
+    QByteArray bytes;
+};
+
+inline Request parseRequest(const QByteArray& r)
+{
+    Request q;
+    if (r.size() < 4) return q;
+    q.record = quint8(r[0]);
+    q.id = ((quint8(r[2]) << 8) | quint8(r[3])) & 0xFFF;
+    q.bytes = r.mid(4);
+    return q;
+}
+
+// A page with its kit, fed through the recorder and the manual timer.
+struct Harness {
+    std::unique_ptr<QWidget> page;
+    ZuParaPageKit* kit = nullptr;
+    ManualTimer* timer = nullptr;
+    QList<QByteArray> sent;
+    int vehicleType = 1;
+
+    void reply(const QByteArray& record)
+    {
+        const QByteArray p = packageWith(record);
+        kit->walk(reinterpret_cast<const uchar*>(p.constData()), p.size());
+    }
+    Request last() const { return sent.isEmpty() ? Request() : parseRequest(sent.last()); }
+    int structOf(int id) const
+    {
+        for (size_t s = 0; s < kit->desc().structs.size(); ++s)
+            if (kit->desc().structs[s].id == id) return int(s);
+        return -1;
+    }
+    // Answers every download request of the group with the bytes of its structure.
+    void download(int group, const QList<QByteArray>& bytes)
+    {
+        kit->startDownload(group);
+        for (int guard = 0; guard < 16 && kit->state() == PARA_TRANS_DOWNLOAD; ++guard) {
+            const int s = structOf(kit->currentId());
+            reply(downloadReply(vehicleType, kit->currentId(), bytes[s]));
+        }
+    }
+    // Accepts every upload request of the group; returns the requests by structure.
+    QList<QByteArray> upload(int group)
+    {
+        QList<QByteArray> out;
+        for (size_t s = 0; s < kit->desc().structs.size(); ++s)
+            out << QByteArray();
+        const int before = sent.size();
+        kit->startUpload(group);
+        for (int guard = 0; guard < 16 && kit->state() == PARA_TRANS_UPLOAD; ++guard) {
+            const Request q = last();
+            out[structOf(q.id)] = q.bytes;
+            reply(uploadAck(vehicleType, q.id, 0));
+        }
+        if (sent.size() == before) out.clear();
+        return out;
+    }
+};
+
+// How a page under test is made: with a kvconfig.xml path; it binds its protocol itself.
+using PageFactory = std::function<QWidget*(const QString& kvconfig, int vehicleType)>;
+using KitOf = std::function<ZuParaPageKit*(QWidget*)>;
+
+inline void prepareRegistry(int vehicleType)
+{
+    if (ZuKeldroInstance::instance()->getProtocolType() != vehicleType)
+        ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+}
+
+struct PageUnderTest {
+    const char* name;
+    int vehicleType;
+    PageFactory make;
+    KitOf kit;
+};
+
+inline std::unique_ptr<Harness> makeHarness(
+    const PageFactory& make, const KitOf& kitOf, int vehicleType, const QString& kvconfig = QString())
+{
+    auto h = std::make_unique<Harness>();
+    h->vehicleType = vehicleType;
+    h->page.reset(make(kvconfig.isEmpty() ? QStringLiteral("no-such-kvconfig.xml") : kvconfig, vehicleType));
+    h->kit = kitOf(h->page.get());
+    auto timer = std::make_unique<ManualTimer>();
+    h->timer = timer.get();
+    h->kit->setTimer(std::move(timer));
+    Harness* raw = h.get();
+    ZUFcsProtocolBase* protocol = protocolOf(vehicleType);
+    h->kit->setSender([raw, protocol](const MsgLooper::RequestBuilder& build) {
+        uchar len = 0;
+        const uchar* r = build(protocol, len);
+        if (!r) return false;
+        raw->sent << QByteArray(reinterpret_cast<const char*>(r), len);
+        return true;
+    });
+    return h;
+}
+
+// Captures the texts of the message boxes shown while it lives and answers them with Ok.
+struct BoxCatcher {
+    BoxCatcher()
+    {
+        ZuCustomMessageBox::setAutoAnswer([this](ZuCustomMessageBox& box) {
+            texts << box.textLabel()->text();
+            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+    }
+    ~BoxCatcher() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+    QStringList texts;
+};
+
+} // namespace paratest

@@ -1,0 +1,369 @@
+#pragma once
+// The conformance test of the parameter pages, driven by each page's own field tables: every
+// shown field of every structure goes through download, clamping, edit and upload, wrong
+// sizes, foreign vehicle nibbles, the upload permission, the checking import pass and
+// kvconfig.xml.
+#include "paraconformance.h"
+#include "zukeldroinstance.h"
+
+#include <QDomDocument>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace paratest {
+namespace conformance {
+
+inline double roundTo(double v, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(v * scale) / scale;
+}
+
+inline int decimalsOf(const ZuParaField& f)
+{
+    return f.integerBox ? 0
+                        : (f.scaleRange ? ZUPrivateWidget::scaledDecimals(f.doubleCfg.Precision, int(f.factor))
+                                        : f.doubleCfg.Precision);
+}
+
+// The range the box accepts, in widget units.
+inline void rangeOf(const ZuParaField& f, double& min, double& max, double& step)
+{
+    if (f.integerBox) {
+        min = f.intCfg.MIN;
+        max = f.intCfg.MAX;
+        step = f.intCfg.SingleStep;
+        return;
+    }
+    const double scale = f.scaleRange ? std::fabs(f.factor) : 1;
+    min = double(f.doubleCfg.MIN) * scale;
+    max = double(f.doubleCfg.MAX) * scale;
+    step = double(f.doubleCfg.SingleStep) * scale;
+}
+
+inline double boxValue(QAbstractSpinBox* box)
+{
+    if (auto* i = qobject_cast<QSpinBox*>(box)) return i->value();
+    return qobject_cast<QDoubleSpinBox*>(box)->value();
+}
+
+inline void setBoxValue(QAbstractSpinBox* box, double v)
+{
+    if (auto* i = qobject_cast<QSpinBox*>(box))
+        i->setValue(int(std::lround(v)));
+    else
+        qobject_cast<QDoubleSpinBox*>(box)->setValue(v);
+}
+
+// Every shown field in the middle of its range.
+inline QList<QByteArray> baseline(const ZuParaPageDesc& desc)
+{
+    QList<QByteArray> out;
+    for (const ZuParaStruct& s : desc.structs) {
+        QByteArray bytes(s.size, '\0');
+        for (const ZuParaField& f : s.fields) {
+            if (!f.box) continue;
+            double min, max, step;
+            rangeOf(f, min, max, step);
+            f.storeIn(reinterpret_cast<uchar*>(bytes.data()), roundTo((min + max) / 2, decimalsOf(f)));
+        }
+        out << bytes;
+    }
+    return out;
+}
+
+inline double valueOf(const ZuParaField& f, const QByteArray& bytes)
+{
+    double v = 0;
+    f.valueIn(reinterpret_cast<const uchar*>(bytes.constData()), v);
+    return v;
+}
+
+inline QByteArray withValue(const ZuParaField& f, QByteArray bytes, double v)
+{
+    f.storeIn(reinterpret_cast<uchar*>(bytes.data()), v);
+    return bytes;
+}
+
+inline QByteArray stored(const Harness& h, int s)
+{
+    if (h.kit->desc().options.storage == ZuTransferOptions::OwnCopies) return h.kit->confirmed(s);
+    QByteArray b(h.kit->desc().structs[size_t(s)].size, '\0');
+    ZuKeldroInstance::instance()->paraManage.copyParaData(
+        h.kit->registryKey(s), reinterpret_cast<uchar*>(b.data()), b.size());
+    return b;
+}
+
+} // namespace conformance
+
+// The conformance test of the parameter pages. A test directory subclasses it and lists
+// its pages in pages(); every shown field of every structure of those pages is tested.
+using namespace conformance;
+
+class ParaConformanceSuite : public QObject {
+    Q_OBJECT
+
+protected:
+    virtual QList<PageUnderTest> pages() const = 0;
+
+private:
+    void rows()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("structure");
+        QTest::addColumn<int>("field");
+        const QList<PageUnderTest> list = pages();
+        for (int p = 0; p < list.size(); ++p) {
+            std::unique_ptr<Harness> h = makeHarness(list[p].make, list[p].kit, list[p].vehicleType);
+            const ZuParaPageDesc& desc = h->kit->desc();
+            for (size_t s = 0; s < desc.structs.size(); ++s)
+                for (size_t f = 0; f < desc.structs[s].fields.size(); ++f)
+                    if (desc.structs[s].fields[f].box)
+                        QTest::newRow(
+                            qPrintable(QStringLiteral("%1/%2/%3")
+                                           .arg(QLatin1String(list[p].name), QLatin1String(desc.structs[s].name),
+                                               QLatin1String(desc.structs[s].fields[f].box))))
+                            << p << int(s) << int(f);
+        }
+    }
+
+    std::unique_ptr<Harness> harness(int page, const QString& kvconfig = QString())
+    {
+        const PageUnderTest p = pages()[page];
+        return makeHarness(p.make, p.kit, p.vehicleType, kvconfig);
+    }
+
+private slots:
+    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+    void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
+
+    void downloadShowsAndStores_data() { rows(); }
+    void downloadShowsAndStores()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        std::unique_ptr<Harness> h = harness(page);
+        const ZuParaField& f = h->kit->desc().structs[size_t(structure)].fields[size_t(field)];
+        QList<QByteArray> bytes = baseline(h->kit->desc());
+        double min, max, step;
+        rangeOf(f, min, max, step);
+        const double v = roundTo(valueOf(f, bytes[structure]) + 3 * step, decimalsOf(f));
+        bytes[structure] = withValue(f, bytes[structure], v);
+        h->download(0, bytes);
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        QVERIFY(std::fabs(boxValue(h->kit->fieldBox(structure, field)) - v) < 1e-6);
+        QCOMPARE(h->kit->pageCopy(structure), bytes[structure]);
+        QCOMPARE(stored(*h, structure), bytes[structure]);
+        QVERIFY(h->kit->isUploadable(structure));
+    }
+
+    void clampsAndReportsOverRange_data() { rows(); }
+    void clampsAndReportsOverRange()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        std::unique_ptr<Harness> h = harness(page);
+        const ZuParaField& f = h->kit->desc().structs[size_t(structure)].fields[size_t(field)];
+        if (!f.checked) QSKIP("the field has no range check (its box clamps what it shows)");
+        QList<QByteArray> bytes = baseline(h->kit->desc());
+        double min, max, step;
+        rangeOf(f, min, max, step);
+        bytes[structure] = withValue(f, bytes[structure], max + 10 * step);
+        h->download(0, bytes);
+        QAbstractSpinBox* box = h->kit->fieldBox(structure, field);
+        const double limit = qobject_cast<QSpinBox*>(box) ? qobject_cast<QSpinBox*>(box)->maximum()
+                                                          : qobject_cast<QDoubleSpinBox*>(box)->maximum();
+        QCOMPARE(boxValue(box), limit);
+        QVERIFY(std::fabs(valueOf(f, stored(*h, structure)) - limit) < 1e-3);
+        const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        QCOMPARE(over->size(), 1);
+        const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();
+        QCOMPARE(over->first(),
+            QStringLiteral("%1-%2:%3")
+                .arg(h->kit->text(h->kit->desc().titleKey),
+                    h->kit->text(
+                        h->kit->desc().groups[size_t(h->kit->desc().structs[size_t(structure)].group)].titleKey),
+                    caption));
+    }
+
+    void editUploadsFieldAndKeepsOtherBytes_data() { rows(); }
+    void editUploadsFieldAndKeepsOtherBytes()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        std::unique_ptr<Harness> h = harness(page);
+        const ZuParaField& f = h->kit->desc().structs[size_t(structure)].fields[size_t(field)];
+        QList<QByteArray> bytes = baseline(h->kit->desc());
+        // Bytes the page does not show carry a pattern the upload must keep.
+        for (QByteArray& b : bytes)
+            for (int i = 0; i < b.size(); ++i)
+                if (b.at(i) == '\0') b[i] = char(0x11 + i);
+        const QList<QByteArray> mid = baseline(h->kit->desc());
+        for (int s = 0; s < bytes.size(); ++s)
+            for (const ZuParaField& shown : h->kit->desc().structs[size_t(s)].fields)
+                if (shown.box) bytes[s] = withValue(shown, bytes[s], valueOf(shown, mid[s]));
+        h->download(0, bytes);
+        double min, max, step;
+        rangeOf(f, min, max, step);
+        const double v = roundTo(valueOf(f, bytes[structure]) - 2 * step, decimalsOf(f));
+        setBoxValue(h->kit->fieldBox(structure, field), v);
+        const QList<QByteArray> uploads = h->upload(0);
+        QVERIFY(!uploads.isEmpty());
+        QCOMPARE(uploads[structure], withValue(f, bytes[structure], v));
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+    }
+
+    void wrongSizeChangesNothing_data() { rows(); }
+    void wrongSizeChangesNothing()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        std::unique_ptr<Harness> h = harness(page);
+        const int size = h->kit->desc().structs[size_t(structure)].size;
+        const QByteArray before = h->kit->pageCopy(structure);
+        const double shown = boxValue(h->kit->fieldBox(structure, field));
+        h->kit->startDownload(0);
+        // Answer earlier structures of the chain correctly, then this one with a wrong size.
+        const QList<QByteArray> bytes = baseline(h->kit->desc());
+        for (int guard = 0; guard < 4 && h->structOf(h->kit->currentId()) != structure; ++guard)
+            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
+        QCOMPARE(h->structOf(h->kit->currentId()), structure);
+        for (int extra : { 1, -1 })
+            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), QByteArray(size + extra, '\x05')));
+        QCOMPARE(h->kit->pageCopy(structure), before);
+        QCOMPARE(boxValue(h->kit->fieldBox(structure, field)), shown);
+        QVERIFY(!h->kit->isUploadable(structure));
+    }
+
+    void foreignVehicleNibbleIgnored_data() { rows(); }
+    void foreignVehicleNibbleIgnored()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        Q_UNUSED(field)
+        std::unique_ptr<Harness> h = harness(page);
+        const QList<QByteArray> bytes = baseline(h->kit->desc());
+        h->kit->startDownload(0);
+        for (int guard = 0; guard < 4 && h->structOf(h->kit->currentId()) != structure; ++guard)
+            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
+        const QByteArray before = h->kit->pageCopy(structure);
+        const int foreign = h->vehicleType == 1 ? 2 : 1;
+        h->reply(downloadReply(foreign, h->kit->currentId(), bytes[structure]));
+        QCOMPARE(h->kit->state(), PARA_TRANS_DOWNLOAD);
+        QCOMPARE(h->kit->pageCopy(structure), before);
+        h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[structure]));
+        QCOMPARE(h->kit->pageCopy(structure), bytes[structure]);
+    }
+
+    void uploadBeforeDownloadRefused_data() { rows(); }
+    void uploadBeforeDownloadRefused()
+    {
+        QFETCH(int, page);
+        std::unique_ptr<Harness> h = harness(page);
+        if (h->kit->desc().options.storage == ZuTransferOptions::Registry)
+            ZuKeldroInstance::instance()->paraManage.resetParas(h->vehicleType);
+        BoxCatcher boxes;
+        h->kit->startUpload(0);
+        QCOMPARE(boxes.texts, QStringList() << h->kit->text("MsgMustSyncDataFirst"));
+        QVERIFY(h->sent.isEmpty());
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+    }
+
+    void importCheckingPassChangesNothing_data() { rows(); }
+    void importCheckingPassChangesNothing()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        std::unique_ptr<Harness> source = harness(page);
+        const ZuParaField f = source->kit->desc().structs[size_t(structure)].fields[size_t(field)];
+        QList<QByteArray> fileBytes = baseline(source->kit->desc());
+        double min, max, step;
+        rangeOf(f, min, max, step);
+        fileBytes[structure]
+            = withValue(f, fileBytes[structure], roundTo(valueOf(f, fileBytes[structure]) + 5 * step, decimalsOf(f)));
+        source->download(0, fileBytes);
+        QJsonObject file;
+        QVERIFY(source->kit->saveToJson(file));
+        source.reset();
+
+        std::unique_ptr<Harness> h = harness(page);
+        const QList<QByteArray> shownBytes = baseline(h->kit->desc());
+        h->download(0, shownBytes);
+        const QByteArray copy = h->kit->pageCopy(structure);
+        const QByteArray kept = stored(*h, structure);
+        const double shown = boxValue(h->kit->fieldBox(structure, field));
+        QVERIFY(h->kit->loadFromJson(file, false));
+        QCOMPARE(h->kit->pageCopy(structure), copy);
+        QCOMPARE(stored(*h, structure), kept);
+        QCOMPARE(boxValue(h->kit->fieldBox(structure, field)), shown);
+        QVERIFY(h->kit->loadFromJson(file, true));
+        QVERIFY(std::fabs(boxValue(h->kit->fieldBox(structure, field)) - valueOf(f, fileBytes[structure])) < 1e-3);
+        QVERIFY(h->kit->isUploadable(structure));
+    }
+
+    void kvconfigSetsRangeAndLabel_data() { rows(); }
+    void kvconfigSetsRangeAndLabel()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        std::unique_ptr<Harness> probe = harness(page);
+        const ZuParaPageDesc desc = probe->kit->desc();
+        probe.reset();
+        const ZuParaField& f = desc.structs[size_t(structure)].fields[size_t(field)];
+        if (!f.cfgName) QSKIP("the field has no configurable range");
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("KVConfig"));
+        doc.appendChild(root);
+        QDomElement pageElement = doc.createElement(QLatin1String(desc.configElement));
+        root.appendChild(pageElement);
+        QDomElement holder = pageElement;
+        if (f.cfgGroup) {
+            holder = doc.createElement(QLatin1String(f.cfgGroup));
+            pageElement.appendChild(holder);
+        }
+        QDomElement e = doc.createElement(QLatin1String(f.cfgName));
+        e.setAttribute(QStringLiteral("MAX"), f.integerBox ? QStringLiteral("42") : QStringLiteral("12.5"));
+        e.setAttribute(QStringLiteral("MIN"), f.integerBox ? QStringLiteral("3") : QStringLiteral("1.5"));
+        e.setAttribute(QStringLiteral("Precision"), QStringLiteral("2"));
+        e.setAttribute(QStringLiteral("SingleStep"), f.integerBox ? QStringLiteral("1") : QStringLiteral("0.5"));
+        holder.appendChild(e);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kvconfig.xml"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(doc.toByteArray());
+        out.close();
+
+        std::unique_ptr<Harness> h = harness(page, path);
+        const double scale = f.scaleRange ? std::fabs(f.factor) : 1;
+        const double max = (f.integerBox ? 42 : 12.5) * scale;
+        const double min = (f.integerBox ? 3 : 1.5) * scale;
+        QAbstractSpinBox* box = h->kit->fieldBox(structure, field);
+        if (auto* i = qobject_cast<QSpinBox*>(box)) {
+            QCOMPARE(double(i->maximum()), max);
+            QCOMPARE(double(i->minimum()), min);
+        } else {
+            auto* d = qobject_cast<QDoubleSpinBox*>(box);
+            QVERIFY(std::fabs(d->maximum() - max) < 1e-4);
+            QVERIFY(std::fabs(d->minimum() - min) < 1e-4);
+        }
+        const QLabel* label = h->page->findChild<QLabel*>(QLatin1String(f.rangeLabel));
+        QVERIFY(label);
+        QCOMPARE(
+            label->text(), QStringLiteral("%1~%2").arg(QString::number(min, 'g', 6), QString::number(max, 'g', 6)));
+    }
+};
+
+} // namespace paratest

@@ -1,0 +1,128 @@
+#pragma once
+// Pages of the kit tests: a registry-road page on the real MRAttitudeCtrlPara structure, and
+// the factories of the pages that pass the conformance test.
+#include "paraconformance.h"
+#include "vibanalyzeform.h"
+#include "zucontrols.h"
+#include "zukeldroinstance.h"
+#include "zulabels.h"
+#include "zuspinbox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace paratest {
+
+// Four attitude gains on the registry road: no timer, one structure, one batch step.
+class AttitudeTestPage : public ZUPrivateWidget, public DownUpTaskItem {
+public:
+    AttitudeTestPage(const QString& kvconfig, int vehicleType, ZuTransferOptions options = ZuTransferOptions())
+        : ZUPrivateWidget(nullptr, nullptr)
+    {
+        auto* grid = new QGridLayout(this);
+        auto* group = new ZuGroupBox(this);
+        group->setObjectName(QStringLiteral("group_AttitudeSensitivity"));
+        grid->addWidget(group, 0, 0, 1, 3);
+        auto* inner = new QGridLayout(group);
+        const char* rows[4][3] = { { "spinBox_PitchContrlValue", "LabPitchContrl", "label_PitchContrlRange" },
+            { "spinBox_RollContrlValue", "LabRollContrl", "label_RollContrlRange" },
+            { "spinBox_YawContrlValue", "LabYawContrl", "label_YawContrlRange" },
+            { "spinBox_YawLimitSpeedValue", "LabYawLimitSpeed", "label_YawLimitSpeedRange" } };
+        for (int i = 0; i < 4; ++i) {
+            auto* caption = new QLabel(QLatin1String(rows[i][1]), group);
+            caption->setObjectName(QLatin1String(rows[i][1]));
+            auto* box = new ZUDboubleSpinBox(group);
+            box->setObjectName(QLatin1String(rows[i][0]));
+            auto* range = new QLabel(group);
+            range->setObjectName(QLatin1String(rows[i][2]));
+            inner->addWidget(caption, i, 0);
+            inner->addWidget(box, i, 1);
+            inner->addWidget(range, i, 2);
+        }
+        const char* names[5] = { "label_AttitudeSensitivityDataIcon", "btn_AttitudeSensitivityDownload",
+            "btn_AttitudeSensitivityUpload" };
+        auto* dot = new ZuTwinkleLabel(this);
+        dot->setObjectName(QLatin1String(names[0]));
+        auto* down = new ZuIconButton(this);
+        down->setObjectName(QLatin1String(names[1]));
+        auto* up = new ZuIconButton(this);
+        up->setObjectName(QLatin1String(names[2]));
+        grid->addWidget(dot, 1, 0);
+        grid->addWidget(down, 1, 1);
+        grid->addWidget(up, 1, 2);
+
+        auto kp = [](int offset, const char* box, const char* caption, const char* range, const char* group) {
+            return ZuParaField(offset, ZuWire::F32)
+                .shown(box, caption, range)
+                .scaled(10)
+                .config("KP", group)
+                .scaledRange();
+        };
+        ZuParaPageDesc desc;
+        desc.context = "MRAttitudeForm";
+        desc.titleKey = "MsgMRAttitudeForm";
+        desc.configElement = "MRAttitudeForm";
+        desc.structs = { { "MRAttitudeCtrlPara", 17, 36, "MsgMRAttitude", 0,
+            {
+                kp(0, "spinBox_PitchContrlValue", "LabPitchContrl", "label_PitchContrlRange", "Pitch"),
+                kp(12, "spinBox_RollContrlValue", "LabRollContrl", "label_RollContrlRange", "Roll"),
+                kp(24, "spinBox_YawContrlValue", "LabYawContrl", "label_YawContrlRange", "Yaw"),
+                ZuParaField(32, ZuWire::F32)
+                    .shown("spinBox_YawLimitSpeedValue", "LabYawLimitSpeed", "label_YawLimitSpeedRange")
+                    .config("Limit", "Yaw"),
+            },
+            {}, {} } };
+        desc.groups
+            = { { "group_AttitudeSensitivity", "GpbAttitudeSensitivity", names[0], names[1], names[2], { 0 } } };
+        desc.batchGroups = { 0 };
+        desc.options = options;
+        desc.options.refusedTextKey = "MsgUploadingMRAttitudeParaFailed";
+        desc.log.downloadRequest = "Download MR Attitude parameter[%s]";
+        desc.log.downloadOk = "Successful to download MR Attitude parameter[%s]";
+        desc.log.downloadFailed = "Failed to download MR Attitude parameter[%s]";
+        desc.log.uploadRequest = "Upload MR Attitude parameter[%s][%s]";
+        desc.log.uploadResult = "%s to upload MR Attitude parameter[%s]";
+        kit = new ZuParaPageKit(this, *this, m_step, desc);
+        kit->bindWidgets(kvconfig);
+        kit->setProtocol(protocolOf(vehicleType));
+    }
+    void setTaskMode(DownUpTaskMode mode) override
+    {
+        DownUpTaskItem::setTaskMode(mode);
+        kit->setTaskMode(mode);
+    }
+    int taskStepCount(bool d) override { return kit->taskStepCount(d); }
+    bool startTaskStep(bool d, int step) override { return kit->startTaskStep(d, step); }
+    bool saveParaToFile(QJsonObject& json) override { return kit->saveToJson(json); }
+    bool loadParaFromFile(QJsonObject json, bool realLoad) override { return kit->loadFromJson(json, realLoad); }
+
+    ZuParaPageKit* kit;
+};
+
+inline QList<PageUnderTest> conformancePages()
+{
+    return {
+        { "VIBAnalyzeForm/MR", 1,
+            [](const QString& kv, int type) {
+                auto* page = new VIBAnalyzeForm(nullptr, nullptr, kv);
+                page->setProtocol(protocolOf(type));
+                return static_cast<QWidget*>(page);
+            },
+            [](QWidget* w) { return static_cast<VIBAnalyzeForm*>(w)->kit(); } },
+        { "VIBAnalyzeForm/FW", 2,
+            [](const QString& kv, int type) {
+                auto* page = new VIBAnalyzeForm(nullptr, nullptr, kv);
+                page->setProtocol(protocolOf(type));
+                return static_cast<QWidget*>(page);
+            },
+            [](QWidget* w) { return static_cast<VIBAnalyzeForm*>(w)->kit(); } },
+        { "AttitudeTestPage/MR", 1,
+            [](const QString& kv, int type) {
+                prepareRegistry(type);
+                return static_cast<QWidget*>(new AttitudeTestPage(kv, type));
+            },
+            [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; } },
+    };
+}
+
+} // namespace paratest
