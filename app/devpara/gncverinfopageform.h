@@ -1,0 +1,148 @@
+#pragma once
+// The firmware version page: reads the controller's version and build time, tells the program
+// the firmware version, restores the controller's defaults after four quick clicks and a
+// question, owns the version object of the parameter file and starts its export and import.
+#include "downuptask.h"
+#include "imsghandler.h"
+#include "msglooper.h"
+#include "telemetryqueue.h"
+#include "zuprivatewidget.h"
+
+#include "ZUKVProtocol/zufcsprotocolbase.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextBrowser;
+class QTimer;
+class ZuHelpTip;
+class ZuIconButton;
+class ZuTwinkleLabel;
+
+class GNCVerInfoPageForm : public ZUPrivateWidget, public DownUpTaskItem, public IMsgHandler {
+    Q_OBJECT
+
+public:
+    enum : uchar { VersionReplyId = 0xE2, BuildTimeReplyId = 0xE3, RestoreReplyId = 0xD1 };
+    enum { QueueSlotSize = 256, QueueSlots = 10, RestoreTimeoutMs = 1000, ClickWindowMs = 2000, RestoreClicks = 4 };
+    // Milliseconds since the epoch; the wall clock unless replaced.
+    using Clock = std::function<qint64()>;
+
+    GNCVerInfoPageForm(QWidget* parent, MsgLooper* looper);
+    ~GNCVerInfoPageForm() override;
+
+    void retranslate() override;
+    bool saveParaToFile(QJsonObject& obj) override;
+    // Reads the version object of a file; realLoad and apply both true show and apply it.
+    bool loadVersionInfo(const QJsonObject& versionInfo, bool realLoad, bool apply) override;
+
+    int taskStepCount(bool isDownload) override;
+    void setTaskMode(DownUpTaskMode mode) override;
+    bool startTaskStep(bool isDownload, int step) override;
+
+    void handleMessage(const tdu1* msg, int len, bool ok) override;
+
+    // Firmware-type table: model text (a translation key) and vehicle type of a code.
+    static const char* firmwareTypeKey(quint8 code); // "UNKNOWN GNC" outside the table
+    static int vehicleTypeOfCode(quint8 code); // 0 outside the table
+    // The model text shown for a code, translated in this page's context.
+    static QString firmwareTypeName(quint8 code);
+    // The model name of a version text: the part inside its leading brackets ("[N7 MR GNC]2.1.0"
+    // gives "N7 MR GNC"; "[N7 MR GNC" too); the text itself when it has no brackets.
+    static QString modelNameOf(const QString& text);
+    // The code whose model text (translated or as the key) equals the model name of text
+    // exactly; -1 when none does.
+    static int firmwareTypeFromName(const QString& text);
+    // The vehicle type of the candidate version text (from a reply or a file), through its
+    // model name and the table; 0 when empty or not a model of the table.
+    int planeTypeFromFileName() const;
+    // "[%1]%2.%3.%4" of a version.
+    static QString versionText(const tVer& ver);
+    static QString buildTimeText(const tFcsDateTime& time);
+
+    // After a link loss: the next version reply counts as the first one again.
+    void clearVersionSynced() { m_versionSynced = false; }
+
+    void requestVersion();
+    void requestBuildTime();
+    void sendRestoreDefaults();
+    void applyVersionText(const QString& text);
+
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    QString currentVersionText() const { return m_versionText; }
+    QString candidateVersionText() const { return m_candidateVersionText; }
+    QString currentBuildTimeText() const { return m_buildTimeText; }
+    QString candidateBuildTimeText() const { return m_candidateBuildTimeText; }
+    bool versionSynced() const { return m_versionSynced; }
+    bool isWaiting() const { return m_waiting; }
+    uchar expectedReply() const { return m_expectedReply; }
+    QTimer* restoreTimer() const { return m_restoreTimer; }
+    ZuHelpTip* helpTip() const { return m_helpTip.get(); }
+
+signals:
+    void readyReadGNCMsg();
+    void exportAllPara2File();
+    void improtAllParaFromFile(bool flag);
+    void sigSynGNCFirmwareVerType();
+
+public slots:
+    void onGetVersionType();
+    void on_btn_GetVerNoDownload_clicked();
+    void on_btn_GetVerBuildTime_clicked();
+    void on_btn_RestoreCtrlPara_clicked();
+    void onRestoreCtrlParaTimeOut();
+    void on_btn_ImportAllPara_clicked();
+    void on_btn_ExportAllPara_clicked();
+    void on_btnExInParaMsgTip_clicked();
+    void onReadGNCMsg();
+
+private:
+    void buildWidgets();
+    bool send(const MsgLooper::RequestBuilder& build, uchar expected);
+    void onVersionReply(const uchar* record);
+    void onBuildTimeReply(const uchar* record);
+    void onRestoreReply(const uchar* record);
+    // A batch step of this reply ends: the step advances and the owner hears of it.
+    void reportStep(uchar replyId);
+    static void flash(ZuTwinkleLabel* dot, bool ok);
+
+    ZUFcsProtocolBase* m_protocol = nullptr;
+    uchar m_expectedReply = 0;
+    bool m_waiting = false;
+    tVer m_version {};
+    bool m_versionSynced = false;
+    QString m_versionText;
+    QString m_candidateVersionText;
+    QString m_buildTimeText;
+    QString m_candidateBuildTimeText;
+    QTimer* m_restoreTimer = nullptr;
+    Clock m_clock;
+    qint64 m_clickWindowStart = 0;
+    int m_clickCount = 0;
+    std::unique_ptr<ZuHelpTip> m_helpTip;
+    TelemetryQueue m_queue;
+
+    QGroupBox* groupBox_GetVerNo = nullptr;
+    QLineEdit* lineEdit_GNCVerNo = nullptr;
+    ZuTwinkleLabel* label_GetVerNoRxDataIcon = nullptr;
+    ZuIconButton* btn_GetVerNoDownload = nullptr;
+    QLineEdit* lineEdit_GNCVerBuildTime = nullptr;
+    ZuTwinkleLabel* label_GetGNCBuildTimeRxDataIcon = nullptr;
+    ZuIconButton* btn_GetVerBuildTime = nullptr;
+    ZuTwinkleLabel* label_RestoreCtrlParaRxDataIcon = nullptr;
+    QPushButton* btn_RestoreCtrlPara = nullptr;
+    QTextBrowser* TextBrower_RestoreCtrlParaTip = nullptr;
+    QGroupBox* groupBox_ExImportAllPara = nullptr;
+    QPushButton* btnExInParaMsgTip = nullptr;
+    QPushButton* btn_ImportAllPara = nullptr;
+    QPushButton* btn_ExportAllPara = nullptr;
+    QLabel* label_VerNo = nullptr;
+    QLabel* label_VerBuildTime = nullptr;
+};
