@@ -1,5 +1,7 @@
 #include "zucontainerkit.h"
 
+#include "msglooper.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -91,4 +93,70 @@ void ZuContainerKit::retranslate()
         if (QListWidgetItem* item = m_list->item(i)) item->setText(text(m_pages[size_t(i)].listKey));
         m_pages[size_t(i)].page->retranslate();
     }
+}
+
+ZuContainerPage::ZuContainerPage(QWidget* parent, MsgLooper* looper, const char* name)
+    : ZUPrivateWidget(parent, looper)
+    , m_children(this, name)
+{
+    setObjectName(QLatin1String(name));
+}
+
+ZuContainerPage::~ZuContainerPage()
+{
+    if (!looper()) return;
+    for (IMsgHandler* handler : m_handlers)
+        looper()->removeMsgHandler(handler);
+}
+
+void ZuContainerPage::addPage(const ZuChildPage& child, IMsgHandler* handler)
+{
+    m_children.addPage(child);
+    if (!handler || !looper()) return;
+    m_handlers.push_back(handler);
+    looper()->addMsgHandler(handler);
+}
+
+void ZuContainerPage::setChildTaskHandler(IDownUpTaskHandler* handler)
+{
+    m_children.setTaskHandler(handler);
+}
+
+void ZuContainerPage::setTaskHandler(IDownUpTaskHandler* handler)
+{
+    DownUpTaskItem::setTaskHandler(handler);
+    m_children.setTaskHandler(handler);
+}
+
+void ZuContainerPage::setTaskMode(DownUpTaskMode mode)
+{
+    DownUpTaskItem::setTaskMode(mode);
+    m_children.setTaskMode(mode);
+}
+
+int ZuContainerPage::taskStepCount(bool isDownload)
+{
+    return m_children.taskStepCount(isDownload);
+}
+
+bool ZuContainerPage::startTaskStep(bool isDownload, int step)
+{
+    m_step = step;
+    return m_children.startTaskStep(isDownload, step);
+}
+
+bool ZuContainerPage::saveParaToFile(QJsonObject& json)
+{
+    return m_children.saveParaToFile(json);
+}
+
+bool ZuContainerPage::loadParaFromFile(QJsonObject json, bool bRealLoad)
+{
+    m_importMessage.clear();
+    return m_children.loadParaFromFile(json, bRealLoad, m_importMessage);
+}
+
+void ZuContainerPage::retranslate()
+{
+    m_children.retranslate();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class IMsgHandler;
 class QListWidget;
 class QStackedWidget;
 
@@ -23,6 +24,14 @@ struct ZuChildPage {
     std::function<void()> markImportMissing;
     std::function<QString()> importMessage;
 };
+
+// The entry of a page that keeps its import state itself (clearImportState, markImportMissing,
+// importMessage).
+template <class Page> ZuChildPage zuChildPage(Page* page, const char* listKey, const char* importKey)
+{
+    return { page, page, listKey, importKey, [page] { page->clearImportState(); },
+        [page] { page->markImportMissing(); }, [page] { return page->importMessage(); } };
+}
 
 class ZuContainerKit {
 public:
@@ -50,4 +59,36 @@ private:
     QListWidget* m_list;
     QStackedWidget* m_stack;
     std::vector<ZuChildPage> m_pages;
+};
+
+// A container page: the kit's list and stack fill it, and the batch, export, import and
+// retranslation go to its children. Children that handle messages are registered with the
+// loop while the container lives.
+class ZuContainerPage : public ZUPrivateWidget, public DownUpTaskItem {
+    Q_OBJECT
+public:
+    ZuContainerPage(QWidget* parent, MsgLooper* looper, const char* name);
+    ~ZuContainerPage() override;
+
+    void setChildTaskHandler(IDownUpTaskHandler* handler);
+    QString importMsg() const { return m_importMessage; }
+    void setTaskHandler(IDownUpTaskHandler* handler) override;
+    void setTaskMode(DownUpTaskMode mode) override;
+    int taskStepCount(bool isDownload) override;
+    bool startTaskStep(bool isDownload, int step) override;
+    bool saveParaToFile(QJsonObject& json) override;
+    bool loadParaFromFile(QJsonObject json, bool bRealLoad) override;
+    void retranslate() override;
+
+    ZuContainerKit& children() { return m_children; }
+
+    bool importFlag = true;
+
+protected:
+    void addPage(const ZuChildPage& child, IMsgHandler* handler = nullptr);
+
+private:
+    ZuContainerKit m_children;
+    std::vector<IMsgHandler*> m_handlers;
+    QString m_importMessage;
 };

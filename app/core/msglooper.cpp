@@ -173,6 +173,17 @@ bool MsgLooper::refuseWithoutProtocol(bool udp, int token)
     return true;
 }
 
+void MsgLooper::reopenLinkAs(int linkType)
+{
+    if (m_link) m_link->close(); // closing a closed link does nothing; name and port need it closed
+    m_sendQueue.clearMsgs();
+    if (m_link && m_linkType == linkType) return;
+    delete m_link;
+    m_link = makeLink(linkType, nullptr);
+    m_linkType = linkType;
+    if (m_link) attachLink();
+}
+
 void MsgLooper::onOpenPlaneUdp(QString host, int hostPort, int localPort, int token)
 {
     if (refuseWithoutProtocol(true, token)) return;
@@ -180,14 +191,7 @@ void MsgLooper::onOpenPlaneUdp(QString host, int hostPort, int localPort, int to
     QString reason;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_link) m_link->close(); // closing a closed link does nothing; name and port need it closed
-        m_sendQueue.clearMsgs();
-        if (!m_link || m_linkType != COMM_DEVICE_UDP) {
-            delete m_link;
-            m_link = makeLink(COMM_DEVICE_UDP, nullptr);
-            m_linkType = COMM_DEVICE_UDP;
-            if (m_link) attachLink();
-        }
+        reopenLinkAs(COMM_DEVICE_UDP);
         if (m_link) {
             m_link->setName(host);
             if (auto* udp = qobject_cast<ZUUdpCtrl*>(m_link)) {
@@ -209,14 +213,7 @@ void MsgLooper::onOpenPlaneSerial(QString com, int baud, int dataBits, int parit
     QString reason;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_link) m_link->close(); // closing a closed link does nothing; name and port need it closed
-        m_sendQueue.clearMsgs();
-        if (!m_link || m_linkType != COMM_DEVICE_SERIAL) {
-            delete m_link;
-            m_link = makeLink(COMM_DEVICE_SERIAL, nullptr);
-            m_linkType = COMM_DEVICE_SERIAL;
-            if (m_link) attachLink();
-        }
+        reopenLinkAs(COMM_DEVICE_SERIAL);
         if (m_link) {
             m_link->setName(com);
             m_link->setPort(baud);

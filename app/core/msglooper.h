@@ -86,6 +86,9 @@ protected:
 private:
     ZUBaseCtrl* makeLink(int linkType, ZUCtrlCfgBase* cfg);
     void attachLink();
+    // With m_mutex held: closes the link and drops queued requests; makes a link of the type
+    // unless the current one is of it. m_link is null when none could be made.
+    void reopenLinkAs(int linkType);
     // Open slots: false (and the failure reported) when there is no protocol object.
     bool refuseWithoutProtocol(bool udp, int token);
     void closeRCLog();

@@ -1,6 +1,7 @@
 #pragma once
 // What the core tests share: a link stand-in that records writes and injects packages, a
-// handler that records what it is offered, and reading the operation log.
+// handler that records what it is offered, the loop's link reports, starting and stopping a
+// loop, a fresh working directory, and reading the operation log.
 #include "../link/linktestsupport.h"
 
 #include "imsghandler.h"
@@ -9,12 +10,14 @@
 #include "zulogger.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <mutex>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace coretest {
@@ -148,6 +151,88 @@ public:
 
 private:
     std::atomic<int>* m_sequence;
+};
+
+// Polls done until it holds or ms pass.
+inline bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(2);
+    return done();
+}
+
+// Every link report of a loop (udp, success, token, reason), made in the loop thread.
+class OpenRecorder {
+public:
+    explicit OpenRecorder(MsgLooper& looper)
+    {
+        QObject::connect(
+            &looper, &MsgLooper::openPlaneComm, &looper,
+            [this](bool udp, bool succ, int token, const QString& reason) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_opens << QVariantList { udp, succ, token, reason };
+            },
+            Qt::DirectConnection);
+    }
+    QList<QVariantList> openResults()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_opens;
+    }
+    bool waitOpens(int n, int timeoutMs = 5000)
+    {
+        return waitFor([this, n] { return openResults().size() >= n; }, timeoutMs);
+    }
+
+private:
+    std::mutex m_mutex;
+    QList<QVariantList> m_opens;
+};
+
+// Starts the loop's thread and waits for its link report: 1 opened, 0 failed, -1 none in time.
+inline int startLooper(MsgLooper& looper, int timeoutMs = 5000)
+{
+    std::atomic<int> opened { -1 };
+    const QMetaObject::Connection c = QObject::connect(
+        &looper, &MsgLooper::openPlaneComm, &looper, [&opened](bool, bool ok) { opened = ok ? 1 : 0; },
+        Qt::DirectConnection);
+    looper.startLooper(true);
+    QElapsedTimer t;
+    t.start();
+    while (opened.load() < 0 && t.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    QObject::disconnect(c);
+    return opened.load();
+}
+
+// Ends the loop's thread if it runs and deletes the loop's protocol object; false when the
+// thread did not end in time.
+inline bool stopLooper(MsgLooper& looper, int timeoutMs = 5000)
+{
+    bool ended = true;
+    if (looper.isRunning()) {
+        QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
+        ended = looper.wait(timeoutMs);
+    }
+    delete looper.protocol();
+    return ended;
+}
+
+// The test runs in a fresh temporary working directory while this lives.
+class WorkDir {
+public:
+    WorkDir()
+        : m_old(QDir::currentPath())
+    {
+        QDir::setCurrent(dir.path());
+    }
+    ~WorkDir() { QDir::setCurrent(m_old); }
+    QTemporaryDir dir;
+
+private:
+    QString m_old;
 };
 
 // The process-wide logger writes one file for the whole run (an open file stays in use); a

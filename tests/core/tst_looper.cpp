@@ -11,6 +11,7 @@
 using coretest::FakeLink;
 using coretest::FakeLinks;
 using coretest::RecordingHandler;
+using coretest::waitFor;
 
 namespace {
 
@@ -24,36 +25,9 @@ public:
         looper.setLinkCreator(links.creator());
         looper.initLooper(nullptr, type, COMM_DEVICE_TYPE(linkType), cfg.get(), 0, nullptr, sendRate);
         QObject::connect(
-            &looper, &MsgLooper::openPlaneComm, &looper,
-            [this](bool udp, bool succ, int token, const QString& reason) {
-                std::lock_guard<std::mutex> lock(mutex);
-                opens << QVariantList { udp, succ, token, reason };
-            },
-            Qt::DirectConnection);
-        QObject::connect(
             &looper, &MsgLooper::GNCDataRx, &looper, [this] { ++rxSignals; }, Qt::DirectConnection);
     }
-    ~LoopFixture()
-    {
-        if (looper.isRunning()) {
-            QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-            looper.wait(5000);
-        }
-        delete looper.protocol();
-    }
-    QList<QVariantList> openResults()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return opens;
-    }
-    bool waitOpens(int n)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (openResults().size() < n && t.elapsed() < 5000)
-            QTest::qWait(2);
-        return openResults().size() >= n;
-    }
+    ~LoopFixture() { coretest::stopLooper(looper); }
     // A request whose record id is id and whose data is n bytes of value.
     bool send(uchar id, uchar value, int n = 2)
     {
@@ -67,19 +41,9 @@ public:
     std::unique_ptr<ZUCtrlCfgBase> cfg;
     FakeLinks links;
     MsgLooper looper;
-    std::mutex mutex;
-    QList<QVariantList> opens;
+    coretest::OpenRecorder opens { looper };
     std::atomic<int> rxSignals { 0 };
 };
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(2);
-    return done();
-}
 
 // The record id of a written package (its first record).
 int recordId(const QByteArray& package)
@@ -145,7 +109,7 @@ void TestLooper::requestsLeaveOnePerTickOldestFirst()
     coretest::LogCapture log;
     LoopFixture f(PROTOCOL_FCS_MR, 0, true, 50); // 20 ms tick
     f.looper.startLooper(true);
-    QVERIFY(f.waitOpens(1));
+    QVERIFY(f.opens.waitOpens(1));
     FakeLink* link = f.links.last();
     QVERIFY(link);
     link->gate = false; // open, but no tick sends yet
@@ -198,7 +162,7 @@ void TestLooper::emptyRequestIsSentAsEmptyPackage()
 {
     LoopFixture f(PROTOCOL_FCS_MR, 0, true, 1000);
     f.looper.startLooper(true);
-    QVERIFY(f.waitOpens(1));
+    QVERIFY(f.opens.waitOpens(1));
     static const uchar none = 0;
     QVERIFY(f.looper.sendRequest([](ZUFcsProtocolBase*, uchar& len) -> const uchar* {
         len = 0;
@@ -223,7 +187,7 @@ void TestLooper::handlersInRegistrationOrder()
     f.looper.removeMsgHandler(&third);
     f.looper.addMsgHandler(&third);
     f.looper.startLooper(true);
-    QVERIFY(f.waitOpens(1));
+    QVERIFY(f.opens.waitOpens(1));
     ZUFcsMrProtocol builder;
     const QByteArray good = coretest::makePackage(builder, 0xFC, QByteArray("\x20\x21\x01\x02", 4));
     f.links.last()->inject(good);
@@ -245,7 +209,7 @@ void TestLooper::noHandlerNoSignal()
 {
     LoopFixture f;
     f.looper.startLooper(true);
-    QVERIFY(f.waitOpens(1));
+    QVERIFY(f.opens.waitOpens(1));
     ZUFcsMrProtocol builder;
     f.links.last()->inject(coretest::makePackage(builder, 0xFC, QByteArray(4, '\1')));
     // A package that a registered handler then sees proves the first was processed.
@@ -274,8 +238,8 @@ void TestLooper::autoOpenReportsKind()
     LoopFixture f(PROTOCOL_FCS_FW, linkType);
     f.links.failStart = failStart;
     f.looper.startLooper(true);
-    QVERIFY(f.waitOpens(1));
-    const QVariantList r = f.openResults().at(0);
+    QVERIFY(f.opens.waitOpens(1));
+    const QVariantList r = f.opens.openResults().at(0);
     QCOMPARE(r.at(0).toBool(), linkType == 0);
     QCOMPARE(r.at(1).toBool(), !failStart);
     QCOMPARE(r.at(2).toInt(), 0);
@@ -300,7 +264,7 @@ void TestLooper::openRequests()
     QFETCH(bool, replaced);
     LoopFixture f(PROTOCOL_FCS_QP, startType);
     f.looper.startLooper(true);
-    QVERIFY(f.waitOpens(1));
+    QVERIFY(f.opens.waitOpens(1));
     FakeLink* before = f.links.last();
     before->gate = false;
     for (int i = 0; i < 4; ++i)
@@ -312,8 +276,8 @@ void TestLooper::openRequests()
     else
         QMetaObject::invokeMethod(&f.looper, "onOpenPlaneSerial", Qt::QueuedConnection, Q_ARG(QString, "ttyS9"),
             Q_ARG(int, 57600), Q_ARG(int, 8), Q_ARG(int, 0), Q_ARG(int, 1), Q_ARG(int, 5));
-    QVERIFY(f.waitOpens(2));
-    const QVariantList r = f.openResults().at(1);
+    QVERIFY(f.opens.waitOpens(2));
+    const QVariantList r = f.opens.openResults().at(1);
     QCOMPARE(r.at(0).toBool(), openType == 0);
     QVERIFY(r.at(1).toBool());
     QCOMPARE(r.at(2).toInt(), 5);
@@ -338,8 +302,8 @@ void TestLooper::openCarriesTokenAndReason()
     f.looper.startLooper(false);
     QMetaObject::invokeMethod(&f.looper, "onOpenPlaneUdp", Qt::QueuedConnection, Q_ARG(QString, "10.0.0.2"),
         Q_ARG(int, 6160), Q_ARG(int, 6160), Q_ARG(int, 41));
-    QVERIFY(f.waitOpens(1));
-    const QVariantList r = f.openResults().at(0);
+    QVERIFY(f.opens.waitOpens(1));
+    const QVariantList r = f.opens.openResults().at(0);
     QCOMPARE(r, QVariantList({ true, false, 41, QStringLiteral("port busy") }));
 }
 
@@ -352,7 +316,7 @@ void TestLooper::noLinkConfigurationEndsThread()
     QVERIFY(f.looper.wait(2000));
     QVERIFY(t.elapsed() < 1000);
     QCOMPARE(f.links.count(), 0);
-    QVERIFY(f.openResults().isEmpty());
+    QVERIFY(f.opens.openResults().isEmpty());
 }
 
 void TestLooper::noProtocolOpensNothing()
@@ -362,12 +326,12 @@ void TestLooper::noProtocolOpensNothing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No protocol object"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No protocol object"));
     f.looper.startLooper(true);
-    QVERIFY(f.waitOpens(1));
-    QCOMPARE(f.openResults().at(0).mid(0, 3), QVariantList({ false, false, 0 }));
+    QVERIFY(f.opens.waitOpens(1));
+    QCOMPARE(f.opens.openResults().at(0).mid(0, 3), QVariantList({ false, false, 0 }));
     QMetaObject::invokeMethod(&f.looper, "onOpenPlaneUdp", Qt::QueuedConnection, Q_ARG(QString, "127.0.0.1"),
         Q_ARG(int, 6000), Q_ARG(int, 6001), Q_ARG(int, 9));
-    QVERIFY(f.waitOpens(2));
-    QCOMPARE(f.openResults().at(1).mid(0, 3), QVariantList({ true, false, 9 }));
+    QVERIFY(f.opens.waitOpens(2));
+    QCOMPARE(f.opens.openResults().at(1).mid(0, 3), QVariantList({ true, false, 9 }));
     QCOMPARE(f.links.count(), 0);
     QVERIFY(f.looper.isRunning()); // the owner still ends it with its terminate request
     QCOMPARE(log.count(QStringLiteral("No protocol object")), 2);
@@ -385,13 +349,11 @@ void TestLooper::closeBeforeAnyLink()
 void TestLooper::failedWritesLoggedOncePerRun()
 {
     coretest::LogCapture log;
-    QTemporaryDir tmp;
-    const QString old = QDir::currentPath();
-    QDir::setCurrent(tmp.path());
+    coretest::WorkDir work;
     {
         LoopFixture f(PROTOCOL_FCS_MR, 0, true, 1000);
         f.looper.startLooper(true);
-        QVERIFY(f.waitOpens(1));
+        QVERIFY(f.opens.waitOpens(1));
         FakeLink* link = f.links.last();
         auto sendAndWait = [&](int total) { return waitFor([&] { return link->written().size() == total; }); };
         link->failWrite = true;
@@ -410,17 +372,16 @@ void TestLooper::failedWritesLoggedOncePerRun()
         QCOMPARE(log.count(QStringLiteral("request 0X52")), 1);
     }
     // Every package, written or not, has its transmit-log record.
-    const QStringList files = QDir(tmp.path() + QStringLiteral("/log/RC")).entryList(QDir::Files);
+    const QStringList files = QDir(work.dir.path() + QStringLiteral("/log/RC")).entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
-    QCOMPARE(QFileInfo(tmp.path() + QStringLiteral("/log/RC/") + files.at(0)).size(), qint64(5 * 64));
-    QDir::setCurrent(old);
+    QCOMPARE(QFileInfo(work.dir.path() + QStringLiteral("/log/RC/") + files.at(0)).size(), qint64(5 * 64));
 }
 
 void TestLooper::requesterThreadRacesSendStep()
 {
     LoopFixture f(PROTOCOL_FCS_MR, 0, true, 1000); // 1 ms tick
     f.looper.startLooper(true);
-    QVERIFY(f.waitOpens(1));
+    QVERIFY(f.opens.waitOpens(1));
     FakeLink* link = f.links.last();
     std::atomic<int> pushed { 0 };
     // A second requester next to this (GUI) thread; both build with the loop's protocol object.
@@ -473,12 +434,7 @@ void TestLooper::udpLoopback()
     looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, cfg, 0, nullptr, 100);
     RecordingHandler h;
     looper.addMsgHandler(&h);
-    std::atomic<int> opened { -1 };
-    connect(
-        &looper, &MsgLooper::openPlaneComm, &looper, [&](bool, bool ok) { opened = ok ? 1 : 0; }, Qt::DirectConnection);
-    looper.startLooper(true);
-    QVERIFY(waitFor([&] { return opened.load() >= 0; }));
-    QCOMPARE(opened.load(), 1);
+    QCOMPARE(coretest::startLooper(looper), 1);
     QVERIFY(looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(0x05, 1, len); }));
     QVERIFY(waitFor([&] { return peer.hasPendingDatagrams(); }));
     QByteArray datagram(int(peer.pendingDatagramSize()), 0);
@@ -490,9 +446,7 @@ void TestLooper::udpLoopback()
     peer.writeDatagram(reply, QHostAddress::LocalHost, loopPort);
     QVERIFY(waitFor([&] { return h.count() == 1; }));
     QCOMPARE(h.packages.at(0), reply);
-    QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-    QVERIFY(looper.wait(5000));
-    delete looper.protocol();
+    QVERIFY(coretest::stopLooper(looper));
 }
 
 KV_TEST(TestLooper)

@@ -44,27 +44,8 @@ public:
             return factory->createInstance(type == COMM_DEVICE_UDP ? ZUUdpCtrl::CTRL_TYPE : ZUSerialCtrl::CTRL_TYPE);
         });
         looper.initLooper(nullptr, PROTOCOL_TYPE(vehicle), COMM_DEVICE_TYPE(linkType), cfg.get(), 0, nullptr, sendRate);
-        QObject::connect(
-            &looper, &MsgLooper::openPlaneComm, &looper,
-            [this](bool udp, bool succ, int token, const QString& reason) {
-                std::lock_guard<std::mutex> lock(mutex);
-                opens << QVariantList { udp, succ, token, reason };
-            },
-            Qt::DirectConnection);
     }
-    ~SimLoop()
-    {
-        if (looper.isRunning()) {
-            QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-            looper.wait(kWait);
-        }
-        delete looper.protocol();
-    }
-    QList<QVariantList> openResults()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return opens;
-    }
+    ~SimLoop() { coretest::stopLooper(looper, kWait); }
     // A request whose reply record has the same id.
     bool ask(uchar id)
     {
@@ -90,8 +71,7 @@ public:
     std::unique_ptr<ZUCtrlCfgBase> cfg;
     std::atomic<int> linksMade { 0 };
     MsgLooper looper;
-    std::mutex mutex;
-    QList<QVariantList> opens;
+    coretest::OpenRecorder opens { looper };
 };
 
 // The reply ids of every package a handler was offered, package by package.
@@ -151,8 +131,8 @@ void TestLooperE2e::requestsOnePerTickOldestFirst()
     RecordingHandler h;
     loop.looper.addMsgHandler(&h);
     loop.looper.startLooper(true);
-    QTRY_COMPARE_WITH_TIMEOUT(loop.openResults().size(), 1, kWait);
-    QCOMPARE(loop.openResults().at(0), QVariantList({ true, true, 0, QString() }));
+    QTRY_COMPARE_WITH_TIMEOUT(loop.opens.openResults().size(), 1, kWait);
+    QCOMPARE(loop.opens.openResults().at(0), QVariantList({ true, true, 0, QString() }));
 
     const QList<int> asked { 0x7B, 0xE2, 0xE3, 0xEA, 0xE5, 0xDB };
     QElapsedTimer clock;
@@ -191,7 +171,7 @@ void TestLooperE2e::handlersInOrderBadCrcOffered()
     loop.looper.addMsgHandler(&second);
     loop.looper.addMsgHandler(&third);
     loop.looper.startLooper(true);
-    QTRY_COMPARE_WITH_TIMEOUT(loop.openResults().size(), 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(loop.opens.openResults().size(), 1, kWait);
 
     const QList<int> asked { 0x7B, 0xE2, 0xE3, 0xEA };
     for (int id : asked)
@@ -241,8 +221,8 @@ void TestLooperE2e::openRequests()
     RecordingHandler h;
     loop.looper.addMsgHandler(&h);
     loop.looper.startLooper(true);
-    QTRY_COMPARE_WITH_TIMEOUT(loop.openResults().size(), 1, kWait);
-    QCOMPARE(loop.openResults().at(0), QVariantList({ startType == COMM_DEVICE_UDP, true, 0, QString() }));
+    QTRY_COMPARE_WITH_TIMEOUT(loop.opens.openResults().size(), 1, kWait);
+    QCOMPARE(loop.opens.openResults().at(0), QVariantList({ startType == COMM_DEVICE_UDP, true, 0, QString() }));
     QVERIFY(loop.ask(0x7B));
     QTRY_VERIFY_WITH_TIMEOUT(repliedWith(h, 0x7B), kWait);
     QCOMPARE(startSim.counters().requests[0x7B], quint64(1));
@@ -258,8 +238,8 @@ void TestLooperE2e::openRequests()
         QMetaObject::invokeMethod(&loop.looper, "onOpenPlaneSerial", Qt::QueuedConnection,
             Q_ARG(QString, ptySim.serialPath()), Q_ARG(int, 115200), Q_ARG(int, 8), Q_ARG(int, 0), Q_ARG(int, 1),
             Q_ARG(int, 7));
-    QTRY_COMPARE_WITH_TIMEOUT(loop.openResults().size(), 2, kWait);
-    QCOMPARE(loop.openResults().at(1), QVariantList({ openType == COMM_DEVICE_UDP, true, 7, QString() }));
+    QTRY_COMPARE_WITH_TIMEOUT(loop.opens.openResults().size(), 2, kWait);
+    QCOMPARE(loop.opens.openResults().at(1), QVariantList({ openType == COMM_DEVICE_UDP, true, 7, QString() }));
     QCOMPARE(loop.looper.pendingRequests(), 0);
     QCOMPARE(loop.linksMade.load(), linksMade);
 
@@ -284,7 +264,7 @@ void TestLooperE2e::noLinkConfigurationEndsThread()
     QVERIFY(loop.looper.wait(2000));
     QVERIFY(clock.elapsed() < 1000);
     QCOMPARE(loop.linksMade.load(), 0);
-    QVERIFY(loop.openResults().isEmpty());
+    QVERIFY(loop.opens.openResults().isEmpty());
     // The ring still takes a request; nothing carries it.
     QVERIFY(loop.ask(0xE2));
     QTest::qWait(100);

@@ -1,6 +1,7 @@
 // Received-package recorders: the record layout, the clean-up at start that keeps the newest
 // own files and touches nothing else, and the raw dump that starts a fresh file.
-#include "kvtest.h"
+#include "coretestsupport.h"
+
 #include "logrecordtask.h"
 
 #include <QDir>
@@ -10,19 +11,7 @@
 
 namespace {
 
-class WorkDir {
-public:
-    WorkDir()
-        : m_old(QDir::currentPath())
-    {
-        QDir::setCurrent(dir.path());
-    }
-    ~WorkDir() { QDir::setCurrent(m_old); }
-    QTemporaryDir dir;
-
-private:
-    QString m_old;
-};
+using coretest::WorkDir;
 
 void touch(const QString& path, const QByteArray& content = "x")
 {

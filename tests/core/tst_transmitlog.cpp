@@ -8,6 +8,8 @@
 
 namespace {
 
+using coretest::WorkDir;
+
 // Runs body in a fresh working directory and returns the transmit-log files it made.
 QStringList rcFiles(const QTemporaryDir& dir)
 {
@@ -21,20 +23,6 @@ QByteArray readRc(const QTemporaryDir& dir)
     QFile f(dir.path() + QStringLiteral("/log/RC/") + files.at(0));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-class WorkDir {
-public:
-    WorkDir()
-        : m_old(QDir::currentPath())
-    {
-        QDir::setCurrent(dir.path());
-    }
-    ~WorkDir() { QDir::setCurrent(m_old); }
-    QTemporaryDir dir;
-
-private:
-    QString m_old;
-};
 
 QByteArray bytes(int n, int seed)
 {
@@ -172,9 +160,7 @@ void TestTransmitLog::closeStartsNewFile()
     QTest::qWait(20);
     for (const QString& name : rcFiles(work.dir))
         QCOMPARE(QFileInfo(work.dir.path() + QStringLiteral("/log/RC/") + name).size(), qint64(64));
-    QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-    QVERIFY(looper.wait(5000));
-    delete looper.protocol();
+    QVERIFY(coretest::stopLooper(looper));
 }
 
 KV_TEST(TestTransmitLog)

@@ -2,6 +2,8 @@
 // What the simulator tests share: a simulator on a free loopback port or a new
 // pseudo-terminal, and a client that talks to it through the program's own
 // link and protocol objects.
+#include "../link/linktestsupport.h"
+
 #include "gncsimulator.h"
 #include "zubasectrl.h"
 #include "zufcsprotocolbase.h"
@@ -10,7 +12,6 @@
 #include "zuudpctrl.h"
 
 #include <QElapsedTimer>
-#include <QUdpSocket>
 #include <QtTest>
 #include <memory>
 
@@ -20,12 +21,7 @@ namespace simtest {
 
 const int kTimeout = 3000;
 
-inline quint16 freeUdpPort()
-{
-    QUdpSocket probe;
-    if (!probe.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress)) return 0;
-    return probe.localPort();
-}
+using linktest::freeUdpPort;
 
 // Defaults of the vehicle on the transport: a free UDP port pair, no telemetry stream, fast compass.
 inline gncsim::Config config(gncsim::Transport transport, int vehicleType)

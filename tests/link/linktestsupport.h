@@ -165,4 +165,16 @@ inline void addStreamRows()
         << QList<QByteArray> { QByteArray(300, '\x55'), p1 } << QList<QByteArray> { p1 } << QList<bool> { true };
 }
 
+// After a row of addStreamRows was fed: its packages came out whole and in order, each in the
+// protocol object's receive buffer.
+inline void checkStreamRow(const PackageRecorder& recorder, TestProtocol& protocol, int timeoutMs)
+{
+    QFETCH(QList<QByteArray>, packages);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.packages.size(), packages.size(), timeoutMs);
+    QCOMPARE(recorder.packages, packages);
+    QTEST(recorder.oks, "oks");
+    for (const tdu1* pointer : recorder.pointers)
+        QCOMPARE(pointer, protocol.getRxPackage());
+}
+
 } // namespace linktest

@@ -199,12 +199,7 @@ private slots:
             QVERIFY(pty.writeAll(chunk));
             QTest::qWait(30);
         }
-        QFETCH(QList<QByteArray>, packages);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.packages.size(), packages.size(), kTimeout);
-        QCOMPARE(recorder.packages, packages);
-        QTEST(recorder.oks, "oks");
-        for (const tdu1* pointer : qAsConst(recorder.pointers))
-            QCOMPARE(pointer, protocol.getRxPackage());
+        checkStreamRow(recorder, protocol, kTimeout);
     }
 };
 

@@ -221,12 +221,7 @@ private slots:
 
         for (const QByteArray& chunk : chunks)
             QCOMPARE(peer.writeDatagram(chunk, QHostAddress::LocalHost, quint16(link.port())), qint64(chunk.size()));
-        QFETCH(QList<QByteArray>, packages);
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.packages.size(), packages.size(), kTimeout);
-        QCOMPARE(recorder.packages, packages);
-        QTEST(recorder.oks, "oks");
-        for (const tdu1* pointer : qAsConst(recorder.pointers))
-            QCOMPARE(pointer, protocol.getRxPackage());
+        checkStreamRow(recorder, protocol, kTimeout);
     }
 };
 

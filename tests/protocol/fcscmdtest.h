@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace fcscmdtest {
@@ -84,8 +85,29 @@ inline void addParserColumns()
     QTest::addColumn<QByteArray>("out");
 }
 
-// Checks the row of a builder table: the built record, or null with len
-// unchanged when expected is empty.
+// A parser that stores the result code of a one-byte reply.
+struct StoredResultParser {
+    const char* name;
+    int id;
+    int (ZUFcsProtocolBase::*fn)(const uchar*, uchar*);
+};
+
+// Rows of each parser: done, a code, a record of two bytes, and a record of id + otherIdOffset.
+inline void addStoredResultRows(std::initializer_list<StoredResultParser> parsers, int otherIdOffset)
+{
+    for (const StoredResultParser& rp : parsers) {
+        const auto fn = rp.fn;
+        const Parser parse
+            = into<uchar>([fn](ZUFcsProtocolBase& p, const uchar* r, uchar* result) { return (p.*fn)(r, result); });
+        const int id = rp.id;
+        QTest::addRow("%s done", rp.name) << parse << bytes({ id, 1, 0 }) << 0 << zeros(1);
+        QTest::addRow("%s code", rp.name) << parse << bytes({ id, 1, 7 }) << 0 << bytes({ 7 });
+        QTest::addRow("%s length 2", rp.name) << parse << bytes({ id, 2, 7, 7 }) << -1 << unwritten(1);
+        QTest::addRow("%s other id", rp.name) << parse << bytes({ id + otherIdOffset, 1, 7 }) << -1 << unwritten(1);
+    }
+}
+
+// Checks the row of a builder table.
 inline void checkBuilder()
 {
     QFETCH(Builder, build);
@@ -94,14 +116,7 @@ inline void checkBuilder()
     ZUFcsMrProtocol p;
     uchar len = uchar(lenIn);
     const uchar* r = build(p, len);
-    if (expected.isEmpty()) {
-        QVERIFY(!r);
-        QCOMPARE(int(len), lenIn);
-        return;
-    }
-    QVERIFY(r);
-    QCOMPARE(int(len), expected.size());
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r), len), expected);
+    packagetest::compareBuilt(r, len, lenIn, expected);
 }
 
 inline void checkParser()

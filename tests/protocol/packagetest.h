@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QtTest>
 #include <initializer_list>
 
 namespace packagetest {
@@ -97,5 +98,18 @@ public:
     int fromBuffer(const uchar*, uchar) override { return 0; }
     bool isExtern() const override { return false; }
 };
+
+// A built record against the expected bytes; expected empty: null, with len unchanged.
+inline void compareBuilt(const uchar* r, uchar len, int lenIn, const QByteArray& expected)
+{
+    if (expected.isEmpty()) {
+        QVERIFY(!r);
+        QCOMPARE(int(len), lenIn);
+        return;
+    }
+    QVERIFY(r);
+    QCOMPARE(int(len), expected.size());
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r), len), expected);
+}
 
 } // namespace packagetest

@@ -124,26 +124,14 @@ void TstInstallCommands::parsers_data()
     QTest::newRow("attitude length 11") << att << rec(0xF1, counting(11)) << -1 << unwritten(12);
     QTest::newRow("attitude one byte") << att << bytes({ 0xF1, 1, 0 }) << -1 << unwritten(12);
 
-    struct ResultParser {
-        const char* name;
-        int id;
-        int (ZUFcsProtocolBase::*fn)(const uchar*, uchar*);
-    };
-    const ResultParser results[] = {
-        { "upload attitude", 0xF0, &ZUFcsProtocolBase::respondUploadInstAttAngle },
-        { "upload declination", 0xC6, &ZUFcsProtocolBase::respondUploadMagDec },
-        { "upload compass type", 0xC8, &ZUFcsProtocolBase::respondUploadMagType },
-        { "upload redundancy", 0xD4, &ZUFcsProtocolBase::respondUploadGPSRedMgr },
-    };
-    for (const ResultParser& rp : results) {
-        const auto fn = rp.fn;
-        const Parser parse
-            = into<uchar>([fn](ZUFcsProtocolBase& p, const uchar* r, uchar* result) { return (p.*fn)(r, result); });
-        QTest::addRow("%s done", rp.name) << parse << bytes({ rp.id, 1, 0 }) << 0 << zeros(1);
-        QTest::addRow("%s code", rp.name) << parse << bytes({ rp.id, 1, 7 }) << 0 << bytes({ 7 });
-        QTest::addRow("%s length 2", rp.name) << parse << bytes({ rp.id, 2, 7, 7 }) << -1 << unwritten(1);
-        QTest::addRow("%s other id", rp.name) << parse << bytes({ rp.id + 1, 1, 7 }) << -1 << unwritten(1);
-    }
+    addStoredResultRows(
+        {
+            { "upload attitude", 0xF0, &ZUFcsProtocolBase::respondUploadInstAttAngle },
+            { "upload declination", 0xC6, &ZUFcsProtocolBase::respondUploadMagDec },
+            { "upload compass type", 0xC8, &ZUFcsProtocolBase::respondUploadMagType },
+            { "upload redundancy", 0xD4, &ZUFcsProtocolBase::respondUploadGPSRedMgr },
+        },
+        1);
 
     const Parser pos
         = into<tFCInstallGPSAerialPos>([](ZUFcsProtocolBase& p, const uchar* r, tFCInstallGPSAerialPos* out) {

@@ -202,14 +202,7 @@ void TstPackage::builders()
     auto p = makeProtocol(kind);
     uchar len = uchar(lenIn);
     const uchar* r = build(*p, len);
-    if (expected.isEmpty()) {
-        QVERIFY(!r);
-        QCOMPARE(int(len), lenIn);
-        return;
-    }
-    QVERIFY(r);
-    QCOMPARE(int(len), expected.size());
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(r), len), expected);
+    packagetest::compareBuilt(r, len, lenIn, expected);
 }
 
 void TstPackage::reassembly_data()

@@ -111,26 +111,14 @@ void TstPeriphCommands::parsers_data()
         QTest::addRow("%s other id", c.name) << c.parse << rec(c.id - 1, counting(c.size)) << -1 << unwritten(c.size);
     }
 
-    struct ResultParser {
-        const char* name;
-        int id;
-        int (ZUFcsProtocolBase::*fn)(const uchar*, uchar*);
-    };
-    const ResultParser results[] = {
-        { "set serial port", 0xDE, &ZUFcsProtocolBase::respondSetGNCComConfig },
-        { "upload tachometer", 0x61, &ZUFcsProtocolBase::respondUploadTachometer },
-        { "upload starter", 0x6B, &ZUFcsProtocolBase::respondUploadElectricStarter },
-        { "set PWM voltage", 0x6C, &ZUFcsProtocolBase::respondSetPWMVoltage },
-    };
-    for (const ResultParser& rp : results) {
-        const auto fn = rp.fn;
-        const Parser parse
-            = into<uchar>([fn](ZUFcsProtocolBase& p, const uchar* r, uchar* result) { return (p.*fn)(r, result); });
-        QTest::addRow("%s done", rp.name) << parse << bytes({ rp.id, 1, 0 }) << 0 << zeros(1);
-        QTest::addRow("%s code", rp.name) << parse << bytes({ rp.id, 1, 7 }) << 0 << bytes({ 7 });
-        QTest::addRow("%s length 2", rp.name) << parse << bytes({ rp.id, 2, 7, 7 }) << -1 << unwritten(1);
-        QTest::addRow("%s other id", rp.name) << parse << bytes({ rp.id + 0x10, 1, 7 }) << -1 << unwritten(1);
-    }
+    addStoredResultRows(
+        {
+            { "set serial port", 0xDE, &ZUFcsProtocolBase::respondSetGNCComConfig },
+            { "upload tachometer", 0x61, &ZUFcsProtocolBase::respondUploadTachometer },
+            { "upload starter", 0x6B, &ZUFcsProtocolBase::respondUploadElectricStarter },
+            { "set PWM voltage", 0x6C, &ZUFcsProtocolBase::respondSetPWMVoltage },
+        },
+        0x10);
 
     const Parser mergeGet = into<uchar>(
         [](ZUFcsProtocolBase& p, const uchar* r, uchar* value) { return p.respondGetRouteMergeParam(r, *value); });

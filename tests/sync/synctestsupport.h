@@ -2,6 +2,7 @@
 // What the sync tests share: a sync thread on a message loop that talks to the simulated
 // controller over UDP loopback, a sync thread on a loop that never sends (packages are handed
 // in directly), and package building.
+#include "../core/coretestsupport.h"
 #include "../gncsim/simtestsupport.h"
 
 #include "kvtest.h"
@@ -119,17 +120,7 @@ struct SimBench {
         cfg.hostPort = sim->udpPort();
         cfg.localPort = c.peerPort;
         looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, sendRate);
-        std::atomic<int> opened { -1 };
-        QObject::connect(
-            &looper, &MsgLooper::openPlaneComm, &looper, [&opened](bool, bool ok) { opened = ok ? 1 : 0; },
-            Qt::DirectConnection);
-        looper.startLooper(true);
-        QElapsedTimer t;
-        t.start();
-        while (opened.load() < 0 && t.elapsed() < 5000)
-            QTest::qWait(5);
-        QObject::disconnect(&looper, &MsgLooper::openPlaneComm, nullptr, nullptr);
-        started = opened.load() == 1;
+        started = coretest::startLooper(looper) == 1;
         sync.setTimings(10, 300);
         sync.setupSync(looper.protocol(), &looper);
     }
@@ -137,11 +128,7 @@ struct SimBench {
     {
         sync.stopSync();
         looper.removeMsgHandler(&sync);
-        if (looper.isRunning()) {
-            QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-            looper.wait(5000);
-        }
-        delete looper.protocol();
+        coretest::stopLooper(looper);
         if (sim) sim->stop();
     }
     // Runs a pass and waits for its end (the simulator answers in this thread meanwhile).

@@ -1,6 +1,7 @@
 // The vibration page and the multirotor telemetry page against the simulated controller over
 // UDP loopback: transfers with dropped replies, and live telemetry on the page's charts.
 // KV_PERF=1 adds the 60 s load measurement (run it in a Release build).
+#include "../core/coretestsupport.h"
 #include "../widgets/widgettest.h"
 #include "datachartitem.h"
 #include "gncsimulator.h"
@@ -30,13 +31,6 @@
 
 namespace {
 
-quint16 freePort()
-{
-    QUdpSocket s;
-    s.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return s.localPort();
-}
-
 const std::string kImuKey = std::string(zucat::kKeyPrefix) + "IMUFilterPara";
 const std::string kLpfKey = std::string(zucat::kKeyPrefix) + "IMULPFPara";
 
@@ -47,7 +41,7 @@ struct Bench {
         gncsim::Config c = gncsim::defaultConfig(PROTOCOL_FCS_MR);
         c.transport = gncsim::Transport::Udp;
         c.listenPort = 0;
-        c.peerPort = freePort();
+        c.peerPort = linktest::freeUdpPort();
         c.telemetryPeriodMs = telemetryPeriodMs;
         sim = std::make_unique<gncsim::Simulator>(c);
         if (!sim->start()) return;
@@ -55,27 +49,13 @@ struct Bench {
         cfg.hostPort = sim->udpPort();
         cfg.localPort = c.peerPort;
         looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, &cfg, 0, nullptr, sendRate);
-        std::atomic<int> opened { -1 };
-        QObject::connect(
-            &looper, &MsgLooper::openPlaneComm, &looper, [&opened](bool, bool ok, int, const QString&) { opened = ok; },
-            Qt::DirectConnection);
-        looper.startLooper(true);
-        QElapsedTimer t;
-        t.start();
-        while (opened.load() < 0 && t.elapsed() < 5000)
-            QTest::qWait(5);
-        QObject::disconnect(&looper, &MsgLooper::openPlaneComm, nullptr, nullptr);
-        started = opened.load() == 1;
+        started = coretest::startLooper(looper) == 1;
     }
     ~Bench()
     {
         for (IMsgHandler* h : handlers)
             looper.removeMsgHandler(h);
-        if (looper.isRunning()) {
-            QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-            looper.wait(5000);
-        }
-        delete looper.protocol();
+        coretest::stopLooper(looper);
         sim->stop();
     }
     void add(IMsgHandler* h)
@@ -133,6 +113,27 @@ public:
 
 private:
     std::atomic<qint64> m_stamp { 0 };
+};
+
+// The hidden telemetry page feeding the multirotor container, shown, as the main window wires them.
+struct LiveRig {
+    explicit LiveRig(Bench& b)
+        : registered((registerTelemetryMetaTypes(), true))
+    {
+        telemetry.clock.start();
+        telemetry.setProtocol(b.looper.fcsProtocol());
+        b.add(&telemetry);
+        container = std::make_unique<MRParaCfgPageForm>(nullptr, &b.looper);
+        b.handlers.push_back(container->vibPage());
+        QObject::connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, container.get(),
+            &MRParaCfgPageForm::readyDispatchTelemetry);
+        container->resize(1000, 640);
+        container->show();
+    }
+
+    bool registered; // the telemetry metatypes, before the pages
+    TimedTelemetryPage telemetry;
+    std::unique_ptr<MRParaCfgPageForm> container;
 };
 
 double threadCpuSeconds()
@@ -226,20 +227,12 @@ private slots:
     {
         Bench b(20);
         QVERIFY(b.started);
-        registerTelemetryMetaTypes();
-        TimedTelemetryPage telemetry;
-        telemetry.clock.start();
-        telemetry.setProtocol(b.looper.fcsProtocol());
-        b.add(&telemetry);
-        MRParaCfgPageForm container(nullptr, &b.looper);
-        b.handlers.push_back(container.vibPage());
-        connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, &container,
-            &MRParaCfgPageForm::readyDispatchTelemetry);
+        LiveRig rig(b);
+        TimedTelemetryPage& telemetry = rig.telemetry;
+        MRParaCfgPageForm& container = *rig.container;
         QSet<int> kinds;
         connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, this,
             [&](DispatchedTelemetryData& d) { kinds.insert(d.updateKind); });
-        container.resize(1000, 640);
-        container.show();
         QTRY_VERIFY_WITH_TIMEOUT(
             telemetry.ids.contains(9) && telemetry.ids.contains(10) && telemetry.ids.contains(0x48), 5000);
         QTest::qWait(300);
@@ -261,17 +254,8 @@ private slots:
         if (qgetenv("KV_PERF") != "1") QSKIP("set KV_PERF=1 for the 60 s load measurement");
         Bench b(20, 10);
         QVERIFY(b.started);
-        registerTelemetryMetaTypes();
-        TimedTelemetryPage telemetry;
-        telemetry.clock.start();
-        telemetry.setProtocol(b.looper.fcsProtocol());
-        b.add(&telemetry);
-        MRParaCfgPageForm container(nullptr, &b.looper);
-        b.handlers.push_back(container.vibPage());
-        connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, &container,
-            &MRParaCfgPageForm::readyDispatchTelemetry);
-        container.resize(1000, 640);
-        container.show();
+        LiveRig rig(b);
+        TimedTelemetryPage& telemetry = rig.telemetry;
         QTest::qWait(1000);
         telemetry.latenciesNs.clear();
         const double cpu0 = threadCpuSeconds();
