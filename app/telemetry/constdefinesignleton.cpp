@@ -1,49 +1,43 @@
 #include "constdefinesignleton.h"
 
+using namespace FcsStateKeys;
+
 namespace {
 
-// The key at index i of a list, or null outside it.
-template <int N> const char* keyAt(const char* const (&keys)[N], int i)
-{
-    return i >= 0 && i < N ? keys[i] : nullptr;
-}
-
-const char* const kLandStates[] = { "MsgFLMSSlowDown", "MsgFLMSClambing", "MsgFLMSHoming", "MsgFLMSHover",
-    "MsgFLMSDecline", "MsgFLMSLanded", "MsgFLMSAimDir" };
-const char* const kPhases[]
-    = { nullptr, "MsgFlightPhaseGround", "MsgFlightPhaseTakeOff", "MsgFlightPhaseCruise", "MsgFlightPhaseLand" };
-const char* const kHomeMr[]
-    = { nullptr, "MsgFHMSStart", "MsgFHMSClimbing", "MsgFHMSOrient", "MsgFHMSHoming", "MsgFHMSHovering" };
-const char* const kWaypointFw[] = { "MsgFPMFFlyingtoWaypoint", "MsgFPMFHover" };
-const char* const kWaypointMr[] = { nullptr, "MsgFPMMSlowHover", "MsgFPMMAdjustHeight", "MsgFPMMAdjustOrient",
-    "MsgFPMMFlyingtoWaypoint", "MsgFPMMHoverWait", "MsgFPMMReadyHome", "MsgFPMMHoming" };
-const char* const kRouteFw[]
-    = { "MsgFLMSHeadingWaypoint", "MsgFLMSFlyToWaypoint", "MsgFLMSArriveWaypoint", "MsgFLMSAdjustOrient" };
-const char* const kRouteOther[] = { "MsgFLMSHeadingControl", "MsgFLMSLeteralOffsetControl" };
-const char* const kTakeOffMr[] = { nullptr, "MsgFTMSStartTakeOff", "MsgFTMSCLimbing", "MsgFTMSHover" };
-const char* const kTakeOffQp[]
-    = { nullptr, "MsgFTQSTakeOff", "MsgFTQSCLimbMR", "MsgFTQSHover", "MsgFTQSModeChanged", "MsgFTQSClimbFW" };
-const char* const kTaxiLand[] = { nullptr, "MsgFLFSCruise", "MsgFLFSRampDown", "MsgFLFSThroughField", "MsgFLFSDecline",
-    "MsgFLFSRool2Plan", "MsgFLFSLanded" };
-const char* const kHoverKeys[] = { nullptr, "MsgFCSMHoverLeft", "MsgFCSMHoverRight", "MsgFCSMHoverEight" };
-const char* const kMarkSources[] = { nullptr, "MsgMarkGcs", "MsgMarkJoystick", "MsgMarkGNC" };
-const char* const kMarkReasons[] = { nullptr, "MsgMarkInitial", "MsgMarkManualSwitch", "MsgMarkLostRC",
-    "MsgMarkJumpRoutes", "MsgMakeTakeOffDone", "MsgMarkParachute", "MsgMarkLandDone", "MsgMarkSysVoltTooLow",
-    "MsgMarkSysVoltTooLowP2", "MsgMarkServoVoltTooLowP2", "MsgMarkBatteryTooLow", "MsgMarkBatTooLowP2",
-    "MsgMarkLostDatalink", "MsgMarkATRKTooLarge", "MsgMarkUrgBrkWithYoke", "MsgMarkHoverDone", "MsgMarkEngFlamoutProt",
-    "MsgMarkSwitchFwMode", "MsgMarkSwitchMrMode", "MsgMarkArrLandPoint", "MsgQpCrashProtect" };
-
-// Yoke sub-modes 1-6: the key when the type condition holds, the other otherwise; the
-// condition is "type 2" for rows 1-3 and "type 1" for rows 4-6.
-struct YokeRow {
-    const char* whenTrue;
-    const char* otherwise;
-};
-const YokeRow kYoke[] = { { "MsgFCSMSurfaceRC", "MsgFCSMSurfaceRCFW" },
-    { "MsgFCSMAtttitudeThrottleRC", "MsgFCSMAttitudeThrottleRCFW" },
-    { "MsgFCSMAttitudeAirspeedRC", "MsgFCSMAttitudeAirspeedRCFW" }, { "MsgFCSMAttitudeRC", "MsgFCSMAttitudeRCMR" },
-    { "MsgFCSMAttitudePositionRC", "MsgFCSMAttitudePositionRCMR" },
-    { "MsgFCSMVelocityPositionRC", "MsgFCSMVelocityPositionRCMR" } };
+const char* const kPhases[] = { nullptr, QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFlightPhaseGround"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFlightPhaseTakeOff"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFlightPhaseCruise"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFlightPhaseLand") };
+const char* const kRouteFw[] = { QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFLMSHeadingWaypoint"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFLMSFlyToWaypoint"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFLMSArriveWaypoint"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFLMSAdjustOrient") };
+const char* const kRouteOther[] = { QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFLMSHeadingControl"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFLMSLeteralOffsetControl") };
+const char* const kMarkSources[] = { nullptr, QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkGcs"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkJoystick"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkGNC") };
+const char* const kMarkReasons[] = { nullptr, QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkInitial"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkManualSwitch"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkLostRC"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkJumpRoutes"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMakeTakeOffDone"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkParachute"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkLandDone"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkSysVoltTooLow"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkSysVoltTooLowP2"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkServoVoltTooLowP2"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkBatteryTooLow"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkBatTooLowP2"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkLostDatalink"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkATRKTooLarge"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkUrgBrkWithYoke"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkHoverDone"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkEngFlamoutProt"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkSwitchFwMode"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkSwitchMrMode"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgMarkArrLandPoint"),
+    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgQpCrashProtect") };
 
 QString tr(const char* key)
 {
@@ -82,12 +76,12 @@ ConstDefineSignleton* ConstDefineSignleton::instance()
 
 QString ConstDefineSignleton::liftModeText(int flag) const
 {
-    return tr(flag ? "MsgSlopeLift" : "MsgImmediateLift");
+    return flag ? tr("MsgSlopeLift") : tr("MsgImmediateLift");
 }
 
 QString ConstDefineSignleton::turnModeText(int flag) const
 {
-    return tr(flag ? "MsgTurnOnPoint" : "MsgTurnCoOrdination");
+    return flag ? tr("MsgTurnOnPoint") : tr("MsgTurnCoOrdination");
 }
 
 int ConstDefineSignleton::jumpModeCode(int index) const
@@ -117,13 +111,15 @@ QString ConstDefineSignleton::routeProgressText(int route, int waypoint, int loo
 
 QString ConstDefineSignleton::photoOnArrivalText(int flag) const
 {
-    return tr(flag ? "MsgImmediateTakePhoto" : "MsgNoneAction");
+    return flag ? tr("MsgImmediateTakePhoto") : tr("MsgNoneAction");
 }
 
 QString ConstDefineSignleton::photoActionText(int action) const
 {
-    static const char* const keys[]
-        = { "MsgNoneAction", "MsgEquidistantTakePhoto", "MsgIsochronousTakePhoto", "MsgStopTakePhoto" };
+    static const char* const keys[] = { QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgNoneAction"),
+        QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgEquidistantTakePhoto"),
+        QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgIsochronousTakePhoto"),
+        QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgStopTakePhoto") };
     const char* key = keyAt(keys, action);
     return key ? tr(key) : QString();
 }
@@ -136,7 +132,7 @@ QString ConstDefineSignleton::flightPhaseText(uchar phase) const
 
 QString ConstDefineSignleton::landStateText(uchar state, uchar phase, const QString& subModeText) const
 {
-    return f4(flightPhaseText(phase), tr("MsgGNCLand"), subModeText, keyOrNumber(keyAt(kLandStates, state), state));
+    return f4(flightPhaseText(phase), tr("MsgGNCLand"), subModeText, keyOrNumber(keyAt(kLand, state), state));
 }
 
 QString ConstDefineSignleton::gncModeText(int t, uchar mode, uchar sub, uchar state, uchar phase) const
@@ -149,19 +145,16 @@ QString ConstDefineSignleton::gncModeText(int t, uchar mode, uchar sub, uchar st
         if (sub == 1) return f3(p, tr("MsgGNCWait"), tr("MsgFCSMReadyToTakeOffRC"));
         return f3(p, tr("MsgGNCWait"), num(sub));
     case 2:
-        if (sub >= 1 && sub <= 6) {
-            const YokeRow& row = kYoke[sub - 1];
-            const bool cond = sub <= 3 ? t == 2 : t == 1;
-            return f3(p, tr("MsgGNCYoke"), tr(cond ? row.whenTrue : row.otherwise));
-        }
+        if (const char* key = yokeKey(t, sub)) return f3(p, tr("MsgGNCYoke"), tr(key));
         return f3(p, tr("MsgGNCYoke"), num(sub));
     case 3:
-        return f3(p, tr("MsgGNCHover"), keyOrNumber(keyAt(kHoverKeys, sub), sub));
+        return f3(p, tr("MsgGNCHover"), keyOrNumber(keyAt(kHover, sub), sub));
     case 4:
         if (sub == 0) {
             if (state > 1) return fallback;
             if (t == 2) return f3(p, tr("MsgGNCHome"), tr("MsgFCSMHoming"));
-            return f4(p, tr("MsgGNCHome"), tr("MsgFCSMHomingFW"), tr(state == 0 ? "MsgFHFSHoming" : "MsgFHFSHover"));
+            return f4(
+                p, tr("MsgGNCHome"), tr("MsgFCSMHomingFW"), state == 0 ? tr("MsgFHFSHoming") : tr("MsgFHFSHover"));
         }
         if (sub == 1) {
             const char* key = keyAt(kHomeMr, state);
@@ -185,11 +178,11 @@ QString ConstDefineSignleton::gncModeText(int t, uchar mode, uchar sub, uchar st
     case 8:
         switch (sub) {
         case 1:
-            return landStateText(state, phase, tr(t == 1 ? "MsgFCSMLevelLand" : "MsgFCSMLevelLandMR"));
+            return landStateText(state, phase, t == 1 ? tr("MsgFCSMLevelLand") : tr("MsgFCSMLevelLandMR"));
         case 2:
-            return landStateText(state, phase, tr(t == 1 ? "MsgFCSMTopLand" : "MsgFCSMTopLandMR"));
+            return landStateText(state, phase, t == 1 ? tr("MsgFCSMTopLand") : tr("MsgFCSMTopLandMR"));
         case 3:
-            return landStateText(state, phase, tr(t == 1 ? "MsgFCSMHomeLand" : "MsgFCSMHomeLandMR"));
+            return landStateText(state, phase, t == 1 ? tr("MsgFCSMHomeLand") : tr("MsgFCSMHomeLandMR"));
         case 4:
             return landStateText(state, phase, tr("MsgFCSMRuleLand"));
         case 5:

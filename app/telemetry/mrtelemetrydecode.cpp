@@ -13,12 +13,12 @@ const char* const kSocGreen = "background-color:rgb(0, 255, 0)";
 const char* const kSocOrange = "background-color:rgb(255, 143, 0)";
 const char* const kSocRed = "background-color:rgb(255, 0, 0)";
 
-QString tr(const char* key)
-{
-    return QCoreApplication::translate("MRTelemetryCfgPageForm", key);
-}
-
 namespace {
+
+// Texts in the page's context.
+struct PageTexts {
+    Q_DECLARE_TR_FUNCTIONS(MRTelemetryCfgPageForm)
+};
 
 // R1: refreshed when the value changed or is zero; R2: only when it changed.
 template <class T> bool r1(T now, T cache)
@@ -55,11 +55,16 @@ struct StatusBit {
     bool setIsGood;
 };
 const StatusBit kStatusBits[] = {
-    { 0x04, "label_GPSPosQuality", "LabGPSPositionQualityHigh", "LabGPSPositionQualityLow", true },
-    { 0x10, "label_GyrosOverRange", "LabGyroscopesHasbeenOverRange", "LabGyroscopesNotOverRange", false },
-    { 0x20, "label_MagPosOverRange", "LabMagPosHasbeenOverRange", "LabMagPosnotOverRange", false },
-    { 0x40, "label_MagInterfere", "LabMagInterfereOccurs", "LabMagInterfereNotOccurs", false },
-    { 0x80, "label_MagNeedCali", "LabMagNeedCalibration", "LabMagDoesNotNeedCalibration", false },
+    { 0x04, "label_GPSPosQuality", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabGPSPositionQualityHigh"),
+        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabGPSPositionQualityLow"), true },
+    { 0x10, "label_GyrosOverRange", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabGyroscopesHasbeenOverRange"),
+        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabGyroscopesNotOverRange"), false },
+    { 0x20, "label_MagPosOverRange", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabMagPosHasbeenOverRange"),
+        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabMagPosnotOverRange"), false },
+    { 0x40, "label_MagInterfere", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabMagInterfereOccurs"),
+        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabMagInterfereNotOccurs"), false },
+    { 0x80, "label_MagNeedCali", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabMagNeedCalibration"),
+        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabMagDoesNotNeedCalibration"), false },
 };
 
 const char* const kCellWidgets[12]
@@ -76,13 +81,18 @@ const char* switchModeKey(quint8 byte, const char* builtIn, const char* external
     case 1:
         return external;
     case 2:
-        return "LabAutomaticSwitch";
+        return QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAutomaticSwitch");
     default:
         return nullptr;
     }
 }
 
 } // namespace
+
+QString tr(const char* key)
+{
+    return PageTexts::tr(key);
+}
 
 const char* socStyle(quint16 rawSoc)
 {
@@ -93,8 +103,8 @@ const char* socStyle(quint16 rawSoc)
 
 QString externalFixText(quint8 fix)
 {
-    if ((fix & 0x7F) == 0) return tr("LabUnLocated");
-    return tr((fix & 0x80) ? "LabHighQuiltyLocated" : "LabNormalQuiltyLocated");
+    if ((fix & 0x7F) == 0) return PageTexts::tr("LabUnLocated");
+    return (fix & 0x80) ? PageTexts::tr("LabHighQuiltyLocated") : PageTexts::tr("LabNormalQuiltyLocated");
 }
 
 QString controllerOutputText(const quint8 out[4])
@@ -108,7 +118,8 @@ void highRate(const tMrHfTelemetry& now, const tMrHfTelemetry& c, quint8& cpuPea
 {
     out.push_back({ "lineEdit_LinkCounterValue",
         QStringLiteral("%1:%2,%3:%4")
-            .arg(tr("LabTelemetry"), n(now.rcLinkCount), tr("LabRC"), n(now.telemetryLinkCount)) });
+            .arg(PageTexts::tr("LabTelemetry"), n(now.rcLinkCount), PageTexts::tr("LabRC"),
+                n(now.telemetryLinkCount)) });
     if (r1(now.navStatus, c.navStatus)) {
         out.push_back({ "lineEdit_NavStatusValue", TelemetryInfo::instance()->navSourceText(now.navStatus) });
         for (const StatusBit& bit : kStatusBits) {
@@ -225,28 +236,37 @@ void sensors(const tTelemetrySensor& now, const tTelemetrySensor& c, int& compas
     compassState = 0;
     const quint8 online = now.extSensorValid;
     if (r1(online, c.extSensorValid)) {
-        const QString text = tr((online & 1) ? "LabExternalCompassOnline" : "LabExternalCompassOffline")
-            + QLatin1Char('|') + tr((online & 2) ? "LabExternalGPSOnline" : "LabExternalGPSOffline") + QLatin1Char('|')
-            + tr((online & 4) ? "LabAltimeterOnline" : "LabAltimeterOffline");
+        const QString text
+            = ((online & 1) ? PageTexts::tr("LabExternalCompassOnline") : PageTexts::tr("LabExternalCompassOffline"))
+            + QLatin1Char('|')
+            + ((online & 2) ? PageTexts::tr("LabExternalGPSOnline") : PageTexts::tr("LabExternalGPSOffline"))
+            + QLatin1Char('|')
+            + ((online & 4) ? PageTexts::tr("LabAltimeterOnline") : PageTexts::tr("LabAltimeterOffline"));
         out.push_back({ "lineEdit_ExSensorsValid", text });
         compassState = (online & 1) ? 2 : 1;
     }
     const quint8 compass = now.compassState;
     if (r1(compass, c.compassState)) {
         out.push_back({ "lineEdit_CompassState",
-            tr((compass & 1) ? "LabBuiltInCompassInterference" : "LabBuiltInCompassNonInterference") + QLatin1Char('|')
-                + tr((compass & 2) ? "LabExternalCompassInterference" : "LabExternalCompassNonInterference") });
+            ((compass & 1) ? PageTexts::tr("LabBuiltInCompassInterference")
+                           : PageTexts::tr("LabBuiltInCompassNonInterference"))
+                + QLatin1Char('|')
+                + ((compass & 2) ? PageTexts::tr("LabExternalCompassInterference")
+                                 : PageTexts::tr("LabExternalCompassNonInterference")) });
         out.push_back({ "lineEdit_MagRedundantSwitchState",
-            tr((compass & 0x10) ? "LabUseExternalCompass" : "LabUseBuiltInCompass") });
+            (compass & 0x10) ? PageTexts::tr("LabUseExternalCompass") : PageTexts::tr("LabUseBuiltInCompass") });
         if (const char* key
-            = switchModeKey(compass, "LabSwitchToBuiltInCompassManually", "LabSwitchToExternalCompassManually"))
+            = switchModeKey(compass, QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabSwitchToBuiltInCompassManually"),
+                QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabSwitchToExternalCompassManually")))
             out.push_back({ "lineEdit_MagRedundantState", tr(key) });
     }
     const quint8 gps = now.gpsRedundancy;
     if (r1(gps, c.gpsRedundancy)) {
-        out.push_back(
-            { "lineEdit_GPSRedundantSwitchState", tr((gps & 0x10) ? "LabUseExternalGPS" : "LabUseBuiltInGPS") });
-        if (const char* key = switchModeKey(gps, "LabSwitchToBuiltInGPSManually", "LabSwitchToExternalGPSManually"))
+        out.push_back({ "lineEdit_GPSRedundantSwitchState",
+            (gps & 0x10) ? PageTexts::tr("LabUseExternalGPS") : PageTexts::tr("LabUseBuiltInGPS") });
+        if (const char* key
+            = switchModeKey(gps, QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabSwitchToBuiltInGPSManually"),
+                QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabSwitchToExternalGPSManually")))
             out.push_back({ "lineEdit_GPSRedundantState", tr(key) });
     }
     out.push_back({ "lineEdit_ExGPSFixMode", externalFixText(now.extGpsFixMode) });

@@ -16,23 +16,44 @@ const char* lookup(const KeyRow* rows, int count, int code)
     return nullptr;
 }
 
-const KeyRow kModes[] = { { 1, "FC_WAITING" }, { 3, "FC_GYRO_STABILITY" }, { 4, "FC_ATTI_REMOTE" },
-    { 5, "FC_POS_ATTI_REMOTE" }, { 6, "FC_POS_VEL_REMOTE" }, { 7, "FC_HOME" }, { 8, "FC_POINT" }, { 9, "FC_LINE" },
-    { 10, "FC_LAND" }, { 11, "FC_FOLLOW" } };
+const KeyRow kModes[] = { { 1, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_WAITING") },
+    { 3, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_GYRO_STABILITY") },
+    { 4, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_ATTI_REMOTE") },
+    { 5, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_POS_ATTI_REMOTE") },
+    { 6, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_POS_VEL_REMOTE") },
+    { 7, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_HOME") }, { 8, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_POINT") },
+    { 9, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_LINE") }, { 10, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_LAND") },
+    { 11, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_FOLLOW") } };
 
 // Detail rows: mode * 256 + detail.
-const KeyRow kDetails[] = { { 6 * 256 + 0, "FC_POS_JUNIOR" }, { 6 * 256 + 1, "FC_POS_SENIOR" },
-    { 7 * 256 + 1, "FC_HOME_STARTING" }, { 7 * 256 + 2, "FC_HOME_CLIMBING" }, { 7 * 256 + 3, "FC_HOME_AIMING" },
-    { 7 * 256 + 4, "FC_HOME_RETURNING" }, { 7 * 256 + 5, "FC_HOME_HOVERING" }, { 7 * 256 + 6, "FC_HOME_DECLINING" },
-    { 7 * 256 + 7, "FC_HOME_SHUTDOWN" }, { 8 * 256 + 0, "FC_POINT_SURROUND" }, { 8 * 256 + 2, "FC_POINT_RETURNLOCK" },
-    { 10 * 256 + 1, "FC_LAND_STARTING" }, { 10 * 256 + 2, "FC_LAND_DECLINING" }, { 10 * 256 + 3, "FC_LAND_SHUTDOWN" },
-    { 11 * 256 + 0, "FC_FOLLOW_SURROUND" }, { 11 * 256 + 1, "FC_FOLLOW_TRACING" } };
+const KeyRow kDetails[] = { { 6 * 256 + 0, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_POS_JUNIOR") },
+    { 6 * 256 + 1, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_POS_SENIOR") },
+    { 7 * 256 + 1, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_HOME_STARTING") },
+    { 7 * 256 + 2, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_HOME_CLIMBING") },
+    { 7 * 256 + 3, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_HOME_AIMING") },
+    { 7 * 256 + 4, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_HOME_RETURNING") },
+    { 7 * 256 + 5, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_HOME_HOVERING") },
+    { 7 * 256 + 6, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_HOME_DECLINING") },
+    { 7 * 256 + 7, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_HOME_SHUTDOWN") },
+    { 8 * 256 + 0, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_POINT_SURROUND") },
+    { 8 * 256 + 2, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_POINT_RETURNLOCK") },
+    { 10 * 256 + 1, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_LAND_STARTING") },
+    { 10 * 256 + 2, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_LAND_DECLINING") },
+    { 10 * 256 + 3, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_LAND_SHUTDOWN") },
+    { 11 * 256 + 0, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_FOLLOW_SURROUND") },
+    { 11 * 256 + 1, QT_TRANSLATE_NOOP("TelemetryInfo", "FC_FOLLOW_TRACING") } };
 
-const KeyRow kClStates[] = { { 1, "CL_NORMAL" }, { 2, "CL_LC_RETURN" }, { 3, "CL_LC_LAND" }, { 4, "CL_LG_LANDING" },
-    { 5, "CL_LP_RETURN" }, { 6, "CL_LP_RETRUNING" }, { 7, "CL_LP_LAND" }, { 8, "CL_LP_LANDING" },
-    { 9, "CL_NOFLY_LAND" }, { 10, "CL_SENSOR_BAD" } };
+const KeyRow kClStates[] = { { 1, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_NORMAL") },
+    { 2, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_LC_RETURN") }, { 3, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_LC_LAND") },
+    { 4, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_LG_LANDING") },
+    { 5, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_LP_RETURN") },
+    { 6, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_LP_RETRUNING") },
+    { 7, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_LP_LAND") }, { 8, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_LP_LANDING") },
+    { 9, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_NOFLY_LAND") },
+    { 10, QT_TRANSLATE_NOOP("TelemetryInfo", "CL_SENSOR_BAD") } };
 
-const KeyRow kEfFlags[] = { { 0, "EF_LOST_CTRL" }, { 4, "EF_FM_DISC" }, { 5, "EF_FM_UNLOC" } };
+const KeyRow kEfFlags[] = { { 0, QT_TRANSLATE_NOOP("TelemetryInfo", "EF_LOST_CTRL") },
+    { 4, QT_TRANSLATE_NOOP("TelemetryInfo", "EF_FM_DISC") }, { 5, QT_TRANSLATE_NOOP("TelemetryInfo", "EF_FM_UNLOC") } };
 
 } // namespace
 

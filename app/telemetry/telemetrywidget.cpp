@@ -1,65 +1,80 @@
 #include "telemetrywidget.h"
 
+#include "constdefinesignleton.h"
+
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 #include "ZUKVProtocol/zutelemetrylayout.h"
 
-#include <QCoreApplication>
 #include <QWheelEvent>
 
 #include <cstring>
 
+using namespace FcsStateKeys;
+
 namespace {
-
-QString tr(const char* key)
-{
-    return QCoreApplication::translate("TelemetryWidget", key);
-}
-
-template <int N> const char* keyAt(const char* const (&keys)[N], int i)
-{
-    return i >= 0 && i < N ? keys[i] : nullptr;
-}
 
 QString keyOrNumber(const char* key, int v)
 {
-    return key ? tr(key) : QString::number(v);
+    return key ? FcsmTexts::tr(key) : QString::number(v);
 }
 
 QString unknown(int s)
 {
-    return QStringLiteral("%1: %2").arg(tr("MsgFCSMUnknown")).arg(s);
+    return QStringLiteral("%1: %2").arg(FcsmTexts::tr("MsgFCSMUnknown")).arg(s);
 }
 
-const char* const kHomeMr[]
-    = { nullptr, "MsgFHMSStart", "MsgFHMSClimbing", "MsgFHMSOrient", "MsgFHMSHoming", "MsgFHMSHovering" };
-const char* const kHomeFw[] = { "MsgFCSMHoming", "MsgFHFSHover" };
-const char* const kWaypointFw[] = { "MsgFPMFFlyingtoWaypoint", "MsgFPMFHover" };
-const char* const kWaypointMr[] = { nullptr, "MsgFPMMSlowHover", "MsgFPMMAdjustHeight", "MsgFPMMAdjustOrient",
-    "MsgFPMMFlyingtoWaypoint", "MsgFPMMHoverWait", "MsgFPMMReadyHome", "MsgFPMMHoming" };
-const char* const kRouteMr[] = { "MsgFLMSHeadingControl", "MsgFLMSLeteralOffsetControl" };
-const char* const kRouteOther[]
-    = { "MsgFLMSHeadingWaypoint", "MsgGNCLeteralOffsetControl", "MsgFLMSArriveWaypoint", "MsgFLMSAdjustOrient" };
-const char* const kTakeOffMr[] = { nullptr, "MsgFTMSStartTakeOff", "MsgFTMSCLimbing", "MsgFTMSHover" };
-const char* const kTakeOffQp[]
-    = { nullptr, "MsgFTQSTakeOff", "MsgFTQSCLimbMR", "MsgFTQSHover", "MsgFTQSModeChanged", "MsgFTQSClimbFW" };
-const char* const kHover[] = { nullptr, "MsgFCSMHoverLeft", "MsgFCSMHoverRight", "MsgFCSMHoverEight" };
-const char* const kLand[] = { "MsgFLMSSlowDown", "MsgFLMSClambing", "MsgFLMSHoming", "MsgFLMSHover", "MsgFLMSDecline",
-    "MsgFLMSLanded", "MsgFLMSAimDir" };
-const char* const kTaxiLand[] = { nullptr, "MsgFLFSCruise", "MsgFLFSRampDown", "MsgFLFSThroughField", "MsgFLFSDecline",
-    "MsgFLFSRool2Plan", "MsgFLFSLanded" };
-const char* const kPhase[] = { nullptr, "MsgFCPGround", "MsgFCPTakeOff", "MsgFCPCruise", "MsgFCPLand" };
-const char* const kGpsFix[] = { "LabGpsUnlocate", nullptr, "LabGps2DLocate", "LabGps3DLocate", "LabGpsPseudoDPLocate",
-    "LabGpsRtkLocate", "LabGpsRtkHiLocate" };
+const char* const kHomeFw[]
+    = { QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMHoming"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHFSHover") };
+const char* const kRouteMr[] = { QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSHeadingControl"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSLeteralOffsetControl") };
+const char* const kRouteOther[] = { QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSHeadingWaypoint"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgGNCLeteralOffsetControl"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSArriveWaypoint"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSAdjustOrient") };
+const char* const kPhase[] = { nullptr, QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCPGround"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCPTakeOff"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCPCruise"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCPLand") };
+const char* const kGpsFix[] = { QT_TRANSLATE_NOOP("TelemetryWidget", "LabGpsUnlocate"), nullptr,
+    QT_TRANSLATE_NOOP("TelemetryWidget", "LabGps2DLocate"), QT_TRANSLATE_NOOP("TelemetryWidget", "LabGps3DLocate"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "LabGpsPseudoDPLocate"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "LabGpsRtkLocate"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "LabGpsRtkHiLocate") };
 
-struct YokeRow {
-    const char* whenTrue;
-    const char* otherwise;
-};
-const YokeRow kYoke[] = { { "MsgFCSMSurfaceRC", "MsgFCSMSurfaceRCFW" },
-    { "MsgFCSMAtttitudeThrottleRC", "MsgFCSMAttitudeThrottleRCFW" },
-    { "MsgFCSMAttitudeAirspeedRC", "MsgFCSMAttitudeAirspeedRCFW" }, { "MsgFCSMAttitudeRC", "MsgFCSMAttitudeRCMR" },
-    { "MsgFCSMAttitudePositionRC", "MsgFCSMAttitudePositionRCMR" },
-    { "MsgFCSMVelocityPositionRC", "MsgFCSMVelocityPositionRCMR" } };
+// The shared state keys (constdefinesignleton.h) as this page shows them.
+[[maybe_unused]] const char* const kSharedKeys[] = { QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSSlowDown"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSClambing"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSHoming"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSHover"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSDecline"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSLanded"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSAimDir"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSStart"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSClimbing"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSOrient"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSHoming"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSHovering"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMFFlyingtoWaypoint"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMFHover"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMSlowHover"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMAdjustHeight"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMAdjustOrient"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMFlyingtoWaypoint"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMHoverWait"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMReadyHome"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMHoming"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTMSStartTakeOff"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTMSCLimbing"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTMSHover"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSTakeOff"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSCLimbMR"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSHover"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSModeChanged"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSClimbFW"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSCruise"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSRampDown"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSThroughField"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSDecline"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSRool2Plan"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSLanded"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMHoverLeft"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMHoverRight"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMHoverEight"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMSurfaceRC"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMSurfaceRCFW"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAtttitudeThrottleRC"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeThrottleRCFW"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeAirspeedRC"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeAirspeedRCFW"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeRC"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeRCMR"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudePositionRC"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudePositionRCMR"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMVelocityPositionRC"),
+    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMVelocityPositionRCMR") };
 
 } // namespace
 
@@ -68,96 +83,94 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
     const int m = mode >> 4;
     const int s = mode & 0x0F;
     const QString number = QString::number(subState);
-    auto set = [&](const char* modeKey, const QString& sub) {
-        modeText = tr(modeKey);
+    auto set = [&](const QString& mode, const QString& sub) {
+        modeText = mode;
         subModeText = sub;
     };
     switch (m) {
     case 1:
-        set("MsgGNCWait", s == 0 ? tr("MsgFCSMGroundMantain") : s == 1 ? tr("MsgFCSMReadyToTakeOffRC") : unknown(s));
+        set(tr("MsgGNCWait"),
+            s == 0       ? tr("MsgFCSMGroundMantain")
+                : s == 1 ? tr("MsgFCSMReadyToTakeOffRC")
+                         : unknown(s));
         subStateText = number;
         return true;
     case 2:
-        if (s >= 1 && s <= 6) {
-            const YokeRow& row = kYoke[s - 1];
-            set("MsgGNCYoke", tr((s <= 3 ? t == 2 : t == 1) ? row.whenTrue : row.otherwise));
-        } else {
-            set("MsgGNCYoke", unknown(s));
-        }
+        set(tr("MsgGNCYoke"), yokeKey(t, s) ? tr(yokeKey(t, s)) : unknown(s));
         subStateText = number;
         return true;
     case 3:
-        set("MsgGNCHover", keyAt(kHover, s) ? tr(kHover[s]) : unknown(s));
+        set(tr("MsgGNCHover"), keyAt(kHover, s) ? tr(kHover[s]) : unknown(s));
         subStateText = number;
         return true;
     case 4:
         if (s == 0) {
-            set("MsgGNCHome", tr(t == 2 ? "MsgGNCHome" : "MsgFCSMHomingFW"));
+            set(tr("MsgGNCHome"), t == 2 ? tr("MsgGNCHome") : tr("MsgFCSMHomingFW"));
             subStateText = keyOrNumber(keyAt(kHomeFw, subState), subState);
         } else if (s == 1) {
-            set("MsgGNCHome", tr("MsgGNCHome"));
+            set(tr("MsgGNCHome"), tr("MsgGNCHome"));
             subStateText = keyOrNumber(keyAt(kHomeMr, subState), subState);
         } else if (s == 2) {
-            set("MsgGNCHome", tr("MsgFCSMUrgentHomeFlameouted"));
+            set(tr("MsgGNCHome"), tr("MsgFCSMUrgentHomeFlameouted"));
         } else {
-            set("MsgGNCHome", unknown(s));
+            set(tr("MsgGNCHome"), unknown(s));
             subStateText = number;
         }
         return true;
     case 5:
         if (s == 0) {
-            set("MsgFPSWaypoint", tr(t == 2 ? "MsgFPSWaypoint" : "MsgFPSWaypointFW"));
+            set(tr("MsgFPSWaypoint"), t == 2 ? tr("MsgFPSWaypoint") : tr("MsgFPSWaypointFW"));
             subStateText = keyOrNumber(keyAt(kWaypointFw, subState), subState);
         } else if (s == 1) {
-            set("MsgFPSWaypoint", tr("MsgFPSWaypoint"));
+            set(tr("MsgFPSWaypoint"), tr("MsgFPSWaypoint"));
             subStateText = keyOrNumber(keyAt(kWaypointMr, subState), subState);
         } else {
-            set("MsgFPSWaypoint", number);
+            set(tr("MsgFPSWaypoint"), number);
         }
         return true;
     case 6:
-        set("MsgGNCRoute", tr("MsgGNCRoute"));
+        set(tr("MsgGNCRoute"), tr("MsgGNCRoute"));
         subStateText = keyOrNumber(t == 1 ? keyAt(kRouteMr, subState) : keyAt(kRouteOther, subState), subState);
         return true;
     case 7:
         if (s == 1) {
-            set("MsgGNCTakeOff", tr("MsgFCSMTakeOffMR"));
+            set(tr("MsgGNCTakeOff"), tr("MsgFCSMTakeOffMR"));
             subStateText = keyOrNumber(keyAt(kTakeOffMr, subState), subState);
         } else if (s == 2) {
-            set("MsgGNCTakeOff", tr("MsgFCSMCatapultTakeOff"));
+            set(tr("MsgGNCTakeOff"), tr("MsgFCSMCatapultTakeOff"));
         } else if (s == 3) {
-            set("MsgGNCTakeOff", tr("MsgFCSMTaxiingTakeOff"));
+            set(tr("MsgGNCTakeOff"), tr("MsgFCSMTaxiingTakeOff"));
         } else if (s == 4) {
-            set("MsgGNCTakeOff", tr("MsgFCSMTakeOff"));
+            set(tr("MsgGNCTakeOff"), tr("MsgFCSMTakeOff"));
             subStateText = keyOrNumber(keyAt(kTakeOffQp, subState), subState);
         } else {
-            set("MsgGNCTakeOff", number);
+            set(tr("MsgGNCTakeOff"), number);
         }
         return true;
     case 8:
         switch (s) {
         case 1:
-            set("MsgGNCLand", tr(t == 1 ? "MsgFCSMLevelLand" : "MsgFCSMLevelLandMR"));
+            set(tr("MsgGNCLand"), t == 1 ? tr("MsgFCSMLevelLand") : tr("MsgFCSMLevelLandMR"));
             return setLandState(subState);
         case 2:
-            set("MsgGNCLand", tr(t == 1 ? "MsgFCSMTopLand" : "MsgFCSMTopLandMR"));
+            set(tr("MsgGNCLand"), t == 1 ? tr("MsgFCSMTopLand") : tr("MsgFCSMTopLandMR"));
             return setLandState(subState);
         case 3:
-            set("MsgGNCLand", tr(t == 1 ? "MsgFCSMHomeLand" : "MsgFCSMHomeLandMR"));
+            set(tr("MsgGNCLand"), t == 1 ? tr("MsgFCSMHomeLand") : tr("MsgFCSMHomeLandMR"));
             return setLandState(subState);
         case 4:
-            set("MsgGNCLand", tr("MsgFCSMRuleLand"));
+            set(tr("MsgGNCLand"), tr("MsgFCSMRuleLand"));
             return setLandState(subState);
         case 5:
-            set("MsgGNCLand", tr("MsgFCSMParachuteLand"));
+            set(tr("MsgGNCLand"), tr("MsgFCSMParachuteLand"));
             subStateText = number;
             return true;
         case 6:
-            set("MsgGNCLand", tr("MsgFCSMTaxiingLand"));
+            set(tr("MsgGNCLand"), tr("MsgFCSMTaxiingLand"));
             setTaxiLandState(subState);
             return true;
         default:
-            set("MsgGNCLand", QStringLiteral("%1(%2)").arg(tr("MsgFCSMUnknown")).arg(s));
+            set(tr("MsgGNCLand"), QStringLiteral("%1(%2)").arg(tr("MsgFCSMUnknown")).arg(s));
             subStateText = number;
             return true;
         }
@@ -191,7 +204,7 @@ bool FcsmTexts::setTaxiLandState(uchar state)
 QString FcsmTexts::setPhase(uchar phase)
 {
     const char* key = keyAt(kPhase, phase);
-    phaseText = tr(key ? key : "MsgFCPUnknown");
+    phaseText = key ? tr(key) : tr("MsgFCPUnknown");
     return phaseText;
 }
 
@@ -201,7 +214,7 @@ QString FcsmTexts::gpsFixText(uchar fix)
     const char* key = keyAt(kGpsFix, kind);
     QString text = key ? tr(key) : QString();
     if (kind != 0 && kind != 6)
-        text += QStringLiteral(" | %1").arg(tr((fix & 0x80) ? "LabGpsHiLocate" : "LabGpsLowLocate"));
+        text += QStringLiteral(" | %1").arg((fix & 0x80) ? tr("LabGpsHiLocate") : tr("LabGpsLowLocate"));
     return text;
 }
 

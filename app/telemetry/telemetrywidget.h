@@ -5,6 +5,7 @@
 #include "imsghandler.h"
 #include "zuprivatewidget.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QString>
 
@@ -25,6 +26,8 @@ struct FcsmTexts {
     bool setTaxiLandState(uchar state);
     QString setPhase(uchar phase);
     static QString gpsFixText(uchar fix);
+
+    Q_DECLARE_TR_FUNCTIONS(TelemetryWidget)
 };
 
 class TelemetryWidget : public ZUPrivateWidget, public IMsgHandler {

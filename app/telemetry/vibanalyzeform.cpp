@@ -271,12 +271,12 @@ void VIBAnalyzeForm::buildForm()
     };
     auto* slosh = new ZUDboubleSpinBox(group);
     slosh->setObjectName(QStringLiteral("spinBox_VSSloshSuppValue"));
-    addRow(1, "label_VSSloshSupp", "LabSloshSupp", slosh, "label_VSSloshSuppRange");
+    addRow(1, "label_VSSloshSupp", QT_TR_NOOP("LabSloshSupp"), slosh, "label_VSSloshSuppRange");
     auto* vib = new ZUSpinBox(group);
     vib->setObjectName(QStringLiteral("spinBox_VibSuppValue"));
     vib->setAlignment(Qt::AlignRight);
     vib->setFixedSize(80, 25);
-    addRow(2, "label_VibSupp", "LabVibSupp", vib, "label_VibSuppRange");
+    addRow(2, "label_VibSupp", QT_TR_NOOP("LabVibSupp"), vib, "label_VibSuppRange");
     right->addWidget(group);
 
     auto* buttons = new QHBoxLayout;

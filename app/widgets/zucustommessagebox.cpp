@@ -23,25 +23,6 @@ ZuCustomMessageBox::AutoAnswer& autoAnswerHook()
     return hook;
 }
 
-ZuCustomMessageBox::AutoAnswer environmentAnswer()
-{
-    const QString value = QString::fromLocal8Bit(qgetenv("KV_MSGBOX_AUTOANSWER")).trimmed().toLower();
-    if (value.isEmpty()) return {};
-    if (value == QLatin1String("enter")) return ZuCustomMessageBox::keyAnswer(Qt::Key_Return);
-    if (value == QLatin1String("escape")) return ZuCustomMessageBox::keyAnswer(Qt::Key_Escape);
-    if (value == QLatin1String("close")) return ZuCustomMessageBox::closeAnswer();
-    static const struct {
-        const char* name;
-        QDialogButtonBox::StandardButton button;
-    } names[] = { { "ok", QDialogButtonBox::Ok }, { "yes", QDialogButtonBox::Yes }, { "no", QDialogButtonBox::No },
-        { "cancel", QDialogButtonBox::Cancel } };
-    for (const auto& n : names) {
-        if (value == QLatin1String(n.name)) return ZuCustomMessageBox::clickAnswer(n.button);
-    }
-    qWarning("KV_MSGBOX_AUTOANSWER: unknown answer \"%s\", boxes are closed", qPrintable(value));
-    return ZuCustomMessageBox::closeAnswer();
-}
-
 } // namespace
 
 ZuCustomMessageBox::ZuCustomMessageBox(
@@ -150,7 +131,7 @@ int ZuCustomMessageBox::run(QWidget* parent, const QString& title, const QString
 
 int ZuCustomMessageBox::execAnswered()
 {
-    const AutoAnswer hook = autoAnswerHook() ? autoAnswerHook() : environmentAnswer();
+    const AutoAnswer hook = autoAnswerHook();
     if (hook) {
         QPointer<ZuCustomMessageBox> self(this);
         QTimer::singleShot(0, this, [self, hook] {

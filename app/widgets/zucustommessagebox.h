@@ -34,9 +34,8 @@ public:
         StandardButtons buttons = StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No),
         StandardButton defaultButton = QDialogButtonBox::NoButton);
 
-    // An empty hook lets the boxes wait for the user. Without a hook the environment
-    // variable KV_MSGBOX_AUTOANSWER ("enter", "escape", "close", "Ok", "Yes", "No" or
-    // "Cancel") chooses one of the answers below.
+    // Tests answer the boxes with a hook, usually one of the answers below; an empty hook
+    // lets the boxes wait for the user.
     static void setAutoAnswer(AutoAnswer hook);
     static AutoAnswer clickAnswer(StandardButton button);
     static AutoAnswer keyAnswer(int key);

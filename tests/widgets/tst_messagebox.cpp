@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "msgboxautoanswer.h"
 #include "widgettest.h"
 #include "zucustommessagebox.h"
 
@@ -217,9 +218,11 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(int, expected);
         qputenv("KV_MSGBOX_AUTOANSWER", value);
+        const bool set = setMsgBoxAutoAnswerFromEnvironment();
+        qunsetenv("KV_MSGBOX_AUTOANSWER");
+        QVERIFY(set);
         const int result = Box::question(
             nullptr, "MsgQuestion", "text", QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
-        qunsetenv("KV_MSGBOX_AUTOANSWER");
         QCOMPARE(result, expected);
     }
 
