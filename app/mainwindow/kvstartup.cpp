@@ -1,0 +1,191 @@
+#include "kvstartup.h"
+
+#include "kvmainwindowresources.h"
+#include "zudetectdevicefirmtype.h"
+#include "zukvmainwindow.h"
+#include "zuselectfirmwaredialog.h"
+
+#include "zublockwaitingmovie.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+
+#include "ZUKVProtocol/zufcsprotocolbase.h"
+#include "ZUKVSettings/zukvsettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTextStream>
+#include <QTranslator>
+
+namespace kvstartup {
+
+namespace {
+
+const char kLanguageFile[] = "syslan.xml";
+
+QString workingDir(const QString& dir)
+{
+    return dir.isEmpty() ? QDir::currentPath() : dir;
+}
+
+} // namespace
+
+bool findTranslationFiles(
+    QMap<QString, QString>& files, const QString& prefix, const QString& suffix, const QString& dirPath)
+{
+    const QDir dir(workingDir(dirPath) + QLatin1Char('/'));
+    if (!dir.exists()) return false;
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir()) continue;
+        const QString name = entry.fileName();
+        if (!name.startsWith(prefix, Qt::CaseSensitive) || !name.endsWith(suffix, Qt::CaseSensitive)) continue;
+        files.insert(name.mid(prefix.size() + 1, 5), entry.absoluteFilePath());
+    }
+    return !files.isEmpty();
+}
+
+QString chooseTranslationFile(const QMap<QString, QString>& files, const QString& language, QString* code)
+{
+    QString key;
+    if (files.contains(language))
+        key = language;
+    else if (files.contains(QStringLiteral("en_US")))
+        key = QStringLiteral("en_US");
+    else if (!files.isEmpty())
+        key = files.firstKey();
+    if (code) *code = key;
+    return key.isEmpty() ? QString() : files.value(key);
+}
+
+bool installTranslation(QTranslator* translator, QMap<QString, QString>& files, QString& language)
+{
+    const bool found = findTranslationFiles(files, QStringLiteral("keldrovane"), QStringLiteral("qm"));
+    if (language.isEmpty()) language = QLocale::system().name();
+    QString code;
+    const QString path = found ? chooseTranslationFile(files, language, &code) : QString();
+    if (translator && !path.isEmpty() && translator->load(path)) {
+        QCoreApplication::installTranslator(translator);
+        language = code;
+    } else if (language != QLatin1String("zh_CN")) {
+        language = QStringLiteral("en_US");
+    }
+    return found;
+}
+
+QString readSystemLanguage(const QString& dir)
+{
+    QFile file(workingDir(dir) + QLatin1Char('/') + QLatin1String(kLanguageFile));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    QDomDocument doc;
+    if (!doc.setContent(&file)) return QString();
+    const QDomElement ctrl = doc.documentElement().firstChildElement(QStringLiteral("ctrl"));
+    if (ctrl.isNull()) return QString();
+    if (ctrl.attribute(QStringLiteral("isset")) == QLatin1String("1"))
+        return ctrl.attribute(QStringLiteral("language"));
+    return QLocale::system().name();
+}
+
+bool writeSystemLanguage(const QString& path, const QString& language)
+{
+    QFile file(path);
+    const bool existed = file.exists();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) return false;
+    QDomDocument doc;
+    if (existed) {
+        if (!doc.setContent(&file)) return false;
+        QDomElement ctrl = doc.documentElement().firstChildElement(QStringLiteral("ctrl"));
+        if (!ctrl.isNull()) {
+            ctrl.setAttribute(QStringLiteral("language"), language);
+            ctrl.setAttribute(QStringLiteral("isset"), QStringLiteral("1"));
+        }
+    } else {
+        doc.appendChild(doc.createProcessingInstruction(
+            QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+        QDomElement root = doc.createElement(QStringLiteral("config"));
+        doc.appendChild(root);
+        QDomElement ctrl = doc.createElement(QStringLiteral("ctrl"));
+        ctrl.setAttribute(QStringLiteral("language"), language);
+        ctrl.setAttribute(QStringLiteral("isset"), QStringLiteral("1"));
+        root.appendChild(ctrl);
+    }
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    doc.save(out, 4, QDomNode::EncodingFromTextStream);
+    out.flush();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool loadSystemConfig()
+{
+    ZUKVSettings settings;
+    if (!settings.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"), ZUKVSettings::XmlFormat))
+        return false;
+    ZuKeldroInstance::instance()->setAdvancedFeature(settings.advancedFeature);
+    ZuKeldroInstance::instance()->setProtocolType(settings.protocolType);
+    const QByteArray guard = settings.guardCode();
+    if (guard.size() == 8) ZUFcsProtocolBase::setDefaultGuardCode(reinterpret_cast<const uchar*>(guard.constData()));
+    return true;
+}
+
+int runProgram(int& argc, char** argv, void (*afterApplication)())
+{
+    QApplication app(argc, argv);
+    kvInitMainWindowResources();
+    if (afterApplication) afterApplication();
+    QTranslator translator;
+    QMap<QString, QString> files;
+
+    QString language = readSystemLanguage();
+    ZuKeldroInstance::instance()->setLanguage(language);
+    installTranslation(&translator, files, language);
+    ZuKeldroInstance::instance()->setLanguage(language);
+
+    if (!loadSystemConfig()) return ExitNoSystemConfig;
+
+    auto* detector = new ZuDetectDeviceFIRMType;
+    auto* waiting = new ZuBlockWaitingMovie;
+    QObject::connect(
+        detector, &ZuDetectDeviceFIRMType::sigDetectResult, waiting, &ZuBlockWaitingMovie::onTerminateWaiting);
+    const bool detected = waiting->exec() == QDialog::Accepted;
+    if (!detected)
+        ZuCustomMessageBox::warning(nullptr, QObject::tr("MsgError"), QObject::tr("MsgNeedConnectGNC"),
+            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    waiting->disconnect();
+    detector->disconnect(waiting);
+    waiting->deleteLater();
+
+    if (!detected) {
+        ZuSelectFirmwareDialog select;
+        select.setTranslator(&translator, &files);
+        select.setLanguage(language);
+        QObject::connect(detector, &ZuDetectDeviceFIRMType::sigDevFirmwareType, &select,
+            &ZuSelectFirmwareDialog::onFirwareProtocolType);
+        if (select.exec() != QDialog::Accepted) {
+            detector->onTerminate();
+            delete detector;
+            return 0;
+        }
+    }
+    detector->onTerminate();
+    detector->deleteLater();
+
+    int code = 0;
+    {
+        ZUKVMainWindow window;
+        window.setTranslator(&translator, &files);
+        window.setLanguage(language);
+        window.show();
+        code = app.exec();
+    }
+    return code;
+}
+
+} // namespace kvstartup

@@ -1,0 +1,48 @@
+#pragma once
+// Program start-up: the language file syslan.xml, the translation files of the working directory,
+// sysconfig.xml, firmware-type detection and the main window.
+#include <QMap>
+#include <QString>
+
+class QTranslator;
+
+namespace kvstartup {
+
+// Exit code when sysconfig.xml cannot be loaded.
+enum { ExitNoSystemConfig = 3 };
+
+// Language code to absolute path of the files in dir whose names start with prefix and end with
+// suffix (both case-sensitive). The code is the five characters after prefix and one separator;
+// of two files with one code the last in name order wins. True when the map is not empty.
+bool findTranslationFiles(
+    QMap<QString, QString>& files, const QString& prefix, const QString& suffix, const QString& dir = QString());
+
+// The file for language, else the "en_US" file, else the first file of the map; empty when the
+// map is empty. code is set to the key of the chosen file.
+QString chooseTranslationFile(const QMap<QString, QString>& files, const QString& language, QString* code = nullptr);
+
+// Finds the translation files of the working directory, loads the chosen one into translator and
+// installs it. language (empty: the system locale) becomes the code of the file installed; with no
+// file installed it becomes "zh_CN" or "en_US" (the latter for any other code), so that the stored
+// language always names texts that exist. Returns whether any translation file was found.
+bool installTranslation(QTranslator* translator, QMap<QString, QString>& files, QString& language);
+
+// The language stored in syslan.xml of dir ("" for the working directory): "" when the file is
+// missing, unreadable, malformed or has no "ctrl" element; the system locale's name when "isset"
+// is not "1".
+QString readSystemLanguage(const QString& dir = QString());
+
+// Writes language with "isset" 1 into syslan.xml at path: an existing file keeps all other content
+// (a file without "ctrl" is written back unchanged, a malformed one is not touched); a missing
+// file is created. False when nothing was written.
+bool writeSystemLanguage(const QString& path, const QString& language);
+
+// Loads sysconfig.xml of the working directory: the advanced-feature switch, the protocol type and
+// the guard code go to the application state and the protocol library. False when it cannot load.
+bool loadSystemConfig();
+
+// The whole program: application, translations, settings, detection, main window, event loop.
+// afterApplication runs once the application object exists (test builds install hooks there).
+int runProgram(int& argc, char** argv, void (*afterApplication)() = nullptr);
+
+} // namespace kvstartup

@@ -1,0 +1,172 @@
+#include "zudetectdevicefirmtype.h"
+
+#include "msglooper.h"
+
+#include "ZUKVProtocol/zuprotocolbase.h"
+#include "ZUKVSettings/zuctrlcfg.h"
+
+#include "zukeldroinstance.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+constexpr quint8 kFirstCode = 6;
+// Vehicle type by firmware-type code, codes 6 to 82.
+constexpr quint8 kVehicleTypes[77] = {
+    1, 2, 3, 1, 2, 3, 2, 0, 0, 2, // 6-15
+    0, 0, 0, 0, 0, 0, 0, 1, 2, 3, // 16-25
+    0, 0, 0, 0, 0, 0, 0, 1, 2, 3, // 26-35
+    0, 0, 0, 0, 0, 1, 2, 3, 0, 0, // 36-45
+    0, 1, 2, 3, 0, 0, 0, 0, 0, 0, // 46-55
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 56-65
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 66-75
+    0, 0, 0, 0, 1, 2, 3, // 76-82
+};
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+} // namespace
+
+int vehicleTypeOfFirmwareCode(quint8 code)
+{
+    const quint8 index = quint8(code - kFirstCode);
+    return index < sizeof(kVehicleTypes) ? kVehicleTypes[index] : 0;
+}
+
+ZuDetectDeviceFIRMType::ZuDetectDeviceFIRMType(QObject* parent)
+    : QObject(parent)
+    , m_queue(SlotSize, SlotCount)
+{
+    m_settings.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"), ZUKVSettings::XmlFormat);
+
+    m_loop = new MsgLooper;
+    m_loop->initLooper(this, PROTOCOL_TYPE(m_settings.protocolType), COMM_DEVICE_TYPE(m_settings.ctrlType),
+        m_settings.ctrlCfg, m_settings.yokeCtrlType, m_settings.yokeCtrlCfg, 0);
+    m_protocol = m_loop->protocol();
+
+    connect(this, &ZuDetectDeviceFIRMType::readyTerminateLooper, m_loop, &MsgLooper::onTerminateLooper);
+    connect(this, &ZuDetectDeviceFIRMType::openGNCUdpDriver, m_loop,
+        [loop = m_loop](QString host, int hostPort, int localPort) {
+            loop->onOpenPlaneUdp(host, hostPort, localPort, ReopenToken);
+        });
+    // The reopen empties the send ring: the first request goes out once it is open, so that a
+    // controller that only answers is asked exactly once.
+    connect(m_loop, &MsgLooper::openPlaneComm, this, [this](bool, bool ok, int token, const QString&) {
+        if (token != ReopenToken || !m_reopenPending) return;
+        m_reopenPending = false;
+        if (ok) onDownloadGNCFIRMInfo();
+    });
+    connect(m_loop, &QThread::finished, this, &ZuDetectDeviceFIRMType::onMsgLooperFinished);
+    connect(this, &ZuDetectDeviceFIRMType::closeGNCDriver, m_loop, &MsgLooper::onClosePlaneComm);
+
+    m_loop->addMsgHandler(this);
+    connect(this, &ZuDetectDeviceFIRMType::readyReadGNCMsg, this, &ZuDetectDeviceFIRMType::onReadGNCMsg);
+    connect(this, &ZuDetectDeviceFIRMType::sigDevFirmwareType, this, &ZuDetectDeviceFIRMType::onFirmwareType);
+
+    if (m_settings.ctrlType == COMM_DEVICE_UDP && m_settings.ctrlCfg
+        && m_settings.ctrlCfg->kind() == ZUCtrlCfgBase::KindUdp) {
+        const auto* udp = static_cast<const ZUUdpCtrlCfg*>(m_settings.ctrlCfg);
+        m_reopenPending = true;
+        emit openGNCUdpDriver(udp->host, udp->hostPort, udp->localPort);
+    }
+    QTimer::singleShot(StartDelayMs, this, &ZuDetectDeviceFIRMType::onStartMsgLoopService);
+}
+
+ZuDetectDeviceFIRMType::~ZuDetectDeviceFIRMType()
+{
+    // The loop's destructor ends a thread that still runs and waits for it.
+    delete m_loop;
+    delete m_protocol;
+}
+
+void ZuDetectDeviceFIRMType::onStartMsgLoopService()
+{
+    m_loop->startLooper(true);
+    delete m_retryTimer;
+    m_retryTimer = nullptr;
+    if (!m_reopenPending) onDownloadGNCFIRMInfo();
+    m_lastPacketMs = nowMs();
+    m_retryTimer = new QTimer(this);
+    // A coarse timer may fire early and count the start as a packet within the window.
+    m_retryTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_retryTimer, &QTimer::timeout, this, &ZuDetectDeviceFIRMType::onRetryDownloadGNCVersion);
+    m_retryTimer->start(TickMs);
+}
+
+void ZuDetectDeviceFIRMType::onDownloadGNCFIRMInfo()
+{
+    m_loop->sendRequest([](ZUFcsProtocolBase* protocol, uchar& len) { return protocol->getFcsVersion(len); });
+}
+
+void ZuDetectDeviceFIRMType::onRetryDownloadGNCVersion()
+{
+    if (nowMs() - m_lastPacketMs <= 499) onDownloadGNCFIRMInfo();
+    if (++m_ticks > FailTicks) {
+        emit sigDetectResult(1);
+        m_ticks = 0;
+    }
+}
+
+void ZuDetectDeviceFIRMType::handleMessage(const tdu1* packet, int length, bool ok)
+{
+    if (!ok) return;
+    m_queue.pushFrame(packet, int(quint16(length)));
+    emit readyReadGNCMsg();
+    m_lastPacketMs = nowMs();
+}
+
+void ZuDetectDeviceFIRMType::onReadGNCMsg()
+{
+    ushort length = 0;
+    const uchar* packet = m_queue.popFrame(length);
+    if (!packet || length == 0) return;
+    const uchar count = ZUProtocolBase::getFrameNum(packet);
+    for (uchar i = 0; i < count; ++i) {
+        uchar size = 0;
+        const uchar* record = ZUProtocolBase::getFrameAt(packet, i, size);
+        if (!record) break;
+        if (record[0] == 0xE2) handleVersionReply(record);
+    }
+}
+
+void ZuDetectDeviceFIRMType::handleVersionReply(const uchar* record)
+{
+    auto* protocol = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
+    if (!protocol) return;
+    std::memset(&m_version, 0, sizeof(m_version));
+    if (protocol->respondReadFcsVersion(record, &m_version) != 0) return;
+    const int type = vehicleTypeOfFirmwareCode(m_version.firmwareType);
+    if (type != m_lastType) {
+        m_lastType = type;
+        qCritical("update GNC Firmware VerType Succeced %d", type);
+    }
+    emit sigDevFirmwareType(PROTOCOL_TYPE(type));
+}
+
+void ZuDetectDeviceFIRMType::onFirmwareType(PROTOCOL_TYPE type)
+{
+    // An unknown firmware type is no detection: the ticks go on and report failure in time.
+    if (type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP) return;
+    emit sigDetectResult(0);
+    ZuKeldroInstance::instance()->setProtocolType(type);
+}
+
+void ZuDetectDeviceFIRMType::onTerminate()
+{
+    emit closeGNCDriver();
+    emit readyTerminateLooper();
+    if (m_retryTimer) m_retryTimer->stop();
+}
+
+void ZuDetectDeviceFIRMType::onMsgLooperFinished()
+{
+    m_loopFinished = true;
+}

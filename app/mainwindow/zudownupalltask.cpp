@@ -1,0 +1,391 @@
+#include "zudownupalltask.h"
+
+#include "zubkgsyncparamthread.h"
+#include "zucustommessagebox.h"
+#include "zulogger.h"
+#include "zuprogressdialog.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QString text(const char* key)
+{
+    return QCoreApplication::translate("ZUKVMainWindow", key);
+}
+
+} // namespace
+
+ZuDownUpAllTask::ZuDownUpAllTask(QObject* parent)
+    : QObject(parent)
+    , m_stepTimer(new QTimer(this))
+{
+    for (auto& p : m_proxies)
+        p = std::make_unique<DownUpTaskProxy>(this);
+    m_stepTimer->setSingleShot(true);
+    connect(m_stepTimer, &QTimer::timeout, this, &ZuDownUpAllTask::onStepTimeout);
+}
+
+ZuDownUpAllTask::~ZuDownUpAllTask()
+{
+    delete m_dialog;
+}
+
+void ZuDownUpAllTask::setBottomBar(QProgressBar* bar, QLabel* message)
+{
+    m_bar = bar;
+    m_message = message;
+    if (m_bar) {
+        m_barMax = m_bar->maximum();
+        m_barValue = m_bar->value();
+    }
+}
+
+void ZuDownUpAllTask::setButtons(QPushButton* download, QPushButton* upload)
+{
+    m_downloadButton = download;
+    m_uploadButton = upload;
+}
+
+int ZuDownUpAllTask::syncTableSize() const
+{
+    return m_sync ? m_sync->syncTableSize() : 0;
+}
+
+bool ZuDownUpAllTask::bottomBarMode() const
+{
+    return !m_flags.manualTask && m_flags.autoTaskStarted && !m_flags.autoDownloadDone;
+}
+
+void ZuDownUpAllTask::pressDownloadAll()
+{
+    if (m_running) return;
+    ZULogger::instance()->info(1, "Start to download all parameters");
+    m_flags.manualTask = true;
+    startDownloadAll();
+}
+
+void ZuDownUpAllTask::pressUploadAll()
+{
+    if (m_running) return;
+    if (m_flags.vehicleMismatch) {
+        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
+            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeChangedRestart")), QDialogButtonBox::Ok,
+            QDialogButtonBox::NoButton);
+        return;
+    }
+    if (!m_flags.downloadAllDone) {
+        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
+            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgMustDownloadAllParaFirstly")), QDialogButtonBox::Ok,
+            QDialogButtonBox::NoButton);
+        return;
+    }
+    m_flags.manualTask = true;
+    ZULogger::instance()->info(1, "Start to upload all parameters");
+    startUploadAll();
+}
+
+void ZuDownUpAllTask::startAutoDownload()
+{
+    if (m_running) return;
+    m_flags.autoTaskStarted = true;
+    setButtonsEnabled(false);
+    ZULogger::instance()->debug(1, "Start to download all parameters Auto");
+    startDownloadAll();
+}
+
+bool ZuDownUpAllTask::startDownloadAll()
+{
+    return start(true);
+}
+
+bool ZuDownUpAllTask::startUploadAll()
+{
+    return start(false);
+}
+
+bool ZuDownUpAllTask::start(bool isDownload)
+{
+    if (m_running) return false;
+    m_running = true;
+    m_download = isDownload;
+    m_outcome = OutcomeNone;
+    m_retries = 0;
+    m_syncStarted = false;
+    setButtonsEnabled(false);
+    m_total = countSteps(isDownload);
+    m_current = 0;
+    if (isDownload) m_flags.downloadAllDone = false;
+    setPagesMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+    const QString message = (isDownload ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadAllParameter"))
+                                        : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadAllParameter")))
+        + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgCanNotCancelOnceStarted"));
+    if (isDownload && bottomBarMode()) {
+        m_barMax = m_total + syncTableSize();
+        if (m_bar) m_bar->setMaximum(m_barMax);
+        setBar(m_current);
+        showBar(true);
+        setBarMessage(message);
+    } else {
+        closeDialog();
+        m_dialog = new ZuProgressDialog(
+            message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")), m_current, m_total, nullptr);
+        m_dialog->setWindowFlags(m_dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+        m_dialog->setFixedWidth(600);
+        m_dialog->setFixedHeight(100);
+        m_dialog->show();
+        m_dialog->setProgress(m_current);
+    }
+    // A task without steps ends through its time-outs, as one whose first step gets no answer.
+    m_stepTimer->start(m_timings.stepTimeoutMs);
+    runCurrentStep();
+    return true;
+}
+
+int ZuDownUpAllTask::countSteps(bool isDownload)
+{
+    int total = 0;
+    for (int s = 0; s < SlotCount; ++s) {
+        m_counts[s] = 0;
+        if (!m_items[s] || (!isDownload && (s == SlotVersion || s == SlotDevPara))) continue;
+        m_counts[s] = qBound(0, m_items[s]->taskStepCount(isDownload), 255);
+        total += m_counts[s];
+    }
+    return total;
+}
+
+void ZuDownUpAllTask::setPagesMode(DownUpTaskMode mode)
+{
+    for (DownUpTaskItem* item : m_items) {
+        if (item) item->setTaskMode(mode);
+    }
+}
+
+void ZuDownUpAllTask::endAllSteps()
+{
+    for (auto& p : m_proxies)
+        p->endStep();
+    m_slot = -1;
+}
+
+bool ZuDownUpAllTask::runCurrentStep()
+{
+    endAllSteps();
+    int local = m_current;
+    int slot = 0;
+    for (; slot < SlotCount; ++slot) {
+        if (local < m_counts[slot]) break;
+        local -= m_counts[slot];
+    }
+    if (slot >= SlotCount || !m_items[slot]) return false;
+    m_slot = slot;
+    m_proxies[slot]->beginStep();
+    m_stepTimer->start(m_timings.stepTimeoutMs);
+    m_inStart = true;
+    m_items[slot]->startTaskStep(m_download, local);
+    m_inStart = false;
+    return true;
+}
+
+void ZuDownUpAllTask::onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded)
+{
+    if (!m_running || m_slot < 0 || proxy != m_proxies[m_slot].get() || isDownload != m_download) return;
+    if (m_inStart) {
+        // Reported from inside startTaskStep: taken up once the call has returned.
+        QTimer::singleShot(0, this, [this, proxy, token, succeeded] {
+            if (m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get() && proxy->currentToken() == 0
+                && m_stepTimer->isActive())
+                succeeded ? stepSucceeded() : stepFailed(false);
+            Q_UNUSED(token);
+        });
+        return;
+    }
+    Q_UNUSED(token);
+    succeeded ? stepSucceeded() : stepFailed(false);
+}
+
+void ZuDownUpAllTask::stepSucceeded()
+{
+    m_stepTimer->stop();
+    m_retries = 0;
+    if (bottomBarMode())
+        setBar(m_current);
+    else if (m_dialog)
+        m_dialog->setProgress(m_current);
+    ++m_current;
+    if (m_current < m_total) {
+        runCurrentStep();
+        return;
+    }
+    finish(OutcomeSucceeded);
+}
+
+void ZuDownUpAllTask::onStepTimeout()
+{
+    if (!m_running) return;
+    stepFailed(true);
+}
+
+void ZuDownUpAllTask::stepFailed(bool timedOut)
+{
+    m_stepTimer->stop();
+    if (m_retries < MaxRepeats) {
+        ++m_retries;
+        if (!runCurrentStep()) m_stepTimer->start(m_timings.stepTimeoutMs);
+        return;
+    }
+    finish(timedOut ? OutcomeTimedOut : OutcomeFailed);
+}
+
+void ZuDownUpAllTask::finish(Outcome outcome)
+{
+    m_stepTimer->stop();
+    endAllSteps();
+    const bool download = m_download;
+    const bool bottom = download && bottomBarMode();
+    m_outcome = outcome;
+    QString message;
+    if (outcome == OutcomeSucceeded) {
+        if (download && !m_flags.vehicleMismatch) m_flags.downloadAllDone = true;
+        ZULogger::instance()->fatal(0, "Success to %s all UI parameters %s your GNC!", download ? "download" : "upload",
+            download ? "from" : "to");
+        message = download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess"))
+                           : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskSuccess"));
+    } else if (outcome == OutcomeFailed) {
+        m_current = 0;
+        if (download) m_flags.downloadAllDone = false;
+        ZULogger::instance()->fatal(0, "Failed to %s all control parameters %s your GNC!",
+            download ? "download" : "upload", download ? "from" : "to");
+        message = download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskFailed"))
+                           : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskFailed"));
+    } else {
+        m_current = 0;
+        if (download) {
+            m_flags.downloadAllDone = false;
+            ZULogger::instance()->fatal(1, "Time out downloaded all control parameters from your GNC!");
+            message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncDownloadTaskTimOut"));
+        } else {
+            ZULogger::instance()->fatal(1, "Time out to upload all control parameters!");
+            message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncUploadTaskTimOut"));
+        }
+    }
+    setPagesMode(DOWNUP_TASK_MANUAL);
+    m_running = false;
+
+    if (!bottom) {
+        if (m_dialog) {
+            if (outcome == OutcomeSucceeded) m_dialog->setProgress(m_total);
+            m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowStaysOnTopHint);
+        }
+        if (outcome == OutcomeSucceeded) {
+            ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), message);
+            m_flags.manualTask = false;
+            m_flags.autoDownloadDone = true;
+        } else {
+            ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), message,
+                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        }
+        closeDialog();
+        if (download && outcome == OutcomeTimedOut)
+            QTimer::singleShot(m_timings.autoEndDelayMs, this, &ZuDownUpAllTask::onDownLoadParaAutoTimeOut);
+        else
+            setButtonsEnabled(true);
+    } else {
+        if (outcome == OutcomeSucceeded) {
+            if (m_sync && syncTableSize() > 0) {
+                m_syncStarted = true;
+                m_sync->startSyncParam(true);
+            }
+            setBar(m_total);
+            if (!m_syncStarted) setBarMessage(message);
+        } else if (outcome == OutcomeFailed) {
+            setBar(m_total);
+            setBarMessage(message);
+        } else {
+            setBarMessage(message);
+        }
+        QTimer::singleShot(m_timings.autoEndDelayMs, this, &ZuDownUpAllTask::onDownLoadParaAutoTimeOut);
+    }
+    emit taskEnded(download, outcome);
+}
+
+void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
+{
+    if (m_running) return;
+    if (m_barValue < m_total)
+        m_flags.autoTaskStarted = false;
+    else
+        m_flags.autoDownloadDone = true;
+    setButtonsEnabled(true);
+    if (m_syncStarted) return; // the bar goes on with the background sync
+    showBar(false);
+}
+
+void ZuDownUpAllTask::onSyncParamSucc(int)
+{
+    setBar(m_barValue + 1);
+}
+
+void ZuDownUpAllTask::onSyncParamTimeout(int index)
+{
+    if (index < syncTableSize()) {
+        setBar(m_total + index);
+        return;
+    }
+    endSyncProgress(false);
+}
+
+void ZuDownUpAllTask::onSyncParamFinished(int)
+{
+    endSyncProgress(true);
+}
+
+void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
+{
+    if (toMaximum) setBar(m_barMax);
+    ZULogger::instance()->fatal(0, "Success to download all bkg parameters from your GNC!");
+    setBarMessage(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")));
+    if (m_sync) m_sync->stopSync();
+    m_syncStarted = false;
+    QTimer::singleShot(m_timings.syncHideDelayMs, this, [this] {
+        if (!m_running && !m_syncStarted) showBar(false);
+    });
+    emit syncEnded();
+}
+
+void ZuDownUpAllTask::setBar(int value)
+{
+    m_barValue = value;
+    if (m_bar) m_bar->setValue(value);
+}
+
+void ZuDownUpAllTask::showBar(bool on)
+{
+    m_barShown = on;
+    if (m_bar) m_bar->setVisible(on);
+    if (m_message) m_message->setVisible(on);
+}
+
+void ZuDownUpAllTask::setBarMessage(const QString& message)
+{
+    m_barMessage = message;
+    if (m_message) m_message->setText(message);
+}
+
+void ZuDownUpAllTask::setButtonsEnabled(bool on)
+{
+    if (m_downloadButton) m_downloadButton->setEnabled(on);
+    if (m_uploadButton) m_uploadButton->setEnabled(on);
+}
+
+void ZuDownUpAllTask::closeDialog()
+{
+    if (!m_dialog) return;
+    m_dialog->close();
+    delete m_dialog;
+    m_dialog = nullptr;
+}

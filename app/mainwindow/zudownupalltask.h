@@ -1,0 +1,140 @@
+#pragma once
+// Download-all and upload-all: the main window's batch over its top pages, one step at a time,
+// each run of a step tagged with a token of the page's handler proxy, a step timer, repeats of
+// a failed or timed-out step, and the progress in a dialog or on the bottom bar. Also the
+// bottom-bar progress of the background sync that follows an automatic download-all.
+// GUI thread only.
+#include "downuptask.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class ZuBkgSyncParamThread;
+class ZuProgressDialog;
+
+// Flags that the batch, the link watch and the parameter file share.
+struct ZuTaskFlags {
+    bool downloadAllDone = false; // upload-all allowed
+    bool manualTask = false; // a button started the task
+    bool autoTaskStarted = false;
+    bool autoDownloadDone = false;
+    bool fileOpBusy = false; // an export or import is under way
+    bool verTypeKnown = false;
+    bool vehicleMismatch = false; // the controller reported another vehicle type: no batch until restart
+};
+
+class ZuDownUpAllTask : public QObject, public IDownUpStepOwner {
+    Q_OBJECT
+
+public:
+    // Batch order of the pages.
+    enum Slot { SlotBasic, SlotAdvanced, SlotFW, SlotMR, SlotVersion, SlotDevPara, SlotCount };
+    enum Outcome { OutcomeNone, OutcomeSucceeded, OutcomeFailed, OutcomeTimedOut };
+    enum { MaxRepeats = 3, InitialBarValue = 24 };
+
+    struct Timings {
+        int stepTimeoutMs = 3500;
+        int autoEndDelayMs = 500; // end of an automatic attempt after the task's end
+        int syncHideDelayMs = 800; // the bar disappears after the background sync
+    };
+
+    explicit ZuDownUpAllTask(QObject* parent = nullptr);
+    ~ZuDownUpAllTask() override;
+
+    // The handler that the page of a slot (and its children) reports to.
+    DownUpTaskProxy* proxy(int slot) { return m_proxies[slot].get(); }
+    void setItem(int slot, DownUpTaskItem* item) { m_items[slot] = item; }
+    DownUpTaskItem* item(int slot) const { return m_items[slot]; }
+    void setBottomBar(QProgressBar* bar, QLabel* message);
+    void setButtons(QPushButton* download, QPushButton* upload);
+    void setSyncThread(ZuBkgSyncParamThread* sync) { m_sync = sync; }
+    void setTimings(const Timings& timings) { m_timings = timings; }
+    ZuTaskFlags& flags() { return m_flags; }
+
+    bool startDownloadAll();
+    bool startUploadAll();
+    // The buttons: ignored while a task runs; upload-all needs a download-all or an import.
+    void pressDownloadAll();
+    void pressUploadAll();
+    // The link watch's automatic download-all (progress on the bottom bar).
+    void startAutoDownload();
+
+    bool isRunning() const { return m_running; }
+    bool isDownloading() const { return m_download; }
+    bool bottomBarMode() const;
+    int currentStep() const { return m_current; }
+    int totalSteps() const { return m_total; }
+    int retryCount() const { return m_retries; }
+    int stepCount(int slot) const { return m_counts[slot]; }
+    int barValue() const { return m_barValue; }
+    int barMaximum() const { return m_barMax; }
+    QString barMessage() const { return m_barMessage; }
+    bool barShown() const { return m_barShown; }
+    ZuProgressDialog* progressDialog() const { return m_dialog; }
+    Outcome lastOutcome() const { return m_outcome; }
+    int syncTableSize() const;
+
+    void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) override;
+
+public slots:
+    void onSyncParamSucc(int step);
+    void onSyncParamTimeout(int index);
+    void onSyncParamFinished(int count);
+    void onStepTimeout();
+    void onDownLoadParaAutoTimeOut();
+
+signals:
+    void taskEnded(bool isDownload, int outcome);
+    void syncEnded();
+
+private:
+    bool start(bool isDownload);
+    int countSteps(bool isDownload);
+    void setPagesMode(DownUpTaskMode mode);
+    // Runs the current step on its page under a new token; false when no page has it.
+    bool runCurrentStep();
+    void endAllSteps();
+    void stepSucceeded();
+    void stepFailed(bool timedOut);
+    void finish(Outcome outcome);
+    void setBar(int value);
+    void showBar(bool on);
+    void setBarMessage(const QString& text);
+    void setButtonsEnabled(bool on);
+    void closeDialog();
+    void endSyncProgress(bool toMaximum);
+
+    std::unique_ptr<DownUpTaskProxy> m_proxies[SlotCount];
+    DownUpTaskItem* m_items[SlotCount] = {};
+    int m_counts[SlotCount] = {};
+    ZuTaskFlags m_flags;
+    Timings m_timings;
+    QTimer* m_stepTimer;
+    ZuProgressDialog* m_dialog = nullptr;
+    QPointer<QProgressBar> m_bar;
+    QPointer<QLabel> m_message;
+    QPointer<QPushButton> m_downloadButton;
+    QPointer<QPushButton> m_uploadButton;
+    ZuBkgSyncParamThread* m_sync = nullptr;
+
+    bool m_running = false;
+    bool m_download = true;
+    int m_current = 0;
+    int m_total = 0;
+    int m_retries = 0;
+    int m_slot = -1; // slot of the running step
+    bool m_inStart = false; // inside a page's startTaskStep
+    bool m_syncStarted = false;
+    Outcome m_outcome = OutcomeNone;
+    int m_barValue = InitialBarValue;
+    int m_barMax = 100;
+    bool m_barShown = false;
+    QString m_barMessage;
+};

@@ -1,0 +1,113 @@
+#pragma once
+// Link settings: UDP (peer address, peer port, local port) or a serial port (name, baud rate).
+// The dialog only asks the loop to open or close the link and shows what the loop answers.
+#include "zucustomdialog.h"
+
+#include <QList>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class ZUCtrlCfgBase;
+class ZuGroupBox;
+
+// Selects the first entry of box whose value in values equals value; false when none does.
+bool selectComboIndexByValue(QComboBox* box, const QList<int>& values, int value);
+
+class ZuKvCommCfgDialog : public ZuCustomDialog {
+    Q_OBJECT
+
+public:
+    explicit ZuKvCommCfgDialog(QWidget* parent = nullptr);
+
+    void setLooper(QObject* looper) { m_looper = looper; }
+    // udp: the link type of sysconfig.xml is 0; cfg: its link configuration (nothing when null).
+    void setLinkConfig(bool udp, ZUCtrlCfgBase* cfg);
+    void retranslate();
+    void setUdpControlsEnabled(bool on);
+    void setSerialControlsEnabled(bool on);
+    void setSerialMode(bool on);
+    void searchSerialPorts(QComboBox* box);
+    void refreshControls();
+
+    bool isOpen() const { return m_open; }
+    bool isConnected() const { return m_connected; }
+    int pendingToken() const { return m_pendingToken; }
+    QStringList portNames() const { return m_portNames; }
+    QList<int> baudRates() const { return m_baudRates; }
+    int baudRate() const { return m_baudRate; }
+    QString statusText() const { return m_status; }
+
+    QRadioButton* udpRadio() const { return m_udpRadio; }
+    QRadioButton* serialRadio() const { return m_serialRadio; }
+    QLineEdit* addressEdit() const { return m_address; }
+    QLineEdit* peerPortEdit() const { return m_peerPortEdit; }
+    QLineEdit* localPortEdit() const { return m_localPortEdit; }
+    QComboBox* portList() const { return m_portList; }
+    QComboBox* baudList() const { return m_baudList; }
+    QPushButton* openButton() const { return m_openClose; }
+    QPushButton* searchButton() const { return m_search; }
+
+signals:
+    // token names the request; the loop's openPlaneComm answers with it.
+    void openGNCUdpDriver(QString host, int hostPort, int localPort, int token);
+    void openGNCSerialDriver(QString com, int baud, int dataBits, int parity, int stopBits, int token);
+    void closeGNCDriver();
+    void startReceiveData();
+    void updateComStateInfo(QString& text);
+
+public slots:
+    void clickOpenDriverBtn(bool);
+    void on_btn_SearchSerialPort_clicked();
+    void on_RadioBtn_UDPMode_clicked();
+    void on_RadioBtn_SerialPortMode_clicked();
+    void on_btn_OpenCloseDriver_clicked(bool checked);
+    // The loop's answer to an open; only the answer to the request in flight counts.
+    void onOpenPlaneComm(bool udp, bool ok, int token, const QString& reason);
+
+private:
+    void buildForm();
+    // Back to the closed state after a refused or failed open.
+    void returnToOpenButton();
+    void refuse(const QString& message);
+    static bool portInRange(const QString& text, int& port);
+
+    ZuGroupBox* m_group;
+    QRadioButton* m_udpRadio;
+    QLabel* m_addressLabel;
+    QLineEdit* m_address;
+    QLabel* m_peerPortLabel;
+    QLineEdit* m_peerPortEdit;
+    QLabel* m_localPortLabel;
+    QLineEdit* m_localPortEdit;
+    QRadioButton* m_serialRadio;
+    QComboBox* m_portList;
+    QPushButton* m_search;
+    QLabel* m_baudLabel;
+    QComboBox* m_baudList;
+    QPushButton* m_openClose;
+
+    bool m_udpSelected = false;
+    QString m_peerAddress = QStringLiteral("192.168.16.254");
+    int m_peerPort = 3521;
+    int m_localPort = 3521;
+    QStringList m_portNames;
+    // Configured ports that exist as paths but that the port search does not list.
+    QStringList m_extraPorts;
+    QString m_missingPort;
+    QList<int> m_baudRates { 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200 };
+    QString m_portName;
+    int m_baudRate = 115200;
+    int m_dataBits = 8;
+    int m_parity = 0;
+    int m_stopBits = 1;
+    QObject* m_looper = nullptr;
+    bool m_open = false;
+    bool m_connected = false;
+    int m_nextToken = 0;
+    int m_pendingToken = 0;
+    QString m_status;
+};

@@ -1,0 +1,650 @@
+#include "zukvmainwindow.h"
+
+#include "zudownupalltask.h"
+#include "zukvcommcfgdialog.h"
+#include "zulinkwatch.h"
+#include "zuparafileexchange.h"
+#include "zupendingpageform.h"
+
+#include "vibanalyzeform.h"
+
+#include "msglooper.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+#include "zulogger.h"
+#include "zuprivatewidget.h"
+
+#include "ZUKVProtocol/zuprotocolbase.h"
+
+#if __has_include("mrtelemetrycfgpageform.h")
+#include "mrtelemetrycfgpageform.h"
+#define KV_HAVE_MR_TELEMETRY 1
+#endif
+#if __has_include("fwtelemetrycfgpageform.h")
+#include "fwtelemetrycfgpageform.h"
+#define KV_HAVE_FW_TELEMETRY 1
+#endif
+#if __has_include("qptelemetrycfgpageform.h")
+#include "qptelemetrycfgpageform.h"
+#define KV_HAVE_QP_TELEMETRY 1
+#endif
+#if __has_include("mrparacfgpageform.h")
+#include "mrparacfgpageform.h"
+#define KV_HAVE_MR_PARA 1
+#endif
+#if __has_include("gncverinfopageform.h")
+#include "gncverinfopageform.h"
+#define KV_HAVE_VERSION_PAGE 1
+#endif
+#if __has_include("fwparacfgpageform.h")
+#include "fwparacfgpageform.h"
+#define KV_HAVE_FW_PARA 1
+#endif
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const char kKeldrovaneVersion[] = "1.0.64.2";
+
+namespace {
+
+const char* const kPageKeys[ZUKVMainWindow::PageCount] = {
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnTelemetry"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnBasicPara"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnAdvancedPara"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnMRPara"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnFWPara"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnCaliMag"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnInfo"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnDevPara"),
+};
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const QString& picture, bool withStreak)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setMinimumSize(30, 30);
+    b->setFixedSize(36, 36);
+    QString sheet = QStringLiteral("QPushButton{border-image:url(:/images/mainwindow/%1-normal.png);}").arg(picture);
+    if (withStreak)
+        sheet += QStringLiteral("QPushButton:hover{border-image:url(:/images/mainwindow/%1-streak.png);}").arg(picture);
+    sheet += QStringLiteral("QPushButton:pressed{border-image:url(:/images/mainwindow/%1-select.png);}").arg(picture);
+    b->setStyleSheet(sheet);
+    return b;
+}
+
+QToolButton* frameButton(QWidget* parent, const char* name, const QString& picture)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedSize(20, 20);
+    b->setStyleSheet(QStringLiteral("QToolButton{border-image:url(:/images/mainwindow/%1-normal.png);}"
+                                    "QToolButton:hover{border-image:url(:/images/mainwindow/%1-streak.png);}"
+                                    "QToolButton:pressed{border-image:url(:/images/mainwindow/%1-select.png);}")
+                         .arg(picture));
+    return b;
+}
+
+} // namespace
+
+QVector<int> ZUKVMainWindow::listedPages(int vehicleType)
+{
+    QVector<int> pages { PageBasic, PageAdvanced };
+    if (vehicleType == 1 || vehicleType == 3) pages << PageMR;
+    if (vehicleType == 2 || vehicleType == 3) pages << PageFW;
+    pages << PageCaliMag << PageInfo << PageDevPara;
+    return pages;
+}
+
+const char* ZUKVMainWindow::pageCaptionKey(int page)
+{
+    return page >= 0 && page < PageCount ? kPageKeys[page] : "";
+}
+
+QString ZUKVMainWindow::operationLogName(int vehicleType, const QString& stamp)
+{
+    QString pattern;
+    switch (vehicleType) {
+    case 1:
+        pattern = QStringLiteral("/log/Opr/%1_Mr_Opr-%2.log");
+        break;
+    case 2:
+        pattern = QStringLiteral("/log/Opr/%1_Fw_Opr-%2.log");
+        break;
+    case 3:
+        pattern = QStringLiteral("/log/Opr/%1_Qp_Opr-%2.log");
+        break;
+    default:
+        pattern = QStringLiteral("/log/Opr/%1_Opr-%2.log");
+        break;
+    }
+    return QDir::currentPath() + pattern.arg(QStringLiteral("Taluno"), stamp);
+}
+
+ZUKVMainWindow::ZUKVMainWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ZUKVMainWindow"));
+    buildForm();
+    loadSettings();
+    initMsgLooper();
+    initFrame();
+    initBatchAndFile();
+    initLinkDialog();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+ZUKVMainWindow::~ZUKVMainWindow()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (m_linkWatch) m_linkWatch->stop();
+    if (m_batch) m_batch->setSyncThread(nullptr);
+    if (m_paraFile) m_paraFile->setSyncThread(nullptr);
+    m_sync.reset();
+    if (m_looper) {
+        // The loop thread ends on the terminate request; destroying it while it runs would abort.
+        m_looper->removeMsgHandler(this);
+        if (m_looper->isRunning()) {
+            m_looper->exit(0);
+            m_looper->wait();
+        }
+    }
+    delete m_linkDialog;
+    for (ZUPrivateWidget*& page : m_pages) {
+        delete page;
+        page = nullptr;
+    }
+    delete m_looper;
+    delete m_protocol;
+}
+
+void ZUKVMainWindow::buildForm()
+{
+    setFixedSize(1000, 700);
+    setFont(QFont(QString::fromUtf8("微软雅黑"), 10));
+    setWindowTitle(tr("MsgGNCKeldroSoftware"));
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(10, 6, 10, 6);
+    top->setSpacing(10);
+    m_protocolType = new QLabel(this);
+    m_protocolType->setObjectName(QStringLiteral("label_ProtocolType"));
+    m_protocolType->setFixedSize(79, 18);
+    m_protocolType->setStyleSheet(QString::fromUtf8("color: rgb(0, 58, 175);font: 11pt \"微软雅黑\";"));
+    m_comConfig = pictureButton(this, "btn_comconfig", QStringLiteral("btn-comcfg"), true);
+    m_comConfig->setCheckable(true);
+    m_comConfig->setIconSize(QSize(40, 40));
+    m_comConfig->setStyleSheet(m_comConfig->styleSheet()
+        + QStringLiteral("QPushButton{background-color:transparent;border:2px solid;border-radius:2px;}"));
+    m_downloadAll = pictureButton(this, "btn_downloadAllParas", QStringLiteral("btn-downloadallpara"), true);
+    m_uploadAll = pictureButton(this, "btn_uploadAllParas", QStringLiteral("btn-uploadallpara"), true);
+    connect(m_downloadAll, &QPushButton::clicked, this, &ZUKVMainWindow::on_btn_downloadAllParas_clicked);
+    connect(m_uploadAll, &QPushButton::clicked, this, &ZUKVMainWindow::on_btn_uploadAllParas_clicked);
+    m_saveButton = new QPushButton(this);
+    m_saveButton->setObjectName(QStringLiteral("btn_GNCSaveCtrlPara"));
+    m_saveButton->setMinimumSize(30, 30);
+    m_saveButton->setFixedSize(36, 36);
+    m_saveButton->setStyleSheet(saveButtonStyle(0));
+    connect(m_saveButton, &QPushButton::clicked, this, &ZUKVMainWindow::on_btn_GNCSaveCtrlPara_clicked);
+    connect(m_comConfig, &QPushButton::clicked, this, &ZUKVMainWindow::on_btn_comconfig_clicked);
+    m_appName = new QLabel(this);
+    m_appName->setObjectName(QStringLiteral("label_appName"));
+    m_appName->setMinimumSize(290, 35);
+    m_appName->setFixedSize(290, 35);
+    m_helpButton = new QPushButton(this);
+    m_helpButton->setObjectName(QStringLiteral("btn_Help"));
+    m_signal = new SignalStrengthWidget(this);
+    m_signal->setObjectName(QStringLiteral("SswdownloaderWidget"));
+    m_signal->setMinimumSize(30, 20);
+    m_signal->setFixedSize(36, 24);
+    m_minButton = frameButton(this, "btn_min", QStringLiteral("small"));
+    m_closeButton = frameButton(this, "btn_close", QStringLiteral("close"));
+    top->addWidget(m_appName);
+    top->addWidget(m_protocolType);
+    top->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*> { m_comConfig, m_downloadAll, m_uploadAll, m_saveButton })
+        top->addWidget(w);
+    top->addSpacing(20);
+    top->addWidget(m_signal);
+    top->addWidget(m_helpButton);
+    top->addSpacing(10);
+    top->addWidget(m_minButton, 0, Qt::AlignTop);
+    top->addWidget(m_closeButton, 0, Qt::AlignTop);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("listWidget_contentGuide"));
+    m_list->setMinimumSize(100, 600);
+    m_list->setStyleSheet(QStringLiteral(
+        "QListWidget{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #F2F2F2,stop:1 #C9C9C9);border:none;}"
+        "QListWidget::item{border:1px solid white;color:black;}"
+        "QListWidget::item:hover{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #A1A1A1,stop:1 #6B6B6B);"
+        "color:white;}"
+        "QListWidget::item:selected{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #A1A1A1,stop:1 "
+        "#6B6B6B);color:white;}"));
+    m_pagesLayout = new QHBoxLayout;
+    m_pagesLayout->setObjectName(QStringLiteral("horizontalLayout_pages"));
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(1, 0, 1, 0);
+    middle->setSpacing(0);
+    middle->addWidget(m_list);
+    middle->addLayout(m_pagesLayout, 1);
+
+    m_bottomLayout = new QHBoxLayout;
+    m_bottomLayout->setObjectName(QStringLiteral("hLayoutBottom"));
+    m_bottomLayout->setContentsMargins(6, 2, 10, 4);
+    m_logo = new QLabel(this);
+    m_logo->setObjectName(QStringLiteral("label_logo"));
+    m_logo->setMinimumSize(110, 46);
+    m_logo->setPixmap(QPixmap(QStringLiteral(":/images/mainwindow/logo-small.png")));
+    m_bottomLayout->addWidget(m_logo);
+
+    static const char* const labelNames[BarCount] = { "label_rolllabel", "label_pitchlabel", "label_yawlabel",
+        "label_AILLabel", "label_ELELabel", "label_RUDLabel", "label_thrMRLabel", "label_thrFWLabel" };
+    static const char* const layoutNames[BarCount] = { "HLayout_roll", "HLayout_pitch", "HLayout_yaw", "HLayout_all",
+        "HLayout_ele", "HLayout_rud", "HLayout_thrMR", "HLayout_thrFW" };
+    auto* bars = new QHBoxLayout;
+    bars->setSpacing(4);
+    // Multirotor family first, then fixed wing: roll, pitch, yaw, throttle; aileron, elevator, rudder, throttle.
+    static const int order[BarCount] = { BarRoll, BarPitch, BarYaw, BarThrMR, BarAil, BarEle, BarRud, BarThrFW };
+    for (int bar : order) {
+        m_barLabels[bar] = new QLabel(this);
+        m_barLabels[bar]->setObjectName(QString::fromLatin1(labelNames[bar]));
+        m_barLayouts[bar] = new QHBoxLayout;
+        m_barLayouts[bar]->setObjectName(QString::fromLatin1(layoutNames[bar]));
+        bars->addWidget(m_barLabels[bar]);
+        bars->addLayout(m_barLayouts[bar]);
+        if (bar == BarThrMR) bars->addSpacing(16);
+    }
+    m_bottomLayout->addLayout(bars);
+    m_bottomLayout->addStretch();
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(24);
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar{border:none;color:white;text-align:center;"
+                                             "background:rgb(152, 152, 152);}"
+                                             "QProgressBar::chunk{background:rgb(0, 160, 230);}"));
+    m_progressMessage = new QLabel(this);
+    m_progressMessage->setObjectName(QStringLiteral("labProMsg"));
+    m_bottomLayout->addWidget(m_progress);
+    m_bottomLayout->addWidget(m_progressMessage);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(m_bottomLayout);
+}
+
+void ZUKVMainWindow::loadSettings()
+{
+    if (m_settings.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"), ZUKVSettings::XmlFormat)) {
+        m_settings.protocolType = ZuKeldroInstance::instance()->getProtocolType();
+    } else {
+        ZuCustomMessageBox::warning(
+            this, tr("MsgError"), tr("MsgReadSystemConfigFailed"), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
+    m_vehicleType = m_settings.protocolType;
+}
+
+void ZUKVMainWindow::initMsgLooper()
+{
+    m_looper = new MsgLooper;
+    m_looper->initLooper(this, PROTOCOL_TYPE(m_vehicleType), COMM_DEVICE_TYPE(m_settings.ctrlType), m_settings.ctrlCfg,
+        m_settings.yokeCtrlType, m_settings.yokeCtrlCfg, 0);
+    m_protocol = m_looper->protocol();
+    m_fcsProtocol = m_looper->fcsProtocol();
+    connect(m_looper, &MsgLooper::GNCDataRx, this, &ZUKVMainWindow::onGNCDataRx);
+    connect(this, &ZUKVMainWindow::readyTerminateLooper, m_looper, &MsgLooper::onTerminateLooper);
+    connect(m_looper, &QThread::finished, this, &ZUKVMainWindow::onMsgLooperFinished);
+    m_sync = std::make_unique<ZuBkgSyncParamThread>();
+    m_sync->setupSync(m_protocol, m_looper);
+    m_batch = new ZuDownUpAllTask(this);
+    m_batch->setSyncThread(m_sync.get());
+    connect(m_sync.get(), &ZuBkgSyncParamThread::sigSyncParamSucc, m_batch, &ZuDownUpAllTask::onSyncParamSucc);
+    connect(m_sync.get(), &ZuBkgSyncParamThread::sigSyncParamFinished, m_batch, &ZuDownUpAllTask::onSyncParamFinished);
+    connect(m_sync.get(), &ZuBkgSyncParamThread::sigSyncParamTimeout, m_batch, &ZuDownUpAllTask::onSyncParamTimeout);
+    initOperationLog();
+    ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] service start!", "Taluno", kKeldrovaneVersion);
+    m_queue.setQueueSize(256, 10);
+}
+
+void ZUKVMainWindow::initOperationLog()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    ZULogger::instance()->setLogFile(operationLogName(m_vehicleType, stamp));
+    ZULogger::instance()->setLevel(m_settings.oprLevel);
+}
+
+void ZUKVMainWindow::initFrame()
+{
+    setMouseTracking(true);
+    setWindowFlags(Qt::FramelessWindowHint);
+    m_dragging = false;
+    connect(m_closeButton, &QToolButton::clicked, this, &ZUKVMainWindow::closeWidget);
+    connect(m_minButton, &QToolButton::clicked, this, &QWidget::showMinimized);
+    m_signal->setBarStyle(5, 0, 20, 80);
+    updateLogo();
+    initHelpMenu();
+    m_stack = new QStackedWidget(this);
+    m_pagesLayout->addWidget(m_stack);
+    initPageList();
+    initBottomBars();
+    connect(this, &ZUKVMainWindow::sigWgtChange, this, &ZUKVMainWindow::onWgtChangeToChangeBottomLayout);
+    updateBottomBars();
+    m_protocolType->hide();
+    m_progress->hide();
+    m_progressMessage->hide();
+    m_comConfig->hide();
+
+    const char* borderStyle = "background-color: rgb(217, 217, 217);";
+    const QRect geometries[4] = { QRect(0, 0, width(), 1), QRect(0, 0, 1, height()), QRect(width() - 1, 0, 1, height()),
+        QRect(0, height() - 1, width(), 1) };
+    for (int i = 0; i < 4; ++i) {
+        m_borders[i] = new QLabel(this);
+        m_borders[i]->setStyleSheet(QString::fromLatin1(borderStyle));
+        m_borders[i]->setGeometry(geometries[i]);
+    }
+}
+
+void ZUKVMainWindow::initPageList()
+{
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setIconSize(QSize(100, 100));
+    m_list->setMovement(QListView::Static);
+    m_list->setFixedWidth(100);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    buildPages();
+}
+
+void ZUKVMainWindow::createTelemetryPage()
+{
+    TelemetryWidget* telemetry = nullptr;
+#if defined(KV_HAVE_MR_TELEMETRY)
+    if (m_vehicleType == 1) telemetry = new MRTelemetryCfgPageForm(this);
+#endif
+#if defined(KV_HAVE_FW_TELEMETRY)
+    if (m_vehicleType == 2) telemetry = new FWTelemetryCfgPageForm(this);
+#endif
+#if defined(KV_HAVE_QP_TELEMETRY)
+    if (m_vehicleType != 1 && m_vehicleType != 2) telemetry = new QPTelemetryCfgPageForm(this);
+#endif
+    if (!telemetry) return;
+    m_pages[PageTelemetry] = telemetry;
+    telemetry->setProtocol(m_fcsProtocol);
+    m_looper->addMsgHandler(telemetry);
+    telemetry->hide();
+    registerTelemetryMetaTypes();
+    connect(
+        telemetry, SIGNAL(keyTeleItemUpdated(TelemetryKeyItem&)), this, SLOT(onUpdateBottomItem(TelemetryKeyItem&)));
+}
+
+ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
+{
+    switch (page) {
+#if defined(KV_HAVE_MR_PARA)
+    case PageMR: {
+        auto* mr = new MRParaCfgPageForm(this, m_looper);
+        mr->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotMR));
+        m_batch->setItem(ZuDownUpAllTask::SlotMR, mr);
+        return mr;
+    }
+#endif
+#if defined(KV_HAVE_FW_PARA)
+    case PageFW: {
+        auto* fw = new FWParaCfgPageForm(this, m_looper);
+        fw->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotFW));
+        m_batch->setItem(ZuDownUpAllTask::SlotFW, fw);
+        return fw;
+    }
+#endif
+#if defined(KV_HAVE_VERSION_PAGE)
+    case PageInfo: {
+        auto* info = new GNCVerInfoPageForm(this, m_looper);
+        info->setTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotVersion));
+        m_batch->setItem(ZuDownUpAllTask::SlotVersion, info);
+        m_looper->addMsgHandler(info);
+        connect(this, &ZUKVMainWindow::sigGetVersionType, info, &GNCVerInfoPageForm::onGetVersionType);
+        connect(info, &GNCVerInfoPageForm::improtAllParaFromFile, this, &ZUKVMainWindow::onImportFromFileClicked);
+        connect(info, &GNCVerInfoPageForm::exportAllPara2File, this, &ZUKVMainWindow::onExportToFileClicked);
+        connect(info, &GNCVerInfoPageForm::sigSynGNCFirmwareVerType, this, &ZUKVMainWindow::onUpdateGNCVerType);
+        return info;
+    }
+#endif
+    default:
+        return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
+    }
+}
+
+void ZUKVMainWindow::buildPages()
+{
+    m_looper->addMsgHandler(this);
+    connect(this, &ZUKVMainWindow::readyReadGNCMsg, this, &ZUKVMainWindow::onReadGNCMsg);
+    const QFont font(QString::fromUtf8("微软雅黑"), 12);
+
+    createTelemetryPage();
+    for (int page : listedPages(m_vehicleType)) {
+        auto* entry = new QListWidgetItem(m_list);
+        entry->setFont(font);
+        entry->setText(tr(pageCaptionKey(page)));
+        entry->setData(Qt::UserRole, QString::fromLatin1(pageCaptionKey(page)));
+        entry->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        entry->setSizeHint(QSize(100, 100));
+        m_entries[page] = entry;
+        ZUPrivateWidget* widget = createPage(page);
+        m_pages[page] = widget;
+        m_stack->addWidget(widget);
+        if (page == PageBasic || page == PageMR || page == PageFW || page == PageDevPara)
+            connectDispatchingTelemetry(widget);
+        if (page == PageCaliMag && m_pages[PageTelemetry]
+            && widget->metaObject()->indexOfSlot("onUpdateCompassState(int)") >= 0)
+            connect(m_pages[PageTelemetry], SIGNAL(updateCompassState(int)), widget, SLOT(onUpdateCompassState(int)));
+    }
+    m_entries[PageDevPara]->setHidden(!ZuKeldroInstance::instance()->getDevParaAdMode());
+    connect(m_list, &QListWidget::currentItemChanged, this, &ZUKVMainWindow::switchCfgWidget);
+    m_list->setCurrentRow(0);
+}
+
+void ZUKVMainWindow::connectDispatchingTelemetry(ZUPrivateWidget* target)
+{
+    ZUPrivateWidget* telemetry = m_pages[PageTelemetry];
+    if (!telemetry || !target
+        || target->metaObject()->indexOfSignal("readyDispatchTelemetry(DispatchedTelemetryData&)") < 0)
+        return;
+    registerTelemetryMetaTypes();
+    connect(telemetry, SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)), target,
+        SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)));
+}
+
+void ZUKVMainWindow::switchCfgWidget(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    QListWidgetItem* item = current ? current : previous;
+    if (!item) return;
+    m_stack->setCurrentIndex(m_list->row(item));
+    if (m_vehicleType == 1) m_bottomLayout->setStretch(1, 4);
+}
+
+void ZUKVMainWindow::onWgtChangeToChangeBottomLayout(QListWidgetItem* item)
+{
+    if (m_vehicleType == 1 && item && (item == m_entries[PageCaliMag] || item == m_entries[PageInfo]))
+        m_bottomLayout->setStretch(1, 1000);
+}
+
+void ZUKVMainWindow::initLinkDialog()
+{
+    m_linkDialog = new ZuKvCommCfgDialog(nullptr);
+    m_linkDialog->setLooper(m_looper);
+    m_linkDialog->setLinkConfig(m_settings.ctrlType == 0, m_settings.ctrlCfg);
+    connect(m_linkDialog, &ZuKvCommCfgDialog::openGNCUdpDriver, m_looper, &MsgLooper::onOpenPlaneUdp);
+    connect(m_linkDialog, &ZuKvCommCfgDialog::openGNCSerialDriver, m_looper, &MsgLooper::onOpenPlaneSerial);
+    connect(m_linkDialog, &ZuKvCommCfgDialog::startReceiveData, this, &ZUKVMainWindow::onStartReceiveData);
+    connect(m_linkDialog, &ZuKvCommCfgDialog::closeGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
+    connect(m_linkDialog, &ZuKvCommCfgDialog::updateComStateInfo, this, &ZUKVMainWindow::onUpdateComStateInfo);
+    connect(m_looper, &MsgLooper::openPlaneComm, m_linkDialog, &ZuKvCommCfgDialog::onOpenPlaneComm);
+    connect(this, &ZUKVMainWindow::readyCloseGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
+    connect(this, &ZUKVMainWindow::readyOpenDriver, m_linkDialog, &ZuKvCommCfgDialog::clickOpenDriverBtn);
+    emit readyOpenDriver(true);
+}
+
+void ZUKVMainWindow::onStartReceiveData()
+{
+    QTimer::singleShot(LoopStartDelayMs, this, &ZUKVMainWindow::onStartMsgLoopService);
+}
+
+void ZUKVMainWindow::onStartMsgLoopService()
+{
+    if (m_looperStarted) return;
+    m_looper->startLooper(true);
+    m_looperStarted = true;
+}
+
+void ZUKVMainWindow::onGNCDataRx()
+{
+    m_lastRxTime = QDateTime::currentMSecsSinceEpoch();
+    if (m_linkWatch) m_linkWatch->onGNCDataRx();
+}
+
+void ZUKVMainWindow::onUpdateComStateInfo(QString&) { }
+
+void ZUKVMainWindow::on_btn_comconfig_clicked()
+{
+    m_linkDialog->show();
+}
+
+void ZUKVMainWindow::handleMessage(const tdu1* packet, int length, bool ok)
+{
+    if (!ok) return;
+    m_queue.pushFrame(packet, int(quint16(length)));
+    emit readyReadGNCMsg();
+}
+
+void ZUKVMainWindow::onReadGNCMsg()
+{
+    ushort length = 0;
+    const uchar* packet = m_queue.popFrame(length);
+    if (!packet || length == 0) return;
+    const uchar count = ZUProtocolBase::getFrameNum(packet);
+    for (uchar i = 1; i < count; ++i) {
+        uchar size = 0;
+        const uchar* record = ZUProtocolBase::getFrameAt(packet, i, size);
+        if (!record) break;
+        if (record[0] == 0xD0) handleSaveReply(record);
+    }
+}
+
+void ZUKVMainWindow::mousePressEvent(QMouseEvent* event)
+{
+    m_pressPos = event->pos();
+    m_dragging = true;
+    QWidget::mousePressEvent(event);
+}
+
+void ZUKVMainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging && event->buttons() == Qt::LeftButton) move(event->globalPos() - m_pressPos);
+    QWidget::mouseMoveEvent(event);
+}
+
+void ZUKVMainWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ZUKVMainWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(),
+        QPixmap(QStringLiteral(":/images/mainwindow/mainWindowGround.png"))
+            .scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void ZUKVMainWindow::initBatchAndFile()
+{
+    m_batch->setBottomBar(m_progress, m_progressMessage);
+    m_batch->setButtons(m_downloadAll, m_uploadAll);
+
+    m_linkWatch = new ZuLinkWatch(m_batch, m_vehicleType, this);
+    m_linkWatch->setSignalWidget(m_signal);
+    m_linkWatch->setLooperStarted([this] { return m_looperStarted; });
+    m_linkWatch->setVersionTypeHandler([this] {
+        if (m_pages[PageFW]) m_pages[PageFW]->updateGNCVerType();
+    });
+#if defined(KV_HAVE_VERSION_PAGE)
+    m_linkWatch->setLinkLostHandler([this] {
+        if (auto* info = qobject_cast<GNCVerInfoPageForm*>(m_pages[PageInfo])) info->clearVersionSynced();
+    });
+#endif
+    connect(m_linkWatch, &ZuLinkWatch::sigGetVersionType, this, &ZUKVMainWindow::sigGetVersionType);
+
+    m_paraFile = new ZuParaFileExchange(&m_batch->flags(), m_vehicleType, this);
+    m_paraFile->setDialogParent(this);
+    m_paraFile->setSyncThread(m_sync.get());
+#if defined(KV_HAVE_VERSION_PAGE)
+    m_paraFile->setVersionPage(qobject_cast<GNCVerInfoPageForm*>(m_pages[PageInfo]));
+#endif
+#if defined(KV_HAVE_MR_PARA)
+    if (auto* mr = qobject_cast<MRParaCfgPageForm*>(m_pages[PageMR])) {
+        m_paraFile->setPart(ZuParaFileExchange::PartMR,
+            { mr, [mr] { return mr->importMsg(); }, [mr](bool flag) { mr->importFlag = flag; } });
+        if (mr->vibPage()) m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(mr->vibPage()->kit()));
+    }
+#endif
+#if defined(KV_HAVE_FW_PARA)
+    if (auto* fw = qobject_cast<FWParaCfgPageForm*>(m_pages[PageFW])) {
+        m_paraFile->setPart(ZuParaFileExchange::PartFW,
+            { fw, [fw] { return fw->importMsg(); }, [fw](bool flag) { fw->importFlag = flag; } });
+        if (fw->vibPage()) m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(fw->vibPage()->kit()));
+    }
+#endif
+    m_linkWatch->start();
+}
+
+bool ZUKVMainWindow::startDownloadAll()
+{
+    return m_batch->startDownloadAll();
+}
+
+bool ZUKVMainWindow::startUploadAll()
+{
+    return m_batch->startUploadAll();
+}
+
+void ZUKVMainWindow::on_btn_downloadAllParas_clicked()
+{
+    m_batch->pressDownloadAll();
+}
+
+void ZUKVMainWindow::on_btn_uploadAllParas_clicked()
+{
+    m_batch->pressUploadAll();
+}
+
+void ZUKVMainWindow::onExportToFileClicked()
+{
+    m_paraFile->exportWithDialog();
+}
+
+void ZUKVMainWindow::onImportFromFileClicked(bool importFlag)
+{
+    m_paraFile->importWithDialog(importFlag);
+}
+
+void ZUKVMainWindow::onUpdateGNCVerType()
+{
+    m_linkWatch->onUpdateGNCVerType();
+}

@@ -1,0 +1,232 @@
+#pragma once
+// The program's main window: the long-lived message loop, the page list of the vehicle type, the
+// link settings dialog, save on the controller, the help menu, language, device-parameter mode,
+// the bottom telemetry bar and the close sequence.
+#include "downuptask.h"
+#include "imsghandler.h"
+#include "telemetrydata.h"
+#include "telemetryqueue.h"
+#include "zubkgsyncparamthread.h"
+#include "zugauges.h"
+
+#include "ZUKVSettings/zukvsettings.h"
+
+#include <QMap>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class MsgLooper;
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class QTranslator;
+class SignalStrengthWidget;
+class ZUFcsProtocolBase;
+class ZUPrivateWidget;
+class ZUProtocolBase;
+class ZuDownUpAllTask;
+class ZuKvCommCfgDialog;
+class ZuLinkWatch;
+class ZuParaFileExchange;
+
+// Program version shown in the about box and the log.
+extern const char kKeldrovaneVersion[];
+
+class ZUKVMainWindow : public QWidget, public IMsgHandler, public DownUpTask {
+    Q_OBJECT
+
+public:
+    enum Page { PageTelemetry, PageBasic, PageAdvanced, PageMR, PageFW, PageCaliMag, PageInfo, PageDevPara, PageCount };
+    enum Bar { BarRoll, BarPitch, BarYaw, BarAil, BarEle, BarRud, BarThrMR, BarThrFW, BarCount };
+    enum { SaveTimeoutMs = 1000, SaveSuccessShownMs = 100, SaveFailureShownMs = 3000, LoopStartDelayMs = 500 };
+
+    explicit ZUKVMainWindow(QWidget* parent = nullptr);
+    ~ZUKVMainWindow() override;
+
+    // The pages listed for a vehicle type, top to bottom (the device-parameter entry is hidden
+    // unless its mode is on); the telemetry page is never listed.
+    static QVector<int> listedPages(int vehicleType);
+    static const char* pageCaptionKey(int page);
+    // Which bar groups a vehicle type shows: multirotor (roll, pitch, yaw, throttle) and fixed wing.
+    static bool showsMrBars(int vehicleType);
+    static bool showsFwBars(int vehicleType);
+    // The value a bar shows for a raw output byte: the command plus 100, or the throttle byte.
+    static int barValue(quint8 byte, bool throttle);
+    static QString operationLogName(int vehicleType, const QString& stamp);
+    // Save-button style sheets: 0 normal, 1 success, 2 failure.
+    static QString saveButtonStyle(int state);
+    // True for the widgets that keep the Space key: text fields and editable combo boxes.
+    static bool keepsSpaceKey(const QObject* target);
+
+    void setTranslator(QTranslator* translator, QMap<QString, QString>* languageFiles);
+    void setLanguage(const QString& language);
+    QString language() const { return m_language; }
+    int vehicleType() const { return m_vehicleType; }
+
+    void handleMessage(const tdu1* packet, int length, bool ok) override;
+    bool startDownloadAll() override;
+    bool startUploadAll() override;
+
+    ZuDownUpAllTask* batchTask() const { return m_batch; }
+    ZuLinkWatch* linkWatch() const { return m_linkWatch; }
+    ZuParaFileExchange* paraFile() const { return m_paraFile; }
+    ZuBkgSyncParamThread* syncThread() const { return m_sync.get(); }
+    QPushButton* downloadAllButton() const { return m_downloadAll; }
+    QPushButton* uploadAllButton() const { return m_uploadAll; }
+
+    MsgLooper* looper() const { return m_looper; }
+    ZuKvCommCfgDialog* linkDialog() const { return m_linkDialog; }
+    ZUPrivateWidget* page(int page) const { return m_pages[page]; }
+    QListWidgetItem* pageEntry(int page) const { return m_entries[page]; }
+    QListWidget* pageList() const { return m_list; }
+    QStackedWidget* pageStack() const { return m_stack; }
+    ProgressBar* bar(int bar) { return &m_bars[bar]; }
+    QPushButton* saveButton() const { return m_saveButton; }
+    QPushButton* helpButton() const { return m_helpButton; }
+    QMenu* helpMenu() const { return m_helpMenu; }
+    QAction* chineseAction() const { return m_chineseAction; }
+    QAction* englishAction() const { return m_englishAction; }
+    QLabel* logoLabel() const { return m_appName; }
+    bool isLooperStarted() const { return m_looperStarted; }
+
+    void retranslate();
+    void retranslatePageList();
+    void updateLogo();
+    void updateBottomBars();
+    void storeDevUseMode(bool on);
+    void loadDevUseMode();
+    bool saveLanguageFile();
+
+signals:
+    void readyCloseGNCDriver();
+    void readyTerminateLooper();
+    void readyOpenDriver(bool open);
+    void readyReadGNCMsg();
+    void sigWgtChange(QListWidgetItem* item);
+    void sigGetVersionType();
+
+public slots:
+    void closeWidget();
+    void onActionChineseTriggered();
+    void onActionEnglishTriggered();
+    void onAboutDialogTrigged();
+    void onDevParaDialogTrigged();
+    void onKVDevParaAdMode(bool on);
+    void switchCfgWidget(QListWidgetItem* current, QListWidgetItem* previous);
+    void onWgtChangeToChangeBottomLayout(QListWidgetItem* item);
+    void onUpdateBottomItem(TelemetryKeyItem& item);
+    void on_btn_comconfig_clicked();
+    void onStartReceiveData();
+    void onStartMsgLoopService();
+    void onGNCDataRx();
+    void onUpdateComStateInfo(QString& text);
+    void onMsgLooperFinished();
+    void connectDispatchingTelemetry(ZUPrivateWidget* target);
+    void on_btn_GNCSaveCtrlPara_clicked();
+    void onGNCSaveLanternOn();
+    void onGNCSaveCtrlParaTimeOut();
+    void onReadGNCMsg();
+    void on_btn_downloadAllParas_clicked();
+    void on_btn_uploadAllParas_clicked();
+    void onExportToFileClicked();
+    void onImportFromFileClicked(bool importFlag = true);
+    void onUpdateGNCVerType();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildForm();
+    void loadSettings();
+    void initMsgLooper();
+    void initOperationLog();
+    void initFrame();
+    void initHelpMenu();
+    void initPageList();
+    void buildPages();
+    void initBottomBars();
+    void initLinkDialog();
+    // The batch task, the link watch and the parameter file on the pages that exist.
+    void initBatchAndFile();
+    ZUPrivateWidget* createPage(int page);
+    void createTelemetryPage();
+    void setPageTranslator(ZUPrivateWidget* page);
+    void setPageLanguage(ZUPrivateWidget* page);
+    void switchLanguage(const QString& code);
+    void sendSaveParam();
+    void handleSaveReply(const tdu1* record);
+    void showSaveResult(bool ok);
+    void configureBar(int bar, int width, int height, int min, int max, int orientation, QHBoxLayout* layout);
+    void showBar(int bar, quint8 byte, bool throttle);
+
+    // Form.
+    QLabel* m_protocolType = nullptr;
+    QPushButton* m_comConfig = nullptr;
+    QPushButton* m_downloadAll = nullptr;
+    QPushButton* m_uploadAll = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QLabel* m_appName = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    SignalStrengthWidget* m_signal = nullptr;
+    QToolButton* m_minButton = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QListWidget* m_list = nullptr;
+    QHBoxLayout* m_pagesLayout = nullptr;
+    QHBoxLayout* m_bottomLayout = nullptr;
+    QLabel* m_logo = nullptr;
+    QLabel* m_barLabels[BarCount] = {};
+    QHBoxLayout* m_barLayouts[BarCount] = {};
+    QProgressBar* m_progress = nullptr;
+    QLabel* m_progressMessage = nullptr;
+
+    ZuKvCommCfgDialog* m_linkDialog = nullptr;
+    MsgLooper* m_looper = nullptr;
+    ZUProtocolBase* m_protocol = nullptr;
+    ZUFcsProtocolBase* m_fcsProtocol = nullptr;
+    bool m_looperStarted = false;
+    bool m_dragging = false;
+    QPoint m_pressPos;
+    QMenu* m_languageMenu = nullptr;
+    QAction* m_chineseAction = nullptr;
+    QAction* m_englishAction = nullptr;
+    QString m_language;
+    QTranslator* m_translator = nullptr;
+    QMap<QString, QString>* m_languageFiles = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_languageAction = nullptr;
+    QAction* m_devParaAction = nullptr;
+    ZUKVSettings m_settings;
+    int m_vehicleType = 1;
+    QListWidgetItem* m_entries[PageCount] = {};
+    ZUPrivateWidget* m_pages[PageCount] = {};
+    QStackedWidget* m_stack = nullptr;
+    ProgressBar m_bars[BarCount];
+    TelemetryKeyItem m_lastKeyItem;
+    bool m_exitReady = false;
+    qint64 m_lastRxTime = 0;
+    QTimer* m_saveTimer = nullptr;
+    QTimer* m_lanternTimer = nullptr;
+    TelemetryQueue m_queue;
+    QLabel* m_borders[4] = {};
+    // Released before the looper: it leaves the looper's handler list when it goes.
+    std::unique_ptr<ZuBkgSyncParamThread> m_sync;
+    ZuDownUpAllTask* m_batch = nullptr;
+    ZuLinkWatch* m_linkWatch = nullptr;
+    ZuParaFileExchange* m_paraFile = nullptr;
+};

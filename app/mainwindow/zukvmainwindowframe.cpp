@@ -1,0 +1,482 @@
+// The main window's frame behaviour: menus, language, device-parameter mode, the Space filter,
+// save on the controller, the bottom bar and the close sequence.
+#include "zukvmainwindow.h"
+
+#include "kvstartup.h"
+#include "zucheckdevparamodedialog.h"
+#include "zukvcommcfgdialog.h"
+#include "zulinkwatch.h"
+
+#include "msglooper.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+#include "zulogger.h"
+#include "zuprivatewidget.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+namespace {
+
+const char kDevUseModeKey[] = "KVDevUseMode";
+
+struct BarSpec {
+    int width;
+    int height;
+    int min;
+    int orientation; // 1 horizontal, 2 vertical
+    const char* caption;
+};
+
+// By ZUKVMainWindow::Bar.
+const BarSpec kBars[ZUKVMainWindow::BarCount] = {
+    { 100, 20, -100, 1, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabRoll") },
+    { 30, 40, -100, 2, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabPitch") },
+    { 100, 20, -100, 1, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabYaw") },
+    { 100, 20, -100, 1, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabAIL") },
+    { 30, 40, -100, 2, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabELE") },
+    { 100, 20, -100, 1, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabRUD") },
+    { 30, 40, 0, 2, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabThrMR") },
+    { 30, 40, 0, 2, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabThrFW") },
+};
+
+} // namespace
+
+// --- translators and language ------------------------------------------------------------------
+
+void ZUKVMainWindow::setTranslator(QTranslator* translator, QMap<QString, QString>* languageFiles)
+{
+    m_translator = translator;
+    m_languageFiles = languageFiles;
+    for (ZUPrivateWidget* page : m_pages)
+        setPageTranslator(page);
+}
+
+void ZUKVMainWindow::setPageTranslator(ZUPrivateWidget* page)
+{
+    if (!page) return;
+    page->setTranslator(m_translator, m_languageFiles);
+    connect(m_chineseAction, &QAction::triggered, page, &ZUPrivateWidget::onActionChineseTriggered);
+    connect(m_englishAction, &QAction::triggered, page, &ZUPrivateWidget::onActionEnglishTriggered);
+}
+
+void ZUKVMainWindow::setLanguage(const QString& language)
+{
+    m_language = language;
+    for (ZUPrivateWidget* page : m_pages)
+        setPageLanguage(page);
+    retranslate();
+}
+
+void ZUKVMainWindow::setPageLanguage(ZUPrivateWidget* page)
+{
+    if (!page) return;
+    page->setLanguage(m_language);
+    page->retranslate();
+}
+
+void ZUKVMainWindow::onActionChineseTriggered()
+{
+    switchLanguage(QStringLiteral("zh_CN"));
+}
+
+void ZUKVMainWindow::onActionEnglishTriggered()
+{
+    switchLanguage(QStringLiteral("en_US"));
+}
+
+void ZUKVMainWindow::switchLanguage(const QString& code)
+{
+    if (!m_translator) {
+        m_language = code;
+        ZuKeldroInstance::instance()->setLanguage(code);
+        return;
+    }
+    const QString path = m_languageFiles ? m_languageFiles->value(code) : QString();
+    // A failed load empties a translator: try a scratch one first and keep the language in use.
+    QTranslator scratch;
+    if (path.isEmpty() || !scratch.load(path) || !m_translator->load(path)) {
+        qWarning("No translation for %s: the language stays %s", qPrintable(code), qPrintable(m_language));
+        return;
+    }
+    QCoreApplication::installTranslator(m_translator);
+    m_language = code;
+    ZuKeldroInstance::instance()->setLanguage(code);
+    retranslate();
+}
+
+// --- help menu, about box, device-parameter mode ----------------------------------------------
+
+void ZUKVMainWindow::initHelpMenu()
+{
+    m_helpMenu = new QMenu(this);
+    m_helpMenu->setObjectName(QStringLiteral("menu_Help"));
+    m_aboutAction = m_helpMenu->addAction(tr("LitAbout"));
+    m_languageAction = m_helpMenu->addAction(tr("LitLanguage"));
+    m_devParaAction = m_helpMenu->addAction(tr("LitDevPara"));
+    m_languageMenu = new QMenu(this);
+    m_chineseAction = m_languageMenu->addAction(tr("LitChinese"));
+    m_englishAction = m_languageMenu->addAction(tr("LitEnglish"));
+    m_languageAction->setMenu(m_languageMenu);
+
+    m_helpButton->setMenu(m_helpMenu);
+    m_helpButton->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:transparent;border:none;padding:2px 8px;}"));
+    QPalette palette = m_helpButton->palette();
+    palette.setColor(QPalette::All, QPalette::ButtonText, QColor(112, 112, 112));
+    m_helpButton->setPalette(palette);
+    m_helpButton->setText(tr("BtnHelp"));
+
+    connect(m_aboutAction, &QAction::triggered, this, &ZUKVMainWindow::onAboutDialogTrigged);
+    connect(m_devParaAction, &QAction::triggered, this, &ZUKVMainWindow::onDevParaDialogTrigged);
+    connect(m_chineseAction, &QAction::triggered, this, &ZUKVMainWindow::onActionChineseTriggered);
+    connect(m_englishAction, &QAction::triggered, this, &ZUKVMainWindow::onActionEnglishTriggered);
+}
+
+void ZUKVMainWindow::onAboutDialogTrigged()
+{
+    const QString text = QStringLiteral("\t\t") + tr("MsgVersionNum") + QLatin1Char(':')
+        + QString::fromLatin1(kKeldrovaneVersion) + QStringLiteral("\n\n") + tr("MsgAboutNotice");
+    ZuCustomMessageBox::information(nullptr, tr("MsgAbout"), text, QDialogButtonBox::Ok);
+}
+
+void ZUKVMainWindow::onDevParaDialogTrigged()
+{
+    ZuCheckDevParaModeDialog dialog;
+    dialog.setTranslator(m_translator, m_languageFiles);
+    dialog.setLanguage(ZuKeldroInstance::instance()->getLanguage());
+    dialog.setDevParaAdMode(ZuKeldroInstance::instance()->getDevParaAdMode());
+    connect(&dialog, &ZuCheckDevParaModeDialog::sigSynKVDevParaAdMode, this, &ZUKVMainWindow::onKVDevParaAdMode);
+    dialog.exec();
+}
+
+void ZUKVMainWindow::onKVDevParaAdMode(bool on)
+{
+    ZuKeldroInstance::instance()->setDevParaAdMode(on);
+    storeDevUseMode(on);
+    if (QListWidgetItem* entry = m_entries[PageDevPara]) entry->setHidden(!on);
+    if (!on && m_entries[PageBasic]) {
+        const int row = m_list->row(m_entries[PageBasic]);
+        m_list->setCurrentRow(row);
+        m_stack->setCurrentIndex(row);
+    }
+}
+
+void ZUKVMainWindow::storeDevUseMode(bool on)
+{
+    QSettings settings(kvsettings::organisationName(), kvsettings::applicationName());
+    settings.setValue(QString::fromLatin1(kDevUseModeKey), on);
+}
+
+void ZUKVMainWindow::loadDevUseMode()
+{
+    QSettings settings(kvsettings::organisationName(), kvsettings::applicationName());
+    ZuKeldroInstance::instance()->setDevParaAdMode(settings.value(QString::fromLatin1(kDevUseModeKey), false).toBool());
+}
+
+// --- retranslation and logo ---------------------------------------------------------------------
+
+void ZUKVMainWindow::retranslate()
+{
+    const QString caption = m_vehicleType == 1 ? tr("LabMR") : m_vehicleType == 2 ? tr("LabFW") : tr("LabQP");
+    updateLogo();
+    setWindowTitle(QStringLiteral("Keldrovane %1").arg(caption));
+    m_protocolType->setText(caption);
+
+    m_helpButton->setText(tr("BtnHelp"));
+    if (m_devParaAction) m_devParaAction->setText(tr("LitDevPara"));
+    if (m_languageAction) m_languageAction->setText(tr("LitLanguage"));
+    if (m_aboutAction) m_aboutAction->setText(tr("LitAbout"));
+
+    m_minButton->setToolTip(tr("TipMin"));
+    m_closeButton->setToolTip(tr("TipClose"));
+    m_comConfig->setToolTip(tr("TipCommunicationConfigUdpOrSerialPort"));
+    m_downloadAll->setToolTip(tr("TipDownloadAllParameter"));
+    m_uploadAll->setToolTip(tr("TipUploadAllParameter"));
+    m_saveButton->setToolTip(tr("TipSaveAllParaemteronGNCEffectiveReboot"));
+
+    updateBottomBars();
+    if (m_linkDialog) m_linkDialog->retranslate();
+    retranslatePageList();
+    if (!m_progressMessage->isHidden())
+        m_progressMessage->setText(
+            tr("MsgDownloadAllParameter") + QLatin1Char('\n') + tr("MsgCanNotCancelOnceStarted"));
+    onKVDevParaAdMode(ZuKeldroInstance::instance()->getDevParaAdMode());
+}
+
+void ZUKVMainWindow::retranslatePageList()
+{
+    for (int page = 0; page < PageCount; ++page) {
+        if (m_entries[page]) m_entries[page]->setText(tr(pageCaptionKey(page)));
+    }
+}
+
+void ZUKVMainWindow::updateLogo()
+{
+    QString pattern;
+    switch (m_vehicleType) {
+    case 1:
+        pattern = QStringLiteral(":/images/mainwindow/keldrovane_%2.png");
+        break;
+    case 2:
+        pattern = QStringLiteral(":/images/mainwindow/keldrovane_fw_%2.png");
+        break;
+    case 3:
+        pattern = QStringLiteral(":/images/mainwindow/keldrovane_qp_%2.png");
+        break;
+    default:
+        return;
+    }
+    const QPixmap picture(pattern.arg(ZuKeldroInstance::instance()->getLanguage()));
+    if (picture.isNull()) return;
+    m_appName->clear();
+    m_appName->setPixmap(picture.scaled(m_appName->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// --- Space filter -------------------------------------------------------------------------------
+
+bool ZUKVMainWindow::keepsSpaceKey(const QObject* target)
+{
+    if (!target) return false;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(target))
+        return !qobject_cast<const QAbstractSpinBox*>(edit->parent()) && !edit->isReadOnly();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(target)) return !edit->isReadOnly();
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(target)) return !edit->isReadOnly();
+    if (const auto* box = qobject_cast<const QComboBox*>(target)) return box->isEditable();
+    return false;
+}
+
+bool ZUKVMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space
+        && !keepsSpaceKey(watched))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- save on the controller ---------------------------------------------------------------------
+
+QString ZUKVMainWindow::saveButtonStyle(int state)
+{
+    static const char* const pictures[3] = { "normal", "Success", "Failed" };
+    const int index = state >= 0 && state < 3 ? state : 0;
+    const QString background = index == 0 ? QStringLiteral("background-color:transparent;")
+                                          : QStringLiteral("background-color:rgb(0, 255, 0);");
+    return QStringLiteral("QPushButton{border-image:url(:/images/mainwindow/btn-gnc-savectrlpara-%1.png);%2}"
+                          "QPushButton:pressed{border-image:url(:/images/mainwindow/btn-gnc-savectrlpara-select.png);}")
+        .arg(QString::fromLatin1(pictures[index]), background);
+}
+
+void ZUKVMainWindow::on_btn_GNCSaveCtrlPara_clicked()
+{
+    sendSaveParam();
+    ZULogger::instance()->info(1, "Save all parameters on your GNC");
+}
+
+void ZUKVMainWindow::sendSaveParam()
+{
+    m_looper->sendRequest([](ZUFcsProtocolBase* protocol, uchar& len) { return protocol->saveParam(len); });
+    if (!m_saveTimer) {
+        m_saveTimer = new QTimer(this);
+        m_saveTimer->setSingleShot(true);
+        connect(m_saveTimer, &QTimer::timeout, this, &ZUKVMainWindow::onGNCSaveCtrlParaTimeOut);
+    }
+    m_saveTimer->start(SaveTimeoutMs);
+}
+
+void ZUKVMainWindow::handleSaveReply(const tdu1* record)
+{
+    if (!record) return;
+    if (m_saveTimer) m_saveTimer->stop();
+    const int result = m_fcsProtocol ? m_fcsProtocol->respondSaveParam(record) : -1;
+    ZULogger::instance()->info(
+        0, "%s to save all control parameter on your GNC", result == 0 ? "Successful" : "Failed");
+    showSaveResult(result == 0);
+}
+
+void ZUKVMainWindow::onGNCSaveCtrlParaTimeOut()
+{
+    if (m_saveTimer) m_saveTimer->stop();
+    ZULogger::instance()->warn(
+        0, "No reply to save all control parameter on your GNC within %d ms", int(SaveTimeoutMs));
+    showSaveResult(false);
+}
+
+void ZUKVMainWindow::showSaveResult(bool ok)
+{
+    m_saveButton->setStyleSheet(saveButtonStyle(ok ? 1 : 2));
+    if (!m_lanternTimer) {
+        m_lanternTimer = new QTimer(this);
+        m_lanternTimer->setSingleShot(true);
+        m_lanternTimer->setTimerType(Qt::CoarseTimer);
+        connect(m_lanternTimer, &QTimer::timeout, this, &ZUKVMainWindow::onGNCSaveLanternOn);
+    }
+    m_lanternTimer->start(ok ? SaveSuccessShownMs : SaveFailureShownMs);
+}
+
+void ZUKVMainWindow::onGNCSaveLanternOn()
+{
+    m_saveButton->setStyleSheet(saveButtonStyle(0));
+}
+
+// --- bottom bar -----------------------------------------------------------------------------------
+
+bool ZUKVMainWindow::showsMrBars(int vehicleType)
+{
+    return vehicleType == 1 || vehicleType == 3;
+}
+
+bool ZUKVMainWindow::showsFwBars(int vehicleType)
+{
+    return vehicleType == 2 || vehicleType == 3;
+}
+
+int ZUKVMainWindow::barValue(quint8 byte, bool throttle)
+{
+    return throttle ? int(byte >> 1) : int(byte) - 100;
+}
+
+void ZUKVMainWindow::configureBar(
+    int bar, int width, int height, int min, int max, int orientation, QHBoxLayout* layout)
+{
+    ProgressBar& gauge = m_bars[bar];
+    gauge.setObjectName(QStringLiteral("bar_%1").arg(m_barLabels[bar]->objectName()));
+    gauge.setBarSize(width, height);
+    gauge.setRange(min, max);
+    gauge.setBarColor(QColor(255, 170, 0));
+    gauge.setValue(0);
+    gauge.setValueText(QStringLiteral("0"));
+    gauge.setOrientation(orientation);
+    layout->addWidget(&gauge);
+}
+
+void ZUKVMainWindow::initBottomBars()
+{
+    static const int mrBars[] = { BarRoll, BarPitch, BarYaw, BarThrMR };
+    static const int fwBars[] = { BarThrFW, BarAil, BarEle, BarRud };
+    if (m_vehicleType == 2) {
+        for (int bar : mrBars)
+            m_barLabels[bar]->hide();
+    } else if (m_vehicleType == 1) {
+        for (int bar : fwBars)
+            m_barLabels[bar]->hide();
+    }
+    if (showsMrBars(m_vehicleType)) {
+        for (int bar : mrBars) {
+            const BarSpec& s = kBars[bar];
+            configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
+        }
+    }
+    if (showsMrBars(m_vehicleType) && showsFwBars(m_vehicleType)) {
+        // Eight gauges fill the bar: the small logo gives way.
+        m_logo->setMinimumSize(0, 46);
+        m_logo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    if (showsFwBars(m_vehicleType)) {
+        for (int bar : fwBars) {
+            const BarSpec& s = kBars[bar];
+            configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
+        }
+    }
+}
+
+void ZUKVMainWindow::showBar(int bar, quint8 byte, bool throttle)
+{
+    const int value = barValue(byte, throttle);
+    m_bars[bar].setValue(value);
+    m_bars[bar].setValueText(QString::number(value));
+}
+
+void ZUKVMainWindow::onUpdateBottomItem(TelemetryKeyItem& item)
+{
+    const TelemetryKeyItem& last = m_lastKeyItem;
+    auto changed = [](quint8 now, quint8 before) { return now != before || now == 0; };
+    if (showsMrBars(m_vehicleType)) {
+        static const int bars[4] = { BarRoll, BarPitch, BarYaw, BarThrMR };
+        for (int i = 0; i < 4; ++i) {
+            if (changed(item.mrOutputs[i], last.mrOutputs[i])) showBar(bars[i], item.mrOutputs[i], i == 3);
+        }
+    }
+    if (showsFwBars(m_vehicleType)) {
+        static const int bars[4] = { BarAil, BarEle, BarRud, BarThrFW };
+        for (int i = 0; i < 4; ++i) {
+            if (changed(item.fwOutputs[i], last.fwOutputs[i])) showBar(bars[i], item.fwOutputs[i], i == 3);
+        }
+    }
+    m_lastKeyItem = item;
+}
+
+void ZUKVMainWindow::updateBottomBars()
+{
+    if (showsMrBars(m_vehicleType)) {
+        static const int bars[4] = { BarRoll, BarPitch, BarYaw, BarThrMR };
+        for (int i = 0; i < 4; ++i)
+            showBar(bars[i], m_lastKeyItem.mrOutputs[i], i == 3);
+    }
+    if (showsFwBars(m_vehicleType)) {
+        static const int bars[4] = { BarAil, BarEle, BarRud, BarThrFW };
+        for (int i = 0; i < 4; ++i)
+            showBar(bars[i], m_lastKeyItem.fwOutputs[i], i == 3);
+    }
+    for (int bar = 0; bar < BarCount; ++bar)
+        m_barLabels[bar]->setText(tr(kBars[bar].caption));
+}
+
+// --- close sequence -----------------------------------------------------------------------------
+
+bool ZUKVMainWindow::saveLanguageFile()
+{
+    return kvstartup::writeSystemLanguage(QDir::currentPath() + QStringLiteral("/syslan.xml"), m_language);
+}
+
+void ZUKVMainWindow::closeWidget()
+{
+    saveLanguageFile();
+    close();
+}
+
+void ZUKVMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_exitReady) {
+        event->accept();
+        return;
+    }
+    const int answer = ZuCustomMessageBox::question(nullptr, tr("MsgQuestion"), tr("MsgWantToExit"),
+        QDialogButtonBox::StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No), QDialogButtonBox::No);
+    const bool yes = answer == QDialogButtonBox::Yes;
+    if (yes) {
+        if (m_linkWatch) m_linkWatch->stop();
+        emit readyCloseGNCDriver();
+        emit readyTerminateLooper();
+    }
+    if (m_looperStarted || !yes)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void ZUKVMainWindow::onMsgLooperFinished()
+{
+    m_exitReady = true;
+    ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] exit now!", "Taluno", kKeldrovaneVersion);
+    QCoreApplication::quit();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The main window's link watch: every tick it tells whether packets keep arriving, shows the
+// link quality, asks for the firmware version until its type is known, checks the vehicle type
+// that the controller reports after a link loss and starts the automatic download-all.
+// GUI thread only.
+#include "linkrxstatistics.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+class SignalStrengthWidget;
+class ZuDownUpAllTask;
+
+class ZuLinkWatch : public QObject {
+    Q_OBJECT
+
+public:
+    enum { TickMs = 500, LinkTimeoutMs = 3000, RxWindowMs = 300, RxScale = 5, SignalBars = 5 };
+    using Clock = std::function<qint64()>;
+
+    ZuLinkWatch(ZuDownUpAllTask* task, int vehicleType, QObject* parent = nullptr);
+
+    void setSignalWidget(SignalStrengthWidget* widget) { m_signal = widget; }
+    void setLooperStarted(std::function<bool()> started) { m_looperStarted = std::move(started); }
+    // Hands the firmware version type to the pages.
+    void setVersionTypeHandler(std::function<void()> handler) { m_versionHandler = std::move(handler); }
+    // After a link loss: the version page forgets that it had the version.
+    void setLinkLostHandler(std::function<void()> handler) { m_linkLostHandler = std::move(handler); }
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    void setTimings(int tickMs, int linkTimeoutMs);
+    void start();
+    void stop();
+
+    bool isLinkUp() const;
+    qint64 lastRxTime() const { return m_lastRxTime; }
+    LinkRxStatistics& statistics() { return m_stats; }
+    QTimer* timer() const { return m_timer; }
+    int linkLosses() const { return m_losses; }
+    // The counts of the statistics fitted to the bars: good at most bars, bad the rest at most.
+    static void clampLevel(int& good, int& bad, int bars);
+
+public slots:
+    void onGNCDataRx();
+    void onDLStateChekcTimeOut();
+    void onUpdateGNCVerType();
+
+signals:
+    void sigGetVersionType();
+    // The controller reported a vehicle type other than the window's after a link loss.
+    void vehicleTypeChanged(int reported);
+
+private:
+    qint64 now() const;
+
+    ZuDownUpAllTask* m_task;
+    int m_vehicleType;
+    QTimer* m_timer;
+    SignalStrengthWidget* m_signal = nullptr;
+    std::function<bool()> m_looperStarted;
+    std::function<void()> m_versionHandler;
+    std::function<void()> m_linkLostHandler;
+    Clock m_clock;
+    LinkRxStatistics m_stats;
+    qint64 m_lastRxTime = 0;
+    int m_linkTimeoutMs = LinkTimeoutMs;
+    bool m_wasUp = false;
+    bool m_checkType = false; // the next version report follows a link loss
+    int m_losses = 0;
+};

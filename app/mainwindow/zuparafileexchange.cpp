@@ -1,0 +1,440 @@
+#include "zuparafileexchange.h"
+
+#include "gncverinfopageform.h"
+#include "zubkgsyncparamthread.h"
+#include "zucustommessagebox.h"
+#include "zudownupalltask.h"
+#include "zufilenameseam.h"
+#include "zukeldroinstance.h"
+#include "zulogger.h"
+#include "zumsgtipform.h"
+#include "zuparapagekit.h"
+#include "zuprivatewidget.h"
+#include "zuprogressdialog.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+QString text(const char* key)
+{
+    return QCoreApplication::translate("ZUKVMainWindow", key);
+}
+
+const char kJsonFilter[] = "JSON Files(*.json)";
+const char kAppVersion[] = "1.0.64.2";
+
+const char* const kFailureKeys[ZuParaFileExchange::PartCount] = {
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadBasicFailed"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadAdvancedFailed"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadMRConfiguationFailed"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadFWConfiguationFailed"),
+    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadDevParaFailed"),
+};
+
+// Progress after each part, saving and loading.
+const int kSaveProgress[ZuParaFileExchange::PartCount] = { 20, 30, 40, 50, 80 };
+const int kLoadProgress[ZuParaFileExchange::PartCount] = { 30, 30, 50, 70, 80 };
+
+void setProgress(ZuProgressDialog* progress, int value)
+{
+    if (progress) progress->setProgress(value);
+}
+
+std::unique_ptr<ZuProgressDialog> openProgress(const char* key)
+{
+    auto progress = std::make_unique<ZuProgressDialog>(text(key).toHtmlEscaped(), 0, 100, nullptr);
+    progress->show();
+    progress->setProgress(0);
+    return progress;
+}
+
+QString tipPage(const QString& title, const QString& entries)
+{
+    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+                          "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+                          "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+                          "p, li { white-space: pre-wrap; }\n"
+                          "</style></head><body style=\" font-family:'SimSun'; color:rgb(0,176,240); "
+                          "font-size:12pt; font-weight:400; font-style:normal;\">")
+        + QStringLiteral("<p><b>%1</b>!<br /></ p>").arg(title) + entries + QStringLiteral("</body></html>");
+}
+
+ZuPlaneParaManage& registry()
+{
+    return ZuKeldroInstance::instance()->paraManage;
+}
+
+} // namespace
+
+ZuParaFileExchange::ZuParaFileExchange(ZuTaskFlags* flags, int vehicleType, QObject* parent)
+    : QObject(parent)
+    , m_flags(flags)
+    , m_vehicleType(vehicleType)
+{
+}
+
+ZuParaFileExchange::~ZuParaFileExchange()
+{
+    delete m_errorTip;
+    delete m_overRangeTip;
+}
+
+bool ZuParaFileExchange::checkFileSuffix(const QString& fileName)
+{
+    const bool json = !fileName.isEmpty() && QFileInfo(fileName).suffix() == QLatin1String("json");
+    m_fileFormat = json ? FormatJson : FormatNone;
+    return json;
+}
+
+ZuParaFileExchange::Result ZuParaFileExchange::finish(Result result)
+{
+    m_lastResult = result;
+    if (m_flags) m_flags->fileOpBusy = false;
+    return result;
+}
+
+ZuParaFileExchange::Result ZuParaFileExchange::exportWithDialog()
+{
+    if (m_flags) m_flags->fileOpBusy = true;
+    const QString name
+        = ZuFileNameSeam::getSaveFileName(m_dialogParent, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "Export File")),
+            QDir::currentPath() + QLatin1Char('/'), QString::fromLatin1(kJsonFilter));
+    if (name.isEmpty()) return finish(ResultCancelled);
+    if (!checkFileSuffix(name)) {
+        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgFileFormatFailed")), QDialogButtonBox::Ok,
+            QDialogButtonBox::NoButton);
+        return finish(ResultBadSuffix);
+    }
+    ZULogger::instance()->info(1, "Export all parameters to the local file[%s]", name.toUtf8().constData());
+    return finish(exportToFile(name));
+}
+
+ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileName)
+{
+    std::unique_ptr<ZuProgressDialog> progress
+        = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabExportParameter"));
+    QJsonObject root;
+    saveAllParaToFile(root, progress.get());
+    saveVersionInfo(root);
+    if (m_sync) m_sync->saveParaToFile(root);
+    const QByteArray bytes = QJsonDocument(root).toJson();
+    // Written aside and renamed at the end, so a failed write leaves an older file whole.
+    QSaveFile file(fileName);
+    const bool ok
+        = file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(bytes) == bytes.size() && file.commit();
+    setProgress(progress.get(), 80);
+    if (!ok) {
+        progress->close();
+        ZULogger::instance()->error(
+            1, "Failed to export all parameters to the local file[%s]", fileName.toUtf8().constData());
+        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
+            QStringLiteral("%1 %2").arg(
+                text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterFailed")), fileName),
+            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return ResultWriteFailed;
+    }
+    setProgress(progress.get(), 100);
+    progress->close();
+    ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+        QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), fileName));
+    return ResultDone;
+}
+
+void ZuParaFileExchange::saveAllParaToFile(QJsonObject& json, ZuProgressDialog* progress)
+{
+    for (int part = PartBasic; part <= PartFW; ++part) {
+        if (m_parts[part].page) m_parts[part].page->saveParaToFile(json);
+        setProgress(progress, kSaveProgress[part]);
+    }
+    QJsonObject info;
+    QJsonObject verInfo;
+    if (m_versionPage) m_versionPage->saveParaToFile(verInfo);
+    info[QStringLiteral("GNCVerInfo")] = verInfo;
+    json[QStringLiteral("Information")] = info;
+    setProgress(progress, 70);
+    if (m_parts[PartDevPara].page) m_parts[PartDevPara].page->saveParaToFile(json);
+    setProgress(progress, kSaveProgress[PartDevPara]);
+}
+
+QString ZuParaFileExchange::paramFileStamp(int vehicleType)
+{
+    switch (vehicleType) {
+    case 1:
+        return QStringLiteral("20240327-021917");
+    case 2:
+        return QStringLiteral("20230327-021915");
+    case 3:
+        return QStringLiteral("20230327-021944");
+    default:
+        return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    }
+}
+
+void ZuParaFileExchange::saveVersionInfo(QJsonObject& json) const
+{
+    QJsonObject ver;
+    ver[QStringLiteral("App")] = QStringLiteral("%1-%2").arg(QStringLiteral("Keldrovane"), QLatin1String(kAppVersion));
+    ver[QStringLiteral("ParamFile")] = paramFileStamp(m_vehicleType);
+    json[QStringLiteral("KeldroVer")] = ver;
+}
+
+ZuParaFileExchange::Result ZuParaFileExchange::importWithDialog(bool importFlag)
+{
+    if (m_flags) m_flags->fileOpBusy = true;
+    const QString name
+        = ZuFileNameSeam::getOpenFileName(m_dialogParent, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "Import File")),
+            QDir::currentPath() + QLatin1Char('/'), QString::fromLatin1(kJsonFilter));
+    if (name.isEmpty()) return finish(ResultCancelled);
+    if (!checkFileSuffix(name)) {
+        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgFileFormatFailed")), QDialogButtonBox::Ok,
+            QDialogButtonBox::NoButton);
+        return finish(ResultBadSuffix);
+    }
+    ZULogger::instance()->info(1, "Import all parameters from the local file[%s]", name.toUtf8().constData());
+    return finish(importFromFile(name, importFlag));
+}
+
+ZuParaFileExchange::Result ZuParaFileExchange::readDocument(const QString& fileName, QJsonObject& root)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return ResultUnreadable;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    const QString content = in.readAll();
+    if (content.isEmpty()) return ResultUnreadable;
+    QJsonParseError error {};
+    const QJsonDocument doc = QJsonDocument::fromJson(content.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return ResultUnreadable;
+    root = doc.object();
+    return ResultDone;
+}
+
+ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fileName, bool importFlag)
+{
+    ZuKeldroInstance* app = ZuKeldroInstance::instance();
+    app->clearOverRangedParaInfo();
+    m_failureList.clear();
+    QJsonObject root;
+    if (readDocument(fileName, root) != ResultDone) {
+        showImportErrorTip();
+        return ResultUnreadable;
+    }
+
+    // The checking pass must change nothing; what it did change anyway is put back.
+    const Snapshot before = takeSnapshot();
+    Result checked;
+    {
+        std::unique_ptr<ZuProgressDialog> progress
+            = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"));
+        checked = loadAllParaFromFile(root, progress.get(), importFlag, false);
+        progress->close();
+    }
+    const int restored = restoreSnapshot(before);
+    if (restored > 0) ZULogger::instance()->warn(1, "The checking pass of an import changed %d entries", restored);
+    if (checked == ResultUnreadable || checked == ResultMismatch) {
+        showImportErrorTip();
+        return checked;
+    }
+    if (app->hasOverRangedParaInfo()) {
+        showOverRangeTip();
+        const int answer = ZuCustomMessageBox::question(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaOverRangeExistCont")),
+            QDialogButtonBox::StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No), QDialogButtonBox::No);
+        if (answer != QDialogButtonBox::Yes) return ResultDeclined;
+    }
+
+    std::unique_ptr<ZuProgressDialog> progress
+        = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"));
+    const Result applied = loadAllParaFromFile(root, progress.get(), importFlag, true);
+    if (applied == ResultDone) {
+        setProgress(progress.get(), 80);
+        if (m_sync) m_sync->loadParaFromFile(root, true);
+        if (m_errorTip) m_errorTip->close();
+        if (m_flags) m_flags->downloadAllDone = true;
+        setProgress(progress.get(), 100);
+        progress->close();
+        ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+            QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportParameterDone")), fileName));
+    } else {
+        progress->close();
+        showImportErrorTip();
+    }
+    app->clearOverRangedParaInfo();
+    return applied;
+}
+
+ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
+    const QJsonObject& json, ZuProgressDialog* progress, bool importFlag, bool realLoad)
+{
+    m_failureList.clear();
+    m_fileType = 0;
+    if (!json.contains(QStringLiteral("Information"))) return ResultUnreadable;
+    const QJsonObject verInfo
+        = json.value(QStringLiteral("Information")).toObject().value(QStringLiteral("GNCVerInfo")).toObject();
+    if (!m_versionPage || !m_versionPage->loadVersionInfo(verInfo, realLoad, true)) return ResultUnreadable;
+    setProgress(progress, 20);
+    m_fileType = m_versionPage->planeTypeFromFileName();
+    if (m_fileType != m_vehicleType) {
+        ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+            QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportFailedErrorType")),
+                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), QString::number(m_fileType),
+                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgKeldroType")), QString::number(m_vehicleType)));
+        return ResultMismatch;
+    }
+    bool ok = true;
+    for (int part = 0; part < PartCount; ++part) {
+        const PartHandler& h = m_parts[part];
+        if (!h.page) continue;
+        if (h.setImportFlag) h.setImportFlag(importFlag);
+        if (!h.page->loadParaFromFile(json, realLoad)) {
+            ok = false;
+            m_failureList << text(kFailureKeys[part]) << (h.importMessage ? h.importMessage() : QString());
+        }
+        setProgress(progress, kLoadProgress[part]);
+    }
+    return ok ? ResultDone : ResultPartial;
+}
+
+ZuParaFileExchange::CopyHook ZuParaFileExchange::pageCopyHook(ZuParaPageKit* kit)
+{
+    CopyHook hook;
+    hook.capture = [kit] {
+        QByteArray all;
+        for (size_t s = 0; s < kit->desc().structs.size(); ++s)
+            all += kit->pageCopy(int(s));
+        return all;
+    };
+    hook.restore = [kit](const QByteArray& all) {
+        int offset = 0;
+        for (size_t s = 0; s < kit->desc().structs.size(); ++s) {
+            const int size = kit->desc().structs[s].size;
+            if (offset + size > all.size()) return;
+            kit->apply(int(s), reinterpret_cast<const uchar*>(all.constData()) + offset, size, true);
+            offset += size;
+        }
+    };
+    return hook;
+}
+
+ZuParaFileExchange::Snapshot ZuParaFileExchange::takeSnapshot() const
+{
+    Snapshot s;
+    for (const QString& key : registry().paraKeys()) {
+        int size = 0;
+        if (!registry().getParaData(key, size) || size <= 0) continue;
+        QByteArray bytes(size, 0);
+        bool valid = false;
+        if (registry().copyParaData(key, reinterpret_cast<uchar*>(bytes.data()), size, &valid))
+            s.registry.insert(key, qMakePair(bytes, valid));
+    }
+    for (const CopyHook& hook : m_copyHooks)
+        s.copies << (hook.capture ? hook.capture() : QByteArray());
+    return s;
+}
+
+int ZuParaFileExchange::restoreSnapshot(const Snapshot& snapshot) const
+{
+    const Snapshot now = takeSnapshot();
+    int changed = 0;
+    bool invalidate = false;
+    for (auto it = snapshot.registry.constBegin(); it != snapshot.registry.constEnd(); ++it) {
+        const auto current = now.registry.value(it.key());
+        if (current == it.value()) continue;
+        ++changed;
+        if (!it.value().second) invalidate = true;
+    }
+    if (invalidate) {
+        // A valid flag can only be cleared for all entries at once: clear, then put back the valid ones.
+        registry().clearAllParas();
+        for (auto it = snapshot.registry.constBegin(); it != snapshot.registry.constEnd(); ++it) {
+            if (it.value().second)
+                registry().setParaData(
+                    it.key(), reinterpret_cast<const uchar*>(it.value().first.constData()), it.value().first.size());
+        }
+    } else if (changed > 0) {
+        for (auto it = snapshot.registry.constBegin(); it != snapshot.registry.constEnd(); ++it) {
+            if (now.registry.value(it.key()) != it.value())
+                registry().setParaData(
+                    it.key(), reinterpret_cast<const uchar*>(it.value().first.constData()), it.value().first.size());
+        }
+    }
+    for (int i = 0; i < snapshot.copies.size() && i < int(m_copyHooks.size()) && i < now.copies.size(); ++i) {
+        if (now.copies.at(i) == snapshot.copies.at(i) || !m_copyHooks[size_t(i)].restore) continue;
+        ++changed;
+        m_copyHooks[size_t(i)].restore(snapshot.copies.at(i));
+    }
+    return changed;
+}
+
+QString ZuParaFileExchange::importErrorHtml(const QString& title, const QStringList& failures)
+{
+    QString entries;
+    for (int i = 0; i + 1 < failures.size(); i += 2) {
+        QStringList names = failures.at(i + 1).split(QLatin1Char(';'));
+        for (QString& name : names)
+            name = name.toHtmlEscaped();
+        const QString message = names.join(QStringLiteral("<br/>"));
+        entries += QStringLiteral("<p><b>%1</b>:<br/>%2<br/></ p>").arg(failures.at(i).toHtmlEscaped(), message);
+    }
+    return tipPage(title, entries);
+}
+
+QString ZuParaFileExchange::overRangeHtml(const QString& title, const QStringList& list)
+{
+    QString entries;
+    for (const QString& entry : list) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        if (parts.size() < 2)
+            entries += QStringLiteral("<p><br/>%1<br/></ p>").arg(parts.value(0).toHtmlEscaped());
+        else
+            entries += QStringLiteral("<p><b>%1</b>:<br/>%2<br/></ p>")
+                           .arg(parts.at(0).toHtmlEscaped(), parts.at(1).toHtmlEscaped());
+    }
+    return tipPage(title, entries);
+}
+
+void ZuParaFileExchange::createImportErrorTip()
+{
+    if (m_errorTip) {
+        m_errorTip->close();
+        m_errorTip->deleteLater();
+    }
+    m_errorTip = new ZuMsgTipForm(nullptr);
+    m_errorTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void ZuParaFileExchange::showImportErrorTip()
+{
+    if (!m_errorTip) createImportErrorTip();
+    m_errorTip->setMsgTip(
+        importErrorHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportLocalParaErr")), m_failureList));
+    m_errorTip->show();
+}
+
+void ZuParaFileExchange::showOverRangeTip()
+{
+    if (m_overRangeTip) {
+        m_overRangeTip->close();
+        m_overRangeTip->deleteLater();
+    }
+    m_overRangeTip = new ZuMsgTipForm(nullptr);
+    m_overRangeTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    const QStringList* list = ZuKeldroInstance::instance()->getOverRangedParaInfo();
+    if (list->isEmpty()) return;
+    m_overRangeTip->setMsgTip(
+        overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), *list));
+    m_overRangeTip->show();
+}

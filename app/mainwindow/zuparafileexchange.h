@@ -1,0 +1,122 @@
+#pragma once
+// The JSON parameter file of the main window: export of every page's structures with the
+// version objects and the background sync's part, and the two-pass import (a checking pass
+// that changes nothing, the over-range question, then the applying pass) with the vehicle-type
+// check and the failure and over-range tips. GUI thread only.
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class GNCVerInfoPageForm;
+class QWidget;
+class ZUPrivateWidget;
+class ZuBkgSyncParamThread;
+class ZuMsgTipForm;
+class ZuParaPageKit;
+class ZuProgressDialog;
+struct ZuTaskFlags;
+
+class ZuParaFileExchange : public QObject {
+    Q_OBJECT
+
+public:
+    enum FileFormat { FormatNone = 0, FormatJson = 2 };
+    // Container pages in file order.
+    enum Part { PartBasic, PartAdvanced, PartMR, PartFW, PartDevPara, PartCount };
+    enum Result {
+        ResultNone,
+        ResultCancelled, // no file chosen
+        ResultBadSuffix,
+        ResultUnreadable, // cannot be opened, empty, not a JSON object, or no usable version object
+        ResultMismatch, // the file belongs to another vehicle type
+        ResultDeclined, // values out of range and the user said no
+        ResultPartial, // some pages could not read their part (the others applied theirs)
+        ResultWriteFailed,
+        ResultDone,
+    };
+
+    struct PartHandler {
+        ZUPrivateWidget* page = nullptr;
+        std::function<QString()> importMessage;
+        std::function<void(bool)> setImportFlag; // the containers that keep the import flag
+    };
+    // A page copy that the checking pass must leave as it was.
+    struct CopyHook {
+        std::function<QByteArray()> capture;
+        std::function<void(const QByteArray&)> restore;
+    };
+    // Registry contents of one moment: bytes and valid flag by key.
+    struct Snapshot {
+        QMap<QString, QPair<QByteArray, bool>> registry;
+        QList<QByteArray> copies;
+    };
+
+    ZuParaFileExchange(ZuTaskFlags* flags, int vehicleType, QObject* parent = nullptr);
+    ~ZuParaFileExchange() override;
+
+    void setPart(int part, const PartHandler& handler) { m_parts[part] = handler; }
+    void setVersionPage(GNCVerInfoPageForm* page) { m_versionPage = page; }
+    void setSyncThread(ZuBkgSyncParamThread* sync) { m_sync = sync; }
+    void addCopyHook(const CopyHook& hook) { m_copyHooks.push_back(hook); }
+    // The copies of a kit page: all its structures, put back through the kit's apply.
+    static CopyHook pageCopyHook(ZuParaPageKit* kit);
+    void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+
+    // The buttons: ask for the file, then export or import (both passes).
+    Result exportWithDialog();
+    Result importWithDialog(bool importFlag);
+    // One export into a named file; reports a failed write.
+    Result exportToFile(const QString& fileName);
+    // Both passes of an import of a named file.
+    Result importFromFile(const QString& fileName, bool importFlag);
+
+    bool checkFileSuffix(const QString& fileName);
+    int fileFormat() const { return m_fileFormat; }
+    void saveAllParaToFile(QJsonObject& json, ZuProgressDialog* progress);
+    void saveVersionInfo(QJsonObject& json) const;
+    static QString paramFileStamp(int vehicleType);
+    // One pass over a parsed document.
+    Result loadAllParaFromFile(const QJsonObject& json, ZuProgressDialog* progress, bool importFlag, bool realLoad);
+
+    Snapshot takeSnapshot() const;
+    // Puts the registry and the page copies back as they were; returns the entries changed.
+    int restoreSnapshot(const Snapshot& snapshot) const;
+
+    static QString importErrorHtml(const QString& title, const QStringList& failures);
+    static QString overRangeHtml(const QString& title, const QStringList& entries);
+
+    Result lastResult() const { return m_lastResult; }
+    const QStringList& failureList() const { return m_failureList; }
+    ZuMsgTipForm* importErrorTip() const { return m_errorTip; }
+    ZuMsgTipForm* overRangeTip() const { return m_overRangeTip; }
+    int fileVehicleType() const { return m_fileType; }
+    void showImportErrorTip();
+    void showOverRangeTip();
+    void createImportErrorTip();
+
+private:
+    Result readDocument(const QString& fileName, QJsonObject& root);
+    Result finish(Result result);
+
+    ZuTaskFlags* m_flags;
+    int m_vehicleType;
+    PartHandler m_parts[PartCount];
+    GNCVerInfoPageForm* m_versionPage = nullptr;
+    ZuBkgSyncParamThread* m_sync = nullptr;
+    std::vector<CopyHook> m_copyHooks;
+    QWidget* m_dialogParent = nullptr;
+    int m_fileFormat = FormatNone;
+    int m_fileType = 0;
+    QStringList m_failureList;
+    ZuMsgTipForm* m_errorTip = nullptr;
+    ZuMsgTipForm* m_overRangeTip = nullptr;
+    Result m_lastResult = ResultNone;
+};

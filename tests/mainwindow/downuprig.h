@@ -1,0 +1,323 @@
+#pragma once
+// What the batch, link-watch and parameter-file tests share: stand-in batch pages, a recorder of
+// message boxes, and a rig that joins the batch task, the link watch, the parameter file and
+// the background sync to real pages on a message loop that talks to the simulated controller
+// over UDP loopback, with every period scaled down.
+#include "../gncsim/simtestsupport.h"
+
+#include "fwparacfgpageform.h"
+#include "gncverinfopageform.h"
+#include "mrparacfgpageform.h"
+#include "msglooper.h"
+#include "vibanalyzeform.h"
+#include "zubkgsyncparamthread.h"
+#include "zucustommessagebox.h"
+#include "zudownupalltask.h"
+#include "zufilenameseam.h"
+#include "zukeldroinstance.h"
+#include "zulinkwatch.h"
+#include "zuparafileexchange.h"
+#include "zuparapagekit.h"
+
+#include "ZUKVSettings/zuctrlcfg.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace downup {
+
+// A column of the current data row, for use inside an expression.
+template <class T> T fetch(const char* name)
+{
+    return *static_cast<T*>(QTest::qData(name, qMetaTypeId<T>()));
+}
+
+// A stand-in batch page. Each run of a step takes the next answer of its script ('S' success,
+// 'F' failure, 'N' no answer, 'L' success that arrives after late ms, 's' and 'f' success and
+// failure reported from inside startTaskStep), the last one repeating.
+class FakeItem : public DownUpTaskItem {
+public:
+    FakeItem(int downloadSteps, int uploadSteps, QString script = QStringLiteral("S"))
+        : m_down(downloadSteps)
+        , m_up(uploadSteps)
+        , m_script(std::move(script))
+    {
+    }
+    int taskStepCount(bool isDownload) override { return isDownload ? m_down : m_up; }
+    bool startTaskStep(bool isDownload, int step) override
+    {
+        m_step = step;
+        runs << QStringLiteral("%1%2").arg(isDownload ? 'd' : 'u').arg(step);
+        const QChar answer = m_script.at(qMin(m_next, m_script.size() - 1));
+        ++m_next;
+        IDownUpTaskHandler* handler = m_handler;
+        const quint64 token = DownUpTaskProxy::tokenOf(handler);
+        if (answer == QLatin1Char('N')) return true;
+        if (answer == QLatin1Char('s') || answer == QLatin1Char('f')) {
+            // Reported before startTaskStep returns.
+            DownUpTaskProxy::report(handler, token, isDownload, answer == QLatin1Char('s'));
+            return true;
+        }
+        const bool ok = answer != QLatin1Char('F');
+        const int delay = answer == QLatin1Char('L') ? late : 0;
+        QTimer::singleShot(
+            delay, [handler, token, isDownload, ok] { DownUpTaskProxy::report(handler, token, isDownload, ok); });
+        return true;
+    }
+    void setScript(const QString& script)
+    {
+        m_script = script;
+        m_next = 0;
+    }
+
+    QStringList runs;
+    int late = 0;
+
+private:
+    int m_down;
+    int m_up;
+    QString m_script;
+    int m_next = 0;
+};
+
+// Answers every message box: the question with `answer`, the others with their only button,
+// and keeps the texts.
+struct BoxRecorder {
+    explicit BoxRecorder(QDialogButtonBox::StandardButton answer = QDialogButtonBox::Yes)
+    {
+        ZuCustomMessageBox::setAutoAnswer([this, answer](ZuCustomMessageBox& box) {
+            texts << box.textLabel()->text();
+            QPushButton* b = box.buttonBox()->button(answer);
+            if (!b) b = box.buttonBox()->button(QDialogButtonBox::Ok);
+            if (b) b->click();
+        });
+    }
+    ~BoxRecorder() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::closeAnswer()); }
+    bool saw(const char* key) const
+    {
+        for (const QString& t : texts) {
+            if (t.contains(QLatin1String(key))) return true;
+        }
+        return false;
+    }
+    QStringList texts;
+};
+
+// The kit's transfer timer, ten times faster.
+class FastTimer : public ZuTransferTimer {
+public:
+    explicit FastTimer(ZuParaPageKit* kit)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, kit, [kit] { kit->onTimeout(); });
+    }
+    void start(int ms) override { m_timer.start(qMax(1, ms / 10)); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
+inline ZuPlaneParaManage& registry()
+{
+    return ZuKeldroInstance::instance()->paraManage;
+}
+
+inline QByteArray registryBlock(const QString& key, bool* valid = nullptr)
+{
+    int size = 0;
+    if (!registry().getParaData(key, size) || size <= 0) return QByteArray();
+    QByteArray out(size, 0);
+    bool v = false;
+    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(out.data()), size, &v)) return QByteArray();
+    if (valid) *valid = v;
+    return out;
+}
+
+inline QString vibKey(int s)
+{
+    return QStringLiteral("Taluno.keldro.adjctrl.")
+        + (s == 0 ? QStringLiteral("IMUFilterPara") : QStringLiteral("IMULPFPara"));
+}
+
+// The window's batch, link watch, parameter file and background sync on real pages and a
+// simulated controller. Scaled: send tick 5 ms, step timer 350 ms, page timer 100 ms, link
+// timeout 400 ms, watch tick 50 ms.
+struct Rig {
+    explicit Rig(int vehicleType, const gncsim::Faults& faults = {}, int firmwareCode = -1)
+        : type(vehicleType)
+    {
+        ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        gncsim::Config c = simtest::config(gncsim::Transport::Udp, vehicleType);
+        c.telemetryPeriodMs = 40;
+        c.firmwareCode = firmwareCode;
+        c.faults = faults;
+        simConfig = c;
+        sim = std::make_unique<gncsim::Simulator>(c);
+        started = sim->start();
+        if (!started) return;
+        cfg.host = QStringLiteral("127.0.0.1");
+        cfg.hostPort = sim->udpPort();
+        cfg.localPort = c.peerPort;
+        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, 200);
+
+        version = std::make_unique<GNCVerInfoPageForm>(nullptr, &looper);
+        looper.addMsgHandler(version.get());
+        if (vehicleType == 1 || vehicleType == 3) mr = std::make_unique<MRParaCfgPageForm>(nullptr, &looper);
+        if (vehicleType == 2 || vehicleType == 3) fw = std::make_unique<FWParaCfgPageForm>(nullptr, &looper);
+        for (VIBAnalyzeForm* vib : vibPages())
+            vib->kit()->setTimer(std::make_unique<FastTimer>(vib->kit()));
+
+        sync.setTimings(10, 150);
+        sync.setupSync(looper.protocol(), &looper);
+
+        task.setTimings({ 350, 30, 30 });
+        task.setBottomBar(&bar, &barMessage);
+        task.setButtons(&downloadButton, &uploadButton);
+        task.setSyncThread(&sync);
+        task.setItem(ZuDownUpAllTask::SlotVersion, version.get());
+        version->setTaskHandler(task.proxy(ZuDownUpAllTask::SlotVersion));
+        if (mr) {
+            task.setItem(ZuDownUpAllTask::SlotMR, mr.get());
+            mr->setChildTaskHandler(task.proxy(ZuDownUpAllTask::SlotMR));
+        }
+        if (fw) {
+            task.setItem(ZuDownUpAllTask::SlotFW, fw.get());
+            fw->setChildTaskHandler(task.proxy(ZuDownUpAllTask::SlotFW));
+        }
+        QObject::connect(&sync, &ZuBkgSyncParamThread::sigSyncParamSucc, &task, &ZuDownUpAllTask::onSyncParamSucc);
+        QObject::connect(
+            &sync, &ZuBkgSyncParamThread::sigSyncParamTimeout, &task, &ZuDownUpAllTask::onSyncParamTimeout);
+        QObject::connect(
+            &sync, &ZuBkgSyncParamThread::sigSyncParamFinished, &task, &ZuDownUpAllTask::onSyncParamFinished);
+
+        watch = std::make_unique<ZuLinkWatch>(&task, vehicleType);
+        watch->setTimings(50, 400);
+        watch->setLooperStarted([this] { return looper.isRunning(); });
+        watch->setLinkLostHandler([this] { version->clearVersionSynced(); });
+        watch->setVersionTypeHandler([this] { ++versionHandOvers; });
+        QObject::connect(&looper, &MsgLooper::GNCDataRx, watch.get(), &ZuLinkWatch::onGNCDataRx);
+        QObject::connect(
+            watch.get(), &ZuLinkWatch::sigGetVersionType, version.get(), &GNCVerInfoPageForm::onGetVersionType);
+        QObject::connect(version.get(), &GNCVerInfoPageForm::sigSynGNCFirmwareVerType, watch.get(),
+            &ZuLinkWatch::onUpdateGNCVerType);
+
+        exchange = std::make_unique<ZuParaFileExchange>(&task.flags(), vehicleType);
+        exchange->setVersionPage(version.get());
+        exchange->setSyncThread(&sync);
+        if (mr)
+            exchange->setPart(ZuParaFileExchange::PartMR,
+                { mr.get(), [this] { return mr->importMsg(); }, [this](bool f) { mr->importFlag = f; } });
+        if (fw)
+            exchange->setPart(ZuParaFileExchange::PartFW,
+                { fw.get(), [this] { return fw->importMsg(); }, [this](bool f) { fw->importFlag = f; } });
+        for (VIBAnalyzeForm* vib : vibPages())
+            exchange->addCopyHook(ZuParaFileExchange::pageCopyHook(vib->kit()));
+
+        std::atomic<int> opened { -1 };
+        QObject::connect(
+            &looper, &MsgLooper::openPlaneComm, &looper, [&opened](bool, bool ok) { opened = ok ? 1 : 0; },
+            Qt::DirectConnection);
+        looper.startLooper(true);
+        QElapsedTimer t;
+        t.start();
+        while (opened.load() < 0 && t.elapsed() < 5000)
+            QTest::qWait(5);
+        QObject::disconnect(&looper, &MsgLooper::openPlaneComm, nullptr, nullptr);
+        started = opened.load() == 1;
+    }
+    ~Rig()
+    {
+        watch.reset();
+        sync.stopSync();
+        looper.removeMsgHandler(&sync);
+        if (version) looper.removeMsgHandler(version.get());
+        if (looper.isRunning()) {
+            QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
+            looper.wait(5000);
+        }
+        exchange.reset();
+        mr.reset();
+        fw.reset();
+        version.reset();
+        delete looper.protocol();
+        if (sim) sim->stop();
+    }
+
+    QList<VIBAnalyzeForm*> vibPages() const
+    {
+        QList<VIBAnalyzeForm*> pages;
+        if (mr && mr->vibPage()) pages << mr->vibPage();
+        if (fw && fw->vibPage()) pages << fw->vibPage();
+        return pages;
+    }
+    VIBAnalyzeForm* vib() const { return vibPages().value(0); }
+
+    // Waits until the task has ended (and a pending automatic end has run).
+    bool waitTaskEnd(int timeoutMs = 15000)
+    {
+        QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
+        if (!task.isRunning()) return true;
+        const bool ok = ended.wait(timeoutMs) || ended.count() > 0;
+        QTest::qWait(60);
+        return ok;
+    }
+    bool waitSyncEnd(int timeoutMs = 30000)
+    {
+        QSignalSpy ended(&task, &ZuDownUpAllTask::syncEnded);
+        return ended.wait(timeoutMs) || ended.count() > 0;
+    }
+    // Starts the watch and waits for the automatic download-all (and its sync) to end.
+    bool connectAndDownload(bool withSync = true)
+    {
+        QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
+        QSignalSpy synced(&task, &ZuDownUpAllTask::syncEnded);
+        watch->start();
+        if (!(ended.wait(20000) || ended.count() > 0)) return false;
+        if (task.lastOutcome() != ZuDownUpAllTask::OutcomeSucceeded) return false;
+        if (withSync && !(synced.wait(40000) || synced.count() > 0)) return false;
+        QTest::qWait(60);
+        return true;
+    }
+
+    // The VIB copies equal the simulator's blocks.
+    bool vibMatchesSimulator() const
+    {
+        for (VIBAnalyzeForm* vib : vibPages()) {
+            for (int s = 0; s < 2; ++s) {
+                if (vib->kit()->pageCopy(s) != sim->block(vibKey(s).toStdString())) return false;
+            }
+        }
+        return true;
+    }
+
+    const int type;
+    gncsim::Config simConfig;
+    std::unique_ptr<gncsim::Simulator> sim;
+    bool started = false;
+    ZUUdpCtrlCfg cfg;
+    MsgLooper looper;
+    ZuBkgSyncParamThread sync;
+    std::unique_ptr<GNCVerInfoPageForm> version;
+    std::unique_ptr<MRParaCfgPageForm> mr;
+    std::unique_ptr<FWParaCfgPageForm> fw;
+    QProgressBar bar;
+    QLabel barMessage;
+    QPushButton downloadButton;
+    QPushButton uploadButton;
+    ZuDownUpAllTask task;
+    std::unique_ptr<ZuLinkWatch> watch;
+    std::unique_ptr<ZuParaFileExchange> exchange;
+    int versionHandOvers = 0;
+};
+
+} // namespace downup

@@ -1,0 +1,155 @@
+// Test hooks of the program, compiled only into the test build of the executable and switched on
+// by KV_TEST_HOOKS=1. The other variables choose what they do:
+//   KV_TEST_REPORT=<file>       lines of what happened (boxes, the main window's page list, results)
+//   KV_TEST_TYPE_DIALOG=<what>  answers the manual type dialog: cancel, accept, mr, fw or qp
+//   KV_TEST_SCREENSHOT=<png>    the main window, KV_TEST_SHOT_MS (default 1500) after it is shown
+//   KV_TEST_SAVE=1              presses the save button once the window is up, reports the result
+//   KV_TEST_QUIT_MS=<ms>        closes the window through its close button (the question: Yes)
+#include "zukvmainwindow.h"
+#include "zuselectfirmwaredialog.h"
+
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+#include "zuprivatewidget.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QString env(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+void report(const QString& line)
+{
+    const QString path = env("KV_TEST_REPORT");
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) file.write(line.toUtf8() + '\n');
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("Could not parse stylesheet"))) report(QStringLiteral("css-error ") + message);
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+class Hooks : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) return false;
+        if (auto* dialog = qobject_cast<ZuSelectFirmwareDialog*>(watched))
+            answerTypeDialog(dialog);
+        else if (auto* window = qobject_cast<ZUKVMainWindow*>(watched))
+            mainWindowShown(window);
+        return false;
+    }
+
+private:
+    void answerTypeDialog(ZuSelectFirmwareDialog* dialog)
+    {
+        report(QStringLiteral("type-dialog"));
+        const QString what = env("KV_TEST_TYPE_DIALOG");
+        QPointer<ZuSelectFirmwareDialog> guard(dialog);
+        QTimer::singleShot(0, dialog, [guard, what] {
+            if (!guard) return;
+            const int type = what == QLatin1String("mr") ? 1
+                : what == QLatin1String("fw")            ? 2
+                : what == QLatin1String("qp")            ? 3
+                                                         : 0;
+            if (QPushButton* b = guard->button(type)) b->click();
+            if (what == QLatin1String("cancel"))
+                guard->closeButton()->click();
+            else if (!what.isEmpty())
+                guard->loginButton()->click();
+        });
+    }
+
+    void mainWindowShown(ZUKVMainWindow* window)
+    {
+        if (m_windowSeen) return;
+        m_windowSeen = true;
+        report(QStringLiteral("shown %1").arg(QDateTime::currentMSecsSinceEpoch()));
+        report(QStringLiteral("vehicle %1").arg(window->vehicleType()));
+        report(QStringLiteral("title %1").arg(window->windowTitle()));
+        QStringList pages;
+        for (int row = 0; row < window->pageList()->count(); ++row) {
+            QListWidgetItem* item = window->pageList()->item(row);
+            pages << (item->isHidden() ? QStringLiteral("!") : QString()) + item->data(Qt::UserRole).toString();
+        }
+        report(QStringLiteral("pages %1").arg(pages.join(QLatin1Char(','))));
+        ZUPrivateWidget* telemetry = window->page(ZUKVMainWindow::PageTelemetry);
+        report(
+            QStringLiteral("telemetry %1")
+                .arg(telemetry ? QString::fromLatin1(telemetry->metaObject()->className()) : QStringLiteral("none")));
+
+        QPointer<ZUKVMainWindow> guard(window);
+        const QString shot = env("KV_TEST_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            const int delay = env("KV_TEST_SHOT_MS").isEmpty() ? 1500 : env("KV_TEST_SHOT_MS").toInt();
+            QTimer::singleShot(delay, window, [guard, shot] {
+                if (guard) report(QStringLiteral("screenshot %1").arg(guard->grab().save(shot) ? 1 : 0));
+            });
+        }
+        if (env("KV_TEST_SAVE") == QLatin1String("1")) QTimer::singleShot(1500, window, [guard] { pressSave(guard); });
+        const QString quit = env("KV_TEST_QUIT_MS");
+        if (!quit.isEmpty()) {
+            QTimer::singleShot(quit.toInt(), window, [guard] {
+                if (guard) guard->findChild<QToolButton*>(QStringLiteral("btn_close"))->click();
+            });
+        }
+    }
+
+    static void pressSave(QPointer<ZUKVMainWindow> window)
+    {
+        if (!window) return;
+        window->saveButton()->click();
+        auto* poll = new QTimer(window);
+        auto waited = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, window, [window, poll, waited] {
+            const QString sheet = window->saveButton()->styleSheet();
+            *waited += 20;
+            const bool success = sheet.contains(QLatin1String("Success"));
+            const bool failure = sheet.contains(QLatin1String("Failed"));
+            if (success || failure || *waited > 3000) {
+                report(QStringLiteral("save %1").arg(success ? "ok" : failure ? "failed" : "none"));
+                poll->stop();
+                poll->deleteLater();
+            }
+        });
+        poll->start(20);
+    }
+
+    bool m_windowSeen = false;
+};
+
+} // namespace
+
+void kvInstallTestHooks()
+{
+    if (qgetenv("KV_TEST_HOOKS") != "1") return;
+    previousHandler = qInstallMessageHandler(messageHandler);
+    ZuCustomMessageBox::setAutoAnswer([](ZuCustomMessageBox& box) {
+        report(QStringLiteral("box %1|%2").arg(box.windowTitle(), box.textLabel()->text()));
+        QPushButton* answer = box.buttonBox()->button(QDialogButtonBox::Yes);
+        if (!answer) answer = box.buttonBox()->button(QDialogButtonBox::Ok);
+        if (answer) answer->click();
+    });
+    auto* hooks = new Hooks;
+    hooks->setParent(qApp);
+    qApp->installEventFilter(hooks);
+}

@@ -1,0 +1,167 @@
+#pragma once
+// What the main-window tests share: a temporary working directory with the program's files, a
+// settings store of its own, and a run of the program (with its test hooks) against it.
+#include "kvmainwindowresources.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace mwtest {
+
+inline void initResources()
+{
+    static bool done = false;
+    if (!done) {
+        kvInitMainWindowResources();
+        done = true;
+    }
+}
+
+// Settings of the program go below a temporary directory, never to the user's own.
+inline QString isolateSettings()
+{
+    static QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    return dir.path();
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QByteArray udpConfig(quint16 peerPort, quint16 localPort)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"
+                          "  <ctrl type=\"0\"><host>127.0.0.1</host><hostPort>%1</hostPort>"
+                          "<localPort>%2</localPort></ctrl>\n"
+                          "  <Log fileSizeMax=\"1\" fileNumMax=\"10\" OprLevel=\"1\"/>\n</config>\n")
+        .arg(peerPort)
+        .arg(localPort)
+        .toUtf8();
+}
+
+inline QByteArray serialConfig(const QString& path, int baud)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"
+                          "  <ctrl type=\"1\"><com>%1</com><baud>%2</baud><databits>8</databits>"
+                          "<parity>0</parity><stopbits>1</stopbits></ctrl>\n"
+                          "  <Log fileSizeMax=\"1\" fileNumMax=\"10\" OprLevel=\"1\"/>\n</config>\n")
+        .arg(path)
+        .arg(baud)
+        .toUtf8();
+}
+
+// A working directory with the compiled translations.
+inline bool copyTranslations(const QString& dir)
+{
+    const QDir qm(QStringLiteral(KV_QM_DIR));
+    const QStringList files = qm.entryList({ QStringLiteral("keldrovane*.qm") }, QDir::Files);
+    for (const QString& f : files) {
+        if (!QFile::copy(qm.filePath(f), dir + QLatin1Char('/') + f)) return false;
+    }
+    return files.size() == 2;
+}
+
+struct Run {
+    int exitCode = -1;
+    bool finished = false;
+    qint64 startedMs = 0;
+    QStringList report;
+    QByteArray output;
+
+    QString value(const QString& key) const
+    {
+        for (const QString& line : report) {
+            if (line.startsWith(key + QLatin1Char(' '))) return line.mid(key.size() + 1);
+        }
+        return QString();
+    }
+    bool has(const QString& prefix) const
+    {
+        for (const QString& line : report) {
+            if (line.startsWith(prefix)) return true;
+        }
+        return false;
+    }
+};
+
+// Starts the hooked program in dir and spins this thread's event loop (an in-process simulator
+// keeps answering) until it ends or timeoutMs pass (then it is killed). watch, when given, runs
+// every 50 ms with the process.
+inline Run runProgram(const QString& dir, const QMap<QString, QString>& vars, int timeoutMs,
+    const std::function<void(QProcess&)>& watch = {})
+{
+    Run run;
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("KV_TEST_HOOKS"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("KV_TEST_REPORT"), dir + QStringLiteral("/report.txt"));
+    for (auto it = vars.begin(); it != vars.end(); ++it)
+        environment.insert(it.key(), it.value());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(&process, &QProcess::started, [&run] { run.startedMs = QDateTime::currentMSecsSinceEpoch(); });
+    process.start(QStringLiteral(KV_HOOKED_PROGRAM), QStringList());
+    QElapsedTimer clock;
+    clock.start();
+    QElapsedTimer lastWatch;
+    lastWatch.start();
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        process.waitForFinished(5);
+        if (watch && lastWatch.elapsed() >= 50) {
+            watch(process);
+            lastWatch.restart();
+        }
+    }
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(3000);
+    } else {
+        run.finished = process.exitStatus() == QProcess::NormalExit;
+        run.exitCode = process.exitCode();
+    }
+    run.output = process.readAll();
+    run.report
+        = QString::fromUtf8(readFile(dir + QStringLiteral("/report.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return run;
+}
+
+// Distinct colours of a picture: a blank or single-colour picture has very few.
+inline int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    }
+    return colours.size();
+}
+
+inline QString screenshotPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+    return QStringLiteral(KV_SCREENSHOT_DIR) + QLatin1Char('/') + name;
+}
+
+} // namespace mwtest

@@ -1,0 +1,245 @@
+// The batch task over stand-in pages: step order, repeats, tokens, ends and the buttons.
+#include "downuprig.h"
+
+#include "kvtest.h"
+
+#include <QPushButton>
+
+using downup::BoxRecorder;
+using downup::FakeItem;
+
+class TestBatchTask : public QObject {
+    Q_OBJECT
+
+private:
+    struct Bench {
+        Bench()
+        {
+            task.setTimings({ 60, 10, 10 });
+            task.setButtons(&download, &upload);
+            task.setBottomBar(&bar, &message);
+        }
+        void add(int slot, FakeItem* item)
+        {
+            task.setItem(slot, item);
+            item->setTaskHandler(task.proxy(slot));
+        }
+        bool wait(int ms = 5000)
+        {
+            QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
+            return !task.isRunning() || ended.wait(ms) || ended.count() > 0;
+        }
+        ZuDownUpAllTask task;
+        QPushButton download;
+        QPushButton upload;
+        QProgressBar bar;
+        QLabel message;
+    };
+
+private slots:
+    void stepsAndRepeats_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<QString>("scriptA"); // first page (basic slot), 2 steps each way
+        QTest::addColumn<QString>("scriptB"); // version slot, 1 step (download only)
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("runsA");
+        QTest::addColumn<int>("runsB");
+        QTest::addColumn<bool>("downloadAllDone");
+
+        const QStringList twoDown { "d0", "d1" };
+        QTest::newRow("download, every reply") << true << "S"
+                                               << "S" << int(ZuDownUpAllTask::OutcomeSucceeded) << twoDown << 1 << true;
+        QTest::newRow("upload skips the version page")
+            << false << "S"
+            << "S" << int(ZuDownUpAllTask::OutcomeSucceeded) << QStringList { "u0", "u1" } << 0 << true;
+        QTest::newRow("three failures then success go on") << true << "FFFS"
+                                                           << "S" << int(ZuDownUpAllTask::OutcomeSucceeded)
+                                                           << QStringList { "d0", "d0", "d0", "d0", "d1" } << 1 << true;
+        QTest::newRow("next step starts with no repeats used")
+            << true << "FFFSFFFS"
+            << "S" << int(ZuDownUpAllTask::OutcomeSucceeded)
+            << QStringList { "d0", "d0", "d0", "d0", "d1", "d1", "d1", "d1" } << 1 << true;
+        QTest::newRow("two time-outs then two failures end it")
+            << true << "NNFF"
+            << "S" << int(ZuDownUpAllTask::OutcomeFailed) << QStringList { "d0", "d0", "d0", "d0" } << 0 << false;
+        QTest::newRow("four time-outs") << true << "N"
+                                        << "S" << int(ZuDownUpAllTask::OutcomeTimedOut)
+                                        << QStringList { "d0", "d0", "d0", "d0" } << 0 << false;
+        QTest::newRow("four failures of the last page")
+            << true << "S"
+            << "F" << int(ZuDownUpAllTask::OutcomeFailed) << twoDown << 4 << false;
+        QTest::newRow("reports from inside the step call")
+            << true << "fs"
+            << "s" << int(ZuDownUpAllTask::OutcomeSucceeded) << QStringList { "d0", "d0", "d1" } << 1 << true;
+        QTest::newRow("four failures from inside the step call")
+            << true << "f"
+            << "S" << int(ZuDownUpAllTask::OutcomeFailed) << QStringList { "d0", "d0", "d0", "d0" } << 0 << false;
+        QTest::newRow("late reply of a timed-out run is not taken")
+            << true << "LNS"
+            << "S" << int(ZuDownUpAllTask::OutcomeSucceeded) << QStringList { "d0", "d0", "d0", "d1" } << 1 << true;
+    }
+    void stepsAndRepeats()
+    {
+        QFETCH(bool, download);
+        QFETCH(QString, scriptA);
+        QFETCH(QString, scriptB);
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(2, 2, scriptA);
+        a.late = 90; // after the 60 ms step timer, during the next run
+        FakeItem v(1, 1, scriptB);
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuDownUpAllTask::SlotVersion, &v);
+        b.task.flags().downloadAllDone = !download;
+        if (download)
+            b.task.pressDownloadAll();
+        else
+            b.task.pressUploadAll();
+        QVERIFY(b.task.isRunning());
+        QVERIFY(!b.download.isEnabled() && !b.upload.isEnabled());
+        QVERIFY(b.wait());
+        QTest::qWait(30);
+        QCOMPARE(int(b.task.lastOutcome()), downup::fetch<int>("outcome"));
+        QCOMPARE(a.runs, downup::fetch<QStringList>("runsA"));
+        QCOMPARE(v.runs.size(), downup::fetch<int>("runsB"));
+        QCOMPARE(b.task.flags().downloadAllDone, downup::fetch<bool>("downloadAllDone"));
+        QCOMPARE(a.taskMode(), DOWNUP_TASK_MANUAL);
+        QVERIFY(b.download.isEnabled() && b.upload.isEnabled());
+        QVERIFY(!b.task.progressDialog());
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    // A report from a page whose step is not running, or a second one of the same run, is dropped.
+    void reportsOutsideTheRunningStep()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(1, 0, QStringLiteral("N"));
+        FakeItem v(1, 0, QStringLiteral("S"));
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuDownUpAllTask::SlotVersion, &v);
+        b.task.pressDownloadAll();
+        // The version page reports while the basic page's step runs.
+        b.task.proxy(ZuDownUpAllTask::SlotVersion)->onTaskStepSucceeded(true);
+        QCOMPARE(b.task.currentStep(), 0);
+        // A report for the wrong direction is not taken, and it spends the run: the step runs again.
+        b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(false);
+        b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
+        QCOMPARE(b.task.currentStep(), 0);
+        QTRY_COMPARE(a.runs.size(), 2);
+        QCOMPARE(b.task.retryCount(), 1);
+        b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
+        b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
+        QCOMPARE(b.task.currentStep(), 1);
+        QVERIFY(b.wait());
+        QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+        QCOMPARE(v.runs.size(), 1);
+        QVERIFY(b.task.proxy(ZuDownUpAllTask::SlotVersion)->droppedReports() >= 1);
+    }
+
+    void pressWhileRunningIsIgnored()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(1, 1, QStringLiteral("N"));
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.task.pressDownloadAll();
+        b.task.flags().downloadAllDone = true;
+        b.task.pressUploadAll();
+        b.task.pressDownloadAll();
+        QCOMPARE(a.runs, QStringList { "d0" });
+        QVERIFY(b.wait());
+        QVERIFY(boxes.saw("MsgSyncDownloadTaskTimOut"));
+    }
+
+    void uploadNeedsDownloadFirst()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(1, 1);
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.task.pressUploadAll();
+        QVERIFY(!b.task.isRunning());
+        QVERIFY(a.runs.isEmpty());
+        QVERIFY(boxes.saw("MsgMustDownloadAllParaFirstly"));
+        // A failed download-all takes the permission away again.
+        b.task.flags().downloadAllDone = true;
+        a.setScript(QStringLiteral("F"));
+        b.task.pressDownloadAll();
+        QVERIFY(b.wait());
+        QVERIFY(!b.task.flags().downloadAllDone);
+        boxes.texts.clear();
+        b.task.pressUploadAll();
+        QVERIFY(boxes.saw("MsgMustDownloadAllParaFirstly"));
+        // After a controller of another vehicle type nothing is uploaded until restart.
+        b.task.flags().downloadAllDone = true;
+        b.task.flags().vehicleMismatch = true;
+        boxes.texts.clear();
+        b.task.pressUploadAll();
+        QVERIFY(!b.task.isRunning());
+        QVERIFY(boxes.saw("MsgGNCTypeChangedRestart"));
+    }
+
+    // Each task starts with no repeats used, also right after one that ended by four failures.
+    void repeatsStartAtZeroEachTask()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(1, 0, QStringLiteral("FFFF"));
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.task.pressDownloadAll();
+        QVERIFY(b.wait());
+        QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
+        a.setScript(QStringLiteral("FS"));
+        a.runs.clear();
+        b.task.pressDownloadAll();
+        QVERIFY(b.wait());
+        QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+        QCOMPARE(a.runs.size(), 2);
+    }
+
+    void noStepsEndByTimeOut()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        b.task.pressDownloadAll();
+        QVERIFY(b.wait());
+        QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
+    }
+
+    // The automatic download shows its progress on the bar and ends without a box.
+    void automaticOnTheBar_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("startedAfter"); // autoTaskStarted after the end
+        QTest::addColumn<bool>("doneAfter");
+        QTest::newRow("success") << "S" << true << true;
+        QTest::newRow("failures count as done") << "F" << true << true;
+        QTest::newRow("time-outs are tried again") << "N" << false << false;
+    }
+    void automaticOnTheBar()
+    {
+        QFETCH(QString, script);
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(3, 0, script);
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.task.startAutoDownload();
+        QVERIFY(b.task.bottomBarMode());
+        QVERIFY(b.task.barShown());
+        QCOMPARE(b.task.barMaximum(), 3);
+        QVERIFY(!b.task.progressDialog());
+        QVERIFY(!b.download.isEnabled());
+        QVERIFY(b.wait());
+        QVERIFY(!b.download.isEnabled()); // until the end of the attempt
+        QTRY_VERIFY(b.download.isEnabled());
+        QCOMPARE(b.task.flags().autoTaskStarted, downup::fetch<bool>("startedAfter"));
+        QCOMPARE(b.task.flags().autoDownloadDone, downup::fetch<bool>("doneAfter"));
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(!b.task.barShown());
+    }
+};
+
+KV_TEST(TestBatchTask)
+#include "tst_batch.moc"

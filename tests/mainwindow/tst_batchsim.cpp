@@ -1,0 +1,207 @@
+// The batch task, the link watch and the background sync on real pages against the simulated
+// controller over UDP loopback.
+#include "downuprig.h"
+
+#include "kvtest.h"
+
+using downup::BoxRecorder;
+using downup::Rig;
+
+class TestBatchSimulator : public QObject {
+    Q_OBJECT
+
+private:
+    static quint64 uploads(const Rig& rig) { return rig.sim->counters().requests[0xFC]; }
+
+    // Every structure of the sync table that the registry holds equals the simulator's block.
+    static void compareSyncTable(Rig& rig)
+    {
+        int compared = 0;
+        for (int id : rig.sync.syncIds()) {
+            const QString key = rig.sync.keyOf(id);
+            bool valid = false;
+            const QByteArray mine = downup::registryBlock(key, &valid);
+            if (mine.isEmpty()) continue; // a structure the registry does not hold for this type
+            if (!valid) continue; // given up after its time-outs
+            QCOMPARE(mine, rig.sim->block(key.toStdString()));
+            ++compared;
+        }
+        QVERIFY(compared > rig.sync.syncTableSize() / 2);
+    }
+
+private slots:
+    // Link up, version, automatic download-all on the bar, then the background sync.
+    void automaticDownloadThenSync_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<int>("dropEveryNth");
+        QTest::newRow("MR") << 1 << 0;
+        QTest::newRow("FW") << 2 << 0;
+        QTest::newRow("QP") << 3 << 0;
+        QTest::newRow("MR, every fifth reply dropped") << 1 << 5;
+    }
+    void automaticDownloadThenSync()
+    {
+        const int type = downup::fetch<int>("vehicleType");
+        gncsim::Faults faults;
+        faults.dropEveryNth = downup::fetch<int>("dropEveryNth");
+        BoxRecorder boxes;
+        Rig rig(type, faults);
+        QVERIFY(rig.started);
+        QSignalSpy syncStarted(&rig.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
+        QVERIFY(rig.connectAndDownload());
+        QVERIFY(rig.task.flags().downloadAllDone);
+        QVERIFY(rig.task.flags().autoDownloadDone);
+        QCOMPARE(rig.versionHandOvers, 1);
+        QVERIFY(rig.vibMatchesSimulator());
+        QCOMPARE(rig.version->currentVersionText().isEmpty(), false);
+        QVERIFY(syncStarted.count() > 0);
+        compareSyncTable(rig);
+        QCOMPARE(rig.task.barValue(), rig.task.barMaximum());
+        QCOMPARE(rig.task.barMaximum(), rig.task.totalSteps() + rig.sync.syncTableSize());
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(uploads(rig), quint64(0));
+        QTRY_VERIFY(!rig.task.barShown());
+        QVERIFY(rig.downloadButton.isEnabled() && rig.uploadButton.isEnabled());
+    }
+
+    // Manual tasks after the automatic download: their outcome, the box and what the simulator stores.
+    void manualTasks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("upload-all") << "upload" << int(ZuDownUpAllTask::OutcomeSucceeded) << "MsgUploadTaskSuccess";
+        QTest::newRow("upload refused for one id")
+            << "refused" << int(ZuDownUpAllTask::OutcomeFailed) << "MsgUploadTaskFailed";
+        QTest::newRow("download-all") << "download" << int(ZuDownUpAllTask::OutcomeSucceeded)
+                                      << "MsgDownloadTaskSuccess";
+        QTest::newRow("controller falls silent mid-batch")
+            << "silent" << int(ZuDownUpAllTask::OutcomeTimedOut) << "MsgSyncDownloadTaskTimOut";
+    }
+    void manualTasks()
+    {
+        QFETCH(QString, kind);
+        BoxRecorder boxes;
+        Rig rig(1);
+        QVERIFY(rig.started);
+        QVERIFY(rig.connectAndDownload(false));
+        QVERIFY(rig.waitSyncEnd());
+        VIBAnalyzeForm* vib = rig.vib();
+        const QByteArray before0 = rig.sim->block(downup::vibKey(0).toStdString());
+        const QByteArray before1 = rig.sim->block(downup::vibKey(1).toStdString());
+        const QByteArray edited = QByteArray::fromHex("0532");
+        QVERIFY(edited != before0);
+        QVERIFY(vib->kit()->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
+        const quint64 uploadsBefore = uploads(rig);
+        QCOMPARE(uploadsBefore, quint64(0));
+
+        if (kind == QLatin1String("refused")) {
+            gncsim::Faults f;
+            f.refuseUploadIds = { vib->ImuFilterId };
+            rig.sim->setFaults(f);
+        }
+        if (kind == QLatin1String("silent")) {
+            // Silent from the second step on (the vibration page answers first).
+            QObject::connect(vib, &VIBAnalyzeForm::readyReadGNCMsg, &rig.task, [&rig] {
+                if (rig.task.currentStep() >= 1) rig.sim->fallSilent(3000);
+            });
+        }
+        if (kind == QLatin1String("upload") || kind == QLatin1String("refused"))
+            rig.task.pressUploadAll();
+        else
+            rig.task.pressDownloadAll();
+        QVERIFY(rig.task.isRunning());
+        QVERIFY(!rig.downloadButton.isEnabled() && !rig.uploadButton.isEnabled());
+        QVERIFY(rig.waitTaskEnd());
+        QCOMPARE(int(rig.task.lastOutcome()), downup::fetch<int>("outcome"));
+        QVERIFY(boxes.saw(downup::fetch<QString>("box").toLatin1().constData()));
+        QTRY_VERIFY(rig.downloadButton.isEnabled());
+
+        const QByteArray after0 = rig.sim->block(downup::vibKey(0).toStdString());
+        const QByteArray after1 = rig.sim->block(downup::vibKey(1).toStdString());
+        QCOMPARE(after1, before1);
+        if (kind == QLatin1String("upload")) {
+            QCOMPARE(after0, edited);
+            QCOMPARE(vib->kit()->pageCopy(0), edited);
+            QVERIFY(rig.task.flags().downloadAllDone);
+        } else if (kind == QLatin1String("refused")) {
+            QCOMPARE(after0, before0);
+            // The refused structure in each of the four runs (the page resends a refusal itself); the
+            // structure after it never.
+            QVERIFY(uploads(rig) >= 4);
+            QCOMPARE(rig.task.retryCount(), int(ZuDownUpAllTask::MaxRepeats));
+        } else {
+            QCOMPARE(uploads(rig), quint64(0));
+            QCOMPARE(after0, before0);
+            if (kind == QLatin1String("download")) QCOMPARE(vib->kit()->pageCopy(0), before0);
+            if (kind == QLatin1String("silent")) QVERIFY(!rig.task.flags().downloadAllDone);
+        }
+    }
+
+    void uploadBeforeDownload()
+    {
+        BoxRecorder boxes;
+        Rig rig(1);
+        QVERIFY(rig.started);
+        rig.task.pressUploadAll();
+        QVERIFY(!rig.task.isRunning());
+        QVERIFY(boxes.saw("MsgMustDownloadAllParaFirstly"));
+        QTest::qWait(50);
+        QCOMPARE(uploads(rig), quint64(0));
+    }
+
+    // The link drops and comes back: the version is asked again; the same vehicle type goes on,
+    // another one is warned about and blocks the automatic download and upload-all.
+    void linkLossAndReconnect_data()
+    {
+        QTest::addColumn<int>("newType");
+        QTest::newRow("same vehicle type") << 1;
+        QTest::newRow("another vehicle type") << 2;
+    }
+    void linkLossAndReconnect()
+    {
+        const int newType = downup::fetch<int>("newType");
+        BoxRecorder boxes;
+        Rig rig(1);
+        QVERIFY(rig.started);
+        QVERIFY(rig.connectAndDownload(false));
+        QVERIFY(rig.waitSyncEnd());
+        const quint64 versionAsks = rig.sim->counters().requests[0xE2];
+        // The controller goes away and another one (or the same) answers on the same port.
+        const quint16 port = rig.sim->udpPort();
+        rig.sim->stop();
+        rig.sim.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.watch->linkLosses(), 1, 3000);
+        QVERIFY(!rig.version->versionSynced());
+        gncsim::Config c = rig.simConfig;
+        c.vehicleType = newType;
+        c.listenPort = port;
+        rig.sim = std::make_unique<gncsim::Simulator>(c);
+        QVERIFY(rig.sim->start());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.task.flags().verTypeKnown, 5000);
+        QVERIFY(rig.sim->counters().requests[0xE2] > 0 || versionAsks > 0);
+        QTest::qWait(300);
+        QVERIFY(!rig.task.isRunning()); // the automatic download does not run again
+        if (newType == 1) {
+            QCOMPARE(rig.versionHandOvers, 2);
+            QVERIFY(!rig.task.flags().vehicleMismatch);
+            QVERIFY(rig.task.flags().downloadAllDone);
+            QVERIFY(boxes.texts.isEmpty());
+        } else {
+            QCOMPARE(rig.versionHandOvers, 1);
+            QVERIFY(rig.task.flags().vehicleMismatch);
+            QVERIFY(!rig.task.flags().downloadAllDone);
+            QVERIFY(boxes.saw("MsgGNCTypeChangedRestart"));
+            rig.task.flags().autoTaskStarted = false;
+            QTest::qWait(200);
+            QVERIFY(!rig.task.isRunning());
+            rig.task.pressUploadAll();
+            QVERIFY(!rig.task.isRunning());
+        }
+        QCOMPARE(uploads(rig), quint64(0));
+    }
+};
+
+KV_TEST(TestBatchSimulator)
+#include "tst_batchsim.moc"

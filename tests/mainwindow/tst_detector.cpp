@@ -1,0 +1,154 @@
+// Start-up detection against the simulated controller in this process: known and unknown
+// firmware codes, a silent controller and one that streams but never answers the version request.
+#include "mainwindowtest.h"
+#include "zudetectdevicefirmtype.h"
+
+#include "gncsimulator.h"
+#include "zukeldroinstance.h"
+
+#include "kvtest.h"
+
+#include <QSignalSpy>
+#include <QUdpSocket>
+
+Q_DECLARE_METATYPE(PROTOCOL_TYPE)
+
+class TestDetector : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void firmwareCode_data();
+    void firmwareCode();
+    void noVersionReply_data();
+    void noVersionReply();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+namespace {
+
+quint16 freePort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
+}
+
+gncsim::Config simConfig(int firmwareCode, int telemetryMs)
+{
+    gncsim::Config c = gncsim::defaultConfig(1);
+    c.listenPort = 0;
+    c.peerPort = freePort();
+    c.firmwareCode = firmwareCode;
+    c.telemetryPeriodMs = telemetryMs;
+    return c;
+}
+
+} // namespace
+
+void TestDetector::initTestCase()
+{
+    qRegisterMetaType<PROTOCOL_TYPE>("PROTOCOL_TYPE");
+    qRegisterMetaType<tdu1>("tdu1");
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+}
+
+void TestDetector::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDir);
+}
+
+void TestDetector::firmwareCode_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("type"); // what sigDevFirmwareType reports
+    QTest::addColumn<bool>("detected");
+
+    QTest::newRow("multirotor 6") << 6 << 1 << true;
+    QTest::newRow("quad-plane 8") << 8 << 3 << true;
+    QTest::newRow("fixed wing 81") << 81 << 2 << true;
+    QTest::newRow("unknown 13") << 13 << 0 << false;
+    QTest::newRow("below the table 5") << 5 << 0 << false;
+    QTest::newRow("above the table 83") << 83 << 0 << false;
+    QTest::newRow("unknown 255") << 255 << 0 << false;
+}
+
+void TestDetector::firmwareCode()
+{
+    QFETCH(int, code);
+    QFETCH(int, type);
+    QFETCH(bool, detected);
+    gncsim::Config config = simConfig(code, 100);
+    gncsim::Simulator sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+    QVERIFY(mwtest::writeFile(
+        m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), config.peerPort)));
+    ZuKeldroInstance::instance()->setProtocolType(1);
+
+    auto* detector = new ZuDetectDeviceFIRMType;
+    QSignalSpy types(detector, &ZuDetectDeviceFIRMType::sigDevFirmwareType);
+    QSignalSpy results(detector, &ZuDetectDeviceFIRMType::sigDetectResult);
+    QTRY_VERIFY_WITH_TIMEOUT(types.count() > 0, 3000);
+    QCOMPARE(types.first().first().value<PROTOCOL_TYPE>(), PROTOCOL_TYPE(type));
+    if (detected) {
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 1000);
+        QCOMPARE(results.first().first().value<tdu1>(), tdu1(0));
+        QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), type);
+    } else {
+        // Replies keep coming; none counts, and the sixth tick reports failure.
+        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 5000);
+        for (const QList<QVariant>& r : results)
+            QCOMPARE(r.first().value<tdu1>(), tdu1(1));
+        QVERIFY(types.count() >= 2);
+        QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), 1);
+    }
+    detector->onTerminate();
+    QTRY_VERIFY_WITH_TIMEOUT(detector->isLooperFinished(), 3000);
+    delete detector;
+    sim.stop();
+}
+
+void TestDetector::noVersionReply_data()
+{
+    QTest::addColumn<int>("telemetryMs"); // 0: a silent controller
+    QTest::addColumn<int>("minRequests");
+    QTest::addColumn<int>("maxRequests");
+
+    QTest::newRow("silent controller: one request") << 0 << 1 << 1;
+    QTest::newRow("streaming, no version reply: re-sent") << 100 << 3 << 8;
+}
+
+void TestDetector::noVersionReply()
+{
+    QFETCH(int, telemetryMs);
+    QFETCH(int, minRequests);
+    QFETCH(int, maxRequests);
+    gncsim::Config config = simConfig(-1, telemetryMs);
+    config.faults.dropReplyIds.insert(0xE2);
+    gncsim::Simulator sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+    QVERIFY(mwtest::writeFile(
+        m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), config.peerPort)));
+
+    QElapsedTimer clock;
+    clock.start();
+    auto* detector = new ZuDetectDeviceFIRMType;
+    QSignalSpy results(detector, &ZuDetectDeviceFIRMType::sigDetectResult);
+    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 6000);
+    const qint64 failedAfter = clock.elapsed();
+    QCOMPARE(results.first().first().value<tdu1>(), tdu1(1));
+    // 200 ms to start plus six 500 ms ticks.
+    QVERIFY2(failedAfter >= 3000 && failedAfter < 6000, qPrintable(QString::number(failedAfter)));
+    const int requests = int(sim.counters().requests[0xE2]);
+    QVERIFY2(requests >= minRequests && requests <= maxRequests, qPrintable(QString::number(requests)));
+    detector->onTerminate();
+    delete detector; // waits for the loop thread, never destroys it running
+    sim.stop();
+}
+
+KV_TEST(TestDetector)
+#include "tst_detector.moc"

@@ -1,0 +1,347 @@
+// The start-up and settings dialogs: manual type choice, device-parameter access code, link settings.
+#include "mainwindowtest.h"
+#include "zucheckdevparamodedialog.h"
+#include "zukvcommcfgdialog.h"
+#include "zuselectfirmwaredialog.h"
+
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+
+#include "ZUKVSettings/zuctrlcfg.h"
+
+#include "kvtest.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void selectFirmware_data();
+    void selectFirmware();
+    void selectFirmwareLateReply_data();
+    void selectFirmwareLateReply();
+
+    void accessCode_data();
+    void accessCode();
+
+    void udpPortRange_data();
+    void udpPortRange();
+    void openAnswers();
+    void serialPort_data();
+    void serialPort();
+    void closeAfterOpen();
+
+private:
+    QStringList m_boxes; // "title|text" of every box shown
+};
+
+void TestDialogs::initTestCase()
+{
+    mwtest::initResources();
+    mwtest::isolateSettings();
+}
+
+void TestDialogs::init()
+{
+    m_boxes.clear();
+    ZuCustomMessageBox::setAutoAnswer([this](ZuCustomMessageBox& box) {
+        m_boxes << box.windowTitle() + QLatin1Char('|') + box.textLabel()->text();
+        if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok)) ok->click();
+    });
+    ZuKeldroInstance::instance()->setProtocolType(1);
+}
+
+void TestDialogs::cleanup()
+{
+    ZuCustomMessageBox::setAutoAnswer({});
+}
+
+void TestDialogs::selectFirmware_data()
+{
+    QTest::addColumn<QString>("presses"); // buttons pressed in order, then accepted
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("accept at once") << "" << 1 << "LabProtocol";
+    QTest::newRow("fixed wing") << "FW" << 2 << "LabProtFW";
+    QTest::newRow("fixed wing then quad-plane") << "FW,QP" << 3 << "LabProtQP";
+    QTest::newRow("back to multirotor") << "QP,MR" << 1 << "LabProtMR";
+}
+
+void TestDialogs::selectFirmware()
+{
+    QFETCH(QString, presses);
+    QFETCH(int, type);
+    QFETCH(QString, caption);
+    ZuSelectFirmwareDialog dialog;
+    QVERIFY(dialog.button(1)->isChecked());
+    QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("btnHC"))->isHidden());
+    QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("btnHC"))->isEnabled());
+    const QMap<QString, int> types { { "MR", 1 }, { "FW", 2 }, { "QP", 3 } };
+    for (const QString& p : presses.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        dialog.button(types.value(p))->click();
+        QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), types.value(p));
+    }
+    QTimer::singleShot(0, dialog.loginButton(), &QPushButton::click);
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), type);
+    QCOMPARE(dialog.protocolLabel()->text(), caption);
+    for (int t = 1; t <= 3; ++t)
+        QCOMPARE(dialog.button(t)->isChecked(), t == type);
+}
+
+void TestDialogs::selectFirmwareLateReply_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("fixed-wing reply") << 2 << 2 << "LabProtFW";
+    QTest::newRow("quad-plane reply") << 3 << 3 << "LabProtQP";
+    QTest::newRow("unknown firmware") << 0 << 1 << "LabProtocol";
+    QTest::newRow("engine type") << 4 << 1 << "LabProtocol";
+}
+
+void TestDialogs::selectFirmwareLateReply()
+{
+    QFETCH(int, reply);
+    QFETCH(int, checked);
+    QFETCH(QString, caption);
+    ZuSelectFirmwareDialog dialog;
+    dialog.onFirwareProtocolType(PROTOCOL_TYPE(reply));
+    QCOMPARE(dialog.button(checked)->isChecked(), true);
+    QCOMPARE(dialog.protocolLabel()->text(), caption);
+    QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), checked);
+    // Closing the dialog any way but its accept button rejects it.
+    QTimer::singleShot(0, dialog.closeButton(), &QPushButton::click);
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void TestDialogs::accessCode_data()
+{
+    QTest::addColumn<QString>("stored"); // empty: the default stays
+    QTest::addColumn<bool>("modeOn");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("default code") << "" << false << "velum4817" << true;
+    QTest::newRow("surrounded by spaces") << "" << false << "  velum4817 \t" << true;
+    QTest::newRow("upper case") << "" << false << "VELUM4817" << false;
+    QTest::newRow("empty") << "" << false << "" << false;
+    QTest::newRow("wrong") << "" << false << "velum4818" << false;
+    QTest::newRow("switching off") << "" << true << "velum4817" << true;
+    QTest::newRow("changed code, old one typed") << "orbit2231" << false << "velum4817" << false;
+    QTest::newRow("changed code typed") << "orbit2231" << false << "orbit2231" << true;
+}
+
+void TestDialogs::accessCode()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, modeOn);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QSettings(kvsettings::organisationName(), kvsettings::applicationName()).clear();
+    if (!stored.isEmpty()) kvsettings::setDevParaAccessCode(stored);
+
+    ZuCheckDevParaModeDialog dialog;
+    dialog.setDevParaAdMode(modeOn);
+    QCOMPARE(dialog.modeButton()->text(), modeOn ? QStringLiteral("BtnDisable") : QStringLiteral("BtnEnable"));
+    QSignalSpy spy(&dialog, &ZuCheckDevParaModeDialog::sigSynKVDevParaAdMode);
+    dialog.keyEdit()->setText(typed);
+    QTimer::singleShot(0, dialog.modeButton(), &QPushButton::click);
+    QCOMPARE(dialog.exec(), int(accepted ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(spy.count(), accepted ? 1 : 0);
+    if (accepted) QCOMPARE(spy.first().first().toBool(), !modeOn);
+    // The code is a stored setting: the default is written on first use.
+    if (typed.isEmpty()) return;
+    QSettings settings(kvsettings::organisationName(), kvsettings::applicationName());
+    QCOMPARE(settings.value(QStringLiteral("DevParaAccessCode")).toString(),
+        stored.isEmpty() ? QStringLiteral("velum4817") : stored);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestDialogs::udpPortRange_data()
+{
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<QString>("local");
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("usual") << "6160"
+                           << "6161" << true;
+    QTest::newRow("edges") << "65535"
+                           << "1" << true;
+    QTest::newRow("zero") << "0"
+                          << "6161" << false;
+    QTest::newRow("too large") << "6160"
+                               << "65536" << false;
+    QTest::newRow("negative") << "-5"
+                              << "6161" << false;
+    QTest::newRow("not a number") << "abc"
+                                  << "6161" << false;
+    QTest::newRow("empty") << ""
+                           << "6161" << false;
+}
+
+void TestDialogs::udpPortRange()
+{
+    QFETCH(QString, peer);
+    QFETCH(QString, local);
+    QFETCH(bool, sent);
+    ZUUdpCtrlCfg cfg;
+    cfg.host = QStringLiteral("127.0.0.1");
+    ZuKvCommCfgDialog dialog;
+    dialog.setLinkConfig(true, &cfg);
+    dialog.peerPortEdit()->setText(peer);
+    dialog.localPortEdit()->setText(local);
+    QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
+    QSignalSpy start(&dialog, &ZuKvCommCfgDialog::startReceiveData);
+    dialog.clickOpenDriverBtn(true);
+    QCOMPARE(open.count(), sent ? 1 : 0);
+    QCOMPARE(start.count(), sent ? 1 : 0);
+    QCOMPARE(dialog.isOpen(), sent);
+    QCOMPARE(dialog.openButton()->isChecked(), sent);
+    QCOMPARE(dialog.openButton()->text(), sent ? QStringLiteral("BtnClose") : QStringLiteral("BtnOpen"));
+    QCOMPARE(dialog.udpRadio()->isEnabled(), !sent);
+    QCOMPARE(m_boxes, sent ? QStringList() : QStringList { QStringLiteral("MsgError|MsgPortOutOfRange") });
+    if (sent) {
+        QCOMPARE(open.first().at(1).toInt(), peer.toInt());
+        QCOMPARE(open.first().at(2).toInt(), local.toInt());
+    }
+}
+
+void TestDialogs::openAnswers()
+{
+    ZUUdpCtrlCfg cfg;
+    cfg.host = QStringLiteral("127.0.0.1");
+    cfg.hostPort = 6160;
+    cfg.localPort = 6161;
+    ZuKvCommCfgDialog dialog;
+    dialog.setLinkConfig(true, &cfg);
+    QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
+    int status = 0;
+    connect(&dialog, &ZuKvCommCfgDialog::updateComStateInfo, this, [&status](QString&) { ++status; });
+
+    dialog.clickOpenDriverBtn(true);
+    QCOMPARE(open.count(), 1);
+    const int first = open.last().at(3).toInt();
+    QVERIFY(first != 0);
+    QCOMPARE(status, 0); // asked, not yet connected
+
+    // The loop's own open at its start (token 0) and answers to other requests say nothing here.
+    dialog.onOpenPlaneComm(true, true, 0, QString());
+    dialog.onOpenPlaneComm(true, true, first + 100, QString());
+    QVERIFY(!dialog.isConnected());
+    QCOMPARE(status, 0);
+
+    // A failed open: the link's reason in a box, back to the open button.
+    dialog.onOpenPlaneComm(true, false, first, QStringLiteral("The address is in use"));
+    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|The address is in use") });
+    QVERIFY(!dialog.isOpen());
+    QVERIFY(!dialog.openButton()->isChecked());
+    QCOMPARE(dialog.openButton()->text(), QStringLiteral("BtnOpen"));
+    QVERIFY(dialog.udpRadio()->isEnabled());
+    QVERIFY(dialog.addressEdit()->isEnabled());
+    QCOMPARE(status, 0);
+
+    // Open again: a late answer to the first request changes nothing, the own answer connects.
+    dialog.clickOpenDriverBtn(true);
+    QCOMPARE(open.count(), 2);
+    const int second = open.last().at(3).toInt();
+    QVERIFY(second != first);
+    dialog.onOpenPlaneComm(true, true, first, QString());
+    QVERIFY(!dialog.isConnected());
+    dialog.onOpenPlaneComm(true, true, second, QString());
+    QVERIFY(dialog.isConnected());
+    QCOMPARE(status, 1);
+    QCOMPARE(dialog.statusText(), QStringLiteral("MsgDriverUDPConnected127.0.0.1:6160"));
+    dialog.onOpenPlaneComm(true, false, second, QStringLiteral("late"));
+    QVERIFY(dialog.isConnected()); // answered once
+    QCOMPARE(m_boxes.size(), 1);
+}
+
+void TestDialogs::serialPort_data()
+{
+    QTest::addColumn<bool>("pathExists"); // the configured port exists as a path the port list lacks
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<int>("sentBaud");
+
+    QTest::newRow("path kept") << true << 115200 << true << 115200;
+    QTest::newRow("baud outside the list kept") << true << 230400 << true << 230400;
+    QTest::newRow("baud in the list") << true << 9600 << true << 9600;
+    QTest::newRow("missing port reported") << false << 115200 << false << 0;
+}
+
+void TestDialogs::serialPort()
+{
+    QFETCH(bool, pathExists);
+    QFETCH(int, baud);
+    QFETCH(bool, sent);
+    QFETCH(int, sentBaud);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ttyKV0"));
+    if (pathExists) QVERIFY(mwtest::writeFile(path, QByteArray()));
+    ZUSerialCtrlCfg cfg;
+    cfg.com = path;
+    cfg.baud = baud;
+    ZuKvCommCfgDialog dialog;
+    dialog.setLinkConfig(false, &cfg);
+    QVERIFY(dialog.serialRadio()->isChecked());
+    QCOMPARE(dialog.baudRates().contains(baud), true);
+    QCOMPARE(dialog.baudList()->currentText(), QString::number(baud));
+    QCOMPARE(dialog.portNames().contains(path), pathExists);
+    QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver);
+    dialog.clickOpenDriverBtn(true);
+    QCOMPARE(open.count(), sent ? 1 : 0);
+    QCOMPARE(dialog.isOpen(), sent);
+    if (sent) {
+        QCOMPARE(open.first().at(0).toString(), path);
+        QCOMPARE(open.first().at(1).toInt(), sentBaud);
+        QVERIFY(m_boxes.isEmpty());
+        // A new search keeps the configured path while it exists.
+        dialog.openButton()->click();
+        dialog.searchButton()->click();
+        QCOMPARE(dialog.portList()->currentText(), path);
+    } else {
+        QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgSerialPortNotFound ") + path });
+        QCOMPARE(dialog.openButton()->text(), QStringLiteral("BtnOpen"));
+        QVERIFY(!dialog.openButton()->isChecked());
+    }
+}
+
+void TestDialogs::closeAfterOpen()
+{
+    ZUUdpCtrlCfg cfg;
+    cfg.host = QStringLiteral("127.0.0.1");
+    ZuKvCommCfgDialog dialog;
+    dialog.setLinkConfig(true, &cfg);
+    QSignalSpy close(&dialog, &ZuKvCommCfgDialog::closeGNCDriver);
+    int status = 0;
+    connect(&dialog, &ZuKvCommCfgDialog::updateComStateInfo, this, [&status](QString&) { ++status; });
+    dialog.clickOpenDriverBtn(true);
+    dialog.clickOpenDriverBtn(true);
+    QCOMPARE(close.count(), 1);
+    QCOMPARE(status, 1);
+    QCOMPARE(dialog.statusText(), QStringLiteral("MsgDriverUDPDisconnected"));
+    QVERIFY(!dialog.isOpen());
+    // Without a configuration no kind is chosen: a warning and the button as it was.
+    ZuKvCommCfgDialog bare;
+    QSignalSpy udp(&bare, &ZuKvCommCfgDialog::openGNCUdpDriver);
+    bare.clickOpenDriverBtn(true);
+    QCOMPARE(udp.count(), 0);
+    QVERIFY(!bare.openButton()->isChecked());
+    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgNotSelectAnyDevice") });
+}
+
+KV_TEST(TestDialogs)
+#include "tst_dialogs.moc"

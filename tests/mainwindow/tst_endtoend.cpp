@@ -1,0 +1,271 @@
+// The program itself (its test build) in a temporary working directory against the simulated
+// controller: detection over UDP and a serial line, the manual type dialog, exit codes, save on the
+// controller, screenshots, start-up time and idle load.
+#include "mainwindowtest.h"
+
+#include "gncsimulator.h"
+
+#include "kvtest.h"
+
+#include <QTranslator>
+#include <QUdpSocket>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+quint16 freePort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
+}
+
+// Ticks of user and system time of a process, from /proc.
+qint64 cpuTicks(qint64 pid)
+{
+    const QByteArray stat = mwtest::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    if (close < 0) return -1;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    return fields.size() > 13 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+qint64 residentKb(qint64 pid)
+{
+    for (const QByteArray& line : mwtest::readFile(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+#if defined(KV_SANITIZED_BUILD)
+const bool kSanitized = true;
+#else
+const bool kSanitized = false;
+#endif
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void detection_data();
+    void detection();
+    void noSystemConfig();
+    void manualType_data();
+    void manualType();
+    void saveOnController();
+    void startupAndIdleLoad();
+
+private:
+    struct Fixture {
+        QTemporaryDir dir;
+        std::unique_ptr<gncsim::Simulator> sim;
+    };
+    // A working directory with translations and a sysconfig.xml for the simulator (none: no
+    // simulator; the link points at a port where nobody answers).
+    bool prepare(Fixture& f, int vehicle, bool serial, int firmwareCode = -1, int telemetryMs = 200);
+    QString translated(const char* context, const char* key, const QString& lang = QStringLiteral("en_US"));
+};
+
+void TestEndToEnd::initTestCase()
+{
+    mwtest::isolateSettings();
+}
+
+QString TestEndToEnd::translated(const char* context, const char* key, const QString& lang)
+{
+    QTranslator t;
+    if (!t.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(lang))) return QString::fromLatin1(key);
+    return t.translate(context, key);
+}
+
+bool TestEndToEnd::prepare(Fixture& f, int vehicle, bool serial, int firmwareCode, int telemetryMs)
+{
+    if (!f.dir.isValid() || !mwtest::copyTranslations(f.dir.path())) return false;
+    mwtest::writeFile(f.dir.filePath(QStringLiteral("syslan.xml")),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <ctrl language=\"en_US\" "
+        "isset=\"1\"/>\n</config>\n");
+    if (vehicle == 0)
+        return mwtest::writeFile(
+            f.dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(freePort(), freePort()));
+    gncsim::Config config = gncsim::defaultConfig(vehicle);
+    config.firmwareCode = firmwareCode;
+    config.telemetryPeriodMs = telemetryMs;
+    if (serial) {
+        config.transport = gncsim::Transport::Pty;
+    } else {
+        config.listenPort = 0;
+        config.peerPort = freePort();
+    }
+    f.sim = std::make_unique<gncsim::Simulator>(config);
+    if (!f.sim->start()) {
+        qWarning("simulator: %s", qPrintable(f.sim->errorString()));
+        return false;
+    }
+    const QByteArray sysconfig = serial ? mwtest::serialConfig(f.sim->serialPath(), 115200)
+                                        : mwtest::udpConfig(f.sim->udpPort(), config.peerPort);
+    return mwtest::writeFile(f.dir.filePath(QStringLiteral("sysconfig.xml")), sysconfig);
+}
+
+void TestEndToEnd::detection_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<bool>("serial");
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<QString>("telemetry");
+    QTest::addColumn<QString>("shot");
+
+    const QString tail = QStringLiteral("BtnCaliMag,BtnInfo,!BtnDevPara");
+    QTest::newRow("multirotor over UDP") << 1 << false << "BtnBasicPara,BtnAdvancedPara,BtnMRPara," + tail
+                                         << "MRTelemetryCfgPageForm"
+                                         << "mainwindow-mr.png";
+    // Until the fixed-wing and quad-plane telemetry pages exist, those windows have none.
+    QTest::newRow("fixed wing over UDP") << 2 << false << "BtnBasicPara,BtnAdvancedPara,BtnFWPara," + tail << "none"
+                                         << "mainwindow-fw.png";
+    QTest::newRow("quad-plane over UDP") << 3 << false << "BtnBasicPara,BtnAdvancedPara,BtnMRPara,BtnFWPara," + tail
+                                         << "none"
+                                         << "mainwindow-qp.png";
+    QTest::newRow("multirotor over a serial line")
+        << 1 << true << "BtnBasicPara,BtnAdvancedPara,BtnMRPara," + tail << "MRTelemetryCfgPageForm"
+        << "";
+}
+
+void TestEndToEnd::detection()
+{
+    QFETCH(int, vehicle);
+    QFETCH(bool, serial);
+    QFETCH(QString, pages);
+    QFETCH(QString, telemetry);
+    QFETCH(QString, shot);
+    Fixture f;
+    QVERIFY(prepare(f, vehicle, serial, -1, 100));
+    QMap<QString, QString> vars { { "KV_TEST_QUIT_MS", "2500" } };
+    const QString shotPath = shot.isEmpty() ? QString() : mwtest::screenshotPath(shot);
+    if (!shot.isEmpty()) {
+        QFile::remove(shotPath);
+        vars.insert(QStringLiteral("KV_TEST_SCREENSHOT"), shotPath);
+        vars.insert(QStringLiteral("KV_TEST_SHOT_MS"), QStringLiteral("2000"));
+    }
+    const mwtest::Run run = mwtest::runProgram(f.dir.path(), vars, 20000);
+    QVERIFY2(run.finished, run.output.constData());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.has(QStringLiteral("type-dialog")), qPrintable(run.report.join('\n')));
+    QCOMPARE(run.value(QStringLiteral("vehicle")).toInt(), vehicle);
+    QCOMPARE(run.value(QStringLiteral("pages")), pages);
+    QCOMPARE(run.value(QStringLiteral("telemetry")), telemetry);
+    QVERIFY(!run.has(QStringLiteral("css-error")));
+    // Closed through the close button: asked, answered Yes, the language file written.
+    QVERIFY(run.has(QStringLiteral("box ") + translated("ZUKVMainWindow", "MsgQuestion")));
+    QVERIFY(mwtest::readFile(f.dir.filePath(QStringLiteral("syslan.xml"))).contains("isset=\"1\""));
+    QVERIFY(f.sim->counters().requests[0xE2] > 0);
+    if (!shot.isEmpty()) {
+        QCOMPARE(run.value(QStringLiteral("screenshot")), QStringLiteral("1"));
+        const QImage image(shotPath);
+        QCOMPARE(image.size(), QSize(1000, 700));
+        QVERIFY2(mwtest::colourCount(image) > 50, qPrintable(QString::number(mwtest::colourCount(image))));
+    }
+}
+
+void TestEndToEnd::noSystemConfig()
+{
+    QTemporaryDir dir;
+    QVERIFY(mwtest::copyTranslations(dir.path()));
+    const mwtest::Run run = mwtest::runProgram(dir.path(), {}, 10000);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.report.isEmpty(), qPrintable(run.report.join('\n')));
+}
+
+void TestEndToEnd::manualType_data()
+{
+    QTest::addColumn<int>("vehicle"); // simulator's vehicle type, 0 for none
+    QTest::addColumn<int>("firmwareCode");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("windowType"); // 0: no window
+
+    QTest::newRow("silent controller, cancel") << 0 << -1 << "cancel" << 0 << 0;
+    QTest::newRow("silent controller, fixed wing") << 0 << -1 << "fw" << 0 << 2;
+    QTest::newRow("silent controller, accepted as it is") << 0 << -1 << "accept" << 0 << 1;
+    // A firmware code the table does not know is no detection.
+    QTest::newRow("unknown firmware code, cancel") << 1 << 13 << "cancel" << 0 << 0;
+    QTest::newRow("unknown firmware code, quad-plane") << 1 << 200 << "qp" << 0 << 3;
+}
+
+void TestEndToEnd::manualType()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, firmwareCode);
+    QFETCH(QString, answer);
+    QFETCH(int, exitCode);
+    QFETCH(int, windowType);
+    Fixture f;
+    QVERIFY(prepare(f, vehicle, false, firmwareCode));
+    const mwtest::Run run
+        = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", answer }, { "KV_TEST_QUIT_MS", "1000" } }, 25000);
+    QVERIFY2(run.finished, run.output.constData());
+    QCOMPARE(run.exitCode, exitCode);
+    const QString box = QStringLiteral("box ") + translated("QObject", "MsgError") + QLatin1Char('|')
+        + translated("QObject", "MsgNeedConnectGNC");
+    QCOMPARE(run.report.value(0), box);
+    QCOMPARE(run.report.value(1), QStringLiteral("type-dialog"));
+    QCOMPARE(run.has(QStringLiteral("shown")), windowType != 0);
+    if (windowType) QCOMPARE(run.value(QStringLiteral("vehicle")).toInt(), windowType);
+}
+
+void TestEndToEnd::saveOnController()
+{
+    Fixture f;
+    QVERIFY(prepare(f, 1, false));
+    const mwtest::Run run
+        = mwtest::runProgram(f.dir.path(), { { "KV_TEST_SAVE", "1" }, { "KV_TEST_QUIT_MS", "3500" } }, 20000);
+    QVERIFY2(run.finished, run.output.constData());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.value(QStringLiteral("save")), QStringLiteral("ok"));
+    QVERIFY(f.sim->counters().requests[0xD0] >= 1);
+    QVERIFY(!run.has(QStringLiteral("css-error")));
+}
+
+void TestEndToEnd::startupAndIdleLoad()
+{
+    Fixture f;
+    QVERIFY(prepare(f, 1, false, -1, 100)); // telemetry at 10 Hz
+    qint64 firstTicks = -1;
+    qint64 lastTicks = -1;
+    qint64 rssKb = -1;
+    QElapsedTimer window;
+    auto watch = [&](QProcess& process) {
+        if (!QFile::exists(f.dir.filePath(QStringLiteral("report.txt")))) return;
+        if (!window.isValid()) window.start();
+        const qint64 t = window.elapsed();
+        if (t >= 1500 && firstTicks < 0) {
+            firstTicks = cpuTicks(process.processId());
+            window.restart();
+        } else if (firstTicks >= 0 && t >= 5000 && lastTicks < 0) {
+            lastTicks = cpuTicks(process.processId());
+            rssKb = residentKb(process.processId());
+        }
+    };
+    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_QUIT_MS", "8000" } }, 25000, watch);
+    QVERIFY2(run.finished, run.output.constData());
+    QCOMPARE(run.exitCode, 0);
+    const qint64 shownMs = run.value(QStringLiteral("shown")).toLongLong() - run.startedMs;
+    QVERIFY(firstTicks >= 0 && lastTicks >= 0);
+    const double cpuPercent = 100.0 * double(lastTicks - firstTicks) / double(sysconf(_SC_CLK_TCK)) / 5.0;
+    qInfo("started to first show: %lld ms; idle CPU %.1f %% of one core; resident %lld MB%s", shownMs, cpuPercent,
+        rssKb / 1024, kSanitized ? " (sanitizer build)" : "");
+    // The detector's own waits: its 200 ms start and the loop's 100 ms send tick; then at most 1 s.
+    const int ownWaits = 200 + 100;
+    QVERIFY2(shownMs <= ownWaits + (kSanitized ? 3000 : 1000), qPrintable(QString::number(shownMs)));
+    if (!kSanitized) {
+        QVERIFY2(cpuPercent < 5.0, qPrintable(QString::number(cpuPercent)));
+        QVERIFY2(rssKb < 150 * 1024, qPrintable(QString::number(rssKb)));
+    }
+}
+
+KV_TEST(TestEndToEnd)
+#include "tst_endtoend.moc"

@@ -1,0 +1,199 @@
+// The link watch on a clock of its own: link state, bars, version requests, automatic download
+// and what a link loss changes.
+#include "downuprig.h"
+
+#include "kvtest.h"
+#include "zugauges.h"
+
+using downup::BoxRecorder;
+using downup::FakeItem;
+
+class TestLinkWatch : public QObject {
+    Q_OBJECT
+
+private:
+    struct Bench {
+        explicit Bench(int vehicleType = 1)
+            : watch(&task, vehicleType)
+        {
+            task.setTimings({ 40, 5, 5 });
+            task.setItem(ZuDownUpAllTask::SlotBasic, &item);
+            item.setTaskHandler(task.proxy(ZuDownUpAllTask::SlotBasic));
+            watch.setClock([this] { return now; });
+            watch.setLooperStarted([this] { return looperStarted; });
+            watch.setSignalWidget(&signal);
+            watch.setVersionTypeHandler([this] { ++handOvers; });
+            watch.setLinkLostHandler([this] { ++losses; });
+            QObject::connect(&watch, &ZuLinkWatch::sigGetVersionType, [this] { ++versionRequests; });
+        }
+        void rx(int count = 1)
+        {
+            for (int i = 0; i < count; ++i)
+                watch.onGNCDataRx();
+        }
+        void reportVersion(quint8 code)
+        {
+            const tVer v { code, 2, 19, 0 };
+            ZuKeldroInstance::instance()->setGNCVer(&v);
+            watch.onUpdateGNCVerType();
+        }
+        qint64 now = 1000000;
+        bool looperStarted = true;
+        ZuDownUpAllTask task;
+        FakeItem item { 1, 1 };
+        SignalStrengthWidget signal;
+        ZuLinkWatch watch;
+        int handOvers = 0;
+        int losses = 0;
+        int versionRequests = 0;
+    };
+
+private slots:
+    void linkState_data()
+    {
+        QTest::addColumn<bool>("looperStarted");
+        QTest::addColumn<int>("lastRxAgo"); // ms before now; -1: never
+        QTest::addColumn<bool>("up");
+        QTest::newRow("no packet yet") << true << -1 << false;
+        QTest::newRow("fresh packet") << true << 0 << true;
+        QTest::newRow("3000 ms old") << true << 3000 << true;
+        QTest::newRow("3001 ms old") << true << 3001 << false;
+        QTest::newRow("packet from the future") << true << -500 << true;
+        QTest::newRow("loop not started") << false << 0 << false;
+    }
+    void linkState()
+    {
+        Bench b;
+        QFETCH(int, lastRxAgo);
+        b.looperStarted = downup::fetch<bool>("looperStarted");
+        if (lastRxAgo != -1) {
+            const qint64 now = b.now;
+            b.now = now - lastRxAgo;
+            b.rx();
+            b.now = now;
+        }
+        QCOMPARE(b.watch.isLinkUp(), downup::fetch<bool>("up"));
+    }
+
+    void barsAreClamped_data()
+    {
+        QTest::addColumn<int>("good");
+        QTest::addColumn<int>("bad");
+        QTest::addColumn<int>("goodOut");
+        QTest::addColumn<int>("badOut");
+        QTest::newRow("in range") << 2 << 1 << 2 << 1;
+        QTest::newRow("too many good") << 42 << 0 << 5 << 0;
+        QTest::newRow("good and bad beyond the bars") << 4 << 3 << 4 << 1;
+        QTest::newRow("negative") << -3 << -1 << 0 << 0;
+    }
+    void barsAreClamped()
+    {
+        int good = downup::fetch<int>("good");
+        int bad = downup::fetch<int>("bad");
+        ZuLinkWatch::clampLevel(good, bad, 5);
+        QCOMPARE(good, downup::fetch<int>("goodOut"));
+        QCOMPARE(bad, downup::fetch<int>("badOut"));
+    }
+
+    // Thirty packets within the window would scale far past the five bars.
+    void manyPacketsFillFiveBars()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        b.rx(30);
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(b.signal.goodBars(), 5);
+    }
+
+    void versionThenAutomaticDownload()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        b.watch.onDLStateChekcTimeOut(); // link down: nothing asked
+        QCOMPARE(b.versionRequests, 0);
+        b.rx();
+        b.watch.onDLStateChekcTimeOut();
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(b.versionRequests, 2);
+        QVERIFY(!b.task.isRunning());
+        b.reportVersion(6); // QK2 MR
+        QCOMPARE(b.handOvers, 1);
+        b.task.flags().fileOpBusy = true;
+        b.watch.onDLStateChekcTimeOut();
+        QVERIFY(!b.task.isRunning());
+        b.task.flags().fileOpBusy = false;
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(b.versionRequests, 2);
+        QVERIFY(b.task.isRunning());
+        QVERIFY(b.task.bottomBarMode());
+        QTRY_VERIFY(b.task.flags().autoDownloadDone);
+        QCOMPARE(b.item.runs, QStringList { "d0" });
+        // Done: the next ticks start nothing.
+        b.rx();
+        b.watch.onDLStateChekcTimeOut();
+        QVERIFY(!b.task.isRunning());
+    }
+
+    void timedOutAttemptIsTriedAgain()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        b.item.setScript(QStringLiteral("N"));
+        b.rx();
+        b.reportVersion(6);
+        b.watch.onDLStateChekcTimeOut();
+        QVERIFY(b.task.isRunning());
+        QTRY_VERIFY(!b.task.flags().autoTaskStarted);
+        b.item.setScript(QStringLiteral("S"));
+        b.rx();
+        b.watch.onDLStateChekcTimeOut();
+        QVERIFY(b.task.isRunning());
+        QTRY_VERIFY(b.task.flags().autoDownloadDone);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    // A link loss: bars grey, version asked again; the same vehicle type goes on, another one
+    // blocks the automatic download and upload-all.
+    void linkLoss_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("mismatch");
+        QTest::newRow("same vehicle type") << 9 << false; // N7 MR
+        QTest::newRow("code outside the table") << 80 << false;
+        QTest::newRow("fixed wing now") << 7 << true;
+    }
+    void linkLoss()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        b.rx();
+        b.reportVersion(6);
+        b.watch.onDLStateChekcTimeOut();
+        QTRY_VERIFY(b.task.flags().autoDownloadDone);
+        QVERIFY(b.task.flags().downloadAllDone);
+        b.now += 3500;
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(b.losses, 1);
+        QCOMPARE(b.signal.goodBars(), 0);
+        QVERIFY(!b.task.flags().verTypeKnown);
+        QVERIFY(!b.task.flags().autoDownloadDone);
+        b.rx();
+        const int asked = b.versionRequests;
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(b.versionRequests, asked + 1);
+        b.reportVersion(quint8(downup::fetch<int>("code")));
+        const bool mismatch = downup::fetch<bool>("mismatch");
+        QCOMPARE(b.task.flags().vehicleMismatch, mismatch);
+        QCOMPARE(b.handOvers, mismatch ? 1 : 2);
+        QCOMPARE(b.task.flags().downloadAllDone, !mismatch);
+        QCOMPARE(boxes.saw("MsgGNCTypeChangedRestart"), mismatch);
+        QVERIFY(b.task.flags().verTypeKnown);
+        b.task.flags().autoTaskStarted = false; // as after an attempt that timed out
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(b.task.isRunning(), !mismatch);
+        QTRY_VERIFY(!b.task.isRunning());
+    }
+};
+
+KV_TEST(TestLinkWatch)
+#include "tst_linkwatch.moc"

@@ -1,0 +1,347 @@
+// The parameter file: suffix, stamps and tip pages; export and import back through the file
+// dialog seam against the simulated controller; imports that must apply nothing; failed exports.
+#include "downuprig.h"
+
+#include "kvtest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+using downup::BoxRecorder;
+using downup::Rig;
+
+namespace {
+
+struct Seam {
+    explicit Seam(const QString& answer)
+    {
+        ZuFileNameSeam::setHook([answer, this](bool save, const QString&, const QString&, const QString& filter) {
+            saves << save;
+            filters << filter;
+            return answer;
+        });
+    }
+    ~Seam() { ZuFileNameSeam::setHook({}); }
+    QList<bool> saves;
+    QStringList filters;
+};
+
+// Everything an import could change: registry bytes and flags, page copies, shown version.
+struct State {
+    explicit State(Rig& rig)
+    {
+        snapshot = rig.exchange->takeSnapshot();
+        version = rig.version->currentVersionText();
+        const tVer* v = ZuKeldroInstance::instance()->getGNCVer();
+        gncVer = QByteArray(reinterpret_cast<const char*>(v), sizeof(tVer));
+    }
+    bool operator==(const State& o) const
+    {
+        return snapshot.registry == o.snapshot.registry && snapshot.copies == o.snapshot.copies && version == o.version
+            && gncVer == o.gncVer;
+    }
+    ZuParaFileExchange::Snapshot snapshot;
+    QString version;
+    QByteArray gncVer;
+};
+
+QJsonObject readJson(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+bool writeJson(const QString& path, const QJsonObject& root)
+{
+    return writeBytes(path, QJsonDocument(root).toJson());
+}
+
+// Every number of a file object (but its "VerNo") one higher.
+void bump(QJsonObject& obj)
+{
+    for (auto it = obj.begin(); it != obj.end(); ++it) {
+        if (it.key() == QLatin1String("VerNo")) continue;
+        QJsonValue v = it.value();
+        bool ok = false;
+        if (v.isObject()) {
+            QJsonObject inner = v.toObject();
+            bump(inner);
+            it.value() = inner;
+        } else if (v.isDouble()) {
+            it.value() = v.toDouble() + 1;
+        } else if (v.isString() && (v.toString().toDouble(&ok), ok)) {
+            it.value() = QString::number(v.toString().toDouble() + 1);
+        } else if (v.isArray()) {
+            QJsonArray a = v.toArray();
+            for (int i = 0; i < a.size(); ++i)
+                if (a.at(i).isDouble()) a[i] = a.at(i).toDouble() + 1;
+            it.value() = a;
+        }
+    }
+}
+
+} // namespace
+
+class TestParaFile : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Rig> m_rig; // one MR controller for the import cases
+    QTemporaryDir m_dir;
+    QString m_exported;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        BoxRecorder boxes;
+        m_rig = std::make_unique<Rig>(1);
+        QVERIFY(m_rig->started);
+        QVERIFY(m_rig->connectAndDownload());
+        m_exported = m_dir.filePath(QStringLiteral("mr.json"));
+        Seam seam(m_exported);
+        QCOMPARE(int(m_rig->exchange->exportWithDialog()), int(ZuParaFileExchange::ResultDone));
+        QVERIFY(boxes.saw("MsgExportParameterDone"));
+        QCOMPARE(seam.saves, QList<bool> { true });
+        QCOMPARE(seam.filters, QStringList { QStringLiteral("JSON Files(*.json)") });
+    }
+    void cleanupTestCase() { m_rig.reset(); }
+
+    void suffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("json") << "/tmp/a.json" << true;
+        QTest::newRow("upper case") << "/tmp/a.JSON" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("json then another") << "/tmp/a.json.bak" << false;
+        QTest::newRow("no suffix") << "/tmp/json" << false;
+    }
+    void suffix()
+    {
+        ZuTaskFlags flags;
+        ZuParaFileExchange x(&flags, 1);
+        QCOMPARE(x.checkFileSuffix(downup::fetch<QString>("name")), downup::fetch<bool>("json"));
+        QCOMPARE(x.fileFormat(), downup::fetch<bool>("json") ? 2 : 0);
+    }
+
+    void documentLayout()
+    {
+        const QJsonObject root = readJson(m_exported);
+        QCOMPARE(root.value("KeldroVer").toObject().value("App").toString(), QStringLiteral("Keldrovane-1.0.64.2"));
+        QCOMPARE(root.value("KeldroVer").toObject().value("ParamFile").toString(), QStringLiteral("20240327-021917"));
+        const QJsonObject ver = root.value("Information").toObject().value("GNCVerInfo").toObject();
+        QCOMPARE(ver.value("Version").toString(), m_rig->version->currentVersionText());
+        QVERIFY(ver.value("Version").toString().startsWith(QLatin1String("[QK2 MR GNC]")));
+        QVERIFY(root.contains("FcsTeleCycle"));
+        QVERIFY(root.contains("IMUFilter"));
+        QCOMPARE(ZuParaFileExchange::paramFileStamp(0).size(), 14);
+        QCOMPARE(ZuParaFileExchange::paramFileStamp(3), QStringLiteral("20230327-021944"));
+    }
+
+    void tipPages()
+    {
+        const QString failures = ZuParaFileExchange::importErrorHtml(
+            "T", { "MsgLoadMRConfiguationFailed", "  MRVIBAnalyze;  a<b", "odd" });
+        QVERIFY(failures.contains("<p><b>T</b>!<br /></ p>"));
+        QVERIFY2(failures.contains("<p><b>MsgLoadMRConfiguationFailed</b>:<br/>  MRVIBAnalyze<br/>  a&lt;b<br/></ p>"),
+            qPrintable(failures));
+        QVERIFY(!failures.contains("odd"));
+        QVERIFY(failures.endsWith("</body></html>"));
+        const QString over = ZuParaFileExchange::overRangeHtml("O", { "Page-Group:Field", "alone", "a:b:c" });
+        QVERIFY(over.contains("<p><b>Page-Group</b>:<br/>Field<br/></ p>"));
+        QVERIFY(over.contains("<p><br/>alone<br/></ p>"));
+        QVERIFY(over.contains("<p><b>a</b>:<br/>b<br/></ p>"));
+    }
+
+    // Export, spoil the program's copies, import back: registry and page copies as exported.
+    void exportImportRoundTrip_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("QP") << 3;
+    }
+    void exportImportRoundTrip()
+    {
+        BoxRecorder boxes;
+        Rig rig(downup::fetch<int>("vehicleType"));
+        QVERIFY(rig.started);
+        QVERIFY(rig.connectAndDownload());
+        const QString file = m_dir.filePath(QStringLiteral("trip.json"));
+        const ZuParaFileExchange::Snapshot exported = rig.exchange->takeSnapshot();
+        {
+            Seam seam(file);
+            QCOMPARE(int(rig.exchange->exportWithDialog()), int(ZuParaFileExchange::ResultDone));
+        }
+        // Spoil the registry entries that the file carries (the sync table's) and the page copies.
+        QStringList keys;
+        for (int id : rig.sync.syncIds()) {
+            if (exported.registry.contains(rig.sync.keyOf(id))) keys << rig.sync.keyOf(id);
+        }
+        QVERIFY(keys.size() > 10);
+        int spoiled = 0;
+        for (int i = 0; i < keys.size(); i += 3) {
+            // Through the structure's own file object, so that only bytes the file carries change.
+            QJsonObject j;
+            QVERIFY(downup::registry().paraToJson(keys.at(i), j));
+            bump(j);
+            QVERIFY(downup::registry().paraFromJson(keys.at(i), j));
+            if (downup::registryBlock(keys.at(i)) != exported.registry.value(keys.at(i)).first) ++spoiled;
+        }
+        QVERIFY(spoiled > 3);
+        const QByteArray edited = QByteArray::fromHex("0733");
+        for (VIBAnalyzeForm* vib : rig.vibPages())
+            QVERIFY(vib->kit()->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
+        rig.task.flags().downloadAllDone = false;
+        {
+            Seam seam(file);
+            QCOMPARE(int(rig.exchange->importWithDialog(true)), int(ZuParaFileExchange::ResultDone));
+            QCOMPARE(seam.saves, QList<bool> { false });
+        }
+        QVERIFY(boxes.saw("MsgImportParameterDone"));
+        QVERIFY(rig.task.flags().downloadAllDone);
+        QVERIFY(!rig.task.flags().fileOpBusy);
+        const ZuParaFileExchange::Snapshot back = rig.exchange->takeSnapshot();
+        QCOMPARE(back.copies, exported.copies);
+        QStringList differing;
+        for (const QString& key : keys) {
+            const auto was = exported.registry.value(key);
+            const auto now = back.registry.value(key);
+            if (now.first != was.first || (was.second && !now.second)) differing << key;
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(' ')));
+        QVERIFY(rig.vibMatchesSimulator());
+        QCOMPARE(rig.sim->counters().requests[0xFC], quint64(0));
+    }
+
+    // Imports that must apply nothing, and the two answers to the over-range question.
+    void importCases_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("changes");
+        QTest::addColumn<QString>("box");
+        const int yes = QDialogButtonBox::Yes;
+        const int no = QDialogButtonBox::No;
+        QTest::newRow("out of range, answered No")
+            << "overrange" << no << int(ZuParaFileExchange::ResultDeclined) << false << "MsgParaOverRangeExistCont";
+        QTest::newRow("file of a fixed wing")
+            << "fw" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
+        QTest::newRow("model name only contains MR")
+            << "lookalike" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
+        QTest::newRow("truncated file") << "truncated" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
+                                        << "";
+        QTest::newRow("empty file") << "empty" << yes << int(ZuParaFileExchange::ResultUnreadable) << false << "";
+        QTest::newRow("no Information") << "noinfo" << yes << int(ZuParaFileExchange::ResultUnreadable) << false << "";
+        QTest::newRow("missing file") << "missing" << yes << int(ZuParaFileExchange::ResultUnreadable) << false << "";
+        QTest::newRow("a page cannot read its part")
+            << "nopart" << yes << int(ZuParaFileExchange::ResultPartial) << false << "";
+        QTest::newRow("out of range, answered Yes")
+            << "overrange" << yes << int(ZuParaFileExchange::ResultDone) << true << "MsgImportParameterDone";
+    }
+    void importCases()
+    {
+        QFETCH(QString, kind);
+        Rig& rig = *m_rig;
+        BoxRecorder boxes(QDialogButtonBox::StandardButton(downup::fetch<int>("answer")));
+        QJsonObject root = readJson(m_exported);
+        QVERIFY(!root.isEmpty());
+        const QString file = m_dir.filePath(kind + QStringLiteral(".json"));
+        QJsonObject info = root.value("Information").toObject();
+        QJsonObject ver = info.value("GNCVerInfo").toObject();
+        if (kind == QLatin1String("overrange")) {
+            QJsonObject imu = root.value("IMUFilter").toObject();
+            imu["IMUAcceleration"] = QStringLiteral("200");
+            root["IMUFilter"] = imu;
+        } else if (kind == QLatin1String("fw") || kind == QLatin1String("lookalike")) {
+            ver["Version"]
+                = kind == QLatin1String("fw") ? QStringLiteral("[QK2 FW GNC]2.19.0") : QStringLiteral("[XMR]2.19.0");
+            info["GNCVerInfo"] = ver;
+            root["Information"] = info;
+        } else if (kind == QLatin1String("noinfo")) {
+            root.remove("Information");
+        } else if (kind == QLatin1String("nopart")) {
+            root.remove("IMUFilter");
+        }
+        const QByteArray text = QJsonDocument(root).toJson();
+        if (kind == QLatin1String("truncated"))
+            QVERIFY(writeBytes(file, text.left(text.size() / 2)));
+        else if (kind == QLatin1String("empty"))
+            QVERIFY(writeBytes(file, QByteArray()));
+        else if (kind != QLatin1String("missing"))
+            QVERIFY(writeJson(file, root));
+
+        // Make the copies differ from the file so that an import would show.
+        const QByteArray edited = QByteArray::fromHex("0411");
+        QVERIFY(rig.vib()->kit()->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
+        rig.task.flags().downloadAllDone = false;
+        const State before(rig);
+        const quint64 uploads = rig.sim->counters().requests[0xFC];
+
+        Seam seam(file);
+        const int result = rig.exchange->importWithDialog(true);
+        QCOMPARE(result, downup::fetch<int>("result"));
+        const bool changes = downup::fetch<bool>("changes");
+        const State after(rig);
+        if (kind != QLatin1String("nopart")) QCOMPARE(after == before, !changes);
+        QCOMPARE(rig.task.flags().downloadAllDone, result == ZuParaFileExchange::ResultDone);
+        QVERIFY(!rig.task.flags().fileOpBusy);
+        QCOMPARE(rig.sim->counters().requests[0xFC], uploads);
+        QFETCH(QString, box);
+        if (!box.isEmpty()) QVERIFY(boxes.saw(box.toLatin1().constData()));
+        if (kind == QLatin1String("fw")) {
+            QCOMPARE(boxes.texts.size(), 1); // the checking pass only
+            QCOMPARE(rig.exchange->fileVehicleType(), 2);
+        }
+        if (result == ZuParaFileExchange::ResultUnreadable || result == ZuParaFileExchange::ResultPartial
+            || result == ZuParaFileExchange::ResultMismatch)
+            QVERIFY(rig.exchange->importErrorTip() && rig.exchange->importErrorTip()->isVisible());
+        if (kind == QLatin1String("nopart"))
+            QVERIFY(rig.exchange->failureList().value(0) == QLatin1String("MsgLoadMRConfiguationFailed"));
+        if (kind == QLatin1String("overrange") && changes)
+            QCOMPARE(rig.vib()->kit()->pageCopy(0).at(1), char(100)); // held to the page's range
+        if (kind == QLatin1String("overrange") && !changes) {
+            QVERIFY(rig.exchange->overRangeTip() && rig.exchange->overRangeTip()->isVisible());
+            QVERIFY(ZuKeldroInstance::instance()->hasOverRangedParaInfo());
+        }
+    }
+
+    void failedExport_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("directory missing")
+            << "nodir/x.json" << int(ZuParaFileExchange::ResultWriteFailed) << "MsgExportParameterFailed";
+        QTest::newRow("a directory of that name")
+            << "adir.json" << int(ZuParaFileExchange::ResultWriteFailed) << "MsgExportParameterFailed";
+        QTest::newRow("cancelled") << "" << int(ZuParaFileExchange::ResultCancelled) << "";
+        QTest::newRow("wrong suffix") << "x.txt" << int(ZuParaFileExchange::ResultBadSuffix) << "MsgFileFormatFailed";
+    }
+    void failedExport()
+    {
+        QFETCH(QString, name);
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("adir.json")));
+        BoxRecorder boxes;
+        Seam seam(name.isEmpty() ? QString() : m_dir.filePath(name));
+        QCOMPARE(int(m_rig->exchange->exportWithDialog()), downup::fetch<int>("result"));
+        QFETCH(QString, box);
+        if (box.isEmpty())
+            QVERIFY(boxes.texts.isEmpty());
+        else
+            QVERIFY(boxes.saw(box.toLatin1().constData()));
+        QVERIFY(!m_rig->task.flags().fileOpBusy);
+    }
+};
+
+KV_TEST(TestParaFile)
+#include "tst_parafile.moc"

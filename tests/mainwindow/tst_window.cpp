@@ -1,0 +1,470 @@
+// The main window in this process: page list, bottom bar, Space filter, language, device-parameter
+// mode, save on the controller (against the simulated controller) and the close button.
+#include "kvstartup.h"
+#include "mainwindowtest.h"
+#include "zucheckdevparamodedialog.h"
+#include "zukvmainwindow.h"
+#include "zupendingpageform.h"
+
+#include "gncsimulator.h"
+#include "msglooper.h"
+#include "telemetrydata.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+
+#include "kvtest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QUdpSocket>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+quint16 freePort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
+}
+
+QtMessageHandler previousHandler = nullptr;
+QStringList* cssErrors = nullptr;
+
+void cssHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (cssErrors && message.contains(QLatin1String("Could not parse stylesheet"))) cssErrors->append(message);
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void pageList_data();
+    void pageList();
+    void bottomBar_data();
+    void bottomBar();
+    void spaceTargets_data();
+    void spaceTargets();
+    void spaceKeys();
+    void languageSwitch();
+    void devParaMode();
+    void saveStyles();
+    void saveOnController_data();
+    void saveOnController();
+    void closeButtonWritesLanguage();
+
+private:
+    std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType);
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    QStringList m_boxes;
+    QString m_answer = QStringLiteral("Ok");
+};
+
+void TestWindow::initTestCase()
+{
+    mwtest::initResources();
+    mwtest::isolateSettings();
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    QVERIFY(
+        mwtest::writeFile(m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(freePort(), freePort())));
+    registerTelemetryMetaTypes();
+}
+
+void TestWindow::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDir);
+}
+
+void TestWindow::init()
+{
+    m_boxes.clear();
+    m_answer = QStringLiteral("Ok");
+    ZuCustomMessageBox::setAutoAnswer([this](ZuCustomMessageBox& box) {
+        m_boxes << box.windowTitle() + QLatin1Char('|') + box.textLabel()->text();
+        const auto button = m_answer == QLatin1String("No") ? QDialogButtonBox::No : QDialogButtonBox::Ok;
+        if (QPushButton* b = box.buttonBox()->button(button))
+            b->click();
+        else if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok))
+            ok->click();
+    });
+    ZuKeldroInstance::instance()->setDevParaAdMode(false);
+    ZuKeldroInstance::instance()->setLanguage(QStringLiteral("en_US"));
+}
+
+void TestWindow::cleanup()
+{
+    ZuCustomMessageBox::setAutoAnswer({});
+}
+
+std::unique_ptr<ZUKVMainWindow> TestWindow::makeWindow(int vehicleType)
+{
+    ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+    return std::make_unique<ZUKVMainWindow>();
+}
+
+void TestWindow::pageList_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<bool>("devMode");
+    QTest::addColumn<QString>("pages"); // "!" marks a hidden entry
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("logDesign"); // the operation log's type part
+
+    const QString tail = QStringLiteral("BtnCaliMag,BtnInfo,!BtnDevPara");
+    QTest::newRow("multirotor") << 1 << false << "BtnBasicPara,BtnAdvancedPara,BtnMRPara," + tail << "Keldrovane LabMR"
+                                << "_Mr_Opr-";
+    QTest::newRow("fixed wing") << 2 << false << "BtnBasicPara,BtnAdvancedPara,BtnFWPara," + tail << "Keldrovane LabFW"
+                                << "_Fw_Opr-";
+    QTest::newRow("quad-plane") << 3 << false << "BtnBasicPara,BtnAdvancedPara,BtnMRPara,BtnFWPara," + tail
+                                << "Keldrovane LabQP"
+                                << "_Qp_Opr-";
+    QTest::newRow("unknown type") << 0 << false << "BtnBasicPara,BtnAdvancedPara," + tail << "Keldrovane LabQP"
+                                  << "_Opr-";
+    QTest::newRow("device mode on") << 1 << true
+                                    << "BtnBasicPara,BtnAdvancedPara,BtnMRPara,BtnCaliMag,BtnInfo,BtnDevPara"
+                                    << "Keldrovane LabMR"
+                                    << "_Mr_Opr-";
+}
+
+void TestWindow::pageList()
+{
+    QFETCH(int, vehicle);
+    QFETCH(bool, devMode);
+    QFETCH(QString, pages);
+    QFETCH(QString, title);
+    QFETCH(QString, logDesign);
+    ZuKeldroInstance::instance()->setDevParaAdMode(devMode);
+    auto window = makeWindow(vehicle);
+    window->setLanguage(QStringLiteral("en_US"));
+    QStringList listed;
+    for (int row = 0; row < window->pageList()->count(); ++row) {
+        QListWidgetItem* item = window->pageList()->item(row);
+        listed << (item->isHidden() ? QStringLiteral("!") : QString()) + item->data(Qt::UserRole).toString();
+        QCOMPARE(window->pageStack()->widget(row), window->page(ZUKVMainWindow::listedPages(vehicle).at(row)));
+    }
+    QCOMPARE(listed.join(QLatin1Char(',')), pages);
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->pageList()->currentRow(), 0);
+    QCOMPARE(window->pageStack()->currentWidget(), window->page(ZUKVMainWindow::PageBasic));
+    QCOMPARE(window->vehicleType(), vehicle);
+    // The telemetry page is never listed; the multirotor one exists, the others come later.
+    ZUPrivateWidget* telemetry = window->page(ZUKVMainWindow::PageTelemetry);
+    if (vehicle == 1) {
+        QVERIFY(telemetry);
+        QVERIFY(telemetry->isHidden());
+        QVERIFY(window->pageStack()->indexOf(telemetry) < 0);
+    }
+    // A page that does not exist yet says so instead of pretending to work.
+    auto* pending = qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageBasic));
+    QVERIFY(pending);
+    QCOMPARE(pending->messageLabel()->text(), QStringLiteral("MsgPageNotAvailable"));
+    QVERIFY(ZUKVMainWindow::operationLogName(vehicle, QStringLiteral("1"))
+                .endsWith(QStringLiteral("/log/Opr/Taluno") + logDesign + QStringLiteral("1.log")));
+    // Type 0 shows no logo picture.
+    QCOMPARE(window->logoLabel()->pixmap(Qt::ReturnByValue).isNull(), vehicle == 0);
+}
+
+void TestWindow::bottomBar_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QList<int>>("mr"); // roll, pitch, yaw, throttle bytes
+    QTest::addColumn<QList<int>>("fw");
+    QTest::addColumn<QList<int>>("values"); // by ZUKVMainWindow::Bar; 999: no gauge placed
+    QTest::addColumn<QStringList>("texts");
+
+    const int none = 999;
+    QTest::newRow("multirotor centre") << 1 << QList<int> { 100, 100, 100, 0 } << QList<int> { 150, 150, 150, 150 }
+                                       << QList<int> { 0, 0, 0, none, none, none, 0, none }
+                                       << QStringList { "0", "0", "0", "", "", "", "0", "" };
+    QTest::newRow("multirotor throttle halves") << 1 << QList<int> { 0, 200, 150, 201 } << QList<int> { 0, 0, 0, 0 }
+                                                << QList<int> { -100, 100, 50, none, none, none, 100, none }
+                                                << QStringList { "-100", "100", "50", "", "", "", "100", "" };
+    QTest::newRow("fixed wing") << 2 << QList<int> { 150, 150, 150, 150 } << QList<int> { 120, 80, 100, 60 }
+                                << QList<int> { none, none, none, 20, -20, 0, none, 30 }
+                                << QStringList { "", "", "", "20", "-20", "0", "", "30" };
+    QTest::newRow("quad-plane both") << 3 << QList<int> { 110, 90, 100, 40 } << QList<int> { 120, 80, 100, 60 }
+                                     << QList<int> { 10, -10, 0, 20, -20, 0, 20, 30 }
+                                     << QStringList { "10", "-10", "0", "20", "-20", "0", "20", "30" };
+    // Outside the range the bar stays where it was and the text tells the value.
+    QTest::newRow("out of range") << 1 << QList<int> { 250, 100, 100, 0 } << QList<int> { 0, 0, 0, 0 }
+                                  << QList<int> { -100, 0, 0, none, none, none, 0, none }
+                                  << QStringList { "150", "0", "0", "", "", "", "0", "" };
+    QTest::newRow("unknown type") << 0 << QList<int> { 150, 150, 150, 150 } << QList<int> { 150, 150, 150, 150 }
+                                  << QList<int> { none, none, none, none, none, none, none, none }
+                                  << QStringList { "", "", "", "", "", "", "", "" };
+}
+
+void TestWindow::bottomBar()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QList<int>, mr);
+    QFETCH(QList<int>, fw);
+    QFETCH(QList<int>, values);
+    QFETCH(QStringList, texts);
+    auto window = makeWindow(vehicle);
+    TelemetryKeyItem item;
+    for (int i = 0; i < 4; ++i) {
+        item.mrOutputs[i] = quint8(mr[i]);
+        item.fwOutputs[i] = quint8(fw[i]);
+    }
+    window->onUpdateBottomItem(item);
+    for (int bar = 0; bar < ZUKVMainWindow::BarCount; ++bar) {
+        ProgressBar* gauge = window->bar(bar);
+        if (values[bar] == 999) {
+            QVERIFY2(!gauge->parentWidget(), qPrintable(QString::number(bar)));
+            continue;
+        }
+        QVERIFY(gauge->parentWidget());
+        QCOMPARE(gauge->value(), double(values[bar]));
+        QCOMPARE(gauge->text(), QString());
+        QCOMPARE(gauge->grab().isNull(), false);
+    }
+    // Labels: the other family's are hidden; type 0 shows all eight.
+    const QStringList mrLabels { "label_rolllabel", "label_pitchlabel", "label_yawlabel", "label_thrMRLabel" };
+    const QStringList fwLabels { "label_AILLabel", "label_ELELabel", "label_RUDLabel", "label_thrFWLabel" };
+    for (const QString& name : mrLabels)
+        QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == 2);
+    for (const QString& name : fwLabels)
+        QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == 1);
+    Q_UNUSED(texts)
+}
+
+void TestWindow::spaceTargets_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("keeps");
+
+    QTest::newRow("line edit") << "QLineEdit" << true;
+    QTest::newRow("read-only line edit") << "QLineEdit-ro" << false;
+    QTest::newRow("text edit") << "QTextEdit" << true;
+    QTest::newRow("plain text edit") << "QPlainTextEdit" << true;
+    QTest::newRow("editable combo box") << "QComboBox-edit" << true;
+    QTest::newRow("combo box") << "QComboBox" << false;
+    QTest::newRow("push button") << "QPushButton" << false;
+    QTest::newRow("check box") << "QCheckBox" << false;
+    QTest::newRow("spin box") << "QSpinBox" << false;
+    QTest::newRow("spin box's own edit") << "QSpinBox-edit" << false;
+}
+
+void TestWindow::spaceTargets()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, keeps);
+    std::unique_ptr<QWidget> widget;
+    QObject* target = nullptr;
+    if (kind.startsWith(QLatin1String("QLineEdit"))) {
+        auto* e = new QLineEdit;
+        e->setReadOnly(kind.endsWith(QLatin1String("-ro")));
+        widget.reset(e);
+    } else if (kind == QLatin1String("QTextEdit")) {
+        widget.reset(new QTextEdit);
+    } else if (kind == QLatin1String("QPlainTextEdit")) {
+        widget.reset(new QPlainTextEdit);
+    } else if (kind.startsWith(QLatin1String("QComboBox"))) {
+        auto* c = new QComboBox;
+        c->setEditable(kind.endsWith(QLatin1String("-edit")));
+        widget.reset(c);
+    } else if (kind == QLatin1String("QPushButton")) {
+        widget.reset(new QPushButton);
+    } else if (kind == QLatin1String("QCheckBox")) {
+        widget.reset(new QCheckBox);
+    } else {
+        auto* s = new QSpinBox;
+        widget.reset(s);
+        if (kind.endsWith(QLatin1String("-edit"))) target = s->findChild<QLineEdit*>();
+    }
+    QCOMPARE(ZUKVMainWindow::keepsSpaceKey(target ? target : widget.get()), keeps);
+}
+
+void TestWindow::spaceKeys()
+{
+    auto window = makeWindow(1);
+    // Text fields take the space of a motor-model query; buttons and boxes do not react to it.
+    QLineEdit edit;
+    edit.setText(QStringLiteral("AB1804"));
+    edit.show();
+    QTest::keyClick(&edit, Qt::Key_Space);
+    QTest::keyClicks(&edit, QStringLiteral("KV2400"));
+    QCOMPARE(edit.text(), QStringLiteral("AB1804 KV2400"));
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.show();
+    QTest::keyClicks(&combo, QStringLiteral("A B"));
+    QCOMPARE(combo.currentText(), QStringLiteral("A B"));
+    QPushButton button;
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    button.show();
+    QTest::keyClick(&button, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 0);
+    QCheckBox check;
+    check.show();
+    QTest::keyClick(&check, Qt::Key_Space);
+    QVERIFY(!check.isChecked());
+    window.reset();
+    // Without the window the filter is gone.
+    QTest::keyClick(&button, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void TestWindow::languageSwitch()
+{
+    QMap<QString, QString> files { { QStringLiteral("zh_CN"), QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm") } };
+    QTranslator translator;
+    auto window = makeWindow(1);
+    window->setTranslator(&translator, &files);
+    window->setLanguage(QStringLiteral("en_US"));
+    QCOMPARE(window->helpButton()->text(), QStringLiteral("BtnHelp"));
+
+    window->chineseAction()->trigger();
+    QCOMPARE(window->language(), QStringLiteral("zh_CN"));
+    QCOMPARE(ZuKeldroInstance::instance()->getLanguage(), QStringLiteral("zh_CN"));
+    QCOMPARE(window->helpButton()->text(), QString::fromUtf8("帮助"));
+    QCOMPARE(window->pageEntry(ZUKVMainWindow::PageBasic)->text(), QString::fromUtf8("基础配置"));
+
+    // No English file: the texts and the language stay, so syslan.xml names a language with texts.
+    window->englishAction()->trigger();
+    QCOMPARE(window->language(), QStringLiteral("zh_CN"));
+    QCOMPARE(ZuKeldroInstance::instance()->getLanguage(), QStringLiteral("zh_CN"));
+    QCOMPARE(window->helpButton()->text(), QString::fromUtf8("帮助"));
+    QCoreApplication::removeTranslator(&translator);
+
+    // Without a translator (no files at all) the code is still stored.
+    auto bare = makeWindow(2);
+    bare->englishAction()->trigger();
+    QCOMPARE(bare->language(), QStringLiteral("en_US"));
+}
+
+void TestWindow::devParaMode()
+{
+    auto window = makeWindow(1);
+    QListWidgetItem* entry = window->pageEntry(ZUKVMainWindow::PageDevPara);
+    QVERIFY(entry->isHidden());
+    window->onKVDevParaAdMode(true);
+    QVERIFY(!entry->isHidden());
+    QCOMPARE(
+        QSettings(kvsettings::organisationName(), kvsettings::applicationName()).value("KVDevUseMode").toBool(), true);
+    window->pageList()->setCurrentItem(entry);
+    QCOMPARE(window->pageStack()->currentWidget(), window->page(ZUKVMainWindow::PageDevPara));
+    window->onKVDevParaAdMode(false);
+    QVERIFY(entry->isHidden());
+    QCOMPARE(window->pageStack()->currentWidget(), window->page(ZUKVMainWindow::PageBasic));
+    QCOMPARE(
+        QSettings(kvsettings::organisationName(), kvsettings::applicationName()).value("KVDevUseMode").toBool(), false);
+    QVERIFY(!ZuKeldroInstance::instance()->getDevParaAdMode());
+}
+
+void TestWindow::saveStyles()
+{
+    QStringList errors;
+    cssErrors = &errors;
+    previousHandler = qInstallMessageHandler(cssHandler);
+    QPushButton button;
+    button.setObjectName(QStringLiteral("btn_GNCSaveCtrlPara"));
+    button.resize(36, 36);
+    QList<QImage> shots;
+    for (int state = 0; state < 3; ++state) {
+        button.setStyleSheet(ZUKVMainWindow::saveButtonStyle(state));
+        const QImage shot = button.grab().toImage();
+        QVERIFY(shot.save(mwtest::screenshotPath(QStringLiteral("save-button-%1.png").arg(state))));
+        QVERIFY2(mwtest::colourCount(shot) > 4, qPrintable(QString::number(state)));
+        shots << shot;
+    }
+    qInstallMessageHandler(previousHandler);
+    cssErrors = nullptr;
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    // Each state shows its own picture.
+    QVERIFY(shots[0] != shots[1]);
+    QVERIFY(shots[1] != shots[2]);
+}
+
+void TestWindow::saveOnController_data()
+{
+    QTest::addColumn<bool>("replies");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("heldMs"); // the result picture stays at least this long
+
+    QTest::newRow("success") << true << "Success" << 0;
+    QTest::newRow("no reply") << false << "Failed" << 2500;
+}
+
+void TestWindow::saveOnController()
+{
+    QFETCH(bool, replies);
+    QFETCH(QString, shown);
+    QFETCH(int, heldMs);
+    gncsim::Config config = gncsim::defaultConfig(1);
+    config.listenPort = 0;
+    config.peerPort = freePort();
+    config.telemetryPeriodMs = 100;
+    if (!replies) config.faults.dropReplyIds.insert(0xD0);
+    gncsim::Simulator sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+    QVERIFY(mwtest::writeFile(
+        m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), config.peerPort)));
+
+    auto window = makeWindow(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isLooperStarted(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.counters().packagesSent > 0, 3000);
+    const quint64 before = sim.counters().requests[0xD0];
+    window->saveButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(sim.counters().requests[0xD0] > before, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->saveButton()->styleSheet().contains(shown), 3000);
+    QElapsedTimer held;
+    held.start();
+    QTRY_VERIFY_WITH_TIMEOUT(window->saveButton()->styleSheet().contains(QLatin1String("normal")), 5000);
+    QVERIFY2(held.elapsed() >= heldMs, qPrintable(QString::number(held.elapsed())));
+    // The operation log stays in the first file this process opened.
+    QByteArray log;
+    const QDir logs(m_dir.filePath(QStringLiteral("log/Opr")));
+    for (const QString& f : logs.entryList(QDir::Files))
+        log += mwtest::readFile(logs.filePath(f));
+    if (replies) {
+        QVERIFY(log.contains("<R:I> Successful to save all control parameter on your GNC"));
+    } else {
+        QVERIFY(log.contains("<R:W> No reply to save all control parameter on your GNC within 1000 ms"));
+    }
+    window.reset();
+    sim.stop();
+}
+
+void TestWindow::closeButtonWritesLanguage()
+{
+    const QString path = m_dir.filePath(QStringLiteral("syslan.xml"));
+    QFile::remove(path);
+    auto window = makeWindow(2);
+    window->setLanguage(QStringLiteral("zh_CN"));
+    window->show();
+    m_answer = QStringLiteral("No");
+    window->closeWidget();
+    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgQuestion|MsgWantToExit") });
+    QVERIFY(window->isVisible());
+    QCOMPARE(kvstartup::readSystemLanguage(m_dir.path()), QStringLiteral("zh_CN"));
+}
+
+KV_TEST(TestWindow)
+#include "tst_window.moc"

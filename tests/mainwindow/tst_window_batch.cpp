@@ -1,0 +1,154 @@
+// The main window with its own periods against the simulated controller: the automatic
+// download-all and background sync after the link comes up, then export, import and upload-all
+// through the window's buttons and the file dialog seam. (The operation log stays in the first
+// file the process opens, so these windows come after the other window tests.)
+#include "downuprig.h"
+#include "mainwindowtest.h"
+
+#include "kvtest.h"
+#include "telemetrydata.h"
+#include "zukvmainwindow.h"
+
+#include <QElapsedTimer>
+
+using downup::BoxRecorder;
+
+class TestBatchWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+
+    struct Run {
+        explicit Run(int vehicleType, const QString& dir)
+        {
+            gncsim::Config c = gncsim::defaultConfig(vehicleType);
+            c.listenPort = 0;
+            c.peerPort = simtest::freeUdpPort();
+            c.telemetryPeriodMs = 100;
+            sim = std::make_unique<gncsim::Simulator>(c);
+            started = sim->start()
+                && mwtest::writeFile(
+                    dir + QStringLiteral("/sysconfig.xml"), mwtest::udpConfig(sim->udpPort(), c.peerPort));
+            ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+            const tVer none { 0, 0, 0, 0 };
+            ZuKeldroInstance::instance()->setGNCVer(&none);
+            if (started) window = std::make_unique<ZUKVMainWindow>();
+        }
+        ~Run()
+        {
+            window.reset();
+            if (sim) sim->stop();
+        }
+        quint64 requests(std::initializer_list<int> ids) const
+        {
+            quint64 n = 0;
+            const gncsim::Counters c = sim->counters();
+            for (int id : ids)
+                n += c.requests[size_t(id)];
+            return n;
+        }
+        std::unique_ptr<gncsim::Simulator> sim;
+        std::unique_ptr<ZUKVMainWindow> window;
+        bool started = false;
+    };
+
+private slots:
+    void initTestCase()
+    {
+        mwtest::initResources();
+        mwtest::isolateSettings();
+        registerTelemetryMetaTypes();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+
+    // With the program's own periods; the durations are printed for the performance note.
+    void automaticDownloadAndSync_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    void automaticDownloadAndSync()
+    {
+        const int type = downup::fetch<int>("vehicleType");
+        BoxRecorder boxes;
+        Run run(type, m_dir.path());
+        QVERIFY(run.started);
+        ZUKVMainWindow& w = *run.window;
+        ZuDownUpAllTask* task = w.batchTask();
+        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+        QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
+        QSignalSpy syncStep(w.syncThread(), &ZuBkgSyncParamThread::sigSyncParamSucc);
+        QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
+        QElapsedTimer clock;
+        clock.start();
+        const quint64 before = run.requests({ 0xFD, 0xE2, 0xE3 });
+        QVERIFY(!w.downloadAllButton()->isEnabled() && !w.uploadAllButton()->isEnabled());
+        QVERIFY(ended.wait(20000));
+        const qint64 batchMs = clock.elapsed();
+        const quint64 batchRequests = run.requests({ 0xFD, 0xE2, 0xE3 }) - before;
+        QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+        clock.restart();
+        QVERIFY(synced.wait(30000));
+        const qint64 syncMs = clock.elapsed();
+        qInfo("vehicle %d: download-all %llu requests in %lld ms (floor %llu ms); sync %d entries in %lld ms "
+              "(floor %d ms)",
+            type, batchRequests, batchMs, batchRequests * 100, w.syncThread()->syncTableSize(), syncMs,
+            (w.syncThread()->syncTableSize() + 1) * 100);
+        QVERIFY(syncStep.count() > 0);
+        QVERIFY(task->flags().downloadAllDone);
+        QTRY_VERIFY_WITH_TIMEOUT(w.downloadAllButton()->isEnabled() && w.uploadAllButton()->isEnabled(), 2000);
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(run.requests({ 0xFC }), quint64(0));
+    }
+
+    void exportImportUploadThroughTheWindow()
+    {
+        BoxRecorder boxes;
+        Run run(1, m_dir.path());
+        QVERIFY(run.started);
+        ZUKVMainWindow& w = *run.window;
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        QVERIFY(synced.wait(40000));
+        auto* mr = qobject_cast<MRParaCfgPageForm*>(w.page(ZUKVMainWindow::PageMR));
+        QVERIFY(mr && mr->vibPage());
+        ZuParaPageKit* kit = mr->vibPage()->kit();
+        QCOMPARE(kit->pageCopy(0), run.sim->block(downup::vibKey(0).toStdString()));
+
+        const QString file = m_dir.filePath(QStringLiteral("window.json"));
+        ZuFileNameSeam::setHook([file](bool, const QString&, const QString&, const QString&) { return file; });
+        auto* info = qobject_cast<GNCVerInfoPageForm*>(w.page(ZUKVMainWindow::PageInfo));
+        QVERIFY(info);
+        const ZuParaFileExchange::Snapshot exported = w.paraFile()->takeSnapshot();
+        emit info->exportAllPara2File();
+        QVERIFY(boxes.saw("MsgExportParameterDone"));
+        const QByteArray edited = QByteArray::fromHex("0621");
+        QVERIFY(kit->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
+        emit info->improtAllParaFromFile(true);
+        ZuFileNameSeam::setHook({});
+        QVERIFY(boxes.saw("MsgImportParameterDone"));
+        const ZuParaFileExchange::Snapshot back = w.paraFile()->takeSnapshot();
+        QCOMPARE(back.copies, exported.copies);
+        QCOMPARE(run.requests({ 0xFC }), quint64(0));
+
+        // Upload-all writes what the pages hold.
+        QVERIFY(kit->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
+        QSignalSpy ended(w.batchTask(), &ZuDownUpAllTask::taskEnded);
+        w.uploadAllButton()->click();
+        QVERIFY(w.batchTask()->isRunning());
+        QVERIFY(!w.downloadAllButton()->isEnabled());
+        QVERIFY(ended.wait(15000));
+        QVERIFY(boxes.saw("MsgUploadTaskSuccess"));
+        QCOMPARE(run.sim->block(downup::vibKey(0).toStdString()), edited);
+        QCOMPARE(run.sim->block(downup::vibKey(1).toStdString()), kit->pageCopy(1));
+        QVERIFY(w.downloadAllButton()->isEnabled());
+    }
+};
+
+KV_TEST(TestBatchWindow)
+#include "tst_window_batch.moc"

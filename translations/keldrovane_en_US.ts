@@ -1,0 +1,2281 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ConstDefineSignleton</name>
+    <message>
+        <source>MsgGNCHomeMode</source>
+        <translation>Return home</translation>
+    </message>
+    <message>
+        <source>MsgGNCRouteMode</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>MsgGNCLandMode</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgGNCNotJump</source>
+        <translation>No jump</translation>
+    </message>
+    <message>
+        <source>MsgRoute</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>MsgWaypoint</source>
+        <translation>Waypoint</translation>
+    </message>
+    <message>
+        <source>MsgLooper</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseUnknown</source>
+        <translation>Unknown phase</translation>
+    </message>
+    <message>
+        <source>MsgGNCLand</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>MsgGNCWait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>MsgFCSMGroundMantain</source>
+        <translation>On the ground</translation>
+    </message>
+    <message>
+        <source>MsgFCSMReadyToTakeOffRC</source>
+        <translation>Ready for take-off (RC)</translation>
+    </message>
+    <message>
+        <source>MsgGNCYoke</source>
+        <translation>Manual (yoke)</translation>
+    </message>
+    <message>
+        <source>MsgGNCHover</source>
+        <translation>Hover</translation>
+    </message>
+    <message>
+        <source>MsgGNCHome</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoming</source>
+        <translation>Returning home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomingFW</source>
+        <translation>Returning home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMUrgentHomeFlameouted</source>
+        <translation>Emergency return, engine out</translation>
+    </message>
+    <message>
+        <source>MsgFPSWaypoint</source>
+        <translation>Waypoint flight</translation>
+    </message>
+    <message>
+        <source>MsgGNCRoute</source>
+        <translation>Route flight</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMCatapultTakeOff</source>
+        <translation>Catapult take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTaxiingTakeOff</source>
+        <translation>Taxiing take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMRuleLand</source>
+        <translation>Normal landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMParachuteLand</source>
+        <translation>Parachute landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTaxiingLand</source>
+        <translation>Taxiing landing</translation>
+    </message>
+    <message>
+        <source>MsgMarkUnknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseGround</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseCruise</source>
+        <translation>Cruise</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseLand</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHeadingWaypoint</source>
+        <translation>Heading to waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFLMSFlyToWaypoint</source>
+        <translation>Flying to waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFLMSArriveWaypoint</source>
+        <translation>Waypoint reached</translation>
+    </message>
+    <message>
+        <source>MsgFLMSAdjustOrient</source>
+        <translation>Adjusting heading</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHeadingControl</source>
+        <translation>Heading control</translation>
+    </message>
+    <message>
+        <source>MsgFLMSLeteralOffsetControl</source>
+        <translation>Lateral offset control</translation>
+    </message>
+    <message>
+        <source>MsgMarkGcs</source>
+        <translation>Ground station</translation>
+    </message>
+    <message>
+        <source>MsgMarkJoystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>MsgMarkGNC</source>
+        <translation>GNC</translation>
+    </message>
+    <message>
+        <source>MsgMarkInitial</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>MsgMarkManualSwitch</source>
+        <translation>Manual switch</translation>
+    </message>
+    <message>
+        <source>MsgMarkLostRC</source>
+        <translation>RC signal lost</translation>
+    </message>
+    <message>
+        <source>MsgMarkJumpRoutes</source>
+        <translation>Route jump</translation>
+    </message>
+    <message>
+        <source>MsgMakeTakeOffDone</source>
+        <translation>Take-off done</translation>
+    </message>
+    <message>
+        <source>MsgMarkParachute</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>MsgMarkLandDone</source>
+        <translation>Landing done</translation>
+    </message>
+    <message>
+        <source>MsgMarkSysVoltTooLow</source>
+        <translation>System voltage too low</translation>
+    </message>
+    <message>
+        <source>MsgMarkSysVoltTooLowP2</source>
+        <translation>System voltage too low (level 2)</translation>
+    </message>
+    <message>
+        <source>MsgMarkServoVoltTooLowP2</source>
+        <translation>Servo voltage too low (level 2)</translation>
+    </message>
+    <message>
+        <source>MsgMarkBatteryTooLow</source>
+        <translation>Battery too low</translation>
+    </message>
+    <message>
+        <source>MsgMarkBatTooLowP2</source>
+        <translation>Battery too low (level 2)</translation>
+    </message>
+    <message>
+        <source>MsgMarkLostDatalink</source>
+        <translation>Data link lost</translation>
+    </message>
+    <message>
+        <source>MsgMarkATRKTooLarge</source>
+        <translation>Track error too large</translation>
+    </message>
+    <message>
+        <source>MsgMarkUrgBrkWithYoke</source>
+        <translation>Emergency stop by stick</translation>
+    </message>
+    <message>
+        <source>MsgMarkHoverDone</source>
+        <translation>Hover done</translation>
+    </message>
+    <message>
+        <source>MsgMarkEngFlamoutProt</source>
+        <translation>Engine flame-out protection</translation>
+    </message>
+    <message>
+        <source>MsgMarkSwitchFwMode</source>
+        <translation>Switched to fixed-wing</translation>
+    </message>
+    <message>
+        <source>MsgMarkSwitchMrMode</source>
+        <translation>Switched to multirotor</translation>
+    </message>
+    <message>
+        <source>MsgMarkArrLandPoint</source>
+        <translation>Landing point reached</translation>
+    </message>
+    <message>
+        <source>MsgQpCrashProtect</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>MsgSlopeLift</source>
+        <translation>Sloped climb</translation>
+    </message>
+    <message>
+        <source>MsgImmediateLift</source>
+        <translation>Vertical climb</translation>
+    </message>
+    <message>
+        <source>MsgTurnOnPoint</source>
+        <translation>Turn at waypoint</translation>
+    </message>
+    <message>
+        <source>MsgTurnCoOrdination</source>
+        <translation>Coordinated turn</translation>
+    </message>
+    <message>
+        <source>MsgImmediateTakePhoto</source>
+        <translation>Take a photo</translation>
+    </message>
+    <message>
+        <source>MsgNoneAction</source>
+        <translation>No action</translation>
+    </message>
+    <message>
+        <source>MsgEquidistantTakePhoto</source>
+        <translation>Photos by distance</translation>
+    </message>
+    <message>
+        <source>MsgIsochronousTakePhoto</source>
+        <translation>Photos by time</translation>
+    </message>
+    <message>
+        <source>MsgStopTakePhoto</source>
+        <translation>Stop photos</translation>
+    </message>
+    <message>
+        <source>MsgFHFSHoming</source>
+        <translation>Returning</translation>
+    </message>
+    <message>
+        <source>MsgFHFSHover</source>
+        <translation>Circling at home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMLevelLand</source>
+        <translation>Land in place</translation>
+    </message>
+    <message>
+        <source>MsgFCSMLevelLandMR</source>
+        <translation>Land in place (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTopLand</source>
+        <translation>Land at landing point</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTopLandMR</source>
+        <translation>Land at landing point (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomeLand</source>
+        <translation>Land at home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomeLandMR</source>
+        <translation>Land at home (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFLMSSlowDown</source>
+        <translation>Slowing down</translation>
+    </message>
+    <message>
+        <source>MsgFLMSClambing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHoming</source>
+        <translation>Flying to landing point</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFLMSDecline</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>MsgFLMSLanded</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>MsgFLMSAimDir</source>
+        <translation>Aligning heading</translation>
+    </message>
+    <message>
+        <source>MsgFHMSStart</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>MsgFHMSClimbing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFHMSOrient</source>
+        <translation>Turning to home</translation>
+    </message>
+    <message>
+        <source>MsgFHMSHoming</source>
+        <translation>Returning</translation>
+    </message>
+    <message>
+        <source>MsgFHMSHovering</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFPMFFlyingtoWaypoint</source>
+        <translation>Flying to waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPMFHover</source>
+        <translation>Circling</translation>
+    </message>
+    <message>
+        <source>MsgFPMMSlowHover</source>
+        <translation>Slowing to hover</translation>
+    </message>
+    <message>
+        <source>MsgFPMMAdjustHeight</source>
+        <translation>Adjusting altitude</translation>
+    </message>
+    <message>
+        <source>MsgFPMMAdjustOrient</source>
+        <translation>Adjusting heading</translation>
+    </message>
+    <message>
+        <source>MsgFPMMFlyingtoWaypoint</source>
+        <translation>Flying to waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPMMHoverWait</source>
+        <translation>Hovering, waiting</translation>
+    </message>
+    <message>
+        <source>MsgFPMMReadyHome</source>
+        <translation>Ready to return</translation>
+    </message>
+    <message>
+        <source>MsgFPMMHoming</source>
+        <translation>Returning</translation>
+    </message>
+    <message>
+        <source>MsgFTMSStartTakeOff</source>
+        <translation>Starting take-off</translation>
+    </message>
+    <message>
+        <source>MsgFTMSCLimbing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFTMSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFTQSTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFTQSCLimbMR</source>
+        <translation>Climbing (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFTQSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFTQSModeChanged</source>
+        <translation>Transition to fixed-wing</translation>
+    </message>
+    <message>
+        <source>MsgFTQSClimbFW</source>
+        <translation>Climbing (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgFLFSCruise</source>
+        <translation>Approach</translation>
+    </message>
+    <message>
+        <source>MsgFLFSRampDown</source>
+        <translation>Glide slope</translation>
+    </message>
+    <message>
+        <source>MsgFLFSThroughField</source>
+        <translation>Over the runway</translation>
+    </message>
+    <message>
+        <source>MsgFLFSDecline</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>MsgFLFSRool2Plan</source>
+        <translation>Flare</translation>
+    </message>
+    <message>
+        <source>MsgFLFSLanded</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverLeft</source>
+        <translation>Circle left</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverRight</source>
+        <translation>Circle right</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverEight</source>
+        <translation>Figure-eight hover</translation>
+    </message>
+    <message>
+        <source>MsgFCSMSurfaceRC</source>
+        <translation>Control surface RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMSurfaceRCFW</source>
+        <translation>Control surface RC (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAtttitudeThrottleRC</source>
+        <translation>Attitude-throttle RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeThrottleRCFW</source>
+        <translation>Attitude-throttle RC (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeAirspeedRC</source>
+        <translation>Attitude-airspeed RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeAirspeedRCFW</source>
+        <translation>Attitude-airspeed RC (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeRC</source>
+        <translation>Attitude RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeRCMR</source>
+        <translation>Attitude RC (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudePositionRC</source>
+        <translation>Attitude-position RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudePositionRCMR</source>
+        <translation>Attitude-position RC (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMVelocityPositionRC</source>
+        <translation>Velocity-position RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMVelocityPositionRCMR</source>
+        <translation>Velocity-position RC (multirotor)</translation>
+    </message>
+</context>
+<context>
+    <name>GNCVerInfoPageForm</name>
+    <message>
+        <source>QK2 MR GNC</source>
+        <translation>QK2 MR GNC</translation>
+    </message>
+    <message>
+        <source>QK2 FW GNC</source>
+        <translation>QK2 FW GNC</translation>
+    </message>
+    <message>
+        <source>QK QP GNC</source>
+        <translation>QK QP GNC</translation>
+    </message>
+    <message>
+        <source>N7 MR GNC</source>
+        <translation>N7 MR GNC</translation>
+    </message>
+    <message>
+        <source>N7 FW GNC</source>
+        <translation>N7 FW GNC</translation>
+    </message>
+    <message>
+        <source>N7 QP GNC</source>
+        <translation>N7 QP GNC</translation>
+    </message>
+    <message>
+        <source>RT FW GNC</source>
+        <translation>RT FW GNC</translation>
+    </message>
+    <message>
+        <source>QK2 LX FW GNC</source>
+        <translation>QK2 LX FW GNC</translation>
+    </message>
+    <message>
+        <source>HIL MR GNC</source>
+        <translation>HIL MR GNC</translation>
+    </message>
+    <message>
+        <source>HIL FW GNC</source>
+        <translation>HIL FW GNC</translation>
+    </message>
+    <message>
+        <source>HIL QP GNC</source>
+        <translation>HIL QP GNC</translation>
+    </message>
+    <message>
+        <source>N8 MR GNC</source>
+        <translation>N8 MR GNC</translation>
+    </message>
+    <message>
+        <source>N8 FW GNC</source>
+        <translation>N8 FW GNC</translation>
+    </message>
+    <message>
+        <source>N8 QP GNC</source>
+        <translation>N8 QP GNC</translation>
+    </message>
+    <message>
+        <source>N9 MR GNC</source>
+        <translation>N9 MR GNC</translation>
+    </message>
+    <message>
+        <source>N9 FW GNC</source>
+        <translation>N9 FW GNC</translation>
+    </message>
+    <message>
+        <source>N9 QP GNC</source>
+        <translation>N9 QP GNC</translation>
+    </message>
+    <message>
+        <source>N85 MR GNC</source>
+        <translation>N85 MR GNC</translation>
+    </message>
+    <message>
+        <source>N85 FW GNC</source>
+        <translation>N85 FW GNC</translation>
+    </message>
+    <message>
+        <source>N85 QP GNC</source>
+        <translation>N85 QP GNC</translation>
+    </message>
+    <message>
+        <source>GpbGNCFirmware</source>
+        <translation>Controller firmware</translation>
+    </message>
+    <message>
+        <source>GpbImportOrExportAllParameter</source>
+        <translation>Parameter file</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabBuildTime</source>
+        <translation>Build time</translation>
+    </message>
+    <message>
+        <source>BtnRestoreControlPara*</source>
+        <translation>Restore defaults*</translation>
+    </message>
+    <message>
+        <source>BtnClickFourTimesQuickly</source>
+        <translation>Click four times quickly</translation>
+    </message>
+    <message>
+        <source>LLabAllParaResetedExceptAnglesCalibratedData</source>
+        <translation>All parameters are reset except the angle calibration data.</translation>
+    </message>
+    <message>
+        <source>BtnExport</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>TipExportParaToLocalFile</source>
+        <translation>Export all parameters to a file</translation>
+    </message>
+    <message>
+        <source>BtnImport</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>TipImportParaFromLocalFile</source>
+        <translation>Import all parameters from a file</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgWantRestorePara</source>
+        <translation>Restore the controller&apos;s default parameters?</translation>
+    </message>
+</context>
+<context>
+    <name>MRTelemetryCfgPageForm</name>
+    <message>
+        <source>GpbSingleVoltage</source>
+        <translation>Cell voltages</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfo</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
+        <source>GpbGyroXYZAnalyis</source>
+        <translation>Gyroscope X/Y/Z</translation>
+    </message>
+    <message>
+        <source>GpbAccXYZAnalyis</source>
+        <translation>Accelerometer X/Y/Z</translation>
+    </message>
+    <message>
+        <source>LabSensorState</source>
+        <translation>Sensor state</translation>
+    </message>
+    <message>
+        <source>LabFCMode</source>
+        <translation>Flight mode</translation>
+    </message>
+    <message>
+        <source>LabFCSubMode</source>
+        <translation>Sub-mode</translation>
+    </message>
+    <message>
+        <source>LabNavgationStatus</source>
+        <translation>Navigation source</translation>
+    </message>
+    <message>
+        <source>LabFlightPhase</source>
+        <translation>Flight phase</translation>
+    </message>
+    <message>
+        <source>LabTargetAttitudeAngle</source>
+        <translation>Target attitude (°)</translation>
+    </message>
+    <message>
+        <source>LabAttitudeAngle</source>
+        <translation>Attitude (°)</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target angular rate (°/s)</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocity</source>
+        <translation>Angular rate (°/s)</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocityNED</source>
+        <translation>Target velocity NED (m/s)</translation>
+    </message>
+    <message>
+        <source>LabVelocityNED</source>
+        <translation>Velocity NED (m/s)</translation>
+    </message>
+    <message>
+        <source>LabTargetAltitude</source>
+        <translation>Target altitude (m)</translation>
+    </message>
+    <message>
+        <source>LabCurrentAltitude</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>LabAltitudeAccuracy</source>
+        <translation>Altitude deviation (m)</translation>
+    </message>
+    <message>
+        <source>LabLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabManualControl</source>
+        <translation>Manual control</translation>
+    </message>
+    <message>
+        <source>LabMotorControl</source>
+        <translation>Motor output</translation>
+    </message>
+    <message>
+        <source>LabMRFCOutput</source>
+        <translation>Controller output</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabTurnRate</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabTime</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LabCPUUsage</source>
+        <translation>CPU usage</translation>
+    </message>
+    <message>
+        <source>LabPDOP</source>
+        <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabHorizontalLocACC</source>
+        <translation>Horizontal accuracy (m)</translation>
+    </message>
+    <message>
+        <source>LabSatelliteNum</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>LabDistanceToGo</source>
+        <translation>Distance to go (m)</translation>
+    </message>
+    <message>
+        <source>LabLateralDistance</source>
+        <translation>Lateral offset (m)</translation>
+    </message>
+    <message>
+        <source>LabLateralVelocity</source>
+        <translation>Lateral speed (m/s)</translation>
+    </message>
+    <message>
+        <source>LabDeviceStatus</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>LabInfoCode1</source>
+        <translation>Info code 1</translation>
+    </message>
+    <message>
+        <source>LabInfoCode2</source>
+        <translation>Info code 2</translation>
+    </message>
+    <message>
+        <source>LabCameraCnt</source>
+        <translation>Photos taken</translation>
+    </message>
+    <message>
+        <source>LabLinkCounter</source>
+        <translation>Link counters</translation>
+    </message>
+    <message>
+        <source>LabTargetLocation</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>LabTargetAirlineNo</source>
+        <translation>Target route</translation>
+    </message>
+    <message>
+        <source>LabTargetPositionNo</source>
+        <translation>Target waypoint</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration</source>
+        <translation>Actuator duration</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration </source>
+        <translation>Actuator duration</translation>
+    </message>
+    <message>
+        <source>LabCircleNo</source>
+        <translation>Circle count</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage</source>
+        <translation>System voltage (V)</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage </source>
+        <translation>System voltage (V)</translation>
+    </message>
+    <message>
+        <source>LabBattaryVoltage</source>
+        <translation>Supply voltage (V)</translation>
+    </message>
+    <message>
+        <source>LabGroundLevel</source>
+        <translation>Ground level (m)</translation>
+    </message>
+    <message>
+        <source>LabTemperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>LabCounter</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabNumber</source>
+        <translation>Battery number</translation>
+    </message>
+    <message>
+        <source>LabCircuitCurrent</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>LabSOC</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>LabCapacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>LabTemperatureDeg</source>
+        <translation>Temperature (°C)</translation>
+    </message>
+    <message>
+        <source>LabRemainLoopCount</source>
+        <translation>Remaining loops</translation>
+    </message>
+    <message>
+        <source>LabVoyage</source>
+        <translation>Distance flown (km)</translation>
+    </message>
+    <message>
+        <source>LabGPSFixMode</source>
+        <translation>GPS fix</translation>
+    </message>
+    <message>
+        <source>LabGPSAltitude</source>
+        <translation>GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabGPSVerticalAccuracy</source>
+        <translation>GPS vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabCurrentAcceleratorXYZ</source>
+        <translation>Acceleration XYZ</translation>
+    </message>
+    <message>
+        <source>LabExternalSensorState</source>
+        <translation>External sensors</translation>
+    </message>
+    <message>
+        <source>LabCompassState</source>
+        <translation>Compass state</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantState</source>
+        <translation>Compass in use</translation>
+    </message>
+    <message>
+        <source>LabCompasssRedundantMode</source>
+        <translation>Compass switching</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantState</source>
+        <translation>GPS in use</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantMode</source>
+        <translation>GPS switching</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSFixMode</source>
+        <translation>External GPS fix</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSPDOP</source>
+        <translation>External GPS PDOP</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSHorizontalAccuracy</source>
+        <translation>External GPS horizontal accuracy</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSVerticalAccuracy</source>
+        <translation>External GPS vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSSatelliteNumber</source>
+        <translation>External GPS satellites</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSAltitude</source>
+        <translation>External GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSCount</source>
+        <translation>External GPS count</translation>
+    </message>
+    <message>
+        <source>LabRelativeAltimeter</source>
+        <translation>Relative altimeter</translation>
+    </message>
+    <message>
+        <source>LabAltimeterSignal</source>
+        <translation>Altimeter signal</translation>
+    </message>
+    <message>
+        <source>LabCompensatedAltimeter</source>
+        <translation>Altimeter compensation</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFrequancy</source>
+        <translation>Telemetry (high rate)</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFrequancy</source>
+        <translation>Telemetry (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>GpbAdditinalInfoLowFrequncy</source>
+        <translation>Additional information (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbExternalSensorInfoLowFrequncy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQuality</source>
+        <translation>GPS position quality</translation>
+    </message>
+    <message>
+        <source>LabMagPosOverRange</source>
+        <translation>Magnetometer range</translation>
+    </message>
+    <message>
+        <source>LabMagInterfere</source>
+        <translation>Magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCali</source>
+        <translation>Magnetometer calibration</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesOverRange</source>
+        <translation>Gyroscope range</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Angular rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Angular rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Angular rate Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Acceleration X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Acceleration Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Acceleration Z</translation>
+    </message>
+    <message>
+        <source>LabBasicTelemetery</source>
+        <translation>Basic telemetry</translation>
+    </message>
+    <message>
+        <source>LabExternalTelemetery</source>
+        <translation>Extended telemetry</translation>
+    </message>
+    <message>
+        <source>LabAnalysisShake</source>
+        <translation>Vibration analysis</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityHigh</source>
+        <translation>GPS position good</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityLow</source>
+        <translation>GPS position poor</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesHasbeenOverRange</source>
+        <translation>Gyroscopes over range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesNotOverRange</source>
+        <translation>Gyroscopes in range</translation>
+    </message>
+    <message>
+        <source>LabMagPosHasbeenOverRange</source>
+        <translation>Magnetometer over range</translation>
+    </message>
+    <message>
+        <source>LabMagPosnotOverRange</source>
+        <translation>Magnetometer in range</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereOccurs</source>
+        <translation>Magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereNotOccurs</source>
+        <translation>No magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCalibration</source>
+        <translation>Magnetometer needs calibration</translation>
+    </message>
+    <message>
+        <source>LabMagDoesNotNeedCalibration</source>
+        <translation>Magnetometer calibrated</translation>
+    </message>
+    <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic switching</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>High-quality fix</translation>
+    </message>
+    <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Normal fix</translation>
+    </message>
+    <message>
+        <source>LabTelemetry</source>
+        <translation>Telemetry</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>External compass online</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>External compass offline</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>External GPS online</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>External GPS offline</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter online</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter offline</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Built-in compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Built-in compass undisturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>External compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>External compass undisturbed</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>Using external compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Using built-in compass</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in compass (manual)</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External compass (manual)</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>Using external GPS</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Using built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in GPS (manual)</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External GPS (manual)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgNeedConnectGNC</source>
+        <translation>No flight controller answered. Check the link, then choose the firmware type.</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryInfo</name>
+    <message>
+        <source>FC_WAITING</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>FC_GYRO_STABILITY</source>
+        <translation>Gyro stabilization</translation>
+    </message>
+    <message>
+        <source>FC_ATTI_REMOTE</source>
+        <translation>Attitude remote control</translation>
+    </message>
+    <message>
+        <source>FC_POS_ATTI_REMOTE</source>
+        <translation>Position-attitude remote control</translation>
+    </message>
+    <message>
+        <source>FC_POS_VEL_REMOTE</source>
+        <translation>Position-velocity remote control</translation>
+    </message>
+    <message>
+        <source>FC_HOME</source>
+        <translation>Return home</translation>
+    </message>
+    <message>
+        <source>FC_POINT</source>
+        <translation>Point flight</translation>
+    </message>
+    <message>
+        <source>FC_LINE</source>
+        <translation>Route flight</translation>
+    </message>
+    <message>
+        <source>FC_LAND</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>FC_FOLLOW</source>
+        <translation>Follow</translation>
+    </message>
+    <message>
+        <source>FC_POS_JUNIOR</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>FC_POS_SENIOR</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>FC_HOME_STARTING</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>FC_HOME_CLIMBING</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>FC_HOME_AIMING</source>
+        <translation>Turning to home</translation>
+    </message>
+    <message>
+        <source>FC_HOME_RETURNING</source>
+        <translation>Returning</translation>
+    </message>
+    <message>
+        <source>FC_HOME_HOVERING</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>FC_HOME_DECLINING</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>FC_HOME_SHUTDOWN</source>
+        <translation>Motors stopped</translation>
+    </message>
+    <message>
+        <source>FC_POINT_SURROUND</source>
+        <translation>Circling</translation>
+    </message>
+    <message>
+        <source>FC_POINT_RETURNLOCK</source>
+        <translation>Return lock</translation>
+    </message>
+    <message>
+        <source>FC_LAND_STARTING</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>FC_LAND_DECLINING</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>FC_LAND_SHUTDOWN</source>
+        <translation>Motors stopped</translation>
+    </message>
+    <message>
+        <source>FC_FOLLOW_SURROUND</source>
+        <translation>Circling</translation>
+    </message>
+    <message>
+        <source>FC_FOLLOW_TRACING</source>
+        <translation>Tracking</translation>
+    </message>
+    <message>
+        <source>CL_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>CL_LC_RETURN</source>
+        <translation>Link lost: return home</translation>
+    </message>
+    <message>
+        <source>CL_LC_LAND</source>
+        <translation>Link lost: land</translation>
+    </message>
+    <message>
+        <source>CL_LG_LANDING</source>
+        <translation>GPS lost: landing</translation>
+    </message>
+    <message>
+        <source>CL_LP_RETURN</source>
+        <translation>Low battery: return home</translation>
+    </message>
+    <message>
+        <source>CL_LP_RETRUNING</source>
+        <translation>Low battery: returning home</translation>
+    </message>
+    <message>
+        <source>CL_LP_LAND</source>
+        <translation>Low battery: land</translation>
+    </message>
+    <message>
+        <source>CL_LP_LANDING</source>
+        <translation>Low battery: landing</translation>
+    </message>
+    <message>
+        <source>CL_NOFLY_LAND</source>
+        <translation>No-fly zone: land</translation>
+    </message>
+    <message>
+        <source>CL_SENSOR_BAD</source>
+        <translation>Sensor fault</translation>
+    </message>
+    <message>
+        <source>EF_LOST_CTRL</source>
+        <translation>Control lost</translation>
+    </message>
+    <message>
+        <source>EF_FM_DISC</source>
+        <translation>Flight controller disconnected</translation>
+    </message>
+    <message>
+        <source>EF_FM_UNLOC</source>
+        <translation>Flight controller not located</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryWidget</name>
+    <message>
+        <source>MsgFCSMUnknown</source>
+        <translation>Unknown state</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoming</source>
+        <translation>Returning home</translation>
+    </message>
+    <message>
+        <source>MsgFHFSHover</source>
+        <translation>Circling at home</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHeadingControl</source>
+        <translation>Heading control</translation>
+    </message>
+    <message>
+        <source>MsgFLMSLeteralOffsetControl</source>
+        <translation>Lateral offset control</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHeadingWaypoint</source>
+        <translation>Heading to waypoint</translation>
+    </message>
+    <message>
+        <source>MsgGNCLeteralOffsetControl</source>
+        <translation>Lateral offset control</translation>
+    </message>
+    <message>
+        <source>MsgFLMSArriveWaypoint</source>
+        <translation>Waypoint reached</translation>
+    </message>
+    <message>
+        <source>MsgFLMSAdjustOrient</source>
+        <translation>Adjusting heading</translation>
+    </message>
+    <message>
+        <source>MsgFCPGround</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>MsgFCPTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCPCruise</source>
+        <translation>Cruise</translation>
+    </message>
+    <message>
+        <source>MsgFCPLand</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>LabGpsUnlocate</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabGps2DLocate</source>
+        <translation>2D fix</translation>
+    </message>
+    <message>
+        <source>LabGps3DLocate</source>
+        <translation>3D fix</translation>
+    </message>
+    <message>
+        <source>LabGpsPseudoDPLocate</source>
+        <translation>DGPS fix</translation>
+    </message>
+    <message>
+        <source>LabGpsRtkLocate</source>
+        <translation>RTK float</translation>
+    </message>
+    <message>
+        <source>LabGpsRtkHiLocate</source>
+        <translation>RTK fixed</translation>
+    </message>
+    <message>
+        <source>MsgFLMSSlowDown</source>
+        <translation>Slowing down</translation>
+    </message>
+    <message>
+        <source>MsgFLMSClambing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHoming</source>
+        <translation>Flying to landing point</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFLMSDecline</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>MsgFLMSLanded</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>MsgFLMSAimDir</source>
+        <translation>Aligning heading</translation>
+    </message>
+    <message>
+        <source>MsgFHMSStart</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>MsgFHMSClimbing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFHMSOrient</source>
+        <translation>Turning to home</translation>
+    </message>
+    <message>
+        <source>MsgFHMSHoming</source>
+        <translation>Returning</translation>
+    </message>
+    <message>
+        <source>MsgFHMSHovering</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFPMFFlyingtoWaypoint</source>
+        <translation>Flying to waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPMFHover</source>
+        <translation>Circling</translation>
+    </message>
+    <message>
+        <source>MsgFPMMSlowHover</source>
+        <translation>Slowing to hover</translation>
+    </message>
+    <message>
+        <source>MsgFPMMAdjustHeight</source>
+        <translation>Adjusting altitude</translation>
+    </message>
+    <message>
+        <source>MsgFPMMAdjustOrient</source>
+        <translation>Adjusting heading</translation>
+    </message>
+    <message>
+        <source>MsgFPMMFlyingtoWaypoint</source>
+        <translation>Flying to waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPMMHoverWait</source>
+        <translation>Hovering, waiting</translation>
+    </message>
+    <message>
+        <source>MsgFPMMReadyHome</source>
+        <translation>Ready to return</translation>
+    </message>
+    <message>
+        <source>MsgFPMMHoming</source>
+        <translation>Returning</translation>
+    </message>
+    <message>
+        <source>MsgFTMSStartTakeOff</source>
+        <translation>Starting take-off</translation>
+    </message>
+    <message>
+        <source>MsgFTMSCLimbing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFTMSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFTQSTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFTQSCLimbMR</source>
+        <translation>Climbing (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFTQSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFTQSModeChanged</source>
+        <translation>Transition to fixed-wing</translation>
+    </message>
+    <message>
+        <source>MsgFTQSClimbFW</source>
+        <translation>Climbing (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgFLFSCruise</source>
+        <translation>Approach</translation>
+    </message>
+    <message>
+        <source>MsgFLFSRampDown</source>
+        <translation>Glide slope</translation>
+    </message>
+    <message>
+        <source>MsgFLFSThroughField</source>
+        <translation>Over the runway</translation>
+    </message>
+    <message>
+        <source>MsgFLFSDecline</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>MsgFLFSRool2Plan</source>
+        <translation>Flare</translation>
+    </message>
+    <message>
+        <source>MsgFLFSLanded</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverLeft</source>
+        <translation>Circle left</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverRight</source>
+        <translation>Circle right</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverEight</source>
+        <translation>Figure-eight hover</translation>
+    </message>
+    <message>
+        <source>MsgFCSMSurfaceRC</source>
+        <translation>Control surface RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMSurfaceRCFW</source>
+        <translation>Control surface RC (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAtttitudeThrottleRC</source>
+        <translation>Attitude-throttle RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeThrottleRCFW</source>
+        <translation>Attitude-throttle RC (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeAirspeedRC</source>
+        <translation>Attitude-airspeed RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeAirspeedRCFW</source>
+        <translation>Attitude-airspeed RC (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeRC</source>
+        <translation>Attitude RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeRCMR</source>
+        <translation>Attitude RC (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudePositionRC</source>
+        <translation>Attitude-position RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudePositionRCMR</source>
+        <translation>Attitude-position RC (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMVelocityPositionRC</source>
+        <translation>Velocity-position RC</translation>
+    </message>
+    <message>
+        <source>MsgFCSMVelocityPositionRCMR</source>
+        <translation>Velocity-position RC (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgGNCWait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>MsgFCSMGroundMantain</source>
+        <translation>On the ground</translation>
+    </message>
+    <message>
+        <source>MsgFCSMReadyToTakeOffRC</source>
+        <translation>Ready for take-off (RC)</translation>
+    </message>
+    <message>
+        <source>MsgGNCYoke</source>
+        <translation>Manual (yoke)</translation>
+    </message>
+    <message>
+        <source>MsgGNCHover</source>
+        <translation>Hover</translation>
+    </message>
+    <message>
+        <source>MsgGNCHome</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomingFW</source>
+        <translation>Returning home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMUrgentHomeFlameouted</source>
+        <translation>Emergency return, engine out</translation>
+    </message>
+    <message>
+        <source>MsgFPSWaypoint</source>
+        <translation>Waypoint flight</translation>
+    </message>
+    <message>
+        <source>MsgFPSWaypointFW</source>
+        <translation>Waypoint flight (fixed-wing)</translation>
+    </message>
+    <message>
+        <source>MsgGNCRoute</source>
+        <translation>Route flight</translation>
+    </message>
+    <message>
+        <source>MsgGNCTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTakeOffMR</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMCatapultTakeOff</source>
+        <translation>Catapult take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTaxiingTakeOff</source>
+        <translation>Taxiing take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgGNCLand</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>MsgFCSMLevelLand</source>
+        <translation>Land in place</translation>
+    </message>
+    <message>
+        <source>MsgFCSMLevelLandMR</source>
+        <translation>Land in place (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTopLand</source>
+        <translation>Land at landing point</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTopLandMR</source>
+        <translation>Land at landing point (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomeLand</source>
+        <translation>Land at home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomeLandMR</source>
+        <translation>Land at home (multirotor)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMRuleLand</source>
+        <translation>Normal landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMParachuteLand</source>
+        <translation>Parachute landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTaxiingLand</source>
+        <translation>Taxiing landing</translation>
+    </message>
+    <message>
+        <source>MsgFCMUnknown</source>
+        <translation>Unknown mode</translation>
+    </message>
+    <message>
+        <source>MsgFCPUnknown</source>
+        <translation>Unknown phase</translation>
+    </message>
+    <message>
+        <source>LabGpsHiLocate</source>
+        <translation>High precision</translation>
+    </message>
+    <message>
+        <source>LabGpsLowLocate</source>
+        <translation>Normal precision</translation>
+    </message>
+</context>
+<context>
+    <name>VIBAnalyzeForm</name>
+    <message>
+        <source>MsgVIBAnalyzeForm</source>
+        <translation>Vibration suppression</translation>
+    </message>
+    <message>
+        <source>GpbVibSuppCtrlPara</source>
+        <translation>Vibration suppression parameters</translation>
+    </message>
+    <message>
+        <source>LabVibSupp</source>
+        <translation>Vibration suppression</translation>
+    </message>
+    <message>
+        <source>LabSloshSupp</source>
+        <translation>Slosh suppression</translation>
+    </message>
+</context>
+<context>
+    <name>ZUKVMainWindow</name>
+    <message>
+        <source>BtnTelemetry</source>
+        <translation>Telemetry</translation>
+    </message>
+    <message>
+        <source>BtnBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>BtnAdvancedPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>BtnMRPara</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>BtnFWPara</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>BtnCaliMag</source>
+        <translation>Compass</translation>
+    </message>
+    <message>
+        <source>BtnInfo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>BtnDevPara</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>MsgGNCKeldroSoftware</source>
+        <translation>Keldrovane</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgReadSystemConfigFailed</source>
+        <translation>Could not read sysconfig.xml. Default settings are used.</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabAIL</source>
+        <translation>Aileron</translation>
+    </message>
+    <message>
+        <source>LabELE</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>LabRUD</source>
+        <translation>Rudder</translation>
+    </message>
+    <message>
+        <source>LabThrMR</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabThrFW</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LitAbout</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>LitLanguage</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>LitDevPara</source>
+        <translation>Device parameters</translation>
+    </message>
+    <message>
+        <source>LitChinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>LitEnglish</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>BtnHelp</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>MsgVersionNum</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>MsgAboutNotice</source>
+        <translation>Ground configuration for GNC flight controllers. Taluno Tech.</translation>
+    </message>
+    <message>
+        <source>MsgAbout</source>
+        <translation>About Keldrovane</translation>
+    </message>
+    <message>
+        <source>LabMR</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>LabFW</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>LabQP</source>
+        <translation>Quad-plane</translation>
+    </message>
+    <message>
+        <source>TipMin</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>TipClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>TipCommunicationConfigUdpOrSerialPort</source>
+        <translation>Link settings (UDP or serial port)</translation>
+    </message>
+    <message>
+        <source>TipDownloadAllParameter</source>
+        <translation>Download all parameters</translation>
+    </message>
+    <message>
+        <source>TipUploadAllParameter</source>
+        <translation>Upload all parameters</translation>
+    </message>
+    <message>
+        <source>TipSaveAllParaemteronGNCEffectiveReboot</source>
+        <translation>Save all parameters on the controller; they take effect after a reboot</translation>
+    </message>
+    <message>
+        <source>MsgDownloadAllParameter</source>
+        <translation>Downloading all parameters...</translation>
+    </message>
+    <message>
+        <source>MsgCanNotCancelOnceStarted</source>
+        <translation>This cannot be cancelled once started.</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgWantToExit</source>
+        <translation>Do you want to quit Keldrovane?</translation>
+    </message>
+    <message>
+        <source>MsgGNCTypeChangedRestart</source>
+        <translation>The controller&apos;s firmware type has changed. Restart Keldrovane.</translation>
+    </message>
+    <message>
+        <source>MsgMustDownloadAllParaFirstly</source>
+        <translation>Download all parameters first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadAllParameter</source>
+        <translation>Uploading all parameters...</translation>
+    </message>
+    <message>
+        <source>MsgDownloadTaskSuccess</source>
+        <translation>All parameters were downloaded.</translation>
+    </message>
+    <message>
+        <source>MsgUploadTaskSuccess</source>
+        <translation>All parameters were uploaded.</translation>
+    </message>
+    <message>
+        <source>MsgDownloadTaskFailed</source>
+        <translation>Downloading all parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadTaskFailed</source>
+        <translation>Uploading all parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgSyncDownloadTaskTimOut</source>
+        <translation>Background download timed out.</translation>
+    </message>
+    <message>
+        <source>MsgSyncUploadTaskTimOut</source>
+        <translation>Background upload timed out.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgLoadBasicFailed</source>
+        <translation>Basic parameters</translation>
+    </message>
+    <message>
+        <source>MsgLoadAdvancedFailed</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>MsgLoadMRConfiguationFailed</source>
+        <translation>Multirotor parameters</translation>
+    </message>
+    <message>
+        <source>MsgLoadFWConfiguationFailed</source>
+        <translation>Fixed-wing parameters</translation>
+    </message>
+    <message>
+        <source>MsgLoadDevParaFailed</source>
+        <translation>Device parameters</translation>
+    </message>
+    <message>
+        <source>Export File</source>
+        <translation>Export File</translation>
+    </message>
+    <message>
+        <source>MsgFileFormatFailed</source>
+        <translation>The file is not a parameter file.</translation>
+    </message>
+    <message>
+        <source>LabExportParameter</source>
+        <translation>Exporting parameters</translation>
+    </message>
+    <message>
+        <source>MsgExportParameterFailed</source>
+        <translation>Exporting the parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgExportParameterDone</source>
+        <translation>The parameters were exported.</translation>
+    </message>
+    <message>
+        <source>Import File</source>
+        <translation>Import File</translation>
+    </message>
+    <message>
+        <source>LabImportParameter</source>
+        <translation>Importing parameters</translation>
+    </message>
+    <message>
+        <source>MsgParaOverRangeExistCont</source>
+        <translation>Some values of the file are outside their range. Go on with the import?</translation>
+    </message>
+    <message>
+        <source>MsgImportParameterDone</source>
+        <translation>The parameters were imported.</translation>
+    </message>
+    <message>
+        <source>MsgImportFailedErrorType</source>
+        <translation>The file was made for another firmware type.</translation>
+    </message>
+    <message>
+        <source>MsgGNCTypeInFile</source>
+        <translation>Firmware type in the file:</translation>
+    </message>
+    <message>
+        <source>MsgKeldroType</source>
+        <translation>Current firmware type:</translation>
+    </message>
+    <message>
+        <source>MsgImportLocalParaErr</source>
+        <translation>Some parameters of the file could not be imported:</translation>
+    </message>
+    <message>
+        <source>MsgOverRangedParameterInfo</source>
+        <translation>Values outside their range</translation>
+    </message>
+</context>
+<context>
+    <name>ZuCheckDevParaModeDialog</name>
+    <message>
+        <source>MsgCheckDevParaModeForm</source>
+        <translation>Device parameter mode</translation>
+    </message>
+    <message>
+        <source>TipDevParaKey</source>
+        <translation>Enter the access code</translation>
+    </message>
+    <message>
+        <source>BtnEnable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>BtnDisable</source>
+        <translation>Disable</translation>
+    </message>
+</context>
+<context>
+    <name>ZuCustomMessageBox</name>
+    <message>
+        <source>BtnYes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>BtnNo</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>BtnOk</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>BtnCancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZuKvCommCfgDialog</name>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>WndKVCommCfgDialog</source>
+        <translation>Link settings</translation>
+    </message>
+    <message>
+        <source>GpbFCCommunictiaonConfig</source>
+        <translation>Flight controller link</translation>
+    </message>
+    <message>
+        <source>RdbUDPMode</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>LabGNCIP</source>
+        <translation>Controller IP</translation>
+    </message>
+    <message>
+        <source>LabGNCPeerPort</source>
+        <translation>Controller port</translation>
+    </message>
+    <message>
+        <source>LabLocalPort</source>
+        <translation>Local port</translation>
+    </message>
+    <message>
+        <source>RdbSerialPortMode</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>BtnSearchSerialPort</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>LabBaudRate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>BtnOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgNotSelectAnyDevice</source>
+        <translation>Choose UDP or a serial port first.</translation>
+    </message>
+    <message>
+        <source>MsgDriverUDPDisconnected</source>
+        <translation>UDP link closed</translation>
+    </message>
+    <message>
+        <source>MsgDriverSerialPortDisconnected</source>
+        <translation>Serial port closed</translation>
+    </message>
+    <message>
+        <source>MsgPortOutOfRange</source>
+        <translation>Port numbers must be between 1 and 65535.</translation>
+    </message>
+    <message>
+        <source>MsgMustSelectSerialport</source>
+        <translation>Choose a serial port.</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortNotFound</source>
+        <translation>The configured serial port was not found:</translation>
+    </message>
+    <message>
+        <source>MsgMustSelectBaudRate</source>
+        <translation>Choose a baud rate.</translation>
+    </message>
+    <message>
+        <source>BtnClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>MsgOpenLinkFailed</source>
+        <translation>The link could not be opened.</translation>
+    </message>
+    <message>
+        <source>MsgDriverUDPConnected</source>
+        <translation>Connected over UDP to </translation>
+    </message>
+    <message>
+        <source>MsgDriverSerialPortConnected</source>
+        <translation>Connected on serial port </translation>
+    </message>
+    <message>
+        <source>MsgFCCommunictiaonConfig</source>
+        <translation>Flight controller link</translation>
+    </message>
+    <message>
+        <source>LabSearchSerialPort</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>MsgFCCommunicationConfig</source>
+        <translation>Link settings</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMsgTipForm</name>
+    <message>
+        <source>MsgTipForm</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPendingPageForm</name>
+    <message>
+        <source>MsgPageNotAvailable</source>
+        <translation>This page is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPrivatePushButton</name>
+    <message>
+        <source>MsgZuPrivatePushButton</source>
+        <translation>Button</translation>
+    </message>
+</context>
+<context>
+    <name>ZuPrivateSelectePrefPushButton</name>
+    <message>
+        <source>MsgPrivateSelectePrefPushButton</source>
+        <translation>Button</translation>
+    </message>
+</context>
+<context>
+    <name>ZuProgressDialog</name>
+    <message>
+        <source>WndKVCommCfgDialog</source>
+        <translation>Link settings</translation>
+    </message>
+</context>
+<context>
+    <name>ZuSelectFirmwareDialog</name>
+    <message>
+        <source>MsgKVPlaneMgrForm</source>
+        <translation>Firmware type</translation>
+    </message>
+    <message>
+        <source>LabProtocol</source>
+        <translation>Choose the firmware type of the flight controller.</translation>
+    </message>
+    <message>
+        <source>btnLogin</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>LabProtMR</source>
+        <translation>Multirotor firmware</translation>
+    </message>
+    <message>
+        <source>LabProtFW</source>
+        <translation>Fixed-wing firmware</translation>
+    </message>
+    <message>
+        <source>LabProtQP</source>
+        <translation>Quad-plane (VTOL) firmware</translation>
+    </message>
+</context>
+<context>
+    <name>ZuSelectInfoComDialog</name>
+    <message>
+        <source>MsgSelectInfoComDialog</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>WndSelectFileItem</source>
+        <translation>Select an item</translation>
+    </message>
+    <message>
+        <source>BtnOK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>BtnCancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZuTitleBar</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximise</translation>
+    </message>
+</context>
+</TS>
