@@ -1958,11 +1958,11 @@
     </message>
     <message>
         <source>MsgSyncDownloadTaskTimOut</source>
-        <translation>Background download timed out.</translation>
+        <translation>Downloading all parameters timed out.</translation>
     </message>
     <message>
         <source>MsgSyncUploadTaskTimOut</source>
-        <translation>Background upload timed out.</translation>
+        <translation>Uploading all parameters timed out.</translation>
     </message>
     <message>
         <source>MsgInfo</source>

@@ -1958,11 +1958,11 @@
     </message>
     <message>
         <source>MsgSyncDownloadTaskTimOut</source>
-        <translation>后台参数下载超时。</translation>
+        <translation>下载全部参数超时。</translation>
     </message>
     <message>
         <source>MsgSyncUploadTaskTimOut</source>
-        <translation>后台参数上传超时。</translation>
+        <translation>上传全部参数超时。</translation>
     </message>
     <message>
         <source>MsgInfo</source>
