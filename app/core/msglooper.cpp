@@ -194,13 +194,16 @@ void MsgLooper::onOpenPlaneUdp(QString host, int hostPort, int localPort, int to
         reopenLinkAs(COMM_DEVICE_UDP);
         if (m_link) {
             m_link->setName(host);
-            if (auto* udp = qobject_cast<ZUUdpCtrl*>(m_link)) {
-                udp->setHostAddress(host);
-                udp->hostPort = hostPort;
+            auto* udp = qobject_cast<ZUUdpCtrl*>(m_link);
+            if (udp && !udp->setHostAddress(host)) {
+                // A link without its peer would drop every datagram while looking open.
+                reason = QStringLiteral("invalid peer address: %1").arg(host);
+            } else {
+                if (udp) udp->hostPort = hostPort;
+                m_link->setPort(localPort);
+                ok = m_link->start();
+                if (!ok) reason = m_link->errorString();
             }
-            m_link->setPort(localPort);
-            ok = m_link->start();
-            if (!ok) reason = m_link->errorString();
         }
     }
     emit openPlaneComm(true, ok, token, reason);
@@ -284,7 +287,7 @@ void MsgLooper::onReceiveData(const tdu1* pBuffer, bool ok)
     }
     if (handlers.isEmpty()) return;
     emit GNCDataRx();
-    m_protocol->change2RealValue(pBuffer);
+    if (ok) m_protocol->change2RealValue(pBuffer); // a corrupted package never reaches the telemetry
     const int length = int(pBuffer[2]) + 3;
     emit readyReadCopyedData(QByteArray(reinterpret_cast<const char*>(pBuffer), length), ok);
     for (IMsgHandler* handler : handlers)

@@ -436,12 +436,13 @@ void GNCVerInfoPageForm::flash(ZuTwinkleLabel* dot, bool ok)
     dot->twinkle();
 }
 
-void GNCVerInfoPageForm::reportStep(uchar replyId)
+void GNCVerInfoPageForm::reportStep(uchar replyId, bool parsed)
 {
-    // Only the reply to the request in flight ends the wait (and a batch step).
+    // Only the reply to the request in flight ends the wait (and a batch step). A reply that does
+    // not parse is no success: the batch owner's step time-out repeats the step.
     if (!m_waiting || m_expectedReply != replyId) return;
     m_waiting = false;
-    if (m_handler && m_mode != DOWNUP_TASK_MANUAL) {
+    if (parsed && m_handler && m_mode != DOWNUP_TASK_MANUAL) {
         ++m_step;
         m_handler->onTaskStepSucceeded(m_mode == DOWNUP_TASK_DOWNLOAD_ALL);
     }
@@ -455,7 +456,8 @@ void GNCVerInfoPageForm::onVersionReply(const uchar* record)
     m_versionText = versionText(m_version);
     m_candidateVersionText = m_versionText;
     lineEdit_GNCVerNo->setText(m_versionText);
-    reportStep(VersionReplyId);
+    reportStep(VersionReplyId, result == 0);
+    if (result != 0) return; // a refused or malformed reply is no version of the controller
 
     const tVer copy = gncVer();
     const bool changed = copy.firmwareType != m_version.firmwareType || copy.major != m_version.major
@@ -480,7 +482,7 @@ void GNCVerInfoPageForm::onBuildTimeReply(const uchar* record)
     m_buildTimeText = buildTimeText(time);
     m_candidateBuildTimeText = m_buildTimeText;
     lineEdit_GNCVerBuildTime->setText(m_buildTimeText);
-    reportStep(BuildTimeReplyId);
+    reportStep(BuildTimeReplyId, result == 0);
 }
 
 void GNCVerInfoPageForm::onRestoreReply(const uchar* record)

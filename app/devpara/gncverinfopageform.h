@@ -110,7 +110,7 @@ private:
     void onBuildTimeReply(const uchar* record);
     void onRestoreReply(const uchar* record);
     // A batch step of this reply ends: the step advances and the owner hears of it.
-    void reportStep(uchar replyId);
+    void reportStep(uchar replyId, bool parsed);
     static void flash(ZuTwinkleLabel* dot, bool ok);
 
     ZUFcsProtocolBase* m_protocol = nullptr;

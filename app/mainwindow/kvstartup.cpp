@@ -175,7 +175,7 @@ int runProgram(int& argc, char** argv, void (*afterApplication)())
         }
     }
     detector->onTerminate();
-    detector->deleteLater();
+    delete detector; // closes its link before the window opens one on the same local port
 
     int code = 0;
     {

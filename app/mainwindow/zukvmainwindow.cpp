@@ -152,7 +152,6 @@ ZUKVMainWindow::~ZUKVMainWindow()
     if (m_linkWatch) m_linkWatch->stop();
     if (m_batch) m_batch->setSyncThread(nullptr);
     if (m_paraFile) m_paraFile->setSyncThread(nullptr);
-    m_sync.reset();
     if (m_looper) {
         // The loop thread ends on the terminate request; destroying it while it runs would abort.
         m_looper->removeMsgHandler(this);
@@ -161,6 +160,9 @@ ZUKVMainWindow::~ZUKVMainWindow()
             m_looper->wait();
         }
     }
+    // Only now can no loop thread be inside the sync thread's handler; its destructor still needs
+    // the looper, which goes last.
+    m_sync.reset();
     delete m_linkDialog;
     for (ZUPrivateWidget*& page : m_pages) {
         delete page;

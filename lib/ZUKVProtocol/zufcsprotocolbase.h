@@ -211,7 +211,8 @@ public:
     virtual const uchar* getTelPeriod(uchar& len);
     virtual int respondGetTelPeriod(const uchar* record, int& period) const;
 
-    // CAN pass-through.
+    // CAN pass-through. respondCANTransResponse copies the whole record data, identifier included, so
+    // `data` must hold 255 bytes (the largest count a record can carry).
     virtual int respondCANTransResponse(const uchar* record, ushort& canId, uchar* data, ushort& dataLen);
     virtual const uchar* packCANTransReq(const uchar* data, uchar& len);
     virtual int respondReadCANDevPrefResponse(const uchar* record, tReadCANDevPrefAck* ack);

@@ -75,6 +75,7 @@ private slots:
     void failedWritesLoggedOncePerRun();
     void requesterThreadRacesSendStep();
     void udpLoopback();
+    void udpBadPeerAddressFailsOpen();
 };
 
 void TestLooper::init()
@@ -446,6 +447,28 @@ void TestLooper::udpLoopback()
     peer.writeDatagram(reply, QHostAddress::LocalHost, loopPort);
     QVERIFY(waitFor([&] { return h.count() == 1; }));
     QCOMPARE(h.packages.at(0), reply);
+    QVERIFY(coretest::stopLooper(looper));
+}
+
+void TestLooper::udpBadPeerAddressFailsOpen()
+{
+    auto* cfg = new ZUUdpCtrlCfg;
+    cfg->host = QStringLiteral("127.0.0.1");
+    cfg->hostPort = linktest::freeUdpPort();
+    cfg->localPort = linktest::freeUdpPort();
+    std::unique_ptr<ZUCtrlCfgBase> owned(cfg);
+    MsgLooper looper;
+    looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, cfg, 0, nullptr, 100);
+    coretest::OpenRecorder opens(looper);
+    QCOMPARE(coretest::startLooper(looper), 1);
+    QMetaObject::invokeMethod(
+        &looper, [&] { looper.onOpenPlaneUdp(QStringLiteral("no.such host"), 6160, int(linktest::freeUdpPort()), 5); },
+        Qt::QueuedConnection);
+    QVERIFY(opens.waitOpens(2));
+    const QVariantList result = opens.openResults().last();
+    QCOMPARE(result.at(1).toBool(), false);
+    QCOMPARE(result.at(2).toInt(), 5);
+    QVERIFY(result.at(3).toString().contains(QStringLiteral("no.such host")));
     QVERIFY(coretest::stopLooper(looper));
 }
 

@@ -157,8 +157,9 @@ void TestGNCVerInfo::versionReply_data()
     QTest::newRow("N7 MR 2.15.5") << versionBytes(9, 2, 15, 5) << "[N7 MR GNC]2.15.5" << true
                                   << versionBytes(9, 2, 15, 5);
     QTest::newRow("code 80") << versionBytes(80, 1, 2, 3) << "[UNKNOWN GNC]1.2.3" << true << versionBytes(80, 1, 2, 3);
-    QTest::newRow("result code") << QByteArray(1, 5) << "[UNKNOWN GNC]0.0.0" << false << versionBytes(0, 0, 0, 0);
-    QTest::newRow("three bytes") << QByteArray(3, 7) << "[UNKNOWN GNC]0.0.0" << false << versionBytes(0, 0, 0, 0);
+    // A reply that does not parse is shown but never taken as the controller's version.
+    QTest::newRow("result code") << QByteArray(1, 5) << "[UNKNOWN GNC]0.0.0" << false << versionBytes(1, 1, 1, 1);
+    QTest::newRow("three bytes") << QByteArray(3, 7) << "[UNKNOWN GNC]0.0.0" << false << versionBytes(1, 1, 1, 1);
 }
 
 void TestGNCVerInfo::versionReply()
@@ -177,11 +178,10 @@ void TestGNCVerInfo::versionReply()
     QCOMPARE(p.child<QLineEdit>("lineEdit_GNCVerNo")->text(), text);
     auto* dot = p.child<ZuTwinkleLabel>("label_GetVerNoRxDataIcon");
     QCOMPARE(dot->currentColor(), ok ? QColor(Qt::green) : QColor(Qt::red));
-    // The first reply is the controller's version, also a failed one.
-    QCOMPARE(synced.count(), 1);
+    QCOMPARE(synced.count(), ok ? 1 : 0);
     const tVer* ver = ZuKeldroInstance::instance()->getGNCVer();
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(ver), 4), stored);
-    QVERIFY(p.page->versionSynced());
+    QCOMPARE(p.page->versionSynced(), ok);
 }
 
 void TestGNCVerInfo::versionSignal()
@@ -268,6 +268,11 @@ void TestGNCVerInfo::batchSteps()
     p.inject({ record(0xD1, QByteArray(1, 0)) });
     QCOMPARE(handler.succeeded.size(), 0);
     QVERIFY(p.page->isWaiting());
+    // A refused version reply ends the wait but reports no success: the step times out.
+    p.inject({ record(0xE2, QByteArray(1, 5)) });
+    QCOMPARE(handler.succeeded.size(), 0);
+    QVERIFY(!p.page->isWaiting());
+    QVERIFY(p.page->startTaskStep(true, 0));
     p.inject({ record(0xE2, versionBytes(9, 2, 0, 0)) });
     QCOMPARE(handler.succeeded, QList<bool> { true });
     QCOMPARE(p.page->taskStep(), 1);
@@ -276,7 +281,7 @@ void TestGNCVerInfo::batchSteps()
     QCOMPARE(handler.succeeded.size(), 1);
 
     QVERIFY(p.page->startTaskStep(true, 1));
-    QCOMPARE(p.looper.pendingRequests(), 2);
+    QCOMPARE(p.looper.pendingRequests(), 3); // two version requests, then the build time
     p.inject({ record(0xE3, QByteArray::fromHex("e807051409071e")) });
     QCOMPARE(handler.succeeded, (QList<bool> { true, true }));
     QCOMPARE(handler.failed.size(), 0);
