@@ -516,7 +516,6 @@ void ZUKVMainWindow::onStartMsgLoopService()
 
 void ZUKVMainWindow::onGNCDataRx()
 {
-    m_lastRxTime = QDateTime::currentMSecsSinceEpoch();
     if (m_linkWatch) m_linkWatch->onGNCDataRx();
 }
 

@@ -219,7 +219,6 @@ private:
     ProgressBar m_bars[BarCount];
     TelemetryKeyItem m_lastKeyItem;
     bool m_exitReady = false;
-    qint64 m_lastRxTime = 0;
     QTimer* m_saveTimer = nullptr;
     QTimer* m_lanternTimer = nullptr;
     TelemetryQueue m_queue;

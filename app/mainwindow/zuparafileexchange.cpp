@@ -6,6 +6,7 @@
 #include "zudownupalltask.h"
 #include "zufilenameseam.h"
 #include "zukeldroinstance.h"
+#include "zukvmainwindow.h"
 #include "zulogger.h"
 #include "zumsgtipform.h"
 #include "zuparapagekit.h"
@@ -31,7 +32,6 @@ QString text(const char* key)
 }
 
 const char kJsonFilter[] = "JSON Files(*.json)";
-const char kAppVersion[] = "1.0.64.2";
 
 const char* const kFailureKeys[ZuParaFileExchange::PartCount] = {
     QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadBasicFailed"),
@@ -184,7 +184,8 @@ QString ZuParaFileExchange::paramFileStamp(int vehicleType)
 void ZuParaFileExchange::saveVersionInfo(QJsonObject& json) const
 {
     QJsonObject ver;
-    ver[QStringLiteral("App")] = QStringLiteral("%1-%2").arg(QStringLiteral("Keldrovane"), QLatin1String(kAppVersion));
+    ver[QStringLiteral("App")]
+        = QStringLiteral("%1-%2").arg(QStringLiteral("Keldrovane"), QLatin1String(kKeldrovaneVersion));
     ver[QStringLiteral("ParamFile")] = paramFileStamp(m_vehicleType);
     json[QStringLiteral("KeldroVer")] = ver;
 }
