@@ -64,10 +64,8 @@ private:
     // The entry of a key, or null; for the converters, which run inside the lock.
     const ParaEntry* entryLocked(const QString& key) const;
     // The converter of catalogue row Index (convert/zuconvbind.cpp).
-    template <int Index>
-    bool readAt(QJsonObject& json);
-    template <int Index>
-    bool writeAt(QJsonObject& json);
+    template <int Index> bool readAt(QJsonObject& json);
+    template <int Index> bool writeAt(QJsonObject& json);
     friend struct ZuConvAccess;
 
     mutable std::mutex m_mutex;

@@ -20,7 +20,7 @@ inline std::vector<Entry>& registry()
 }
 
 struct Registrar {
-    Registrar(const char* name, std::function<QObject*()> make) { registry().push_back({name, std::move(make)}); }
+    Registrar(const char* name, std::function<QObject*()> make) { registry().push_back({ name, std::move(make) }); }
 };
 
 } // namespace kvtest

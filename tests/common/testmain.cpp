@@ -18,8 +18,7 @@ int main(int argc, char** argv)
     const QByteArray only = qgetenv("KV_TEST_ONLY");
     int failed = 0;
     for (const auto& e : kvtest::registry()) {
-        if (!only.isEmpty() && only != e.name)
-            continue;
+        if (!only.isEmpty() && only != e.name) continue;
         std::unique_ptr<QObject> obj(e.make());
         if (QTest::qExec(obj.get(), argc, argv) != 0) {
             ++failed;
