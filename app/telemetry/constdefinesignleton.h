@@ -1,6 +1,7 @@
 #pragma once
 // Catalogue of display texts for controller states: mode lines, landing states, phases,
 // route progress, jump targets, lift, turn and photo actions, and the marker byte.
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -27,6 +28,12 @@ private:
 
 // Text keys of controller states that the catalogue and the telemetry page read alike.
 namespace FcsStateKeys {
+
+// The display text of one of these keys: they are translated in one context wherever shown.
+inline QString stateText(const char* key)
+{
+    return QCoreApplication::translate("ConstDefineSignleton", key);
+}
 
 // The key at index i of a list, or null outside it.
 template <int N> const char* keyAt(const char* const (&keys)[N], int i)

@@ -18,6 +18,12 @@ QString keyOrNumber(const char* key, int v)
     return key ? FcsmTexts::tr(key) : QString::number(v);
 }
 
+// The same for a key of the shared state tables.
+QString stateOrNumber(const char* key, int v)
+{
+    return key ? stateText(key) : QString::number(v);
+}
+
 QString unknown(int s)
 {
     return QStringLiteral("%1: %2").arg(FcsmTexts::tr("MsgFCSMUnknown")).arg(s);
@@ -40,42 +46,6 @@ const char* const kGpsFix[] = { QT_TRANSLATE_NOOP("TelemetryWidget", "LabGpsUnlo
     QT_TRANSLATE_NOOP("TelemetryWidget", "LabGpsRtkLocate"),
     QT_TRANSLATE_NOOP("TelemetryWidget", "LabGpsRtkHiLocate") };
 
-// The shared state keys (constdefinesignleton.h) as this page shows them.
-[[maybe_unused]] const char* const kSharedKeys[] = { QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSSlowDown"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSClambing"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSHoming"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSHover"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSDecline"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSLanded"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLMSAimDir"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSStart"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSClimbing"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSOrient"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSHoming"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFHMSHovering"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMFFlyingtoWaypoint"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMFHover"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMSlowHover"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMAdjustHeight"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMAdjustOrient"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMFlyingtoWaypoint"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMHoverWait"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMReadyHome"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFPMMHoming"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTMSStartTakeOff"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTMSCLimbing"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTMSHover"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSTakeOff"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSCLimbMR"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSHover"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSModeChanged"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFTQSClimbFW"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSCruise"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSRampDown"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSThroughField"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSDecline"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSRool2Plan"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFLFSLanded"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMHoverLeft"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMHoverRight"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMHoverEight"), QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMSurfaceRC"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMSurfaceRCFW"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAtttitudeThrottleRC"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeThrottleRCFW"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeAirspeedRC"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeAirspeedRCFW"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeRC"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudeRCMR"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudePositionRC"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMAttitudePositionRCMR"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMVelocityPositionRC"),
-    QT_TRANSLATE_NOOP("TelemetryWidget", "MsgFCSMVelocityPositionRCMR") };
-
 } // namespace
 
 bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
@@ -96,11 +66,11 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
         subStateText = number;
         return true;
     case 2:
-        set(tr("MsgGNCYoke"), yokeKey(t, s) ? tr(yokeKey(t, s)) : unknown(s));
+        set(tr("MsgGNCYoke"), yokeKey(t, s) ? stateText(yokeKey(t, s)) : unknown(s));
         subStateText = number;
         return true;
     case 3:
-        set(tr("MsgGNCHover"), keyAt(kHover, s) ? tr(kHover[s]) : unknown(s));
+        set(tr("MsgGNCHover"), keyAt(kHover, s) ? stateText(kHover[s]) : unknown(s));
         subStateText = number;
         return true;
     case 4:
@@ -109,7 +79,7 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
             subStateText = keyOrNumber(keyAt(kHomeFw, subState), subState);
         } else if (s == 1) {
             set(tr("MsgGNCHome"), tr("MsgGNCHome"));
-            subStateText = keyOrNumber(keyAt(kHomeMr, subState), subState);
+            subStateText = stateOrNumber(keyAt(kHomeMr, subState), subState);
         } else if (s == 2) {
             set(tr("MsgGNCHome"), tr("MsgFCSMUrgentHomeFlameouted"));
         } else {
@@ -120,10 +90,10 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
     case 5:
         if (s == 0) {
             set(tr("MsgFPSWaypoint"), t == 2 ? tr("MsgFPSWaypoint") : tr("MsgFPSWaypointFW"));
-            subStateText = keyOrNumber(keyAt(kWaypointFw, subState), subState);
+            subStateText = stateOrNumber(keyAt(kWaypointFw, subState), subState);
         } else if (s == 1) {
             set(tr("MsgFPSWaypoint"), tr("MsgFPSWaypoint"));
-            subStateText = keyOrNumber(keyAt(kWaypointMr, subState), subState);
+            subStateText = stateOrNumber(keyAt(kWaypointMr, subState), subState);
         } else {
             set(tr("MsgFPSWaypoint"), number);
         }
@@ -135,14 +105,14 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
     case 7:
         if (s == 1) {
             set(tr("MsgGNCTakeOff"), tr("MsgFCSMTakeOffMR"));
-            subStateText = keyOrNumber(keyAt(kTakeOffMr, subState), subState);
+            subStateText = stateOrNumber(keyAt(kTakeOffMr, subState), subState);
         } else if (s == 2) {
             set(tr("MsgGNCTakeOff"), tr("MsgFCSMCatapultTakeOff"));
         } else if (s == 3) {
             set(tr("MsgGNCTakeOff"), tr("MsgFCSMTaxiingTakeOff"));
         } else if (s == 4) {
             set(tr("MsgGNCTakeOff"), tr("MsgFCSMTakeOff"));
-            subStateText = keyOrNumber(keyAt(kTakeOffQp, subState), subState);
+            subStateText = stateOrNumber(keyAt(kTakeOffQp, subState), subState);
         } else {
             set(tr("MsgGNCTakeOff"), number);
         }
@@ -185,14 +155,14 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
 bool FcsmTexts::setLandState(uchar state)
 {
     const char* key = keyAt(kLand, state);
-    subStateText = keyOrNumber(key, state);
+    subStateText = stateOrNumber(key, state);
     return key != nullptr;
 }
 
 bool FcsmTexts::setTaxiLandState(uchar state)
 {
     if (const char* key = keyAt(kTaxiLand, state)) {
-        subStateText = tr(key);
+        subStateText = stateText(key);
         return true;
     }
     modeText = tr("MsgFCMUnknown");
