@@ -2,6 +2,10 @@
 
 set(KV_WARNINGS -Wall -Wextra)
 
+# Designer forms (.ui) compile wherever a target lists them; promoted widgets come from the
+# include directories of the libraries the target links.
+set(CMAKE_AUTOUIC ON)
+
 if(KV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
