@@ -43,13 +43,18 @@ void ZuParaPageKit::walk(const uchar* packet, int len)
         uchar size = 0;
         const uchar* rec = ZUProtocolBase::getFrameAt(packet, i, size);
         if (!rec || rec + 2 > packet + len || rec + 2 + rec[1] > packet + len) return;
-        if (rec[0] == ZUFcsProtocolBase::CtrlParaId && m_state == PARA_TRANS_DOWNLOAD
-            && m_protocol->respondDownloadCtrlParaId(rec) == m_currentId)
-            onDownloadReply(rec);
-        else if (rec[0] == ZUFcsProtocolBase::CtrlParaAckId && m_state == PARA_TRANS_UPLOAD
-            && m_protocol->respondUploadCtrlParaId(rec) == m_currentId)
-            onUploadAck(rec);
+        onRecord(rec);
     }
+}
+
+void ZuParaPageKit::onRecord(const uchar* rec)
+{
+    if (rec[0] == ZUFcsProtocolBase::CtrlParaId && m_state == PARA_TRANS_DOWNLOAD
+        && m_protocol->respondDownloadCtrlParaId(rec) == m_currentId)
+        onDownloadReply(rec);
+    else if (rec[0] == ZUFcsProtocolBase::CtrlParaAckId && m_state == PARA_TRANS_UPLOAD
+        && m_protocol->respondUploadCtrlParaId(rec) == m_currentId)
+        onUploadAck(rec);
 }
 
 // ---- transfers ----

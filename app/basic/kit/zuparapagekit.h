@@ -273,6 +273,8 @@ private:
     void loadRanges(const QString& file);
     void connectValueSlot(int s, int f);
     void fieldEdited(int s, int f, double value);
+    // One command record of a received package (bounds checked by the walk).
+    void onRecord(const uchar* rec);
     void sendCurrent();
     void onDownloadReply(const uchar* record);
     void onUploadAck(const uchar* record);
