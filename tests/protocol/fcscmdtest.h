@@ -21,6 +21,14 @@ using Builder = std::function<const uchar*(ZUFcsProtocolBase& p, uchar& len)>;
 // Runs a parser on record; out receives the bytes the parser may write.
 using Parser = std::function<int(ZUFcsProtocolBase& p, const uchar* record, QByteArray& out)>;
 
+} // namespace fcscmdtest
+
+// Declared before the first QFETCH / addColumn below instantiates them.
+Q_DECLARE_METATYPE(fcscmdtest::Builder)
+Q_DECLARE_METATYPE(fcscmdtest::Parser)
+
+namespace fcscmdtest {
+
 // Fill byte of out-arguments: bytes still holding it were not written.
 constexpr char Unwritten = char(0xA5);
 
@@ -133,6 +141,3 @@ inline void checkParser()
 }
 
 } // namespace fcscmdtest
-
-Q_DECLARE_METATYPE(fcscmdtest::Builder)
-Q_DECLARE_METATYPE(fcscmdtest::Parser)
