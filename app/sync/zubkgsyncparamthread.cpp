@@ -13,7 +13,9 @@
 #include <QMutexLocker>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -32,7 +34,6 @@ const char* const kMRTable[] = { "MRThrustCurvePara", "MRY3RPara", "MRLocationHV
 
 // Entries of the FW table that controllers of model 5 do not take.
 const char* const kFWModel5Excluded[] = { "CameraSetupPosPara", "CapPara2" };
-const int kFWModel5ExcludedAt = 31; // index of the first of them
 
 const char* const kFWTable[] = { "FWFlightPhasePara", "FWLANDINGINTERVENEPARA", "FWYAWRATECTRLPARA2",
     "FWDutchRollCtrlPara", "FWYawRateCtrlPara", "FWVelDCtrlPara", "FWDynRecoveryCtrlPara", "FwVelPitchCtrl",
@@ -168,7 +169,10 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
     const bool model5 = ZUPrivateWidget::isGNCModel5(firmwareType);
     QList<Entry> table;
     for (int i = 0; i < count; ++i) {
-        if (vehicleType == 2 && model5 && i >= kFWModel5ExcludedAt && i < kFWModel5ExcludedAt + 2) continue;
+        if (vehicleType == 2 && model5
+            && std::any_of(std::begin(kFWModel5Excluded), std::end(kFWModel5Excluded),
+                [name = names[i]](const char* excluded) { return std::strcmp(excluded, name) == 0; }))
+            continue;
         const zucat::Para* para = zucat::find(names[i]);
         if (!para) continue;
         // The structure's own id also for one that the vehicle type does not register: its
