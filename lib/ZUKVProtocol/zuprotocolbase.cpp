@@ -10,19 +10,32 @@ const QString ZUProtocolBase::PROT_TYPE = QStringLiteral("ZUProtocolBase");
 
 namespace {
 
-constexpr std::array<quint16, 256> makeCrcTable()
+// crcTables[0] is the byte-wise table; crcTables[k][x] is the CRC of byte x followed by k zero
+// bytes from a zero register, so eight bytes fold into one step.
+using CrcTables = std::array<std::array<quint16, 256>, 8>;
+
+constexpr CrcTables makeCrcTables()
 {
-    std::array<quint16, 256> table {};
+    CrcTables t {};
     for (uint i = 0; i < 256; ++i) {
         quint16 crc = quint16(i);
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
-        table[i] = crc;
+        t[0][i] = crc;
     }
-    return table;
+    for (uint k = 1; k < 8; ++k) {
+        for (uint i = 0; i < 256; ++i)
+            t[k][i] = quint16((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
+    }
+    return t;
 }
 
-constexpr std::array<quint16, 256> crcTable = makeCrcTable();
+constexpr CrcTables crcTables = makeCrcTables();
+
+inline bool validLengthByte(uint l)
+{
+    return l >= ZUProtocolBase::MinLengthByte && l <= ZUProtocolBase::MaxLengthByte;
+}
 
 // Number of record bytes of a package: L - 2, 0 when L is smaller.
 inline uint recordBytes(const uchar* package)
@@ -35,10 +48,10 @@ inline uint recordBytes(const uchar* package)
 ZUProtocolBase::ZUProtocolBase()
     : m_type(PROTOCOL_NONE)
     , m_telemetry(nullptr)
-    , m_rxCount(0)
     , m_packageLen(0)
     , m_headerFound(false)
     , m_header(0xFFFF)
+    , m_rxCount(0)
     , m_receiver(nullptr)
 {
     std::memset(m_rxBuf, 0, sizeof m_rxBuf);
@@ -124,27 +137,154 @@ bool ZUProtocolBase::isFrameId(const uchar* record, uchar id)
     return record && record[0] == id;
 }
 
+// Between calls the held bytes are one of: nothing; one byte that may start a header; a header,
+// and its length byte when m_packageLen is set, with part of the package. A package is copied
+// into the receive area once; bytes before a header are skipped in the caller's chunk.
 int ZUProtocolBase::receiveData(uchar* data, uint len)
 {
+    // Single bytes that complete nothing and need no header check: the usual calls of a byte-wise
+    // link, kept short.
+    if (Q_LIKELY(len == 1 && data)) {
+        const uint held = m_rxCount;
+        if (m_packageLen != 0) {
+            if (Q_LIKELY(held + 1 < m_packageLen + 3u)) {
+                m_rxBuf[held] = *data;
+                m_rxCount = quint16(held + 1);
+                return 0;
+            }
+        } else if (held == 0) {
+            m_rxBuf[0] = *data; // may be the first header byte
+            m_rxCount = 1;
+            return 0;
+        } else if (m_headerFound && validLengthByte(*data)) {
+            // Header held; no package is shorter than its header, length byte and CRC.
+            m_rxBuf[2] = *data;
+            m_rxCount = 3;
+            m_packageLen = *data;
+            return 0;
+        }
+    }
     if (len == 0) return 3;
     if (!data) return 0;
-    // Append what fits, parse, repeat with the rest: no byte of the chunk is lost.
+    return receiveChunk(data, len);
+}
+
+int ZUProtocolBase::receiveChunk(uchar* data, uint len)
+{
     int result = 0;
-    uint done = 0;
-    while (done < len) {
-        const uint n = std::min<uint>(len - done, AreaSize - m_rxCount);
-        std::memcpy(m_rxBuf + m_rxCount, data + done, n);
-        m_rxCount = quint16(m_rxCount + n);
-        done += n;
-        const int r = parseHeld();
+    const auto note = [&result](int r) {
         if (result == 0) result = r;
+    };
+    while (len > 0) {
+        if (m_rxCount == 0) {
+            uint i = 0;
+            while (i + 1 < len && !checkHeader(data + i))
+                ++i;
+            if (i + 1 >= len) {
+                m_rxBuf[0] = data[len - 1]; // may be the first header byte
+                m_rxCount = 1;
+                break;
+            }
+            data += i;
+            len -= i;
+            const uint l = len >= 3 ? data[2] : 0;
+            if (len >= 3 && !validLengthByte(l)) {
+                // Not a length a package can have: search again after the first header byte.
+                ++data;
+                --len;
+                continue;
+            }
+            const uint size = l + 3;
+            if (len < 3 || len < size) {
+                std::memcpy(m_rxBuf, data, len);
+                m_rxCount = quint16(len);
+                m_headerFound = true;
+                m_packageLen = quint8(l);
+                break;
+            }
+            std::memcpy(m_rxBuf, data, size);
+            m_rxCount = quint16(size);
+            const bool ok = deliverHeld(size);
+            note(ok ? 1 : 2);
+            m_rxCount = 0;
+            // A bad package may hide a good one behind a corrupted length byte.
+            const uint skip = ok ? size : 1;
+            data += skip;
+            len -= skip;
+        } else if (m_packageLen != 0) {
+            const uint size = m_packageLen + 3u;
+            const uint need = size - m_rxCount;
+            if (len < need) {
+                std::memcpy(m_rxBuf + m_rxCount, data, len);
+                m_rxCount = quint16(m_rxCount + len);
+                break;
+            }
+            std::memcpy(m_rxBuf + m_rxCount, data, need);
+            data += need;
+            len -= need;
+            m_rxCount = quint16(size);
+            const bool ok = deliverHeld(size);
+            note(ok ? 1 : 2);
+            if (ok) {
+                m_rxCount = 0;
+            } else {
+                // The held bytes after the first one are searched again.
+                std::memmove(m_rxBuf, m_rxBuf + 1, size - 1);
+                m_rxCount = quint16(size - 1);
+                note(parseHeld());
+            }
+        } else if (!m_headerFound) {
+            // One byte held that may start a header: the chunk's first byte decides.
+            m_rxBuf[1] = *data;
+            if (checkHeader(m_rxBuf)) {
+                m_rxCount = 2;
+                m_headerFound = true;
+                ++data;
+                --len;
+            } else {
+                m_rxCount = 0; // the search goes on in the chunk itself
+            }
+        } else {
+            // A header held: the chunk's first byte is the length byte.
+            const uchar l = *data;
+            if (validLengthByte(l)) {
+                m_rxBuf[2] = l;
+                m_rxCount = 3;
+                m_packageLen = l;
+                ++data;
+                --len;
+            } else {
+                // Search again after the first header byte.
+                m_rxBuf[0] = m_rxBuf[1];
+                m_rxCount = 1;
+                m_headerFound = false;
+            }
+        }
     }
     return result;
 }
 
-// Delivers every complete package held, in stream order. A package is moved
-// to offset 0 before it is checked and reported; the bytes before the next
-// search position are dropped at the end.
+// Checks and reports the size bytes at the start of the receive area; clears the package
+// state, not the held count.
+bool ZUProtocolBase::deliverHeld(uint size)
+{
+    m_headerFound = true;
+    m_packageLen = quint8(size - 3);
+    const bool ok = checkCRC(m_rxBuf, uchar(size));
+    if (m_receiver) {
+        if (ok)
+            m_receiver->onReceiveSuccess(m_rxBuf, uchar(size));
+        else
+            m_receiver->onReceiveFailure(m_rxBuf, uchar(size));
+    }
+    m_headerFound = false;
+    m_packageLen = 0;
+    return ok;
+}
+
+// Delivers every complete package among the held bytes, in stream order. A package is moved
+// to offset 0 before it is checked and reported; the bytes before the next search position
+// are dropped at the end.
 int ZUProtocolBase::parseHeld()
 {
     int result = 0;
@@ -168,7 +308,7 @@ int ZUProtocolBase::parseHeld()
         }
         if (avail < 3) break;
         const uchar l = m_rxBuf[pos + 2];
-        if (l < MinLengthByte || l > MaxLengthByte) {
+        if (!validLengthByte(l)) {
             // Not a length a package can have: resume the search after the first header byte.
             m_headerFound = false;
             m_packageLen = 0;
@@ -183,16 +323,8 @@ int ZUProtocolBase::parseHeld()
             m_rxCount = quint16(avail);
             pos = 0;
         }
-        const bool ok = checkCRC(m_rxBuf, uchar(size));
-        if (m_receiver) {
-            if (ok)
-                m_receiver->onReceiveSuccess(m_rxBuf, uchar(size));
-            else
-                m_receiver->onReceiveFailure(m_rxBuf, uchar(size));
-        }
+        const bool ok = deliverHeld(size);
         if (result == 0) result = ok ? 1 : 2;
-        m_headerFound = false;
-        m_packageLen = 0;
         // A bad package may hide a good one behind a corrupted length byte.
         pos = ok ? size : 1;
     }
@@ -371,8 +503,14 @@ uchar ZUProtocolBase::getFrameSize(const uchar* record)
 
 quint16 ZUProtocolBase::CRCCITT(const uchar* data, uchar count)
 {
+    const auto& t = crcTables;
     quint16 crc = 0xFFFF;
-    for (uint i = 0; i < count; ++i)
-        crc = quint16((crc >> 8) ^ crcTable[(crc ^ data[i]) & 0xFF]);
+    uint n = count;
+    for (; n >= 8; n -= 8, data += 8) {
+        crc = quint16(t[7][(data[0] ^ crc) & 0xFF] ^ t[6][(data[1] ^ (crc >> 8)) & 0xFF] ^ t[5][data[2]] ^ t[4][data[3]]
+            ^ t[3][data[4]] ^ t[2][data[5]] ^ t[1][data[6]] ^ t[0][data[7]]);
+    }
+    for (; n > 0; --n, ++data)
+        crc = quint16((crc >> 8) ^ t[0][(crc ^ *data) & 0xFF]);
     return crc;
 }

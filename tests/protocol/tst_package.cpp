@@ -5,6 +5,7 @@
 #include "zuprotocoltalunobase.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -45,6 +46,84 @@ QList<int> repeated(int value, int count)
     return l;
 }
 
+// A report of the reference reassembly: kind 'S' or 'F', the package, and the stream index of
+// the byte whose arrival completes it.
+struct ModelReport {
+    char kind;
+    QByteArray package;
+    int completedAt;
+};
+
+// Reassembly stated directly on the whole stream: a package starts at a header whose length
+// byte is 2 to 252; a good package is consumed, anything else moves the search on by one byte.
+QList<ModelReport> modelReports(const QByteArray& s, quint16 header)
+{
+    QList<ModelReport> reports;
+    int completedAt = 0;
+    int pos = 0;
+    while (pos + 1 < s.size()) {
+        if (uchar(s[pos]) != (header & 0xFF) || uchar(s[pos + 1]) != header >> 8) {
+            ++pos;
+            continue;
+        }
+        if (pos + 2 >= s.size()) break;
+        const int l = uchar(s[pos + 2]);
+        if (l < 2 || l > 252) {
+            ++pos;
+            continue;
+        }
+        const int size = l + 3;
+        if (pos + size > s.size()) break;
+        const QByteArray p = s.mid(pos, size);
+        const bool ok = referenceCrc(p.left(size - 2)) == (uchar(p[size - 2]) | uchar(p[size - 1]) << 8);
+        completedAt = qMax(completedAt, pos + size - 1);
+        reports.append({ ok ? 'S' : 'F', p, completedAt });
+        pos += ok ? size : 1;
+    }
+    return reports;
+}
+
+// Packages of every size, some with a bad CRC, a bad length byte or cut short, some inside the
+// body of a bad one, with noise rich in header bytes between them.
+QByteArray randomStream(QRandomGenerator& rng, quint16 header, int size)
+{
+    const auto randomBytes = [&rng, header](int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i) {
+            const quint32 r = rng.bounded(8);
+            b.append(char(r == 0 ? header & 0xFF : r == 1 ? header >> 8 : rng.bounded(256)));
+        }
+        return b;
+    };
+    const auto randomPackage = [&] { return package(randomBytes(int(rng.bounded(251))), header); };
+    QByteArray s;
+    while (s.size() < size) {
+        QByteArray p = randomPackage();
+        switch (rng.bounded(10)) {
+        case 0: // bad CRC or a changed byte
+            p[int(rng.bounded(2, p.size()))] = char(p[int(rng.bounded(2, p.size()))] ^ (1 + rng.bounded(255)));
+            break;
+        case 1: // length byte no package has
+            p[2] = char(QList<int> { 0, 1, 253, 254, 255 }.at(int(rng.bounded(5))));
+            break;
+        case 2: // cut short
+            p.truncate(int(rng.bounded(1, p.size())));
+            break;
+        case 3: { // a package inside the body of a bad one
+            const QByteArray inner = package(randomBytes(int(rng.bounded(40))), header);
+            p = withBadCrc(
+                package(randomBytes(int(rng.bounded(20))) + inner + randomBytes(int(rng.bounded(20))), header));
+            break;
+        }
+        default:
+            break;
+        }
+        s += p;
+        if (rng.bounded(3) == 0) s += randomBytes(int(rng.bounded(12)));
+    }
+    return s;
+}
+
 } // namespace
 
 class TstPackage : public QObject {
@@ -58,6 +137,8 @@ private slots:
     void builders();
     void reassembly_data();
     void reassembly();
+    void reassemblyMatchesModel_data();
+    void reassemblyMatchesModel();
     void largeChunkLosesNothing();
     void emptyChunk();
     void withoutReceiver();
@@ -294,6 +375,67 @@ void TstPackage::reassembly()
         if (rec.kinds.at(i) == QLatin1Char('S')) successes.append(rec.packages.at(i));
     }
     QCOMPARE(successes, good);
+}
+
+void TstPackage::reassemblyMatchesModel_data()
+{
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<int>("header");
+    QTest::addColumn<int>("maxChunk"); // chunk sizes 0 to maxChunk, or 1 for one byte at a time
+    QTest::addColumn<quint32>("seed");
+    const struct {
+        char kind;
+        int header;
+    } protocols[] = { { 'F', 0x0EAB }, { 'E', ZUEngineProtocol::HeaderWord }, { 'T', 0xFFFF } };
+    for (const auto& pr : protocols) {
+        for (int maxChunk : { 1, 8, 300, 5000 }) {
+            for (quint32 seed : { 1u, 2u })
+                QTest::addRow("%c, chunks up to %d, seed %u", pr.kind, maxChunk, seed)
+                    << pr.kind << pr.header << maxChunk << seed;
+        }
+    }
+}
+
+// Random streams split at random points: the same reports in the same order as the reference,
+// and each call's result names the first package completed by its bytes.
+void TstPackage::reassemblyMatchesModel()
+{
+    QFETCH(char, kind);
+    QFETCH(int, header);
+    QFETCH(int, maxChunk);
+    QFETCH(quint32, seed);
+    QRandomGenerator rng(seed);
+    QByteArray stream = randomStream(rng, quint16(header), 30000);
+    const QList<ModelReport> expected = modelReports(stream, quint16(header));
+
+    auto proto = makeProtocol(kind);
+    Recorder rec(proto.get());
+    proto->setReceiver(&rec);
+    QList<int> results;
+    QList<int> expectedResults;
+    int next = 0; // first model report not yet due
+    for (int at = 0; at < stream.size();) {
+        const int n = maxChunk == 1 ? 1 : qMin(int(rng.bounded(maxChunk + 1)), stream.size() - at);
+        results.append(proto->receiveData(reinterpret_cast<uchar*>(stream.data()) + at, uint(n)));
+        at += n;
+        int result = n == 0 ? 3 : 0;
+        for (; next < expected.size() && expected.at(next).completedAt < at; ++next) {
+            if (result == 0) result = expected.at(next).kind == 'S' ? 1 : 2;
+        }
+        expectedResults.append(result);
+    }
+
+    QVERIFY(expected.size() > 100);
+    QString kinds;
+    QList<QByteArray> packages;
+    for (const ModelReport& r : expected) {
+        kinds.append(QLatin1Char(r.kind));
+        packages.append(r.package);
+    }
+    QCOMPARE(rec.kinds, kinds);
+    QCOMPARE(rec.packages, packages);
+    QCOMPARE(results, expectedResults);
+    QVERIFY(rec.pointerAtRxArea);
 }
 
 void TstPackage::largeChunkLosesNothing()
