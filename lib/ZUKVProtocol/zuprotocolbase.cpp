@@ -48,10 +48,10 @@ inline uint recordBytes(const uchar* package)
 ZUProtocolBase::ZUProtocolBase()
     : m_type(PROTOCOL_NONE)
     , m_telemetry(nullptr)
+    , m_rxCount(0)
     , m_packageLen(0)
     , m_headerFound(false)
     , m_header(0xFFFF)
-    , m_rxCount(0)
     , m_receiver(nullptr)
 {
     std::memset(m_rxBuf, 0, sizeof m_rxBuf);

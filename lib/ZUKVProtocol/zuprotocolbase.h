@@ -85,10 +85,10 @@ protected:
     int m_type;
     QMap<uint, quintptr> m_features;
     TelemetryBase* m_telemetry;
+    quint16 m_rxCount;
     quint8 m_packageLen;
     bool m_headerFound;
     quint16 m_header;
-    quint16 m_rxCount;
     IReceivePackage* m_receiver;
     uchar m_rxBuf[AreaSize];
     uchar m_txBuf[AreaSize];
