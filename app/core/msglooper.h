@@ -38,6 +38,8 @@ public:
     void initLooper(QObject* owner, PROTOCOL_TYPE protocolType, COMM_DEVICE_TYPE linkType, ZUCtrlCfgBase* linkCfg,
         int yokeLinkType, ZUCtrlCfgBase* yokeLinkCfg, int sendRate);
     void addMsgHandler(IMsgHandler* handler);
+    // Returns only when no dispatch still calls the handler, so the handler may be deleted
+    // right after (also when called from a handler in the loop thread).
     void removeMsgHandler(IMsgHandler* handler);
     void startLooper(bool autoOpen);
     // Replaces the link factory and the link constructors of the open slots (tests).
@@ -107,7 +109,11 @@ private:
     QTimer* m_sendTimer = nullptr;
     int m_sendRate = 10;
     int m_sendInterval = 100;
+    // Held while the handlers are called and while the list changes; never taken together
+    // with the send ring's lock.
+    std::recursive_mutex m_dispatchMutex;
     QList<IMsgHandler*> m_handlers;
+    bool m_removedInDispatch = false;
     std::mutex m_mutex;
     std::mutex m_requestMutex;
     QFile* m_rcLogFile = nullptr;

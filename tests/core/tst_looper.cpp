@@ -63,6 +63,7 @@ private slots:
     void nullRecordPushesNothing();
     void emptyRequestIsSentAsEmptyPackage();
     void handlersInRegistrationOrder();
+    void removedHandlerIsNeverCalledAgain();
     void noHandlerNoSignal();
     void autoOpenReportsKind_data();
     void autoOpenReportsKind();
@@ -204,6 +205,76 @@ void TestLooper::handlersInRegistrationOrder()
     QCOMPARE(second.order, QList<int>({ 1, 4 }));
     QCOMPARE(third.order, QList<int>({ 2, 5 }));
     QCOMPARE(f.rxSignals.load(), 2);
+}
+
+namespace {
+// A handler that counts its calls and those made after its removal; slow ones hold the
+// dispatch for a while so that a removal lands in the middle of it.
+class RemovableHandler final : public IMsgHandler {
+public:
+    RemovableHandler(std::atomic<int>& lateCalls, int holdMs)
+        : m_lateCalls(lateCalls)
+        , m_holdMs(holdMs)
+    {
+    }
+    ~RemovableHandler() = default;
+    void handleMessage(const tdu1*, int, bool) override
+    {
+        inside = true;
+        if (removed.load()) ++m_lateCalls;
+        ++calls;
+        if (m_holdMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_holdMs));
+        inside = false;
+    }
+    std::atomic<bool> removed { false };
+    std::atomic<bool> inside { false };
+    std::atomic<int> calls { 0 };
+
+private:
+    std::atomic<int>& m_lateCalls;
+    int m_holdMs;
+};
+} // namespace
+
+void TestLooper::removedHandlerIsNeverCalledAgain()
+{
+    LoopFixture f;
+    std::atomic<int> lateCalls { 0 };
+    RemovableHandler slow(lateCalls, 20); // first: holds each dispatch
+    f.looper.addMsgHandler(&slow);
+    f.looper.startLooper(true);
+    QVERIFY(f.opens.waitOpens(1));
+    ZUFcsMrProtocol builder;
+    const QByteArray package = coretest::makePackage(builder, 0x10, QByteArray(8, '\x01'));
+    FakeLink* link = f.links.last();
+    struct Feeder {
+        std::atomic<bool> streaming { true };
+        std::thread thread;
+        ~Feeder()
+        {
+            streaming = false;
+            thread.join();
+        }
+    } feeder;
+    feeder.thread = std::thread([&] {
+        while (feeder.streaming.load()) {
+            link->inject(package);
+            std::this_thread::sleep_for(std::chrono::milliseconds(25)); // no backlog behind the slow one
+        }
+    });
+    for (int round = 0; round < 5; ++round) {
+        auto* page = new RemovableHandler(lateCalls, 0);
+        f.looper.addMsgHandler(page);
+        QVERIFY(waitFor([&] { return page->calls.load() > 0; }));
+        // Removed while the loop is inside a dispatch that already passed the list.
+        QVERIFY(waitFor([&] { return slow.inside.load(); }));
+        f.looper.removeMsgHandler(page);
+        page->removed = true;
+        QTest::qWait(30);
+        QCOMPARE(lateCalls.load(), 0);
+        delete page;
+    }
+    QCOMPARE(lateCalls.load(), 0);
 }
 
 void TestLooper::noHandlerNoSignal()
