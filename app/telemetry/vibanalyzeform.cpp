@@ -211,6 +211,7 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
     desc.options.collect = ZuTransferOptions::PageCopy;
     desc.options.timer = true;
     desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
+    desc.options.giveUp = ZuTransferOptions::Silent;
     desc.log.downloadOk = "Successful to download vibration suupression parameter[0x%x]";
     desc.log.downloadFailed = "Failed to download vibration suupression parameter[0x%x]";
     desc.log.uploadRequest = "Upload Vibration Suppression parameter[%s][%s]";

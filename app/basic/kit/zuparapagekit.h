@@ -25,27 +25,31 @@
 // button slots -> startDownload/startUpload, the batch operations, save/loadParaFromFile and
 // the import-state pair. VIBAnalyzeForm (app/telemetry) is the worked example.
 #include "downuptask.h"
+#include "paracatalogue.h"
 #include "msglooper.h"
-#include "telemetryqueue.h"
 #include "zuprivatewidget.h"
+#include "zurecordport.h"
+#include "zuwire.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractSpinBox;
 class QLabel;
 class QPushButton;
+class ZuFieldAdapter;
 class ZuTwinkleLabel;
 
 enum ParaTransState : quint8 { PARA_TRANS_IDLE = 0, PARA_TRANS_DOWNLOAD = 1, PARA_TRANS_UPLOAD = 2 };
 
-enum class ZuWire : quint8 { U8, I8, U16, I16, U32, I32, F32 };
 
 // A widget value made from several wire fields (for example the largest of three cut-offs).
 struct ZuDerivedValue {
@@ -59,14 +63,42 @@ struct ZuDerivedValue {
 // One field of a structure. Built with the chained setters, for example
 //   ZuParaField(1, ZuWire::U8).shown("spinBox_VibSuppValue", "label_VibSupp", "label_VibSuppRange")
 //       .config("VibrateSuppression").intRange(100, 0, 1)
+// The widget kinds a field may be shown in; each has its adapter in the kit.
+enum class ZuFieldKind : quint8 { Spin, Combo, Check, Switch, Radio, Cell, PageSet };
+
 struct ZuParaField {
     ZuParaField(int offset, ZuWire wire)
         : offset(offset)
         , wire(wire)
     {
     }
+    // A field of the structure's converter table ("Name" or "Group.Name"): offset, wire type
+    // and bit come from the table when the kit is built.
+    static ZuParaField member(const char* name);
+
     // The widget shows it: spin box, caption label (its text ends the over-range entry), range label.
     ZuParaField& shown(const char* box, const char* captionLabel, const char* rangeText = nullptr);
+    // A combo box whose items are translation keys; values: the wire value of each item
+    // (empty: the item index). A wire value outside the entries leaves no selection and
+    // keeps its byte.
+    ZuParaField& combo(const char* box, const char* captionLabel, std::vector<const char*> itemKeys,
+        std::vector<int> itemValues = {});
+    // A check box or a slide switch (SwitchControl): on 1, off 0 (any other wire value shows on).
+    ZuParaField& check(const char* box, const char* captionLabel = nullptr);
+    ZuParaField& slideSwitch(const char* box, const char* captionLabel = nullptr);
+    // Radio buttons bound to one value: button i stands for values[i] (empty: i).
+    ZuParaField& radios(std::vector<const char*> buttons, std::vector<int> values = {},
+        const char* captionLabel = nullptr);
+    // Cell (row, column) of a QTableWidget, its text the value; ranges as for a box.
+    ZuParaField& cell(const char* table, int row, int column, const char* captionLabel = nullptr);
+    // No widget: the page writes it through ZuParaPageKit::setFieldValue; collected from the
+    // page copy.
+    ZuParaField& pageSet();
+    // Only bit n of the byte (the other bits are kept).
+    ZuParaField& bit(int n);
+    // A combo box with the items openKey and closeKey beside the box: the wire value
+    // sentinel means closed (neither clamped nor reported), any other open.
+    ZuParaField& openClose(const char* selector, const char* openKey, const char* closeKey, double sentinel = -1);
     // widget = wire × factor (a negative factor negates); integer wire values are rounded to
     // the nearest, or toward zero with truncate.
     ZuParaField& scaled(double f, bool truncate = false);
@@ -101,6 +133,27 @@ struct ZuParaField {
     const ZuDerivedValue* derived = nullptr;
     DoubleSpinBoxCfg doubleCfg { 99.99f, 0.f, 2, 0.01f };
     SpinBoxCfg intCfg { 100, 0, 1 };
+    ZuFieldKind kind = ZuFieldKind::Spin;
+    const char* memberName = nullptr;
+    std::vector<const char*> items; // combo item keys, radio button names
+    std::vector<int> values; // wire values of the items (empty: their index)
+    int bitNo = -1;
+    int row = 0;
+    int column = 0;
+    const char* selector = nullptr; // the Open/Close combo box
+    const char* openKey = nullptr;
+    const char* closeKey = nullptr;
+    bool hasSentinel = false;
+    double sentinel = -1;
+
+    // A widget shows the field (a page-set field has none).
+    bool isShown() const { return kind == ZuFieldKind::Radio ? !items.empty() : box != nullptr; }
+    // Shown or page-set: the upload takes it from the page copy.
+    bool fromPageCopy() const { return isShown() || kind == ZuFieldKind::PageSet; }
+    // The wire value of an item (combo, radio) and the item of a wire value (-1: none).
+    int valueOfItem(int index) const;
+    int itemOfValue(double value) const;
+    bool isClosed(const uchar* bytes) const;
 };
 
 // Reads an own-copy structure from its parameter-file object (own-copy road). bytes holds
@@ -113,6 +166,22 @@ using ZuJsonReader
 using ZuJsonWriter = std::function<void(const uchar* bytes, bool filled, QJsonObject& file)>;
 
 struct ZuParaStruct {
+    // The structure of the catalogue: id (per vehicle type), size, registry key and file
+    // object come from zucat. Unknown names give size 0 (the kit reports them).
+    static ZuParaStruct of(const char* name, int group);
+    ZuParaStruct& title(const char* key)
+    {
+        titleKey = key;
+        return *this;
+    }
+    ZuParaStruct& with(std::vector<ZuParaField> list)
+    {
+        fields = std::move(list);
+        return *this;
+    }
+    // The wire id on a vehicle type (the catalogue's for a structure of the catalogue).
+    int idOn(int vehicleType) const;
+
     const char* name; // registry key after "Taluno.keldro.adjctrl."
     int id; // 12-bit wire id
     int size;
@@ -121,16 +190,8 @@ struct ZuParaStruct {
     std::vector<ZuParaField> fields;
     ZuJsonReader fromJson; // own-copy road only
     ZuJsonWriter toJson;
-};
-
-// A group box with its dot and buttons; one button moves the structures of the chain in order.
-struct ZuParaGroup {
-    const char* box;
-    const char* titleKey;
-    const char* dot;
-    const char* download;
-    const char* upload;
-    std::vector<int> chain;
+    const zucat::Para* para = nullptr; // the catalogue row (of())
+    const char* object = nullptr; // the parameter-file object
 };
 
 struct ZuTransferOptions {
@@ -138,17 +199,38 @@ struct ZuTransferOptions {
     enum Collect { RegistryBytesWithShownFields, PageCopy };
     enum Refusal { EndAsFailure, ResendRestoredThenFail };
     enum FailedDownload { StayDownloading, BackToIdle };
+    // After the last time-out: only transferAbandoned, a red flash with a failed report, or
+    // the same with the give-up box in manual mode or always.
+    enum GiveUp { Silent, RedFlash, BoxInManual, BoxAlways };
+    // An upload the page may not make yet, asked by a batch step: a failed report at once, or
+    // the manual-mode box (the batch then waits for its own step time-out).
+    enum Forbidden { ReportAtOnce, ShowBox };
+    enum Flash { AtEnd, EachAttempt };
 
     Storage storage = Registry;
     Collect collect = RegistryBytesWithShownFields;
     // With a timer every request (re)starts it; a time-out, a reply of the wrong size and
     // (ResendRestoredThenFail) a refusal resend the request, maxRetries times at most.
     bool timer = false;
+    // The timer runs in manual mode only (a batch step waits for the batch's step timer).
+    bool timerManualOnly = false;
     int timeoutMs = 1000;
     int maxRetries = 3;
+    // Wrong replies (wrong size, refused) counted apart, at most this many resends;
+    // negative: they share the time-out counter and its limit.
+    int maxWrongReplies = -1;
     Refusal refusal = EndAsFailure;
     // Without a timer: what a download reply of the wrong size leaves.
     FailedDownload failedDownload = StayDownloading;
+    GiveUp giveUp = RedFlash;
+    const char* giveUpDownloadKey = "MsgDownloadFailedTimeOut";
+    const char* giveUpUploadKey = "MsgUploadFailedTimeOut";
+    Forbidden forbiddenInBatch = ReportAtOnce;
+    Flash flash = AtEnd;
+    // Returning to manual mode ends a request in flight (no report, no flash).
+    bool manualEndsRequest = false;
+    // A value clamped by its box keeps the received bytes until the user edits the field.
+    bool keepReceived = false;
     // Manual-mode box after a refused upload (null: none).
     const char* refusedTextKey = nullptr;
     int queueSlots = 10;
@@ -157,11 +239,42 @@ struct ZuTransferOptions {
 // printf formats of the page's log lines; null: no line. "%s" takes the batch tag or
 // Permit/Forbidden as the format says; "0x%x" formats take the parameter id.
 struct ZuTransferLog {
+    enum Level : quint8 { Debug, Info };
     const char* downloadRequest = nullptr; // [tag]
     const char* downloadOk = nullptr; // [id]
     const char* downloadFailed = nullptr; // [id]
     const char* uploadRequest = nullptr; // [Permit|Forbidden][tag]
     const char* uploadResult = nullptr; // Successful|Failed, id
+    Level downloadRequestLevel = Debug;
+    Level downloadOkLevel = Debug;
+    Level downloadFailedLevel = Info;
+    Level uploadRequestLevel = Debug;
+    Level uploadResultLevel = Info;
+};
+
+// A group box with its dot and buttons; one button moves the structures of the chain in order.
+// A group may carry its own transfer options (storage, collect and queue slots stay the
+// page's) and log formats.
+struct ZuParaGroup {
+    const char* box;
+    const char* titleKey;
+    const char* dot;
+    const char* download;
+    const char* upload;
+    std::vector<int> chain;
+    std::optional<ZuTransferOptions> options = std::nullopt;
+    std::optional<ZuTransferLog> log = std::nullopt;
+
+    ZuParaGroup& transfer(const ZuTransferOptions& o)
+    {
+        options = o;
+        return *this;
+    }
+    ZuParaGroup& logs(const ZuTransferLog& l)
+    {
+        log = l;
+        return *this;
+    }
 };
 
 struct ZuParaPageDesc {
@@ -194,24 +307,37 @@ public:
     ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& stepMember, const ZuParaPageDesc& desc);
     ~ZuParaPageKit() override;
 
-    // After the page built its widgets: finds them and reads the ranges from kvconfig.xml.
-    void bindWidgets(const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
+    // After the page built its widgets: finds them and reads the ranges from kvconfig.xml
+    // (held to what each field's wire type carries). Returns the names it did not find (or
+    // found as another kind of widget), also kept in missingWidgets().
+    QStringList bindWidgets(const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
+    QStringList missingWidgets() const { return m_missing; }
     // Keeps the protocol and its vehicle type, applies the ranges, connects the value slots
     // and creates the timer.
     void setProtocol(ZUFcsProtocolBase* protocol);
     void setSender(Sender sender) { m_sender = std::move(sender); }
+    // One timer for every group (a group's own timers are dropped), or a group's own timer.
     void setTimer(std::unique_ptr<ZuTransferTimer> timer);
+    void setTimer(int group, std::unique_ptr<ZuTransferTimer> timer);
 
-    // Loop thread: queue a good package; true when the page must signal its GUI thread.
+    // Loop thread: queue a good package that carries a record the kit takes; true when the
+    // page must signal its GUI thread.
     bool handOver(const tdu1* msg, int len, bool ok);
     // GUI thread: takes one queued package and walks its command records.
     void readOne();
     // Walks the command records of one package.
     void walk(const uchar* packet, int len);
+    // The receiving port (its filter is the page's record filter; commands of the page's own
+    // go out through it, with the kit's sender).
+    ZuRecordPort& port() const { return *m_port; }
 
+    // Each group has its own transfer state; a chained or timed transfer disables every
+    // button of the page until it ends (the chain lock).
     void startDownload(int group);
     void startUpload(int group);
+    // The shared timer's time-out (for the group that started it last), or a group's.
     void onTimeout();
+    void onTimeout(int group);
 
     void setTaskMode(DownUpTaskMode mode);
     int taskStepCount(bool isDownload) const;
@@ -231,18 +357,31 @@ public:
     bool collect(int s, QByteArray& out) const;
     bool isUploadable(int s) const;
     void setGroupButtonsEnabled(bool on);
+    // Copies, confirmed copies, filled and group flags of every structure, to be put back
+    // unchanged (the widgets show the copies again; nothing is marked filled).
+    QByteArray saveState() const;
+    bool restoreState(const QByteArray& state);
     void retranslateGroups();
 
     const ZuParaPageDesc& desc() const { return m_desc; }
-    ParaTransState state() const { return m_state; }
-    int currentId() const { return m_currentId; }
-    int chainPosition() const { return m_position; }
-    int retries() const { return m_retries; }
+    // The transfer of a group, or (no group) of the group started last.
+    ParaTransState state(int group = -1) const { return transferOf(group).state; }
+    int currentId(int group = -1) const;
+    int chainPosition(int group = -1) const { return transferOf(group).position; }
+    int retries(int group = -1) const { return transferOf(group).retries; }
+    const ZuTransferOptions& optionsOf(int group) const;
+    const ZuTransferLog& logOf(int group) const;
     int vehicleType() const { return m_vehicleType; }
     QByteArray pageCopy(int s) const { return m_structs[size_t(s)].copy; }
     QByteArray confirmed(int s) const { return m_structs[size_t(s)].confirmed; }
     QString registryKey(int s) const;
     QAbstractSpinBox* fieldBox(int s, int f) const;
+    // The widget of a field (the first radio button, the table of a cell); null: none.
+    QWidget* fieldWidget(int s, int f) const;
+    // A page-set field (or any field) written into the page copy.
+    void setFieldValue(int s, int f, double value);
+    // Combo and Open/Close items in the current language, the selection kept.
+    void retranslateFields();
     QString text(const char* key) const;
 
 signals:
@@ -251,9 +390,12 @@ signals:
 
 private:
     struct FieldRuntime {
-        QAbstractSpinBox* box = nullptr;
+        std::shared_ptr<ZuFieldAdapter> adapter; // null: no widget
+        QAbstractSpinBox* box = nullptr; // the adapter's widget when it is a spin box
         QLabel* caption = nullptr;
         QLabel* range = nullptr;
+        bool watched = false;
+        bool closedShown = false;
     };
     struct StructRuntime {
         QByteArray copy; // as the widgets show it (what the value slots edit)
@@ -262,7 +404,20 @@ private:
         bool groupOk = false; // this structure has been applied since the last import start
         std::vector<FieldRuntime> fields;
     };
+    struct Transfer {
+        ParaTransState state = PARA_TRANS_IDLE;
+        std::vector<int> chain;
+        int position = 0;
+        int retries = 0; // time-outs, and wrong replies when they share the limit
+        int wrong = 0; // wrong replies counted apart
+        int currentId = 0;
+        bool refused = false;
+        bool downloading = true;
+        bool chainRunning = false;
+        QByteArray sent; // the upload bytes of the request in flight
+    };
     struct GroupRuntime {
+        Transfer transfer;
         QWidget* box = nullptr;
         ZuTwinkleLabel* dot = nullptr;
         QPushButton* download = nullptr;
@@ -273,12 +428,26 @@ private:
     void loadRanges(const QString& file);
     void connectValueSlot(int s, int f);
     void fieldEdited(int s, int f, double value);
+    void fieldClosed(int s, int f, bool closed);
+    void resolveTables();
+    // Builds the port: the kit's records go to onRecord.
+    void initReceiving();
     // One command record of a received package (bounds checked by the walk).
     void onRecord(const uchar* rec);
-    void sendCurrent();
-    void onDownloadReply(const uchar* record);
-    void onUploadAck(const uchar* record);
-    void endSequence(bool ok);
+    void createTimers();
+    ZuTransferTimer* timerOf(int group) const;
+    bool timed(int group) const;
+    void startTimer(int group);
+    void stopTimer(int group);
+    const Transfer& transferOf(int group) const;
+    void updateChainLock();
+    void sendCurrent(int group);
+    void onDownloadReply(int group, const uchar* record);
+    void onUploadAck(int group, const uchar* record);
+    // A wrong reply: resend while the limit allows (true), else false.
+    bool retryWrong(int group);
+    void endSequence(int group, bool ok);
+    void giveUp(int group);
     void report(bool ok);
     void flash(int group, bool ok);
     bool inBatch() const;
@@ -289,8 +458,14 @@ private:
     // entries; with doApply shows and stores it (markValid: it may be uploaded).
     bool applyBytes(int s, QByteArray& data, bool doApply, bool markValid);
     void store(int s, const QByteArray& bytes, bool markValid);
+    // Sets the widgets that differ from the page copy to the values of bytes.
+    void showFields(int s, const QByteArray& bytes);
     bool restoreConfirmed(int s, QByteArray& out) const;
-    int structOfGroupChain() const { return m_chain[size_t(m_position)]; }
+    int structOfGroupChain(int group) const
+    {
+        const Transfer& t = m_groups[size_t(group)].transfer;
+        return t.chain[size_t(t.position)];
+    }
 
     ZUPrivateWidget* m_page;
     DownUpTaskItem& m_item;
@@ -301,19 +476,18 @@ private:
     ZUFcsProtocolBase* m_protocol = nullptr;
     int m_vehicleType = 0;
     Sender m_sender;
-    std::unique_ptr<ZuTransferTimer> m_timer;
-    TelemetryQueue m_queue;
+    std::unique_ptr<ZuTransferTimer> m_timer; // shared by the groups without their own
+    std::vector<std::unique_ptr<ZuTransferTimer>> m_groupTimers;
+    int m_timerOwner = -1; // the group that started the shared timer last
+    bool m_timersInjected = false; // setTimer: no Qt timers are made
+    ZuRecordPort* m_port = nullptr; // receiving: the reply and acknowledgement records
     uchar m_reply[ZUFcsProtocolBase::CtrlParaReplyBuffer + 3] = {};
 
-    ParaTransState m_state = PARA_TRANS_IDLE;
-    int m_group = -1;
-    std::vector<int> m_chain;
-    int m_position = 0;
-    int m_retries = 0;
-    int m_currentId = 0;
-    bool m_refused = false;
-    bool m_downloading = true;
-    bool m_chainRunning = false;
+    int m_group = -1; // the group started last
+    int m_currentId = 0; // the id of the last request (the first structure's before any)
+    Transfer m_idle;
     quint64 m_token = 0;
     QString m_importMessage;
+    QStringList m_missing;
+    QStringList m_unresolved;
 };

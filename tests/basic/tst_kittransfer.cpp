@@ -1,0 +1,357 @@
+// The kit's transfer side: what an accepted upload stores, the saved page state, per-group
+// transfers and the outcome policies.
+#include "kvtest.h"
+#include "testpages.h"
+
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace paratest;
+
+namespace {
+
+using Edit = std::function<void(ZuParaPageDesc&)>;
+
+std::unique_ptr<Harness> twinHarness(const Edit& edit = {})
+{
+    return makeHarness(
+        [edit](const QString& kv, int type) { return static_cast<QWidget*>(new TwinGroupTestPage(kv, type, edit)); },
+        [](QWidget* w) { return static_cast<TwinGroupTestPage*>(w)->kit; }, 1);
+}
+
+std::unique_ptr<Harness> vibHarness()
+{
+    return makeHarness(conformancePages()[0].make, conformancePages()[0].kit, 1);
+}
+
+std::unique_ptr<Harness> attitudeHarness()
+{
+    return makeHarness(conformancePages()[2].make, conformancePages()[2].kit, 1);
+}
+
+class Owner : public IDownUpStepOwner {
+public:
+    void onStepReport(DownUpTaskProxy*, quint64, bool isDownload, bool succeeded) override
+    {
+        reports << QString::fromLatin1("%1:%2").arg(isDownload).arg(succeeded);
+    }
+    QStringList reports;
+};
+
+// A page of the harness in a batch of the given mode, reporting to owner.
+struct Batch {
+    Batch(Harness& h, DownUpTaskMode mode)
+        : proxy(&owner)
+        , item(dynamic_cast<DownUpTaskItem*>(h.page.get()))
+    {
+        item->setTaskHandler(&proxy);
+        item->setTaskMode(mode);
+        proxy.beginStep();
+    }
+    Owner owner;
+    DownUpTaskProxy proxy;
+    DownUpTaskItem* item;
+};
+
+QSpinBox* spin(Harness& h, const char* name)
+{
+    return h.page->findChild<QSpinBox*>(QLatin1String(name));
+}
+
+ZuTwinkleLabel* dot(Harness& h, const char* name)
+{
+    return h.page->findChild<ZuTwinkleLabel*>(QLatin1String(name));
+}
+
+QByteArray u16At2(int v)
+{
+    QByteArray b(4, '\0');
+    b[2] = char(v & 0xFF);
+    b[3] = char(v >> 8);
+    return b;
+}
+
+QByteArray registryBytes(ZuParaPageKit* kit, int s, int size)
+{
+    QByteArray b(size, '\0');
+    ZuKeldroInstance::instance()->paraManage.copyParaData(
+        kit->registryKey(s), reinterpret_cast<uchar*>(b.data()), size);
+    return b;
+}
+
+} // namespace
+
+class tst_KitTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+
+    // An accepted upload stores the bytes that were sent, not what the box shows by then.
+    void acceptedUploadStoresWhatWasSent_data()
+    {
+        QTest::addColumn<bool>("registryRoad");
+        QTest::newRow("own copy") << false;
+        QTest::newRow("registry") << true;
+    }
+    void acceptedUploadStoresWhatWasSent()
+    {
+        QFETCH(bool, registryRoad);
+        auto h = registryRoad ? attitudeHarness() : vibHarness();
+        const int size = h->kit->desc().structs[0].size;
+        const QByteArray first(size, '\0');
+        if (registryRoad)
+            h->download(0, { first });
+        else
+            h->download(0, { QByteArray("\x03\x2A", 2), QByteArray(24, '\0') });
+        QAbstractSpinBox* box = h->kit->fieldBox(0, registryRoad ? 0 : 1);
+        auto setBox = [box](double v) {
+            if (auto* i = qobject_cast<QSpinBox*>(box))
+                i->setValue(int(v));
+            else
+                static_cast<QDoubleSpinBox*>(box)->setValue(v);
+        };
+        setBox(12);
+        h->kit->startUpload(0);
+        const QByteArray sent = h->last().bytes;
+        setBox(30);
+        h->reply(uploadAck(1, h->last().id, 0));
+        if (registryRoad)
+            QCOMPARE(registryBytes(h->kit, 0, size), sent);
+        else
+            QCOMPARE(h->kit->confirmed(0), sent);
+        QCOMPARE(h->kit->pageCopy(0), sent);
+    }
+
+    // The saved state comes back as it was: a never-downloaded page stays not uploadable, a
+    // downloaded one gets its copy, confirmed copy and box back.
+    void savedStateRestored_data()
+    {
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("never downloaded") << false;
+        QTest::newRow("downloaded") << true;
+    }
+    void savedStateRestored()
+    {
+        QFETCH(bool, downloaded);
+        auto h = vibHarness();
+        const QByteArray imu("\x03\x2A", 2);
+        if (downloaded) h->download(0, { imu, QByteArray(24, '\0') });
+        const QByteArray state = h->kit->saveState();
+        const QByteArray copy = h->kit->pageCopy(0);
+        // What a checking pass may leave behind: other values, marked filled.
+        const QByteArray other("\x05\x07", 2);
+        h->kit->apply(0, reinterpret_cast<const uchar*>(other.constData()), 2, true);
+        QVERIFY(h->kit->restoreState(state));
+        QCOMPARE(h->kit->isUploadable(0), downloaded);
+        QCOMPARE(h->kit->pageCopy(0), copy);
+        QCOMPARE(h->kit->confirmed(0), downloaded ? imu : QByteArray(2, '\0'));
+        QCOMPARE(spin(*h, "spinBox_VibSuppValue")->value(), downloaded ? 42 : 0);
+        QVERIFY(!h->kit->restoreState(state.left(5)));
+        QCOMPARE(h->kit->pageCopy(0), copy);
+    }
+
+    // Each group has its own transfer: a second start leaves the first one's request in flight.
+    void groupsTransferApart()
+    {
+        auto h = twinHarness();
+        h->kit->startDownload(0);
+        h->kit->startDownload(1);
+        QCOMPARE(h->sent.size(), 2);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 500);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(h->kit->state(1), PARA_TRANS_DOWNLOAD);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 9);
+        QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
+    }
+
+    // A group's own options: its timer, time-out and retries; a timed transfer locks every
+    // button of the page until it ends; a manual-only timer does not run in a batch.
+    void groupOwnTimer()
+    {
+        ZuTransferOptions b;
+        b.storage = ZuTransferOptions::OwnCopies;
+        b.collect = ZuTransferOptions::PageCopy;
+        b.timer = true;
+        b.timeoutMs = 500;
+        b.maxRetries = 1;
+        b.timerManualOnly = true;
+        auto h = twinHarness([b](ZuParaPageDesc& d) { d.groups[1].transfer(b); });
+        auto timer = std::make_unique<ManualTimer>();
+        ManualTimer* own = timer.get();
+        h->kit->setTimer(1, std::move(timer));
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startDownload(0);
+        QCOMPARE(h->timer->starts, 0);
+        h->kit->startDownload(1);
+        QCOMPARE(own->lastMs, 500);
+        QVERIFY(!h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
+        h->kit->onTimeout(1);
+        QCOMPARE(h->sent.size(), 3);
+        h->kit->onTimeout(1);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(0).toInt(), 1);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        QVERIFY(h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
+
+        Batch batch(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        own->starts = 0;
+        QVERIFY(batch.item->startTaskStep(true, 1));
+        QCOMPARE(own->starts, 0);
+    }
+
+    // Give-up policies after the last time-out, in manual mode and in a batch.
+    void giveUpPolicy_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<int>("ended");
+        QTest::addColumn<QStringList>("reports");
+        const QStringList none;
+        const QStringList failed { QStringLiteral("1:0") };
+        QTest::newRow("silent manual") << int(ZuTransferOptions::Silent) << false << 0 << 0 << none;
+        QTest::newRow("silent batch") << int(ZuTransferOptions::Silent) << true << 0 << 0 << none;
+        QTest::newRow("red flash manual") << int(ZuTransferOptions::RedFlash) << false << 0 << 1 << none;
+        QTest::newRow("red flash batch") << int(ZuTransferOptions::RedFlash) << true << 0 << 1 << failed;
+        QTest::newRow("box in manual, manual") << int(ZuTransferOptions::BoxInManual) << false << 1 << 1 << none;
+        QTest::newRow("box in manual, batch") << int(ZuTransferOptions::BoxInManual) << true << 0 << 1 << failed;
+        QTest::newRow("box always, batch") << int(ZuTransferOptions::BoxAlways) << true << 1 << 1 << failed;
+    }
+    void giveUpPolicy()
+    {
+        QFETCH(int, policy);
+        QFETCH(bool, batch);
+        QFETCH(int, boxes);
+        QFETCH(int, ended);
+        QFETCH(QStringList, reports);
+        auto h = twinHarness([policy](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.giveUp = ZuTransferOptions::GiveUp(policy);
+        });
+        std::unique_ptr<Batch> run;
+        if (batch) run = std::make_unique<Batch>(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QSignalSpy endedSpy(h->kit, &ZuParaPageKit::transferEnded);
+        QSignalSpy abandoned(h->kit, &ZuParaPageKit::transferAbandoned);
+        BoxCatcher catcher;
+        if (batch)
+            run->item->startTaskStep(true, 0);
+        else
+            h->kit->startDownload(0);
+        for (int i = 0; i < 4; ++i)
+            h->kit->onTimeout();
+        QCOMPARE(h->sent.size(), 4);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(abandoned.size(), 1);
+        QCOMPARE(endedSpy.size(), ended);
+        QCOMPARE(catcher.texts.size(), boxes);
+        if (boxes) QCOMPARE(catcher.texts.first(), h->kit->text("MsgDownloadFailedTimeOut"));
+        QCOMPARE(dot(*h, "label_TwinADataIcon")->isFlashing(), ended == 1);
+        QCOMPARE(run ? run->owner.reports : QStringList(), reports);
+    }
+
+    // An upload the page may not make yet, asked by a batch step: a failed report at once
+    // (default), or the manual-mode box and no report.
+    void forbiddenInBatch_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QStringList>("reports");
+        QTest::newRow("report at once") << int(ZuTransferOptions::ReportAtOnce) << 0
+                                        << QStringList { QStringLiteral("0:0") };
+        QTest::newRow("box") << int(ZuTransferOptions::ShowBox) << 1 << QStringList();
+    }
+    void forbiddenInBatch()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, boxes);
+        QFETCH(QStringList, reports);
+        auto h = twinHarness(
+            [policy](ZuParaPageDesc& d) { d.options.forbiddenInBatch = ZuTransferOptions::Forbidden(policy); });
+        Batch run(*h, DOWNUP_TASK_UPLOAD_ALL);
+        BoxCatcher catcher;
+        QVERIFY(run.item->startTaskStep(false, 0));
+        QCOMPARE(h->sent.size(), 0);
+        QCOMPARE(catcher.texts.size(), boxes);
+        QCOMPARE(run.owner.reports, reports);
+    }
+
+    // Wrong replies counted apart from time-outs, each with its own limit.
+    void separateLimits()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.maxRetries = 2;
+            d.options.maxWrongReplies = 1;
+        });
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startDownload(0);
+        h->kit->onTimeout();
+        h->kit->onTimeout();
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
+        QCOMPARE(h->sent.size(), 4);
+        QCOMPARE(ended.size(), 0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(h->sent.size(), 4);
+    }
+
+    // Keep-received: the box shows the limit, the bytes keep the received value until the
+    // field is edited.
+    void keepReceivedValue()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.keepReceived = true; });
+        h->download(1, { QByteArray(), QByteArray(1, char(150)) });
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 100);
+        QCOMPARE(h->kit->pageCopy(1), QByteArray(1, char(150)));
+        QCOMPARE(h->upload(1).value(1), QByteArray(1, char(150)));
+        spin(*h, "spinBox_TwinB")->setValue(80);
+        QCOMPARE(h->kit->pageCopy(1), QByteArray(1, char(80)));
+    }
+
+    // Flash on each failed attempt, or once at the end (default).
+    void flashPolicy_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::newRow("at end") << int(ZuTransferOptions::AtEnd);
+        QTest::newRow("each attempt") << int(ZuTransferOptions::EachAttempt);
+    }
+    void flashPolicy()
+    {
+        QFETCH(int, policy);
+        auto h = twinHarness([policy](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.flash = ZuTransferOptions::Flash(policy);
+        });
+        h->kit->startDownload(0);
+        h->kit->onTimeout();
+        QCOMPARE(dot(*h, "label_TwinADataIcon")->isFlashing(), policy == ZuTransferOptions::EachAttempt);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+    }
+
+    // Returning to manual mode ends a request in flight: its late reply is ignored.
+    void manualModeEndsRequest()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.manualEndsRequest = true; });
+        {
+            Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+            run.item->startTaskStep(true, 0);
+            run.item->setTaskMode(DOWNUP_TASK_MANUAL);
+            QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+            h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(7)));
+            QCOMPARE(run.owner.reports, QStringList());
+            run.item->setTaskHandler(nullptr);
+        }
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 0);
+    }
+};
+
+KV_TEST(tst_KitTransfer)
+#include "tst_kittransfer.moc"
