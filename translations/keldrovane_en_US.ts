@@ -517,6 +517,17 @@
     </message>
 </context>
 <context>
+    <name>FWParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>Vibration</translation>
+    </message>
+    <message>
+        <source>MsgVIBSupp</source>
+        <translation>Vibration suppression</translation>
+    </message>
+</context>
+<context>
     <name>GNCVerInfoPageForm</name>
     <message>
         <source>QK2 MR GNC</source>
@@ -649,6 +660,21 @@
     <message>
         <source>MsgWantRestorePara</source>
         <translation>Restore the controller&apos;s default parameters?</translation>
+    </message>
+</context>
+<context>
+    <name>MRParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>Vibration</translation>
+    </message>
+    <message>
+        <source>MRVIBAnalyze</source>
+        <translation>Vibration suppression</translation>
+    </message>
+    <message>
+        <source>MsgMRParaCfgForm</source>
+        <translation>Multirotor parameters</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,17 @@
     </message>
 </context>
 <context>
+    <name>FWParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+    <message>
+        <source>MsgVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+</context>
+<context>
     <name>GNCVerInfoPageForm</name>
     <message>
         <source>QK2 MR GNC</source>
@@ -649,6 +660,21 @@
     <message>
         <source>MsgWantRestorePara</source>
         <translation>确定要恢复飞控默认参数吗？</translation>
+    </message>
+</context>
+<context>
+    <name>MRParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+    <message>
+        <source>MRVIBAnalyze</source>
+        <translation>振动抑制</translation>
+    </message>
+    <message>
+        <source>MsgMRParaCfgForm</source>
+        <translation>多旋翼参数</translation>
     </message>
 </context>
 <context>

@@ -602,14 +602,16 @@ void ZUKVMainWindow::initBatchAndFile()
     if (auto* mr = qobject_cast<MRParaCfgPageForm*>(m_pages[PageMR])) {
         m_paraFile->setPart(ZuParaFileExchange::PartMR,
             { mr, [mr] { return mr->importMsg(); }, [mr](bool flag) { mr->importFlag = flag; } });
-        if (mr->vibPage()) m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(mr->vibPage()->kit()));
+        for (ZuParaPageKit* kit : mr->kits())
+            m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
     }
 #endif
 #if defined(KV_HAVE_FW_PARA)
     if (auto* fw = qobject_cast<FWParaCfgPageForm*>(m_pages[PageFW])) {
         m_paraFile->setPart(ZuParaFileExchange::PartFW,
             { fw, [fw] { return fw->importMsg(); }, [fw](bool flag) { fw->importFlag = flag; } });
-        if (fw->vibPage()) m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(fw->vibPage()->kit()));
+        for (ZuParaPageKit* kit : fw->kits())
+            m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
     }
 #endif
     m_linkWatch->start();
