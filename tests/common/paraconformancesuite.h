@@ -142,6 +142,21 @@ private slots:
     void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
     void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
 
+    // A name in the tables without its widget would leave the field silently unshown.
+    void everyNamedWidgetFound_data()
+    {
+        QTest::addColumn<int>("page");
+        const QList<PageUnderTest> list = pages();
+        for (int p = 0; p < list.size(); ++p)
+            QTest::newRow(list[p].name) << p;
+    }
+    void everyNamedWidgetFound()
+    {
+        QFETCH(int, page);
+        std::unique_ptr<Harness> h = harness(page);
+        QCOMPARE(h->kit->missingWidgets(), QStringList());
+    }
+
     void downloadShowsAndStores_data() { rows(); }
     void downloadShowsAndStores()
     {

@@ -439,6 +439,7 @@ void ZuParaPageKit::setProtocol(ZUFcsProtocolBase* protocol)
             connectValueSlot(int(s), int(f));
         }
     createTimers();
+    applyGates();
 }
 
 void ZuParaPageKit::connectValueSlot(int s, int f)
@@ -455,6 +456,7 @@ void ZuParaPageKit::fieldEdited(int s, int f, double value)
 {
     const ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
     QByteArray& copy = m_structs[size_t(s)].copy;
+    if (!fieldActive(s, f)) return;
     if (field.derived) {
         field.derived->write(raw(copy), value);
         return;
@@ -515,9 +517,15 @@ QAbstractSpinBox* ZuParaPageKit::fieldBox(int s, int f) const
 
 bool ZuParaPageKit::apply(int s, const uchar* bytes, int len, bool doApply)
 {
-    if (!bytes || len != m_desc.structs[size_t(s)].size) return false;
-    QByteArray data(reinterpret_cast<const char*>(bytes), len);
-    return applyBytes(s, data, doApply, true);
+    const int size = m_desc.structs[size_t(s)].size;
+    if (!bytes || (len != size && len != activeSize(s))) return false;
+    // The short form fills the first bytes of the copy.
+    QByteArray data = len == size ? QByteArray(reinterpret_cast<const char*>(bytes), len) : m_structs[size_t(s)].copy;
+    if (len != size) std::memcpy(data.data(), bytes, size_t(len));
+    m_shortFill = len != size;
+    const bool ok = applyBytes(s, data, doApply, true);
+    m_shortFill = false;
+    return ok;
 }
 
 bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markValid)
@@ -536,7 +544,7 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
         double v = 0;
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
-        if (!adapter || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v)) continue;
+        if (!adapter || !fieldActive(s, int(i)) || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v)) continue;
         bool over = false;
         const double clamped = adapter->check(v, over);
         // keepReceived: the box shows the limit, the bytes keep what came until the field is edited.
@@ -556,7 +564,7 @@ void ZuParaPageKit::showFields(int s, const QByteArray& data)
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];
         ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
-        if (!adapter) continue;
+        if (!adapter || !fieldActive(s, int(i))) continue;
         const bool closed = f.isClosed(raw(data));
         if (f.hasSentinel) {
             adapter->showClosed(closed);
@@ -589,6 +597,7 @@ void ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
         rt.filled = markValid;
     else if (markValid)
         rt.filled = true;
+    if (markValid) rt.longFilled = !m_shortFill;
     ZUPrivateWidget::updateGroupState(m_groups[size_t(desc.group)].box, rt.groupOk, true);
 }
 
@@ -602,8 +611,9 @@ bool ZuParaPageKit::collect(int s, QByteArray& out) const
     }
     out = QByteArray(desc.size, '\0');
     if (!registry().copyParaData(registryKey(s), raw(out), desc.size)) return false;
-    for (const ZuParaField& f : desc.fields) {
-        if (!f.fromPageCopy()) continue;
+    for (size_t i = 0; i < desc.fields.size(); ++i) {
+        const ZuParaField& f = desc.fields[i];
+        if (!f.fromPageCopy() || !fieldActive(s, int(i))) continue;
         if (f.derived) {
             double v = 0;
             if (f.derived->read(raw(rt.copy), v)) f.derived->write(raw(out), v);
@@ -631,6 +641,10 @@ bool ZuParaPageKit::restoreConfirmed(int s, QByteArray& out) const
 bool ZuParaPageKit::isUploadable(int s) const
 {
     if (!m_structs[size_t(s)].filled) return false;
+    // The full form goes out only after a full-form fill.
+    if (activeSize(s) == m_desc.structs[size_t(s)].size && !m_desc.structs[size_t(s)].shortForms.empty()
+        && !m_structs[size_t(s)].longFilled)
+        return false;
     if (m_desc.options.storage == ZuTransferOptions::OwnCopies) return true;
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     QByteArray probe(desc.size, '\0');

@@ -28,6 +28,7 @@
 #include "paracatalogue.h"
 #include "msglooper.h"
 #include "zuprivatewidget.h"
+#include "zuversion.h"
 #include "zurecordport.h"
 #include "zuwire.h"
 
@@ -50,6 +51,29 @@ class ZuTwinkleLabel;
 
 enum ParaTransState : quint8 { PARA_TRANS_IDLE = 0, PARA_TRANS_DOWNLOAD = 1, PARA_TRANS_UPLOAD = 2 };
 
+
+// Where a field, group or batch step is active: on the listed vehicle types (empty: all), from
+// a firmware version on (versions compare as a whole; an unknown version is older than any)
+// and where the predicate holds. Unset parts always hold.
+struct ZuGate {
+    using Predicate = std::function<bool(int vehicleType, const tVer& version)>;
+    std::vector<int> vehicles;
+    bool hasSince = false;
+    quint8 major = 0;
+    quint8 minor = 0;
+    quint8 patch = 0;
+    Predicate when;
+
+    bool isSet() const { return !vehicles.empty() || hasSince || when; }
+    bool allows(int vehicleType, const tVer& version) const;
+    void setSince(quint8 ma, quint8 mi, quint8 pa)
+    {
+        hasSince = true;
+        major = ma;
+        minor = mi;
+        patch = pa;
+    }
+};
 
 // A widget value made from several wire fields (for example the largest of three cut-offs).
 struct ZuDerivedValue {
@@ -111,6 +135,23 @@ struct ZuParaField {
     // Shown through a derived value; unchecked: no range check and no over-range entry (the box
     // clamps what it shows, the bytes keep their value).
     ZuParaField& derivedFrom(const ZuDerivedValue* value, bool checked);
+    // Gating (ZuParaPageKit::fieldActive): an inactive field is neither shown, checked nor
+    // collected from its widget; its bytes travel unchanged.
+    ZuParaField& only(std::vector<int> vehicleTypes)
+    {
+        gate.vehicles = std::move(vehicleTypes);
+        return *this;
+    }
+    ZuParaField& since(quint8 major, quint8 minor, quint8 patch)
+    {
+        gate.setSince(major, minor, patch);
+        return *this;
+    }
+    ZuParaField& activeWhen(ZuGate::Predicate fn)
+    {
+        gate.when = std::move(fn);
+        return *this;
+    }
 
     // The widget value of the field in a structure's bytes (false: nothing to show), and a
     // widget value stored back (integers rounded or truncated, clamped to the wire type).
@@ -145,6 +186,7 @@ struct ZuParaField {
     const char* closeKey = nullptr;
     bool hasSentinel = false;
     double sentinel = -1;
+    ZuGate gate;
 
     // A widget shows the field (a page-set field has none).
     bool isShown() const { return kind == ZuFieldKind::Radio ? !items.empty() : box != nullptr; }
@@ -181,6 +223,20 @@ struct ZuParaStruct {
     }
     // The wire id on a vehicle type (the catalogue's for a structure of the catalogue).
     int idOn(int vehicleType) const;
+    // Firmware before major.minor.patch knows the structure's first size bytes only: its
+    // replies fill those, its uploads send those. The full form is uploaded only after a
+    // full-form fill.
+    ZuParaStruct& sizeBefore(quint8 major, quint8 minor, quint8 patch, int shortSize)
+    {
+        shortForms.push_back({ major, minor, patch, shortSize });
+        return *this;
+    }
+    // The size on a firmware version (an unknown version: the full form).
+    int sizeOn(const tVer& version) const;
+    struct ShortForm {
+        quint8 major, minor, patch;
+        int size;
+    };
 
     const char* name; // registry key after "Taluno.keldro.adjctrl."
     int id; // 12-bit wire id
@@ -192,6 +248,7 @@ struct ZuParaStruct {
     ZuJsonWriter toJson;
     const zucat::Para* para = nullptr; // the catalogue row (of())
     const char* object = nullptr; // the parameter-file object
+    std::vector<ShortForm> shortForms = {};
 };
 
 struct ZuTransferOptions {
@@ -264,6 +321,8 @@ struct ZuParaGroup {
     std::vector<int> chain;
     std::optional<ZuTransferOptions> options = std::nullopt;
     std::optional<ZuTransferLog> log = std::nullopt;
+    // An inactive group is hidden, starts no transfer and is no batch step.
+    ZuGate gate = {};
 
     ZuParaGroup& transfer(const ZuTransferOptions& o)
     {
@@ -275,6 +334,59 @@ struct ZuParaGroup {
         log = l;
         return *this;
     }
+    ZuParaGroup& only(std::vector<int> vehicleTypes)
+    {
+        gate.vehicles = std::move(vehicleTypes);
+        return *this;
+    }
+    ZuParaGroup& since(quint8 major, quint8 minor, quint8 patch)
+    {
+        gate.setSince(major, minor, patch);
+        return *this;
+    }
+    ZuParaGroup& activeWhen(ZuGate::Predicate fn)
+    {
+        gate.when = std::move(fn);
+        return *this;
+    }
+};
+
+// One step of a batch: a group's transfer in the batch's direction, or a function that starts
+// the step (a command, a child's step) and reports later through ZuParaPageKit::reportStep.
+struct ZuBatchStep {
+    // Runs the step; false: it could not start (the batch counts it as failed).
+    using Run = std::function<bool(bool isDownload)>;
+    static ZuBatchStep ofGroup(int group)
+    {
+        ZuBatchStep step;
+        step.group = group;
+        return step;
+    }
+    static ZuBatchStep call(Run fn)
+    {
+        ZuBatchStep step;
+        step.run = std::move(fn);
+        return step;
+    }
+    ZuBatchStep& only(std::vector<int> vehicleTypes)
+    {
+        gate.vehicles = std::move(vehicleTypes);
+        return *this;
+    }
+    ZuBatchStep& since(quint8 major, quint8 minor, quint8 patch)
+    {
+        gate.setSince(major, minor, patch);
+        return *this;
+    }
+    ZuBatchStep& activeWhen(ZuGate::Predicate fn)
+    {
+        gate.when = std::move(fn);
+        return *this;
+    }
+
+    int group = -1;
+    Run run;
+    ZuGate gate;
 };
 
 struct ZuParaPageDesc {
@@ -286,6 +398,12 @@ struct ZuParaPageDesc {
     std::vector<int> batchGroups; // the groups the batch runs, one step each
     ZuTransferOptions options;
     ZuTransferLog log;
+    // Direction-specific steps; both empty: batchGroups in both directions. Inactive steps
+    // (and steps of inactive groups) are left out of the count.
+    std::vector<ZuBatchStep> downloadSteps = {};
+    std::vector<ZuBatchStep> uploadSteps = {};
+    // The page takes part in no batch: no steps, no reports, its buttons stay as they are.
+    bool noBatch = false;
 };
 
 // The transfer timer; replaceable so that tests drive time-outs themselves.
@@ -342,6 +460,10 @@ public:
     void setTaskMode(DownUpTaskMode mode);
     int taskStepCount(bool isDownload) const;
     bool startTaskStep(bool isDownload, int step);
+    // Replaces a direction's steps (for example from updateGNCVerType).
+    void setBatchSteps(bool isDownload, std::vector<ZuBatchStep> steps);
+    // The result of the batch step in progress, for function steps (one report per run).
+    void reportStep(bool ok);
 
     bool saveToJson(QJsonObject& json);
     bool loadFromJson(const QJsonObject& json, bool realLoad);
@@ -357,6 +479,16 @@ public:
     bool collect(int s, QByteArray& out) const;
     bool isUploadable(int s) const;
     void setGroupButtonsEnabled(bool on);
+    // The firmware version (as the page copied it in updateGNCVerType): re-evaluates the
+    // gated rows and groups, the structure sizes and the batch steps.
+    void setVersion(const tVer& version);
+    const tVer& version() const { return m_version; }
+    // The one gating check of a field: its gate, its group's and the structure's size on the
+    // version.
+    bool fieldActive(int s, int f) const;
+    bool groupActive(int group) const;
+    // The size the controller's firmware knows.
+    int activeSize(int s) const { return m_desc.structs[size_t(s)].sizeOn(m_version); }
     // Copies, confirmed copies, filled and group flags of every structure, to be put back
     // unchanged (the widgets show the copies again; nothing is marked filled).
     QByteArray saveState() const;
@@ -402,6 +534,7 @@ private:
         QByteArray confirmed; // own-copy road: last download, accepted upload or import
         bool filled = false;
         bool groupOk = false; // this structure has been applied since the last import start
+        bool longFilled = false; // the last fill held the full form
         std::vector<FieldRuntime> fields;
     };
     struct Transfer {
@@ -435,6 +568,10 @@ private:
     // One command record of a received package (bounds checked by the walk).
     void onRecord(const uchar* rec);
     void createTimers();
+    // The active steps of a direction.
+    std::vector<ZuBatchStep> activeSteps(bool isDownload) const;
+    // Shows or hides the gated rows and groups.
+    void applyGates();
     ZuTransferTimer* timerOf(int group) const;
     bool timed(int group) const;
     void startTimer(int group);
@@ -486,6 +623,8 @@ private:
     int m_group = -1; // the group started last
     int m_currentId = 0; // the id of the last request (the first structure's before any)
     Transfer m_idle;
+    tVer m_version { zuversion::kUnknownType, 0, 0, 0 };
+    bool m_shortFill = false; // apply: the bytes are the short form
     quint64 m_token = 0;
     QString m_importMessage;
     QStringList m_missing;
