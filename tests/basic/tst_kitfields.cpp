@@ -2,6 +2,7 @@
 // widgets not found, structures and fields named from the tables, and the field kinds.
 #include "fieldpages.h"
 #include "kvtest.h"
+#include "paraconformancesuite.h"
 #include "zujsonconvert.h"
 
 #include <QDomDocument>
@@ -198,7 +199,46 @@ void edit(DescPage& page, int field, int value)
     }
 }
 
+// Two groups on the registry road: the attitude gain, and the IMU filter's acceleration byte.
+ZuParaPageDesc twoGroupDesc()
+{
+    ZuParaPageDesc d = attitudeDesc();
+    d.structs.push_back(ZuParaStruct::of("IMUFilterPara", 1)
+                            .title("MsgIMUFilter")
+                            .with({ ZuParaField::member("IMUAcceleration")
+                                        .shown("spinBox_Acc", "label_Acc", "label_AccRange")
+                                        .config("Acc")
+                                        .intRange(100, 0, 1) }));
+    d.groups.front().chain = { 0 };
+    d.groups.push_back(
+        { "group_Second", "GpbSecond", "label_SecondDot", "btn_SecondDownload", "btn_SecondUpload", { 1 } });
+    d.batchGroups = { 0, 1 };
+    return d;
+}
+
+PageUnderTest descPageUnderTest(const char* name, ZuParaPageDesc (*desc)())
+{
+    return { name, 1,
+        [desc](const QString& kv, int type) {
+            prepareRegistry(type);
+            return static_cast<QWidget*>(new DescPage(desc(), kv, type));
+        },
+        [](QWidget* w) { return static_cast<DescPage*>(w)->kit; } };
+}
+
 } // namespace
+
+// Every widget kind, and a page of two groups, through the conformance test.
+class tst_KindsConformance : public ParaConformanceSuite {
+    Q_OBJECT
+
+protected:
+    QList<PageUnderTest> pages() const override
+    {
+        return { descPageUnderTest("DescPage/kinds", &kindsDesc),
+            descPageUnderTest("DescPage/two groups", &twoGroupDesc) };
+    }
+};
 
 class tst_KitFields : public QObject {
     Q_OBJECT
@@ -559,4 +599,5 @@ private slots:
 };
 
 KV_TEST(tst_KitFields)
+KV_TEST(tst_KindsConformance)
 #include "tst_kitfields.moc"
