@@ -289,10 +289,34 @@ void MsgLooper::onReceiveData(const tdu1* pBuffer, bool ok)
     // A handler removed by an earlier one of this dispatch (same thread) is skipped.
     m_removedInDispatch = false;
     const QList<IMsgHandler*> handlers = m_handlers;
+    bool classified = false;
+    zurecords::IdSet ids;
+    bool telemetry = false;
     for (IMsgHandler* handler : handlers) {
         if (m_removedInDispatch && !m_handlers.contains(handler)) continue;
+        if (const ZuRecordFilter* filter = handler->recordFilter()) {
+            if (!ok) continue;
+            if (!classified) {
+                classified = true;
+                classify(pBuffer, length, ids, telemetry);
+            }
+            if (!filter->takes(ids, telemetry)) continue;
+        }
         handler->handleMessage(pBuffer, length, ok);
     }
+}
+
+void MsgLooper::classify(const tdu1* package, int len, zurecords::IdSet& ids, bool& telemetry) const
+{
+    zurecords::forEach(
+        package, len,
+        [&](const uchar* record) {
+            ids.add(record[0]);
+            if (m_fcsProtocol
+                && (m_fcsProtocol->isTelemetryData(record[0]) || m_fcsProtocol->isAirborneData(record[0])))
+                telemetry = true;
+        },
+        zurecords::AllRecords);
 }
 
 QString MsgLooper::rcLogPath() const

@@ -7,6 +7,7 @@
 
 #include "ZUKVBaseCtrl/zubasectrl.h"
 #include "ZUKVProtocol/zufcsprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 
 #include <QList>
 #include <QThread>
@@ -37,6 +38,8 @@ public:
     // 1 ms tick). The yoke arguments are accepted and not used.
     void initLooper(QObject* owner, PROTOCOL_TYPE protocolType, COMM_DEVICE_TYPE linkType, ZUCtrlCfgBase* linkCfg,
         int yokeLinkType, ZUCtrlCfgBase* yokeLinkCfg, int sendRate);
+    // A handler whose recordFilter() is not null is offered only the good packages that carry
+    // a record it takes.
     void addMsgHandler(IMsgHandler* handler);
     // Returns only when no dispatch still calls the handler, so the handler may be deleted
     // right after (also when called from a handler in the loop thread).
@@ -95,6 +98,8 @@ private:
     bool refuseWithoutProtocol(bool udp, int token);
     void closeRCLog();
     QString rcLogPath() const;
+    // The record ids of a package and whether one of them is telemetry.
+    void classify(const tdu1* package, int len, zurecords::IdSet& ids, bool& telemetry) const;
 
     QObject* m_owner = nullptr;
     bool m_autoOpen = false;

@@ -15,6 +15,7 @@
 #include "zuprivatewidget.h"
 
 #include "ZUKVProtocol/zuprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 
 #if __has_include("mrtelemetrycfgpageform.h")
 #include "mrtelemetrycfgpageform.h"
@@ -538,13 +539,9 @@ void ZUKVMainWindow::onReadGNCMsg()
     ushort length = 0;
     const uchar* packet = m_queue.popFrame(length);
     if (!packet || length == 0) return;
-    const uchar count = ZUProtocolBase::getFrameNum(packet);
-    for (uchar i = 1; i < count; ++i) {
-        uchar size = 0;
-        const uchar* record = ZUProtocolBase::getFrameAt(packet, i, size);
-        if (!record) break;
+    zurecords::forEach(packet, length, [this](const uchar* record) {
         if (record[0] == 0xD0) handleSaveReply(record);
-    }
+    });
 }
 
 void ZUKVMainWindow::mousePressEvent(QMouseEvent* event)

@@ -7,6 +7,7 @@
 #include "zuprivatewidget.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -340,11 +341,7 @@ void ZuBkgSyncParamThread::onReceiveData()
     if (!package || len == 0 || m_state.load() != StateRunning) return;
     ZUFcsProtocolBase* fcs = m_fcs;
     if (!fcs) return;
-    const uchar records = ZUProtocolBase::getFrameNum(package);
-    for (uchar i = 1; i < records; ++i) {
-        uchar size = 0;
-        const uchar* record = ZUProtocolBase::getFrameAt(package, i, size);
-        if (!record) break;
+    zurecords::forEach(package, len, [&](const uchar* record) {
         switch (record[0]) {
         case ZUFcsProtocolBase::CtrlParaId:
             if (m_direction.load()) {
@@ -373,8 +370,8 @@ void ZuBkgSyncParamThread::onReceiveData()
         default:
             break;
         }
-        if (m_state.load() != StateRunning) break;
-    }
+        return m_state.load() == StateRunning;
+    });
 }
 
 void ZuBkgSyncParamThread::storeDownloadReply(int id, const uchar* data, int len)

@@ -64,6 +64,7 @@ private slots:
     void emptyRequestIsSentAsEmptyPackage();
     void handlersInRegistrationOrder();
     void removedHandlerIsNeverCalledAgain();
+    void filteredHandlersTakeTheirRecords();
     void noHandlerNoSignal();
     void autoOpenReportsKind_data();
     void autoOpenReportsKind();
@@ -275,6 +276,64 @@ void TestLooper::removedHandlerIsNeverCalledAgain()
         delete page;
     }
     QCOMPARE(lateCalls.load(), 0);
+}
+
+namespace {
+class FilteredHandler final : public RecordingHandler {
+public:
+    FilteredHandler(std::initializer_list<int> ids, bool telemetry)
+    {
+        for (int id : ids)
+            filter.take(uchar(id));
+        filter.setTelemetry(telemetry);
+    }
+    ~FilteredHandler() = default;
+    const ZuRecordFilter* recordFilter() const override { return &filter; }
+    ZuRecordFilter filter;
+};
+
+// A package of a record 0 and command records (id, data).
+QByteArray packageOf(ZUProtocolBase& builder, const QList<QPair<int, QByteArray>>& records)
+{
+    QByteArray body;
+    for (const auto& r : records)
+        body += char(r.first) + QByteArray(1, char(r.second.size())) + r.second;
+    uchar len = uchar(body.size());
+    const uchar* p = builder.bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);
+    return QByteArray(reinterpret_cast<const char*>(p), len);
+}
+} // namespace
+
+void TestLooper::filteredHandlersTakeTheirRecords()
+{
+    LoopFixture f;
+    RecordingHandler all;
+    FilteredHandler replies({ 0xFD, 0xFC }, false);
+    FilteredHandler telemetry({}, true);
+    FilteredHandler version({ 0xE2 }, false);
+    for (IMsgHandler* h : std::initializer_list<IMsgHandler*> { &all, &replies, &telemetry, &version })
+        f.looper.addMsgHandler(h);
+    f.looper.startLooper(true);
+    QVERIFY(f.opens.waitOpens(1));
+    ZUFcsMrProtocol builder;
+    const QByteArray data(6, '\x01');
+    const QByteArray tele = packageOf(builder, { { 0x09, data } }); // an MR telemetry record
+    const QByteArray reply = packageOf(builder, { { 0x10, data }, { 0xFD, data } });
+    const QByteArray both = packageOf(builder, { { 0x09, data }, { 0xE2, data }, { 0xFC, data } });
+    const QByteArray other = packageOf(builder, { { 0x10, data }, { 0x33, data } });
+    for (const QByteArray& p : { tele, reply, both, other, coretest::corrupted(reply) })
+        f.links.last()->inject(p);
+    QVERIFY(waitFor([&] { return all.count() == 5; }));
+    QTest::qWait(20);
+    QCOMPARE(all.oks, QList<bool>({ true, true, true, true, false }));
+    QCOMPARE(replies.packages, QList<QByteArray>({ reply, both }));
+    QCOMPARE(telemetry.packages, QList<QByteArray>({ tele, both }));
+    QCOMPARE(version.packages, QList<QByteArray> { both });
+    // A receiver may start taking a record while the loop runs.
+    version.filter.take(0x33);
+    f.links.last()->inject(other);
+    QVERIFY(waitFor([&] { return version.count() == 2; }));
+    QCOMPARE(version.packages.last(), other);
 }
 
 void TestLooper::noHandlerNoSignal()
