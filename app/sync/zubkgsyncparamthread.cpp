@@ -4,7 +4,7 @@
 #include "paracatalogue.h"
 #include "zukeldroinstance.h"
 #include "zulogger.h"
-#include "zuprivatewidget.h"
+#include "zuversion.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 #include "ZUKVProtocol/zurecordwalk.h"
@@ -166,7 +166,7 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
     default:
         break;
     }
-    const bool model5 = ZUPrivateWidget::isGNCModel5(firmwareType);
+    const bool model5 = zuversion::isModel5(firmwareType);
     QList<Entry> table;
     for (int i = 0; i < count; ++i) {
         if (vehicleType == 2 && model5 && i >= kFWModel5ExcludedAt && i < kFWModel5ExcludedAt + 2) continue;

@@ -84,6 +84,42 @@ QByteArray registryBytes(ZuParaPageKit* kit, int s, int size)
     return b;
 }
 
+// The PWM output voltages (0x6D read, 0x6C set) as structure TwinB on their own commands.
+ZuTransport pwmVoltage()
+{
+    ZuTransport t;
+    t.replyId = 0x6D;
+    t.ackId = 0x6C;
+    t.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->readPWMVoltage(len); };
+    t.parseReply = [](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
+        return p->respondReadPWMVoltage(rec, reinterpret_cast<tGNCPWMVoltage*>(out)) == 0 ? int(sizeof(tGNCPWMVoltage))
+                                                                                          : -1;
+    };
+    t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) {
+        len = uchar(size);
+        return p->setPWMVoltage(const_cast<uchar*>(bytes), len);
+    };
+    t.parseAck = [](ZUFcsProtocolBase* p, const uchar* rec) {
+        uchar result = 0;
+        return p->respondSetPWMVoltage(rec, &result) == 0 ? int(result) : -1;
+    };
+    return t;
+}
+
+Edit pwmOnTwinB(bool timer = false)
+{
+    return [timer](ZuParaPageDesc& d) {
+        d.structs[1].size = int(sizeof(tGNCPWMVoltage));
+        d.structs[1].on(pwmVoltage());
+        d.options.timer = timer;
+    };
+}
+
+QByteArray record(uchar id, const QByteArray& data)
+{
+    return gncsupport::record(id, data.constData(), data.size());
+}
+
 } // namespace
 
 class tst_KitTransfer : public QObject {
@@ -350,6 +386,202 @@ private slots:
             run.item->setTaskHandler(nullptr);
         }
         QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 0);
+    }
+    // Field gating: an inactive field is neither shown nor checked nor taken from its box;
+    // its bytes travel unchanged. Versions compare as a whole.
+    void fieldGating_data()
+    {
+        QTest::addColumn<int>("gate"); // 0 since 2.1.0, 1 only MR+QP, 2 only FW, 3 model 5
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("since: newer") << 0 << 1 << 3 << 0 << 0 << true;
+        QTest::newRow("since: equal") << 0 << 1 << 2 << 1 << 0 << true;
+        QTest::newRow("since: older patch level") << 0 << 1 << 2 << 0 << 9 << false;
+        QTest::newRow("since: older major, newer minor") << 0 << 1 << 1 << 9 << 9 << false;
+        QTest::newRow("since: unknown version") << 0 << 0xFF << 9 << 9 << 9 << false;
+        QTest::newRow("only: this vehicle") << 1 << 1 << 1 << 0 << 0 << true;
+        QTest::newRow("only: other vehicle") << 2 << 1 << 1 << 0 << 0 << false;
+        QTest::newRow("when: model 5") << 3 << 41 << 1 << 0 << 0 << true;
+        QTest::newRow("when: other model") << 3 << 20 << 1 << 0 << 0 << false;
+    }
+    void fieldGating()
+    {
+        QFETCH(int, gate);
+        QFETCH(int, type);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(bool, active);
+        auto h = twinHarness([gate](ZuParaPageDesc& d) {
+            ZuParaField& f = d.structs[0].fields[0];
+            if (gate == 0) f.since(2, 1, 0);
+            if (gate == 1) f.only({ 1, 3 });
+            if (gate == 2) f.only({ 2 });
+            if (gate == 3) f.activeWhen([](int, const tVer& v) { return zuversion::isModel5(v.firmwareType); });
+        });
+        h->kit->setVersion(tVer { quint8(type), quint8(major), quint8(minor), quint8(patch) });
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        QCOMPARE(box->isVisibleTo(h->page.get()), active);
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        h->download(0, { u16At2(2000), QByteArray() });
+        QCOMPARE(box->value(), active ? 1000 : 0);
+        QCOMPARE(h->kit->pageCopy(0), u16At2(active ? 1000 : 2000));
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), active ? 1 : 0);
+        box->setValue(5);
+        QCOMPARE(h->upload(0).value(0), u16At2(active ? 5 : 2000));
+    }
+
+    // Group and step gating: an inactive group is hidden, starts nothing and is no batch step;
+    // setVersion brings it back.
+    void groupGating()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.groups[1].since(2, 0, 0); });
+        QVERIFY(!h->page->findChild<QWidget*>(QStringLiteral("group_TwinB"))->isVisibleTo(h->page.get()));
+        QVERIFY(!h->page->findChild<QWidget*>(QStringLiteral("btn_TwinBDownload"))->isVisibleTo(h->page.get()));
+        h->kit->startDownload(1);
+        QCOMPARE(h->sent.size(), 0);
+        QCOMPARE(h->kit->taskStepCount(true), 1);
+        h->kit->setVersion(tVer { 30, 2, 0, 0 });
+        QVERIFY(h->page->findChild<QWidget*>(QStringLiteral("group_TwinB"))->isVisibleTo(h->page.get()));
+        QCOMPARE(h->kit->taskStepCount(true), 2);
+        h->kit->startDownload(1);
+        QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));
+    }
+
+    // A size by firmware version: the short form fills the first bytes and is what is sent;
+    // the full form goes out only after a full-form fill.
+    void versionSizes()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 0, 0, 2); });
+        h->kit->setVersion(tVer { 30, 1, 5, 0 });
+        QCOMPARE(h->kit->activeSize(0), 2);
+        QVERIFY(!spin(*h, "spinBox_TwinA")->isVisibleTo(h->page.get()));
+        h->download(0, { QByteArray("\x11\x22", 2), QByteArray() });
+        QCOMPARE(h->kit->pageCopy(0), QByteArray("\x11\x22\0\0", 4));
+        QCOMPARE(h->upload(0).value(0), QByteArray("\x11\x22", 2));
+
+        h->kit->setVersion(tVer { 30, 2, 0, 0 });
+        QVERIFY(spin(*h, "spinBox_TwinA")->isVisibleTo(h->page.get()));
+        QVERIFY(!h->kit->isUploadable(0));
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray("\x11\x22", 2)));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(300)));
+        QVERIFY(h->kit->isUploadable(0));
+        QCOMPARE(h->upload(0).value(0), u16At2(300));
+    }
+
+    // Step tables: direction-specific lists, a function step reporting through reportStep,
+    // gated steps left out, lists replaced at run time.
+    void batchStepTables()
+    {
+        QStringList calls;
+        auto h = twinHarness([&calls](ZuParaPageDesc& d) {
+            d.downloadSteps = { ZuBatchStep::ofGroup(1), ZuBatchStep::call([&calls](bool isDownload) {
+                                   calls << QStringLiteral("call:%1").arg(isDownload);
+                                   return true;
+                               }),
+                ZuBatchStep::ofGroup(0).since(9, 0, 0) };
+            d.uploadSteps = { ZuBatchStep::ofGroup(0) };
+        });
+        h->kit->setVersion(tVer { 30, 2, 0, 0 });
+        QCOMPARE(h->kit->taskStepCount(true), 2);
+        QCOMPARE(h->kit->taskStepCount(false), 1);
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(run.item->startTaskStep(true, 0));
+        QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));
+        QVERIFY(run.item->startTaskStep(true, 1));
+        QCOMPARE(calls, QStringList { QStringLiteral("call:1") });
+        h->kit->reportStep(true);
+        QCOMPARE(run.owner.reports, QStringList { QStringLiteral("1:1") });
+        QVERIFY(!run.item->startTaskStep(true, 2));
+        h->kit->setBatchSteps(true, { ZuBatchStep::call([](bool) { return false; }) });
+        QCOMPARE(h->kit->taskStepCount(true), 1);
+        run.proxy.beginStep();
+        QVERIFY(run.item->startTaskStep(true, 0));
+        QCOMPARE(run.owner.reports.size(), 2);
+        QCOMPARE(run.owner.reports.last(), QStringLiteral("1:0"));
+    }
+
+    // A page in no batch: no steps, its buttons stay enabled, its transfers report nothing.
+    void pageInNoBatch()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.noBatch = true; });
+        QCOMPARE(h->kit->taskStepCount(true), 0);
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
+        QVERIFY(!run.item->startTaskStep(true, 0));
+        h->download(0, { u16At2(3), QByteArray() });
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 3);
+        QCOMPARE(run.owner.reports, QStringList());
+    }
+    // A structure on its own commands: its request and upload builders, its reply and
+    // acknowledgement records; the control-parameter reply of the same id is not its.
+    void ownCommands()
+    {
+        auto h = twinHarness(pwmOnTwinB());
+        BoxCatcher catcher;
+        h->kit->startUpload(1);
+        QCOMPARE(h->sent.size(), 0);
+        QCOMPARE(catcher.texts.size(), 1);
+        h->kit->startDownload(1);
+        QCOMPARE(quint8(h->sent.last().at(0)), quint8(0x6D));
+        QByteArray volts(14, '\0');
+        volts[0] = 1;
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\0')));
+        QCOMPARE(h->kit->state(1), PARA_TRANS_DOWNLOAD);
+        h->reply(record(0x6D, volts));
+        QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1);
+        QCOMPARE(h->kit->pageCopy(1), volts);
+        spin(*h, "spinBox_TwinB")->setValue(0);
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startUpload(1);
+        QCOMPARE(quint8(h->sent.last().at(0)), quint8(0x6C));
+        QCOMPARE(h->sent.last().mid(2), QByteArray(14, '\0'));
+        h->reply(record(0x6C, QByteArray(1, '\1')));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(2).toBool(), false);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1);
+        h->kit->startUpload(1);
+        h->reply(record(0x6C, QByteArray(1, '\0')));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+    }
+
+    // Retries and batch steps work on own commands as on any structure.
+    void ownCommandsRetryInBatch()
+    {
+        auto h = twinHarness(pwmOnTwinB(true));
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(run.item->startTaskStep(true, 1));
+        h->kit->onTimeout();
+        QCOMPARE(h->sent.size(), 2);
+        QCOMPARE(quint8(h->sent.last().at(0)), quint8(0x6D));
+        h->reply(record(0x6D, QByteArray(14, '\0')));
+        QCOMPARE(run.owner.reports, QStringList { QStringLiteral("1:1") });
+    }
+
+    // A listening structure takes its replies in any state, changes no transfer state and
+    // reports nothing.
+    void listeningStructure()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.structs[1].listening(); });
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x07')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 7);
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(run.item->startTaskStep(true, 0));
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x08')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 8);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
+        QCOMPARE(run.owner.reports, QStringList());
+        QCOMPARE(ended.size(), 0);
+        h->reply(downloadReply(2, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 8);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace zukit;
@@ -26,7 +27,7 @@ void ZuParaPageKit::initReceiving()
 {
     m_port = new ZuRecordPort(this, &m_item, &m_stepMember, m_desc.options.queueSlots);
     m_port->setSender([this](const MsgLooper::RequestBuilder& build) { return m_sender && m_sender(build); });
-    for (uchar id : { uchar(ZUFcsProtocolBase::CtrlParaId), uchar(ZUFcsProtocolBase::CtrlParaAckId) })
+    for (uchar id : receivedIds())
         m_port->on(id, [this](const uchar* rec) { onRecord(rec); });
 }
 
@@ -45,21 +46,64 @@ void ZuParaPageKit::walk(const uchar* packet, int len)
     m_port->walk(packet, len);
 }
 
-// Dispatches one bounded command record to the group whose request it answers.
+std::vector<uchar> ZuParaPageKit::receivedIds() const
+{
+    std::vector<uchar> ids { uchar(ZUFcsProtocolBase::CtrlParaId), uchar(ZUFcsProtocolBase::CtrlParaAckId) };
+    for (const ZuParaStruct& st : m_desc.structs)
+        if (st.transport)
+            for (uchar id : { st.transport->replyId, st.transport->ackId })
+                if (id && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    return ids;
+}
+
+bool ZuParaPageKit::isReplyOf(int s, const uchar* rec) const
+{
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    if (st.transport) return rec[0] == st.transport->replyId && (!st.transport->matches || st.transport->matches(rec));
+    return rec[0] == ZUFcsProtocolBase::CtrlParaId && m_protocol->respondDownloadCtrlParaId(rec) == st.id;
+}
+
+bool ZuParaPageKit::isAckOf(int s, const uchar* rec) const
+{
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    if (st.transport) return rec[0] == st.transport->ackId && (!st.transport->matches || st.transport->matches(rec));
+    return rec[0] == ZUFcsProtocolBase::CtrlParaAckId && m_protocol->respondUploadCtrlParaId(rec) == st.id;
+}
+
+int ZuParaPageKit::parseReply(int s, const uchar* rec)
+{
+    std::memset(m_reply, 0, sizeof m_reply);
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    if (st.transport) return st.transport->parseReply ? st.transport->parseReply(m_protocol, rec, m_reply) : -1;
+    uint id = 0;
+    uint type = 0;
+    const int n = m_protocol->respondDownloadCtrlPara(id, type, rec, m_reply);
+    return n > 0 && int(type) == m_vehicleType ? n : -1;
+}
+
+// Dispatches one bounded command record: to the group whose request it answers, else to a
+// listening structure.
 void ZuParaPageKit::onRecord(const uchar* rec)
 {
+    if (!m_protocol) return;
     for (size_t g = 0; g < m_groups.size(); ++g) {
         const Transfer& t = m_groups[g].transfer;
-        if (rec[0] == ZUFcsProtocolBase::CtrlParaId && t.state == PARA_TRANS_DOWNLOAD
-            && m_protocol->respondDownloadCtrlParaId(rec) == t.currentId) {
+        if (t.state == PARA_TRANS_IDLE) continue;
+        const int s = structOfGroupChain(int(g));
+        if (t.state == PARA_TRANS_DOWNLOAD && isReplyOf(s, rec)) {
             onDownloadReply(int(g), rec);
             return;
         }
-        if (rec[0] == ZUFcsProtocolBase::CtrlParaAckId && t.state == PARA_TRANS_UPLOAD
-            && m_protocol->respondUploadCtrlParaId(rec) == t.currentId) {
+        if (t.state == PARA_TRANS_UPLOAD && isAckOf(s, rec)) {
             onUploadAck(int(g), rec);
             return;
         }
+    }
+    for (size_t s = 0; s < m_desc.structs.size(); ++s) {
+        if (!m_desc.structs[s].listens || !isReplyOf(int(s), rec)) continue;
+        const int n = parseReply(int(s), rec);
+        if (n > 0) apply(int(s), m_reply, n, true);
+        return;
     }
 }
 
@@ -140,6 +184,76 @@ void ZuParaPageKit::stopTimer(int group)
     timer->stop();
 }
 
+// ---- gating ----
+
+bool ZuGate::allows(int vehicleType, const tVer& version) const
+{
+    if (!vehicles.empty() && std::find(vehicles.begin(), vehicles.end(), vehicleType) == vehicles.end()) return false;
+    if (hasSince
+        && (version.firmwareType == zuversion::kUnknownType || !zuversion::atLeast(version, major, minor, patch)))
+        return false;
+    return !when || when(vehicleType, version);
+}
+
+int ZuParaStruct::sizeOn(const tVer& version) const
+{
+    if (version.firmwareType == zuversion::kUnknownType) return size;
+    int result = size;
+    const ShortForm* best = nullptr;
+    for (const ShortForm& f : shortForms) {
+        if (zuversion::compare(version, f.major, f.minor, f.patch) >= 0) continue;
+        const tVer at { 0, f.major, f.minor, f.patch };
+        if (!best || zuversion::compare(at, best->major, best->minor, best->patch) < 0) {
+            best = &f;
+            result = f.size;
+        }
+    }
+    return result;
+}
+
+bool ZuParaPageKit::fieldActive(int s, int f) const
+{
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    const ZuParaField& field = st.fields[size_t(f)];
+    if (!field.gate.allows(m_vehicleType, m_version)) return false;
+    return field.derived || field.offset + field.wireBytes() <= activeSize(s);
+}
+
+bool ZuParaPageKit::groupActive(int group) const
+{
+    return group >= 0 && group < int(m_desc.groups.size())
+        && m_desc.groups[size_t(group)].gate.allows(m_vehicleType, m_version);
+}
+
+void ZuParaPageKit::setVersion(const tVer& version)
+{
+    m_version = version;
+    applyGates();
+}
+
+void ZuParaPageKit::applyGates()
+{
+    for (size_t s = 0; s < m_structs.size(); ++s) {
+        const ZuParaStruct& st = m_desc.structs[s];
+        for (size_t f = 0; f < st.fields.size(); ++f) {
+            if (!st.fields[f].gate.isSet() && st.shortForms.empty()) continue;
+            const bool on = fieldActive(int(s), int(f));
+            const FieldRuntime& rt = m_structs[s].fields[f];
+            for (QWidget* w :
+                { fieldWidget(int(s), int(f)), static_cast<QWidget*>(rt.caption), static_cast<QWidget*>(rt.range) })
+                if (w) w->setVisible(on);
+        }
+    }
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        if (!m_desc.groups[g].gate.isSet()) continue;
+        const bool on = groupActive(int(g));
+        const GroupRuntime& rt = m_groups[g];
+        for (QWidget* w : { rt.box, static_cast<QWidget*>(rt.dot), static_cast<QWidget*>(rt.download),
+                 static_cast<QWidget*>(rt.upload) })
+            if (w) w->setVisible(on);
+    }
+}
+
 // ---- transfers ----
 
 const ZuTransferOptions& ZuParaPageKit::optionsOf(int group) const
@@ -170,7 +284,7 @@ int ZuParaPageKit::currentId(int group) const
 
 bool ZuParaPageKit::inBatch() const
 {
-    return m_item.taskHandler() && m_item.taskMode() != DOWNUP_TASK_MANUAL;
+    return !m_desc.noBatch && m_item.taskHandler() && m_item.taskMode() != DOWNUP_TASK_MANUAL;
 }
 
 const char* ZuParaPageKit::batchTag() const
@@ -223,7 +337,7 @@ void ZuParaPageKit::updateChainLock()
 
 void ZuParaPageKit::startDownload(int group)
 {
-    if (group < 0 || group >= int(m_groups.size()) || m_desc.groups[size_t(group)].chain.empty()) return;
+    if (!groupActive(group) || m_desc.groups[size_t(group)].chain.empty()) return;
     Transfer& t = m_groups[size_t(group)].transfer;
     if (t.state != PARA_TRANS_IDLE) stopTimer(group);
     m_group = group;
@@ -242,7 +356,7 @@ void ZuParaPageKit::startDownload(int group)
 
 void ZuParaPageKit::startUpload(int group)
 {
-    if (group < 0 || group >= int(m_groups.size()) || m_desc.groups[size_t(group)].chain.empty()) return;
+    if (!groupActive(group) || m_desc.groups[size_t(group)].chain.empty()) return;
     const std::vector<int>& chain = m_desc.groups[size_t(group)].chain;
     bool permitted = true;
     for (int s : chain)
@@ -284,18 +398,33 @@ void ZuParaPageKit::sendCurrent(int group)
     m_currentId = desc.id;
     const uint id = uint(desc.id);
     const uint type = uint(m_vehicleType);
-    if (t.state == PARA_TRANS_DOWNLOAD) {
+    if (t.state == PARA_TRANS_DOWNLOAD && desc.transport) {
+        const ZuTransport tr = *desc.transport;
+        m_sender([tr](ZUFcsProtocolBase* p, uchar& len) {
+            return tr.request ? tr.request(p, tr.selector, len) : static_cast<const uchar*>(nullptr);
+        });
+    } else if (t.state == PARA_TRANS_DOWNLOAD) {
         m_sender([id, type](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, type, len); });
     } else {
         QByteArray bytes;
-        if (!collect(s, bytes)) {
+        if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
             endSequence(group, false);
             return;
         }
+        // The firmware's form of the structure.
+        bytes.truncate(activeSize(s));
         t.sent = bytes;
-        m_sender([id, type, bytes](ZUFcsProtocolBase* p, uchar& len) {
-            return p->uploadCtrlPara(id, type, raw(bytes), uchar(bytes.size()), len);
-        });
+        if (desc.transport) {
+            const ZuTransport tr = *desc.transport;
+            m_sender([tr, bytes](ZUFcsProtocolBase* p, uchar& len) {
+                return tr.upload ? tr.upload(p, tr.selector, raw(bytes), bytes.size(), len)
+                                 : static_cast<const uchar*>(nullptr);
+            });
+        } else {
+            m_sender([id, type, bytes](ZUFcsProtocolBase* p, uchar& len) {
+                return p->uploadCtrlPara(id, type, raw(bytes), uchar(bytes.size()), len);
+            });
+        }
     }
     startTimer(group);
 }
@@ -314,11 +443,8 @@ bool ZuParaPageKit::retryWrong(int group)
 
 void ZuParaPageKit::onDownloadReply(int group, const uchar* record)
 {
-    std::memset(m_reply, 0, sizeof m_reply);
-    uint id = 0;
-    uint type = 0;
-    const int n = m_protocol->respondDownloadCtrlPara(id, type, record, m_reply);
-    if (n <= 0 || int(type) != m_vehicleType) return;
+    const int n = parseReply(structOfGroupChain(group), record);
+    if (n <= 0) return;
     stopTimer(group);
     Transfer& t = m_groups[size_t(group)].transfer;
     const ZuTransferLog& log = logOf(group);
@@ -358,19 +484,26 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
 {
     Transfer& t = m_groups[size_t(group)].transfer;
     t.state = PARA_TRANS_IDLE;
-    std::memset(m_reply, 0, sizeof m_reply);
-    uint id = 0;
-    uint type = 0;
-    const int r = m_protocol->respondUploadCtrlPara(id, type, record, m_reply);
+    const int s = structOfGroupChain(group);
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    int result = -1;
+    if (st.transport) {
+        if (st.transport->parseAck) result = st.transport->parseAck(m_protocol, record);
+    } else {
+        std::memset(m_reply, 0, sizeof m_reply);
+        uint id = 0;
+        uint type = 0;
+        const int r = m_protocol->respondUploadCtrlPara(id, type, record, m_reply);
+        if (r > 0 && int(type) == m_vehicleType) result = m_reply[0];
+    }
     stopTimer(group);
-    if (r <= 0 || int(type) != m_vehicleType) {
+    if (result < 0) {
         endSequence(group, false);
         return;
     }
     const ZuTransferOptions& o = optionsOf(group);
     const ZuTransferLog& log = logOf(group);
-    const int s = structOfGroupChain(group);
-    const bool accepted = m_reply[0] == 0;
+    const bool accepted = result == 0;
     if (log.uploadResult)
         logLine(isDebug(log.uploadResultLevel), false,
             formatLog(log.uploadResult, accepted ? "Successful" : "Failed", batchTag(), t.currentId));
@@ -545,21 +678,52 @@ void ZuParaPageKit::setTaskMode(DownUpTaskMode mode)
             t.refused = false;
             t.chainRunning = false;
         }
-    setGroupButtonsEnabled(mode == DOWNUP_TASK_MANUAL);
+    if (!m_desc.noBatch) setGroupButtonsEnabled(mode == DOWNUP_TASK_MANUAL);
 }
 
-int ZuParaPageKit::taskStepCount(bool) const
+std::vector<ZuBatchStep> ZuParaPageKit::activeSteps(bool isDownload) const
 {
-    return int(m_desc.batchGroups.size());
+    std::vector<ZuBatchStep> out;
+    if (m_desc.noBatch) return out;
+    if (m_desc.downloadSteps.empty() && m_desc.uploadSteps.empty()) {
+        for (int g : m_desc.batchGroups)
+            if (groupActive(g)) out.push_back(ZuBatchStep::ofGroup(g));
+        return out;
+    }
+    for (const ZuBatchStep& step : isDownload ? m_desc.downloadSteps : m_desc.uploadSteps) {
+        if (!step.gate.allows(m_vehicleType, m_version)) continue;
+        if (step.run || groupActive(step.group)) out.push_back(step);
+    }
+    return out;
+}
+
+int ZuParaPageKit::taskStepCount(bool isDownload) const
+{
+    return int(activeSteps(isDownload).size());
 }
 
 bool ZuParaPageKit::startTaskStep(bool isDownload, int step)
 {
-    if (step < 0 || step >= int(m_desc.batchGroups.size())) return false;
+    const std::vector<ZuBatchStep> steps = activeSteps(isDownload);
+    if (step < 0 || step >= int(steps.size())) return false;
     m_token = DownUpTaskProxy::tokenOf(m_item.taskHandler());
-    if (isDownload)
-        startDownload(m_desc.batchGroups[size_t(step)]);
-    else
-        startUpload(m_desc.batchGroups[size_t(step)]);
+    const ZuBatchStep& s = steps[size_t(step)];
+    if (s.run) {
+        if (!s.run(isDownload)) reportStep(false);
+    } else if (isDownload) {
+        startDownload(s.group);
+    } else {
+        startUpload(s.group);
+    }
     return true;
+}
+
+void ZuParaPageKit::setBatchSteps(bool isDownload, std::vector<ZuBatchStep> steps)
+{
+    (isDownload ? m_desc.downloadSteps : m_desc.uploadSteps) = std::move(steps);
+}
+
+void ZuParaPageKit::reportStep(bool ok)
+{
+    if (inBatch()) report(ok);
 }

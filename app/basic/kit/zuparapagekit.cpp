@@ -587,13 +587,13 @@ void ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
     StructRuntime& rt = m_structs[size_t(s)];
     showFields(s, data);
     rt.copy = data;
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies) {
+    if (isOwnCopy(s)) {
         rt.confirmed = data;
     } else if (markValid) {
         registry().setParaData(registryKey(s), raw(data), data.size());
     }
     // An own copy is exactly what a valid source gave; the registry road keeps its valid flag.
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies)
+    if (isOwnCopy(s))
         rt.filled = markValid;
     else if (markValid)
         rt.filled = true;
@@ -627,10 +627,35 @@ bool ZuParaPageKit::collect(int s, QByteArray& out) const
     return true;
 }
 
+bool ZuParaPageKit::isOwnCopy(int s) const
+{
+    const ZuStorage storage = m_desc.structs[size_t(s)].storage;
+    if (storage != ZuStorage::PageDefault) return storage == ZuStorage::OwnCopy;
+    return m_desc.options.storage == ZuTransferOptions::OwnCopies;
+}
+
+const zuconv::Structure* ZuParaPageKit::converterOf(int s) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const zuconv::Structure* table = desc.name ? zuconv::findStructure(QLatin1String(desc.name)) : nullptr;
+    return table && table->size == desc.size ? table : nullptr;
+}
+
+zuconv::Context ZuParaPageKit::converterContext(QStringList* issues) const
+{
+    const tVer* ver = ZuKeldroInstance::instance()->getGNCVer();
+    zuconv::Context ctx;
+    ctx.planeType = m_vehicleType;
+    ctx.version = quint32(ver->major) << 16 | quint32(ver->minor) << 8 | quint32(ver->patch);
+    ctx.find = &zuconv::findObject;
+    ctx.issues = issues;
+    return ctx;
+}
+
 bool ZuParaPageKit::restoreConfirmed(int s, QByteArray& out) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies) {
+    if (isOwnCopy(s)) {
         out = m_structs[size_t(s)].confirmed;
         return true;
     }
@@ -645,7 +670,7 @@ bool ZuParaPageKit::isUploadable(int s) const
     if (activeSize(s) == m_desc.structs[size_t(s)].size && !m_desc.structs[size_t(s)].shortForms.empty()
         && !m_structs[size_t(s)].longFilled)
         return false;
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies) return true;
+    if (isOwnCopy(s)) return true;
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     QByteArray probe(desc.size, '\0');
     bool valid = false;
@@ -658,8 +683,15 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
 {
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& desc = m_desc.structs[s];
-        if (m_desc.options.storage == ZuTransferOptions::OwnCopies) {
-            if (desc.toJson) desc.toJson(raw(m_structs[s].confirmed), m_structs[s].filled, json);
+        if (isOwnCopy(int(s))) {
+            if (desc.toJson) {
+                desc.toJson(raw(m_structs[s].confirmed), m_structs[s].filled, json);
+            } else if (const zuconv::Structure* table = converterOf(int(s))) {
+                // The converter table writes the confirmed copy ("VerNo" 1 once filled).
+                bool filled = m_structs[s].filled;
+                zuconv::writeStructure(
+                    *table, { raw(m_structs[s].confirmed), desc.size, &filled }, converterContext(nullptr), json);
+            }
         } else {
             registry().paraToJson(registryKey(int(s)), json);
         }
@@ -671,8 +703,22 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     valid = false;
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies) {
-        if (!desc.fromJson) return false;
+    if (isOwnCopy(s) && !desc.fromJson) {
+        // The converter table reads into a copy of the confirmed bytes; strict: a value it does
+        // not take fails the object.
+        const zuconv::Structure* table = converterOf(s);
+        if (!table) return false;
+        bytes = m_structs[size_t(s)].confirmed;
+        valid = m_structs[size_t(s)].filled;
+        QStringList issues;
+        zuconv::Context ctx = converterContext(&issues);
+        ctx.strict = desc.strictFile;
+        const bool read = zuconv::readStructure(*table, { raw(bytes), desc.size, &valid }, ctx, json);
+        for (const QString& issue : qAsConst(issues))
+            ZuKeldroInstance::instance()->addOverRangedParaInfo(issue);
+        return read;
+    }
+    if (isOwnCopy(s)) {
         bytes = m_structs[size_t(s)].confirmed;
         QString issue;
         if (!desc.fromJson(json, raw(bytes), realLoad, valid, issue)) {

@@ -7,13 +7,21 @@
 //
 // Kit rules (every page inherits them):
 // - a reply is taken only when its 12-bit id equals the request in flight and its vehicle
-//   nibble equals the page's vehicle type (other replies are ignored);
-// - while a chained transfer runs, every download and upload button of the page is disabled;
+//   nibble equals the page's vehicle type (other replies are ignored); a structure on its own
+//   commands (ZuTransport) takes its own reply and acknowledgement records instead;
+// - each group has its own transfer state and may override the page's transfer options and
+//   log formats; while a chained or timed transfer runs, every download and upload button of
+//   the page is disabled (the chain lock);
 // - a structure is uploaded only when the page has filled its copy (download, accepted upload
 //   or the applying import pass with a valid object) and, on the registry road, the registry
-//   marks it valid;
+//   marks it valid; an accepted upload stores the bytes that were sent;
 // - a refused upload ends the transfer as a failure; an acknowledgement that does not parse or
 //   carries another vehicle type ends it as a failure with the buttons enabled again;
+// - after the last time-out the default ends the transfer with a red flash and a failed batch
+//   report; a batch upload the page may not make yet reports a failure at once;
+// - fields, groups and batch steps may be gated by vehicle type, firmware version and a
+//   predicate (setVersion re-evaluates them); an inactive field's bytes travel unchanged;
+// - a listening structure takes its replies in any state, without state change or report;
 // - values that are not finite are refused, from the controller or from a file;
 // - an import returns false when any structure is missing; its checking pass (realLoad false)
 //   changes no widget, page copy or registry entry.
@@ -27,6 +35,7 @@
 #include "downuptask.h"
 #include "paracatalogue.h"
 #include "msglooper.h"
+#include "zujsonconvert.h"
 #include "zuprivatewidget.h"
 #include "zuversion.h"
 #include "zurecordport.h"
@@ -207,6 +216,35 @@ using ZuJsonReader
 // Writes an own-copy structure; filled: the copy came from the controller or a valid file.
 using ZuJsonWriter = std::function<void(const uchar* bytes, bool filled, QJsonObject& file)>;
 
+// The commands of a structure that has its own (the protocol's named operations) instead of
+// the control-parameter records 0xFD/0xFC/0xFA. selector >= 0 is passed to the builders (a
+// selector byte of the request); len is 0 on entry and set as the operation needs.
+struct ZuTransport {
+    using Request = std::function<const uchar*(ZUFcsProtocolBase* p, int selector, uchar& len)>;
+    using Upload
+        = std::function<const uchar*(ZUFcsProtocolBase* p, int selector, const uchar* bytes, int size, uchar& len)>;
+    // The structure bytes of a reply record into out (ZUFcsProtocolBase::CtrlParaReplyBuffer
+    // bytes); their count, <= 0 when it does not parse.
+    using ParseReply = std::function<int(ZUFcsProtocolBase* p, const uchar* record, uchar* out)>;
+    // The result of an acknowledgement record: 0 accepted, > 0 refused, < 0 does not parse.
+    using ParseAck = std::function<int(ZUFcsProtocolBase* p, const uchar* record)>;
+
+    Request request;
+    Upload upload; // null: the structure is read only
+    uchar replyId = 0;
+    uchar ackId = 0;
+    ParseReply parseReply;
+    ParseAck parseAck;
+    int selector = -1;
+    // Optional: the reply record belongs to this structure (for example by its selector byte).
+    std::function<bool(const uchar* record)> matches = {};
+};
+
+// Where a structure's confirmed bytes live: as the page's options say, in the registry, or
+// in the page's own copy (read and written by the structure's converter table unless the
+// structure brings its own JSON functions).
+enum class ZuStorage : quint8 { PageDefault, Registry, OwnCopy };
+
 struct ZuParaStruct {
     // The structure of the catalogue: id (per vehicle type), size, registry key and file
     // object come from zucat. Unknown names give size 0 (the kit reports them).
@@ -223,6 +261,22 @@ struct ZuParaStruct {
     }
     // The wire id on a vehicle type (the catalogue's for a structure of the catalogue).
     int idOn(int vehicleType) const;
+    ZuParaStruct& ownCopy()
+    {
+        storage = ZuStorage::OwnCopy;
+        return *this;
+    }
+    ZuParaStruct& onRegistry()
+    {
+        storage = ZuStorage::Registry;
+        return *this;
+    }
+    // Own copy through the converter table: a member value it does not take fails the object.
+    ZuParaStruct& strict()
+    {
+        strictFile = true;
+        return *this;
+    }
     // Firmware before major.minor.patch knows the structure's first size bytes only: its
     // replies fill those, its uploads send those. The full form is uploaded only after a
     // full-form fill.
@@ -233,6 +287,19 @@ struct ZuParaStruct {
     }
     // The size on a firmware version (an unknown version: the full form).
     int sizeOn(const tVer& version) const;
+    // The structure travels on its own commands.
+    ZuParaStruct& on(ZuTransport t)
+    {
+        transport = std::move(t);
+        return *this;
+    }
+    // A listening structure: its replies are applied in any state, change no transfer state
+    // and report nothing.
+    ZuParaStruct& listening()
+    {
+        listens = true;
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -248,7 +315,11 @@ struct ZuParaStruct {
     ZuJsonWriter toJson;
     const zucat::Para* para = nullptr; // the catalogue row (of())
     const char* object = nullptr; // the parameter-file object
+    ZuStorage storage = ZuStorage::PageDefault;
+    bool strictFile = false;
     std::vector<ShortForm> shortForms = {};
+    std::optional<ZuTransport> transport = std::nullopt;
+    bool listens = false;
 };
 
 struct ZuTransferOptions {
@@ -507,6 +578,8 @@ public:
     QByteArray pageCopy(int s) const { return m_structs[size_t(s)].copy; }
     QByteArray confirmed(int s) const { return m_structs[size_t(s)].confirmed; }
     QString registryKey(int s) const;
+    // The structure keeps its confirmed bytes in the page (not the registry).
+    bool isOwnCopy(int s) const;
     QAbstractSpinBox* fieldBox(int s, int f) const;
     // The widget of a field (the first radio button, the table of a cell); null: none.
     QWidget* fieldWidget(int s, int f) const;
@@ -563,11 +636,19 @@ private:
     void fieldEdited(int s, int f, double value);
     void fieldClosed(int s, int f, bool closed);
     void resolveTables();
+    const zuconv::Structure* converterOf(int s) const;
+    zuconv::Context converterContext(QStringList* issues) const;
     // Builds the port: the kit's records go to onRecord.
     void initReceiving();
     // One command record of a received package (bounds checked by the walk).
     void onRecord(const uchar* rec);
     void createTimers();
+    // The record ids the kit takes: the control-parameter replies and those of the transports.
+    std::vector<uchar> receivedIds() const;
+    // A reply of a structure: its bytes into m_reply, their count (<= 0: not this one's).
+    int parseReply(int s, const uchar* record);
+    bool isReplyOf(int s, const uchar* record) const;
+    bool isAckOf(int s, const uchar* record) const;
     // The active steps of a direction.
     std::vector<ZuBatchStep> activeSteps(bool isDownload) const;
     // Shows or hides the gated rows and groups.
