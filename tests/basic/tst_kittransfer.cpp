@@ -583,6 +583,57 @@ private slots:
         h->reply(downloadReply(2, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 8);
     }
+    // The pre-upload hook: adjusted bytes are sent (and stored on acceptance); a refusal sends
+    // nothing and shows the page's text; a question sends on Yes only.
+    void preUploadHook_data()
+    {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("adjust") << int(ZuUploadVerdict::Send) << 0 << true << QString();
+        QTest::newRow("refuse") << int(ZuUploadVerdict::Refuse) << 0 << false << QStringLiteral("MsgTwinRefused");
+        QTest::newRow("ask, yes") << int(ZuUploadVerdict::Ask) << int(QDialogButtonBox::Yes) << true
+                                  << QStringLiteral("MsgTwinSure");
+        QTest::newRow("ask, no") << int(ZuUploadVerdict::Ask) << int(QDialogButtonBox::No) << false
+                                 << QStringLiteral("MsgTwinSure");
+    }
+    void preUploadHook()
+    {
+        QFETCH(int, verdict);
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        QFETCH(QString, box);
+        auto h = twinHarness([verdict](ZuParaPageDesc& d) {
+            d.preUpload = [verdict](int s, QByteArray& bytes) {
+                if (s != 1) return ZuUploadVerdict::send();
+                bytes[0] = char(bytes[0] + 1);
+                if (verdict == ZuUploadVerdict::Refuse) return ZuUploadVerdict::refuse("MsgTwinRefused");
+                if (verdict == ZuUploadVerdict::Ask) return ZuUploadVerdict::ask("MsgTwinSure");
+                return ZuUploadVerdict::send();
+            };
+        });
+        h->download(1, { QByteArray(), QByteArray(1, '\x05') });
+        QStringList texts;
+        ZuCustomMessageBox::setAutoAnswer([&texts, answer](ZuCustomMessageBox& b) {
+            texts << b.textLabel()->text();
+            ZuCustomMessageBox::clickAnswer(answer ? QDialogButtonBox::StandardButton(answer) : QDialogButtonBox::Ok)(
+                b);
+        });
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startUpload(1);
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+        QCOMPARE(texts, box.isEmpty() ? QStringList() : QStringList { h->kit->text(box.toLatin1().constData()) });
+        QCOMPARE(h->sent.size(), sent ? 2 : 1);
+        if (!sent) {
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(ended.first().at(2).toBool(), false);
+            return;
+        }
+        QCOMPARE(h->last().bytes, QByteArray(1, '\x06'));
+        h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
+        QCOMPARE(h->kit->pageCopy(1), QByteArray(1, '\x06'));
+    }
 };
 
 KV_TEST(tst_KitTransfer)

@@ -413,6 +413,11 @@ void ZuParaPageKit::sendCurrent(int group)
         }
         // The firmware's form of the structure.
         bytes.truncate(activeSize(s));
+        const bool first = t.retries == 0 && t.wrong == 0 && !t.refused;
+        if (first && !passPreUpload(s, bytes)) {
+            endSequence(group, false);
+            return;
+        }
         t.sent = bytes;
         if (desc.transport) {
             const ZuTransport tr = *desc.transport;
@@ -427,6 +432,26 @@ void ZuParaPageKit::sendCurrent(int group)
         }
     }
     startTimer(group);
+}
+
+bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes)
+{
+    if (!m_desc.preUpload) return true;
+    const int size = bytes.size();
+    const ZuUploadVerdict verdict = m_desc.preUpload(s, bytes);
+    if (bytes.size() != size) return false;
+    switch (verdict.kind) {
+    case ZuUploadVerdict::Send:
+        return true;
+    case ZuUploadVerdict::Refuse:
+        if (verdict.textKey && !inBatch())
+            ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(verdict.textKey));
+        return false;
+    case ZuUploadVerdict::Ask:
+        return ZuCustomMessageBox::question(nullptr, text("MsgQuestion"), text(verdict.textKey))
+            == QDialogButtonBox::Yes;
+    }
+    return false;
 }
 
 bool ZuParaPageKit::retryWrong(int group)

@@ -460,6 +460,20 @@ struct ZuBatchStep {
     ZuGate gate;
 };
 
+// What the pre-upload hook decides for a structure about to be sent: send (the hook may have
+// adjusted the bytes), refuse (the page's information box in manual mode), or ask the
+// page's question (Yes sends).
+struct ZuUploadVerdict {
+    enum Kind { Send, Refuse, Ask };
+    static ZuUploadVerdict send() { return { Send, nullptr }; }
+    static ZuUploadVerdict refuse(const char* textKey = nullptr) { return { Refuse, textKey }; }
+    static ZuUploadVerdict ask(const char* questionKey) { return { Ask, questionKey }; }
+    Kind kind;
+    const char* textKey;
+};
+// Runs before the first send of each structure of an upload; bytes are what will be sent.
+using ZuPreUpload = std::function<ZuUploadVerdict(int s, QByteArray& bytes)>;
+
 struct ZuParaPageDesc {
     const char* context; // translation context (the class name)
     const char* titleKey; // the page's title in over-range entries
@@ -475,6 +489,7 @@ struct ZuParaPageDesc {
     std::vector<ZuBatchStep> uploadSteps = {};
     // The page takes part in no batch: no steps, no reports, its buttons stay as they are.
     bool noBatch = false;
+    ZuPreUpload preUpload = {};
 };
 
 // The transfer timer; replaceable so that tests drive time-outs themselves.
@@ -664,6 +679,8 @@ private:
     void onUploadAck(int group, const uchar* record);
     // A wrong reply: resend while the limit allows (true), else false.
     bool retryWrong(int group);
+    // The pre-upload hook on the bytes of structure s; false: not sent.
+    bool passPreUpload(int s, QByteArray& bytes);
     void endSequence(int group, bool ok);
     void giveUp(int group);
     void report(bool ok);
