@@ -581,6 +581,79 @@ private slots:
         QCOMPARE(shownState(*descPage(*h), OpenClose), -1);
     }
 
+    // An own copy without JSON functions of its own goes through its converter table; strict:
+    // a member value the table does not take fails the object and nothing is stored.
+    void ownCopyThroughConverter_data()
+    {
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QString>("acceleration");
+        QTest::addColumn<int>("verNo");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QByteArray>("confirmed");
+        QTest::addColumn<bool>("uploadable");
+        QTest::newRow("strict, number") << true << "30" << 1 << true << QByteArray("\x07\x1E", 2) << true;
+        QTest::newRow("strict, not a number") << true << "x7" << 1 << false << QByteArray("\x05\x2A", 2) << true;
+        QTest::newRow("strict, outside u8") << true << "300" << 1 << false << QByteArray("\x05\x2A", 2) << true;
+        QTest::newRow("lenient, not a number") << false << "x7" << 1 << true << QByteArray("\x07\x2A", 2) << true;
+        QTest::newRow("VerNo 0") << true << "30" << 0 << true << QByteArray("\x07\x1E", 2) << false;
+    }
+    void ownCopyThroughConverter()
+    {
+        QFETCH(bool, strict);
+        QFETCH(QString, acceleration);
+        QFETCH(int, verNo);
+        QFETCH(bool, read);
+        QFETCH(QByteArray, confirmed);
+        QFETCH(bool, uploadable);
+        ZuParaStruct imu = ZuParaStruct::of("IMUFilterPara", 0).title("MsgIMUFilter").ownCopy();
+        imu.with({ ZuParaField::member("IMUAcceleration").shown("spinBox_Acc", "label_Acc").intRange(100, 0, 1) });
+        if (strict) imu.strict();
+        auto h = descHarness(descWith({ imu }));
+        QJsonObject before;
+        h->kit->saveToJson(before);
+        QCOMPARE(before.value(QStringLiteral("IMUFilter")).toObject().value(QStringLiteral("VerNo")).toInt(), 0);
+        h->download(0, { QByteArray("\x05\x2A", 2) });
+        QJsonObject out;
+        QVERIFY(h->kit->saveToJson(out));
+        const QJsonObject written = out.value(QStringLiteral("IMUFilter")).toObject();
+        QCOMPARE(written.value(QStringLiteral("VerNo")).toInt(), 1);
+        QCOMPARE(written.value(QStringLiteral("IMUAnglarRate")).toString(), QStringLiteral("5"));
+        QCOMPARE(written.value(QStringLiteral("IMUAcceleration")).toString(), QStringLiteral("42"));
+
+        QJsonObject obj;
+        obj.insert(QStringLiteral("VerNo"), verNo);
+        obj.insert(QStringLiteral("IMUAnglarRate"), QStringLiteral("7"));
+        obj.insert(QStringLiteral("IMUAcceleration"), acceleration);
+        QJsonObject file;
+        file.insert(QStringLiteral("IMUFilter"), obj);
+        QCOMPARE(h->kit->loadFromJson(file, false), read);
+        QCOMPARE(h->kit->confirmed(0), QByteArray("\x05\x2A", 2));
+        QCOMPARE(h->kit->loadFromJson(file, true), read);
+        QCOMPARE(h->kit->confirmed(0), confirmed);
+        QCOMPARE(h->kit->isUploadable(0), uploadable);
+        QCOMPARE(h->kit->importMessage().isEmpty(), read);
+    }
+
+    // Storage is chosen per structure: the own copy never reaches the registry, the other
+    // structure of the page does.
+    void storagePerStructure()
+    {
+        ZuParaPageDesc desc = twoGroupDesc();
+        desc.structs[1].ownCopy();
+        auto h = descHarness(desc);
+        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        QByteArray attitude(36, '\0');
+        putFloat(attitude, 0, 2.5f);
+        h->download(0, { attitude, QByteArray() });
+        h->download(1, { QByteArray(), QByteArray("\x01\x21", 2) });
+        QVERIFY(!h->kit->isOwnCopy(0));
+        QVERIFY(h->kit->isOwnCopy(1));
+        QCOMPARE(registryBytes(kAttitudeKey, 36), attitude);
+        QCOMPARE(registryBytes(QStringLiteral("Taluno.keldro.adjctrl.IMUFilterPara"), 2), QByteArray(2, '\0'));
+        QCOMPARE(h->kit->confirmed(1), QByteArray("\x01\x21", 2));
+        QVERIFY(h->kit->isUploadable(1));
+    }
+
     // Combo items come from their keys; a language change keeps the selection.
     void comboKeepsIndexAcrossLanguageChange()
     {

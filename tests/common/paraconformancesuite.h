@@ -230,7 +230,7 @@ inline QByteArray withValue(const ZuParaField& f, QByteArray bytes, double v)
 
 inline QByteArray stored(const Harness& h, int s)
 {
-    if (h.kit->desc().options.storage == ZuTransferOptions::OwnCopies) return h.kit->confirmed(s);
+    if (h.kit->isOwnCopy(s)) return h.kit->confirmed(s);
     QByteArray b(h.kit->desc().structs[size_t(s)].size, '\0');
     ZuKeldroInstance::instance()->paraManage.copyParaData(
         h.kit->registryKey(s), reinterpret_cast<uchar*>(b.data()), b.size());
@@ -430,8 +430,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, structure);
         std::unique_ptr<Harness> h = harness(page);
-        if (h->kit->desc().options.storage == ZuTransferOptions::Registry)
-            ZuKeldroInstance::instance()->paraManage.resetParas(h->vehicleType);
+        if (!h->kit->isOwnCopy(structure)) ZuKeldroInstance::instance()->paraManage.resetParas(h->vehicleType);
         BoxCatcher boxes;
         h->kit->startUpload(groupOf(*h, structure));
         QCOMPARE(boxes.texts, QStringList() << h->kit->text("MsgMustSyncDataFirst"));

@@ -99,6 +99,7 @@ public:
     }
 
     int stored() const { return m_stored; }
+    int refused() const { return m_refused; }
 
     void read(const Member& m, const QJsonValue& v)
     {
@@ -144,6 +145,7 @@ private:
 
     void report(const Member& m, const QJsonValue& v, const QString& suffix = QString())
     {
+        ++m_refused;
         if (!m_ctx.issues) return;
         QString name = QLatin1String(m.name) + suffix;
         if (m.group) name = QLatin1String(m.group) + QLatin1Char('.') + name;
@@ -197,6 +199,7 @@ private:
     uchar* m_copy;
     std::bitset<kMaxBlock>& m_carried;
     int m_stored = 0;
+    int m_refused = 0;
 };
 
 bool ownsAllMembers(const Structure& s, const QJsonObject& obj)
@@ -303,7 +306,7 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
         reader.read(m, v);
     }
     const QJsonValue verNo = obj.value(kVerNo);
-    if (verNo.isUndefined() || reader.stored() == 0) return false;
+    if (verNo.isUndefined() || reader.stored() == 0 || (ctx.strict && reader.refused() > 0)) return false;
 
     std::memcpy(block.data, copy, size_t(s.size));
     if (s.fullLayoutVersion && ctx.layoutMemory) *ctx.layoutMemory = layout;

@@ -191,6 +191,7 @@ struct Context {
     int* layoutMemory = nullptr; // layout last written or read (kLayoutShort / kLayoutFull), may be null
     FindObject find = nullptr; // depth-first search for a non-empty object of a name
     QStringList* issues = nullptr; // receives "<object>-<member>:<text>" for values that were not taken
+    bool strict = false; // a value that is not taken fails the whole object (nothing stored)
 };
 
 struct Block {
