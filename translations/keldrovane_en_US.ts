@@ -1212,6 +1212,29 @@
     </message>
 </context>
 <context>
+    <name>TelemetryChartPanel</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+</context>
+<context>
     <name>TelemetryInfo</name>
     <message>
         <source>FC_WAITING</source>
@@ -1586,6 +1609,38 @@
     <message>
         <source>LabSloshSupp</source>
         <translation>Slosh suppression</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Angular rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Angular rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Angular rate Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Acceleration X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Acceleration Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Acceleration Z</translation>
+    </message>
+    <message>
+        <source>LabVertAcc</source>
+        <translation>Vertical acceleration</translation>
+    </message>
+    <message>
+        <source>LabVerticalLiftVel</source>
+        <translation>Vertical velocity</translation>
     </message>
 </context>
 <context>

@@ -1212,6 +1212,29 @@
     </message>
 </context>
 <context>
+    <name>TelemetryChartPanel</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>范围</translation>
+    </message>
+</context>
+<context>
     <name>TelemetryInfo</name>
     <message>
         <source>FC_WAITING</source>
@@ -1586,6 +1609,38 @@
     <message>
         <source>LabSloshSupp</source>
         <translation>晃动抑制</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>角速度X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>角速度Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>角速度Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>加速度X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>加速度Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>加速度Z</translation>
+    </message>
+    <message>
+        <source>LabVertAcc</source>
+        <translation>垂直加速度</translation>
+    </message>
+    <message>
+        <source>LabVerticalLiftVel</source>
+        <translation>垂直速度</translation>
     </message>
 </context>
 <context>

@@ -76,43 +76,56 @@ TelemetryCurve curve(const char* legend, const char* key, const char* format, co
         .fromEach(kAny, part, offset, ZuWire::I16, scale);
 }
 
-const ChartPanelLayout kGyroPanel = ChartPanelLayout("cbxGypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet",
-    "btnGyproSet", "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue", "VLayout_GyproInfoOscillogram")
-                                        .boundCaptions("label_GyproOscRangeMax", "label_GyproOscRangeMin")
-                                        .bounds("50.0", "-50.0")
-                                        .curve(curve("label_GyproX", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityX"),
-                                            "%0.1f", "#FF0000", kRedLegend, TelemetryCurveSource::Hf, kRateX, 0.1))
-                                        .curve(curve("label_GyproY", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityY"),
-                                            "%0.1f", "#00FF00", kGreenLegend, TelemetryCurveSource::Hf, kRateY, 0.1))
-                                        .curve(curve("label_GyproZ", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityZ"),
-                                            "%0.1f", "#0055FF", kBlueLegend, TelemetryCurveSource::Hf, kRateZ, 0.1)
-                                                   .initially("%d"));
-const ChartPanelLayout kAccPanel = ChartPanelLayout("cbxAccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet",
-    "btnAccXYZSet", "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue",
-    "VLayout_AccXYZInfoOscillogram")
-                                       .boundCaptions("label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin")
-                                       .bounds("10", "-10")
-                                       .curve(curve("label_AngAccX", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccX"),
-                                           "%0.2f", "#FF0000", kRedLegend, TelemetryCurveSource::Extra, kAccX, 0.01)
-                                                  .initially("%0.1f"))
-                                       .curve(curve("label_AngAccY", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccY"),
-                                           "%0.2f", "#00FF00", kGreenLegend, TelemetryCurveSource::Extra, kAccY, 0.01)
-                                                  .initially("%0.1f"))
-                                       .curve(curve("label_AngAccZ", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccZ"),
-                                           "%0.2f", "#0055FF", kBlueLegend, TelemetryCurveSource::Extra, kAccZ, 0.01)
-                                                  .initially("%d"));
-const ChartPanelLayout kVertPanel = ChartPanelLayout("cbxVertVel", "lineEdit_VertVelMaxSet", "lineEdit_VertVelMinSet",
-    "btnVertVelSet", "label_VertVelMaxValue", "label_VertVelMinValue", "label_VVAccVelVecValue",
-    "VLayout_VertVelInfoOscillogram")
-                                        .boundCaptions("label_VertVelOscRangeMax", "label_VertVelOscRangeMin")
-                                        .bounds("2", "-2")
-                                        .curve(curve("label_VertAcc", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVertAcc"),
-                                            "%0.2f", "#FF0000", kRedLegend, TelemetryCurveSource::Extra, kAccZ, 0.01)
-                                                   .initially("%0.1f"))
-                                        .curve(curve("label_VertLiftVel",
-                                            QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVerticalLiftVel"), "%0.2f", "#00FF00",
-                                            kGreenLegend, TelemetryCurveSource::Hf, kVelDown, 0.01)
-                                                   .initially("%0.1f"));
+ChartPanelLayout gyroPanel()
+{
+    return ChartPanelLayout("cbxGypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet", "btnGyproSet",
+        "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue", "VLayout_GyproInfoOscillogram")
+        .boundCaptions("label_GyproOscRangeMax", "label_GyproOscRangeMin")
+        .bounds("50.0", "-50.0")
+        .curve(curve("label_GyproX", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityX"), "%0.1f", "#FF0000",
+            kRedLegend, TelemetryCurveSource::Hf, kRateX, 0.1))
+        .curve(curve("label_GyproY", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityY"), "%0.1f", "#00FF00",
+            kGreenLegend, TelemetryCurveSource::Hf, kRateY, 0.1))
+        .curve(curve("label_GyproZ", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityZ"), "%0.1f", "#0055FF",
+            kBlueLegend, TelemetryCurveSource::Hf, kRateZ, 0.1)
+                   .initially("%d"));
+}
+
+ChartPanelLayout accPanel()
+{
+    return ChartPanelLayout("cbxAccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet", "btnAccXYZSet",
+        "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue", "VLayout_AccXYZInfoOscillogram")
+        .boundCaptions("label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin")
+        .bounds("10", "-10")
+        .curve(curve("label_AngAccX", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccX"), "%0.2f", "#FF0000",
+            kRedLegend, TelemetryCurveSource::Extra, kAccX, 0.01)
+                   .initially("%0.1f"))
+        .curve(curve("label_AngAccY", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccY"), "%0.2f", "#00FF00",
+            kGreenLegend, TelemetryCurveSource::Extra, kAccY, 0.01)
+                   .initially("%0.1f"))
+        .curve(curve("label_AngAccZ", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccZ"), "%0.2f", "#0055FF",
+            kBlueLegend, TelemetryCurveSource::Extra, kAccZ, 0.01)
+                   .initially("%d"));
+}
+
+// Vertical acceleration (the third acceleration) and vertical velocity.
+ChartPanelLayout vertPanel()
+{
+    return ChartPanelLayout("cbxVertVel", "lineEdit_VertVelMaxSet", "lineEdit_VertVelMinSet", "btnVertVelSet",
+        "label_VertVelMaxValue", "label_VertVelMinValue", "label_VVAccVelVecValue", "VLayout_VertVelInfoOscillogram")
+        .boundCaptions("label_VertVelOscRangeMax", "label_VertVelOscRangeMin")
+        .bounds("2", "-2")
+        .curve(curve("label_VertAcc", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVertAcc"), "%0.2f", "#FF0000", kRedLegend,
+            TelemetryCurveSource::Extra, kAccZ, 0.01)
+                   .initially("%0.1f"))
+        .curve(curve("label_VertLiftVel", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVerticalLiftVel"), "%0.2f", "#00FF00",
+            kGreenLegend, TelemetryCurveSource::Hf, kVelDown, 0.01)
+                   .initially("%0.1f"));
+}
+
+const ChartPanelLayout kGyroPanel = gyroPanel();
+const ChartPanelLayout kAccPanel = accPanel();
+const ChartPanelLayout kVertPanel = vertPanel();
 
 } // namespace
 
