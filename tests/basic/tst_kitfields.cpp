@@ -5,8 +5,6 @@
 #include "paraconformancesuite.h"
 #include "zujsonconvert.h"
 
-#include <QDomDocument>
-#include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,26 +22,6 @@ static_assert(std::is_same<zuconv::Type, ZuWire>::value, "one wire-type vocabula
 namespace {
 
 const QString kAttitudeKey = QStringLiteral("Taluno.keldro.adjctrl.MRAttitudeCtrlPara");
-
-// kvconfig.xml with one range record for DescPage.
-QString writeKvconfig(QTemporaryDir& dir, const char* name, const QString& max, const QString& min)
-{
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("KVConfig"));
-    doc.appendChild(root);
-    QDomElement page = doc.createElement(QStringLiteral("DescPage"));
-    root.appendChild(page);
-    QDomElement e = doc.createElement(QLatin1String(name));
-    e.setAttribute(QStringLiteral("MAX"), max);
-    e.setAttribute(QStringLiteral("MIN"), min);
-    e.setAttribute(QStringLiteral("Precision"), QStringLiteral("2"));
-    e.setAttribute(QStringLiteral("SingleStep"), QStringLiteral("1"));
-    page.appendChild(e);
-    const QString path = dir.filePath(QStringLiteral("kvconfig.xml"));
-    QFile out(path);
-    if (out.open(QIODevice::WriteOnly)) out.write(doc.toByteArray());
-    return path;
-}
 
 ZuTransferOptions ownCopies()
 {
@@ -290,7 +268,8 @@ private slots:
             f.doubleRange(100, 0, 1, 1);
         if (scaledRange) f.scaledRange();
         QTemporaryDir dir;
-        const QString kv = writeKvconfig(dir, "Value", kvMax, kvMin);
+        const QString kv = writeRangeConfig(dir.path(), QStringLiteral("DescPage"), QString(), QStringLiteral("Value"),
+            kvMax, kvMin, QStringLiteral("1"));
         auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), 1, kv);
         QAbstractSpinBox* box = h->kit->fieldBox(0, 0);
         auto* ibox = qobject_cast<QSpinBox*>(box);
@@ -652,6 +631,79 @@ private slots:
         QCOMPARE(registryBytes(QStringLiteral("Taluno.keldro.adjctrl.IMUFilterPara"), 2), QByteArray(2, '\0'));
         QCOMPARE(h->kit->confirmed(1), QByteArray("\x01\x21", 2));
         QVERIFY(h->kit->isUploadable(1));
+    }
+
+    // A range record directly under the page element, one or two elements below it, or
+    // under another page's element.
+    void kvconfigPaths_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("page element") << QString() << QString();
+        QTest::newRow("group") << "Yaw" << QString();
+        QTest::newRow("group/channel") << "Yaw/Channel2" << QString();
+        QTest::newRow("another page") << "Yaw/Channel2"
+                                      << "MRAttitudeForm";
+    }
+    void kvconfigPaths()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, page);
+        QTemporaryDir dir;
+        const QString path = writeRangeConfig(dir.path(), page.isEmpty() ? QStringLiteral("DescPage") : page, group,
+            QStringLiteral("Value"), QStringLiteral("42"), QStringLiteral("3"), QStringLiteral("1"));
+        QVERIFY(!path.isEmpty());
+        const QByteArray groupPath = group.toLatin1();
+        const QByteArray pageName = page.toLatin1();
+        ZuParaField f = ZuParaField(0, ZuWire::U8).shown("spinBox_Value", "label_Value", "label_ValueRange");
+        f.config("Value", group.isEmpty() ? nullptr : groupPath.constData()).intRange(100, 0, 1);
+        if (!page.isEmpty()) f.configFrom(pageName.constData());
+        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), 1, path);
+        auto* box = qobject_cast<QSpinBox*>(h->kit->fieldBox(0, 0));
+        QCOMPARE(box->maximum(), 42);
+        QCOMPARE(box->minimum(), 3);
+        QCOMPARE(descPage(*h)->find<QLabel>("label_ValueRange")->text(), QStringLiteral("3~42"));
+    }
+
+    // A range set at run time governs the box, its label and the check of received values
+    // (held to the wire type); restoring brings the configured range back.
+    void runTimeRangeWithRestore()
+    {
+        ZuParaField f = ZuParaField(0, ZuWire::U8).shown("spinBox_Value", "label_Value", "label_ValueRange");
+        f.intRange(100, 0, 1);
+        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()));
+        auto* box = qobject_cast<QSpinBox*>(h->kit->fieldBox(0, 0));
+        auto* label = descPage(*h)->find<QLabel>("label_ValueRange");
+        h->kit->setFieldRange(0, 0, 10, 20);
+        QCOMPARE(box->minimum(), 10);
+        QCOMPARE(box->maximum(), 20);
+        QCOMPARE(label->text(), QStringLiteral("10~20"));
+        h->download(0, { QByteArray("\x1E\x00", 2) });
+        QCOMPARE(box->value(), 20);
+        QCOMPARE(h->kit->confirmed(0), QByteArray("\x14\x00", 2));
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), 1);
+        h->kit->setFieldRange(0, 0, 0, 300);
+        QCOMPARE(box->maximum(), 255);
+        h->kit->restoreFieldRange(0, 0);
+        QCOMPARE(box->minimum(), 0);
+        QCOMPARE(box->maximum(), 100);
+        QCOMPARE(label->text(), QStringLiteral("0~100"));
+    }
+
+    // A group without a group box transfers, imports and retranslates like any other.
+    void groupWithoutGroupBox()
+    {
+        ZuParaPageDesc desc = kindsDesc();
+        desc.groups.front().box = nullptr;
+        desc.groups.front().titleKey = nullptr;
+        auto h = descHarness(desc);
+        QCOMPARE(h->kit->missingWidgets(), QStringList());
+        h->download(0, { kindsBytes({ 20 }) });
+        QCOMPARE(shownState(*descPage(*h), Combo), 1);
+        QVERIFY(!h->kit->loadFromJson(QJsonObject(), true));
+        h->kit->markImportMissing();
+        h->kit->retranslateGroups();
+        QCOMPARE(h->upload(0).value(0), kindsBytes({ 20 }));
     }
 
     // Combo items come from their keys; a language change keeps the selection.

@@ -11,9 +11,7 @@
 #include <QComboBox>
 #include <QTableWidget>
 
-#include <QDomDocument>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -480,28 +478,13 @@ private slots:
         probe.reset();
         const ZuParaField& f = desc.structs[size_t(structure)].fields[size_t(field)];
         if (!f.cfgName || f.kind != ZuFieldKind::Spin) QSKIP("the field has no configurable box range");
-        QDomDocument doc;
-        QDomElement root = doc.createElement(QStringLiteral("KVConfig"));
-        doc.appendChild(root);
-        QDomElement pageElement = doc.createElement(QLatin1String(desc.configElement));
-        root.appendChild(pageElement);
-        QDomElement holder = pageElement;
-        if (f.cfgGroup) {
-            holder = doc.createElement(QLatin1String(f.cfgGroup));
-            pageElement.appendChild(holder);
-        }
-        QDomElement e = doc.createElement(QLatin1String(f.cfgName));
-        e.setAttribute(QStringLiteral("MAX"), f.integerBox ? QStringLiteral("42") : QStringLiteral("12.5"));
-        e.setAttribute(QStringLiteral("MIN"), f.integerBox ? QStringLiteral("3") : QStringLiteral("1.5"));
-        e.setAttribute(QStringLiteral("Precision"), QStringLiteral("2"));
-        e.setAttribute(QStringLiteral("SingleStep"), f.integerBox ? QStringLiteral("1") : QStringLiteral("0.5"));
-        holder.appendChild(e);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kvconfig.xml"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(doc.toByteArray());
-        out.close();
+        const QString path = writeRangeConfig(dir.path(), QLatin1String(f.cfgPage ? f.cfgPage : desc.configElement),
+            QLatin1String(f.cfgGroup), QLatin1String(f.cfgName),
+            f.integerBox ? QStringLiteral("42") : QStringLiteral("12.5"),
+            f.integerBox ? QStringLiteral("3") : QStringLiteral("1.5"),
+            f.integerBox ? QStringLiteral("1") : QStringLiteral("0.5"));
+        QVERIFY(!path.isEmpty());
 
         std::unique_ptr<Harness> h = harness(page, path);
         const double scale = f.scaleRange ? std::fabs(f.factor) : 1;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -125,6 +126,12 @@ ZuParaField& ZuParaField::cell(const char* table, int cellRow, int cellColumn, c
     row = cellRow;
     column = cellColumn;
     caption = captionLabel;
+    return *this;
+}
+
+ZuParaField& ZuParaField::configFrom(const char* pageElement)
+{
+    cfgPage = pageElement;
     return *this;
 }
 
@@ -317,9 +324,6 @@ ZuParaPageKit::ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& s
     }
     initReceiving();
     if (!desc.structs.empty()) m_currentId = desc.structs.front().id;
-    m_sender = [this](const MsgLooper::RequestBuilder& build) {
-        return m_page->looper() ? m_page->looper()->sendRequest(build) : false;
-    };
 }
 
 ZuParaPageKit::~ZuParaPageKit() = default;
@@ -359,6 +363,7 @@ QString ZuParaPageKit::text(const char* key) const
 
 QString ZuParaPageKit::registryKey(int s) const
 {
+    if (!m_structs[size_t(s)].key.isEmpty()) return m_structs[size_t(s)].key;
     return QLatin1String(zucat::kKeyPrefix) + QLatin1String(m_desc.structs[size_t(s)].name);
 }
 
@@ -410,18 +415,56 @@ QStringList ZuParaPageKit::bindWidgets(const QString& kvconfigFile)
 
 void ZuParaPageKit::loadRanges(const QString& file)
 {
-    const QDomElement page = ZUPrivateWidget::kvConfigPage(QLatin1String(m_desc.configElement), file);
-    if (page.isNull()) return;
+    QHash<QString, QDomElement> pages;
     for (ZuParaStruct& s : m_desc.structs)
         for (ZuParaField& f : s.fields) {
             if (!f.cfgName) continue;
-            const QDomNode holder = f.cfgGroup ? page.firstChildElement(QLatin1String(f.cfgGroup)) : page;
+            // The page's own element, or another page's where the field shares its range.
+            const QString pageName = QLatin1String(f.cfgPage ? f.cfgPage : m_desc.configElement);
+            if (!pages.contains(pageName)) pages.insert(pageName, ZUPrivateWidget::kvConfigPage(pageName, file));
+            QDomElement holder = pages.value(pageName);
+            // group, or group/channel: one element per step below the page element.
+            if (f.cfgGroup)
+                for (const QString& step : QString::fromLatin1(f.cfgGroup).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                    holder = holder.firstChildElement(step);
             if (holder.isNull()) continue;
             if (f.integerBox)
                 ZUPrivateWidget::readSpinCfg(holder, f.intCfg, QLatin1String(f.cfgName));
             else
                 ZUPrivateWidget::readDoubleSpinCfg(holder, f.doubleCfg, QLatin1String(f.cfgName));
         }
+}
+
+void ZuParaPageKit::setFieldRange(int s, int f, double min, double max)
+{
+    ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
+    FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    if (!rt.rangeSaved) {
+        rt.savedInt = field.intCfg;
+        rt.savedDouble = field.doubleCfg;
+        rt.rangeSaved = true;
+    }
+    if (field.integerBox) {
+        field.intCfg.MIN = int(std::lround(min));
+        field.intCfg.MAX = int(std::lround(max));
+    } else {
+        const double scale = field.scaleRange ? std::fabs(field.factor) : 1;
+        field.doubleCfg.MIN = float(min / scale);
+        field.doubleCfg.MAX = float(max / scale);
+    }
+    holdRangeToWire(field);
+    if (rt.adapter) rt.adapter->applyRange(rt.range);
+}
+
+void ZuParaPageKit::restoreFieldRange(int s, int f)
+{
+    ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
+    FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    if (!rt.rangeSaved) return;
+    field.intCfg = rt.savedInt;
+    field.doubleCfg = rt.savedDouble;
+    rt.rangeSaved = false;
+    if (rt.adapter) rt.adapter->applyRange(rt.range);
 }
 
 void ZuParaPageKit::setProtocol(ZUFcsProtocolBase* protocol)
@@ -440,6 +483,8 @@ void ZuParaPageKit::setProtocol(ZUFcsProtocolBase* protocol)
         }
     createTimers();
     applyGates();
+    for (size_t s = 0; s < m_structs.size(); ++s)
+        if (m_desc.structs[s].family) showChannel(int(s), m_structs[s].channel);
 }
 
 void ZuParaPageKit::connectValueSlot(int s, int f)
@@ -683,7 +728,9 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
 {
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& desc = m_desc.structs[s];
-        if (isOwnCopy(int(s))) {
+        if (desc.family) {
+            writeFamily(int(s), json);
+        } else if (isOwnCopy(int(s))) {
             if (desc.toJson) {
                 desc.toJson(raw(m_structs[s].confirmed), m_structs[s].filled, json);
             } else if (const zuconv::Structure* table = converterOf(int(s))) {
@@ -753,8 +800,9 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
     for (size_t s = 0; s < m_structs.size(); ++s) {
         QByteArray bytes;
         bool valid = false;
-        const bool ok
-            = readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
+        const bool ok = m_desc.structs[s].family
+            ? readFamily(int(s), json, realLoad)
+            : readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
         if (!ok) {
             m_importMessage += QStringLiteral("  ") + text(m_desc.structs[s].titleKey) + QLatin1Char(';');
             all = false;

@@ -22,6 +22,8 @@
 // - fields, groups and batch steps may be gated by vehicle type, firmware version and a
 //   predicate (setVersion re-evaluates them); an inactive field's bytes travel unchanged;
 // - a listening structure takes its replies in any state, without state change or report;
+// - a family structure (ZuRecordFamily) shows one channel at a time; re-pointing moves its wire
+//   id and registry key; showWithoutSync marks nothing filled or valid;
 // - values that are not finite are refused, from the controller or from a file;
 // - an import returns false when any structure is missing; its checking pass (realLoad false)
 //   changes no widget, page copy or registry entry.
@@ -136,7 +138,10 @@ struct ZuParaField {
     // the nearest, or toward zero with truncate.
     ZuParaField& scaled(double f, bool truncate = false);
     // The kvconfig.xml child holding the range; group null: directly under the page element.
+    // group may be a path two elements deep ("Group/Channel").
     ZuParaField& config(const char* name, const char* group = nullptr);
+    // The range record lies under another page's element of kvconfig.xml.
+    ZuParaField& configFrom(const char* pageElement);
     ZuParaField& intRange(int max, int min, int step);
     ZuParaField& doubleRange(double max, double min, int precision, double step);
     // The range record is applied scaled by the factor (applyScaledDoubleSpinCfg).
@@ -177,6 +182,7 @@ struct ZuParaField {
     const char* rangeLabel = nullptr;
     const char* cfgName = nullptr;
     const char* cfgGroup = nullptr;
+    const char* cfgPage = nullptr; // null: the page's own element
     bool integerBox = false;
     bool scaleRange = false;
     bool checked = true;
@@ -245,6 +251,37 @@ struct ZuTransport {
 // structure brings its own JSON functions).
 enum class ZuStorage : quint8 { PageDefault, Registry, OwnCopy };
 
+// Many same-shaped records behind one structure of the page (the channel families of the
+// catalogue, or an id range), one shown at a time; registry road only. In the parameter file
+// the family is one object: "VerNo" 1 and one sub-object per channel (prefix and number, for
+// example "PWM1") whose members, one table for all channels, hold the wire values as decimal
+// text.
+struct ZuRecordFamily {
+    struct Member {
+        const char* name;
+        int field; // index in the structure's field table
+    };
+    // A family of zucat::channelFamilies() by its key text ("...ActuatorPWMInfo.PWM%1").
+    static ZuRecordFamily ofCatalogue(const char* keyText, const char* object, const char* prefix);
+    // Channel n (from 1) on wire id firstId + n - 1 under keyText with "%1" the number.
+    static ZuRecordFamily idRange(int firstId, int count, const char* keyText, const char* object, const char* prefix);
+    ZuRecordFamily& with(std::vector<Member> list)
+    {
+        members = std::move(list);
+        return *this;
+    }
+    int wireId(int channel) const;
+    QString key(int channel) const;
+
+    const zucat::ChannelFamily* catalogue = nullptr;
+    const char* keyText = nullptr;
+    int firstId = 0;
+    int count = 0;
+    const char* object = nullptr;
+    const char* prefix = nullptr;
+    std::vector<Member> members;
+};
+
 struct ZuParaStruct {
     // The structure of the catalogue: id (per vehicle type), size, registry key and file
     // object come from zucat. Unknown names give size 0 (the kit reports them).
@@ -300,6 +337,12 @@ struct ZuParaStruct {
         listens = true;
         return *this;
     }
+    // The structure stands for every channel of a family (shown: channel 1 until re-pointed).
+    ZuParaStruct& ofFamily(ZuRecordFamily f)
+    {
+        family = std::move(f);
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -320,6 +363,7 @@ struct ZuParaStruct {
     std::vector<ShortForm> shortForms = {};
     std::optional<ZuTransport> transport = std::nullopt;
     bool listens = false;
+    std::optional<ZuRecordFamily> family = std::nullopt;
 };
 
 struct ZuTransferOptions {
@@ -519,7 +563,8 @@ public:
     // Keeps the protocol and its vehicle type, applies the ranges, connects the value slots
     // and creates the timer.
     void setProtocol(ZUFcsProtocolBase* protocol);
-    void setSender(Sender sender) { m_sender = std::move(sender); }
+    // Replaces the way requests leave (the looper's sendRequest by default).
+    void setSender(Sender sender) { m_port->setSender(std::move(sender)); }
     // One timer for every group (a group's own timers are dropped), or a group's own timer.
     void setTimer(std::unique_ptr<ZuTransferTimer> timer);
     void setTimer(int group, std::unique_ptr<ZuTransferTimer> timer);
@@ -565,6 +610,16 @@ public:
     bool collect(int s, QByteArray& out) const;
     bool isUploadable(int s) const;
     void setGroupButtonsEnabled(bool on);
+    // Re-points structure s at run time: its wire id and registry key (for example when the
+    // channel, output mode or model changes). The filled flag follows the new entry.
+    void repoint(int s, int wireId, const QString& registryKey);
+    // A family structure shows channel n (from 1): re-pointed, the registry's bytes shown
+    // without syncing. False outside the family.
+    bool showChannel(int s, int channel);
+    int channelOf(int s) const { return m_structs[size_t(s)].channel; }
+    void setChannelCount(int s, int count);
+    // Shows bytes in the widgets and the page copy only: no store, no valid or filled flag.
+    bool showWithoutSync(int s, const QByteArray& bytes);
     // The firmware version (as the page copied it in updateGNCVerType): re-evaluates the
     // gated rows and groups, the structure sizes and the batch steps.
     void setVersion(const tVer& version);
@@ -602,6 +657,10 @@ public:
     void setFieldValue(int s, int f, double value);
     // Combo and Open/Close items in the current language, the selection kept.
     void retranslateFields();
+    // A range set at run time (widget units, held to the wire type), and the configured range
+    // back.
+    void setFieldRange(int s, int f, double min, double max);
+    void restoreFieldRange(int s, int f);
     QString text(const char* key) const;
 
 signals:
@@ -616,6 +675,9 @@ private:
         QLabel* range = nullptr;
         bool watched = false;
         bool closedShown = false;
+        bool rangeSaved = false; // a run-time range is in force; the configured one is kept here
+        SpinBoxCfg savedInt;
+        DoubleSpinBoxCfg savedDouble;
     };
     struct StructRuntime {
         QByteArray copy; // as the widgets show it (what the value slots edit)
@@ -623,6 +685,8 @@ private:
         bool filled = false;
         bool groupOk = false; // this structure has been applied since the last import start
         bool longFilled = false; // the last fill held the full form
+        QString key; // re-pointed registry key (empty: the structure's name)
+        int channel = 1; // family structures: the channel shown
         std::vector<FieldRuntime> fields;
     };
     struct Transfer {
@@ -653,11 +717,17 @@ private:
     void resolveTables();
     const zuconv::Structure* converterOf(int s) const;
     zuconv::Context converterContext(QStringList* issues) const;
-    // Builds the port: the kit's records go to onRecord.
+    // Builds the port: the kit's records go to onRecord, taken while a request is in flight.
     void initReceiving();
+    // No transfer in flight: the replies are no longer taken.
+    void settleReceiving();
     // One command record of a received package (bounds checked by the walk).
     void onRecord(const uchar* rec);
     void createTimers();
+    // The family object of structure s into the parameter file, and read back (the applying
+    // pass writes the registry; both passes refuse a member that is no number).
+    void writeFamily(int s, QJsonObject& json) const;
+    bool readFamily(int s, const QJsonObject& json, bool realLoad);
     // The record ids the kit takes: the control-parameter replies and those of the transports.
     std::vector<uchar> receivedIds() const;
     // A reply of a structure: its bytes into m_reply, their count (<= 0: not this one's).
