@@ -17,11 +17,14 @@ namespace {
 
 using Edit = std::function<void(ZuParaPageDesc&)>;
 
-std::unique_ptr<Harness> twinHarness(const Edit& edit = {})
+std::unique_ptr<Harness> twinHarness(const Edit& edit = {}, int vehicleType = 1)
 {
     return makeHarness(
-        [edit](const QString& kv, int type) { return static_cast<QWidget*>(new TwinGroupTestPage(kv, type, edit)); },
-        [](QWidget* w) { return static_cast<TwinGroupTestPage*>(w)->kit; }, 1);
+        [edit](const QString& kv, int type) {
+            prepareRegistry(type);
+            return static_cast<QWidget*>(new TwinGroupTestPage(kv, type, edit));
+        },
+        [](QWidget* w) { return static_cast<TwinGroupTestPage*>(w)->kit; }, vehicleType);
 }
 
 std::unique_ptr<Harness> vibHarness()
@@ -633,6 +636,96 @@ private slots:
         QCOMPARE(h->last().bytes, QByteArray(1, '\x06'));
         h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
         QCOMPARE(h->kit->pageCopy(1), QByteArray(1, '\x06'));
+    }
+    // A record family behind one structure: one channel shown at a time (wire id and registry
+    // key follow it), showing without syncing, and one family object in the parameter file.
+    void recordFamily()
+    {
+        prepareRegistry(2);
+        ZuKeldroInstance::instance()->paraManage.resetParas(2);
+        auto h = twinHarness(
+            [](ZuParaPageDesc& d) {
+                ZuParaStruct& st = d.structs[1];
+                st.size = 9;
+                st.storage = ZuStorage::Registry;
+                st.fields = { ZuParaField(0, ZuWire::U16).shown("spinBox_TwinB", "label_TwinB").intRange(3000, 0, 1) };
+                st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM")
+                                .with({ { "PosMax", 0 } }));
+            },
+            2);
+        auto pwm = [](int v) {
+            QByteArray b(9, '\0');
+            b[0] = char(v & 0xFF);
+            b[1] = char(v >> 8);
+            return b;
+        };
+        auto stored = [](int channel, bool* valid = nullptr) {
+            QByteArray b(9, '\0');
+            ZuKeldroInstance::instance()->paraManage.copyParaData(
+                QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(channel),
+                reinterpret_cast<uchar*>(b.data()), 9, valid);
+            return b;
+        };
+        h->kit->startDownload(1);
+        QCOMPARE(h->last().id, 208);
+        h->reply(downloadReply(2, 208, pwm(1500)));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1500);
+        QCOMPARE(stored(1), pwm(1500));
+
+        QVERIFY(h->kit->showChannel(1, 12));
+        QCOMPARE(h->kit->channelOf(1), 12);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QVERIFY(!h->kit->isUploadable(1));
+        h->kit->startDownload(1);
+        QCOMPARE(h->last().id, 236);
+        QVERIFY(!h->kit->showChannel(1, 16));
+        h->kit->showWithoutSync(1, pwm(700));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 700);
+        bool valid = true;
+        QCOMPARE(stored(12, &valid), pwm(0));
+        QVERIFY(!valid);
+        QVERIFY(!h->kit->isUploadable(1));
+        QVERIFY(h->kit->showChannel(1, 1));
+        QVERIFY(h->kit->isUploadable(1));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1500);
+
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QJsonObject family = file.value(QStringLiteral("ActuatorPWMInfo")).toObject();
+        QCOMPARE(family.value(QStringLiteral("VerNo")).toInt(), 1);
+        QCOMPARE(family.size(), 16);
+        QCOMPARE(family.value(QStringLiteral("PWM1")).toObject().value(QStringLiteral("PosMax")).toString(),
+            QStringLiteral("1500"));
+
+        QJsonObject channel2;
+        channel2.insert(QStringLiteral("PosMax"), QStringLiteral("x12"));
+        family.insert(QStringLiteral("PWM2"), channel2);
+        file.insert(QStringLiteral("ActuatorPWMInfo"), family);
+        const QString familyMissing = QStringLiteral("  ") + h->kit->text("MsgTwinB") + QLatin1Char(';');
+        h->kit->loadFromJson(file, true);
+        QVERIFY(h->kit->importMessage().contains(familyMissing));
+        QCOMPARE(stored(2), pwm(0));
+        channel2.insert(QStringLiteral("PosMax"), QStringLiteral("1200"));
+        family.insert(QStringLiteral("PWM2"), channel2);
+        file.insert(QStringLiteral("ActuatorPWMInfo"), family);
+        h->kit->loadFromJson(file, false);
+        QVERIFY(!h->kit->importMessage().contains(familyMissing));
+        QCOMPARE(stored(2), pwm(0));
+        h->kit->loadFromJson(file, true);
+        QVERIFY(!h->kit->importMessage().contains(familyMissing));
+        QCOMPARE(stored(2, &valid), pwm(1200));
+        QVERIFY(valid);
+        prepareRegistry(1);
+    }
+
+    // Re-pointing a structure at run time: the next request goes to the new id.
+    void repointStructure()
+    {
+        auto h = twinHarness();
+        h->kit->repoint(0, 350, QStringLiteral("Taluno.keldro.adjctrl.TwinA2"));
+        h->kit->startDownload(0);
+        QCOMPARE(h->last().id, 350);
+        QCOMPARE(h->kit->registryKey(0), QStringLiteral("Taluno.keldro.adjctrl.TwinA2"));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "zucontrols.h"
 #include "zucustommessagebox.h"
+#include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
 #include "zulogger.h"
@@ -11,10 +12,12 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QJsonValue>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace zukit;
@@ -26,9 +29,29 @@ using namespace zukit;
 void ZuParaPageKit::initReceiving()
 {
     m_port = new ZuRecordPort(this, &m_item, &m_stepMember, m_desc.options.queueSlots);
-    m_port->setSender([this](const MsgLooper::RequestBuilder& build) { return m_sender && m_sender(build); });
+    m_port->setSender([this](const MsgLooper::RequestBuilder& build) {
+        return m_page->looper() ? m_page->looper()->sendRequest(build) : false;
+    });
+    // Every request goes out through the port, which then takes the replies; a page with a
+    // listening structure takes them in any state.
+    m_sender = [this](const MsgLooper::RequestBuilder& build) {
+        m_port->arm(true);
+        return m_port->sendRequest(build);
+    };
+    const bool listening
+        = std::any_of(m_desc.structs.begin(), m_desc.structs.end(), [](const ZuParaStruct& st) { return st.listens; });
     for (uchar id : receivedIds())
-        m_port->on(id, [this](const uchar* rec) { onRecord(rec); });
+        m_port->on(id, [this](const uchar* rec) { onRecord(rec); }, listening);
+    connect(this, &ZuParaPageKit::transferEnded, this, &ZuParaPageKit::settleReceiving);
+    connect(this, &ZuParaPageKit::transferAbandoned, this, &ZuParaPageKit::settleReceiving);
+}
+
+void ZuParaPageKit::settleReceiving()
+{
+    for (const GroupRuntime& g : m_groups) {
+        if (g.transfer.state != PARA_TRANS_IDLE) return;
+    }
+    m_port->arm(false);
 }
 
 bool ZuParaPageKit::handOver(const tdu1* msg, int len, bool ok)
@@ -39,6 +62,7 @@ bool ZuParaPageKit::handOver(const tdu1* msg, int len, bool ok)
 void ZuParaPageKit::readOne()
 {
     m_port->readOne();
+    settleReceiving();
 }
 
 void ZuParaPageKit::walk(const uchar* packet, int len)
@@ -252,6 +276,153 @@ void ZuParaPageKit::applyGates()
                  static_cast<QWidget*>(rt.upload) })
             if (w) w->setVisible(on);
     }
+}
+
+// ---- record families ----
+
+ZuRecordFamily ZuRecordFamily::ofCatalogue(const char* keyText, const char* object, const char* prefix)
+{
+    ZuRecordFamily f;
+    const QString wanted = QLatin1String(keyText);
+    for (const zucat::ChannelFamily& c : zucat::channelFamilies()) {
+        const QString text = QLatin1String(c.keyText);
+        if (text == wanted || text == QLatin1String(zucat::kKeyPrefix) + wanted) {
+            f.catalogue = &c;
+            f.keyText = c.keyText;
+            f.count = c.count;
+        }
+    }
+    f.object = object;
+    f.prefix = prefix;
+    return f;
+}
+
+ZuRecordFamily ZuRecordFamily::idRange(
+    int firstId, int count, const char* keyText, const char* object, const char* prefix)
+{
+    ZuRecordFamily f;
+    f.keyText = keyText;
+    f.firstId = firstId;
+    f.count = count;
+    f.object = object;
+    f.prefix = prefix;
+    return f;
+}
+
+int ZuRecordFamily::wireId(int channel) const
+{
+    if (channel < 1 || channel > count) return -1;
+    if (catalogue) return zucat::channelWireId(*catalogue, channel);
+    return firstId + channel - 1;
+}
+
+QString ZuRecordFamily::key(int channel) const
+{
+    if (catalogue) return QString::fromStdString(zucat::channelKey(*catalogue, channel));
+    QString text = QLatin1String(keyText ? keyText : "");
+    if (!text.startsWith(QLatin1String(zucat::kKeyPrefix))) text.prepend(QLatin1String(zucat::kKeyPrefix));
+    return text.replace(QLatin1String("%1"), QString::number(channel));
+}
+
+void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
+{
+    m_desc.structs[size_t(s)].id = wireId;
+    StructRuntime& rt = m_structs[size_t(s)];
+    rt.key = key;
+    if (isOwnCopy(s)) return;
+    QByteArray probe(m_desc.structs[size_t(s)].size, '\0');
+    bool valid = false;
+    rt.filled = registry().copyParaData(registryKey(s), raw(probe), probe.size(), &valid) && valid;
+}
+
+bool ZuParaPageKit::showChannel(int s, int channel)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family || desc.family->wireId(channel) < 0) return false;
+    m_structs[size_t(s)].channel = channel;
+    repoint(s, desc.family->wireId(channel), desc.family->key(channel));
+    QByteArray bytes(desc.size, '\0');
+    if (registry().copyParaData(registryKey(s), raw(bytes), desc.size)) showWithoutSync(s, bytes);
+    return true;
+}
+
+void ZuParaPageKit::setChannelCount(int s, int count)
+{
+    ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family) return;
+    desc.family->count = desc.family->catalogue ? qBound(0, count, desc.family->catalogue->count) : qMax(0, count);
+    if (m_structs[size_t(s)].channel > desc.family->count) showChannel(s, 1);
+}
+
+bool ZuParaPageKit::showWithoutSync(int s, const QByteArray& bytes)
+{
+    if (bytes.size() != m_desc.structs[size_t(s)].size) return false;
+    showFields(s, bytes);
+    m_structs[size_t(s)].copy = bytes;
+    return true;
+}
+
+void ZuParaPageKit::writeFamily(int s, QJsonObject& json) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const ZuRecordFamily& f = *desc.family;
+    QJsonObject object;
+    object.insert(QStringLiteral("VerNo"), 1);
+    for (int n = 1; n <= f.count; ++n) {
+        QByteArray bytes(desc.size, '\0');
+        if (!registry().copyParaData(f.key(n), raw(bytes), desc.size)) continue;
+        QJsonObject channel;
+        for (const ZuRecordFamily::Member& m : f.members) {
+            const ZuParaField& field = desc.fields[size_t(m.field)];
+            const double v = zuwire::read(raw(bytes) + field.offset, field.wire);
+            channel.insert(QLatin1String(m.name),
+                zuwire::isFloat(field.wire) ? QString::number(v, 'g', 9) : QString::number(qint64(v)));
+        }
+        object.insert(QLatin1String(f.prefix) + QString::number(n), channel);
+    }
+    json.insert(QLatin1String(f.object), object);
+}
+
+namespace {
+// A member of a family channel object: decimal text (or a JSON number) that the wire type holds.
+bool memberValue(const QJsonValue& value, ZuWire wire, double& out)
+{
+    bool ok = value.isDouble();
+    out = value.toDouble();
+    if (value.isString()) out = value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(out)) return false;
+    if (zuwire::isFloat(wire)) return true;
+    return out == std::trunc(out) && out >= zuwire::lowest(wire) && out <= zuwire::highest(wire);
+}
+} // namespace
+
+bool ZuParaPageKit::readFamily(int s, const QJsonObject& json, bool realLoad)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const ZuRecordFamily& f = *desc.family;
+    bool found = false;
+    const QJsonObject object = zuconv::findObject(json, QLatin1String(f.object), &found);
+    if (!found || object.isEmpty()) return false;
+    std::vector<QByteArray> rows;
+    for (int n = 1; n <= f.count; ++n) {
+        const QJsonValue channel = object.value(QLatin1String(f.prefix) + QString::number(n));
+        if (!channel.isObject()) return false;
+        QByteArray bytes(desc.size, '\0');
+        registry().copyParaData(f.key(n), raw(bytes), desc.size);
+        for (const ZuRecordFamily::Member& m : f.members) {
+            const ZuParaField& field = desc.fields[size_t(m.field)];
+            double v = 0;
+            if (!memberValue(channel.toObject().value(QLatin1String(m.name)), field.wire, v)) return false;
+            zuwire::write(raw(bytes) + field.offset, field.wire, v);
+        }
+        rows.push_back(bytes);
+    }
+    if (!realLoad) return true;
+    for (int n = 1; n <= f.count; ++n)
+        registry().setParaData(f.key(n), raw(rows[size_t(n - 1)]), desc.size);
+    showChannel(s, m_structs[size_t(s)].channel);
+    ZUPrivateWidget::updateGroupState(m_groups[size_t(desc.group)].box, m_structs[size_t(s)].groupOk, true);
+    return true;
 }
 
 // ---- transfers ----

@@ -3,10 +3,10 @@
 
 #include "zucontrols.h"
 #include "zucustommessagebox.h"
-#include "zukeldroinstance.h"
-#include "zulabels.h"
 #include "zufieldadapter.h"
 #include "zujsonconvert.h"
+#include "zukeldroinstance.h"
+#include "zulabels.h"
 #include "zulogger.h"
 
 #include "ZUKVProtocol/zutelemetrylayout.h"
@@ -110,7 +110,8 @@ ZuParaField& ZuParaField::slideSwitch(const char* control, const char* captionLa
     return *this;
 }
 
-ZuParaField& ZuParaField::radios(std::vector<const char*> buttons, std::vector<int> buttonValues, const char* captionLabel)
+ZuParaField& ZuParaField::radios(
+    std::vector<const char*> buttons, std::vector<int> buttonValues, const char* captionLabel)
 {
     kind = ZuFieldKind::Radio;
     items = std::move(buttons);
@@ -196,7 +197,6 @@ int ZuParaStruct::idOn(int vehicleType) const
 
 namespace {
 
-
 int wireSize(ZuWire w)
 {
     return zuwire::size(w);
@@ -216,7 +216,6 @@ void fieldStore(const ZuParaField& f, uchar* bytes, double v)
 {
     f.storeIn(bytes, v);
 }
-
 
 // A box range never goes past what the wire type carries (× the factor): a box showing more
 // than the bytes can hold would show one value and send another.
@@ -333,7 +332,8 @@ ZuParaPageKit::~ZuParaPageKit() = default;
 void ZuParaPageKit::resolveTables()
 {
     for (ZuParaStruct& st : m_desc.structs) {
-        if (st.name && !st.para && st.size == 0) m_unresolved << QStringLiteral("catalogue:%1").arg(QLatin1String(st.name));
+        if (st.name && !st.para && st.size == 0)
+            m_unresolved << QStringLiteral("catalogue:%1").arg(QLatin1String(st.name));
         const zuconv::Structure* table = st.name ? zuconv::findStructure(QLatin1String(st.name)) : nullptr;
         for (ZuParaField& f : st.fields) {
             if (!f.memberName) continue;
@@ -493,7 +493,8 @@ void ZuParaPageKit::connectValueSlot(int s, int f)
     if (!rt.adapter || rt.watched) return;
     rt.watched = true;
     rt.adapter->watch(
-        this, [this, s, f](double v) { fieldEdited(s, f, v); }, [this, s, f](bool closed) { fieldClosed(s, f, closed); });
+        this, [this, s, f](double v) { fieldEdited(s, f, v); },
+        [this, s, f](bool closed) { fieldClosed(s, f, closed); });
 }
 
 // The value slot of a field: the widget value back into the page copy when it differs.
@@ -589,7 +590,8 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
         double v = 0;
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
-        if (!adapter || !fieldActive(s, int(i)) || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v)) continue;
+        if (!adapter || !fieldActive(s, int(i)) || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v))
+            continue;
         bool over = false;
         const double clamped = adapter->check(v, over);
         // keepReceived: the box shows the limit, the bytes keep what came until the field is edited.

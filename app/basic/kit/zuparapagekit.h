@@ -35,12 +35,12 @@
 // button slots -> startDownload/startUpload, the batch operations, save/loadParaFromFile and
 // the import-state pair. VIBAnalyzeForm (app/telemetry) is the worked example.
 #include "downuptask.h"
-#include "paracatalogue.h"
 #include "msglooper.h"
+#include "paracatalogue.h"
 #include "zujsonconvert.h"
 #include "zuprivatewidget.h"
-#include "zuversion.h"
 #include "zurecordport.h"
+#include "zuversion.h"
 #include "zuwire.h"
 
 #include <QByteArray>
@@ -61,7 +61,6 @@ class ZuFieldAdapter;
 class ZuTwinkleLabel;
 
 enum ParaTransState : quint8 { PARA_TRANS_IDLE = 0, PARA_TRANS_DOWNLOAD = 1, PARA_TRANS_UPLOAD = 2 };
-
 
 // Where a field, group or batch step is active: on the listed vehicle types (empty: all), from
 // a firmware version on (versions compare as a whole; an unknown version is older than any)
@@ -116,14 +115,14 @@ struct ZuParaField {
     // A combo box whose items are translation keys; values: the wire value of each item
     // (empty: the item index). A wire value outside the entries leaves no selection and
     // keeps its byte.
-    ZuParaField& combo(const char* box, const char* captionLabel, std::vector<const char*> itemKeys,
-        std::vector<int> itemValues = {});
+    ZuParaField& combo(
+        const char* box, const char* captionLabel, std::vector<const char*> itemKeys, std::vector<int> itemValues = {});
     // A check box or a slide switch (SwitchControl): on 1, off 0 (any other wire value shows on).
     ZuParaField& check(const char* box, const char* captionLabel = nullptr);
     ZuParaField& slideSwitch(const char* box, const char* captionLabel = nullptr);
     // Radio buttons bound to one value: button i stands for values[i] (empty: i).
-    ZuParaField& radios(std::vector<const char*> buttons, std::vector<int> values = {},
-        const char* captionLabel = nullptr);
+    ZuParaField& radios(
+        std::vector<const char*> buttons, std::vector<int> values = {}, const char* captionLabel = nullptr);
     // Cell (row, column) of a QTableWidget, its text the value; ranges as for a box.
     ZuParaField& cell(const char* table, int row, int column, const char* captionLabel = nullptr);
     // No widget: the page writes it through ZuParaPageKit::setFieldValue; collected from the
