@@ -144,19 +144,19 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
                                        .strict()
                                        .with({ ZuParaField::member("IMUAnglarRate"),
                                            ZuParaField::member("IMUAcceleration")
-                                                   .shown("spinBox_VibSuppValue", "label_VibSupp", "label_VibSuppRange")
-                                                   .config("VibrateSuppression")
-                                                   .intRange(100, 0, 1) });
-    const ZuParaStruct lowPass = ZuParaStruct::of("IMULPFPara", 0)
-                                     .title("MsgIMULowPassedFilter")
-                                     .ownCopy()
-                                     .strict()
-                                     .with({ ZuParaField(0, ZuWire::F32)
-                                                 .shown("spinBox_VSSloshSuppValue", "label_VSSloshSupp",
-                                                     "label_VSSloshSuppRange")
-                                                 .config("SloshingSuppression")
-                                                 .doubleRange(99.99, 0, 2, 0.01)
-                                                 .derivedFrom(&kSloshing, false) });
+                                               .shown("spinBox_VibSuppValue", "label_VibSupp", "label_VibSuppRange")
+                                               .config("VibrateSuppression")
+                                               .intRange(100, 0, 1) });
+    const ZuParaStruct lowPass
+        = ZuParaStruct::of("IMULPFPara", 0)
+              .title("MsgIMULowPassedFilter")
+              .ownCopy()
+              .strict()
+              .with({ ZuParaField(0, ZuWire::F32)
+                          .shown("spinBox_VSSloshSuppValue", "label_VSSloshSupp", "label_VSSloshSuppRange")
+                          .config("SloshingSuppression")
+                          .doubleRange(99.99, 0, 2, 0.01)
+                          .derivedFrom(&kSloshing, false) });
 
     ZuParaPageDesc desc;
     desc.context = kContext;

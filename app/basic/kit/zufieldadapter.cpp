@@ -95,14 +95,14 @@ public:
                     closed(index == 1);
                 });
     }
-    void retranslate(const Tr& tr) override
+    void retranslate(const Tr& translate) override
     {
         if (!m_selector) return;
         const QSignalBlocker block(m_selector);
         const int index = m_selector->currentIndex();
         m_selector->clear();
-        m_selector->addItem(tr(m_field.openKey));
-        m_selector->addItem(tr(m_field.closeKey));
+        m_selector->addItem(translate(m_field.openKey));
+        m_selector->addItem(translate(m_field.closeKey));
         m_selector->setCurrentIndex(index);
     }
     QWidget* widget() const override { return m_box; }
@@ -138,14 +138,14 @@ public:
                 if (index >= 0) edited(m_field.valueOfItem(index));
             });
     }
-    void retranslate(const Tr& tr) override
+    void retranslate(const Tr& translate) override
     {
         if (!m_box) return;
         const QSignalBlocker block(m_box);
         const int index = m_box->currentIndex();
         m_box->clear();
         for (const char* key : m_field.items)
-            m_box->addItem(tr(key));
+            m_box->addItem(translate(key));
         m_box->setCurrentIndex(index);
     }
     QWidget* widget() const override { return m_box; }
