@@ -13,6 +13,7 @@
 class ZuRecordFilter {
 public:
     void take(uchar id) { m_bits[id >> 6].fetch_or(quint64(1) << (id & 63), std::memory_order_relaxed); }
+    void drop(uchar id) { m_bits[id >> 6].fetch_and(~(quint64(1) << (id & 63)), std::memory_order_relaxed); }
     void setTelemetry(bool on) { m_telemetry.store(on, std::memory_order_relaxed); }
     bool takesTelemetry() const { return m_telemetry.load(std::memory_order_relaxed); }
     bool takes(uchar id) const { return (m_bits[id >> 6].load(std::memory_order_relaxed) >> (id & 63)) & 1u; }

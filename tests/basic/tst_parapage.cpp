@@ -86,15 +86,33 @@ void TestParaPage::operationsThroughEachBase()
     QVERIFY(p.page->importMessage().contains(QStringLiteral("MsgIMUFilter")));
 }
 
+// The page takes its replies only while a request of its own awaits them.
 void TestParaPage::recordFilter()
 {
     LoopPage p;
     const ZuRecordFilter* filter = static_cast<IMsgHandler*>(p.page)->recordFilter();
     QVERIFY(filter);
-    QVERIFY(filter->takes(uchar(ZUFcsProtocolBase::CtrlParaId)));
-    QVERIFY(filter->takes(uchar(ZUFcsProtocolBase::CtrlParaAckId)));
-    QVERIFY(!filter->takes(0xE2));
+    const uchar reply = uchar(ZUFcsProtocolBase::CtrlParaId);
+    const uchar ack = uchar(ZUFcsProtocolBase::CtrlParaAckId);
+    QVERIFY(!filter->takes(reply));
+    QVERIFY(!filter->takes(ack));
     QVERIFY(!filter->takesTelemetry()); // the page's charts come through the telemetry relay
+    const QByteArray late = packageWith(downloadReply(1, VIBAnalyzeForm::ImuFilterId, QByteArray(2, '\0')));
+    QSignalSpy ready(p.page, &ZuParaPage::readyReadGNCMsg);
+    p.page->handleMessage(reinterpret_cast<const tdu1*>(late.constData()), late.size(), true);
+    QCOMPARE(ready.count(), 0);
+
+    p.page->on_btn_VIBSDownload_clicked();
+    QVERIFY(filter->takes(reply));
+    QVERIFY(filter->takes(ack));
+    QVERIFY(!filter->takes(0xE2));
+    p.page->handleMessage(reinterpret_cast<const tdu1*>(late.constData()), late.size(), true);
+    const QByteArray second = packageWith(downloadReply(1, VIBAnalyzeForm::ImuLowPassId, QByteArray(24, '\0')));
+    p.page->handleMessage(reinterpret_cast<const tdu1*>(second.constData()), second.size(), true);
+    QCOMPARE(ready.count(), 2);
+    // The chain ended: its replies are no longer taken.
+    QCOMPARE(p.page->kit()->state(), PARA_TRANS_IDLE);
+    QVERIFY(!filter->takes(reply));
 }
 
 void TestParaPage::retranslateCaptionsAndTips()

@@ -65,6 +65,7 @@ private slots:
     void queuesWhatItTakes_data();
     void queuesWhatItTakes();
     void dispatchTable();
+    void repliesTakenWhileArmed();
     void handOverAcrossThreads();
     void expectedReplyAndBatchReport();
     void replyTimeout();
@@ -132,6 +133,30 @@ void TestRecordPort::dispatchTable()
     QCOMPARE(seen, (QList<int> { 0xE2, 1 }));
     page.port.readOne(); // empty: nothing
     QCOMPARE(seen.size(), 2);
+}
+
+void TestRecordPort::repliesTakenWhileArmed()
+{
+    PortPage page;
+    page.port.on(
+        0xE2, [](const uchar*) {}, false);
+    page.port.on(
+        0xE3, [](const uchar*) {}, false);
+    page.port.on(0xD0, [](const uchar*) {}); // taken in any state
+    const QByteArray reply = package({ { kTele, 4 }, { 0xE2, 4 } });
+    const QByteArray notice = package({ { kTele, 4 }, { 0xD0, 1 } });
+    QVERIFY(!page.port.handOver(bytes(reply), reply.size(), true));
+    QVERIFY(page.port.handOver(bytes(notice), notice.size(), true));
+    // A request arms the port; disarming drops those ids again, the others stay.
+    page.port.send([](ZUFcsProtocolBase*, uchar&) { return nullptr; }, 0xE2);
+    QVERIFY(page.port.isArmed());
+    QVERIFY(page.port.filter().takes(0xE3));
+    QVERIFY(page.port.handOver(bytes(reply), reply.size(), true));
+    page.port.arm(false);
+    QVERIFY(!page.port.filter().takes(0xE2));
+    QVERIFY(!page.port.filter().takes(0xE3));
+    QVERIFY(page.port.filter().takes(0xD0));
+    QVERIFY(!page.port.handOver(bytes(reply), reply.size(), true));
 }
 
 void TestRecordPort::handOverAcrossThreads()

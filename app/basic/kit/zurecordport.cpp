@@ -29,10 +29,27 @@ void ZuRecordPort::setLooper(MsgLooper* looper)
     m_sender = [looper](const MsgLooper::RequestBuilder& build) { return looper->sendRequest(build); };
 }
 
-void ZuRecordPort::on(uchar id, Handler handler)
+void ZuRecordPort::on(uchar id, Handler handler, bool always)
 {
     m_table[id] = std::move(handler);
-    m_filter.take(id);
+    if (always)
+        m_always.add(id);
+    else
+        m_whileArmed.add(id);
+    if (always || m_armed) m_filter.take(id);
+}
+
+void ZuRecordPort::arm(bool on)
+{
+    if (m_armed == on) return;
+    m_armed = on;
+    for (int id = 0; id < 256; ++id) {
+        if (!m_whileArmed.has(uchar(id)) || m_always.has(uchar(id))) continue;
+        if (on)
+            m_filter.take(uchar(id));
+        else
+            m_filter.drop(uchar(id));
+    }
 }
 
 void ZuRecordPort::onTelemetry(Handler handler)
@@ -103,6 +120,7 @@ void ZuRecordPort::walk(const uchar* package, int len)
 
 bool ZuRecordPort::send(const MsgLooper::RequestBuilder& build, uchar expected, int timeoutMs, ZuTwinkleLabel* dot)
 {
+    arm(true);
     const bool sent = sendRequest(build);
     m_expected = expected;
     m_waiting = expected != 0;

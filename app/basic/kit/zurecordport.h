@@ -42,7 +42,11 @@ public:
     ZUFcsProtocolBase* protocol() const { return m_protocol; }
 
     // The dispatch table: the handler of a command record id (replacing an earlier one).
-    void on(uchar id, Handler handler);
+    // always false: the id is taken only while the port is armed (a request awaits it).
+    void on(uchar id, Handler handler, bool always = true);
+    // Arms or disarms the ids taken only while a request awaits them.
+    void arm(bool on);
+    bool isArmed() const { return m_armed; }
     // Telemetry records (any place in the package, record 0 included) go to handler.
     void onTelemetry(Handler handler);
     const ZuRecordFilter& filter() const { return m_filter; }
@@ -94,6 +98,9 @@ private:
     TelemetryQueue m_queue;
     ZuRecordFilter m_filter;
     std::unordered_map<int, Handler> m_table;
+    zurecords::IdSet m_always;
+    zurecords::IdSet m_whileArmed;
+    bool m_armed = false;
     Handler m_telemetry;
     ZUFcsProtocolBase* m_protocol = nullptr;
     Sender m_sender;
