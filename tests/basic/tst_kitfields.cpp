@@ -537,6 +537,33 @@ private slots:
         QCOMPARE(h->upload(0).value(0), kindsBytes({ 10, 0, 0, 0, 0, 0, 0 }));
     }
 
+    // The sentinel -1 stands for all bits set in the field's width, signed or not.
+    void sentinelInFieldWidth_data()
+    {
+        QTest::addColumn<int>("wire");
+        QTest::newRow("i16") << int(ZuWire::I16);
+        QTest::newRow("u8") << int(ZuWire::U8);
+        QTest::newRow("u16") << int(ZuWire::U16);
+        QTest::newRow("i32") << int(ZuWire::I32);
+    }
+    void sentinelInFieldWidth()
+    {
+        QFETCH(int, wire);
+        ZuParaField f = ZuParaField(0, ZuWire(wire)).shown("spinBox_Value", "label_Value").intRange(100, 0, 1);
+        f.openClose("combo_ValueOpen", "LabOpen", "LabClose");
+        auto h = descHarness(descWith({ { "SentinelPara", 302, 4, "MsgSentinel", 0, { f }, {}, {} } }, ownCopies()));
+        const int width = zuwire::size(ZuWire(wire));
+        const QByteArray closed = QByteArray(width, '\xFF') + QByteArray(4 - width, '\0');
+        h->download(0, { closed });
+        auto* selector = descPage(*h)->find<QComboBox>("combo_ValueOpen");
+        QCOMPARE(selector->currentIndex(), 1);
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), 0);
+        selector->setCurrentIndex(0);
+        QCOMPARE(h->kit->pageCopy(0), QByteArray(4, '\0'));
+        selector->setCurrentIndex(1);
+        QCOMPARE(h->upload(0).value(0), closed);
+    }
+
     // The checking pass of an import changes no widget of any kind.
     void checkingPassChangesNoKind()
     {

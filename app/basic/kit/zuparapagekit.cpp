@@ -176,9 +176,29 @@ int ZuParaField::itemOfValue(double value) const
     return -1;
 }
 
+namespace {
+// The integer sentinel in the field's width (-1 on an unsigned byte is 0xFF).
+qint64 sentinelBits(ZuWire wire, double sentinel)
+{
+    const int bits = 8 * zuwire::size(wire);
+    const quint64 mask = bits >= 64 ? ~quint64(0) : (quint64(1) << bits) - 1;
+    return qint64(quint64(qint64(sentinel)) & mask);
+}
+} // namespace
+
 bool ZuParaField::isClosed(const uchar* bytes) const
 {
-    return hasSentinel && zuwire::read(bytes + offset, wire) == sentinel;
+    if (!hasSentinel) return false;
+    if (zuwire::isFloat(wire)) return double(zuwire::readFloat(bytes + offset)) == sentinel;
+    return sentinelBits(wire, double(zuwire::readInt(bytes + offset, wire))) == sentinelBits(wire, sentinel);
+}
+
+void ZuParaField::storeClosed(uchar* bytes) const
+{
+    if (zuwire::isFloat(wire))
+        zuwire::writeFloat(bytes + offset, float(sentinel));
+    else
+        zuwire::writeInt(bytes + offset, wire, sentinelBits(wire, sentinel));
 }
 
 ZuParaStruct ZuParaStruct::of(const char* name, int group)
@@ -221,7 +241,7 @@ void fieldStore(const ZuParaField& f, uchar* bytes, double v)
 // than the bytes can hold would show one value and send another.
 void holdRangeToWire(ZuParaField& f)
 {
-    if (f.derived || zuwire::isFloat(f.wire)) return;
+    if (f.derived || f.bitNo >= 0 || zuwire::isFloat(f.wire)) return;
     double lo = zuwire::lowest(f.wire) * f.factor;
     double hi = zuwire::highest(f.wire) * f.factor;
     if (lo > hi) std::swap(lo, hi);
@@ -528,7 +548,7 @@ void ZuParaPageKit::fieldClosed(int s, int f, bool closed)
     uchar* copy = raw(m_structs[size_t(s)].copy);
     rt.closedShown = closed;
     if (closed) {
-        zuwire::write(copy + field.offset, field.wire, field.sentinel);
+        field.storeClosed(copy);
     } else if (auto* ibox = qobject_cast<QSpinBox*>(rt.box)) {
         field.storeIn(copy, ibox->value());
     } else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(rt.box)) {

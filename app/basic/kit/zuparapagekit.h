@@ -209,7 +209,9 @@ struct ZuParaField {
     // The wire value of an item (combo, radio) and the item of a wire value (-1: none).
     int valueOfItem(int index) const;
     int itemOfValue(double value) const;
+    // The sentinel of an Open/Close field, compared and stored in the field's width.
     bool isClosed(const uchar* bytes) const;
+    void storeClosed(uchar* bytes) const;
 };
 
 // Reads an own-copy structure from its parameter-file object (own-copy road). bytes holds
