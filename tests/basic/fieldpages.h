@@ -35,7 +35,7 @@ public:
                 if (holder) layout->addWidget(holder);
             }
             if (!holder) holder = this;
-            new QVBoxLayout(holder);
+            if (!holder->layout()) new QVBoxLayout(holder);
             holders.push_back(holder);
             for (const char* name : { g.dot })
                 add(make<ZuTwinkleLabel>(name, holder), holder);
