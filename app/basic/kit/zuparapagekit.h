@@ -28,12 +28,20 @@
 // - an import returns false when any structure is missing; its checking pass (realLoad false)
 //   changes no widget, page copy or registry entry.
 //
-// A page keeps its three bases (ZUPrivateWidget, DownUpTaskItem, IMsgHandler), builds its
-// widgets under their object names, fills a ZuParaPageDesc (structures with their field
-// tables, groups with their chains, batch groups, options, log formats) and forwards its
-// virtual operations to one kit: handleMessage -> handOver, onReadGNCMsg -> readOne, the
-// button slots -> startDownload/startUpload, the batch operations, save/loadParaFromFile and
-// the import-state pair. VIBAnalyzeForm (app/telemetry) is the worked example.
+// Writing a page (VIBAnalyzeForm in app/telemetry is the worked example):
+// - derive from ZuParaPage (zuparapage.h): it keeps the three bases (ZUPrivateWidget,
+//   DownUpTaskItem, IMsgHandler) and forwards the shared operations to the kit once:
+//   setProtocol, handleMessage -> readyReadGNCMsg -> onReadGNCMsg, onTransTimeOut, the batch
+//   operations, save/loadParaFromFile, the import-state trio and retranslate;
+// - in the constructor build the widgets under their object names (or a .ui form), fill one
+//   ZuParaPageDesc (structures by name from zucat with ZuParaStruct::of, field tables, groups
+//   with their chains, batch steps, options, log formats) and call buildKit(desc);
+// - name the captions (addCaption) and help tips (addHelpTip) that retranslate refreshes;
+// - the button slots are one-liners (kit()->startDownload(group), kit()->startUpload(group));
+//   write only the departures: derived values, charts (retranslatePage), commands of its own
+//   through kit()->port() (dispatch table, expected reply, batch report);
+// - the container registers the page with the loop; the page is offered only packages that
+//   carry a reply it awaits, and leaves the loop when it is destroyed.
 #include "downuptask.h"
 #include "msglooper.h"
 #include "paracatalogue.h"
