@@ -217,16 +217,6 @@ int ZuParaStruct::idOn(int vehicleType) const
 
 namespace {
 
-int wireSize(ZuWire w)
-{
-    return zuwire::size(w);
-}
-
-double wireRead(const uchar* b, ZuWire w)
-{
-    return zuwire::read(b, w);
-}
-
 bool fieldValue(const ZuParaField& f, const uchar* bytes, double& v)
 {
     return f.valueIn(bytes, v);
@@ -303,7 +293,7 @@ bool ZuParaField::valueIn(const uchar* bytes, double& v) const
         v = (bytes[offset] >> bitNo) & 1;
         return true;
     }
-    v = wireRead(bytes + offset, wire) * factor;
+    v = zuwire::read(bytes + offset, wire) * factor;
     return true;
 }
 
@@ -321,7 +311,7 @@ void ZuParaField::storeIn(uchar* bytes, double v) const
 
 int ZuParaField::wireBytes() const
 {
-    return wireSize(wire);
+    return zuwire::size(wire);
 }
 
 // ---- construction and ranges ----
@@ -378,7 +368,9 @@ void ZuParaPageKit::resolveTables()
 
 QString ZuParaPageKit::text(const char* key) const
 {
-    return QCoreApplication::translate(m_desc.context, key);
+    // The page's own wording first, then the kit's shared texts.
+    const QString own = QCoreApplication::translate(m_desc.context, key);
+    return own != QLatin1String(key) ? own : QCoreApplication::translate("ZuParaPageKit", key);
 }
 
 QString ZuParaPageKit::registryKey(int s) const
@@ -688,7 +680,7 @@ bool ZuParaPageKit::collect(int s, QByteArray& out) const
             const uchar mask = uchar(1u << f.bitNo);
             out[f.offset] = char((uchar(out[f.offset]) & ~mask) | (uchar(rt.copy[f.offset]) & mask));
         } else {
-            std::memcpy(out.data() + f.offset, rt.copy.constData() + f.offset, size_t(wireSize(f.wire)));
+            std::memcpy(out.data() + f.offset, rt.copy.constData() + f.offset, size_t(zuwire::size(f.wire)));
         }
     }
     return true;
