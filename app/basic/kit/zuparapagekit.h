@@ -24,7 +24,10 @@
 // - a listening structure takes its replies in any state, without state change or report;
 // - a family structure (ZuRecordFamily) shows one channel at a time; re-pointing moves its wire
 //   id and registry key; showWithoutSync marks nothing filled or valid;
-// - values that are not finite are refused, from the controller or from a file;
+// - a float that is not finite (a field of the table or any float member of the structure's
+//   converter table) refuses the whole structure, from the controller or from a file: the
+//   fields, copies and registry keep their values and the over-range list names the structure;
+// - box ranges never pass what the field's wire type carries (× its factor);
 // - an import returns false when any structure is missing; its checking pass (realLoad false)
 //   changes no widget, page copy or registry entry.
 //
@@ -36,6 +39,9 @@
 // - in the constructor build the widgets under their object names (or a .ui form), fill one
 //   ZuParaPageDesc (structures by name from zucat with ZuParaStruct::of, field tables, groups
 //   with their chains, batch steps, options, log formats) and call buildKit(desc);
+// - fields name their converter member (ZuParaField::member) and their widget kind (shown,
+//   combo, check, slideSwitch, radios, bit, openClose, cell, pageSet); a structure kept in the
+//   page (ownCopy) reads and writes its file object through its converter table;
 // - name the captions (addCaption) and help tips (addHelpTip) that retranslate refreshes;
 // - the button slots are one-liners (kit()->startDownload(group), kit()->startUpload(group));
 //   write only the departures: derived values, charts (retranslatePage), commands of its own
@@ -184,7 +190,7 @@ struct ZuParaField {
     ZuWire wire;
     double factor = 1;
     bool truncate = false;
-    const char* box = nullptr; // null: not shown, only checked (not finite: refused)
+    const char* box = nullptr; // null: not shown
     const char* caption = nullptr;
     const char* rangeLabel = nullptr;
     const char* cfgName = nullptr;
