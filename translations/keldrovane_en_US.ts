@@ -2075,6 +2075,29 @@
     </message>
 </context>
 <context>
+    <name>ZuParaPageKit</name>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation>Download failed: the controller did not answer in time.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download these parameters from the controller (or import them) before uploading.</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>Upload failed: the controller did not answer in time.</translation>
+    </message>
+</context>
+<context>
     <name>ZuPendingPageForm</name>
     <message>
         <source>MsgPageNotAvailable</source>

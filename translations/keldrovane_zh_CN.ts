@@ -2075,6 +2075,29 @@
     </message>
 </context>
 <context>
+    <name>ZuParaPageKit</name>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation>下载失败：飞控未在规定时间内应答。</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>请先从飞控下载（或导入）这些参数，再上传。</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>上传失败：飞控未在规定时间内应答。</translation>
+    </message>
+</context>
+<context>
     <name>ZuPendingPageForm</name>
     <message>
         <source>MsgPageNotAvailable</source>

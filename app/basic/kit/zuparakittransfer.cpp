@@ -24,6 +24,17 @@ using namespace zukit;
 
 // Receiving, transfers and the batch steps of the kit.
 
+namespace {
+// The kit's shared texts, found by ZuParaPageKit::text after the page's context.
+[[maybe_unused]] const char* const kKitTexts[] = {
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgInfo"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgQuestion"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgMustSyncDataFirst"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgDownloadFailedTimeOut"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadFailedTimeOut"),
+};
+} // namespace
+
 // ---- receiving ----
 
 void ZuParaPageKit::initReceiving()
@@ -41,7 +52,8 @@ void ZuParaPageKit::initReceiving()
     const bool listening
         = std::any_of(m_desc.structs.begin(), m_desc.structs.end(), [](const ZuParaStruct& st) { return st.listens; });
     for (uchar id : receivedIds())
-        m_port->on(id, [this](const uchar* rec) { onRecord(rec); }, listening);
+        m_port->on(
+            id, [this](const uchar* rec) { onRecord(rec); }, listening);
     connect(this, &ZuParaPageKit::transferEnded, this, &ZuParaPageKit::settleReceiving);
     connect(this, &ZuParaPageKit::transferAbandoned, this, &ZuParaPageKit::settleReceiving);
 }

@@ -843,5 +843,4 @@ void ZuParaPageKit::retranslateGroups()
 {
     for (size_t g = 0; g < m_groups.size(); ++g)
         if (auto* box = qobject_cast<QGroupBox*>(m_groups[g].box)) box->setTitle(text(m_desc.groups[g].titleKey));
-    retranslateFields();
 }
