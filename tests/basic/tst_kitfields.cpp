@@ -743,7 +743,7 @@ private slots:
         QCOMPARE(combo->currentIndex(), -1);
         h->download(0, { kindsBytes({ 30 }) });
         QCOMPARE(combo->currentIndex(), 2);
-        h->kit->retranslateGroups();
+        h->kit->retranslateFields();
         QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->currentIndex(), 2);
         QCOMPARE(descPage(*h)->find<QComboBox>("combo_LimitOpen")->count(), 2);
