@@ -727,6 +727,18 @@ private slots:
         QCOMPARE(h->last().id, 350);
         QCOMPARE(h->kit->registryKey(0), QStringLiteral("Taluno.keldro.adjctrl.TwinA2"));
     }
+    // The page base hands the firmware version word to its kit.
+    void versionThroughThePageBase()
+    {
+        auto h = vibHarness();
+        tVer* ver = ZuKeldroInstance::instance()->getGNCVer();
+        const tVer before = *ver;
+        *ver = tVer { 41, 2, 3, 4 };
+        static_cast<ZUPrivateWidget*>(h->page.get())->updateGNCVerType();
+        *ver = before;
+        QCOMPARE(int(h->kit->version().firmwareType), 41);
+        QCOMPARE(int(h->kit->version().patch), 4);
+    }
 };
 
 KV_TEST(tst_KitTransfer)

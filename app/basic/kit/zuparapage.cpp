@@ -2,6 +2,7 @@
 
 #include "msglooper.h"
 #include "zuhelptip.h"
+#include "zukeldroinstance.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -33,6 +34,12 @@ void ZuParaPage::addCaption(const char* objectName, const char* key)
 void ZuParaPage::addHelpTip(ZuHelpTip* tip, QWidget* button, bool perVehicle)
 {
     if (tip) m_helpTips.push_back({ tip, button, perVehicle });
+}
+
+void ZuParaPage::updateGNCVerType()
+{
+    setGNCVer(*ZuKeldroInstance::instance()->getGNCVer());
+    if (m_kit) m_kit->setVersion(gncVer());
 }
 
 void ZuParaPage::retranslate()

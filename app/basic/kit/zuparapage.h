@@ -24,6 +24,9 @@ public:
     // Group titles, captions, combo items and help tips in the current language, then the
     // page's own part (retranslatePage).
     void retranslate() override;
+    // Copies the firmware version word and lets the kit re-evaluate its gated rows, groups,
+    // structure sizes and batch steps.
+    void updateGNCVerType() override;
     bool saveParaToFile(QJsonObject& json) override;
     bool loadParaFromFile(QJsonObject json, bool bRealLoad) override;
 
