@@ -554,6 +554,19 @@ private slots:
         QCOMPARE(ended.last().at(2).toBool(), true);
     }
 
+    // A resend after a time-out repeats the bytes sent, not what the box shows by then.
+    void resendRepeatsTheBytesSent()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.timer = true; });
+        h->download(1, { QByteArray(), QByteArray(1, '\x05') });
+        h->kit->startUpload(1);
+        spin(*h, "spinBox_TwinB")->setValue(9);
+        h->kit->onTimeout();
+        QCOMPARE(h->last().bytes, QByteArray(1, '\x05'));
+        h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
+        QCOMPARE(h->kit->confirmed(1), QByteArray(1, '\x05'));
+    }
+
     // Retries and batch steps work on own commands as on any structure.
     void ownCommandsRetryInBatch()
     {

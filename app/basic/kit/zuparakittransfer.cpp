@@ -589,17 +589,21 @@ void ZuParaPageKit::sendCurrent(int group)
     } else if (t.state == PARA_TRANS_DOWNLOAD) {
         m_sender([id, type](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, type, len); });
     } else {
-        QByteArray bytes;
-        if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
-            endSequence(group, false);
-            return;
-        }
-        // The firmware's form of the structure.
-        bytes.truncate(activeSize(s));
+        // A resend after a time-out or a wrong reply repeats the bytes sent; a resend after a
+        // refusal takes the restored values.
         const bool first = t.retries == 0 && t.wrong == 0 && !t.refused;
-        if (first && !passPreUpload(s, bytes)) {
-            endSequence(group, false);
-            return;
+        QByteArray bytes = first || t.refused ? QByteArray() : t.sent;
+        if (bytes.isEmpty()) {
+            if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
+                endSequence(group, false);
+                return;
+            }
+            // The firmware's form of the structure.
+            bytes.truncate(activeSize(s));
+            if (first && !passPreUpload(s, bytes)) {
+                endSequence(group, false);
+                return;
+            }
         }
         t.sent = bytes;
         if (desc.transport) {
