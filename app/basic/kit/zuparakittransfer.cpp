@@ -833,7 +833,7 @@ QByteArray ZuParaPageKit::saveState() const
     QDataStream ds(&out, QIODevice::WriteOnly);
     ds << quint32(m_structs.size());
     for (const StructRuntime& rt : m_structs)
-        ds << rt.copy << rt.confirmed << rt.filled << rt.groupOk;
+        ds << rt.copy << rt.confirmed << rt.filled << rt.groupOk << rt.longFilled;
     ds << quint32(m_groups.size());
     for (const GroupRuntime& g : m_groups)
         ds << g.ok;
@@ -848,7 +848,7 @@ bool ZuParaPageKit::restoreState(const QByteArray& state)
     if (structs != m_structs.size()) return false;
     std::vector<StructRuntime> saved(m_structs.size());
     for (size_t s = 0; s < saved.size(); ++s) {
-        ds >> saved[s].copy >> saved[s].confirmed >> saved[s].filled >> saved[s].groupOk;
+        ds >> saved[s].copy >> saved[s].confirmed >> saved[s].filled >> saved[s].groupOk >> saved[s].longFilled;
         const int size = m_desc.structs[s].size;
         if (saved[s].copy.size() != size || saved[s].confirmed.size() != size) return false;
     }
@@ -870,6 +870,7 @@ bool ZuParaPageKit::restoreState(const QByteArray& state)
         rt.confirmed = saved[s].confirmed;
         rt.filled = saved[s].filled;
         rt.groupOk = saved[s].groupOk;
+        rt.longFilled = saved[s].longFilled;
     }
     for (size_t g = 0; g < m_groups.size(); ++g)
         m_groups[g].ok = groupOk[g];

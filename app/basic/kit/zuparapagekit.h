@@ -645,7 +645,7 @@ public:
     bool groupActive(int group) const;
     // The size the controller's firmware knows.
     int activeSize(int s) const { return m_desc.structs[size_t(s)].sizeOn(m_version); }
-    // Copies, confirmed copies, filled and group flags of every structure, to be put back
+    // Copies, confirmed copies, filled (and full-form) and group flags of every structure, put back
     // unchanged (the widgets show the copies again; nothing is marked filled).
     QByteArray saveState() const;
     bool restoreState(const QByteArray& state);
