@@ -517,6 +517,17 @@
     </message>
 </context>
 <context>
+    <name>FWParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+    <message>
+        <source>MsgVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+</context>
+<context>
     <name>GNCVerInfoPageForm</name>
     <message>
         <source>QK2 MR GNC</source>
@@ -649,6 +660,21 @@
     <message>
         <source>MsgWantRestorePara</source>
         <translation>确定要恢复飞控默认参数吗？</translation>
+    </message>
+</context>
+<context>
+    <name>MRParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+    <message>
+        <source>MRVIBAnalyze</source>
+        <translation>振动抑制</translation>
+    </message>
+    <message>
+        <source>MsgMRParaCfgForm</source>
+        <translation>多旋翼参数</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1212,29 @@
     </message>
 </context>
 <context>
+    <name>TelemetryChartPanel</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>范围</translation>
+    </message>
+</context>
+<context>
     <name>TelemetryInfo</name>
     <message>
         <source>FC_WAITING</source>
@@ -1560,6 +1609,38 @@
     <message>
         <source>LabSloshSupp</source>
         <translation>晃动抑制</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>角速度X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>角速度Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>角速度Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>加速度X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>加速度Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>加速度Z</translation>
+    </message>
+    <message>
+        <source>LabVertAcc</source>
+        <translation>垂直加速度</translation>
+    </message>
+    <message>
+        <source>LabVerticalLiftVel</source>
+        <translation>垂直速度</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2072,29 @@
     <message>
         <source>MsgTipForm</source>
         <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>ZuParaPageKit</name>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation>下载失败：飞控未在规定时间内应答。</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>请先从飞控下载（或导入）这些参数，再上传。</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>询问</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>上传失败：飞控未在规定时间内应答。</translation>
     </message>
 </context>
 <context>

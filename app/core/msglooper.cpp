@@ -75,15 +75,15 @@ void MsgLooper::initLooper(QObject* owner, PROTOCOL_TYPE protocolType, COMM_DEVI
 void MsgLooper::addMsgHandler(IMsgHandler* handler)
 {
     if (!handler) return;
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<std::recursive_mutex> lock(m_dispatchMutex);
     if (!m_handlers.contains(handler)) m_handlers.append(handler);
 }
 
 void MsgLooper::removeMsgHandler(IMsgHandler* handler)
 {
     if (!handler) return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_handlers.removeAll(handler);
+    std::lock_guard<std::recursive_mutex> lock(m_dispatchMutex);
+    if (m_handlers.removeAll(handler) > 0) m_removedInDispatch = true;
 }
 
 void MsgLooper::startLooper(bool autoOpen)
@@ -280,18 +280,43 @@ void MsgLooper::onTimeout()
 void MsgLooper::onReceiveData(const tdu1* pBuffer, bool ok)
 {
     if (!pBuffer || !m_protocol) return;
-    QList<IMsgHandler*> handlers;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        handlers = m_handlers;
-    }
-    if (handlers.isEmpty()) return;
+    std::lock_guard<std::recursive_mutex> dispatch(m_dispatchMutex);
+    if (m_handlers.isEmpty()) return;
     emit GNCDataRx();
     if (ok) m_protocol->change2RealValue(pBuffer); // a corrupted package never reaches the telemetry
     const int length = int(pBuffer[2]) + 3;
     emit readyReadCopyedData(QByteArray(reinterpret_cast<const char*>(pBuffer), length), ok);
-    for (IMsgHandler* handler : handlers)
+    // A handler removed by an earlier one of this dispatch (same thread) is skipped.
+    m_removedInDispatch = false;
+    const QList<IMsgHandler*> handlers = m_handlers;
+    bool classified = false;
+    zurecords::IdSet ids;
+    bool telemetry = false;
+    for (IMsgHandler* handler : handlers) {
+        if (m_removedInDispatch && !m_handlers.contains(handler)) continue;
+        if (const ZuRecordFilter* filter = handler->recordFilter()) {
+            if (!ok) continue;
+            if (!classified) {
+                classified = true;
+                classify(pBuffer, length, ids, telemetry);
+            }
+            if (!filter->takes(ids, telemetry)) continue;
+        }
         handler->handleMessage(pBuffer, length, ok);
+    }
+}
+
+void MsgLooper::classify(const tdu1* package, int len, zurecords::IdSet& ids, bool& telemetry) const
+{
+    zurecords::forEach(
+        package, len,
+        [&](const uchar* record) {
+            ids.add(record[0]);
+            if (m_fcsProtocol
+                && (m_fcsProtocol->isTelemetryData(record[0]) || m_fcsProtocol->isAirborneData(record[0])))
+                telemetry = true;
+        },
+        zurecords::AllRecords);
 }
 
 QString MsgLooper::rcLogPath() const

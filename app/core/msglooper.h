@@ -7,6 +7,7 @@
 
 #include "ZUKVBaseCtrl/zubasectrl.h"
 #include "ZUKVProtocol/zufcsprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 
 #include <QList>
 #include <QThread>
@@ -37,7 +38,11 @@ public:
     // 1 ms tick). The yoke arguments are accepted and not used.
     void initLooper(QObject* owner, PROTOCOL_TYPE protocolType, COMM_DEVICE_TYPE linkType, ZUCtrlCfgBase* linkCfg,
         int yokeLinkType, ZUCtrlCfgBase* yokeLinkCfg, int sendRate);
+    // A handler whose recordFilter() is not null is offered only the good packages that carry
+    // a record it takes.
     void addMsgHandler(IMsgHandler* handler);
+    // Returns only when no dispatch still calls the handler, so the handler may be deleted
+    // right after (also when called from a handler in the loop thread).
     void removeMsgHandler(IMsgHandler* handler);
     void startLooper(bool autoOpen);
     // Replaces the link factory and the link constructors of the open slots (tests).
@@ -93,6 +98,8 @@ private:
     bool refuseWithoutProtocol(bool udp, int token);
     void closeRCLog();
     QString rcLogPath() const;
+    // The record ids of a package and whether one of them is telemetry.
+    void classify(const tdu1* package, int len, zurecords::IdSet& ids, bool& telemetry) const;
 
     QObject* m_owner = nullptr;
     bool m_autoOpen = false;
@@ -107,7 +114,11 @@ private:
     QTimer* m_sendTimer = nullptr;
     int m_sendRate = 10;
     int m_sendInterval = 100;
+    // Held while the handlers are called and while the list changes; never taken together
+    // with the send ring's lock.
+    std::recursive_mutex m_dispatchMutex;
     QList<IMsgHandler*> m_handlers;
+    bool m_removedInDispatch = false;
     std::mutex m_mutex;
     std::mutex m_requestMutex;
     QFile* m_rcLogFile = nullptr;

@@ -1,4 +1,5 @@
 #include "zuprivatewidget.h"
+#include "zuversion.h"
 
 #include "zucontrols.h"
 #include "zukeldroinstance.h"
@@ -100,25 +101,22 @@ void ZUPrivateWidget::setGNCVer(const tVer& ver)
 
 bool ZUPrivateWidget::isGNCVerAtLeast(tdu1 major, tdu1 minor, tdu1 patch) const
 {
-    const tVer ver = gncVer();
-    if (ver.major != major) return ver.major > major;
-    if (ver.minor != minor) return ver.minor > minor;
-    return ver.patch >= patch;
+    return zuversion::atLeast(gncVer(), major, minor, patch);
 }
 
 bool ZUPrivateWidget::isGNCModel4Or5(tdu1 versionType)
 {
-    return (versionType >= 41 && versionType <= 43) || (versionType >= 47 && versionType <= 49);
+    return zuversion::isModel4Or5(versionType);
 }
 
 bool ZUPrivateWidget::isHILGNC(tdu1 versionType)
 {
-    return versionType >= 23 && versionType <= 26;
+    return zuversion::isHIL(versionType);
 }
 
 bool ZUPrivateWidget::isGNCModel5(tdu1 versionType)
 {
-    return versionType >= 41 && versionType <= 43;
+    return zuversion::isModel5(versionType);
 }
 
 QString ZUPrivateWidget::vehicleTypeSuffix(tdu1 vehicleType)

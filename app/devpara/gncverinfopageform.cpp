@@ -94,11 +94,20 @@ static void initDevParaResources()
 
 GNCVerInfoPageForm::GNCVerInfoPageForm(QWidget* parent, MsgLooper* looper)
     : ZUPrivateWidget(parent, looper)
-    , m_protocol(looper ? looper->fcsProtocol() : nullptr)
+    , m_port(new ZuRecordPort(this, this, &m_step, QueueSlots))
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
-    , m_queue(QueueSlotSize, QueueSlots)
 {
     initDevParaResources();
+    m_port->setLooper(looper);
+    // Only the reply to the request in flight ends the wait (and a batch step). A reply that does
+    // not parse is no success: the batch owner's step time-out repeats the step.
+    m_port->setReportFailures(false);
+    m_port->on(RestoreReplyId, [this](const uchar* r) { onRestoreReply(r); });
+    m_port->on(VersionReplyId, [this](const uchar* r) { onVersionReply(r); });
+    m_port->on(BuildTimeReplyId, [this](const uchar* r) { onBuildTimeReply(r); });
+    connect(m_port, &ZuRecordPort::replyTimedOut, this, [this](uchar id) {
+        if (id == RestoreReplyId) onRestoreCtrlParaTimeOut();
+    });
     m_clickWindowStart = m_clock();
     buildWidgets();
     btn_GetVerNoDownload->setDownUpStyle(true);
@@ -313,27 +322,20 @@ QString GNCVerInfoPageForm::buildTimeText(const tFcsDateTime& time)
 
 // --- requests ---
 
-bool GNCVerInfoPageForm::send(const MsgLooper::RequestBuilder& build, uchar expected)
-{
-    const bool sent = m_looper && m_looper->sendRequest(build);
-    m_waiting = true;
-    m_expectedReply = expected;
-    return sent;
-}
-
 void GNCVerInfoPageForm::requestVersion()
 {
-    send([](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsVersion(len); }, VersionReplyId);
+    m_port->send([](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsVersion(len); }, VersionReplyId);
 }
 
 void GNCVerInfoPageForm::requestBuildTime()
 {
-    send([](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsCompileTime(len); }, BuildTimeReplyId);
+    m_port->send([](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsCompileTime(len); }, BuildTimeReplyId);
 }
 
 void GNCVerInfoPageForm::sendRestoreDefaults()
 {
-    send([](ZUFcsProtocolBase* p, uchar& len) { return p->loadDefaultParam(len); }, RestoreReplyId);
+    m_port->send(
+        [](ZUFcsProtocolBase* p, uchar& len) { return p->loadDefaultParam(len); }, RestoreReplyId, RestoreTimeoutMs);
 }
 
 void GNCVerInfoPageForm::onGetVersionType()
@@ -382,81 +384,36 @@ void GNCVerInfoPageForm::on_btn_RestoreCtrlPara_clicked()
         ZuCustomMessageBox::StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No), QDialogButtonBox::No);
     if (answer != QDialogButtonBox::Yes) return;
     sendRestoreDefaults();
-    if (!m_restoreTimer) {
-        m_restoreTimer = new QTimer(this);
-        m_restoreTimer->setSingleShot(true);
-        connect(m_restoreTimer, &QTimer::timeout, this, &GNCVerInfoPageForm::onRestoreCtrlParaTimeOut);
-    }
-    m_restoreTimer->start(RestoreTimeoutMs);
     ZULogger::instance()->info(1, "Restore all control parameters on your GNC");
 }
 
 void GNCVerInfoPageForm::onRestoreCtrlParaTimeOut()
 {
-    if (m_restoreTimer) m_restoreTimer->stop();
-    flash(label_RestoreCtrlParaRxDataIcon, false);
+    m_port->stopTimer();
+    ZuRecordPort::flash(label_RestoreCtrlParaRxDataIcon, false);
 }
 
 // --- replies ---
 
 void GNCVerInfoPageForm::handleMessage(const tdu1* msg, int len, bool ok)
 {
-    if (m_queue.pushPackage(msg, int(ushort(len)), ok)) emit readyReadGNCMsg();
+    if (m_port->handOver(msg, int(ushort(len)), ok)) emit readyReadGNCMsg();
 }
 
 void GNCVerInfoPageForm::onReadGNCMsg()
 {
-    ushort len = 0;
-    const uchar* package = m_queue.popFrame(len);
-    if (!package || len == 0 || !m_protocol) return;
-    const uchar records = ZUProtocolBase::getFrameNum(package);
-    for (uchar i = 1; i < records; ++i) {
-        uchar size = 0;
-        const uchar* record = ZUProtocolBase::getFrameAt(package, i, size);
-        if (!record) break;
-        switch (record[0]) {
-        case RestoreReplyId:
-            onRestoreReply(record);
-            break;
-        case VersionReplyId:
-            onVersionReply(record);
-            break;
-        case BuildTimeReplyId:
-            onBuildTimeReply(record);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void GNCVerInfoPageForm::flash(ZuTwinkleLabel* dot, bool ok)
-{
-    dot->setTwinkleColor(ok ? QColor(Qt::green) : QColor(Qt::red));
-    dot->twinkle();
-}
-
-void GNCVerInfoPageForm::reportStep(uchar replyId, bool parsed)
-{
-    // Only the reply to the request in flight ends the wait (and a batch step). A reply that does
-    // not parse is no success: the batch owner's step time-out repeats the step.
-    if (!m_waiting || m_expectedReply != replyId) return;
-    m_waiting = false;
-    if (parsed && m_handler && m_mode != DOWNUP_TASK_MANUAL) {
-        ++m_step;
-        m_handler->onTaskStepSucceeded(m_mode == DOWNUP_TASK_DOWNLOAD_ALL);
-    }
+    m_port->readOne();
 }
 
 void GNCVerInfoPageForm::onVersionReply(const uchar* record)
 {
     std::memset(&m_version, 0, sizeof m_version);
-    const int result = m_protocol->respondReadFcsVersion(record, &m_version);
-    flash(label_GetVerNoRxDataIcon, result == 0);
+    const int result = m_port->protocol()->respondReadFcsVersion(record, &m_version);
+    ZuRecordPort::flash(label_GetVerNoRxDataIcon, result == 0);
     m_versionText = versionText(m_version);
     m_candidateVersionText = m_versionText;
     lineEdit_GNCVerNo->setText(m_versionText);
-    reportStep(VersionReplyId, result == 0);
+    m_port->finish(VersionReplyId, result == 0);
     if (result != 0) return; // a refused or malformed reply is no version of the controller
 
     const tVer copy = gncVer();
@@ -476,21 +433,21 @@ void GNCVerInfoPageForm::onBuildTimeReply(const uchar* record)
 {
     tFcsDateTime time;
     std::memset(&time, 0, sizeof time);
-    const int result = m_protocol->respondReadFcsCompileTime(record, &time);
-    flash(label_GetGNCBuildTimeRxDataIcon, result == 0);
+    const int result = m_port->protocol()->respondReadFcsCompileTime(record, &time);
+    ZuRecordPort::flash(label_GetGNCBuildTimeRxDataIcon, result == 0);
     if (result != 0) std::memset(&time, 0, sizeof time);
     m_buildTimeText = buildTimeText(time);
     m_candidateBuildTimeText = m_buildTimeText;
     lineEdit_GNCVerBuildTime->setText(m_buildTimeText);
-    reportStep(BuildTimeReplyId, result == 0);
+    m_port->finish(BuildTimeReplyId, result == 0);
 }
 
 void GNCVerInfoPageForm::onRestoreReply(const uchar* record)
 {
-    if (m_restoreTimer) m_restoreTimer->stop();
-    const int result = m_protocol->respondLoadDefaultParam(record);
-    flash(label_RestoreCtrlParaRxDataIcon, result == 0);
-    if (m_waiting && m_expectedReply == RestoreReplyId) m_waiting = false; // not a batch step
+    m_port->stopTimer();
+    const int result = m_port->protocol()->respondLoadDefaultParam(record);
+    ZuRecordPort::flash(label_RestoreCtrlParaRxDataIcon, result == 0);
+    m_port->finish(RestoreReplyId, result == 0, false); // not a batch step
     ZULogger::instance()->info(
         0, "%s to restore all control parameter on your GNC", result == 0 ? "Successful" : "Failed");
 }
@@ -514,6 +471,7 @@ bool GNCVerInfoPageForm::startTaskStep(bool isDownload, int step)
 {
     m_step = step;
     if (!isDownload) return false;
+    m_port->beginStep();
     if (step == 0) {
         requestVersion();
         return true;

@@ -5,8 +5,8 @@
 #include "downuptask.h"
 #include "imsghandler.h"
 #include "msglooper.h"
-#include "telemetryqueue.h"
 #include "zuprivatewidget.h"
+#include "zurecordport.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 
@@ -47,6 +47,7 @@ public:
     bool startTaskStep(bool isDownload, int step) override;
 
     void handleMessage(const tdu1* msg, int len, bool ok) override;
+    const ZuRecordFilter* recordFilter() const override { return &m_port->filter(); }
 
     // Firmware-type table: model text (a translation key) and vehicle type of a code.
     static const char* firmwareTypeKey(quint8 code); // "UNKNOWN GNC" outside the table
@@ -81,9 +82,10 @@ public:
     QString currentBuildTimeText() const { return m_buildTimeText; }
     QString candidateBuildTimeText() const { return m_candidateBuildTimeText; }
     bool versionSynced() const { return m_versionSynced; }
-    bool isWaiting() const { return m_waiting; }
-    uchar expectedReply() const { return m_expectedReply; }
-    QTimer* restoreTimer() const { return m_restoreTimer; }
+    bool isWaiting() const { return m_port->isWaiting(); }
+    uchar expectedReply() const { return m_port->expectedReply(); }
+    QTimer* restoreTimer() const { return m_port->replyTimer(); }
+    ZuRecordPort* port() const { return m_port; }
     ZuHelpTip* helpTip() const { return m_helpTip.get(); }
 
 signals:
@@ -105,29 +107,21 @@ public slots:
 
 private:
     void buildWidgets();
-    bool send(const MsgLooper::RequestBuilder& build, uchar expected);
     void onVersionReply(const uchar* record);
     void onBuildTimeReply(const uchar* record);
     void onRestoreReply(const uchar* record);
-    // A batch step of this reply ends: the step advances and the owner hears of it.
-    void reportStep(uchar replyId, bool parsed);
-    static void flash(ZuTwinkleLabel* dot, bool ok);
 
-    ZUFcsProtocolBase* m_protocol = nullptr;
-    uchar m_expectedReply = 0;
-    bool m_waiting = false;
+    ZuRecordPort* m_port;
     tVer m_version {};
     bool m_versionSynced = false;
     QString m_versionText;
     QString m_candidateVersionText;
     QString m_buildTimeText;
     QString m_candidateBuildTimeText;
-    QTimer* m_restoreTimer = nullptr;
     Clock m_clock;
     qint64 m_clickWindowStart = 0;
     int m_clickCount = 0;
     std::unique_ptr<ZuHelpTip> m_helpTip;
-    TelemetryQueue m_queue;
 
     QGroupBox* groupBox_GetVerNo = nullptr;
     QLineEdit* lineEdit_GNCVerNo = nullptr;

@@ -3,6 +3,7 @@
 #include "msglooper.h"
 
 #include "ZUKVProtocol/zuprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 #include "ZUKVSettings/zuctrlcfg.h"
 
 #include "zukeldroinstance.h"
@@ -128,13 +129,12 @@ void ZuDetectDeviceFIRMType::onReadGNCMsg()
     ushort length = 0;
     const uchar* packet = m_queue.popFrame(length);
     if (!packet || length == 0) return;
-    const uchar count = ZUProtocolBase::getFrameNum(packet);
-    for (uchar i = 0; i < count; ++i) {
-        uchar size = 0;
-        const uchar* record = ZUProtocolBase::getFrameAt(packet, i, size);
-        if (!record) break;
-        if (record[0] == 0xE2) handleVersionReply(record);
-    }
+    zurecords::forEach(
+        packet, length,
+        [this](const uchar* record) {
+            if (record[0] == 0xE2) handleVersionReply(record);
+        },
+        zurecords::AllRecords);
 }
 
 void ZuDetectDeviceFIRMType::handleVersionReply(const uchar* record)

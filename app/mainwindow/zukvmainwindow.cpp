@@ -15,6 +15,7 @@
 #include "zuprivatewidget.h"
 
 #include "ZUKVProtocol/zuprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 
 #if __has_include("mrtelemetrycfgpageform.h")
 #include "mrtelemetrycfgpageform.h"
@@ -538,13 +539,9 @@ void ZUKVMainWindow::onReadGNCMsg()
     ushort length = 0;
     const uchar* packet = m_queue.popFrame(length);
     if (!packet || length == 0) return;
-    const uchar count = ZUProtocolBase::getFrameNum(packet);
-    for (uchar i = 1; i < count; ++i) {
-        uchar size = 0;
-        const uchar* record = ZUProtocolBase::getFrameAt(packet, i, size);
-        if (!record) break;
+    zurecords::forEach(packet, length, [this](const uchar* record) {
         if (record[0] == 0xD0) handleSaveReply(record);
-    }
+    });
 }
 
 void ZUKVMainWindow::mousePressEvent(QMouseEvent* event)
@@ -602,14 +599,16 @@ void ZUKVMainWindow::initBatchAndFile()
     if (auto* mr = qobject_cast<MRParaCfgPageForm*>(m_pages[PageMR])) {
         m_paraFile->setPart(ZuParaFileExchange::PartMR,
             { mr, [mr] { return mr->importMsg(); }, [mr](bool flag) { mr->importFlag = flag; } });
-        if (mr->vibPage()) m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(mr->vibPage()->kit()));
+        for (ZuParaPageKit* kit : mr->kits())
+            m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
     }
 #endif
 #if defined(KV_HAVE_FW_PARA)
     if (auto* fw = qobject_cast<FWParaCfgPageForm*>(m_pages[PageFW])) {
         m_paraFile->setPart(ZuParaFileExchange::PartFW,
             { fw, [fw] { return fw->importMsg(); }, [fw](bool flag) { fw->importFlag = flag; } });
-        if (fw->vibPage()) m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(fw->vibPage()->kit()));
+        for (ZuParaPageKit* kit : fw->kits())
+            m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
     }
 #endif
     m_linkWatch->start();

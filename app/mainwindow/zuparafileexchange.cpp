@@ -312,21 +312,8 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
 ZuParaFileExchange::CopyHook ZuParaFileExchange::pageCopyHook(ZuParaPageKit* kit)
 {
     CopyHook hook;
-    hook.capture = [kit] {
-        QByteArray all;
-        for (size_t s = 0; s < kit->desc().structs.size(); ++s)
-            all += kit->pageCopy(int(s));
-        return all;
-    };
-    hook.restore = [kit](const QByteArray& all) {
-        int offset = 0;
-        for (size_t s = 0; s < kit->desc().structs.size(); ++s) {
-            const int size = kit->desc().structs[s].size;
-            if (offset + size > all.size()) return;
-            kit->apply(int(s), reinterpret_cast<const uchar*>(all.constData()) + offset, size, true);
-            offset += size;
-        }
-    };
+    hook.capture = [kit] { return kit->saveState(); };
+    hook.restore = [kit](const QByteArray& state) { kit->restoreState(state); };
     return hook;
 }
 

@@ -66,7 +66,7 @@ public:
     void setVersionPage(GNCVerInfoPageForm* page) { m_versionPage = page; }
     void setSyncThread(ZuBkgSyncParamThread* sync) { m_sync = sync; }
     void addCopyHook(const CopyHook& hook) { m_copyHooks.push_back(hook); }
-    // The copies of a kit page: all its structures, put back through the kit's apply.
+    // The state of a kit page (copies and flags), put back as it was.
     static CopyHook pageCopyHook(ZuParaPageKit* kit);
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
 

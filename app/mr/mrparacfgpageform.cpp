@@ -1,16 +1,19 @@
 #include "mrparacfgpageform.h"
 
-#include "msglooper.h"
 #include "vibanalyzeform.h"
-#include "zukeldroinstance.h"
 
+// Rows in list order; the batch runs attitude, angular velocity, height, location, gimbal
+// follow, vibration; export and import take attitude, then vibration, then the rest.
 MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper)
-    : ZuContainerPage(parent, looper, "MRParaCfgPageForm")
+    : ZuContainerPage(parent, looper, "MRParaCfgPageForm", ZuNavigator::guideList("listWidget_GuideII"))
 {
     registerTelemetryMetaTypes();
-    m_vib = new VIBAnalyzeForm(this, looper);
-    m_vib->setAdvancedFeature(ZuKeldroInstance::instance()->getAdvancedFeature());
-    m_vib->setProtocol(looper ? looper->fcsProtocol() : nullptr);
-    addPage(zuChildPage(m_vib, "BtnVIBSupp", "MRVIBAnalyze"), m_vib);
-    connect(this, &MRParaCfgPageForm::readyDispatchTelemetry, m_vib, &VIBAnalyzeForm::onDispatchTelemetry);
+    setWindowTitle(tr("MsgMRParaCfgForm"));
+    m_vib = addChild<VIBAnalyzeForm>(ZuChildSpec(
+        QT_TRANSLATE_NOOP("MRParaCfgPageForm", "BtnVIBSupp"), QT_TRANSLATE_NOOP("MRParaCfgPageForm", "MRVIBAnalyze"))
+                                         .at(ZuChildSpec::BatchOrder, 5)
+                                         .at(ZuChildSpec::ExportOrder, 1)
+                                         .at(ZuChildSpec::ImportOrder, 1)
+                                         .relayTelemetry());
+    children().setCurrent(0);
 }

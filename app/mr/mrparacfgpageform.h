@@ -13,9 +13,6 @@ public:
 
     VIBAnalyzeForm* vibPage() const { return m_vib; }
 
-signals:
-    void readyDispatchTelemetry(DispatchedTelemetryData& data);
-
 private:
     VIBAnalyzeForm* m_vib = nullptr;
 };

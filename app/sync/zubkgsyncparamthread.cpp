@@ -4,9 +4,10 @@
 #include "paracatalogue.h"
 #include "zukeldroinstance.h"
 #include "zulogger.h"
-#include "zuprivatewidget.h"
+#include "zuversion.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -166,7 +167,7 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
     default:
         break;
     }
-    const bool model5 = ZUPrivateWidget::isGNCModel5(firmwareType);
+    const bool model5 = zuversion::isModel5(firmwareType);
     QList<Entry> table;
     for (int i = 0; i < count; ++i) {
         if (vehicleType == 2 && model5
@@ -344,11 +345,7 @@ void ZuBkgSyncParamThread::onReceiveData()
     if (!package || len == 0 || m_state.load() != StateRunning) return;
     ZUFcsProtocolBase* fcs = m_fcs;
     if (!fcs) return;
-    const uchar records = ZUProtocolBase::getFrameNum(package);
-    for (uchar i = 1; i < records; ++i) {
-        uchar size = 0;
-        const uchar* record = ZUProtocolBase::getFrameAt(package, i, size);
-        if (!record) break;
+    zurecords::forEach(package, len, [&](const uchar* record) {
         switch (record[0]) {
         case ZUFcsProtocolBase::CtrlParaId:
             if (m_direction.load()) {
@@ -377,8 +374,8 @@ void ZuBkgSyncParamThread::onReceiveData()
         default:
             break;
         }
-        if (m_state.load() != StateRunning) break;
-    }
+        return m_state.load() == StateRunning;
+    });
 }
 
 void ZuBkgSyncParamThread::storeDownloadReply(int id, const uchar* data, int len)

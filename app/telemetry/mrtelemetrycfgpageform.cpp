@@ -223,25 +223,41 @@ const char* const kStatusLabels[][3] = {
     { "label_LandVelRange", nullptr, nullptr },
 };
 
-const ChartPanelLayout kGyroPanel = { "checkBox_Gypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet",
-    "pushButton_Gypro_Set", "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue",
-    "VLayout_GyproInfoOscillogram", "label_GyproOscRangeMax", "label_GyproOscRangeMin", "label_GyproOscValueMax",
-    "label_GyproOscValueMin", "label_GyproOscRange", "50", "-50", 3, 1,
-    { "label_GyproX", "label_GyproY", "label_GyproZ" },
-    { QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityX"),
-        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityY"),
-        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityZ") },
-    { "background-color:rgb(255, 0, 0);", "background-color:rgb(0, 255, 0);", "background-color:rgb(0, 85, 255);" } };
+TelemetryCurve chartCurve(
+    const char* legend, const char* key, const char* format, const char* colour, const char* style)
+{
+    return TelemetryCurve(legend, key, format, colour).legendStyleSheet(style);
+}
 
-const ChartPanelLayout kAccPanel = { "checkBox_AccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet",
-    "pushButton_AccXYZ_Set", "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue",
-    "VLayout_AccXYZInfoOscillogram", "label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin", "label_AccXYZOscValueMax",
-    "label_AccXYZOscValueMin", "label_AccXYZOscRange", "10", "-10", 3, 2,
-    { "label_AngAccX", "label_AngAccY", "label_AngAccZ" },
-    { QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccX"),
-        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccY"),
-        QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccZ") },
-    { "background-color:rgb(255, 0, 0);", "background-color:rgb(0, 255, 0);", "background-color:rgb(0, 85, 255);" } };
+const ChartPanelLayout kGyroPanel
+    = ChartPanelLayout("checkBox_Gypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet", "pushButton_Gypro_Set",
+        "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue", "VLayout_GyproInfoOscillogram")
+          .boundCaptions("label_GyproOscRangeMax", "label_GyproOscRangeMin")
+          .valueCaptions("label_GyproOscValueMax", "label_GyproOscValueMin", "label_GyproOscRange")
+          .bounds("50", "-50")
+          .curve(chartCurve("label_GyproX", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityX"), "%0.1f",
+              "#FF0000", "background-color:rgb(255, 0, 0);"))
+          .curve(chartCurve("label_GyproY", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityY"), "%0.1f",
+              "#00FF00", "background-color:rgb(0, 255, 0);"))
+          .curve(chartCurve("label_GyproZ", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityZ"), "%0.1f",
+              "#0055FF", "background-color:rgb(0, 85, 255);")
+                     .initially("%d"));
+
+const ChartPanelLayout kAccPanel
+    = ChartPanelLayout("checkBox_AccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet", "pushButton_AccXYZ_Set",
+        "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue", "VLayout_AccXYZInfoOscillogram")
+          .boundCaptions("label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin")
+          .valueCaptions("label_AccXYZOscValueMax", "label_AccXYZOscValueMin", "label_AccXYZOscRange")
+          .bounds("10", "-10")
+          .curve(chartCurve("label_AngAccX", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccX"),
+              "%0.2f", "#FF0000", "background-color:rgb(255, 0, 0);")
+                     .initially("%0.1f"))
+          .curve(chartCurve("label_AngAccY", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccY"),
+              "%0.2f", "#00FF00", "background-color:rgb(0, 255, 0);")
+                     .initially("%0.1f"))
+          .curve(chartCurve("label_AngAccZ", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccZ"),
+              "%0.2f", "#0055FF", "background-color:rgb(0, 85, 255);")
+                     .initially("%d"));
 
 const char* const kTabKeys[3] = { QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabBasicTelemetery"),
     QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabExternalTelemetery"),

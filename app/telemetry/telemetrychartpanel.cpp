@@ -1,8 +1,10 @@
 #include "telemetrychartpanel.h"
 
 #include "datachartitem.h"
+#include "telemetrydata.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,14 +12,216 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
 namespace {
-const char* const kColours[3] = { "#FF0000", "#00FF00", "#0055FF" };
+
+template <class Hf> int partOffsetIn(TelemetryCurveSource::Part part)
+{
+    using Block = DispatchedTelemetryBlock<Hf>;
+    switch (part) {
+    case TelemetryCurveSource::Hf:
+        return int(offsetof(Block, hfRecord));
+    case TelemetryCurveSource::Lf:
+        return int(offsetof(Block, lfPart));
+    case TelemetryCurveSource::Sensor:
+        return int(offsetof(Block, sensorPart));
+    case TelemetryCurveSource::Extra:
+        return int(offsetof(Block, extraPart));
+    }
+    return 0;
+}
+
+// The vehicle's block in the record (null for no such vehicle).
+const quint8* blockOf(const DispatchedTelemetryData& record, int vehicle)
+{
+    switch (vehicle) {
+    case 1:
+        return record.mr.hfRecord;
+    case 2:
+        return record.fw.hfRecord;
+    case 3:
+        return record.qp.hfRecord;
+    default:
+        return nullptr;
+    }
+}
+
+QString number(const char* format, double value)
+{
+    const size_t n = std::strlen(format);
+    if (n > 0 && format[n - 1] == 'd') {
+        const double cut = std::isfinite(value) ? std::trunc(qBound(
+                               double(std::numeric_limits<int>::min()), value, double(std::numeric_limits<int>::max())))
+                                                : 0.0;
+        return QString::asprintf(format, int(cut));
+    }
+    return QString::asprintf(format, value);
+}
+
+} // namespace
+
+TelemetryCurveSource TelemetryCurveSource::at(
+    int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale)
+{
+    return { vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale };
+}
+
+int TelemetryCurveSource::partOffset(int vehicle, Part part)
+{
+    switch (vehicle) {
+    case 1:
+        return partOffsetIn<tMrHfTelemetry>(part);
+    case 2:
+        return partOffsetIn<tFwHfTelemetry>(part);
+    case 3:
+        return partOffsetIn<tQpHfTelemetry>(part);
+    default:
+        return 0;
+    }
+}
+
+int TelemetryCurveSource::blockSize(int vehicle)
+{
+    switch (vehicle) {
+    case 1:
+        return int(sizeof(DispatchedTelemetryBlock<tMrHfTelemetry>));
+    case 2:
+        return int(sizeof(DispatchedTelemetryBlock<tFwHfTelemetry>));
+    case 3:
+        return int(sizeof(DispatchedTelemetryBlock<tQpHfTelemetry>));
+    default:
+        return 0;
+    }
+}
+
+TelemetryCurve::TelemetryCurve(const char* legend, const char* legendKey, const char* format, const char* colour)
+    : legend(legend)
+    , legendKey(legendKey)
+    , format(format)
+    , colour(colour)
+{
+}
+
+TelemetryCurve& TelemetryCurve::from(const TelemetryCurveSource& source)
+{
+    sources.push_back(source);
+    return *this;
+}
+
+TelemetryCurve& TelemetryCurve::fromEach(
+    int kind, TelemetryCurveSource::Part part, int offsetInPart, ZuWire wire, double scale)
+{
+    for (int vehicle : { 1, 2, 3 })
+        sources.push_back(TelemetryCurveSource::at(vehicle, kind, part, offsetInPart, wire, scale));
+    return *this;
+}
+
+TelemetryCurve& TelemetryCurve::initially(const char* f)
+{
+    initialFormat = f;
+    return *this;
+}
+
+TelemetryCurve& TelemetryCurve::legendStyleSheet(const char* style)
+{
+    legendStyle = style;
+    return *this;
+}
+
+const TelemetryCurveSource* TelemetryCurve::sourceFor(int vehicle) const
+{
+    for (const TelemetryCurveSource& s : sources)
+        if (s.vehicle == vehicle) return &s;
+    return nullptr;
+}
+
+ChartPanelLayout::ChartPanelLayout(const char* check, const char* maxEdit, const char* minEdit, const char* setButton,
+    const char* maxValue, const char* minValue, const char* vector, const char* layout)
+    : check(check)
+    , maxEdit(maxEdit)
+    , minEdit(minEdit)
+    , setButton(setButton)
+    , maxValue(maxValue)
+    , minValue(minValue)
+    , vector(vector)
+    , layout(layout)
+{
+}
+
+ChartPanelLayout& ChartPanelLayout::boundCaptions(const char* max, const char* min)
+{
+    maxCaption = max;
+    minCaption = min;
+    return *this;
+}
+
+ChartPanelLayout& ChartPanelLayout::valueCaptions(const char* max, const char* min, const char* range)
+{
+    maxValueCaption = max;
+    minValueCaption = min;
+    rangeCaption = range;
+    return *this;
+}
+
+ChartPanelLayout& ChartPanelLayout::bounds(const char* max, const char* min)
+{
+    maxText = max;
+    minText = min;
+    return *this;
+}
+
+ChartPanelLayout& ChartPanelLayout::curve(const TelemetryCurve& c)
+{
+    if (curves.size() < size_t(TelemetryChartPanel::MaxCurves)) curves.push_back(c);
+    return *this;
+}
+
+ChartPanelLayout& ChartPanelLayout::fontAttributes(const char* attributes)
+{
+    fontAttr = attributes;
+    return *this;
+}
+
+ChartPanelLayout& ChartPanelLayout::autoKeepsSet()
+{
+    autoDisablesSet = false;
+    return *this;
+}
+
+ChartPanelLayout& ChartPanelLayout::deferredSet()
+{
+    deferSet = true;
+    return *this;
+}
+
+TelemetryChartPanel::TelemetryChartPanel(QObject* parent, const ChartPanelLayout& desc, const char* context)
+    : QObject(parent)
+    , m_desc(desc)
+    , m_context(context)
+{
 }
 
 TelemetryChartPanel::TelemetryChartPanel(QWidget* host, const ChartPanelLayout& desc, const char* context)
-    : QObject(host)
-    , m_desc(desc)
-    , m_context(context)
+    : TelemetryChartPanel(static_cast<QObject*>(host), desc, context)
+{
+    build(host);
+}
+
+TelemetryChartPanel* TelemetryChartPanel::bind(QWidget* form, const ChartPanelLayout& desc, const char* context)
+{
+    auto* panel = new TelemetryChartPanel(static_cast<QObject*>(form), desc, context);
+    panel->bindTo(form);
+    return panel;
+}
+
+TelemetryChartPanel::~TelemetryChartPanel() = default; // the chart is a child of its layout's widget
+
+void TelemetryChartPanel::build(QWidget* host)
 {
     auto* grid = new QGridLayout(host);
     auto label = [&](const char* name, const char* key, int row, int col, Qt::Alignment align) {
@@ -32,99 +236,192 @@ TelemetryChartPanel::TelemetryChartPanel(QWidget* host, const ChartPanelLayout& 
         grid->addWidget(l, row, col);
         return l;
     };
+    const ChartPanelLayout& d = m_desc;
     m_check = new QCheckBox(text("CbxAuto"), host);
-    m_check->setObjectName(QLatin1String(desc.check));
+    m_check->setObjectName(QLatin1String(d.check));
     grid->addWidget(m_check, 0, 0);
-    if (desc.rangeCaption) label(desc.rangeCaption, "LabRange", 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    label(desc.maxCaption, "LabMax", 0, 2, Qt::AlignRight | Qt::AlignVCenter);
-    m_maxEdit = new QLineEdit(QLatin1String(desc.maxText), host);
-    m_maxEdit->setObjectName(QLatin1String(desc.maxEdit));
+    if (d.rangeCaption) label(d.rangeCaption, "LabRange", 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    if (d.maxCaption) label(d.maxCaption, "LabMax", 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    m_maxEdit = new QLineEdit(QLatin1String(d.maxText), host);
+    m_maxEdit->setObjectName(QLatin1String(d.maxEdit));
     grid->addWidget(m_maxEdit, 0, 3);
-    if (desc.maxValueCaption) label(desc.maxValueCaption, "LabMax", 1, 2, Qt::AlignRight | Qt::AlignVCenter);
-    m_maxValue = label(desc.maxValue, nullptr, desc.maxValueCaption ? 1 : 0, 4, Qt::AlignCenter);
+    if (d.maxValueCaption) label(d.maxValueCaption, "LabMax", 1, 2, Qt::AlignRight | Qt::AlignVCenter);
+    m_maxValue = label(d.maxValue, nullptr, d.maxValueCaption ? 1 : 0, 4, Qt::AlignCenter);
     m_maxValue->setText(QStringLiteral("0"));
-    label(desc.minCaption, "LabMin", 0, 5, Qt::AlignRight | Qt::AlignVCenter);
-    m_minEdit = new QLineEdit(QLatin1String(desc.minText), host);
-    m_minEdit->setObjectName(QLatin1String(desc.minEdit));
+    if (d.minCaption) label(d.minCaption, "LabMin", 0, 5, Qt::AlignRight | Qt::AlignVCenter);
+    m_minEdit = new QLineEdit(QLatin1String(d.minText), host);
+    m_minEdit->setObjectName(QLatin1String(d.minEdit));
     grid->addWidget(m_minEdit, 0, 6);
-    if (desc.minValueCaption) label(desc.minValueCaption, "LabMin", 1, 5, Qt::AlignRight | Qt::AlignVCenter);
-    m_minValue = label(desc.minValue, nullptr, desc.minValueCaption ? 1 : 0, 7, Qt::AlignCenter);
+    if (d.minValueCaption) label(d.minValueCaption, "LabMin", 1, 5, Qt::AlignRight | Qt::AlignVCenter);
+    m_minValue = label(d.minValue, nullptr, d.minValueCaption ? 1 : 0, 7, Qt::AlignCenter);
     m_minValue->setText(QStringLiteral("0"));
     m_set = new QPushButton(text("BtnSet"), host);
-    m_set->setObjectName(QLatin1String(desc.setButton));
+    m_set->setObjectName(QLatin1String(d.setButton));
     grid->addWidget(m_set, 0, 9);
 
     auto* chartHost = new QVBoxLayout;
-    chartHost->setObjectName(QLatin1String(desc.layout));
+    chartHost->setObjectName(QLatin1String(d.layout));
     chartHost->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(chartHost, 2, 0, 1, 9);
     auto* legend = new QVBoxLayout;
-    for (int i = 0; i < desc.curves; ++i) {
-        auto* l = new QLabel(text(desc.legendKey[i]), host);
-        l->setObjectName(QLatin1String(desc.legend[i]));
+    for (const TelemetryCurve& c : d.curves) {
+        if (!c.legend) continue;
+        auto* l = new QLabel(text(c.legendKey), host);
+        l->setObjectName(QLatin1String(c.legend));
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QLatin1String(desc.legendStyle[i]));
+        if (c.legendStyle) {
+            l->setStyleSheet(QLatin1String(c.legendStyle));
+        } else {
+            const QColor colour(QLatin1String(c.colour));
+            l->setStyleSheet(QStringLiteral("background-color:rgb(%1, %2, %3,50%);")
+                                 .arg(colour.red())
+                                 .arg(colour.green())
+                                 .arg(colour.blue()));
+        }
         m_captions << l;
-        m_captionKeys << desc.legendKey[i];
+        m_captionKeys << c.legendKey;
         legend->addWidget(l);
     }
     m_vector = new QLabel(host);
-    m_vector->setObjectName(QLatin1String(desc.vector));
+    m_vector->setObjectName(QLatin1String(d.vector));
     legend->addWidget(m_vector);
     grid->addLayout(legend, 2, 9);
+    start(chartHost);
+}
 
+void TelemetryChartPanel::bindTo(QWidget* form)
+{
+    auto find = [&](auto*& out, const char* name) {
+        using W = std::remove_pointer_t<std::remove_reference_t<decltype(out)>>;
+        if (!name) return;
+        out = form->findChild<W*>(QLatin1String(name));
+        if (!out) m_missing << QLatin1String(name);
+    };
+    const ChartPanelLayout& d = m_desc;
+    find(m_check, d.check);
+    find(m_maxEdit, d.maxEdit);
+    find(m_minEdit, d.minEdit);
+    find(m_set, d.setButton);
+    find(m_maxValue, d.maxValue);
+    find(m_minValue, d.minValue);
+    find(m_vector, d.vector);
+    auto caption = [&](const char* name, const char* key) {
+        QLabel* l = nullptr;
+        find(l, name);
+        if (!l) return;
+        m_captions << l;
+        m_captionKeys << key;
+    };
+    caption(d.maxCaption, "LabMax");
+    caption(d.minCaption, "LabMin");
+    caption(d.maxValueCaption, "LabMax");
+    caption(d.minValueCaption, "LabMin");
+    caption(d.rangeCaption, "LabRange");
+    for (const TelemetryCurve& c : d.curves)
+        if (c.legendKey) caption(c.legend, c.legendKey);
+    QVBoxLayout* chartHost = nullptr;
+    find(chartHost, d.layout);
+    if (m_maxValue) m_maxValue->setText(QStringLiteral("0"));
+    if (m_minValue) m_minValue->setText(QStringLiteral("0"));
+    start(chartHost);
+}
+
+// The chart in its layout with the typed range, the initial readout, and the controls' slots.
+void TelemetryChartPanel::start(QVBoxLayout* chartHost)
+{
     m_chart = new DataChartItem;
-    chartHost->addWidget(m_chart);
-    m_chart->setGeometry(chartHost->geometry());
-    const double max = m_maxEdit->text().toDouble();
-    const double min = m_minEdit->text().toDouble();
+    if (chartHost) {
+        chartHost->addWidget(m_chart);
+        m_chart->setGeometry(chartHost->geometry());
+    } else {
+        m_chart->setParent(qobject_cast<QWidget*>(parent()));
+        m_chart->hide();
+    }
+    const double max = m_maxEdit ? m_maxEdit->text().toDouble() : 0;
+    const double min = m_minEdit ? m_minEdit->text().toDouble() : 0;
     m_chart->setValueRange(max, min);
     m_chart->setAutoRange(false, max - min);
     m_span = max - min;
-    // The initial readout shows the last value as an integer 0.
-    QString initial = QStringLiteral("[");
-    for (int i = 0; i < desc.curves; ++i) {
-        const bool last = desc.curves == 3 && i == 2;
-        initial += QStringLiteral("<FONT COLOR=\"%1\">%2</FONT>")
-                       .arg(QLatin1String(kColours[i]), last ? QStringLiteral("0") : QStringLiteral("0.0"));
-        initial += i + 1 < desc.curves ? QStringLiteral(", ") : QStringLiteral("]");
-    }
-    m_vector->setText(initial);
-
-    connect(m_check, &QCheckBox::stateChanged, this, &TelemetryChartPanel::setAutoRange);
-    connect(m_set, &QPushButton::clicked, this, &TelemetryChartPanel::applyTypedRange);
+    const double zeros[MaxCurves] = {};
+    if (m_vector) m_vector->setText(vectorText(zeros, true));
+    if (m_check) connect(m_check, &QCheckBox::stateChanged, this, &TelemetryChartPanel::setAutoRange);
+    if (m_set) connect(m_set, &QPushButton::clicked, this, &TelemetryChartPanel::applyTypedRange);
 }
 
-TelemetryChartPanel::~TelemetryChartPanel() = default; // the chart is a child of the host
+// The panel's own captions, for pages that do not translate them themselves.
+const char* const TelemetryChartPanel::kOwnKeys[] = { QT_TRANSLATE_NOOP("TelemetryChartPanel", "CbxAuto"),
+    QT_TRANSLATE_NOOP("TelemetryChartPanel", "LabMax"), QT_TRANSLATE_NOOP("TelemetryChartPanel", "LabMin"),
+    QT_TRANSLATE_NOOP("TelemetryChartPanel", "BtnSet"), QT_TRANSLATE_NOOP("TelemetryChartPanel", "LabRange") };
 
+// The page's context first, then the panel's own.
 QString TelemetryChartPanel::text(const char* key) const
 {
-    return QCoreApplication::translate(m_context, key);
+    const QString page = QCoreApplication::translate(m_context, key);
+    if (page != QLatin1String(key)) return page;
+    return QCoreApplication::translate("TelemetryChartPanel", key);
 }
 
-QString TelemetryChartPanel::vectorText(int curves, int decimals, double a, double b, double c)
+QString TelemetryChartPanel::vectorText(const double* values, bool initial) const
 {
-    const double v[3] = { a, b, c };
-    QString text = QStringLiteral("[");
-    for (int i = 0; i < curves; ++i) {
-        text += QStringLiteral("<FONT COLOR=\"%1\">%2</FONT>")
-                    .arg(QLatin1String(kColours[i]), QString::asprintf("%0.*f", decimals, v[i]));
-        text += i + 1 < curves ? QStringLiteral(", ") : QStringLiteral("]");
+    QStringList parts;
+    for (size_t i = 0; i < m_desc.curves.size(); ++i) {
+        const TelemetryCurve& c = m_desc.curves[i];
+        const char* format = initial && c.initialFormat ? c.initialFormat : c.format;
+        parts << QStringLiteral("<FONT%1 COLOR=\"%2\">%3</FONT>")
+                     .arg(QLatin1String(m_desc.fontAttr), QLatin1String(c.colour), number(format, values[i]));
     }
-    return text;
+    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-void TelemetryChartPanel::addSamples(double a, double b, double c)
+bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int vehicle, double* values) const
 {
-    m_vector->setText(vectorText(m_desc.curves, m_desc.decimals, a, b, c));
-    m_chart->addData1(a);
-    m_chart->addData2(b);
-    if (m_desc.curves > 2) m_chart->addData3(c);
+    const quint8* block = blockOf(record, vehicle);
+    if (!block || m_desc.curves.empty()) return false;
+    const int size = TelemetryCurveSource::blockSize(vehicle);
+    for (size_t i = 0; i < m_desc.curves.size(); ++i) {
+        const TelemetryCurveSource* s = m_desc.curves[i].sourceFor(vehicle);
+        if (!s || (s->kind >= 0 && s->kind != record.updateKind)) return false;
+        if (s->offset < 0 || s->offset + zuwire::size(s->wire) > size) return false;
+        const uchar* p = block + s->offset;
+        double raw = 0;
+        if (zuwire::isFloat(s->wire)) {
+            float f;
+            std::memcpy(&f, p, sizeof f);
+            raw = double(f);
+        } else {
+            raw = double(zuwire::readInt(p, s->wire));
+        }
+        values[i] = raw * s->scale;
+    }
+    return true;
+}
+
+bool TelemetryChartPanel::plot(const DispatchedTelemetryData& record, int vehicle)
+{
+    double values[MaxCurves] = {};
+    if (!valuesOf(record, vehicle, values)) return false;
+    addSamples(values);
+    return true;
+}
+
+void TelemetryChartPanel::addSamples(double a, double b, double c, double d)
+{
+    const double values[MaxCurves] = { a, b, c, d };
+    addSamples(values);
+}
+
+void TelemetryChartPanel::addSamples(const double* values)
+{
+    if (m_vector) m_vector->setText(vectorText(values));
+    void (DataChartItem::*const add[MaxCurves])(double)
+        = { &DataChartItem::addData1, &DataChartItem::addData2, &DataChartItem::addData3, &DataChartItem::addData4 };
+    for (size_t i = 0; i < m_desc.curves.size(); ++i)
+        (m_chart->*add[i])(values[i]);
     double max = 0;
     double min = 0;
     m_chart->getMaxMin(&max, &min);
-    m_maxValue->setText(QString::number(max, 'g', 6));
-    m_minValue->setText(QString::number(min, 'g', 6));
+    if (m_maxValue) m_maxValue->setText(QString::number(max, 'g', 6));
+    if (m_minValue) m_minValue->setText(QString::number(min, 'g', 6));
 }
 
 void TelemetryChartPanel::setAutoRange(int state)
@@ -133,24 +430,25 @@ void TelemetryChartPanel::setAutoRange(int state)
     if (state != 0) {
         m_chart->setAutoRange(true, 0);
     } else {
-        m_chart->setValueRange(m_maxEdit->text().toDouble(), m_minEdit->text().toDouble());
+        m_chart->setValueRange(
+            m_maxEdit ? m_maxEdit->text().toDouble() : 0, m_minEdit ? m_minEdit->text().toDouble() : 0);
         m_chart->setAutoRange(false, m_span);
     }
-    m_maxEdit->setEnabled(state == 0);
-    m_minEdit->setEnabled(state == 0);
-    m_set->setEnabled(state == 0);
+    if (m_maxEdit) m_maxEdit->setEnabled(state == 0);
+    if (m_minEdit) m_minEdit->setEnabled(state == 0);
+    if (m_set && m_desc.autoDisablesSet) m_set->setEnabled(state == 0);
 }
 
 void TelemetryChartPanel::applyTypedRange()
 {
-    m_span = m_maxEdit->text().toDouble() - m_minEdit->text().toDouble();
-    setAutoRange(0);
+    m_span = (m_maxEdit ? m_maxEdit->text().toDouble() : 0) - (m_minEdit ? m_minEdit->text().toDouble() : 0);
+    if (!m_desc.deferSet) setAutoRange(0);
 }
 
 void TelemetryChartPanel::retranslate()
 {
-    m_check->setText(text("CbxAuto"));
-    m_set->setText(text("BtnSet"));
+    if (m_check) m_check->setText(text("CbxAuto"));
+    if (m_set) m_set->setText(text("BtnSet"));
     for (int i = 0; i < m_captions.size(); ++i)
         m_captions[i]->setText(text(m_captionKeys[i]));
 }

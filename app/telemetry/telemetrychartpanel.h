@@ -1,21 +1,103 @@
 #pragma once
 // One live chart panel: automatic-range box, typed bounds with their Set button, the largest
 // and smallest sample held, the coloured readout of the latest values and the legend. The
-// pages name the widgets; the panel builds them into a host widget and runs their behaviour.
+// panel either builds these widgets into a host widget or binds to those a form already has
+// (by object name). Its curves (one to four) say where their values come from in the
+// dispatched telemetry record, one source per vehicle type, so that a page plots a record
+// with one call:
+//
+//   const ChartPanelLayout kRoll = ChartPanelLayout("checkBox_AttAngleX", "lineEdit_AttAngleXMaxSet",
+//       "lineEdit_AttAngleXMinSet", "pushButton_AttAngleX_Set", "label_AttAngleXMaxValue",
+//       "label_AttAngleXMinValue", "label_RollAngleVecValue", "VLayout_RollInfoOscillogram")
+//       .curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.1f", "#FF0000")
+//           .from(TelemetryCurveSource::hf(1, 0, 50, ZuWire::I16, 0.1))
+//           .from(TelemetryCurveSource::hf(3, 4, 54, ZuWire::I16, 0.1)))
+//       ...;
+//   m_roll = TelemetryChartPanel::bind(this, kRoll, "MRAttitudeForm");
+//   onDispatchTelemetry(record): m_roll->plot(record, vehicleType());
+#include "zuwire.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class DataChartItem;
 class QCheckBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+struct DispatchedTelemetryData;
+
+// Where a curve's value lies in the dispatched record for one vehicle type.
+struct TelemetryCurveSource {
+    enum Part { Hf = 0, Lf = 1, Sensor = 2, Extra = 3 };
+
+    int vehicle; // the page's vehicle type: 1 MR, 2 FW, 3 QP
+    int kind; // the update kind that moves the curve; -1: every record
+    int offset; // in the vehicle's block of the record
+    ZuWire wire; // little-endian
+    double scale;
+
+    // offsetInPart within one part of the vehicle's block.
+    static TelemetryCurveSource at(int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
+    static TelemetryCurveSource hf(int vehicle, int kind, int offsetInPart, ZuWire wire, double scale)
+    {
+        return at(vehicle, kind, Hf, offsetInPart, wire, scale);
+    }
+    static TelemetryCurveSource extra(int vehicle, int kind, int offsetInPart, ZuWire wire, double scale)
+    {
+        return at(vehicle, kind, Extra, offsetInPart, wire, scale);
+    }
+    // Byte offset of a part in the vehicle's block, and the block's size (0: no such vehicle).
+    static int partOffset(int vehicle, Part part);
+    static int blockSize(int vehicle);
+};
+
+struct TelemetryCurve {
+    // legend: the legend label's object name (null: none); format: printf of the readout
+    // ("%0.1f", "%0.02f"; "%d" shows the value cut to an integer); colour: of the readout.
+    TelemetryCurve(const char* legend, const char* legendKey, const char* format, const char* colour);
+    TelemetryCurve& from(const TelemetryCurveSource& source);
+    // The same place in the block of every vehicle type (MR, FW, QP).
+    TelemetryCurve& fromEach(int kind, TelemetryCurveSource::Part part, int offsetInPart, ZuWire wire, double scale);
+    // The readout before the first sample (the vibration page shows a first "0" as "%d").
+    TelemetryCurve& initially(const char* format);
+    // The legend's style sheet (default: the colour at 50 % as background).
+    TelemetryCurve& legendStyleSheet(const char* style);
+    const TelemetryCurveSource* sourceFor(int vehicle) const;
+
+    const char* legend;
+    const char* legendKey;
+    const char* format;
+    const char* colour;
+    const char* initialFormat = nullptr;
+    const char* legendStyle = nullptr;
+    std::vector<TelemetryCurveSource> sources;
+};
 
 struct ChartPanelLayout {
-    const char* check; // automatic-range check box
+    ChartPanelLayout(const char* check, const char* maxEdit, const char* minEdit, const char* setButton,
+        const char* maxValue, const char* minValue, const char* vector, const char* layout);
+
+    // Captions of the typed bounds (built panels; null: none).
+    ChartPanelLayout& boundCaptions(const char* maxCaption, const char* minCaption);
+    // Captions beside the largest and smallest sample, and of the range row (null: none).
+    ChartPanelLayout& valueCaptions(const char* maxCaption, const char* minCaption, const char* rangeCaption);
+    // The typed bounds of a built panel.
+    ChartPanelLayout& bounds(const char* maxText, const char* minText);
+    ChartPanelLayout& curve(const TelemetryCurve& curve);
+    // Attributes added to each readout FONT tag (" size=\"6pt\"").
+    ChartPanelLayout& fontAttributes(const char* attributes);
+    // Ticking the box leaves the Set button enabled (only the edits are disabled).
+    ChartPanelLayout& autoKeepsSet();
+    // Set only stores the typed span; the chart takes it when the box is next cleared.
+    ChartPanelLayout& deferredSet();
+
+    const char* check;
     const char* maxEdit;
     const char* minEdit;
     const char* setButton;
@@ -23,38 +105,51 @@ struct ChartPanelLayout {
     const char* minValue;
     const char* vector; // readout of the latest values
     const char* layout; // vertical layout that receives the chart
-    const char* maxCaption;
-    const char* minCaption;
-    const char* maxValueCaption; // null: none
-    const char* minValueCaption;
-    const char* rangeCaption; // null: none
-    const char* maxText; // initial typed bounds
-    const char* minText;
-    int curves; // 2 or 3
-    int decimals; // of the readout
-    const char* legend[3];
-    const char* legendKey[3];
-    const char* legendStyle[3];
+    const char* maxCaption = nullptr;
+    const char* minCaption = nullptr;
+    const char* maxValueCaption = nullptr;
+    const char* minValueCaption = nullptr;
+    const char* rangeCaption = nullptr;
+    const char* maxText = "0";
+    const char* minText = "0";
+    const char* fontAttr = "";
+    bool autoDisablesSet = true;
+    bool deferSet = false;
+    std::vector<TelemetryCurve> curves; // 1 to 4
 };
 
 class TelemetryChartPanel : public QObject {
     Q_OBJECT
 public:
+    enum { MaxCurves = 4 };
+
     // Builds the panel's widgets into host (which gets a grid layout) and the chart.
     TelemetryChartPanel(QWidget* host, const ChartPanelLayout& desc, const char* context);
+    // Binds to the widgets of form by their object names and puts the chart into the named
+    // layout; names not found are listed in missing() and their part of the panel does nothing.
+    static TelemetryChartPanel* bind(QWidget* form, const ChartPanelLayout& desc, const char* context);
     ~TelemetryChartPanel() override;
 
-    // Adds one sample per curve, then the readout and the largest/smallest labels.
-    void addSamples(double a, double b, double c = 0);
+    // One sample per curve from the record when every curve has a source for the vehicle
+    // and the record is of its kind; false (nothing changed) otherwise.
+    bool plot(const DispatchedTelemetryData& record, int vehicle);
+    // The curve values plot would add.
+    bool valuesOf(const DispatchedTelemetryData& record, int vehicle, double* values) const;
+    // Adds one sample per curve (values beyond the panel's curves are ignored), then the
+    // readout and the largest/smallest labels.
+    void addSamples(double a, double b, double c = 0, double d = 0);
+    void addSamples(const double* values);
     // Ticked: the chart scales to its samples and the bound controls are disabled; clear: the
     // typed bounds with the stored span.
     void setAutoRange(int state);
-    // Span from the typed bounds, then the fixed range.
+    // Span from the typed bounds, then the fixed range (deferred Set: the span only).
     void applyTypedRange();
     void retranslate();
 
     DataChartItem* chart() const { return m_chart; }
     double span() const { return m_span; }
+    int curveCount() const { return int(m_desc.curves.size()); }
+    QStringList missing() const { return m_missing; }
     QCheckBox* checkBox() const { return m_check; }
     QLineEdit* maxEdit() const { return m_maxEdit; }
     QLineEdit* minEdit() const { return m_minEdit; }
@@ -63,22 +158,29 @@ public:
     QLabel* maxValueLabel() const { return m_maxValue; }
     QLabel* minValueLabel() const { return m_minValue; }
 
-    static QString vectorText(int curves, int decimals, double a, double b, double c);
+    QString vectorText(const double* values, bool initial = false) const;
+    // The captions every panel has.
+    static const char* const kOwnKeys[5];
 
 private:
+    TelemetryChartPanel(QObject* parent, const ChartPanelLayout& desc, const char* context);
+    void build(QWidget* host);
+    void bindTo(QWidget* form);
+    void start(QVBoxLayout* chartHost);
     QString text(const char* key) const;
 
     ChartPanelLayout m_desc;
     const char* m_context;
     DataChartItem* m_chart = nullptr;
     double m_span = 0;
-    QCheckBox* m_check;
-    QLineEdit* m_maxEdit;
-    QLineEdit* m_minEdit;
-    QPushButton* m_set;
-    QLabel* m_maxValue;
-    QLabel* m_minValue;
-    QLabel* m_vector;
+    QCheckBox* m_check = nullptr;
+    QLineEdit* m_maxEdit = nullptr;
+    QLineEdit* m_minEdit = nullptr;
+    QPushButton* m_set = nullptr;
+    QLabel* m_maxValue = nullptr;
+    QLabel* m_minValue = nullptr;
+    QLabel* m_vector = nullptr;
     QList<QLabel*> m_captions; // with their keys in m_captionKeys
     QList<const char*> m_captionKeys;
+    QStringList m_missing;
 };

@@ -3,6 +3,7 @@
 #include "constdefinesignleton.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 #include "ZUKVProtocol/zutelemetrylayout.h"
 
 #include <QWheelEvent>
@@ -210,12 +211,10 @@ void TelemetryWidget::handleMessage(const tdu1* msg, int len, bool ok)
 {
     ZUFcsProtocolBase* protocol = m_protocol;
     if (!ok || !msg || !protocol || len < ZUTelemetry::RecordDataOffset) return;
-    const uchar n = ZUProtocolBase::getFrameNum(msg);
-    for (uchar i = 0; i < n; ++i) {
-        uchar size = 0;
-        const uchar* rec = ZUProtocolBase::getFrameAt(msg, i, size);
-        if (!rec || rec < msg || rec + 2 > msg + len || rec + 2 + rec[1] > msg + len) return;
-        if (protocol->isTelemetryData(rec[0]) || protocol->isAirborneData(rec[0])) {
+    zurecords::forEach(
+        msg, len,
+        [&](const uchar* rec) {
+            if (!protocol->isTelemetryData(rec[0]) && !protocol->isAirborneData(rec[0])) return true;
             {
                 QMutexLocker lock(&m_recordLock);
                 m_recordId = rec[0];
@@ -223,9 +222,9 @@ void TelemetryWidget::handleMessage(const tdu1* msg, int len, bool ok)
                 std::memcpy(m_recordData, rec + 2, rec[1]);
             }
             if (!m_pending.exchange(true)) emit receiverTelemetry();
-            return;
-        }
-    }
+            return false;
+        },
+        zurecords::AllRecords);
 }
 
 void TelemetryWidget::onReceiverTelemetry()

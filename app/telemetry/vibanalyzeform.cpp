@@ -1,16 +1,13 @@
 #include "vibanalyzeform.h"
 
 #include "telemetrychartpanel.h"
-#include "utilhelper.h"
 #include "zucontrols.h"
-#include "zufloattext.h"
 #include "zulabels.h"
 #include "zuspinbox.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonValue>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -22,8 +19,6 @@
 namespace {
 
 const char kContext[] = "VIBAnalyzeForm";
-const char* const kLowPassKeys[6] = { "IMUGryroXHertz", "IMUGryroYHertz", "IMUGryroZHertz", "IMUAccelerometerXHertz",
-    "IMUAccelerometerYHertz", "IMUAccelerometerZHertz" };
 
 float cutOff(const uchar* bytes, int i)
 {
@@ -59,145 +54,109 @@ const ZuDerivedValue kSloshing = {
     },
 };
 
-QString issueText(const char* object, const char* key)
+// The rates and the vertical velocity sit at the same place in every family's high-rate part,
+// the accelerations in its additional part; every record adds a sample, whatever its kind.
+constexpr int kAny = -1;
+const int kRateX = int(offsetof(tMrHfTelemetry, angleVelocityX));
+const int kRateY = int(offsetof(tMrHfTelemetry, angleVelocityY));
+const int kRateZ = int(offsetof(tMrHfTelemetry, angleVelocityZ));
+const int kVelDown = int(offsetof(tMrHfTelemetry, velocityDown));
+const int kAccX = int(offsetof(tTelemetryGpsAdd, accelerationX));
+const int kAccY = int(offsetof(tTelemetryGpsAdd, accelerationY));
+const int kAccZ = int(offsetof(tTelemetryGpsAdd, accelerationZ));
+const char kRedLegend[] = "background-color:rgba(255, 0, 0, 50%);";
+const char kGreenLegend[] = "background-color:rgba(0, 255, 0, 50%);";
+const char kBlueLegend[] = "background-color:rgba(0, 85, 255, 50%);";
+
+TelemetryCurve curve(const char* legend, const char* key, const char* format, const char* colour, const char* style,
+    TelemetryCurveSource::Part part, int offset, double scale)
 {
-    return QStringLiteral("%1-%2: not a number").arg(QLatin1String(object), QLatin1String(key));
+    return TelemetryCurve(legend, key, format, colour)
+        .legendStyleSheet(style)
+        .fromEach(kAny, part, offset, ZuWire::I16, scale);
 }
 
-// The file object of a structure: found, not empty, with its "VerNo".
-bool findObject(const QJsonObject& file, const char* name, QJsonObject& obj, int& version)
+ChartPanelLayout gyroPanel()
 {
-    bool found = false;
-    obj = UtilHelper::instance()->findJsonObject(file, QLatin1String(name), &found);
-    if (!found || obj.isEmpty() || !obj.contains(QStringLiteral("VerNo"))) return false;
-    version = obj.value(QStringLiteral("VerNo")).toInt();
-    return true;
+    return ChartPanelLayout("cbxGypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet", "btnGyproSet",
+        "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue", "VLayout_GyproInfoOscillogram")
+        .boundCaptions("label_GyproOscRangeMax", "label_GyproOscRangeMin")
+        .bounds("50.0", "-50.0")
+        .curve(curve("label_GyproX", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityX"), "%0.1f", "#FF0000",
+            kRedLegend, TelemetryCurveSource::Hf, kRateX, 0.1))
+        .curve(curve("label_GyproY", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityY"), "%0.1f", "#00FF00",
+            kGreenLegend, TelemetryCurveSource::Hf, kRateY, 0.1))
+        .curve(curve("label_GyproZ", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityZ"), "%0.1f", "#0055FF",
+            kBlueLegend, TelemetryCurveSource::Hf, kRateZ, 0.1)
+                   .initially("%d"));
 }
 
-// A byte value: decimal text or a JSON number, held to 0..255.
-bool byteValue(const QJsonValue& v, quint8& out)
+ChartPanelLayout accPanel()
 {
-    double d = 0;
-    if (v.isDouble()) {
-        d = v.toDouble();
-    } else {
-        bool ok = false;
-        d = v.toString().trimmed().toDouble(&ok);
-        if (!ok) return false;
-    }
-    if (!std::isfinite(d)) return false;
-    out = quint8(std::lround(qBound(0.0, d, 255.0)));
-    return true;
+    return ChartPanelLayout("cbxAccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet", "btnAccXYZSet",
+        "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue", "VLayout_AccXYZInfoOscillogram")
+        .boundCaptions("label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin")
+        .bounds("10", "-10")
+        .curve(curve("label_AngAccX", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccX"), "%0.2f", "#FF0000",
+            kRedLegend, TelemetryCurveSource::Extra, kAccX, 0.01)
+                   .initially("%0.1f"))
+        .curve(curve("label_AngAccY", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccY"), "%0.2f", "#00FF00",
+            kGreenLegend, TelemetryCurveSource::Extra, kAccY, 0.01)
+                   .initially("%0.1f"))
+        .curve(curve("label_AngAccZ", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccZ"), "%0.2f", "#0055FF",
+            kBlueLegend, TelemetryCurveSource::Extra, kAccZ, 0.01)
+                   .initially("%d"));
 }
 
-bool floatValue(const QJsonValue& v, float& out)
+// Vertical acceleration (the third acceleration) and vertical velocity.
+ChartPanelLayout vertPanel()
 {
-    if (v.isDouble()) {
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
-        out = float(d);
-        return true;
-    }
-    return zuTextToFloat(v.toString(), out);
+    return ChartPanelLayout("cbxVertVel", "lineEdit_VertVelMaxSet", "lineEdit_VertVelMinSet", "btnVertVelSet",
+        "label_VertVelMaxValue", "label_VertVelMinValue", "label_VVAccVelVecValue", "VLayout_VertVelInfoOscillogram")
+        .boundCaptions("label_VertVelOscRangeMax", "label_VertVelOscRangeMin")
+        .bounds("2", "-2")
+        .curve(curve("label_VertAcc", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVertAcc"), "%0.2f", "#FF0000", kRedLegend,
+            TelemetryCurveSource::Extra, kAccZ, 0.01)
+                   .initially("%0.1f"))
+        .curve(curve("label_VertLiftVel", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVerticalLiftVel"), "%0.2f", "#00FF00",
+            kGreenLegend, TelemetryCurveSource::Hf, kVelDown, 0.01)
+                   .initially("%0.1f"));
 }
 
-const ChartPanelLayout kGyroPanel = { "cbxGypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet", "btnGyproSet",
-    "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue", "VLayout_GyproInfoOscillogram",
-    "label_GyproOscRangeMax", "label_GyproOscRangeMin", nullptr, nullptr, nullptr, "50.0", "-50.0", 3, 1,
-    { "label_GyproX", "label_GyproY", "label_GyproZ" },
-    { "LabAngleVelocityX", "LabAngleVelocityY", "LabAngleVelocityZ" },
-    { "background-color:rgba(255, 0, 0, 50%);", "background-color:rgba(0, 255, 0, 50%);",
-        "background-color:rgba(0, 85, 255, 50%);" } };
-const ChartPanelLayout kAccPanel = { "cbxAccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet", "btnAccXYZSet",
-    "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue", "VLayout_AccXYZInfoOscillogram",
-    "label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin", nullptr, nullptr, nullptr, "10", "-10", 3, 2,
-    { "label_AngAccX", "label_AngAccY", "label_AngAccZ" },
-    { "LabAngleVelocityAccX", "LabAngleVelocityAccY", "LabAngleVelocityAccZ" },
-    { "background-color:rgba(255, 0, 0, 50%);", "background-color:rgba(0, 255, 0, 50%);",
-        "background-color:rgba(0, 85, 255, 50%);" } };
-const ChartPanelLayout kVertPanel = { "cbxVertVel", "lineEdit_VertVelMaxSet", "lineEdit_VertVelMinSet", "btnVertVelSet",
-    "label_VertVelMaxValue", "label_VertVelMinValue", "label_VVAccVelVecValue", "VLayout_VertVelInfoOscillogram",
-    "label_VertVelOscRangeMax", "label_VertVelOscRangeMin", nullptr, nullptr, nullptr, "2", "-2", 2, 2,
-    { "label_VertAcc", "label_VertLiftVel", nullptr }, { "LabVertAcc", "LabVerticalLiftVel", nullptr },
-    { "background-color:rgba(255, 0, 0, 50%);", "background-color:rgba(0, 255, 0, 50%);", nullptr } };
+const ChartPanelLayout kGyroPanel = gyroPanel();
+const ChartPanelLayout kAccPanel = accPanel();
+const ChartPanelLayout kVertPanel = vertPanel();
 
 } // namespace
 
 VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
-    : ZUPrivateWidget(parent, looper)
+    : ZuParaPage(parent, looper)
     , m_help(this, QStringLiteral(":/resources/virbanalyze_%1_%2.html"), 550, 200)
 {
     buildForm();
 
-    // The page's tables: two structures in one group, moved as one chain.
-    ZuParaStruct imuFilter { "IMUFilterPara", ImuFilterId, 2, "MsgIMUFilter", 0,
-        {
-            ZuParaField(0, ZuWire::U8), // angular-rate filter: kept and sent back
-            ZuParaField(1, ZuWire::U8)
-                .shown("spinBox_VibSuppValue", "label_VibSupp", "label_VibSuppRange")
-                .config("VibrateSuppression")
-                .intRange(100, 0, 1),
-        },
-        {}, {} };
-    ZuParaStruct lowPass { "IMULPFPara", ImuLowPassId, 24, "MsgIMULowPassedFilter", 0, {}, {}, {} };
-    for (int i = 0; i < 6; ++i)
-        lowPass.fields.push_back(ZuParaField(4 * i, ZuWire::F32)); // refused when not finite
-    lowPass.fields.push_back(ZuParaField(0, ZuWire::F32)
-                                 .shown("spinBox_VSSloshSuppValue", "label_VSSloshSupp", "label_VSSloshSuppRange")
-                                 .config("SloshingSuppression")
-                                 .doubleRange(99.99, 0, 2, 0.01)
-                                 .derivedFrom(&kSloshing, false));
-
-    // Departure: the page keeps its own copies and writes its own file objects.
-    imuFilter.fromJson = [this](const QJsonObject& file, uchar* bytes, bool realLoad, bool& valid, QString& issue) {
-        QJsonObject obj;
-        int version = 0;
-        if (!findObject(file, "IMUFilter", obj, version)) return false;
-        const char* keys[2] = { "IMUAnglarRate", "IMUAcceleration" };
-        quint8 values[2];
-        for (int i = 0; i < 2; ++i) {
-            if (!obj.contains(QLatin1String(keys[i]))) return false;
-            if (!byteValue(obj.value(QLatin1String(keys[i])), values[i])) {
-                issue = issueText("IMUFilter", keys[i]);
-                return false;
-            }
-        }
-        std::memcpy(bytes, values, 2);
-        valid = version > 0;
-        if (realLoad) m_imuVersion = version;
-        return true;
-    };
-    imuFilter.toJson = [this](const uchar* bytes, bool filled, QJsonObject& file) {
-        QJsonObject obj;
-        obj.insert(QStringLiteral("VerNo"), filled ? m_imuVersion : 0);
-        obj.insert(QStringLiteral("IMUAnglarRate"), QString::number(bytes[0]));
-        obj.insert(QStringLiteral("IMUAcceleration"), QString::number(bytes[1]));
-        file.insert(QStringLiteral("IMUFilter"), obj);
-    };
-    lowPass.fromJson = [this](const QJsonObject& file, uchar* bytes, bool realLoad, bool& valid, QString& issue) {
-        QJsonObject obj;
-        int version = 0;
-        if (!findObject(file, "IMULowPassedFilter", obj, version)) return false;
-        float values[6];
-        for (int i = 0; i < 6; ++i) {
-            if (!obj.contains(QLatin1String(kLowPassKeys[i]))) return false;
-            if (!floatValue(obj.value(QLatin1String(kLowPassKeys[i])), values[i]) || !std::isfinite(values[i])) {
-                issue = issueText("IMULowPassedFilter", kLowPassKeys[i]);
-                return false;
-            }
-        }
-        std::memcpy(bytes, values, sizeof values);
-        valid = version > 0;
-        if (realLoad) m_lowPassVersion = version;
-        return true;
-    };
-    lowPass.toJson = [this](const uchar* bytes, bool filled, QJsonObject& file) {
-        QJsonObject obj;
-        obj.insert(QStringLiteral("VerNo"), filled ? m_lowPassVersion : 0);
-        for (int i = 0; i < 6; ++i)
-            obj.insert(QLatin1String(kLowPassKeys[i]), zuFloatText(cutOff(bytes, i)));
-        file.insert(QStringLiteral("IMULowPassedFilter"), obj);
-    };
+    // The page's tables: two structures in one group, moved as one chain, kept as the page's
+    // own copies (their file objects through the converter tables, strictly). Floats that are
+    // not finite refuse a structure; the angular-rate filter byte is kept and sent back.
+    const ZuParaStruct imuFilter = ZuParaStruct::of("IMUFilterPara", 0)
+                                       .title("MsgIMUFilter")
+                                       .ownCopy()
+                                       .strict()
+                                       .with({ ZuParaField::member("IMUAnglarRate"),
+                                           ZuParaField::member("IMUAcceleration")
+                                               .shown("spinBox_VibSuppValue", "label_VibSupp", "label_VibSuppRange")
+                                               .config("VibrateSuppression")
+                                               .intRange(100, 0, 1) });
+    const ZuParaStruct lowPass
+        = ZuParaStruct::of("IMULPFPara", 0)
+              .title("MsgIMULowPassedFilter")
+              .ownCopy()
+              .strict()
+              .with({ ZuParaField(0, ZuWire::F32)
+                          .shown("spinBox_VSSloshSuppValue", "label_VSSloshSupp", "label_VSSloshSuppRange")
+                          .config("SloshingSuppression")
+                          .doubleRange(99.99, 0, 2, 0.01)
+                          .derivedFrom(&kSloshing, false) });
 
     ZuParaPageDesc desc;
     desc.context = kContext;
@@ -207,17 +166,19 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
     desc.groups = { { "groupBox_VIBSuppCtrlPara", "GpbVibSuppCtrlPara", "label_VIBSRxDataIcon", "btn_VIBSDownload",
         "btn_VIBSUpload", { ImuFilter, ImuLowPass } } };
     desc.batchGroups = { 0 };
-    desc.options.storage = ZuTransferOptions::OwnCopies;
     desc.options.collect = ZuTransferOptions::PageCopy;
     desc.options.timer = true;
     desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
+    desc.options.giveUp = ZuTransferOptions::Silent;
     desc.log.downloadOk = "Successful to download vibration suupression parameter[0x%x]";
     desc.log.downloadFailed = "Failed to download vibration suupression parameter[0x%x]";
     desc.log.uploadRequest = "Upload Vibration Suppression parameter[%s][%s]";
     desc.log.uploadResult = "%s to upload vibration suupression  0x%x";
 
-    m_kit = new ZuParaPageKit(this, *this, m_step, desc);
-    m_kit->bindWidgets(kvconfigFile);
+    buildKit(desc, kvconfigFile);
+    addCaption("label_VibSupp", "LabVibSupp");
+    addCaption("label_VSSloshSupp", "LabSloshSupp");
+    addHelpTip(&m_help, m_more, true);
 }
 
 VIBAnalyzeForm::~VIBAnalyzeForm() = default;
@@ -302,84 +263,31 @@ void VIBAnalyzeForm::buildForm()
     connect(m_more, &QPushButton::clicked, this, &VIBAnalyzeForm::on_btnVibSuppCtrlMore_clicked);
 }
 
-void VIBAnalyzeForm::setProtocol(ZUFcsProtocolBase* protocol)
-{
-    connect(this, &VIBAnalyzeForm::readyReadGNCMsg, this, &VIBAnalyzeForm::onReadGNCMsg, Qt::UniqueConnection);
-    m_kit->setProtocol(protocol);
-    m_help.setVehicleSuffix(vehicleTypeSuffix(tdu1(vehicleType())));
-}
-
-void VIBAnalyzeForm::handleMessage(const tdu1* msg, int len, bool ok)
-{
-    if (m_kit->handOver(msg, len, ok)) emit readyReadGNCMsg();
-}
-
-void VIBAnalyzeForm::onReadGNCMsg()
-{
-    m_kit->readOne();
-}
-
-void VIBAnalyzeForm::onTransTimeOut()
-{
-    m_kit->onTimeout();
-}
-
 bool VIBAnalyzeForm::applyIMUFilterPara(const uchar* data, int len, bool apply)
 {
-    return m_kit->apply(ImuFilter, data, len, apply);
+    return kit()->apply(ImuFilter, data, len, apply);
 }
 
 bool VIBAnalyzeForm::applyIMULPFPara(const uchar* data, int len, bool apply)
 {
-    return m_kit->apply(ImuLowPass, data, len, apply);
+    return kit()->apply(ImuLowPass, data, len, apply);
 }
 
 void VIBAnalyzeForm::on_btn_VIBSDownload_clicked()
 {
-    m_kit->startDownload(0);
+    kit()->startDownload(0);
 }
 
 void VIBAnalyzeForm::on_btn_VIBSUpload_clicked()
 {
-    m_kit->startUpload(0);
+    kit()->startUpload(0);
 }
 
-int VIBAnalyzeForm::taskStepCount(bool isDownload)
+void VIBAnalyzeForm::retranslatePage()
 {
-    return m_kit->taskStepCount(isDownload);
-}
-
-void VIBAnalyzeForm::setTaskMode(DownUpTaskMode mode)
-{
-    DownUpTaskItem::setTaskMode(mode);
-    m_kit->setTaskMode(mode);
-}
-
-bool VIBAnalyzeForm::startTaskStep(bool isDownload, int step)
-{
-    return m_kit->startTaskStep(isDownload, step);
-}
-
-bool VIBAnalyzeForm::saveParaToFile(QJsonObject& json)
-{
-    ZUPrivateWidget::saveParaToFile(json);
-    return m_kit->saveToJson(json);
-}
-
-bool VIBAnalyzeForm::loadParaFromFile(QJsonObject json, bool bRealLoad)
-{
-    return m_kit->loadFromJson(json, bRealLoad);
-}
-
-void VIBAnalyzeForm::retranslate()
-{
-    m_kit->retranslateGroups();
-    if (auto* l = findChild<QLabel*>(QStringLiteral("label_VibSupp"))) l->setText(tr("LabVibSupp"));
-    if (auto* l = findChild<QLabel*>(QStringLiteral("label_VSSloshSupp"))) l->setText(tr("LabSloshSupp"));
     m_gyro->retranslate();
     m_acc->retranslate();
     m_vert->retranslate();
-    m_help.toggle(m_more, true);
 }
 
 void VIBAnalyzeForm::on_btnVibSuppCtrlMore_clicked()
@@ -387,45 +295,11 @@ void VIBAnalyzeForm::on_btnVibSuppCtrlMore_clicked()
     m_help.toggle(m_more, false);
 }
 
-namespace {
-qint16 i16At(const quint8* bytes, size_t offset)
-{
-    qint16 v;
-    std::memcpy(&v, bytes + offset, sizeof v);
-    return v;
-}
-} // namespace
-
-// The rates and the vertical velocity sit at the same place in every family's high-rate part.
-template <class Block> void VIBAnalyzeForm::plot(const Block& block)
-{
-    const quint8* hf = block.hfRecord;
-    const quint8* extra = block.extraPart;
-    m_gyro->addSamples(i16At(hf, offsetof(tMrHfTelemetry, angleVelocityX)) * 0.1,
-        i16At(hf, offsetof(tMrHfTelemetry, angleVelocityY)) * 0.1,
-        i16At(hf, offsetof(tMrHfTelemetry, angleVelocityZ)) * 0.1);
-    const double az = i16At(extra, offsetof(tTelemetryGpsAdd, accelerationZ)) * 0.01;
-    m_acc->addSamples(i16At(extra, offsetof(tTelemetryGpsAdd, accelerationX)) * 0.01,
-        i16At(extra, offsetof(tTelemetryGpsAdd, accelerationY)) * 0.01, az);
-    m_vert->addSamples(az, i16At(hf, offsetof(tMrHfTelemetry, velocityDown)) * 0.01);
-}
-
 void VIBAnalyzeForm::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    switch (vehicleType()) {
-    case PROTOCOL_FCS_MR:
-        m_lastRecord = record;
-        plot(m_lastRecord.mr);
-        break;
-    case PROTOCOL_FCS_FW:
-        m_lastRecord = record;
-        plot(m_lastRecord.fw);
-        break;
-    case PROTOCOL_FCS_QP:
-        m_lastRecord = record;
-        plot(m_lastRecord.qp);
-        break;
-    default:
-        break;
-    }
+    const int vehicle = vehicleType();
+    if (vehicle < PROTOCOL_FCS_MR || vehicle > PROTOCOL_FCS_QP) return;
+    m_lastRecord = record;
+    for (TelemetryChartPanel* panel : { m_gyro, m_acc, m_vert })
+        panel->plot(m_lastRecord, vehicle);
 }

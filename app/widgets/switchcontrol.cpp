@@ -30,6 +30,15 @@ void SwitchControl::setStateText(const QString& offText, const QString& onText, 
     m_textColor = textColor;
 }
 
+void SwitchControl::setOn(bool on)
+{
+    if (m_on == on) return;
+    m_on = on;
+    m_settled = true;
+    resetPositions();
+    update();
+}
+
 int SwitchControl::restLeft() const
 {
     return m_on ? width() - height() + 2 : 2;

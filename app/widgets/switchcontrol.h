@@ -15,6 +15,8 @@ public:
     void setStateText(const QString& offText, const QString& onText, const QColor& textColor);
 
     bool isOn() const { return m_on; }
+    // Shows a state set from outside (no stateChanged).
+    void setOn(bool on);
     // Left edge of the knob as it is painted now.
     int knobLeft() const;
     // Where the on-coloured part of the track ends.

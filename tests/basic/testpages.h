@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <functional>
+
 namespace paratest {
 
 // Four attitude gains on the registry road: no timer, one structure, one batch step.
@@ -124,5 +126,70 @@ inline QList<PageUnderTest> conformancePages()
             [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; } },
     };
 }
+
+// Two groups of one integer field each on made-up ids, kept as own copies (no registry entry
+// needed): group 0 "TwinA" (id 300, a u16 at 0 behind a 2-byte header), group 1 "TwinB"
+// (id 301, one u8). edit adjusts the description before the kit is made.
+class TwinGroupTestPage : public ZUPrivateWidget, public DownUpTaskItem {
+public:
+    enum { IdA = 300, IdB = 301 };
+    TwinGroupTestPage(const QString& kvconfig, int vehicleType, const std::function<void(ZuParaPageDesc&)>& edit = {})
+        : ZUPrivateWidget(nullptr, nullptr)
+    {
+        auto* grid = new QGridLayout(this);
+        const char* names[2][6] = { { "group_TwinA", "spinBox_TwinA", "label_TwinA", "label_TwinADataIcon",
+                                        "btn_TwinADownload", "btn_TwinAUpload" },
+            { "group_TwinB", "spinBox_TwinB", "label_TwinB", "label_TwinBDataIcon", "btn_TwinBDownload",
+                "btn_TwinBUpload" } };
+        for (int g = 0; g < 2; ++g) {
+            auto* group = new ZuGroupBox(this);
+            group->setObjectName(QLatin1String(names[g][0]));
+            auto* inner = new QGridLayout(group);
+            auto* box = new ZUSpinBox(group);
+            box->setObjectName(QLatin1String(names[g][1]));
+            auto* caption = new QLabel(QLatin1String(names[g][2]), group);
+            caption->setObjectName(QLatin1String(names[g][2]));
+            inner->addWidget(caption, 0, 0);
+            inner->addWidget(box, 0, 1);
+            auto* dot = new ZuTwinkleLabel(this);
+            dot->setObjectName(QLatin1String(names[g][3]));
+            auto* down = new ZuIconButton(this);
+            down->setObjectName(QLatin1String(names[g][4]));
+            auto* up = new ZuIconButton(this);
+            up->setObjectName(QLatin1String(names[g][5]));
+            grid->addWidget(group, g, 0);
+            grid->addWidget(dot, g, 1);
+            grid->addWidget(down, g, 2);
+            grid->addWidget(up, g, 3);
+        }
+        ZuParaPageDesc desc;
+        desc.context = "TwinGroupTestPage";
+        desc.titleKey = "MsgTwinGroupTestPage";
+        desc.configElement = "TwinGroupTestPage";
+        desc.structs = { { "TwinA", IdA, 4, "MsgTwinA", 0,
+                             { ZuParaField(2, ZuWire::U16).shown("spinBox_TwinA", "label_TwinA").intRange(1000, 0, 1) },
+                             {}, {} },
+            { "TwinB", IdB, 1, "MsgTwinB", 1,
+                { ZuParaField(0, ZuWire::U8).shown("spinBox_TwinB", "label_TwinB").intRange(100, 0, 1) }, {}, {} } };
+        desc.groups = { { names[0][0], "GpbTwinA", names[0][3], names[0][4], names[0][5], { 0 } },
+            { names[1][0], "GpbTwinB", names[1][3], names[1][4], names[1][5], { 1 } } };
+        desc.batchGroups = { 0, 1 };
+        desc.options.storage = ZuTransferOptions::OwnCopies;
+        desc.options.collect = ZuTransferOptions::PageCopy;
+        if (edit) edit(desc);
+        kit = new ZuParaPageKit(this, *this, m_step, desc);
+        kit->bindWidgets(kvconfig);
+        kit->setProtocol(protocolOf(vehicleType));
+    }
+    void setTaskMode(DownUpTaskMode mode) override
+    {
+        DownUpTaskItem::setTaskMode(mode);
+        kit->setTaskMode(mode);
+    }
+    int taskStepCount(bool d) override { return kit->taskStepCount(d); }
+    bool startTaskStep(bool d, int step) override { return kit->startTaskStep(d, step); }
+
+    ZuParaPageKit* kit;
+};
 
 } // namespace paratest

@@ -8,6 +8,7 @@
 #include "zumsgtipform.h"
 
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -109,6 +110,44 @@ private slots:
         ZuKeldroInstance::instance()->setLanguage(QStringLiteral("xx_XX"));
         page.on_btnVibSuppCtrlMore_clicked();
         QVERIFY(page.helpTip().tip()->isHidden());
+        ZuKeldroInstance::instance()->setLanguage(QStringLiteral("zh_CN"));
+    }
+
+    // Size and place of a tip: fixed or maximum height, fixed width, and a y offset that also
+    // adds the tip's own height.
+    void helpTipGeometry_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("fixedHeight");
+        QTest::addColumn<int>("maxHeight");
+        QTest::addColumn<bool>("addHeight");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("fixed height") << 0 << 200 << 0 << false << QRect(780, 250, 320, 200);
+        QTest::newRow("maximum height") << 0 << 0 << 170 << false << QRect(780, 250, 320, 170);
+        QTest::newRow("y offset adds the height") << 0 << 0 << 170 << true << QRect(780, 420, 320, 170);
+        QTest::newRow("fixed width") << 300 << 200 << 0 << false << QRect(800, 250, 300, 200);
+    }
+    void helpTipGeometry()
+    {
+        QFETCH(int, width);
+        QFETCH(int, fixedHeight);
+        QFETCH(int, maxHeight);
+        QFETCH(bool, addHeight);
+        QFETCH(QRect, geometry);
+        ZuKeldroInstance::instance()->setLanguage(QStringLiteral("en_US"));
+        QWidget page;
+        page.resize(1200, 800);
+        auto* button = new QPushButton(&page);
+        button->move(600, 100);
+        ZuHelpTip tip(&page, QStringLiteral(":/resources/virbanalyze_%1_%2.html"), 500, 150, fixedHeight);
+        tip.setVehicleSuffix(QStringLiteral("mr"));
+        tip.setFixedWidth(width);
+        tip.setMaximumHeight(maxHeight);
+        tip.setYOffsetAddsHeight(addHeight);
+        page.show();
+        tip.toggle(button, false);
+        QVERIFY(tip.tip() && tip.tip()->isVisible());
+        QCOMPARE(tip.tip()->geometry(), geometry);
         ZuKeldroInstance::instance()->setLanguage(QStringLiteral("zh_CN"));
     }
 };

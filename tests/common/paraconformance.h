@@ -9,6 +9,8 @@
 #include "zuprotocolpluginfactory.h"
 
 #include <QByteArray>
+#include <QDomDocument>
+#include <QFile>
 #include <QLabel>
 #include <QList>
 #include <QString>
@@ -173,6 +175,33 @@ inline std::unique_ptr<Harness> makeHarness(
         return true;
     });
     return h;
+}
+
+// A kvconfig.xml in dir holding one range record name under the page element and the
+// elements of groupPath ("Group" or "Group/Channel"); its path, empty when it cannot be written.
+inline QString writeRangeConfig(const QString& dir, const QString& page, const QString& groupPath, const QString& name,
+    const QString& max, const QString& min, const QString& step, const QString& precision = QStringLiteral("2"))
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("KVConfig"));
+    doc.appendChild(root);
+    QDomElement holder = doc.createElement(page);
+    root.appendChild(holder);
+    for (const QString& element : groupPath.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        QDomElement next = doc.createElement(element);
+        holder.appendChild(next);
+        holder = next;
+    }
+    QDomElement e = doc.createElement(name);
+    e.setAttribute(QStringLiteral("MAX"), max);
+    e.setAttribute(QStringLiteral("MIN"), min);
+    e.setAttribute(QStringLiteral("Precision"), precision);
+    e.setAttribute(QStringLiteral("SingleStep"), step);
+    holder.appendChild(e);
+    const QString path = dir + QStringLiteral("/kvconfig.xml");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(doc.toByteArray()) < 0) return QString();
+    return path;
 }
 
 // Captures the texts of the message boxes shown while it lives and answers them with Ok.

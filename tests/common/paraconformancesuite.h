@@ -1,14 +1,17 @@
 #pragma once
 // The conformance test of the parameter pages, driven by each page's own field tables: every
-// shown field of every structure goes through download, clamping, edit and upload, wrong
-// sizes, foreign vehicle nibbles, the upload permission, the checking import pass and
-// kvconfig.xml.
+// shown (or page-set) field of every structure goes through download, clamping, edit and
+// upload, wrong sizes, foreign vehicle nibbles, the upload permission, the checking import
+// pass and kvconfig.xml, each through the group of its structure and its own widget kind.
 #include "paraconformance.h"
+#include "switchcontrol.h"
 #include "zukeldroinstance.h"
 
-#include <QDomDocument>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QTableWidget>
+
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,17 +63,150 @@ inline void setBoxValue(QAbstractSpinBox* box, double v)
         qobject_cast<QDoubleSpinBox*>(box)->setValue(v);
 }
 
-// Every shown field in the middle of its range.
+// Kinds with a range the kit checks (the others take their entries only).
+inline bool ranged(const ZuParaField& f)
+{
+    return f.kind == ZuFieldKind::Spin || f.kind == ZuFieldKind::Cell;
+}
+
+inline const char* widgetName(const ZuParaField& f)
+{
+    return f.kind == ZuFieldKind::Radio ? f.items.front() : f.box ? f.box : "page-set";
+}
+
+inline const char* kindName(ZuFieldKind k)
+{
+    switch (k) {
+    case ZuFieldKind::Spin:
+        return "spin";
+    case ZuFieldKind::Combo:
+        return "combo";
+    case ZuFieldKind::Check:
+        return "check";
+    case ZuFieldKind::Switch:
+        return "switch";
+    case ZuFieldKind::Radio:
+        return "radio";
+    case ZuFieldKind::Cell:
+        return "cell";
+    case ZuFieldKind::PageSet:
+        return "page-set";
+    }
+    return "";
+}
+
+// A value in the middle of the range, or the first entry.
+inline double baseValue(const ZuParaField& f)
+{
+    if (f.kind == ZuFieldKind::Combo || f.kind == ZuFieldKind::Radio) return f.valueOfItem(0);
+    if (!ranged(f)) return 0;
+    double min, max, step;
+    rangeOf(f, min, max, step);
+    return roundTo((min + max) / 2, decimalsOf(f));
+}
+
+// Another value the field takes, steps away (ranged kinds) or the next entry or state.
+inline double otherValue(const ZuParaField& f, double current, int steps)
+{
+    switch (f.kind) {
+    case ZuFieldKind::Combo:
+    case ZuFieldKind::Radio: {
+        const int count = int(f.items.size());
+        return f.valueOfItem((qMax(0, f.itemOfValue(current)) + qAbs(steps)) % count);
+    }
+    case ZuFieldKind::Check:
+    case ZuFieldKind::Switch:
+        return current != 0 ? 0 : 1;
+    case ZuFieldKind::PageSet:
+        return f.bitNo >= 0 ? (current != 0 ? 0 : 1) : current + qAbs(steps);
+    case ZuFieldKind::Spin:
+    case ZuFieldKind::Cell:
+        break;
+    }
+    if (f.bitNo >= 0) return current != 0 ? 0 : 1;
+    double min, max, step;
+    rangeOf(f, min, max, step);
+    return roundTo(current + steps * step, decimalsOf(f));
+}
+
+// What the field's widget shows, as a wire-side value of the field (combo and radio: the
+// entry's value, -1 for none; check and switch: 1 or 0; page-set: the page copy's value).
+inline double shownValue(const ZuParaPageKit& kit, int s, int f)
+{
+    const ZuParaField& field = kit.desc().structs[size_t(s)].fields[size_t(f)];
+    QWidget* w = kit.fieldWidget(s, f);
+    switch (field.kind) {
+    case ZuFieldKind::Spin:
+        return boxValue(kit.fieldBox(s, f));
+    case ZuFieldKind::Combo:
+        return field.valueOfItem(qobject_cast<QComboBox*>(w)->currentIndex());
+    case ZuFieldKind::Check:
+        return qobject_cast<QAbstractButton*>(w)->isChecked() ? 1 : 0;
+    case ZuFieldKind::Switch:
+        return qobject_cast<SwitchControl*>(w)->isOn() ? 1 : 0;
+    case ZuFieldKind::Radio:
+        for (int i = 0; i < int(field.items.size()); ++i) {
+            auto* b = w->window()->findChild<QAbstractButton*>(QLatin1String(field.items[size_t(i)]));
+            if (b && b->isChecked()) return field.valueOfItem(i);
+        }
+        return -1;
+    case ZuFieldKind::Cell: {
+        QTableWidgetItem* item = qobject_cast<QTableWidget*>(w)->item(field.row, field.column);
+        return item ? item->text().toDouble() : 0;
+    }
+    case ZuFieldKind::PageSet:
+        break;
+    }
+    double v = 0;
+    const QByteArray copy = kit.pageCopy(s);
+    field.valueIn(reinterpret_cast<const uchar*>(copy.constData()), v);
+    return v;
+}
+
+// Sets the field's widget as the user would (page-set: through the kit).
+inline void setShownValue(ZuParaPageKit& kit, int s, int f, double v)
+{
+    const ZuParaField& field = kit.desc().structs[size_t(s)].fields[size_t(f)];
+    QWidget* w = kit.fieldWidget(s, f);
+    switch (field.kind) {
+    case ZuFieldKind::Spin:
+        setBoxValue(kit.fieldBox(s, f), v);
+        return;
+    case ZuFieldKind::Combo:
+        qobject_cast<QComboBox*>(w)->setCurrentIndex(field.itemOfValue(v));
+        return;
+    case ZuFieldKind::Check:
+        qobject_cast<QAbstractButton*>(w)->setChecked(v != 0);
+        return;
+    case ZuFieldKind::Switch: {
+        auto* sw = qobject_cast<SwitchControl*>(w);
+        sw->setOn(v != 0);
+        emit sw->stateChanged(v != 0); // what a drag across the track ends with
+        return;
+    }
+    case ZuFieldKind::Radio:
+        w->window()->findChild<QAbstractButton*>(QLatin1String(field.items[size_t(field.itemOfValue(v))]))->click();
+        return;
+    case ZuFieldKind::Cell:
+        qobject_cast<QTableWidget*>(w)
+            ->item(field.row, field.column)
+            ->setText(QString::number(v, 'f', decimalsOf(field)));
+        return;
+    case ZuFieldKind::PageSet:
+        kit.setFieldValue(s, f, v);
+        return;
+    }
+}
+
+// Every shown field at its base value.
 inline QList<QByteArray> baseline(const ZuParaPageDesc& desc)
 {
     QList<QByteArray> out;
     for (const ZuParaStruct& s : desc.structs) {
         QByteArray bytes(s.size, '\0');
         for (const ZuParaField& f : s.fields) {
-            if (!f.box) continue;
-            double min, max, step;
-            rangeOf(f, min, max, step);
-            f.storeIn(reinterpret_cast<uchar*>(bytes.data()), roundTo((min + max) / 2, decimalsOf(f)));
+            if (!f.fromPageCopy()) continue;
+            f.storeIn(reinterpret_cast<uchar*>(bytes.data()), baseValue(f));
         }
         out << bytes;
     }
@@ -92,7 +228,7 @@ inline QByteArray withValue(const ZuParaField& f, QByteArray bytes, double v)
 
 inline QByteArray stored(const Harness& h, int s)
 {
-    if (h.kit->desc().options.storage == ZuTransferOptions::OwnCopies) return h.kit->confirmed(s);
+    if (h.kit->isOwnCopy(s)) return h.kit->confirmed(s);
     QByteArray b(h.kit->desc().structs[size_t(s)].size, '\0');
     ZuKeldroInstance::instance()->paraManage.copyParaData(
         h.kit->registryKey(s), reinterpret_cast<uchar*>(b.data()), b.size());
@@ -122,13 +258,16 @@ private:
             std::unique_ptr<Harness> h = makeHarness(list[p].make, list[p].kit, list[p].vehicleType);
             const ZuParaPageDesc& desc = h->kit->desc();
             for (size_t s = 0; s < desc.structs.size(); ++s)
-                for (size_t f = 0; f < desc.structs[s].fields.size(); ++f)
-                    if (desc.structs[s].fields[f].box)
-                        QTest::newRow(
-                            qPrintable(QStringLiteral("%1/%2/%3")
-                                           .arg(QLatin1String(list[p].name), QLatin1String(desc.structs[s].name),
-                                               QLatin1String(desc.structs[s].fields[f].box))))
-                            << p << int(s) << int(f);
+                for (size_t f = 0; f < desc.structs[s].fields.size(); ++f) {
+                    const ZuParaField& field = desc.structs[s].fields[f];
+                    if (!field.fromPageCopy()) continue;
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1/%2/%3 %4[%5]")
+                                       .arg(QLatin1String(list[p].name), QLatin1String(desc.structs[s].name),
+                                           QLatin1String(kindName(field.kind)), QLatin1String(widgetName(field)))
+                                       .arg(f)))
+                        << p << int(s) << int(f);
+                }
         }
     }
 
@@ -137,10 +276,27 @@ private:
         const PageUnderTest p = pages()[page];
         return makeHarness(p.make, p.kit, p.vehicleType, kvconfig);
     }
+    // Each field goes through the group of its structure.
+    static int groupOf(const Harness& h, int structure) { return h.kit->desc().structs[size_t(structure)].group; }
 
 private slots:
     void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
     void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
+
+    // A name in the tables without its widget would leave the field silently unshown.
+    void everyNamedWidgetFound_data()
+    {
+        QTest::addColumn<int>("page");
+        const QList<PageUnderTest> list = pages();
+        for (int p = 0; p < list.size(); ++p)
+            QTest::newRow(list[p].name) << p;
+    }
+    void everyNamedWidgetFound()
+    {
+        QFETCH(int, page);
+        std::unique_ptr<Harness> h = harness(page);
+        QCOMPARE(h->kit->missingWidgets(), QStringList());
+    }
 
     void downloadShowsAndStores_data() { rows(); }
     void downloadShowsAndStores()
@@ -151,13 +307,12 @@ private slots:
         std::unique_ptr<Harness> h = harness(page);
         const ZuParaField& f = h->kit->desc().structs[size_t(structure)].fields[size_t(field)];
         QList<QByteArray> bytes = baseline(h->kit->desc());
-        double min, max, step;
-        rangeOf(f, min, max, step);
-        const double v = roundTo(valueOf(f, bytes[structure]) + 3 * step, decimalsOf(f));
+        const double v = otherValue(f, valueOf(f, bytes[structure]), 3);
         bytes[structure] = withValue(f, bytes[structure], v);
-        h->download(0, bytes);
-        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
-        QVERIFY(std::fabs(boxValue(h->kit->fieldBox(structure, field)) - v) < 1e-6);
+        const int group = groupOf(*h, structure);
+        h->download(group, bytes);
+        QCOMPARE(h->kit->state(group), PARA_TRANS_IDLE);
+        QVERIFY(std::fabs(shownValue(*h->kit, structure, field) - v) < 1e-6);
         QCOMPARE(h->kit->pageCopy(structure), bytes[structure]);
         QCOMPARE(stored(*h, structure), bytes[structure]);
         QVERIFY(h->kit->isUploadable(structure));
@@ -172,15 +327,17 @@ private slots:
         std::unique_ptr<Harness> h = harness(page);
         const ZuParaField& f = h->kit->desc().structs[size_t(structure)].fields[size_t(field)];
         if (!f.checked) QSKIP("the field has no range check (its box clamps what it shows)");
+        if (!ranged(f) || f.bitNo >= 0) QSKIP("the kind takes its entries only");
         QList<QByteArray> bytes = baseline(h->kit->desc());
         double min, max, step;
         rangeOf(f, min, max, step);
         bytes[structure] = withValue(f, bytes[structure], max + 10 * step);
-        h->download(0, bytes);
+        h->download(groupOf(*h, structure), bytes);
         QAbstractSpinBox* box = h->kit->fieldBox(structure, field);
         const double limit = qobject_cast<QSpinBox*>(box) ? qobject_cast<QSpinBox*>(box)->maximum()
-                                                          : qobject_cast<QDoubleSpinBox*>(box)->maximum();
-        QCOMPARE(boxValue(box), limit);
+            : box                                         ? qobject_cast<QDoubleSpinBox*>(box)->maximum()
+                                                          : max;
+        QCOMPARE(shownValue(*h->kit, structure, field), limit);
         QVERIFY(std::fabs(valueOf(f, stored(*h, structure)) - limit) < 1e-3);
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(over->size(), 1);
@@ -209,13 +366,12 @@ private slots:
         const QList<QByteArray> mid = baseline(h->kit->desc());
         for (int s = 0; s < bytes.size(); ++s)
             for (const ZuParaField& shown : h->kit->desc().structs[size_t(s)].fields)
-                if (shown.box) bytes[s] = withValue(shown, bytes[s], valueOf(shown, mid[s]));
-        h->download(0, bytes);
-        double min, max, step;
-        rangeOf(f, min, max, step);
-        const double v = roundTo(valueOf(f, bytes[structure]) - 2 * step, decimalsOf(f));
-        setBoxValue(h->kit->fieldBox(structure, field), v);
-        const QList<QByteArray> uploads = h->upload(0);
+                if (shown.fromPageCopy()) bytes[s] = withValue(shown, bytes[s], valueOf(shown, mid[s]));
+        const int group = groupOf(*h, structure);
+        h->download(group, bytes);
+        const double v = otherValue(f, valueOf(f, bytes[structure]), -2);
+        setShownValue(*h->kit, structure, field, v);
+        const QList<QByteArray> uploads = h->upload(group);
         QVERIFY(!uploads.isEmpty());
         QCOMPARE(uploads[structure], withValue(f, bytes[structure], v));
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
@@ -230,8 +386,8 @@ private slots:
         std::unique_ptr<Harness> h = harness(page);
         const int size = h->kit->desc().structs[size_t(structure)].size;
         const QByteArray before = h->kit->pageCopy(structure);
-        const double shown = boxValue(h->kit->fieldBox(structure, field));
-        h->kit->startDownload(0);
+        const double shown = shownValue(*h->kit, structure, field);
+        h->kit->startDownload(groupOf(*h, structure));
         // Answer earlier structures of the chain correctly, then this one with a wrong size.
         const QList<QByteArray> bytes = baseline(h->kit->desc());
         for (int guard = 0; guard < 4 && h->structOf(h->kit->currentId()) != structure; ++guard)
@@ -240,7 +396,7 @@ private slots:
         for (int extra : { 1, -1 })
             h->reply(downloadReply(h->vehicleType, h->kit->currentId(), QByteArray(size + extra, '\x05')));
         QCOMPARE(h->kit->pageCopy(structure), before);
-        QCOMPARE(boxValue(h->kit->fieldBox(structure, field)), shown);
+        QCOMPARE(shownValue(*h->kit, structure, field), shown);
         QVERIFY(!h->kit->isUploadable(structure));
     }
 
@@ -253,13 +409,14 @@ private slots:
         Q_UNUSED(field)
         std::unique_ptr<Harness> h = harness(page);
         const QList<QByteArray> bytes = baseline(h->kit->desc());
-        h->kit->startDownload(0);
+        const int group = groupOf(*h, structure);
+        h->kit->startDownload(group);
         for (int guard = 0; guard < 4 && h->structOf(h->kit->currentId()) != structure; ++guard)
             h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
         const QByteArray before = h->kit->pageCopy(structure);
         const int foreign = h->vehicleType == 1 ? 2 : 1;
         h->reply(downloadReply(foreign, h->kit->currentId(), bytes[structure]));
-        QCOMPARE(h->kit->state(), PARA_TRANS_DOWNLOAD);
+        QCOMPARE(h->kit->state(group), PARA_TRANS_DOWNLOAD);
         QCOMPARE(h->kit->pageCopy(structure), before);
         h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[structure]));
         QCOMPARE(h->kit->pageCopy(structure), bytes[structure]);
@@ -269,11 +426,11 @@ private slots:
     void uploadBeforeDownloadRefused()
     {
         QFETCH(int, page);
+        QFETCH(int, structure);
         std::unique_ptr<Harness> h = harness(page);
-        if (h->kit->desc().options.storage == ZuTransferOptions::Registry)
-            ZuKeldroInstance::instance()->paraManage.resetParas(h->vehicleType);
+        if (!h->kit->isOwnCopy(structure)) ZuKeldroInstance::instance()->paraManage.resetParas(h->vehicleType);
         BoxCatcher boxes;
-        h->kit->startUpload(0);
+        h->kit->startUpload(groupOf(*h, structure));
         QCOMPARE(boxes.texts, QStringList() << h->kit->text("MsgMustSyncDataFirst"));
         QVERIFY(h->sent.isEmpty());
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
@@ -288,27 +445,25 @@ private slots:
         std::unique_ptr<Harness> source = harness(page);
         const ZuParaField f = source->kit->desc().structs[size_t(structure)].fields[size_t(field)];
         QList<QByteArray> fileBytes = baseline(source->kit->desc());
-        double min, max, step;
-        rangeOf(f, min, max, step);
-        fileBytes[structure]
-            = withValue(f, fileBytes[structure], roundTo(valueOf(f, fileBytes[structure]) + 5 * step, decimalsOf(f)));
-        source->download(0, fileBytes);
+        fileBytes[structure] = withValue(f, fileBytes[structure], otherValue(f, valueOf(f, fileBytes[structure]), 5));
+        const int group = groupOf(*source, structure);
+        source->download(group, fileBytes);
         QJsonObject file;
         QVERIFY(source->kit->saveToJson(file));
         source.reset();
 
         std::unique_ptr<Harness> h = harness(page);
         const QList<QByteArray> shownBytes = baseline(h->kit->desc());
-        h->download(0, shownBytes);
+        h->download(group, shownBytes);
         const QByteArray copy = h->kit->pageCopy(structure);
         const QByteArray kept = stored(*h, structure);
-        const double shown = boxValue(h->kit->fieldBox(structure, field));
+        const double shown = shownValue(*h->kit, structure, field);
         QVERIFY(h->kit->loadFromJson(file, false));
         QCOMPARE(h->kit->pageCopy(structure), copy);
         QCOMPARE(stored(*h, structure), kept);
-        QCOMPARE(boxValue(h->kit->fieldBox(structure, field)), shown);
+        QCOMPARE(shownValue(*h->kit, structure, field), shown);
         QVERIFY(h->kit->loadFromJson(file, true));
-        QVERIFY(std::fabs(boxValue(h->kit->fieldBox(structure, field)) - valueOf(f, fileBytes[structure])) < 1e-3);
+        QVERIFY(std::fabs(shownValue(*h->kit, structure, field) - valueOf(f, fileBytes[structure])) < 1e-3);
         QVERIFY(h->kit->isUploadable(structure));
     }
 
@@ -322,29 +477,14 @@ private slots:
         const ZuParaPageDesc desc = probe->kit->desc();
         probe.reset();
         const ZuParaField& f = desc.structs[size_t(structure)].fields[size_t(field)];
-        if (!f.cfgName) QSKIP("the field has no configurable range");
-        QDomDocument doc;
-        QDomElement root = doc.createElement(QStringLiteral("KVConfig"));
-        doc.appendChild(root);
-        QDomElement pageElement = doc.createElement(QLatin1String(desc.configElement));
-        root.appendChild(pageElement);
-        QDomElement holder = pageElement;
-        if (f.cfgGroup) {
-            holder = doc.createElement(QLatin1String(f.cfgGroup));
-            pageElement.appendChild(holder);
-        }
-        QDomElement e = doc.createElement(QLatin1String(f.cfgName));
-        e.setAttribute(QStringLiteral("MAX"), f.integerBox ? QStringLiteral("42") : QStringLiteral("12.5"));
-        e.setAttribute(QStringLiteral("MIN"), f.integerBox ? QStringLiteral("3") : QStringLiteral("1.5"));
-        e.setAttribute(QStringLiteral("Precision"), QStringLiteral("2"));
-        e.setAttribute(QStringLiteral("SingleStep"), f.integerBox ? QStringLiteral("1") : QStringLiteral("0.5"));
-        holder.appendChild(e);
+        if (!f.cfgName || f.kind != ZuFieldKind::Spin) QSKIP("the field has no configurable box range");
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kvconfig.xml"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(doc.toByteArray());
-        out.close();
+        const QString path = writeRangeConfig(dir.path(), QLatin1String(f.cfgPage ? f.cfgPage : desc.configElement),
+            QLatin1String(f.cfgGroup), QLatin1String(f.cfgName),
+            f.integerBox ? QStringLiteral("42") : QStringLiteral("12.5"),
+            f.integerBox ? QStringLiteral("3") : QStringLiteral("1.5"),
+            f.integerBox ? QStringLiteral("1") : QStringLiteral("0.5"));
+        QVERIFY(!path.isEmpty());
 
         std::unique_ptr<Harness> h = harness(page, path);
         const double scale = f.scaleRange ? std::fabs(f.factor) : 1;

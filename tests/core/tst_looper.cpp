@@ -63,6 +63,8 @@ private slots:
     void nullRecordPushesNothing();
     void emptyRequestIsSentAsEmptyPackage();
     void handlersInRegistrationOrder();
+    void removedHandlerIsNeverCalledAgain();
+    void filteredHandlersTakeTheirRecords();
     void noHandlerNoSignal();
     void autoOpenReportsKind_data();
     void autoOpenReportsKind();
@@ -204,6 +206,134 @@ void TestLooper::handlersInRegistrationOrder()
     QCOMPARE(second.order, QList<int>({ 1, 4 }));
     QCOMPARE(third.order, QList<int>({ 2, 5 }));
     QCOMPARE(f.rxSignals.load(), 2);
+}
+
+namespace {
+// A handler that counts its calls and those made after its removal; slow ones hold the
+// dispatch for a while so that a removal lands in the middle of it.
+class RemovableHandler final : public IMsgHandler {
+public:
+    RemovableHandler(std::atomic<int>& lateCalls, int holdMs)
+        : m_lateCalls(lateCalls)
+        , m_holdMs(holdMs)
+    {
+    }
+    ~RemovableHandler() = default;
+    void handleMessage(const tdu1*, int, bool) override
+    {
+        inside = true;
+        if (removed.load()) ++m_lateCalls;
+        ++calls;
+        if (m_holdMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_holdMs));
+        inside = false;
+    }
+    std::atomic<bool> removed { false };
+    std::atomic<bool> inside { false };
+    std::atomic<int> calls { 0 };
+
+private:
+    std::atomic<int>& m_lateCalls;
+    int m_holdMs;
+};
+} // namespace
+
+void TestLooper::removedHandlerIsNeverCalledAgain()
+{
+    LoopFixture f;
+    std::atomic<int> lateCalls { 0 };
+    RemovableHandler slow(lateCalls, 20); // first: holds each dispatch
+    f.looper.addMsgHandler(&slow);
+    f.looper.startLooper(true);
+    QVERIFY(f.opens.waitOpens(1));
+    ZUFcsMrProtocol builder;
+    const QByteArray package = coretest::makePackage(builder, 0x10, QByteArray(8, '\x01'));
+    FakeLink* link = f.links.last();
+    struct Feeder {
+        std::atomic<bool> streaming { true };
+        std::thread thread;
+        ~Feeder()
+        {
+            streaming = false;
+            thread.join();
+        }
+    } feeder;
+    feeder.thread = std::thread([&] {
+        while (feeder.streaming.load()) {
+            link->inject(package);
+            std::this_thread::sleep_for(std::chrono::milliseconds(25)); // no backlog behind the slow one
+        }
+    });
+    for (int round = 0; round < 5; ++round) {
+        auto* page = new RemovableHandler(lateCalls, 0);
+        f.looper.addMsgHandler(page);
+        QVERIFY(waitFor([&] { return page->calls.load() > 0; }));
+        // Removed while the loop is inside a dispatch that already passed the list.
+        QVERIFY(waitFor([&] { return slow.inside.load(); }));
+        f.looper.removeMsgHandler(page);
+        page->removed = true;
+        QTest::qWait(30);
+        QCOMPARE(lateCalls.load(), 0);
+        delete page;
+    }
+    QCOMPARE(lateCalls.load(), 0);
+}
+
+namespace {
+class FilteredHandler final : public RecordingHandler {
+public:
+    FilteredHandler(std::initializer_list<int> ids, bool telemetry)
+    {
+        for (int id : ids)
+            filter.take(uchar(id));
+        filter.setTelemetry(telemetry);
+    }
+    ~FilteredHandler() = default;
+    const ZuRecordFilter* recordFilter() const override { return &filter; }
+    ZuRecordFilter filter;
+};
+
+// A package of a record 0 and command records (id, data).
+QByteArray packageOf(ZUProtocolBase& builder, const QList<QPair<int, QByteArray>>& records)
+{
+    QByteArray body;
+    for (const auto& r : records)
+        body += char(r.first) + QByteArray(1, char(r.second.size())) + r.second;
+    uchar len = uchar(body.size());
+    const uchar* p = builder.bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);
+    return QByteArray(reinterpret_cast<const char*>(p), len);
+}
+} // namespace
+
+void TestLooper::filteredHandlersTakeTheirRecords()
+{
+    LoopFixture f;
+    RecordingHandler all;
+    FilteredHandler replies({ 0xFD, 0xFC }, false);
+    FilteredHandler telemetry({}, true);
+    FilteredHandler version({ 0xE2 }, false);
+    for (IMsgHandler* h : std::initializer_list<IMsgHandler*> { &all, &replies, &telemetry, &version })
+        f.looper.addMsgHandler(h);
+    f.looper.startLooper(true);
+    QVERIFY(f.opens.waitOpens(1));
+    ZUFcsMrProtocol builder;
+    const QByteArray data(6, '\x01');
+    const QByteArray tele = packageOf(builder, { { 0x09, data } }); // an MR telemetry record
+    const QByteArray reply = packageOf(builder, { { 0x10, data }, { 0xFD, data } });
+    const QByteArray both = packageOf(builder, { { 0x09, data }, { 0xE2, data }, { 0xFC, data } });
+    const QByteArray other = packageOf(builder, { { 0x10, data }, { 0x33, data } });
+    for (const QByteArray& p : { tele, reply, both, other, coretest::corrupted(reply) })
+        f.links.last()->inject(p);
+    QVERIFY(waitFor([&] { return all.count() == 5; }));
+    QTest::qWait(20);
+    QCOMPARE(all.oks, QList<bool>({ true, true, true, true, false }));
+    QCOMPARE(replies.packages, QList<QByteArray>({ reply, both }));
+    QCOMPARE(telemetry.packages, QList<QByteArray>({ tele, both }));
+    QCOMPARE(version.packages, QList<QByteArray> { both });
+    // A receiver may start taking a record while the loop runs.
+    version.filter.take(0x33);
+    f.links.last()->inject(other);
+    QVERIFY(waitFor([&] { return version.count() == 2; }));
+    QCOMPARE(version.packages.last(), other);
 }
 
 void TestLooper::noHandlerNoSignal()

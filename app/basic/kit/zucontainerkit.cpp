@@ -1,105 +1,466 @@
 #include "zucontainerkit.h"
 
-#include "msglooper.h"
-
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
 
-ZuContainerKit::ZuContainerKit(QWidget* container, const char* context)
-    : m_context(context)
-    , m_list(new QListWidget(container))
-    , m_stack(new QStackedWidget(container))
+#include <algorithm>
+
+ZuNavigator ZuNavigator::guideList(const char* objectName, QPoint holderPos)
 {
-    m_list->setObjectName(QStringLiteral("listWidget"));
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_list->setFixedWidth(160);
-    auto* layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_list);
-    layout->addWidget(m_stack, 1);
-    QObject::connect(m_list, &QListWidget::currentRowChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    ZuNavigator n;
+    n.objectName = objectName;
+    n.holderPos = holderPos;
+    return n;
+}
+
+ZuNavigator ZuNavigator::tabBar(const char* objectName)
+{
+    ZuNavigator n;
+    n.kind = TabBar;
+    n.objectName = objectName;
+    n.containerSize = QSize();
+    return n;
+}
+
+ZuNavigator ZuNavigator::buttons(QString selectedStyle, QString normalStyle)
+{
+    ZuNavigator n;
+    n.kind = Buttons;
+    n.objectName = nullptr;
+    n.containerSize = QSize();
+    n.selectedStyle = std::move(selectedStyle);
+    n.normalStyle = std::move(normalStyle);
+    return n;
+}
+
+ZuNavigator ZuNavigator::none()
+{
+    ZuNavigator n;
+    n.kind = None;
+    n.objectName = nullptr;
+    n.containerSize = QSize();
+    return n;
+}
+
+QString ZuNavigator::guideListStyle()
+{
+    static const char* const lines[] = { "QListWidget", "{", "\tbackground:qlineargradient(spread:pad,",
+        "x1:0,y1:0,x2:0,y2:1,", "stop:0 #F2F2F2,", "stop:1 #C9E7FC);", "}", "QListWidget::item", "{",
+        "\tborder:1px solid white;", "\tcolor:#1694F1;", "}", "QListWidget::item:hover", "{",
+        "    show-decoration-selected:5;", "\tbackground:qlineargradient(spread:pad,", "x1:0,y1:0,x2:0,y2:1,",
+        "stop:0 #94CEFA,", "stop:1 #6ABBF7);", "\tborder:1px solid white;", "\tcolor:white;", "}",
+        "QListWidget::item:selected", "{", "\tbackground:qlineargradient(spread:pad,", "x1:0,y1:0,x2:0,y2:1,",
+        "stop:0 #1694F1,", "stop:1 #1694F1);", "    padding:0px;", "\tborder:1px solid white;", "\tcolor:white;", "}",
+        "QListWidget::item:selected:!active", "{", "\tbackground:qlineargradient(spread:pad,", "x1:0,y1:0,x2:0,y2:1,",
+        "stop:0 #1694F1,", "stop:1 #1694F1);", "\tborder:1px solid white;", "\tcolor:white;", "}" };
+    QStringList all;
+    for (const char* l : lines)
+        all << QLatin1String(l);
+    return all.join(QLatin1Char('\n'));
+}
+
+ZuChildSpec::ZuChildSpec(const char* listKey, const char* importKey)
+    : listKey(listKey)
+    , importKey(importKey)
+{
+}
+
+ZuChildSpec& ZuChildSpec::at(Order order, int r)
+{
+    rank[order] = r;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::importFormat(const char* f)
+{
+    format = f;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::retranslatedAs(const char* key)
+{
+    retranslatedKey = key;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::when(std::function<bool()> c)
+{
+    condition = std::move(c);
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::batchWhen(std::function<bool()> c)
+{
+    inBatch = std::move(c);
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::relayTelemetry()
+{
+    relay = true;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::forwardVersion()
+{
+    version = true;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::noProtocol()
+{
+    protocol = false;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::noHandler()
+{
+    handler = false;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::notExported()
+{
+    exported = false;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::notImported()
+{
+    imported = false;
+    return *this;
+}
+
+ZuChildSpec& ZuChildSpec::button(const char* objectName)
+{
+    buttonName = objectName;
+    return *this;
+}
+
+ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const ZuNavigator& navigator)
+    : m_container(container)
+    , m_context(context)
+    , m_nav(navigator)
+{
+    if (m_nav.containerSize.isValid()) {
+        container->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        container->resize(m_nav.containerSize);
+        container->setMinimumSize(m_nav.containerSize);
+        container->setMaximumSize(m_nav.containerSize);
+    }
+    switch (m_nav.kind) {
+    case ZuNavigator::List: {
+        const int height = m_nav.containerSize.isValid() ? m_nav.containerSize.height() : m_nav.holderSize.height();
+        m_list = new QListWidget(container);
+        m_list->setObjectName(QLatin1String(m_nav.objectName));
+        m_list->setGeometry(0, 0, m_nav.listWidth, height);
+        m_list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        m_list->setMinimumSize(m_nav.listWidth, height);
+        m_list->setMaximumSize(m_nav.listWidth, height);
+        m_list->setAutoFillBackground(false);
+        m_list->setStyleSheet(m_nav.styleSheet.isEmpty() ? ZuNavigator::guideListStyle() : m_nav.styleSheet);
+        m_list->setFrameShape(QFrame::NoFrame);
+        m_list->setFrameShadow(QFrame::Plain);
+        m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_list->setViewMode(QListView::IconMode);
+        m_list->setIconSize(m_nav.iconSize);
+        m_list->setMovement(QListView::Static);
+        m_list->setFocusPolicy(Qt::NoFocus);
+        auto* holder = new QWidget(container);
+        holder->setObjectName(QStringLiteral("horizontalLayoutWidget"));
+        holder->setGeometry(QRect(m_nav.holderPos, m_nav.holderSize));
+        auto* layout = new QHBoxLayout(holder);
+        layout->setObjectName(QStringLiteral("HLayout_PageIII"));
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_stack = new QStackedWidget(container);
+        layout->addWidget(m_stack);
+        QObject::connect(m_list, &QListWidget::currentItemChanged, container,
+            [this](QListWidgetItem* current, QListWidgetItem* previous) {
+                QListWidgetItem* item = current ? current : previous;
+                if (item) showRow(m_list->row(item));
+            });
+        break;
+    }
+    case ZuNavigator::TabBar: {
+        auto* layout = new QVBoxLayout(container);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_tabs = new QTabBar(container);
+        m_tabs->setObjectName(QLatin1String(m_nav.objectName));
+        layout->addWidget(m_tabs);
+        m_stack = new QStackedWidget(container);
+        layout->addWidget(m_stack, 1);
+        QObject::connect(m_tabs, &QTabBar::currentChanged, container, [this](int row) { showRow(row); });
+        break;
+    }
+    case ZuNavigator::Buttons: {
+        auto* layout = new QVBoxLayout(container);
+        layout->setObjectName(QStringLiteral("verticalLayout"));
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_buttonRow = new QWidget(container);
+        if (!m_nav.styleSheet.isEmpty()) m_buttonRow->setStyleSheet(m_nav.styleSheet);
+        auto* row = new QHBoxLayout(m_buttonRow);
+        row->setObjectName(QStringLiteral("horizontalLayout_2"));
+        row->setSpacing(0);
+        row->addStretch();
+        row->addStretch();
+        layout->addWidget(m_buttonRow);
+        m_stack = new QStackedWidget(container);
+        layout->addWidget(m_stack, 1);
+        break;
+    }
+    case ZuNavigator::None:
+        break;
+    }
+    if (m_stack) m_stack->setObjectName(QStringLiteral("stackedWidget"));
 }
 
 QString ZuContainerKit::text(const char* key) const
 {
-    return QCoreApplication::translate(m_context, key);
+    return key ? QCoreApplication::translate(m_context, key) : QString();
 }
 
-void ZuContainerKit::addPage(const ZuChildPage& child)
+int ZuContainerKit::add(const ZuChildPage& child)
 {
+    const int row = int(m_pages.size());
     m_pages.push_back(child);
-    m_list->addItem(text(child.listKey));
-    m_stack->addWidget(child.page);
-    if (m_list->currentRow() < 0) m_list->setCurrentRow(0);
+    const QString caption = text(child.spec.listKey);
+    if (m_list) {
+        auto* item = new QListWidgetItem;
+        QFont font(QString::fromUtf8("微软雅黑"), 10);
+        font.setWeight(QFont::Thin);
+        font.setItalic(false);
+        item->setData(Qt::FontRole, font);
+        item->setData(Qt::DisplayRole, caption);
+        item->setData(Qt::TextAlignmentRole, int(Qt::AlignHCenter | Qt::AlignVCenter));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setData(Qt::SizeHintRole, m_nav.entrySize);
+        m_list->addItem(item);
+    } else if (m_tabs) {
+        m_tabs->addTab(caption);
+    } else if (m_buttonRow) {
+        auto* b = new QPushButton(caption, m_buttonRow);
+        if (child.spec.buttonName) b->setObjectName(QLatin1String(child.spec.buttonName));
+        b->setFlat(true);
+        auto* row = static_cast<QHBoxLayout*>(m_buttonRow->layout());
+        row->insertWidget(row->count() - 1, b);
+        m_buttons.push_back(b);
+        QObject::connect(
+            b, &QPushButton::clicked, m_container, [this, row = int(m_buttons.size()) - 1] { setCurrent(row); });
+    }
+    if (m_stack) m_stack->addWidget(child.page);
+    if (current() < 0)
+        setCurrent(0);
+    else if (m_buttonRow)
+        showRow(current());
+    return row;
+}
+
+int ZuContainerKit::indexOf(const QWidget* page) const
+{
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i].page == page) return int(i);
+    return -1;
+}
+
+QAbstractButton* ZuContainerKit::button(int row) const
+{
+    return row >= 0 && row < int(m_buttons.size()) ? m_buttons[size_t(row)] : nullptr;
+}
+
+void ZuContainerKit::setHidden(int row, bool hidden)
+{
+    if (row < 0 || row >= int(m_pages.size())) return;
+    if (m_list) m_list->item(row)->setHidden(hidden);
+    if (m_tabs) m_tabs->setTabVisible(row, !hidden);
+    if (QAbstractButton* b = button(row)) b->setVisible(!hidden);
+    if (!hidden || current() != row) return;
+    for (int r = 0; r < int(m_pages.size()); ++r)
+        if (!isHidden(r)) {
+            setCurrent(r);
+            return;
+        }
+}
+
+bool ZuContainerKit::isHidden(int row) const
+{
+    if (row < 0 || row >= int(m_pages.size())) return true;
+    if (m_list) return m_list->item(row)->isHidden();
+    if (m_tabs) return !m_tabs->isTabVisible(row);
+    if (QAbstractButton* b = button(row)) return b->isHidden();
+    return false;
+}
+
+void ZuContainerKit::setCurrent(int row)
+{
+    if (row < 0 || row >= int(m_pages.size())) return;
+    if (m_list)
+        m_list->setCurrentRow(row);
+    else if (m_tabs)
+        m_tabs->setCurrentIndex(row);
+    showRow(row);
+}
+
+int ZuContainerKit::current() const
+{
+    if (m_list) return m_list->currentRow();
+    if (m_tabs) return m_tabs->currentIndex();
+    if (m_stack) return m_stack->count() > 0 ? m_stack->currentIndex() : -1;
+    return m_pages.empty() ? -1 : 0;
+}
+
+void ZuContainerKit::showRow(int row)
+{
+    if (m_stack && row >= 0 && row < m_stack->count()) m_stack->setCurrentIndex(row);
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setStyleSheet(int(i) == row ? m_nav.selectedStyle : m_nav.normalStyle);
+}
+
+std::vector<int> ZuContainerKit::ordered(ZuChildSpec::Order order) const
+{
+    std::vector<int> rows(m_pages.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = int(i);
+    auto rank = [&](int row) {
+        const int r = m_pages[size_t(row)].spec.rank[order];
+        return r < 0 ? row : r;
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    return rows;
 }
 
 void ZuContainerKit::setTaskHandler(IDownUpTaskHandler* handler)
 {
     for (const ZuChildPage& c : m_pages)
-        c.item->setTaskHandler(handler);
+        if (c.item) c.item->setTaskHandler(handler);
 }
 
 void ZuContainerKit::setTaskMode(DownUpTaskMode mode)
 {
-    for (const ZuChildPage& c : m_pages)
-        c.item->setTaskMode(mode);
+    for (int row : ordered(ZuChildSpec::BatchOrder))
+        if (DownUpTaskItem* item = m_pages[size_t(row)].item) item->setTaskMode(mode);
 }
 
-int ZuContainerKit::taskStepCount(bool isDownload) const
+int ZuContainerKit::taskStepCount(bool isDownload)
 {
     int sum = 0;
-    for (const ZuChildPage& c : m_pages)
-        sum += c.item->taskStepCount(isDownload);
+    for (int row : ordered(ZuChildSpec::BatchOrder)) {
+        ZuChildPage& c = m_pages[size_t(row)];
+        c.steps = countsInBatch(c) ? std::max(0, c.item->taskStepCount(isDownload)) : 0;
+        sum += c.steps;
+    }
     return sum;
 }
 
 bool ZuContainerKit::startTaskStep(bool isDownload, int step)
 {
     if (step < 0) return false;
-    for (const ZuChildPage& c : m_pages) {
-        const int count = c.item->taskStepCount(isDownload);
-        if (step < count) return c.item->startTaskStep(isDownload, step);
-        step -= count;
+    for (int row : ordered(ZuChildSpec::BatchOrder)) {
+        ZuChildPage& c = m_pages[size_t(row)];
+        if (step < c.steps) {
+            // The child reports its own outcome; the step was routed.
+            if (countsInBatch(c)) c.item->startTaskStep(isDownload, step);
+            return true;
+        }
+        step -= c.steps;
     }
     return false;
 }
 
 bool ZuContainerKit::saveParaToFile(QJsonObject& json)
 {
-    for (const ZuChildPage& c : m_pages)
-        c.page->saveParaToFile(json);
+    for (int row : ordered(ZuChildSpec::ExportOrder)) {
+        const ZuChildPage& c = m_pages[size_t(row)];
+        if (c.spec.exported) c.page->saveParaToFile(json);
+    }
     return true;
 }
+
+namespace {
+// "%1" and "%2" of format replaced at once (so a message holding "%1" stays as it is).
+QString fillFormat(const char* format, const QString& title, const QString& message)
+{
+    const QString f = QString::fromUtf8(format);
+    QString out;
+    for (int i = 0; i < f.size(); ++i) {
+        if (f[i] == QLatin1Char('%') && i + 1 < f.size()
+            && (f[i + 1] == QLatin1Char('1') || f[i + 1] == QLatin1Char('2'))) {
+            out += f[i + 1] == QLatin1Char('1') ? title : message;
+            ++i;
+        } else {
+            out += f[i];
+        }
+    }
+    return out;
+}
+} // namespace
 
 bool ZuContainerKit::loadParaFromFile(const QJsonObject& json, bool realLoad, QString& importMessage)
 {
     bool all = true;
-    for (const ZuChildPage& c : m_pages) {
+    for (int row : ordered(ZuChildSpec::ImportOrder)) {
+        const ZuChildPage& c = m_pages[size_t(row)];
+        if (!c.spec.imported) continue;
         if (c.clearImportState) c.clearImportState();
         if (c.page->loadParaFromFile(json, realLoad)) continue;
         all = false;
         if (c.markImportMissing) c.markImportMissing();
-        importMessage += QStringLiteral("  ") + text(c.importKey) + QLatin1Char(';');
-        if (c.importMessage) importMessage += QStringLiteral("  ") + c.importMessage();
+        importMessage
+            += fillFormat(c.spec.format, text(c.spec.importKey), c.importMessage ? c.importMessage() : QString());
     }
     return all;
 }
 
-void ZuContainerKit::retranslate()
+void ZuContainerKit::setEntryText(int row, const char* key)
 {
-    for (int i = 0; i < int(m_pages.size()); ++i) {
-        if (QListWidgetItem* item = m_list->item(i)) item->setText(text(m_pages[size_t(i)].listKey));
-        m_pages[size_t(i)].page->retranslate();
+    if (m_list) {
+        if (QListWidgetItem* item = m_list->item(row)) item->setData(Qt::DisplayRole, text(key));
+    } else if (m_tabs) {
+        m_tabs->setTabText(row, text(key));
+    } else if (QAbstractButton* b = button(row)) {
+        b->setText(text(key));
     }
 }
 
-ZuContainerPage::ZuContainerPage(QWidget* parent, MsgLooper* looper, const char* name)
-    : ZUPrivateWidget(parent, looper)
-    , m_children(this, name)
+void ZuContainerKit::retranslate()
 {
-    setObjectName(QLatin1String(name));
+    for (int row : ordered(ZuChildSpec::RetranslateOrder))
+        m_pages[size_t(row)].page->retranslate();
+    for (int row = 0; row < int(m_pages.size()); ++row) {
+        const ZuChildSpec& s = m_pages[size_t(row)].spec;
+        setEntryText(row, s.retranslatedKey ? s.retranslatedKey : s.listKey);
+    }
+}
+
+void ZuContainerKit::updateGNCVerType()
+{
+    for (int row : ordered(ZuChildSpec::VersionOrder)) {
+        const ZuChildPage& c = m_pages[size_t(row)];
+        if (c.spec.version) c.page->updateGNCVerType();
+    }
+}
+
+std::vector<ZuParaPageKit*> ZuContainerKit::kits() const
+{
+    std::vector<ZuParaPageKit*> all;
+    for (const ZuChildPage& c : m_pages) {
+        if (!c.kits) continue;
+        for (ZuParaPageKit* kit : c.kits())
+            if (kit) all.push_back(kit);
+    }
+    return all;
+}
+
+ZuContainerPage::ZuContainerPage(QWidget* parent, MsgLooper* looper, const char* name, const ZuNavigator& navigator)
+    : ZUPrivateWidget(parent, looper)
+    , m_children(this, name, navigator)
+{
+    if (objectName().isEmpty()) setObjectName(QLatin1String(name));
 }
 
 ZuContainerPage::~ZuContainerPage()
@@ -109,22 +470,33 @@ ZuContainerPage::~ZuContainerPage()
         looper()->removeMsgHandler(handler);
 }
 
-void ZuContainerPage::addPage(const ZuChildPage& child, IMsgHandler* handler)
+void ZuContainerPage::addPage(const ZuChildPage& child)
 {
-    m_children.addPage(child);
-    if (!handler || !looper()) return;
-    m_handlers.push_back(handler);
-    looper()->addMsgHandler(handler);
+    m_children.add(child);
+    if (child.spec.relay) {
+        const bool relayed = connect(this, SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)), child.page,
+            SLOT(onDispatchTelemetry(DispatchedTelemetryData&)));
+        Q_ASSERT_X(relayed, "ZuContainerPage::addPage", "the child has no onDispatchTelemetry slot");
+        Q_UNUSED(relayed);
+    }
+    if (!child.handler || !looper()) return;
+    m_handlers.push_back(child.handler);
+    looper()->addMsgHandler(child.handler);
+}
+
+void ZuContainerPage::switchContentWidget(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    QListWidgetItem* item = current ? current : previous;
+    if (item && m_children.list()) m_children.setCurrent(m_children.list()->row(item));
+}
+
+void ZuContainerPage::setChildHidden(QWidget* page, bool hidden)
+{
+    m_children.setHidden(m_children.indexOf(page), hidden);
 }
 
 void ZuContainerPage::setChildTaskHandler(IDownUpTaskHandler* handler)
 {
-    m_children.setTaskHandler(handler);
-}
-
-void ZuContainerPage::setTaskHandler(IDownUpTaskHandler* handler)
-{
-    DownUpTaskItem::setTaskHandler(handler);
     m_children.setTaskHandler(handler);
 }
 
@@ -147,6 +519,7 @@ bool ZuContainerPage::startTaskStep(bool isDownload, int step)
 
 bool ZuContainerPage::saveParaToFile(QJsonObject& json)
 {
+    ZUPrivateWidget::saveParaToFile(json);
     return m_children.saveParaToFile(json);
 }
 
@@ -159,4 +532,9 @@ bool ZuContainerPage::loadParaFromFile(QJsonObject json, bool bRealLoad)
 void ZuContainerPage::retranslate()
 {
     m_children.retranslate();
+}
+
+void ZuContainerPage::updateGNCVerType()
+{
+    m_children.updateGNCVerType();
 }

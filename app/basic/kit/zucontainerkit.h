@@ -1,91 +1,286 @@
 #pragma once
-// What a container page does for its child pages: a list of entries beside a stack, the
-// batch as the sum of the children's steps, export and import forwarded in list order with
-// the import messages of failing children joined, and retranslation.
+// What a container page does for its child pages. A container declares each child once with
+// addChild<Page>(ZuChildSpec(...)): the kit creates it with the looper (when its condition
+// holds), sets its advanced flag and protocol, registers its message handler, relays the
+// telemetry to it and puts it under the navigator (a list, a tab bar, a row of buttons, or
+// none). The batch is the sum of the children's steps, routed in the batch order; export,
+// import, retranslation and version notices go to the children in their own orders; failing
+// imports are joined in each child's message format. Hidden entries keep their rows, so a row
+// is always its page's stack index.
 #include "downuptask.h"
+#include "imsghandler.h"
+#include "msglooper.h"
+#include "zukeldroinstance.h"
 #include "zuprivatewidget.h"
 
 #include <QJsonObject>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-class IMsgHandler;
+class QAbstractButton;
 class QListWidget;
+class QListWidgetItem;
 class QStackedWidget;
+class QTabBar;
+class ZuParaPageKit;
+struct DispatchedTelemetryData;
 
+// How the entries are shown.
+struct ZuNavigator {
+    enum Kind {
+        List, // an entry list left of the stack
+        TabBar, // a tab bar above the stack
+        Buttons, // a row of flat buttons above the stack, one per child (ZuChildSpec::button)
+        None, // nothing shown: the container lays its children out itself
+    };
+    Kind kind = List;
+    const char* objectName = "listWidget_GuideII"; // list or tab bar
+    // List: the list at (0, 0), the stack's holder at holderPos; both as high as the container.
+    QSize containerSize { 900, 600 }; // fixed; empty: not fixed
+    int listWidth = 80;
+    QPoint holderPos { 81, 1 };
+    QSize holderSize { 821, 601 };
+    QSize entrySize { 80, 80 };
+    QSize iconSize { 80, 76 };
+    QString styleSheet; // list or buttons row; empty: the guide list's looks (list) or none
+    // Buttons: the selected and the other buttons' style sheets.
+    QString selectedStyle;
+    QString normalStyle;
+
+    static ZuNavigator guideList(const char* objectName, QPoint holderPos = QPoint(81, 1));
+    static ZuNavigator tabBar(const char* objectName);
+    static ZuNavigator buttons(QString selectedStyle, QString normalStyle);
+    static ZuNavigator none();
+    // The guide list's style sheet: gradient background, white-bordered blue entries.
+    static QString guideListStyle();
+};
+
+// What the container does with one child. Orders: children are visited by rank (ties in row
+// order); a child without a rank for an order has its row as rank.
+struct ZuChildSpec {
+    enum Order { BatchOrder, ExportOrder, ImportOrder, RetranslateOrder, VersionOrder, OrderCount };
+
+    // listKey: the entry's caption; importKey: names the child in the import message.
+    explicit ZuChildSpec(const char* listKey, const char* importKey = nullptr);
+
+    ZuChildSpec& at(Order order, int rank);
+    // Import message entry: "%1" the translated import key, "%2" the child's own message.
+    ZuChildSpec& importFormat(const char* format);
+    // The entry's caption from the first retranslation on.
+    ZuChildSpec& retranslatedAs(const char* key);
+    // Created only when the condition holds.
+    ZuChildSpec& when(std::function<bool()> condition);
+    // Counted and run in the batch only while the condition holds.
+    ZuChildSpec& batchWhen(std::function<bool()> condition);
+    // The container's readyDispatchTelemetry reaches the child's onDispatchTelemetry.
+    ZuChildSpec& relayTelemetry();
+    // The container's updateGNCVerType reaches the child.
+    ZuChildSpec& forwardVersion();
+    // The child is neither given the protocol nor registered with the looper.
+    ZuChildSpec& noProtocol();
+    ZuChildSpec& noHandler();
+    ZuChildSpec& notExported();
+    ZuChildSpec& notImported();
+    // Buttons navigator: the child's button.
+    ZuChildSpec& button(const char* objectName);
+
+    const char* listKey;
+    const char* importKey;
+    const char* retranslatedKey = nullptr;
+    const char* format = "  %1;  %2";
+    const char* buttonName = nullptr;
+    std::function<bool()> condition;
+    std::function<bool()> inBatch;
+    int rank[OrderCount] = { -1, -1, -1, -1, -1 };
+    bool relay = false;
+    bool version = false;
+    bool protocol = true;
+    bool handler = true;
+    bool exported = true;
+    bool imported = true;
+};
+
+// A child as the kit drives it; the operations a child does not have stay empty.
 struct ZuChildPage {
-    ZUPrivateWidget* page;
-    DownUpTaskItem* item;
-    const char* listKey; // entry in the list
-    const char* importKey; // names the page in the container's import message
+    ZuChildSpec spec { nullptr };
+    ZUPrivateWidget* page = nullptr;
+    DownUpTaskItem* item = nullptr; // null: takes no part in the batch
+    IMsgHandler* handler = nullptr; // registered while the container lives
     std::function<void()> clearImportState;
     std::function<void()> markImportMissing;
     std::function<QString()> importMessage;
+    std::function<std::vector<ZuParaPageKit*>()> kits;
+    int steps = 0; // of the last taskStepCount
 };
 
-// The entry of a page that keeps its import state itself (clearImportState, markImportMissing,
-// importMessage).
-template <class Page> ZuChildPage zuChildPage(Page* page, const char* listKey, const char* importKey)
-{
-    return { page, page, listKey, importKey, [page] { page->clearImportState(); },
-        [page] { page->markImportMissing(); }, [page] { return page->importMessage(); } };
-}
+namespace zuchild {
+template <class P, class = void> struct HasImportState : std::false_type {
+};
+template <class P>
+struct HasImportState<P,
+    std::void_t<decltype(std::declval<P&>().clearImportState()), decltype(std::declval<P&>().markImportMissing())>>
+    : std::true_type {
+};
+template <class P, class = void> struct HasImportMessage : std::false_type {
+};
+template <class P>
+struct HasImportMessage<P, std::void_t<decltype(QString(std::declval<const P&>().importMessage()))>> : std::true_type {
+};
+template <class P, class = void> struct HasImportMsg : std::false_type {
+};
+template <class P>
+struct HasImportMsg<P, std::void_t<decltype(QString(std::declval<const P&>().importMsg()))>> : std::true_type {
+};
+template <class P, class = void> struct HasKit : std::false_type {
+};
+template <class P>
+struct HasKit<P, std::enable_if_t<std::is_convertible<decltype(std::declval<const P&>().kit()), ZuParaPageKit*>::value>>
+    : std::true_type {
+};
+template <class P, class = void> struct HasKits : std::false_type {
+};
+template <class P>
+struct HasKits<P,
+    std::enable_if_t<
+        std::is_convertible<decltype(std::declval<const P&>().kits()), std::vector<ZuParaPageKit*>>::value>>
+    : std::true_type {
+};
+template <class P, class = void> struct HasSetProtocol : std::false_type {
+};
+template <class P>
+struct HasSetProtocol<P, std::void_t<decltype(std::declval<P&>().setProtocol(std::declval<ZUFcsProtocolBase*>()))>>
+    : std::true_type {
+};
+} // namespace zuchild
 
 class ZuContainerKit {
 public:
-    ZuContainerKit(QWidget* container, const char* context);
+    ZuContainerKit(QWidget* container, const char* context, const ZuNavigator& navigator = ZuNavigator());
 
-    void addPage(const ZuChildPage& child);
+    // Places the child under the navigator and keeps it; returns its row.
+    int add(const ZuChildPage& child);
     const std::vector<ZuChildPage>& pages() const { return m_pages; }
+    int indexOf(const QWidget* page) const;
+    // The entry stays in its row; a hidden current entry gives way to the first shown one.
+    void setHidden(int row, bool hidden);
+    bool isHidden(int row) const;
+    void setCurrent(int row);
+    int current() const;
+
     QListWidget* list() const { return m_list; }
+    QTabBar* tabBar() const { return m_tabs; }
+    QAbstractButton* button(int row) const;
     QStackedWidget* stack() const { return m_stack; }
+    const ZuNavigator& navigator() const { return m_nav; }
 
     void setTaskHandler(IDownUpTaskHandler* handler);
     void setTaskMode(DownUpTaskMode mode);
-    int taskStepCount(bool isDownload) const;
-    // Routes a container step to the child whose count covers it; false outside the sum.
+    // Sums the children's steps in the batch order and keeps each count for the routing.
+    int taskStepCount(bool isDownload);
+    // Routes a step by the counts of the last taskStepCount; false outside their sum.
     bool startTaskStep(bool isDownload, int step);
     bool saveParaToFile(QJsonObject& json);
-    // Appends "  " + the child's name + ";" and "  " + its message for each failing child.
+    // Joins the failing children's entries into importMessage; false when any child failed.
     bool loadParaFromFile(const QJsonObject& json, bool realLoad, QString& importMessage);
     void retranslate();
+    void updateGNCVerType();
+    // The kits of every child, nested containers included, in row order.
+    std::vector<ZuParaPageKit*> kits() const;
 
-private:
     QString text(const char* key) const;
 
+private:
+    std::vector<int> ordered(ZuChildSpec::Order order) const;
+    bool countsInBatch(const ZuChildPage& c) const { return c.item && (!c.spec.inBatch || c.spec.inBatch()); }
+    void showRow(int row);
+    void setEntryText(int row, const char* key);
+
+    QWidget* m_container;
     const char* m_context;
-    QListWidget* m_list;
-    QStackedWidget* m_stack;
+    ZuNavigator m_nav;
+    QListWidget* m_list = nullptr;
+    QTabBar* m_tabs = nullptr;
+    QWidget* m_buttonRow = nullptr;
+    std::vector<QAbstractButton*> m_buttons;
+    QStackedWidget* m_stack = nullptr;
     std::vector<ZuChildPage> m_pages;
 };
 
-// A container page: the kit's list and stack fill it, and the batch, export, import and
-// retranslation go to its children. Children that handle messages are registered with the
-// loop while the container lives.
+// A container page: its kit's navigator and stack fill it; batch, export, import,
+// retranslation and (where asked) version notices go to its children. Children that handle
+// messages are registered with the loop while the container lives.
 class ZuContainerPage : public ZUPrivateWidget, public DownUpTaskItem {
     Q_OBJECT
 public:
-    ZuContainerPage(QWidget* parent, MsgLooper* looper, const char* name);
+    ZuContainerPage(QWidget* parent, MsgLooper* looper, const char* name, const ZuNavigator& navigator = ZuNavigator());
     ~ZuContainerPage() override;
 
     void setChildTaskHandler(IDownUpTaskHandler* handler);
     QString importMsg() const { return m_importMessage; }
-    void setTaskHandler(IDownUpTaskHandler* handler) override;
     void setTaskMode(DownUpTaskMode mode) override;
     int taskStepCount(bool isDownload) override;
     bool startTaskStep(bool isDownload, int step) override;
     bool saveParaToFile(QJsonObject& json) override;
     bool loadParaFromFile(QJsonObject json, bool bRealLoad) override;
     void retranslate() override;
+    void updateGNCVerType() override;
 
     ZuContainerKit& children() { return m_children; }
+    const ZuContainerKit& children() const { return m_children; }
+    std::vector<ZuParaPageKit*> kits() const { return m_children.kits(); }
+    void setChildHidden(QWidget* page, bool hidden);
 
     bool importFlag = true;
 
+signals:
+    void readyDispatchTelemetry(DispatchedTelemetryData& data);
+
+public slots:
+    // The stack shows the row of current, or of previous when current is null.
+    void switchContentWidget(QListWidgetItem* current, QListWidgetItem* previous);
+
 protected:
-    void addPage(const ZuChildPage& child, IMsgHandler* handler = nullptr);
+    // Creates the child with (this, looper) when the spec's condition holds; null otherwise.
+    template <class Page> Page* addChild(const ZuChildSpec& spec)
+    {
+        if (spec.condition && !spec.condition()) return nullptr;
+        auto* page = new Page(this, looper());
+        adopt(spec, page);
+        return page;
+    }
+    // A child the container built itself.
+    template <class Page> void adopt(const ZuChildSpec& spec, Page* page)
+    {
+        ZuChildPage c;
+        c.spec = spec;
+        c.page = page;
+        if constexpr (std::is_base_of<DownUpTaskItem, Page>::value) c.item = page;
+        if constexpr (std::is_base_of<IMsgHandler, Page>::value)
+            if (spec.handler) c.handler = page;
+        if constexpr (zuchild::HasImportState<Page>::value) {
+            c.clearImportState = [page] { page->clearImportState(); };
+            c.markImportMissing = [page] { page->markImportMissing(); };
+        }
+        if constexpr (zuchild::HasImportMessage<Page>::value)
+            c.importMessage = [page] { return QString(page->importMessage()); };
+        else if constexpr (zuchild::HasImportMsg<Page>::value)
+            c.importMessage = [page] { return QString(page->importMsg()); };
+        if constexpr (zuchild::HasKits<Page>::value)
+            c.kits = [page] { return std::vector<ZuParaPageKit*>(page->kits()); };
+        else if constexpr (zuchild::HasKit<Page>::value)
+            c.kits = [page] { return std::vector<ZuParaPageKit*> { page->kit() }; };
+        page->setAdvancedFeature(ZuKeldroInstance::instance()->getAdvancedFeature());
+        if constexpr (zuchild::HasSetProtocol<Page>::value)
+            if (spec.protocol) page->setProtocol(looper() ? looper()->fcsProtocol() : nullptr);
+        addPage(c);
+    }
+    void addPage(const ZuChildPage& child);
 
 private:
     ZuContainerKit m_children;

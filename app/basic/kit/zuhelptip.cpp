@@ -37,6 +37,12 @@ void ZuHelpTip::toggle(QWidget* button, bool reloadOnly)
     if (!m_tip) {
         m_tip = new ZuMsgTipForm(m_page);
         if (m_height > 0) m_tip->setFixedHeight(m_height);
+        if (m_width > 0) m_tip->setFixedWidth(m_width);
+        if (m_maxHeight > 0) {
+            // The maximum wins over the tip's own minimum height.
+            m_tip->setMinimumHeight(qMin(m_tip->minimumHeight(), m_maxHeight));
+            m_tip->setMaximumHeight(m_maxHeight);
+        }
         m_tip->hide();
     }
     QFile file(resourceName());
@@ -45,7 +51,8 @@ void ZuHelpTip::toggle(QWidget* button, bool reloadOnly)
         return;
     }
     m_tip->setMsgTip(QString::fromUtf8(file.readAll()));
-    if (button) m_tip->move(button->x() + m_x - m_tip->width(), button->y() + m_y);
+    if (button)
+        m_tip->move(button->x() + m_x - m_tip->width(), button->y() + m_y + (m_addHeight ? m_tip->height() : 0));
     if (m_tip->isHidden() && !reloadOnly) {
         m_tip->show();
         m_tip->raise();

@@ -1,8 +1,9 @@
-#include "zuparapagekit.h"
 #include "zuparakit_p.h"
+#include "zuparapagekit.h"
 
 #include "zucontrols.h"
 #include "zucustommessagebox.h"
+#include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
 #include "zulogger.h"
@@ -10,58 +11,463 @@
 #include "ZUKVProtocol/zutelemetrylayout.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QJsonValue>
 #include <QPushButton>
+#include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace zukit;
 
 // Receiving, transfers and the batch steps of the kit.
 
+namespace {
+// The kit's shared texts, found by ZuParaPageKit::text after the page's context.
+[[maybe_unused]] const char* const kKitTexts[] = {
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgInfo"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgQuestion"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgMustSyncDataFirst"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgDownloadFailedTimeOut"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadFailedTimeOut"),
+};
+} // namespace
+
 // ---- receiving ----
+
+void ZuParaPageKit::initReceiving()
+{
+    m_port = new ZuRecordPort(this, &m_item, &m_stepMember, m_desc.options.queueSlots);
+    m_port->setSender([this](const MsgLooper::RequestBuilder& build) {
+        return m_page->looper() ? m_page->looper()->sendRequest(build) : false;
+    });
+    // Every request goes out through the port, which then takes the replies; a page with a
+    // listening structure takes them in any state.
+    m_sender = [this](const MsgLooper::RequestBuilder& build) {
+        m_port->arm(true);
+        return m_port->sendRequest(build);
+    };
+    const bool listening
+        = std::any_of(m_desc.structs.begin(), m_desc.structs.end(), [](const ZuParaStruct& st) { return st.listens; });
+    for (uchar id : receivedIds())
+        m_port->on(
+            id, [this](const uchar* rec) { onRecord(rec); }, listening);
+    connect(this, &ZuParaPageKit::transferEnded, this, &ZuParaPageKit::settleReceiving);
+    connect(this, &ZuParaPageKit::transferAbandoned, this, &ZuParaPageKit::settleReceiving);
+}
+
+void ZuParaPageKit::settleReceiving()
+{
+    for (const GroupRuntime& g : m_groups) {
+        if (g.transfer.state != PARA_TRANS_IDLE) return;
+    }
+    m_port->arm(false);
+}
 
 bool ZuParaPageKit::handOver(const tdu1* msg, int len, bool ok)
 {
-    return m_queue.pushPackage(msg, len, ok);
+    return m_port->handOver(msg, len, ok);
 }
 
 void ZuParaPageKit::readOne()
 {
-    ushort len = 0;
-    const uchar* p = m_queue.popFrame(len);
-    if (!p || len == 0) return;
-    // A box shown while a reply is handled runs the event loop, which pops again.
-    const QByteArray packet(reinterpret_cast<const char*>(p), len);
-    walk(raw(packet), packet.size());
+    m_port->readOne();
+    settleReceiving();
 }
 
 void ZuParaPageKit::walk(const uchar* packet, int len)
 {
-    if (!packet || !m_protocol || len < ZUTelemetry::RecordDataOffset) return;
-    const uchar n = ZUProtocolBase::getFrameNum(packet);
-    for (uchar i = 1; i < n; ++i) {
-        uchar size = 0;
-        const uchar* rec = ZUProtocolBase::getFrameAt(packet, i, size);
-        if (!rec || rec + 2 > packet + len || rec + 2 + rec[1] > packet + len) return;
-        onRecord(rec);
+    m_port->walk(packet, len);
+}
+
+std::vector<uchar> ZuParaPageKit::receivedIds() const
+{
+    std::vector<uchar> ids { uchar(ZUFcsProtocolBase::CtrlParaId), uchar(ZUFcsProtocolBase::CtrlParaAckId) };
+    for (const ZuParaStruct& st : m_desc.structs)
+        if (st.transport)
+            for (uchar id : { st.transport->replyId, st.transport->ackId })
+                if (id && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    return ids;
+}
+
+bool ZuParaPageKit::isReplyOf(int s, const uchar* rec) const
+{
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    if (st.transport) return rec[0] == st.transport->replyId && (!st.transport->matches || st.transport->matches(rec));
+    return rec[0] == ZUFcsProtocolBase::CtrlParaId && m_protocol->respondDownloadCtrlParaId(rec) == st.id;
+}
+
+bool ZuParaPageKit::isAckOf(int s, const uchar* rec) const
+{
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    if (st.transport) return rec[0] == st.transport->ackId && (!st.transport->matches || st.transport->matches(rec));
+    return rec[0] == ZUFcsProtocolBase::CtrlParaAckId && m_protocol->respondUploadCtrlParaId(rec) == st.id;
+}
+
+int ZuParaPageKit::parseReply(int s, const uchar* rec)
+{
+    std::memset(m_reply, 0, sizeof m_reply);
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    if (st.transport) return st.transport->parseReply ? st.transport->parseReply(m_protocol, rec, m_reply) : -1;
+    uint id = 0;
+    uint type = 0;
+    const int n = m_protocol->respondDownloadCtrlPara(id, type, rec, m_reply);
+    return n > 0 && int(type) == m_vehicleType ? n : -1;
+}
+
+// Dispatches one bounded command record: to the group whose request it answers, else to a
+// listening structure.
+void ZuParaPageKit::onRecord(const uchar* rec)
+{
+    if (!m_protocol) return;
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        const Transfer& t = m_groups[g].transfer;
+        if (t.state == PARA_TRANS_IDLE) continue;
+        const int s = structOfGroupChain(int(g));
+        if (t.state == PARA_TRANS_DOWNLOAD && isReplyOf(s, rec)) {
+            onDownloadReply(int(g), rec);
+            return;
+        }
+        if (t.state == PARA_TRANS_UPLOAD && isAckOf(s, rec)) {
+            onUploadAck(int(g), rec);
+            return;
+        }
+    }
+    for (size_t s = 0; s < m_desc.structs.size(); ++s) {
+        if (!m_desc.structs[s].listens || !isReplyOf(int(s), rec)) continue;
+        const int n = parseReply(int(s), rec);
+        if (n > 0) apply(int(s), m_reply, n, true);
+        return;
     }
 }
 
-void ZuParaPageKit::onRecord(const uchar* rec)
+// ---- timers ----
+
+namespace {
+class QtTransferTimer : public ZuTransferTimer {
+public:
+    QtTransferTimer(QObject* context, std::function<void()> fire)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, context, std::move(fire));
+    }
+    void start(int ms) override { m_timer.start(ms); }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+} // namespace
+
+void ZuParaPageKit::createTimers()
 {
-    if (rec[0] == ZUFcsProtocolBase::CtrlParaId && m_state == PARA_TRANS_DOWNLOAD
-        && m_protocol->respondDownloadCtrlParaId(rec) == m_currentId)
-        onDownloadReply(rec);
-    else if (rec[0] == ZUFcsProtocolBase::CtrlParaAckId && m_state == PARA_TRANS_UPLOAD
-        && m_protocol->respondUploadCtrlParaId(rec) == m_currentId)
-        onUploadAck(rec);
+    m_groupTimers.resize(m_groups.size());
+    if (m_timersInjected) return;
+    if (m_desc.options.timer && !m_timer) m_timer = std::make_unique<QtTransferTimer>(this, [this] { onTimeout(); });
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        const auto& own = m_desc.groups[g].options;
+        if (own && own->timer && !m_groupTimers[g])
+            m_groupTimers[g] = std::make_unique<QtTransferTimer>(this, [this, g] { onTimeout(int(g)); });
+    }
+}
+
+void ZuParaPageKit::setTimer(std::unique_ptr<ZuTransferTimer> timer)
+{
+    m_timer = std::move(timer);
+    m_groupTimers.clear();
+    m_groupTimers.resize(m_groups.size());
+    m_timersInjected = true;
+}
+
+void ZuParaPageKit::setTimer(int group, std::unique_ptr<ZuTransferTimer> timer)
+{
+    if (group < 0 || group >= int(m_groups.size())) return;
+    m_groupTimers.resize(m_groups.size());
+    m_groupTimers[size_t(group)] = std::move(timer);
+    m_timersInjected = true;
+}
+
+ZuTransferTimer* ZuParaPageKit::timerOf(int group) const
+{
+    if (group >= 0 && size_t(group) < m_groupTimers.size() && m_groupTimers[size_t(group)])
+        return m_groupTimers[size_t(group)].get();
+    return m_timer.get();
+}
+
+bool ZuParaPageKit::timed(int group) const
+{
+    const ZuTransferOptions& o = optionsOf(group);
+    return o.timer && (!o.timerManualOnly || m_item.taskMode() == DOWNUP_TASK_MANUAL);
+}
+
+void ZuParaPageKit::startTimer(int group)
+{
+    ZuTransferTimer* timer = timerOf(group);
+    if (!timer || !timed(group)) return;
+    if (timer == m_timer.get()) m_timerOwner = group;
+    timer->start(optionsOf(group).timeoutMs);
+}
+
+void ZuParaPageKit::stopTimer(int group)
+{
+    ZuTransferTimer* timer = timerOf(group);
+    if (!timer) return;
+    // The shared timer may run for another group now.
+    if (timer == m_timer.get() && m_timerOwner >= 0 && m_timerOwner != group) return;
+    timer->stop();
+}
+
+// ---- gating ----
+
+bool ZuGate::allows(int vehicleType, const tVer& version) const
+{
+    if (!vehicles.empty() && std::find(vehicles.begin(), vehicles.end(), vehicleType) == vehicles.end()) return false;
+    if (hasSince
+        && (version.firmwareType == zuversion::kUnknownType || !zuversion::atLeast(version, major, minor, patch)))
+        return false;
+    return !when || when(vehicleType, version);
+}
+
+int ZuParaStruct::sizeOn(const tVer& version) const
+{
+    if (version.firmwareType == zuversion::kUnknownType) return size;
+    int result = size;
+    const ShortForm* best = nullptr;
+    for (const ShortForm& f : shortForms) {
+        if (zuversion::compare(version, f.major, f.minor, f.patch) >= 0) continue;
+        const tVer at { 0, f.major, f.minor, f.patch };
+        if (!best || zuversion::compare(at, best->major, best->minor, best->patch) < 0) {
+            best = &f;
+            result = f.size;
+        }
+    }
+    return result;
+}
+
+bool ZuParaPageKit::fieldActive(int s, int f) const
+{
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    const ZuParaField& field = st.fields[size_t(f)];
+    if (!field.gate.allows(m_vehicleType, m_version)) return false;
+    return field.derived || field.offset + field.wireBytes() <= activeSize(s);
+}
+
+bool ZuParaPageKit::groupActive(int group) const
+{
+    return group >= 0 && group < int(m_desc.groups.size())
+        && m_desc.groups[size_t(group)].gate.allows(m_vehicleType, m_version);
+}
+
+void ZuParaPageKit::setVersion(const tVer& version)
+{
+    m_version = version;
+    applyGates();
+}
+
+void ZuParaPageKit::applyGates()
+{
+    for (size_t s = 0; s < m_structs.size(); ++s) {
+        const ZuParaStruct& st = m_desc.structs[s];
+        for (size_t f = 0; f < st.fields.size(); ++f) {
+            if (!st.fields[f].gate.isSet() && st.shortForms.empty()) continue;
+            const bool on = fieldActive(int(s), int(f));
+            const FieldRuntime& rt = m_structs[s].fields[f];
+            for (QWidget* w :
+                { fieldWidget(int(s), int(f)), static_cast<QWidget*>(rt.caption), static_cast<QWidget*>(rt.range) })
+                if (w) w->setVisible(on);
+        }
+    }
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        if (!m_desc.groups[g].gate.isSet()) continue;
+        const bool on = groupActive(int(g));
+        const GroupRuntime& rt = m_groups[g];
+        for (QWidget* w : { rt.box, static_cast<QWidget*>(rt.dot), static_cast<QWidget*>(rt.download),
+                 static_cast<QWidget*>(rt.upload) })
+            if (w) w->setVisible(on);
+    }
+}
+
+// ---- record families ----
+
+ZuRecordFamily ZuRecordFamily::ofCatalogue(const char* keyText, const char* object, const char* prefix)
+{
+    ZuRecordFamily f;
+    const QString wanted = QLatin1String(keyText);
+    for (const zucat::ChannelFamily& c : zucat::channelFamilies()) {
+        const QString text = QLatin1String(c.keyText);
+        if (text == wanted || text == QLatin1String(zucat::kKeyPrefix) + wanted) {
+            f.catalogue = &c;
+            f.keyText = c.keyText;
+            f.count = c.count;
+        }
+    }
+    f.object = object;
+    f.prefix = prefix;
+    return f;
+}
+
+ZuRecordFamily ZuRecordFamily::idRange(
+    int firstId, int count, const char* keyText, const char* object, const char* prefix)
+{
+    ZuRecordFamily f;
+    f.keyText = keyText;
+    f.firstId = firstId;
+    f.count = count;
+    f.object = object;
+    f.prefix = prefix;
+    return f;
+}
+
+int ZuRecordFamily::wireId(int channel) const
+{
+    if (channel < 1 || channel > count) return -1;
+    if (catalogue) return zucat::channelWireId(*catalogue, channel);
+    return firstId + channel - 1;
+}
+
+QString ZuRecordFamily::key(int channel) const
+{
+    if (catalogue) return QString::fromStdString(zucat::channelKey(*catalogue, channel));
+    QString text = QLatin1String(keyText ? keyText : "");
+    if (!text.startsWith(QLatin1String(zucat::kKeyPrefix))) text.prepend(QLatin1String(zucat::kKeyPrefix));
+    return text.replace(QLatin1String("%1"), QString::number(channel));
+}
+
+void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
+{
+    m_desc.structs[size_t(s)].id = wireId;
+    StructRuntime& rt = m_structs[size_t(s)];
+    rt.key = key;
+    if (isOwnCopy(s)) return;
+    QByteArray probe(m_desc.structs[size_t(s)].size, '\0');
+    bool valid = false;
+    rt.filled = registry().copyParaData(registryKey(s), raw(probe), probe.size(), &valid) && valid;
+}
+
+bool ZuParaPageKit::showChannel(int s, int channel)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family || desc.family->wireId(channel) < 0) return false;
+    m_structs[size_t(s)].channel = channel;
+    repoint(s, desc.family->wireId(channel), desc.family->key(channel));
+    QByteArray bytes(desc.size, '\0');
+    if (registry().copyParaData(registryKey(s), raw(bytes), desc.size)) showWithoutSync(s, bytes);
+    return true;
+}
+
+void ZuParaPageKit::setChannelCount(int s, int count)
+{
+    ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family) return;
+    desc.family->count = desc.family->catalogue ? qBound(0, count, desc.family->catalogue->count) : qMax(0, count);
+    if (m_structs[size_t(s)].channel > desc.family->count) showChannel(s, 1);
+}
+
+bool ZuParaPageKit::showWithoutSync(int s, const QByteArray& bytes)
+{
+    if (bytes.size() != m_desc.structs[size_t(s)].size) return false;
+    showFields(s, bytes);
+    m_structs[size_t(s)].copy = bytes;
+    return true;
+}
+
+void ZuParaPageKit::writeFamily(int s, QJsonObject& json) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const ZuRecordFamily& f = *desc.family;
+    QJsonObject object;
+    object.insert(QStringLiteral("VerNo"), 1);
+    for (int n = 1; n <= f.count; ++n) {
+        QByteArray bytes(desc.size, '\0');
+        if (!registry().copyParaData(f.key(n), raw(bytes), desc.size)) continue;
+        QJsonObject channel;
+        for (const ZuRecordFamily::Member& m : f.members) {
+            const ZuParaField& field = desc.fields[size_t(m.field)];
+            const double v = zuwire::read(raw(bytes) + field.offset, field.wire);
+            channel.insert(QLatin1String(m.name),
+                zuwire::isFloat(field.wire) ? QString::number(v, 'g', 9) : QString::number(qint64(v)));
+        }
+        object.insert(QLatin1String(f.prefix) + QString::number(n), channel);
+    }
+    json.insert(QLatin1String(f.object), object);
+}
+
+namespace {
+// A member of a family channel object: decimal text (or a JSON number) that the wire type holds.
+bool memberValue(const QJsonValue& value, ZuWire wire, double& out)
+{
+    bool ok = value.isDouble();
+    out = value.toDouble();
+    if (value.isString()) out = value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(out)) return false;
+    if (zuwire::isFloat(wire)) return true;
+    return out == std::trunc(out) && out >= zuwire::lowest(wire) && out <= zuwire::highest(wire);
+}
+} // namespace
+
+bool ZuParaPageKit::readFamily(int s, const QJsonObject& json, bool realLoad)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const ZuRecordFamily& f = *desc.family;
+    bool found = false;
+    const QJsonObject object = zuconv::findObject(json, QLatin1String(f.object), &found);
+    if (!found || object.isEmpty()) return false;
+    std::vector<QByteArray> rows;
+    for (int n = 1; n <= f.count; ++n) {
+        const QJsonValue channel = object.value(QLatin1String(f.prefix) + QString::number(n));
+        if (!channel.isObject()) return false;
+        QByteArray bytes(desc.size, '\0');
+        registry().copyParaData(f.key(n), raw(bytes), desc.size);
+        for (const ZuRecordFamily::Member& m : f.members) {
+            const ZuParaField& field = desc.fields[size_t(m.field)];
+            double v = 0;
+            if (!memberValue(channel.toObject().value(QLatin1String(m.name)), field.wire, v)) return false;
+            zuwire::write(raw(bytes) + field.offset, field.wire, v);
+        }
+        rows.push_back(bytes);
+    }
+    if (!realLoad) return true;
+    for (int n = 1; n <= f.count; ++n)
+        registry().setParaData(f.key(n), raw(rows[size_t(n - 1)]), desc.size);
+    showChannel(s, m_structs[size_t(s)].channel);
+    ZUPrivateWidget::updateGroupState(m_groups[size_t(desc.group)].box, m_structs[size_t(s)].groupOk, true);
+    return true;
 }
 
 // ---- transfers ----
 
+const ZuTransferOptions& ZuParaPageKit::optionsOf(int group) const
+{
+    if (group >= 0 && group < int(m_desc.groups.size()) && m_desc.groups[size_t(group)].options)
+        return *m_desc.groups[size_t(group)].options;
+    return m_desc.options;
+}
+
+const ZuTransferLog& ZuParaPageKit::logOf(int group) const
+{
+    if (group >= 0 && group < int(m_desc.groups.size()) && m_desc.groups[size_t(group)].log)
+        return *m_desc.groups[size_t(group)].log;
+    return m_desc.log;
+}
+
+const ZuParaPageKit::Transfer& ZuParaPageKit::transferOf(int group) const
+{
+    const int g = group < 0 ? m_group : group;
+    if (g < 0 || g >= int(m_groups.size())) return m_idle;
+    return m_groups[size_t(g)].transfer;
+}
+
+int ZuParaPageKit::currentId(int group) const
+{
+    return group < 0 ? m_currentId : transferOf(group).currentId;
+}
+
 bool ZuParaPageKit::inBatch() const
 {
-    return m_item.taskHandler() && m_item.taskMode() != DOWNUP_TASK_MANUAL;
+    return !m_desc.noBatch && m_item.taskHandler() && m_item.taskMode() != DOWNUP_TASK_MANUAL;
 }
 
 const char* ZuParaPageKit::batchTag() const
@@ -89,6 +495,11 @@ QString formatLog(const char* fmt, const char* first, const char* second, int id
     if (texts == 1) return QString::asprintf(fmt, first);
     return QString::asprintf(fmt, unsigned(id));
 }
+
+bool isDebug(ZuTransferLog::Level level)
+{
+    return level == ZuTransferLog::Debug;
+}
 } // namespace
 
 void ZuParaPageKit::setGroupButtonsEnabled(bool on)
@@ -99,132 +510,226 @@ void ZuParaPageKit::setGroupButtonsEnabled(bool on)
     }
 }
 
+// A chained or timed transfer ended: the buttons come back once no other one runs.
+void ZuParaPageKit::updateChainLock()
+{
+    for (const GroupRuntime& g : m_groups)
+        if (g.transfer.chainRunning) return;
+    if (!inBatch()) setGroupButtonsEnabled(true);
+}
+
 void ZuParaPageKit::startDownload(int group)
 {
-    if (group < 0 || group >= int(m_groups.size())) return;
+    if (!groupActive(group) || m_desc.groups[size_t(group)].chain.empty()) return;
+    Transfer& t = m_groups[size_t(group)].transfer;
+    if (t.state != PARA_TRANS_IDLE) stopTimer(group);
     m_group = group;
-    m_chain = m_desc.groups[size_t(group)].chain;
-    m_position = 0;
-    m_retries = 0;
-    m_refused = false;
-    m_downloading = true;
-    m_state = PARA_TRANS_DOWNLOAD;
-    m_chainRunning = m_chain.size() > 1 || m_desc.options.timer;
-    if (m_chainRunning) setGroupButtonsEnabled(false);
-    if (m_desc.log.downloadRequest)
-        logLine(true, true, formatLog(m_desc.log.downloadRequest, batchTag(), nullptr, m_chain.front()));
-    sendCurrent();
+    t = Transfer();
+    t.chain = m_desc.groups[size_t(group)].chain;
+    t.downloading = true;
+    t.state = PARA_TRANS_DOWNLOAD;
+    t.chainRunning = t.chain.size() > 1 || timed(group);
+    if (t.chainRunning) setGroupButtonsEnabled(false);
+    const ZuTransferLog& log = logOf(group);
+    if (log.downloadRequest)
+        logLine(isDebug(log.downloadRequestLevel), true,
+            formatLog(log.downloadRequest, batchTag(), nullptr, m_desc.structs[size_t(t.chain.front())].id));
+    sendCurrent(group);
 }
 
 void ZuParaPageKit::startUpload(int group)
 {
-    if (group < 0 || group >= int(m_groups.size())) return;
+    if (!groupActive(group) || m_desc.groups[size_t(group)].chain.empty()) return;
     const std::vector<int>& chain = m_desc.groups[size_t(group)].chain;
     bool permitted = true;
     for (int s : chain)
         permitted = permitted && isUploadable(s);
-    if (m_desc.log.uploadRequest)
-        logLine(true, true, formatLog(m_desc.log.uploadRequest, permitted ? "Permit" : "Forbidden", batchTag(), 0));
+    const ZuTransferLog& log = logOf(group);
+    if (log.uploadRequest)
+        logLine(isDebug(log.uploadRequestLevel), true,
+            formatLog(log.uploadRequest, permitted ? "Permit" : "Forbidden", batchTag(), 0));
     if (!permitted) {
+        if (inBatch() && optionsOf(group).forbiddenInBatch == ZuTransferOptions::ReportAtOnce) {
+            report(false);
+            flash(group, false);
+            emit transferEnded(group, false, false);
+            return;
+        }
         ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text("MsgMustSyncDataFirst"));
         return;
     }
+    Transfer& t = m_groups[size_t(group)].transfer;
+    if (t.state != PARA_TRANS_IDLE) stopTimer(group);
     m_group = group;
-    m_chain = chain;
-    m_position = 0;
-    m_retries = 0;
-    m_refused = false;
-    m_downloading = false;
-    m_state = PARA_TRANS_UPLOAD;
-    m_chainRunning = m_chain.size() > 1 || m_desc.options.timer;
-    if (m_chainRunning) setGroupButtonsEnabled(false);
-    sendCurrent();
+    t = Transfer();
+    t.chain = chain;
+    t.downloading = false;
+    t.state = PARA_TRANS_UPLOAD;
+    t.chainRunning = t.chain.size() > 1 || timed(group);
+    if (t.chainRunning) setGroupButtonsEnabled(false);
+    sendCurrent(group);
 }
 
 // Sends the request of the chain position in the transfer's direction and starts the timer.
-void ZuParaPageKit::sendCurrent()
+// An upload keeps the bytes it sent: they are what an acceptance stores.
+void ZuParaPageKit::sendCurrent(int group)
 {
-    const int s = structOfGroupChain();
+    Transfer& t = m_groups[size_t(group)].transfer;
+    const int s = structOfGroupChain(group);
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    t.currentId = desc.id;
     m_currentId = desc.id;
     const uint id = uint(desc.id);
     const uint type = uint(m_vehicleType);
-    if (m_state == PARA_TRANS_DOWNLOAD) {
+    if (t.state == PARA_TRANS_DOWNLOAD && desc.transport) {
+        const ZuTransport tr = *desc.transport;
+        m_sender([tr](ZUFcsProtocolBase* p, uchar& len) {
+            return tr.request ? tr.request(p, tr.selector, len) : static_cast<const uchar*>(nullptr);
+        });
+    } else if (t.state == PARA_TRANS_DOWNLOAD) {
         m_sender([id, type](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, type, len); });
     } else {
-        QByteArray bytes;
-        if (!collect(s, bytes)) {
-            endSequence(false);
-            return;
+        // A resend after a time-out or a wrong reply repeats the bytes sent; a resend after a
+        // refusal takes the restored values.
+        const bool first = t.retries == 0 && t.wrong == 0 && !t.refused;
+        QByteArray bytes = first || t.refused ? QByteArray() : t.sent;
+        if (bytes.isEmpty()) {
+            if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
+                endSequence(group, false);
+                return;
+            }
+            // The firmware's form of the structure.
+            bytes.truncate(activeSize(s));
+            if (first && !passPreUpload(s, bytes)) {
+                endSequence(group, false);
+                return;
+            }
         }
-        m_sender([id, type, bytes](ZUFcsProtocolBase* p, uchar& len) {
-            return p->uploadCtrlPara(id, type, raw(bytes), uchar(bytes.size()), len);
-        });
+        t.sent = bytes;
+        if (desc.transport) {
+            const ZuTransport tr = *desc.transport;
+            m_sender([tr, bytes](ZUFcsProtocolBase* p, uchar& len) {
+                return tr.upload ? tr.upload(p, tr.selector, raw(bytes), bytes.size(), len)
+                                 : static_cast<const uchar*>(nullptr);
+            });
+        } else {
+            m_sender([id, type, bytes](ZUFcsProtocolBase* p, uchar& len) {
+                return p->uploadCtrlPara(id, type, raw(bytes), uchar(bytes.size()), len);
+            });
+        }
     }
-    if (m_desc.options.timer && m_timer) m_timer->start(m_desc.options.timeoutMs);
+    startTimer(group);
 }
 
-void ZuParaPageKit::onDownloadReply(const uchar* record)
+bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes)
 {
-    std::memset(m_reply, 0, sizeof m_reply);
-    uint id = 0;
-    uint type = 0;
-    const int n = m_protocol->respondDownloadCtrlPara(id, type, record, m_reply);
-    if (n <= 0 || int(type) != m_vehicleType) return;
-    if (m_timer) m_timer->stop();
-    const bool ok = apply(structOfGroupChain(), m_reply, n, true);
+    if (!m_desc.preUpload) return true;
+    const int size = bytes.size();
+    const ZuUploadVerdict verdict = m_desc.preUpload(s, bytes);
+    if (bytes.size() != size) return false;
+    switch (verdict.kind) {
+    case ZuUploadVerdict::Send:
+        return true;
+    case ZuUploadVerdict::Refuse:
+        if (verdict.textKey && !inBatch())
+            ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(verdict.textKey));
+        return false;
+    case ZuUploadVerdict::Ask:
+        return ZuCustomMessageBox::question(nullptr, text("MsgQuestion"), text(verdict.textKey))
+            == QDialogButtonBox::Yes;
+    }
+    return false;
+}
+
+bool ZuParaPageKit::retryWrong(int group)
+{
+    const ZuTransferOptions& o = optionsOf(group);
+    Transfer& t = m_groups[size_t(group)].transfer;
+    const bool allowed = o.maxWrongReplies < 0 ? ++t.retries <= o.maxRetries : ++t.wrong <= o.maxWrongReplies;
+    if (!allowed) return false;
+    if (o.flash == ZuTransferOptions::EachAttempt) flash(group, false);
+    t.state = t.downloading ? PARA_TRANS_DOWNLOAD : PARA_TRANS_UPLOAD;
+    sendCurrent(group);
+    return true;
+}
+
+void ZuParaPageKit::onDownloadReply(int group, const uchar* record)
+{
+    const int n = parseReply(structOfGroupChain(group), record);
+    if (n <= 0) return;
+    stopTimer(group);
+    Transfer& t = m_groups[size_t(group)].transfer;
+    const ZuTransferLog& log = logOf(group);
+    const bool ok = apply(structOfGroupChain(group), m_reply, n, true);
     if (ok) {
-        if (m_desc.log.downloadOk)
-            logLine(true, false, formatLog(m_desc.log.downloadOk, batchTag(), nullptr, m_currentId));
-        m_retries = 0;
-        m_state = PARA_TRANS_IDLE;
-        if (++m_position < int(m_chain.size())) {
-            m_state = PARA_TRANS_DOWNLOAD;
-            sendCurrent();
+        if (log.downloadOk)
+            logLine(isDebug(log.downloadOkLevel), false, formatLog(log.downloadOk, batchTag(), nullptr, t.currentId));
+        t.retries = 0;
+        t.wrong = 0;
+        t.state = PARA_TRANS_IDLE;
+        if (++t.position < int(t.chain.size())) {
+            t.state = PARA_TRANS_DOWNLOAD;
+            sendCurrent(group);
         } else {
-            endSequence(true);
+            endSequence(group, true);
         }
         return;
     }
-    if (m_desc.log.downloadFailed)
-        logLine(false, false, formatLog(m_desc.log.downloadFailed, batchTag(), nullptr, m_currentId));
-    if (m_desc.options.timer) {
-        if (++m_retries > m_desc.options.maxRetries)
-            endSequence(false);
-        else
-            sendCurrent();
+    if (log.downloadFailed)
+        logLine(
+            isDebug(log.downloadFailedLevel), false, formatLog(log.downloadFailed, batchTag(), nullptr, t.currentId));
+    if (timed(group)) {
+        if (!retryWrong(group)) endSequence(group, false);
         return;
     }
-    endSequence(false);
-    if (m_desc.options.failedDownload == ZuTransferOptions::StayDownloading) m_state = PARA_TRANS_DOWNLOAD;
+    // Staying in the download state keeps the failed structure's position, so that a late
+    // reply of its id lands in that structure.
+    const int at = t.position;
+    endSequence(group, false);
+    if (optionsOf(group).failedDownload == ZuTransferOptions::StayDownloading) {
+        t.state = PARA_TRANS_DOWNLOAD;
+        t.position = at;
+    }
 }
 
-void ZuParaPageKit::onUploadAck(const uchar* record)
+void ZuParaPageKit::onUploadAck(int group, const uchar* record)
 {
-    m_state = PARA_TRANS_IDLE;
-    std::memset(m_reply, 0, sizeof m_reply);
-    uint id = 0;
-    uint type = 0;
-    const int r = m_protocol->respondUploadCtrlPara(id, type, record, m_reply);
-    if (m_timer) m_timer->stop();
-    if (r <= 0 || int(type) != m_vehicleType) {
-        endSequence(false);
+    Transfer& t = m_groups[size_t(group)].transfer;
+    t.state = PARA_TRANS_IDLE;
+    const int s = structOfGroupChain(group);
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    int result = -1;
+    if (st.transport) {
+        if (st.transport->parseAck) result = st.transport->parseAck(m_protocol, record);
+    } else {
+        std::memset(m_reply, 0, sizeof m_reply);
+        uint id = 0;
+        uint type = 0;
+        const int r = m_protocol->respondUploadCtrlPara(id, type, record, m_reply);
+        if (r > 0 && int(type) == m_vehicleType) result = m_reply[0];
+    }
+    stopTimer(group);
+    if (result < 0) {
+        endSequence(group, false);
         return;
     }
-    const int s = structOfGroupChain();
-    const bool accepted = m_reply[0] == 0;
-    if (m_desc.log.uploadResult)
-        logLine(false, false,
-            formatLog(m_desc.log.uploadResult, accepted ? "Successful" : "Failed", batchTag(), m_currentId));
-    if (accepted && !m_refused) {
-        QByteArray bytes;
-        if (collect(s, bytes)) apply(s, raw(bytes), bytes.size(), true);
-        m_retries = 0;
-        if (++m_position < int(m_chain.size())) {
-            m_state = PARA_TRANS_UPLOAD;
-            sendCurrent();
+    const ZuTransferOptions& o = optionsOf(group);
+    const ZuTransferLog& log = logOf(group);
+    const bool accepted = result == 0;
+    if (log.uploadResult)
+        logLine(isDebug(log.uploadResultLevel), false,
+            formatLog(log.uploadResult, accepted ? "Successful" : "Failed", batchTag(), t.currentId));
+    if (accepted && !t.refused) {
+        // The controller holds what was sent, not what the widgets show now.
+        const QByteArray sent = t.sent;
+        apply(s, raw(sent), sent.size(), true);
+        t.retries = 0;
+        t.wrong = 0;
+        if (++t.position < int(t.chain.size())) {
+            t.state = PARA_TRANS_UPLOAD;
+            sendCurrent(group);
         } else {
-            endSequence(true);
+            endSequence(group, true);
         }
         return;
     }
@@ -232,50 +737,78 @@ void ZuParaPageKit::onUploadAck(const uchar* record)
         QByteArray last;
         if (restoreConfirmed(s, last)) apply(s, raw(last), last.size(), true);
     }
-    if (m_desc.options.refusal == ZuTransferOptions::ResendRestoredThenFail && !accepted
-        && ++m_retries <= m_desc.options.maxRetries) {
-        m_refused = true;
-        m_state = PARA_TRANS_UPLOAD;
-        sendCurrent();
-        return;
+    if (o.refusal == ZuTransferOptions::ResendRestoredThenFail && !accepted) {
+        const bool wasRefused = t.refused;
+        t.refused = true;
+        if (retryWrong(group)) return;
+        t.refused = wasRefused;
     }
-    const bool box = !accepted && m_desc.options.refusedTextKey && !inBatch();
-    endSequence(false);
-    if (box) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(m_desc.options.refusedTextKey));
+    const bool box = !accepted && o.refusedTextKey && !inBatch();
+    endSequence(group, false);
+    if (box) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(o.refusedTextKey));
 }
 
 void ZuParaPageKit::onTimeout()
 {
-    if (m_timer) m_timer->stop();
-    if (m_state == PARA_TRANS_IDLE) return;
-    if (m_retries < m_desc.options.maxRetries) {
-        ++m_retries;
-        sendCurrent();
-        return;
-    }
-    const int group = m_group;
-    m_state = PARA_TRANS_IDLE;
-    m_position = 0;
-    m_chainRunning = false;
-    if (group >= 0 && !m_desc.groups[size_t(group)].chain.empty())
-        m_currentId = m_desc.structs[size_t(m_desc.groups[size_t(group)].chain.front())].id;
-    if (!inBatch()) setGroupButtonsEnabled(true);
-    emit transferAbandoned(group);
+    if (m_timerOwner >= 0) onTimeout(m_timerOwner);
 }
 
-void ZuParaPageKit::endSequence(bool ok)
+void ZuParaPageKit::onTimeout(int group)
 {
-    if (m_timer) m_timer->stop();
-    m_state = PARA_TRANS_IDLE;
-    m_position = 0;
-    m_refused = false;
+    if (group < 0 || group >= int(m_groups.size())) return;
+    if (ZuTransferTimer* timer = timerOf(group)) timer->stop();
+    Transfer& t = m_groups[size_t(group)].transfer;
+    if (t.state == PARA_TRANS_IDLE) return;
+    const ZuTransferOptions& o = optionsOf(group);
+    if (t.retries < o.maxRetries) {
+        ++t.retries;
+        if (o.flash == ZuTransferOptions::EachAttempt) flash(group, false);
+        sendCurrent(group);
+        return;
+    }
+    giveUp(group);
+}
+
+// After the last time-out; the current id goes back to the chain's first structure.
+void ZuParaPageKit::giveUp(int group)
+{
+    const ZuTransferOptions& o = optionsOf(group);
+    Transfer& t = m_groups[size_t(group)].transfer;
+    const bool download = t.downloading;
+    t.currentId = m_desc.structs[size_t(t.chain.front())].id;
+    m_currentId = t.currentId;
+    if (o.giveUp == ZuTransferOptions::Silent) {
+        t.state = PARA_TRANS_IDLE;
+        t.position = 0;
+        t.chainRunning = false;
+        updateChainLock();
+        emit transferAbandoned(group);
+        return;
+    }
+    const bool box
+        = o.giveUp == ZuTransferOptions::BoxAlways || (o.giveUp == ZuTransferOptions::BoxInManual && !inBatch());
+    endSequence(group, false);
+    emit transferAbandoned(group);
+    const char* key = download ? o.giveUpDownloadKey : o.giveUpUploadKey;
+    if (box && key) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(key));
+}
+
+void ZuParaPageKit::endSequence(int group, bool ok)
+{
+    stopTimer(group);
+    Transfer& t = m_groups[size_t(group)].transfer;
+    t.state = PARA_TRANS_IDLE;
+    t.position = 0;
+    t.refused = false;
+    t.sent.clear();
+    const bool wasRunning = t.chainRunning;
+    t.chainRunning = false;
     if (inBatch())
         report(ok);
-    else if (m_chainRunning)
-        setGroupButtonsEnabled(true);
-    m_chainRunning = false;
-    flash(m_group, ok);
-    emit transferEnded(m_group, m_downloading, ok);
+    else if (wasRunning)
+        updateChainLock();
+    flash(group, ok);
+    emit transferEnded(group, t.downloading, ok);
 }
 
 void ZuParaPageKit::report(bool ok)
@@ -292,26 +825,118 @@ void ZuParaPageKit::flash(int group, bool ok)
     dot->twinkle();
 }
 
+// ---- saved state ----
+
+QByteArray ZuParaPageKit::saveState() const
+{
+    QByteArray out;
+    QDataStream ds(&out, QIODevice::WriteOnly);
+    ds << quint32(m_structs.size());
+    for (const StructRuntime& rt : m_structs)
+        ds << rt.copy << rt.confirmed << rt.filled << rt.groupOk << rt.longFilled;
+    ds << quint32(m_groups.size());
+    for (const GroupRuntime& g : m_groups)
+        ds << g.ok;
+    return out;
+}
+
+bool ZuParaPageKit::restoreState(const QByteArray& state)
+{
+    QDataStream ds(state);
+    quint32 structs = 0;
+    ds >> structs;
+    if (structs != m_structs.size()) return false;
+    std::vector<StructRuntime> saved(m_structs.size());
+    for (size_t s = 0; s < saved.size(); ++s) {
+        ds >> saved[s].copy >> saved[s].confirmed >> saved[s].filled >> saved[s].groupOk >> saved[s].longFilled;
+        const int size = m_desc.structs[s].size;
+        if (saved[s].copy.size() != size || saved[s].confirmed.size() != size) return false;
+    }
+    quint32 groups = 0;
+    ds >> groups;
+    if (groups != m_groups.size()) return false;
+    std::vector<bool> groupOk(groups);
+    for (quint32 g = 0; g < groups; ++g) {
+        bool ok = false;
+        ds >> ok;
+        groupOk[g] = ok;
+    }
+    if (ds.status() != QDataStream::Ok) return false;
+    for (size_t s = 0; s < saved.size(); ++s) {
+        StructRuntime& rt = m_structs[s];
+        showFields(int(s), saved[s].copy);
+        // The value slots wrote what the boxes show; the saved bytes are the copy.
+        rt.copy = saved[s].copy;
+        rt.confirmed = saved[s].confirmed;
+        rt.filled = saved[s].filled;
+        rt.groupOk = saved[s].groupOk;
+        rt.longFilled = saved[s].longFilled;
+    }
+    for (size_t g = 0; g < m_groups.size(); ++g)
+        m_groups[g].ok = groupOk[g];
+    return true;
+}
+
 // ---- batch ----
 
 void ZuParaPageKit::setTaskMode(DownUpTaskMode mode)
 {
-    setGroupButtonsEnabled(mode == DOWNUP_TASK_MANUAL);
+    if (mode == DOWNUP_TASK_MANUAL)
+        for (size_t g = 0; g < m_groups.size(); ++g) {
+            Transfer& t = m_groups[g].transfer;
+            if (t.state == PARA_TRANS_IDLE || !optionsOf(int(g)).manualEndsRequest) continue;
+            stopTimer(int(g));
+            t.state = PARA_TRANS_IDLE;
+            t.position = 0;
+            t.refused = false;
+            t.chainRunning = false;
+        }
+    if (!m_desc.noBatch) setGroupButtonsEnabled(mode == DOWNUP_TASK_MANUAL);
 }
 
-int ZuParaPageKit::taskStepCount(bool) const
+std::vector<ZuBatchStep> ZuParaPageKit::activeSteps(bool isDownload) const
 {
-    return int(m_desc.batchGroups.size());
+    std::vector<ZuBatchStep> out;
+    if (m_desc.noBatch) return out;
+    if (m_desc.downloadSteps.empty() && m_desc.uploadSteps.empty()) {
+        for (int g : m_desc.batchGroups)
+            if (groupActive(g)) out.push_back(ZuBatchStep::ofGroup(g));
+        return out;
+    }
+    for (const ZuBatchStep& step : isDownload ? m_desc.downloadSteps : m_desc.uploadSteps) {
+        if (!step.gate.allows(m_vehicleType, m_version)) continue;
+        if (step.run || groupActive(step.group)) out.push_back(step);
+    }
+    return out;
+}
+
+int ZuParaPageKit::taskStepCount(bool isDownload) const
+{
+    return int(activeSteps(isDownload).size());
 }
 
 bool ZuParaPageKit::startTaskStep(bool isDownload, int step)
 {
-    if (step < 0 || step >= int(m_desc.batchGroups.size())) return false;
+    const std::vector<ZuBatchStep> steps = activeSteps(isDownload);
+    if (step < 0 || step >= int(steps.size())) return false;
     m_token = DownUpTaskProxy::tokenOf(m_item.taskHandler());
-    if (isDownload)
-        startDownload(m_desc.batchGroups[size_t(step)]);
-    else
-        startUpload(m_desc.batchGroups[size_t(step)]);
+    const ZuBatchStep& s = steps[size_t(step)];
+    if (s.run) {
+        if (!s.run(isDownload)) reportStep(false);
+    } else if (isDownload) {
+        startDownload(s.group);
+    } else {
+        startUpload(s.group);
+    }
     return true;
 }
 
+void ZuParaPageKit::setBatchSteps(bool isDownload, std::vector<ZuBatchStep> steps)
+{
+    (isDownload ? m_desc.downloadSteps : m_desc.uploadSteps) = std::move(steps);
+}
+
+void ZuParaPageKit::reportStep(bool ok)
+{
+    if (inBatch()) report(ok);
+}

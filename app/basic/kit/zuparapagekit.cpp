@@ -3,6 +3,8 @@
 
 #include "zucontrols.h"
 #include "zucustommessagebox.h"
+#include "zufieldadapter.h"
+#include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
 #include "zulogger.h"
@@ -12,10 +14,10 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <climits>
 #include <cmath>
@@ -74,88 +76,146 @@ ZuParaField& ZuParaField::derivedFrom(const ZuDerivedValue* value, bool isChecke
     return *this;
 }
 
+ZuParaField ZuParaField::member(const char* name)
+{
+    ZuParaField f(0, ZuWire::U8);
+    f.memberName = name;
+    return f;
+}
+
+ZuParaField& ZuParaField::combo(
+    const char* comboBox, const char* captionLabel, std::vector<const char*> itemKeys, std::vector<int> itemValues)
+{
+    kind = ZuFieldKind::Combo;
+    box = comboBox;
+    caption = captionLabel;
+    items = std::move(itemKeys);
+    values = std::move(itemValues);
+    return *this;
+}
+
+ZuParaField& ZuParaField::check(const char* checkBox, const char* captionLabel)
+{
+    kind = ZuFieldKind::Check;
+    box = checkBox;
+    caption = captionLabel;
+    return *this;
+}
+
+ZuParaField& ZuParaField::slideSwitch(const char* control, const char* captionLabel)
+{
+    kind = ZuFieldKind::Switch;
+    box = control;
+    caption = captionLabel;
+    return *this;
+}
+
+ZuParaField& ZuParaField::radios(
+    std::vector<const char*> buttons, std::vector<int> buttonValues, const char* captionLabel)
+{
+    kind = ZuFieldKind::Radio;
+    items = std::move(buttons);
+    values = std::move(buttonValues);
+    caption = captionLabel;
+    return *this;
+}
+
+ZuParaField& ZuParaField::cell(const char* table, int cellRow, int cellColumn, const char* captionLabel)
+{
+    kind = ZuFieldKind::Cell;
+    box = table;
+    row = cellRow;
+    column = cellColumn;
+    caption = captionLabel;
+    return *this;
+}
+
+ZuParaField& ZuParaField::configFrom(const char* pageElement)
+{
+    cfgPage = pageElement;
+    return *this;
+}
+
+ZuParaField& ZuParaField::pageSet()
+{
+    kind = ZuFieldKind::PageSet;
+    box = nullptr;
+    return *this;
+}
+
+ZuParaField& ZuParaField::bit(int n)
+{
+    bitNo = n;
+    return *this;
+}
+
+ZuParaField& ZuParaField::openClose(const char* selectorBox, const char* open, const char* close, double closedValue)
+{
+    selector = selectorBox;
+    openKey = open;
+    closeKey = close;
+    hasSentinel = true;
+    sentinel = closedValue;
+    return *this;
+}
+
+int ZuParaField::valueOfItem(int index) const
+{
+    if (values.empty()) return index;
+    return index >= 0 && index < int(values.size()) ? values[size_t(index)] : -1;
+}
+
+int ZuParaField::itemOfValue(double value) const
+{
+    if (values.empty()) {
+        const int count = int(items.size());
+        return value == std::floor(value) && value >= 0 && value < count ? int(value) : -1;
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        if (double(values[i]) == value) return int(i);
+    return -1;
+}
+
 namespace {
-
-
-int wireSize(ZuWire w)
+// The integer sentinel in the field's width (-1 on an unsigned byte is 0xFF).
+qint64 sentinelBits(ZuWire wire, double sentinel)
 {
-    switch (w) {
-    case ZuWire::U8:
-    case ZuWire::I8:
-        return 1;
-    case ZuWire::U16:
-    case ZuWire::I16:
-        return 2;
-    default:
-        return 4;
-    }
+    const int bits = 8 * zuwire::size(wire);
+    const quint64 mask = bits >= 64 ? ~quint64(0) : (quint64(1) << bits) - 1;
+    return qint64(quint64(qint64(sentinel)) & mask);
+}
+} // namespace
+
+bool ZuParaField::isClosed(const uchar* bytes) const
+{
+    if (!hasSentinel) return false;
+    if (zuwire::isFloat(wire)) return double(zuwire::readFloat(bytes + offset)) == sentinel;
+    return sentinelBits(wire, double(zuwire::readInt(bytes + offset, wire))) == sentinelBits(wire, sentinel);
 }
 
-template <class T> T loadAt(const uchar* b)
+void ZuParaField::storeClosed(uchar* bytes) const
 {
-    T v;
-    std::memcpy(&v, b, sizeof v);
-    return v;
+    if (zuwire::isFloat(wire))
+        zuwire::writeFloat(bytes + offset, float(sentinel));
+    else
+        zuwire::writeInt(bytes + offset, wire, sentinelBits(wire, sentinel));
 }
 
-template <class T> void storeAt(uchar* b, T v)
+ZuParaStruct ZuParaStruct::of(const char* name, int group)
 {
-    std::memcpy(b, &v, sizeof v);
+    const zucat::Para* p = zucat::find(name);
+    ZuParaStruct s { name, p ? p->wireId : int(zucat::kWireNone), p ? p->size : 0, nullptr, group, {}, {}, {} };
+    s.para = p;
+    s.object = p ? p->object : nullptr;
+    return s;
 }
 
-double wireRead(const uchar* b, ZuWire w)
+int ZuParaStruct::idOn(int vehicleType) const
 {
-    switch (w) {
-    case ZuWire::U8:
-        return b[0];
-    case ZuWire::I8:
-        return qint8(b[0]);
-    case ZuWire::U16:
-        return loadAt<quint16>(b);
-    case ZuWire::I16:
-        return loadAt<qint16>(b);
-    case ZuWire::U32:
-        return loadAt<quint32>(b);
-    case ZuWire::I32:
-        return loadAt<qint32>(b);
-    case ZuWire::F32:
-        return loadAt<float>(b);
-    }
-    return 0;
+    return para ? zucat::wireId(*para, vehicleType) : id;
 }
 
-// Integer values are rounded (or truncated) and clamped to the wire type.
-void wireWrite(uchar* b, ZuWire w, double v, bool truncate)
-{
-    if (w == ZuWire::F32) {
-        storeAt<float>(b, float(v));
-        return;
-    }
-    const double r = truncate ? std::trunc(v) : std::round(v);
-    auto clamp = [r](double lo, double hi) { return r < lo ? lo : r > hi ? hi : r; };
-    switch (w) {
-    case ZuWire::U8:
-        b[0] = quint8(clamp(0, 255));
-        break;
-    case ZuWire::I8:
-        b[0] = quint8(qint8(clamp(-128, 127)));
-        break;
-    case ZuWire::U16:
-        storeAt<quint16>(b, quint16(clamp(0, 65535)));
-        break;
-    case ZuWire::I16:
-        storeAt<qint16>(b, qint16(clamp(-32768, 32767)));
-        break;
-    case ZuWire::U32:
-        storeAt<quint32>(b, quint32(clamp(0, 4294967295.0)));
-        break;
-    case ZuWire::I32:
-        storeAt<qint32>(b, qint32(clamp(-2147483648.0, 2147483647.0)));
-        break;
-    case ZuWire::F32:
-        break;
-    }
-}
+namespace {
 
 bool fieldValue(const ZuParaField& f, const uchar* bytes, double& v)
 {
@@ -167,6 +227,50 @@ void fieldStore(const ZuParaField& f, uchar* bytes, double v)
     f.storeIn(bytes, v);
 }
 
+// A box range never goes past what the wire type carries (× the factor): a box showing more
+// than the bytes can hold would show one value and send another.
+void holdRangeToWire(ZuParaField& f)
+{
+    if (f.derived || f.bitNo >= 0 || zuwire::isFloat(f.wire)) return;
+    double lo = zuwire::lowest(f.wire) * f.factor;
+    double hi = zuwire::highest(f.wire) * f.factor;
+    if (lo > hi) std::swap(lo, hi);
+    if (f.integerBox) {
+        f.intCfg.MAX = int(qBound(std::ceil(lo), double(f.intCfg.MAX), std::floor(hi)));
+        f.intCfg.MIN = int(qBound(std::ceil(lo), double(f.intCfg.MIN), std::floor(hi)));
+        return;
+    }
+    const double scale = f.scaleRange ? std::fabs(f.factor) : 1;
+    f.doubleCfg.MAX = float(qBound(lo / scale, double(f.doubleCfg.MAX), hi / scale));
+    f.doubleCfg.MIN = float(qBound(lo / scale, double(f.doubleCfg.MIN), hi / scale));
+}
+
+// Every float of a structure is finite: the fields of the page's table, their derived values
+// and the float members of the structure's converter table (also those no page shows).
+bool allFinite(const ZuParaStruct& desc, const uchar* bytes, int vehicleType)
+{
+    for (const ZuParaField& f : desc.fields) {
+        double v = 0;
+        if (zuwire::isFloat(f.wire) && f.offset + 4 <= desc.size && !std::isfinite(zuwire::readFloat(bytes + f.offset)))
+            return false;
+        if (f.derived && f.derived->read(bytes, v) && !std::isfinite(v)) return false;
+    }
+    const zuconv::Structure* table = desc.name ? zuconv::findStructure(QLatin1String(desc.name)) : nullptr;
+    if (!table || table->size != desc.size) return true;
+    const quint8 plane = vehicleType >= 0 && vehicleType <= 3 ? quint8(1 << vehicleType) : quint8(zuconv::kOtherPlanes);
+    for (int i = 0; i < table->count; ++i) {
+        const zuconv::Member& m = table->members[i];
+        if (m.type != ZuWire::F32 || !(m.planes & plane) || m.layouts != zuconv::kAllLayouts) continue;
+        const int count = m.form == zuconv::Form::Array ? m.count : 1;
+        for (int k = 0; k < count; ++k) {
+            const int at = m.form == zuconv::Form::Array
+                ? m.offset + (k % m.inner) * m.innerStride + (k / m.inner) * m.outerStride
+                : m.offset;
+            if (at + 4 <= desc.size && !std::isfinite(zuwire::readFloat(bytes + at))) return false;
+        }
+    }
+    return true;
+}
 
 // A registry for the checking pass of an import, so that it never touches the real one.
 ZuPlaneParaManage& scratchRegistry(int planeType)
@@ -180,41 +284,34 @@ ZuPlaneParaManage& scratchRegistry(int planeType)
     return *scratch;
 }
 
-class QtTransferTimer : public ZuTransferTimer {
-public:
-    explicit QtTransferTimer(ZuParaPageKit* kit)
-    {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, kit, &ZuParaPageKit::onTimeout);
-    }
-    void start(int ms) override { m_timer.start(ms); }
-    void stop() override { m_timer.stop(); }
-    bool isActive() const override { return m_timer.isActive(); }
-
-private:
-    QTimer m_timer;
-};
-
 } // namespace
 
 bool ZuParaField::valueIn(const uchar* bytes, double& v) const
 {
     if (derived) return derived->read(bytes, v);
-    v = wireRead(bytes + offset, wire) * factor;
+    if (bitNo >= 0) {
+        v = (bytes[offset] >> bitNo) & 1;
+        return true;
+    }
+    v = zuwire::read(bytes + offset, wire) * factor;
     return true;
 }
 
 void ZuParaField::storeIn(uchar* bytes, double v) const
 {
-    if (derived)
+    if (derived) {
         derived->write(bytes, v);
-    else
-        wireWrite(bytes + offset, wire, v / factor, truncate);
+    } else if (bitNo >= 0) {
+        const uchar mask = uchar(1u << bitNo);
+        bytes[offset] = v != 0 ? uchar(bytes[offset] | mask) : uchar(bytes[offset] & ~mask);
+    } else {
+        zuwire::write(bytes + offset, wire, v / factor, truncate);
+    }
 }
 
 int ZuParaField::wireBytes() const
 {
-    return wireSize(wire);
+    return zuwire::size(wire);
 }
 
 // ---- construction and ranges ----
@@ -228,61 +325,120 @@ ZuParaPageKit::ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& s
     , m_structs(desc.structs.size())
     , m_groups(desc.groups.size())
 {
+    resolveTables();
     for (size_t s = 0; s < m_structs.size(); ++s) {
         m_structs[s].copy = QByteArray(desc.structs[s].size, '\0');
         m_structs[s].confirmed = QByteArray(desc.structs[s].size, '\0');
         m_structs[s].fields.resize(desc.structs[s].fields.size());
     }
-    m_queue.setQueueSize(256, ushort(desc.options.queueSlots));
+    initReceiving();
     if (!desc.structs.empty()) m_currentId = desc.structs.front().id;
-    m_sender = [this](const MsgLooper::RequestBuilder& build) {
-        return m_page->looper() ? m_page->looper()->sendRequest(build) : false;
-    };
 }
 
 ZuParaPageKit::~ZuParaPageKit() = default;
 
+// Structures named from the catalogue and fields named from the converter tables; what
+// cannot be resolved is reported with the widgets not found.
+void ZuParaPageKit::resolveTables()
+{
+    for (ZuParaStruct& st : m_desc.structs) {
+        if (st.name && !st.para && st.size == 0)
+            m_unresolved << QStringLiteral("catalogue:%1").arg(QLatin1String(st.name));
+        const zuconv::Structure* table = st.name ? zuconv::findStructure(QLatin1String(st.name)) : nullptr;
+        for (ZuParaField& f : st.fields) {
+            if (!f.memberName) continue;
+            const QString wanted = QLatin1String(f.memberName);
+            const zuconv::Member* found = nullptr;
+            for (int i = 0; table && i < table->count && !found; ++i) {
+                const zuconv::Member& m = table->members[i];
+                const QString name = m.group ? QLatin1String(m.group) + QLatin1Char('.') + QLatin1String(m.name)
+                                             : QString(QLatin1String(m.name));
+                if (name == wanted && m.form != zuconv::Form::Array) found = &m;
+            }
+            if (!found) {
+                m_unresolved << QStringLiteral("%1.%2").arg(QLatin1String(st.name), wanted);
+                continue;
+            }
+            f.offset = found->offset;
+            f.wire = found->type;
+            if (found->form == zuconv::Form::Bit) f.bitNo = found->bit;
+        }
+    }
+}
+
 QString ZuParaPageKit::text(const char* key) const
 {
-    return QCoreApplication::translate(m_desc.context, key);
+    // The page's own wording first, then the kit's shared texts.
+    const QString own = QCoreApplication::translate(m_desc.context, key);
+    return own != QLatin1String(key) ? own : QCoreApplication::translate("ZuParaPageKit", key);
 }
 
 QString ZuParaPageKit::registryKey(int s) const
 {
+    if (!m_structs[size_t(s)].key.isEmpty()) return m_structs[size_t(s)].key;
     return QLatin1String(zucat::kKeyPrefix) + QLatin1String(m_desc.structs[size_t(s)].name);
 }
 
-void ZuParaPageKit::bindWidgets(const QString& kvconfigFile)
+QStringList ZuParaPageKit::bindWidgets(const QString& kvconfigFile)
 {
+    m_missing = m_unresolved;
     auto find = [this](const char* name) -> QWidget* {
-        return name ? m_page->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+        if (!name) return nullptr;
+        QWidget* w = m_page->findChild<QWidget*>(QLatin1String(name));
+        if (!w) m_missing << QLatin1String(name);
+        return w;
+    };
+    // A widget of the name that is not of the kind the kit needs counts as not found.
+    auto as = [this](QWidget* w, auto* typed) {
+        if (w && !typed) m_missing << w->objectName();
+        return typed;
     };
     for (size_t s = 0; s < m_structs.size(); ++s)
         for (size_t f = 0; f < m_structs[s].fields.size(); ++f) {
             const ZuParaField& field = m_desc.structs[s].fields[f];
             FieldRuntime& rt = m_structs[s].fields[f];
-            rt.box = qobject_cast<QAbstractSpinBox*>(find(field.box));
-            rt.caption = qobject_cast<QLabel*>(find(field.caption));
-            rt.range = qobject_cast<QLabel*>(find(field.rangeLabel));
+            rt.adapter = zuMakeFieldAdapter(field);
+            if (rt.adapter) rt.adapter->bind(m_page, m_missing);
+            rt.box = rt.adapter ? qobject_cast<QAbstractSpinBox*>(rt.adapter->widget()) : nullptr;
+            QWidget* caption = find(field.caption);
+            rt.caption = as(caption, qobject_cast<QLabel*>(caption));
+            QWidget* range = find(field.rangeLabel);
+            rt.range = as(range, qobject_cast<QLabel*>(range));
         }
     for (size_t g = 0; g < m_groups.size(); ++g) {
         const ZuParaGroup& desc = m_desc.groups[g];
         m_groups[g].box = find(desc.box);
-        m_groups[g].dot = qobject_cast<ZuTwinkleLabel*>(find(desc.dot));
-        m_groups[g].download = qobject_cast<QPushButton*>(find(desc.download));
-        m_groups[g].upload = qobject_cast<QPushButton*>(find(desc.upload));
+        QWidget* dot = find(desc.dot);
+        m_groups[g].dot = as(dot, qobject_cast<ZuTwinkleLabel*>(dot));
+        QWidget* download = find(desc.download);
+        m_groups[g].download = as(download, qobject_cast<QPushButton*>(download));
+        QWidget* upload = find(desc.upload);
+        m_groups[g].upload = as(upload, qobject_cast<QPushButton*>(upload));
     }
+    for (const QString& name : qAsConst(m_missing))
+        ZULogger::instance()->warn(0, "%s: no widget %s", m_desc.context, name.toUtf8().constData());
     loadRanges(kvconfigFile);
+    for (ZuParaStruct& s : m_desc.structs)
+        for (ZuParaField& f : s.fields)
+            holdRangeToWire(f);
+    retranslateFields();
+    return m_missing;
 }
 
 void ZuParaPageKit::loadRanges(const QString& file)
 {
-    const QDomElement page = ZUPrivateWidget::kvConfigPage(QLatin1String(m_desc.configElement), file);
-    if (page.isNull()) return;
+    QHash<QString, QDomElement> pages;
     for (ZuParaStruct& s : m_desc.structs)
         for (ZuParaField& f : s.fields) {
             if (!f.cfgName) continue;
-            const QDomNode holder = f.cfgGroup ? page.firstChildElement(QLatin1String(f.cfgGroup)) : page;
+            // The page's own element, or another page's where the field shares its range.
+            const QString pageName = QLatin1String(f.cfgPage ? f.cfgPage : m_desc.configElement);
+            if (!pages.contains(pageName)) pages.insert(pageName, ZUPrivateWidget::kvConfigPage(pageName, file));
+            QDomElement holder = pages.value(pageName);
+            // group, or group/channel: one element per step below the page element.
+            if (f.cfgGroup)
+                for (const QString& step : QString::fromLatin1(f.cfgGroup).split(QLatin1Char('/'), Qt::SkipEmptyParts))
+                    holder = holder.firstChildElement(step);
             if (holder.isNull()) continue;
             if (f.integerBox)
                 ZUPrivateWidget::readSpinCfg(holder, f.intCfg, QLatin1String(f.cfgName));
@@ -291,69 +447,123 @@ void ZuParaPageKit::loadRanges(const QString& file)
         }
 }
 
+void ZuParaPageKit::setFieldRange(int s, int f, double min, double max)
+{
+    ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
+    FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    if (!rt.rangeSaved) {
+        rt.savedInt = field.intCfg;
+        rt.savedDouble = field.doubleCfg;
+        rt.rangeSaved = true;
+    }
+    if (field.integerBox) {
+        field.intCfg.MIN = int(std::lround(min));
+        field.intCfg.MAX = int(std::lround(max));
+    } else {
+        const double scale = field.scaleRange ? std::fabs(field.factor) : 1;
+        field.doubleCfg.MIN = float(min / scale);
+        field.doubleCfg.MAX = float(max / scale);
+    }
+    holdRangeToWire(field);
+    if (rt.adapter) rt.adapter->applyRange(rt.range);
+}
+
+void ZuParaPageKit::restoreFieldRange(int s, int f)
+{
+    ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
+    FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    if (!rt.rangeSaved) return;
+    field.intCfg = rt.savedInt;
+    field.doubleCfg = rt.savedDouble;
+    rt.rangeSaved = false;
+    if (rt.adapter) rt.adapter->applyRange(rt.range);
+}
+
 void ZuParaPageKit::setProtocol(ZUFcsProtocolBase* protocol)
 {
     m_protocol = protocol;
+    m_port->setProtocol(protocol);
     m_vehicleType = protocol ? protocol->getProtocolType() : 0;
     m_page->setVehicleType(m_vehicleType);
+    for (ZuParaStruct& st : m_desc.structs)
+        if (st.para && st.idOn(m_vehicleType) >= 0) st.id = st.idOn(m_vehicleType);
     for (size_t s = 0; s < m_structs.size(); ++s)
         for (size_t f = 0; f < m_structs[s].fields.size(); ++f) {
-            const ZuParaField& field = m_desc.structs[s].fields[f];
             const FieldRuntime& rt = m_structs[s].fields[f];
-            if (auto* ibox = qobject_cast<QSpinBox*>(rt.box)) {
-                ZUPrivateWidget::applySpinCfg(ibox, field.intCfg);
-                ZUPrivateWidget::setRangeLabel(rt.range, field.intCfg.MIN, field.intCfg.MAX);
-            } else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(rt.box)) {
-                const double scale = field.scaleRange ? std::fabs(field.factor) : 1;
-                if (field.scaleRange)
-                    ZUPrivateWidget::applyScaledDoubleSpinCfg(dbox, field.doubleCfg, int(scale));
-                else
-                    ZUPrivateWidget::applyDoubleSpinCfg(dbox, field.doubleCfg);
-                ZUPrivateWidget::setRangeLabel(
-                    rt.range, double(field.doubleCfg.MIN) * scale, double(field.doubleCfg.MAX) * scale);
-            }
+            if (rt.adapter) rt.adapter->applyRange(rt.range);
             connectValueSlot(int(s), int(f));
         }
-    if (m_desc.options.timer && !m_timer) m_timer = std::make_unique<QtTransferTimer>(this);
-}
-
-void ZuParaPageKit::setTimer(std::unique_ptr<ZuTransferTimer> timer)
-{
-    m_timer = std::move(timer);
+    createTimers();
+    applyGates();
+    for (size_t s = 0; s < m_structs.size(); ++s)
+        if (m_desc.structs[s].family) showChannel(int(s), m_structs[s].channel);
 }
 
 void ZuParaPageKit::connectValueSlot(int s, int f)
 {
-    QAbstractSpinBox* box = m_structs[size_t(s)].fields[size_t(f)].box;
-    if (auto* ibox = qobject_cast<QSpinBox*>(box))
-        connect(
-            ibox, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, s, f](int v) { fieldEdited(s, f, v); },
-            Qt::UniqueConnection);
-    else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(box))
-        connect(
-            dbox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            [this, s, f](double v) { fieldEdited(s, f, v); }, Qt::UniqueConnection);
+    FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    if (!rt.adapter || rt.watched) return;
+    rt.watched = true;
+    rt.adapter->watch(
+        this, [this, s, f](double v) { fieldEdited(s, f, v); },
+        [this, s, f](bool closed) { fieldClosed(s, f, closed); });
 }
 
 // The value slot of a field: the widget value back into the page copy when it differs.
 void ZuParaPageKit::fieldEdited(int s, int f, double value)
 {
     const ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
-    uchar* copy = raw(m_structs[size_t(s)].copy);
+    QByteArray& copy = m_structs[size_t(s)].copy;
+    if (!fieldActive(s, f)) return;
     if (field.derived) {
-        field.derived->write(copy, value);
+        field.derived->write(raw(copy), value);
         return;
     }
-    uchar* at = copy + field.offset;
-    if (field.wire == ZuWire::F32) {
+    // While the field shows closed its box is not the value.
+    if (m_structs[size_t(s)].fields[size_t(f)].closedShown) return;
+    if (zuwire::isFloat(field.wire) && field.bitNo < 0) {
+        uchar* at = raw(copy) + field.offset;
         const float now = float(value / field.factor);
-        if (std::fabs(double(loadAt<float>(at)) - double(now)) > 1e-7) storeAt<float>(at, now);
+        if (std::fabs(double(zuwire::readFloat(at)) - double(now)) > 1e-7) zuwire::writeFloat(at, now);
         return;
     }
-    uchar next[4];
-    std::memcpy(next, at, size_t(wireSize(field.wire)));
-    wireWrite(next, field.wire, value / field.factor, field.truncate);
-    if (std::memcmp(next, at, size_t(wireSize(field.wire))) != 0) std::memcpy(at, next, size_t(wireSize(field.wire)));
+    QByteArray next = copy;
+    field.storeIn(raw(next), value);
+    if (next != copy) copy = next;
+}
+
+// The Open/Close selector of a field: closed writes the sentinel, open the box's value.
+void ZuParaPageKit::fieldClosed(int s, int f, bool closed)
+{
+    const ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
+    FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    uchar* copy = raw(m_structs[size_t(s)].copy);
+    rt.closedShown = closed;
+    if (closed) {
+        field.storeClosed(copy);
+    } else if (auto* ibox = qobject_cast<QSpinBox*>(rt.box)) {
+        field.storeIn(copy, ibox->value());
+    } else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(rt.box)) {
+        field.storeIn(copy, dbox->value());
+    }
+}
+
+void ZuParaPageKit::setFieldValue(int s, int f, double value)
+{
+    m_desc.structs[size_t(s)].fields[size_t(f)].storeIn(raw(m_structs[size_t(s)].copy), value);
+}
+
+QWidget* ZuParaPageKit::fieldWidget(int s, int f) const
+{
+    const FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    return rt.adapter ? rt.adapter->widget() : nullptr;
+}
+
+void ZuParaPageKit::retranslateFields()
+{
+    for (StructRuntime& st : m_structs)
+        for (FieldRuntime& rt : st.fields)
+            if (rt.adapter) rt.adapter->retranslate([this](const char* key) { return text(key); });
 }
 
 QAbstractSpinBox* ZuParaPageKit::fieldBox(int s, int f) const
@@ -365,35 +575,39 @@ QAbstractSpinBox* ZuParaPageKit::fieldBox(int s, int f) const
 
 bool ZuParaPageKit::apply(int s, const uchar* bytes, int len, bool doApply)
 {
-    if (!bytes || len != m_desc.structs[size_t(s)].size) return false;
-    QByteArray data(reinterpret_cast<const char*>(bytes), len);
-    return applyBytes(s, data, doApply, true);
+    const int size = m_desc.structs[size_t(s)].size;
+    if (!bytes || (len != size && len != activeSize(s))) return false;
+    // The short form fills the first bytes of the copy.
+    QByteArray data = len == size ? QByteArray(reinterpret_cast<const char*>(bytes), len) : m_structs[size_t(s)].copy;
+    if (len != size) std::memcpy(data.data(), bytes, size_t(len));
+    m_shortFill = len != size;
+    const bool ok = applyBytes(s, data, doApply, true);
+    m_shortFill = false;
+    return ok;
 }
 
 bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markValid)
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     if (data.size() != desc.size) return false;
-    for (const ZuParaField& f : desc.fields) {
-        double v = 0;
-        if (f.wire == ZuWire::F32 && !std::isfinite(wireRead(raw(data) + f.offset, f.wire))) return false;
-        if (f.derived && f.derived->read(raw(data), v) && !std::isfinite(v)) return false;
+    const QString group = text(m_desc.groups[size_t(desc.group)].titleKey);
+    if (!allFinite(desc, raw(data), m_vehicleType)) {
+        ZUPrivateWidget::addOverRangedParaInfo(
+            true, QStringLiteral("%1-%2:%3").arg(text(m_desc.titleKey), group, text(desc.titleKey)));
+        return false;
     }
     StructRuntime& rt = m_structs[size_t(s)];
-    const QString group = text(m_desc.groups[size_t(desc.group)].titleKey);
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];
-        QAbstractSpinBox* box = rt.fields[i].box;
+        const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
         double v = 0;
-        if (!f.box || !f.checked || !fieldValue(f, raw(data), v)) continue;
+        // A closed Open/Close field holds its sentinel: neither clamped nor reported.
+        if (!adapter || !fieldActive(s, int(i)) || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v))
+            continue;
         bool over = false;
-        double clamped = v;
-        if (auto* ibox = qobject_cast<QSpinBox*>(box))
-            clamped
-                = ZUPrivateWidget::checkRange(ibox, int(qBound(double(INT_MIN), std::round(v), double(INT_MAX))), over);
-        else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(box))
-            clamped = ZUPrivateWidget::checkRange(dbox, v, over);
-        if (over) fieldStore(f, raw(data), clamped);
+        const double clamped = adapter->check(v, over);
+        // keepReceived: the box shows the limit, the bytes keep what came until the field is edited.
+        if (over && !optionsOf(desc.group).keepReceived) fieldStore(f, raw(data), clamped);
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
         ZUPrivateWidget::addOverRangedParaInfo(
             over, QStringLiteral("%1-%2:%3").arg(text(m_desc.titleKey), group, caption));
@@ -402,35 +616,47 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     return true;
 }
 
+void ZuParaPageKit::showFields(int s, const QByteArray& data)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    StructRuntime& rt = m_structs[size_t(s)];
+    for (size_t i = 0; i < desc.fields.size(); ++i) {
+        const ZuParaField& f = desc.fields[i];
+        ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
+        if (!adapter || !fieldActive(s, int(i))) continue;
+        const bool closed = f.isClosed(raw(data));
+        if (f.hasSentinel) {
+            adapter->showClosed(closed);
+            rt.fields[i].closedShown = closed;
+        }
+        double v = 0;
+        double old = 0;
+        if (closed || !fieldValue(f, raw(data), v)) continue;
+        // A box is set only when its value changed, so that its value slot does not run again.
+        if (rt.fields[i].box && fieldValue(f, raw(rt.copy), old) && old == v && !f.isClosed(raw(rt.copy))) continue;
+        adapter->show(v);
+    }
+}
+
 // Shows bytes in the widgets and makes them the page's copy; markValid: they came from the
 // controller or a valid file object, so the structure may be uploaded.
 void ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     StructRuntime& rt = m_structs[size_t(s)];
-    for (size_t i = 0; i < desc.fields.size(); ++i) {
-        const ZuParaField& f = desc.fields[i];
-        QAbstractSpinBox* box = rt.fields[i].box;
-        double v = 0;
-        double old = 0;
-        if (!box || !fieldValue(f, raw(data), v)) continue;
-        if (fieldValue(f, raw(rt.copy), old) && old == v) continue;
-        if (auto* ibox = qobject_cast<QSpinBox*>(box))
-            ibox->setValue(int(qBound(double(INT_MIN), std::round(v), double(INT_MAX))));
-        else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(box))
-            dbox->setValue(v);
-    }
+    showFields(s, data);
     rt.copy = data;
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies) {
+    if (isOwnCopy(s)) {
         rt.confirmed = data;
     } else if (markValid) {
         registry().setParaData(registryKey(s), raw(data), data.size());
     }
     // An own copy is exactly what a valid source gave; the registry road keeps its valid flag.
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies)
+    if (isOwnCopy(s))
         rt.filled = markValid;
     else if (markValid)
         rt.filled = true;
+    if (markValid) rt.longFilled = !m_shortFill;
     ZUPrivateWidget::updateGroupState(m_groups[size_t(desc.group)].box, rt.groupOk, true);
 }
 
@@ -444,22 +670,51 @@ bool ZuParaPageKit::collect(int s, QByteArray& out) const
     }
     out = QByteArray(desc.size, '\0');
     if (!registry().copyParaData(registryKey(s), raw(out), desc.size)) return false;
-    for (const ZuParaField& f : desc.fields) {
-        if (!f.box) continue;
+    for (size_t i = 0; i < desc.fields.size(); ++i) {
+        const ZuParaField& f = desc.fields[i];
+        if (!f.fromPageCopy() || !fieldActive(s, int(i))) continue;
         if (f.derived) {
             double v = 0;
             if (f.derived->read(raw(rt.copy), v)) f.derived->write(raw(out), v);
+        } else if (f.bitNo >= 0) {
+            const uchar mask = uchar(1u << f.bitNo);
+            out[f.offset] = char((uchar(out[f.offset]) & ~mask) | (uchar(rt.copy[f.offset]) & mask));
         } else {
-            std::memcpy(out.data() + f.offset, rt.copy.constData() + f.offset, size_t(wireSize(f.wire)));
+            std::memcpy(out.data() + f.offset, rt.copy.constData() + f.offset, size_t(zuwire::size(f.wire)));
         }
     }
     return true;
 }
 
+bool ZuParaPageKit::isOwnCopy(int s) const
+{
+    const ZuStorage storage = m_desc.structs[size_t(s)].storage;
+    if (storage != ZuStorage::PageDefault) return storage == ZuStorage::OwnCopy;
+    return m_desc.options.storage == ZuTransferOptions::OwnCopies;
+}
+
+const zuconv::Structure* ZuParaPageKit::converterOf(int s) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const zuconv::Structure* table = desc.name ? zuconv::findStructure(QLatin1String(desc.name)) : nullptr;
+    return table && table->size == desc.size ? table : nullptr;
+}
+
+zuconv::Context ZuParaPageKit::converterContext(QStringList* issues) const
+{
+    const tVer* ver = ZuKeldroInstance::instance()->getGNCVer();
+    zuconv::Context ctx;
+    ctx.planeType = m_vehicleType;
+    ctx.version = quint32(ver->major) << 16 | quint32(ver->minor) << 8 | quint32(ver->patch);
+    ctx.find = &zuconv::findObject;
+    ctx.issues = issues;
+    return ctx;
+}
+
 bool ZuParaPageKit::restoreConfirmed(int s, QByteArray& out) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies) {
+    if (isOwnCopy(s)) {
         out = m_structs[size_t(s)].confirmed;
         return true;
     }
@@ -470,7 +725,11 @@ bool ZuParaPageKit::restoreConfirmed(int s, QByteArray& out) const
 bool ZuParaPageKit::isUploadable(int s) const
 {
     if (!m_structs[size_t(s)].filled) return false;
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies) return true;
+    // The full form goes out only after a full-form fill.
+    if (activeSize(s) == m_desc.structs[size_t(s)].size && !m_desc.structs[size_t(s)].shortForms.empty()
+        && !m_structs[size_t(s)].longFilled)
+        return false;
+    if (isOwnCopy(s)) return true;
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     QByteArray probe(desc.size, '\0');
     bool valid = false;
@@ -483,8 +742,17 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
 {
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& desc = m_desc.structs[s];
-        if (m_desc.options.storage == ZuTransferOptions::OwnCopies) {
-            if (desc.toJson) desc.toJson(raw(m_structs[s].confirmed), m_structs[s].filled, json);
+        if (desc.family) {
+            writeFamily(int(s), json);
+        } else if (isOwnCopy(int(s))) {
+            if (desc.toJson) {
+                desc.toJson(raw(m_structs[s].confirmed), m_structs[s].filled, json);
+            } else if (const zuconv::Structure* table = converterOf(int(s))) {
+                // The converter table writes the confirmed copy ("VerNo" 1 once filled).
+                bool filled = m_structs[s].filled;
+                zuconv::writeStructure(
+                    *table, { raw(m_structs[s].confirmed), desc.size, &filled }, converterContext(nullptr), json);
+            }
         } else {
             registry().paraToJson(registryKey(int(s)), json);
         }
@@ -496,8 +764,22 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     valid = false;
-    if (m_desc.options.storage == ZuTransferOptions::OwnCopies) {
-        if (!desc.fromJson) return false;
+    if (isOwnCopy(s) && !desc.fromJson) {
+        // The converter table reads into a copy of the confirmed bytes; strict: a value it does
+        // not take fails the object.
+        const zuconv::Structure* table = converterOf(s);
+        if (!table) return false;
+        bytes = m_structs[size_t(s)].confirmed;
+        valid = m_structs[size_t(s)].filled;
+        QStringList issues;
+        zuconv::Context ctx = converterContext(&issues);
+        ctx.strict = desc.strictFile;
+        const bool read = zuconv::readStructure(*table, { raw(bytes), desc.size, &valid }, ctx, json);
+        for (const QString& issue : qAsConst(issues))
+            ZuKeldroInstance::instance()->addOverRangedParaInfo(issue);
+        return read;
+    }
+    if (isOwnCopy(s)) {
         bytes = m_structs[size_t(s)].confirmed;
         QString issue;
         if (!desc.fromJson(json, raw(bytes), realLoad, valid, issue)) {
@@ -509,14 +791,20 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
     QJsonObject file = json;
     const QString key = registryKey(s);
     bytes = QByteArray(desc.size, '\0');
-    if (realLoad)
-        return registry().paraFromJson(key, file) && registry().copyParaData(key, raw(bytes), desc.size, &valid);
-    // Checking pass: the converter runs on a scratch registry holding the current bytes.
+    // The converter runs first on a scratch registry holding the current bytes: the checking
+    // pass never touches the real one, and the applying pass writes it only with bytes the
+    // kit takes (a value that is not finite refuses the structure and leaves the registry).
     ZuPlaneParaManage& scratch = scratchRegistry(m_vehicleType);
     int size = 0;
     uchar* live = scratch.getParaData(key, size);
     if (!live || size != desc.size || !registry().copyParaData(key, live, size)) return false;
-    return scratch.paraFromJson(key, file) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
+    QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
+    const int mark = over->size();
+    const bool read = scratch.paraFromJson(key, file) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
+    if (!realLoad || !read || !allFinite(desc, raw(bytes), m_vehicleType)) return read;
+    while (over->size() > mark)
+        over->removeLast();
+    return registry().paraFromJson(key, file) && registry().copyParaData(key, raw(bytes), desc.size, &valid);
 }
 
 bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
@@ -526,8 +814,9 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
     for (size_t s = 0; s < m_structs.size(); ++s) {
         QByteArray bytes;
         bool valid = false;
-        const bool ok
-            = readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
+        const bool ok = m_desc.structs[s].family
+            ? readFamily(int(s), json, realLoad)
+            : readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
         if (!ok) {
             m_importMessage += QStringLiteral("  ") + text(m_desc.structs[s].titleKey) + QLatin1Char(';');
             all = false;

@@ -20,91 +20,10 @@ namespace {
 const QString kVerNo = QStringLiteral("VerNo");
 constexpr int kMaxBlock = 256;
 
-qint64 typeMin(Type t)
-{
-    switch (t) {
-    case Type::I8:
-        return -128;
-    case Type::I16:
-        return -32768;
-    case Type::I32:
-        return -2147483647LL - 1;
-    default:
-        return 0;
-    }
-}
-
-qint64 typeMax(Type t)
-{
-    switch (t) {
-    case Type::U8:
-        return 255;
-    case Type::I8:
-        return 127;
-    case Type::U16:
-        return 65535;
-    case Type::I16:
-        return 32767;
-    case Type::U32:
-        return 4294967295LL;
-    case Type::I32:
-        return 2147483647LL;
-    case Type::F32:
-        break;
-    }
-    return 0;
-}
-
-qint64 loadInt(const uchar* p, Type t)
-{
-    switch (t) {
-    case Type::U8:
-        return p[0];
-    case Type::I8:
-        return qint8(p[0]);
-    case Type::U16:
-        return qFromLittleEndian<quint16>(p);
-    case Type::I16:
-        return qFromLittleEndian<qint16>(p);
-    case Type::U32:
-        return qFromLittleEndian<quint32>(p);
-    case Type::I32:
-        return qFromLittleEndian<qint32>(p);
-    case Type::F32:
-        break;
-    }
-    return 0;
-}
-
-void storeInt(uchar* p, Type t, qint64 v)
-{
-    switch (typeSize(t)) {
-    case 1:
-        p[0] = uchar(v);
-        break;
-    case 2:
-        qToLittleEndian<quint16>(quint16(v), p);
-        break;
-    default:
-        qToLittleEndian<quint32>(quint32(v), p);
-        break;
-    }
-}
-
-float loadFloat(const uchar* p)
-{
-    const quint32 bits = qFromLittleEndian<quint32>(p);
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-void storeFloat(uchar* p, float f)
-{
-    quint32 bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    qToLittleEndian<quint32>(bits, p);
-}
+using zuwire::readFloat;
+using zuwire::readInt;
+using zuwire::writeFloat;
+using zuwire::writeInt;
 
 quint8 planeBit(int planeType)
 {
@@ -149,12 +68,12 @@ QJsonValue writtenValue(const Member& m, const uchar* data)
     case Form::Bit:
         return QString::number((p[0] >> m.bit) & 1);
     case Form::Number:
-        return QJsonValue(double(loadInt(p, m.type)));
+        return QJsonValue(double(readInt(p, m.type)));
     case Form::Array: {
         QJsonArray arr;
         for (int k = 0; k < m.count; ++k) {
             const uchar* e = data + elementOffset(m, k);
-            arr.append(m.type == Type::F32 ? double(loadFloat(e)) : double(loadInt(e, m.type)));
+            arr.append(m.type == Type::F32 ? double(readFloat(e)) : double(readInt(e, m.type)));
         }
         return arr;
     }
@@ -163,8 +82,8 @@ QJsonValue writtenValue(const Member& m, const uchar* data)
     case Form::NumberOrText:
         break;
     }
-    if (m.type == Type::F32) return zuFloatText(loadFloat(p));
-    return QString::number(loadInt(p, m.type));
+    if (m.type == Type::F32) return zuFloatText(readFloat(p));
+    return QString::number(readInt(p, m.type));
 }
 
 // One member read: stores into the copy and marks the bytes it carried, or
@@ -180,6 +99,7 @@ public:
     }
 
     int stored() const { return m_stored; }
+    int refused() const { return m_refused; }
 
     void read(const Member& m, const QJsonValue& v)
     {
@@ -225,6 +145,7 @@ private:
 
     void report(const Member& m, const QJsonValue& v, const QString& suffix = QString())
     {
+        ++m_refused;
         if (!m_ctx.issues) return;
         QString name = QLatin1String(m.name) + suffix;
         if (m.group) name = QLatin1String(m.group) + QLatin1Char('.') + name;
@@ -235,7 +156,7 @@ private:
     {
         float f = 0.0f;
         if (!zuTextToFloat(v.toString(), f)) return report(m, v);
-        storeFloat(m_copy + m.offset, f);
+        writeFloat(m_copy + m.offset, f);
         mark(m.offset, 4);
     }
 
@@ -243,8 +164,8 @@ private:
     {
         bool ok = false;
         const qint64 n = v.toString().toLongLong(&ok, 10);
-        if (!ok || n < typeMin(m.type) || n > typeMax(m.type)) return report(m, v);
-        storeInt(m_copy + offset, m.type, n);
+        if (!ok || n < zuwire::minOf(m.type) || n > zuwire::maxOf(m.type)) return report(m, v);
+        writeInt(m_copy + offset, m.type, n);
         mark(offset, typeSize(m.type));
     }
 
@@ -255,12 +176,12 @@ private:
         if (m.type == Type::F32) {
             if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
                 return report(m, v, suffix);
-            storeFloat(m_copy + offset, float(d));
+            writeFloat(m_copy + offset, float(d));
             return mark(offset, 4);
         }
-        if (d != std::floor(d) || d < double(typeMin(m.type)) || d > double(typeMax(m.type)))
+        if (d != std::floor(d) || d < double(zuwire::minOf(m.type)) || d > double(zuwire::maxOf(m.type)))
             return report(m, v, suffix);
-        storeInt(m_copy + offset, m.type, qint64(d));
+        writeInt(m_copy + offset, m.type, qint64(d));
         mark(offset, typeSize(m.type));
     }
 
@@ -278,6 +199,7 @@ private:
     uchar* m_copy;
     std::bitset<kMaxBlock>& m_carried;
     int m_stored = 0;
+    int m_refused = 0;
 };
 
 bool ownsAllMembers(const Structure& s, const QJsonObject& obj)
@@ -384,7 +306,7 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
         reader.read(m, v);
     }
     const QJsonValue verNo = obj.value(kVerNo);
-    if (verNo.isUndefined() || reader.stored() == 0) return false;
+    if (verNo.isUndefined() || reader.stored() == 0 || (ctx.strict && reader.refused() > 0)) return false;
 
     std::memcpy(block.data, copy, size_t(s.size));
     if (s.fullLayoutVersion && ctx.layoutMemory) *ctx.layoutMemory = layout;

@@ -5,9 +5,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "zuwire.h"
+
 namespace zuconv {
 
-enum class Type : quint8 { U8, I8, U16, I16, U32, I32, F32 };
+// The wire types are the kit's (zuwire.h).
+using Type = ZuWire;
 
 enum class Form : quint8 {
     Plain, // float32 as shortest text, integers as decimal text; read by the member's own type
@@ -83,7 +86,7 @@ struct Member {
 
 constexpr int typeSize(Type t)
 {
-    return t == Type::U8 || t == Type::I8 ? 1 : t == Type::U16 || t == Type::I16 ? 2 : 4;
+    return zuwire::size(t);
 }
 
 constexpr Member member(const char* name, int offset, Type type)
@@ -188,6 +191,7 @@ struct Context {
     int* layoutMemory = nullptr; // layout last written or read (kLayoutShort / kLayoutFull), may be null
     FindObject find = nullptr; // depth-first search for a non-empty object of a name
     QStringList* issues = nullptr; // receives "<object>-<member>:<text>" for values that were not taken
+    bool strict = false; // a value that is not taken fails the whole object (nothing stored)
 };
 
 struct Block {

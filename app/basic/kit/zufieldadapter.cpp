@@ -1,0 +1,348 @@
+#include "zufieldadapter.h"
+
+#include "switchcontrol.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+template <class T> T* findAs(QWidget* page, const char* name, QStringList& missing)
+{
+    if (!name) return nullptr;
+    QWidget* w = page->findChild<QWidget*>(QLatin1String(name));
+    T* typed = qobject_cast<T*>(w);
+    if (!typed) missing << QLatin1String(name);
+    return typed;
+}
+
+int decimalsOf(const ZuParaField& f)
+{
+    if (f.integerBox) return 0;
+    return f.scaleRange ? ZUPrivateWidget::scaledDecimals(f.doubleCfg.Precision, int(std::fabs(f.factor)))
+                        : f.doubleCfg.Precision;
+}
+
+// Spin box, with the Open/Close selector when the field has a sentinel.
+class SpinAdapter : public ZuFieldAdapter {
+public:
+    using ZuFieldAdapter::ZuFieldAdapter;
+
+    void bind(QWidget* page, QStringList& missing) override
+    {
+        m_box = findAs<QAbstractSpinBox>(page, m_field.box, missing);
+        if (m_field.hasSentinel) m_selector = findAs<QComboBox>(page, m_field.selector, missing);
+    }
+    void applyRange(QLabel* label) override
+    {
+        if (auto* ibox = qobject_cast<QSpinBox*>(m_box)) {
+            ZUPrivateWidget::applySpinCfg(ibox, m_field.intCfg);
+        } else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box)) {
+            if (m_field.scaleRange)
+                ZUPrivateWidget::applyScaledDoubleSpinCfg(dbox, m_field.doubleCfg, int(std::fabs(m_field.factor)));
+            else
+                ZUPrivateWidget::applyDoubleSpinCfg(dbox, m_field.doubleCfg);
+        }
+        ZuFieldAdapter::applyRange(label);
+    }
+    double check(double v, bool& over) const override
+    {
+        over = false;
+        if (auto* ibox = qobject_cast<QSpinBox*>(m_box))
+            return ZUPrivateWidget::checkRange(
+                ibox, int(qBound(double(INT_MIN), std::round(v), double(INT_MAX))), over);
+        if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box)) return ZUPrivateWidget::checkRange(dbox, v, over);
+        return v;
+    }
+    void show(double v) override
+    {
+        // The value slot follows the box (its valueChanged updates the page copy).
+        if (auto* ibox = qobject_cast<QSpinBox*>(m_box))
+            ibox->setValue(int(qBound(double(INT_MIN), std::round(v), double(INT_MAX))));
+        else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box))
+            dbox->setValue(v);
+    }
+    void showClosed(bool closed) override
+    {
+        if (m_selector) {
+            const QSignalBlocker block(m_selector);
+            m_selector->setCurrentIndex(closed ? 1 : 0);
+        }
+        if (m_box) m_box->setEnabled(!closed);
+    }
+    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)> closed) override
+    {
+        if (auto* ibox = qobject_cast<QSpinBox*>(m_box))
+            QObject::connect(
+                ibox, QOverload<int>::of(&QSpinBox::valueChanged), context, [edited](int v) { edited(v); });
+        else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box))
+            QObject::connect(
+                dbox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), context, [edited](double v) { edited(v); });
+        if (m_selector)
+            QObject::connect(
+                m_selector, QOverload<int>::of(&QComboBox::currentIndexChanged), context, [this, closed](int index) {
+                    if (index < 0) return;
+                    if (m_box) m_box->setEnabled(index != 1);
+                    closed(index == 1);
+                });
+    }
+    void retranslate(const Tr& translate) override
+    {
+        if (!m_selector) return;
+        const QSignalBlocker block(m_selector);
+        const int index = m_selector->currentIndex();
+        m_selector->clear();
+        m_selector->addItem(translate(m_field.openKey));
+        m_selector->addItem(translate(m_field.closeKey));
+        m_selector->setCurrentIndex(index);
+    }
+    QWidget* widget() const override { return m_box; }
+
+private:
+    QAbstractSpinBox* m_box = nullptr;
+    QComboBox* m_selector = nullptr;
+};
+
+// Combo box of translated items; a wire value without an entry shows no selection.
+class ComboAdapter : public ZuFieldAdapter {
+public:
+    using ZuFieldAdapter::ZuFieldAdapter;
+
+    void bind(QWidget* page, QStringList& missing) override { m_box = findAs<QComboBox>(page, m_field.box, missing); }
+    void applyRange(QLabel*) override { }
+    double check(double v, bool& over) const override
+    {
+        over = false;
+        return v;
+    }
+    void show(double v) override
+    {
+        if (!m_box) return;
+        const QSignalBlocker block(m_box);
+        m_box->setCurrentIndex(m_field.itemOfValue(v));
+    }
+    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
+    {
+        if (!m_box) return;
+        QObject::connect(
+            m_box, QOverload<int>::of(&QComboBox::currentIndexChanged), context, [this, edited](int index) {
+                if (index >= 0) edited(m_field.valueOfItem(index));
+            });
+    }
+    void retranslate(const Tr& translate) override
+    {
+        if (!m_box) return;
+        const QSignalBlocker block(m_box);
+        const int index = m_box->currentIndex();
+        m_box->clear();
+        for (const char* key : m_field.items)
+            m_box->addItem(translate(key));
+        m_box->setCurrentIndex(index);
+    }
+    QWidget* widget() const override { return m_box; }
+
+private:
+    QComboBox* m_box = nullptr;
+};
+
+// Check box or slide switch: on 1, off 0.
+class CheckAdapter : public ZuFieldAdapter {
+public:
+    using ZuFieldAdapter::ZuFieldAdapter;
+
+    void bind(QWidget* page, QStringList& missing) override
+    {
+        if (m_field.kind == ZuFieldKind::Switch)
+            m_switch = findAs<SwitchControl>(page, m_field.box, missing);
+        else
+            m_check = findAs<QAbstractButton>(page, m_field.box, missing);
+    }
+    void applyRange(QLabel*) override { }
+    double check(double v, bool& over) const override
+    {
+        over = false;
+        return v;
+    }
+    void show(double v) override
+    {
+        const bool on = v != 0;
+        if (m_switch) m_switch->setOn(on);
+        if (m_check) {
+            const QSignalBlocker block(m_check);
+            m_check->setChecked(on);
+        }
+    }
+    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
+    {
+        if (m_switch)
+            QObject::connect(
+                m_switch, &SwitchControl::stateChanged, context, [edited](bool on) { edited(on ? 1 : 0); });
+        if (m_check)
+            QObject::connect(m_check, &QAbstractButton::toggled, context, [edited](bool on) { edited(on ? 1 : 0); });
+    }
+    QWidget* widget() const override { return m_switch ? static_cast<QWidget*>(m_switch) : m_check; }
+
+private:
+    SwitchControl* m_switch = nullptr;
+    QAbstractButton* m_check = nullptr;
+};
+
+// Radio buttons: button i stands for the value of item i.
+class RadioAdapter : public ZuFieldAdapter {
+public:
+    using ZuFieldAdapter::ZuFieldAdapter;
+
+    void bind(QWidget* page, QStringList& missing) override
+    {
+        for (const char* name : m_field.items)
+            m_buttons.push_back(findAs<QAbstractButton>(page, name, missing));
+    }
+    void applyRange(QLabel*) override { }
+    double check(double v, bool& over) const override
+    {
+        over = false;
+        return v;
+    }
+    void show(double v) override
+    {
+        const int index = m_field.itemOfValue(v);
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            QAbstractButton* b = m_buttons[i];
+            if (!b) continue;
+            const QSignalBlocker block(b);
+            // A value without a button clears them all.
+            const bool exclusive = b->autoExclusive();
+            b->setAutoExclusive(false);
+            b->setChecked(int(i) == index);
+            b->setAutoExclusive(exclusive);
+        }
+    }
+    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
+    {
+        for (size_t i = 0; i < m_buttons.size(); ++i)
+            if (m_buttons[i])
+                QObject::connect(m_buttons[i], &QAbstractButton::toggled, context, [this, i, edited](bool on) {
+                    if (on) edited(m_field.valueOfItem(int(i)));
+                });
+    }
+    QWidget* widget() const override { return m_buttons.empty() ? nullptr : m_buttons.front(); }
+
+private:
+    std::vector<QAbstractButton*> m_buttons;
+};
+
+// One cell of a table: its text is the value, held to the field's range.
+class CellAdapter : public ZuFieldAdapter {
+public:
+    using ZuFieldAdapter::ZuFieldAdapter;
+
+    void bind(QWidget* page, QStringList& missing) override
+    {
+        m_table = findAs<QTableWidget>(page, m_field.box, missing);
+        if (m_table && (m_field.row >= m_table->rowCount() || m_field.column >= m_table->columnCount()))
+            missing << QStringLiteral("%1[%2,%3]").arg(QLatin1String(m_field.box)).arg(m_field.row).arg(m_field.column);
+    }
+    double check(double v, bool& over) const override
+    {
+        double min = 0;
+        double max = 0;
+        range(min, max);
+        over = v < min || v > max;
+        return qBound(min, v, max);
+    }
+    void show(double v) override
+    {
+        QTableWidgetItem* it = item();
+        if (!it) return;
+        m_shown = v;
+        const QSignalBlocker block(m_table);
+        it->setText(QString::number(v, 'f', decimalsOf(m_field)));
+    }
+    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
+    {
+        if (!m_table) return;
+        QObject::connect(m_table, &QTableWidget::itemChanged, context, [this, edited](QTableWidgetItem* changed) {
+            if (changed != item()) return;
+            bool ok = false;
+            const double typed = changed->text().toDouble(&ok);
+            bool over = false;
+            const double v = ok && std::isfinite(typed) ? check(typed, over) : m_shown;
+            show(v);
+            if (ok) edited(v);
+        });
+    }
+    QWidget* widget() const override { return m_table; }
+
+private:
+    QTableWidgetItem* item() const
+    {
+        if (!m_table || m_field.row >= m_table->rowCount() || m_field.column >= m_table->columnCount()) return nullptr;
+        QTableWidgetItem* it = m_table->item(m_field.row, m_field.column);
+        if (!it) {
+            it = new QTableWidgetItem;
+            const QSignalBlocker block(m_table);
+            m_table->setItem(m_field.row, m_field.column, it);
+        }
+        return it;
+    }
+
+    QTableWidget* m_table = nullptr;
+    double m_shown = 0;
+};
+
+} // namespace
+
+void ZuFieldAdapter::range(double& min, double& max) const
+{
+    if (m_field.integerBox) {
+        min = m_field.intCfg.MIN;
+        max = m_field.intCfg.MAX;
+        return;
+    }
+    const double scale = m_field.scaleRange ? std::fabs(m_field.factor) : 1;
+    min = double(m_field.doubleCfg.MIN) * scale;
+    max = double(m_field.doubleCfg.MAX) * scale;
+}
+
+void ZuFieldAdapter::applyRange(QLabel* label)
+{
+    double min = 0;
+    double max = 0;
+    range(min, max);
+    ZUPrivateWidget::setRangeLabel(label, min, max);
+}
+
+double ZuFieldAdapter::check(double value, bool& over) const
+{
+    over = false;
+    return value;
+}
+
+std::shared_ptr<ZuFieldAdapter> zuMakeFieldAdapter(const ZuParaField& field)
+{
+    switch (field.kind) {
+    case ZuFieldKind::Spin:
+        return field.box ? std::make_shared<SpinAdapter>(field) : nullptr;
+    case ZuFieldKind::Combo:
+        return std::make_shared<ComboAdapter>(field);
+    case ZuFieldKind::Check:
+    case ZuFieldKind::Switch:
+        return std::make_shared<CheckAdapter>(field);
+    case ZuFieldKind::Radio:
+        return std::make_shared<RadioAdapter>(field);
+    case ZuFieldKind::Cell:
+        return std::make_shared<CellAdapter>(field);
+    case ZuFieldKind::PageSet:
+        break;
+    }
+    return nullptr;
+}

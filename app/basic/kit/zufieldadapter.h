@@ -1,0 +1,46 @@
+#pragma once
+// The kit's binding of one field to its widget: one small adapter per widget kind, so that
+// binding, ranges, checking, showing, edits and retranslation are one call each for the kit.
+#include "zuparapagekit.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+class ZuFieldAdapter {
+public:
+    using Tr = std::function<QString(const char*)>;
+
+    explicit ZuFieldAdapter(const ZuParaField& field)
+        : m_field(field)
+    {
+    }
+    virtual ~ZuFieldAdapter() = default;
+
+    // Finds the widgets under page; names not found (or of another kind) go to missing.
+    virtual void bind(QWidget* page, QStringList& missing) = 0;
+    // Applies the field's range to the widget and writes the range label.
+    virtual void applyRange(QLabel* rangeLabel);
+    // The value held to what the widget takes; over: it was outside (it is then reported).
+    virtual double check(double value, bool& over) const;
+    // Shows a value; a value the widget has no entry for leaves it without selection.
+    virtual void show(double value) = 0;
+    // Shows the Open/Close selector's state (fields with a sentinel).
+    virtual void showClosed(bool) { }
+    // edited: a value the user set; closed: the Open/Close selector changed.
+    virtual void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)> closed) = 0;
+    virtual void retranslate(const Tr&) { }
+    virtual QWidget* widget() const = 0;
+    // The range of the field in widget units.
+    void range(double& min, double& max) const;
+
+protected:
+    const ZuParaField& m_field;
+};
+
+// The adapter of the field's kind (null for a page-set field).
+std::shared_ptr<ZuFieldAdapter> zuMakeFieldAdapter(const ZuParaField& field);

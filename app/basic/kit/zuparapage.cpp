@@ -1,0 +1,134 @@
+#include "zuparapage.h"
+
+#include "msglooper.h"
+#include "zuhelptip.h"
+#include "zukeldroinstance.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+
+ZuParaPage::ZuParaPage(QWidget* parent, MsgLooper* looper)
+    : ZUPrivateWidget(parent, looper)
+{
+    connect(this, &ZuParaPage::readyReadGNCMsg, this, &ZuParaPage::onReadGNCMsg, Qt::UniqueConnection);
+}
+
+ZuParaPage::~ZuParaPage()
+{
+    if (looper()) looper()->removeMsgHandler(this);
+}
+
+ZuParaPageKit* ZuParaPage::buildKit(const ZuParaPageDesc& desc, const QString& kvconfigFile)
+{
+    m_kit = new ZuParaPageKit(this, *this, m_step, desc);
+    m_kit->bindWidgets(kvconfigFile);
+    return m_kit;
+}
+
+void ZuParaPage::addCaption(const char* objectName, const char* key)
+{
+    m_captions.push_back({ objectName, key });
+}
+
+void ZuParaPage::addHelpTip(ZuHelpTip* tip, QWidget* button, bool perVehicle)
+{
+    if (tip) m_helpTips.push_back({ tip, button, perVehicle });
+}
+
+void ZuParaPage::updateGNCVerType()
+{
+    setGNCVer(*ZuKeldroInstance::instance()->getGNCVer());
+    if (m_kit) m_kit->setVersion(gncVer());
+}
+
+void ZuParaPage::retranslate()
+{
+    if (m_kit) {
+        m_kit->retranslateGroups();
+        m_kit->retranslateFields();
+    }
+    const char* context = m_kit ? m_kit->desc().context : metaObject()->className();
+    for (const Caption& c : m_captions) {
+        QObject* target = findChild<QObject*>(QLatin1String(c.objectName));
+        const QString text = QCoreApplication::translate(context, c.key);
+        if (auto* label = qobject_cast<QLabel*>(target))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(target))
+            button->setText(text);
+    }
+    retranslatePage();
+    for (const HelpTip& h : m_helpTips)
+        h.tip->toggle(h.button, true);
+}
+
+bool ZuParaPage::saveParaToFile(QJsonObject& json)
+{
+    ZUPrivateWidget::saveParaToFile(json);
+    return !m_kit || m_kit->saveToJson(json);
+}
+
+bool ZuParaPage::loadParaFromFile(QJsonObject json, bool bRealLoad)
+{
+    return !m_kit || m_kit->loadFromJson(json, bRealLoad);
+}
+
+void ZuParaPage::setProtocol(ZUFcsProtocolBase* protocol)
+{
+    if (m_kit) m_kit->setProtocol(protocol);
+    for (const HelpTip& h : m_helpTips) {
+        if (h.perVehicle) h.tip->setVehicleSuffix(vehicleTypeSuffix(tdu1(vehicleType())));
+    }
+}
+
+int ZuParaPage::taskStepCount(bool isDownload)
+{
+    return m_kit ? m_kit->taskStepCount(isDownload) : 0;
+}
+
+void ZuParaPage::setTaskMode(DownUpTaskMode mode)
+{
+    DownUpTaskItem::setTaskMode(mode);
+    if (m_kit) m_kit->setTaskMode(mode);
+}
+
+bool ZuParaPage::startTaskStep(bool isDownload, int step)
+{
+    return m_kit && m_kit->startTaskStep(isDownload, step);
+}
+
+void ZuParaPage::handleMessage(const tdu1* msg, int len, bool ok)
+{
+    if (m_kit && m_kit->handOver(msg, len, ok)) emit readyReadGNCMsg();
+}
+
+const ZuRecordFilter* ZuParaPage::recordFilter() const
+{
+    static const ZuRecordFilter nothing;
+    return m_kit ? &m_kit->port().filter() : &nothing;
+}
+
+void ZuParaPage::onReadGNCMsg()
+{
+    if (m_kit) m_kit->readOne();
+}
+
+void ZuParaPage::onTransTimeOut()
+{
+    if (m_kit) m_kit->onTimeout();
+}
+
+void ZuParaPage::clearImportState()
+{
+    if (m_kit) m_kit->clearImportState();
+}
+
+void ZuParaPage::markImportMissing()
+{
+    if (m_kit) m_kit->markImportMissing();
+}
+
+QString ZuParaPage::importMessage() const
+{
+    return m_kit ? m_kit->importMessage() : QString();
+}

@@ -1,0 +1,417 @@
+// The container kit on stand-in children: creation, batch routing in its own order, the
+// export, import, retranslate and version orders, the import-message formats, hidden entries
+// and the navigators.
+#include "fwparacfgpageform.h"
+#include "kvtest.h"
+#include "mrparacfgpageform.h"
+#include "msglooper.h"
+#include "telemetrydata.h"
+#include "vibanalyzeform.h"
+#include "zucontainerkit.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QtTest>
+
+namespace {
+
+// Every call a child gets, as "<name>:<call>".
+QStringList& calls()
+{
+    static QStringList log;
+    return log;
+}
+
+struct ChildSetup {
+    int steps = 1;
+    bool loads = true;
+    QString message;
+};
+
+// The setup the next child takes (children are created by the container).
+ChildSetup& nextSetup()
+{
+    static ChildSetup s;
+    return s;
+}
+
+int& nextNumber()
+{
+    static int n = 0;
+    return n;
+}
+
+class StandInChild : public ZUPrivateWidget, public DownUpTaskItem, public IMsgHandler {
+    Q_OBJECT
+public:
+    StandInChild(QWidget* parent, MsgLooper* looper)
+        : ZUPrivateWidget(parent, looper)
+        , name(QStringLiteral("c%1").arg(nextNumber()++))
+        , setup(nextSetup())
+    {
+    }
+
+    void setProtocol(ZUFcsProtocolBase* p) { protocol = p; }
+    int taskStepCount(bool) override { return setup.steps; }
+    bool startTaskStep(bool isDownload, int step) override
+    {
+        calls() << QStringLiteral("%1:step%2%3")
+                       .arg(name, isDownload ? QStringLiteral("d") : QStringLiteral("u"))
+                       .arg(step);
+        return false;
+    }
+    void setTaskMode(DownUpTaskMode mode) override
+    {
+        DownUpTaskItem::setTaskMode(mode);
+        calls() << name + QStringLiteral(":mode%1").arg(int(mode));
+    }
+    bool saveParaToFile(QJsonObject& json) override
+    {
+        json.insert(name, true);
+        calls() << name + QStringLiteral(":save");
+        return true;
+    }
+    bool loadParaFromFile(QJsonObject, bool) override
+    {
+        calls() << name + QStringLiteral(":load");
+        return setup.loads;
+    }
+    void retranslate() override { calls() << name + QStringLiteral(":retranslate"); }
+    void updateGNCVerType() override { calls() << name + QStringLiteral(":version"); }
+    void handleMessage(const tdu1*, int len, bool) override { calls() << name + QStringLiteral(":message%1").arg(len); }
+    void clearImportState() { calls() << name + QStringLiteral(":clear"); }
+    void markImportMissing() { calls() << name + QStringLiteral(":missing"); }
+    QString importMessage() const { return setup.message; }
+
+    QString name;
+    ChildSetup setup;
+    ZUFcsProtocolBase* protocol = nullptr;
+    int telemetry = 0;
+
+public slots:
+    void onDispatchTelemetry(DispatchedTelemetryData&) { ++telemetry; }
+};
+
+class StandInContainer : public ZuContainerPage {
+public:
+    StandInContainer(MsgLooper* looper, const ZuNavigator& nav = ZuNavigator::guideList("listWidget_Test"))
+        : ZuContainerPage(nullptr, looper, "StandInContainer", nav)
+    {
+    }
+    StandInChild* add(const ZuChildSpec& spec, ChildSetup setup = ChildSetup())
+    {
+        nextSetup() = setup;
+        return addChild<StandInChild>(spec);
+    }
+};
+
+struct Loop {
+    explicit Loop(int type = 1)
+    {
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+    }
+    ~Loop() { delete looper.protocol(); }
+    MsgLooper looper;
+};
+
+void reset()
+{
+    calls().clear();
+    nextNumber() = 0;
+}
+
+QStringList callsOf(const QString& what)
+{
+    QStringList out;
+    for (const QString& c : calls())
+        if (c.endsWith(what)) out << c.section(QLatin1Char(':'), 0, 0);
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class tst_ContainerKit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { reset(); }
+
+    // The children's own step counts, their batch ranks (-1: row), the global step and the
+    // child row and local step that run it ("" when the step is refused).
+    void batchRouting_data()
+    {
+        QTest::addColumn<std::vector<int>>("counts");
+        QTest::addColumn<std::vector<int>>("ranks");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("runs");
+        QTest::addColumn<int>("total");
+        const std::vector<int> ones(6, 1);
+        const std::vector<int> mrRanks { 5, 1, 0, 2, 3, 4 };
+        QTest::newRow("first in batch order") << ones << mrRanks << 0 << "c2:stepd0" << 6;
+        QTest::newRow("second") << ones << mrRanks << 1 << "c1:stepd0" << 6;
+        QTest::newRow("last is row 0") << ones << mrRanks << 5 << "c0:stepd0" << 6;
+        QTest::newRow("past the sum") << ones << mrRanks << 6 << "" << 6;
+        QTest::newRow("negative") << ones << mrRanks << -1 << "" << 6;
+        const std::vector<int> cells { 2, 3, 1, 0, 4, 2, 0, 1 };
+        const std::vector<int> rows(8, -1);
+        QTest::newRow("local step") << cells << rows << 5 << "c2:stepd0" << 13;
+        QTest::newRow("empty child skipped") << cells << rows << 6 << "c4:stepd0" << 13;
+        QTest::newRow("inside a child") << cells << rows << 9 << "c4:stepd3" << 13;
+        QTest::newRow("one past") << cells << rows << 13 << "" << 13;
+    }
+    void batchRouting()
+    {
+        QFETCH(std::vector<int>, counts);
+        QFETCH(std::vector<int>, ranks);
+        QFETCH(int, step);
+        QFETCH(QString, runs);
+        QFETCH(int, total);
+        StandInContainer c(nullptr);
+        for (size_t i = 0; i < counts.size(); ++i)
+            c.add(ZuChildSpec("Entry").at(ZuChildSpec::BatchOrder, ranks[i]), { counts[i], true, {} });
+        QCOMPARE(c.taskStepCount(true), total);
+        calls().clear();
+        // A routed step is the container's success whatever the child answers.
+        QCOMPARE(c.startTaskStep(true, step), !runs.isEmpty());
+        QCOMPARE(calls().join(QLatin1Char(',')), runs);
+    }
+
+    // A child whose condition fails is neither counted nor run; it counts again when it holds.
+    void batchCondition()
+    {
+        bool on = false;
+        StandInContainer c(nullptr);
+        c.add(ZuChildSpec("A"), { 2, true, {} });
+        c.add(ZuChildSpec("B").batchWhen([&on] { return on; }), { 3, true, {} });
+        c.add(ZuChildSpec("C"), { 1, true, {} });
+        QCOMPARE(c.taskStepCount(false), 3);
+        QVERIFY(c.startTaskStep(false, 2));
+        QCOMPARE(calls().last(), QStringLiteral("c2:stepu0"));
+        on = true;
+        QCOMPARE(c.taskStepCount(false), 6);
+        QVERIFY(c.startTaskStep(false, 2));
+        QCOMPARE(calls().last(), QStringLiteral("c1:stepu0"));
+        c.setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
+        QCOMPARE(callsOf(QStringLiteral(":mode2")), QStringList({ "c0", "c1", "c2" }));
+    }
+
+    // Each operation visits the children in its own order; ranks give it, rows break ties.
+    void orders()
+    {
+        StandInContainer c(nullptr);
+        c.add(ZuChildSpec("A")
+                  .at(ZuChildSpec::ExportOrder, 1)
+                  .at(ZuChildSpec::ImportOrder, 2)
+                  .forwardVersion()
+                  .at(ZuChildSpec::VersionOrder, 1));
+        c.add(ZuChildSpec("B").at(ZuChildSpec::ExportOrder, 0).at(ZuChildSpec::RetranslateOrder, 9));
+        c.add(ZuChildSpec("C")
+                  .at(ZuChildSpec::ImportOrder, 0)
+                  .at(ZuChildSpec::BatchOrder, 0)
+                  .notExported()
+                  .forwardVersion()
+                  .at(ZuChildSpec::VersionOrder, 0));
+        QJsonObject json;
+        QVERIFY(c.saveParaToFile(json));
+        QCOMPARE(callsOf(QStringLiteral(":save")), QStringList({ "c1", "c0" }));
+        QVERIFY(c.loadParaFromFile(json, true));
+        QCOMPARE(callsOf(QStringLiteral(":load")), QStringList({ "c2", "c1", "c0" }));
+        c.retranslate();
+        QCOMPARE(callsOf(QStringLiteral(":retranslate")), QStringList({ "c0", "c2", "c1" }));
+        c.updateGNCVerType();
+        QCOMPARE(callsOf(QStringLiteral(":version")), QStringList({ "c2", "c0" }));
+        c.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        QCOMPARE(callsOf(QStringLiteral(":mode1")), QStringList({ "c0", "c2", "c1" })); // a tie keeps the rows
+    }
+
+    // Each failing child adds its entry in its own format; the others are imported all the same.
+    void importMessages_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("title and message") << "  %1;  %2"
+                                           << "  Title;  own %1;";
+        QTest::newRow("title only") << "  %1;"
+                                    << "  Title;";
+        QTest::newRow("line feed") << "  %1\n  %2;"
+                                   << "  Title\n  own %1;;";
+        QTest::newRow("message only") << "  %2;"
+                                      << "  own %1;;";
+    }
+    void importMessages()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, entry);
+        const QByteArray f = format.toUtf8();
+        StandInContainer c(nullptr);
+        c.add(ZuChildSpec("A", "Ok"), { 1, true, QStringLiteral("never") });
+        c.add(ZuChildSpec("B", "Title").importFormat(f.constData()), { 1, false, QStringLiteral("own %1;") });
+        c.add(ZuChildSpec("C", "Other"), { 1, false, QStringLiteral("m;") });
+        c.add(ZuChildSpec("D").notImported(), { 1, false, {} });
+        QVERIFY(!c.loadParaFromFile(QJsonObject(), false));
+        QCOMPARE(c.importMsg(), entry + QStringLiteral("  Other;  m;"));
+        QCOMPARE(callsOf(QStringLiteral(":clear")), QStringList({ "c0", "c1", "c2" }));
+        QCOMPARE(callsOf(QStringLiteral(":missing")), QStringList({ "c1", "c2" }));
+        QVERIFY(!callsOf(QStringLiteral(":load")).contains(QStringLiteral("c3")));
+    }
+
+    // Creation: condition, advanced flag, protocol, handler registration, telemetry relay.
+    void addChild()
+    {
+        Loop loop;
+        ZuKeldroInstance::instance()->setAdvancedFeature(true);
+        StandInContainer c(&loop.looper);
+        StandInChild* a = c.add(ZuChildSpec("A").relayTelemetry());
+        QVERIFY(!c.add(ZuChildSpec("Skipped").when([] { return false; })));
+        StandInChild* b = c.add(ZuChildSpec("B").noProtocol().noHandler());
+        ZuKeldroInstance::instance()->setAdvancedFeature(false);
+        QCOMPARE(int(c.children().pages().size()), 2);
+        QCOMPARE(c.children().stack()->count(), 2);
+        QCOMPARE(c.children().list()->count(), 2);
+        QVERIFY(a->advancedFeature() && b->advancedFeature());
+        QCOMPARE(a->protocol, loop.looper.fcsProtocol());
+        QVERIFY(!b->protocol);
+        QCOMPARE(a->parentWidget(), c.children().stack());
+
+        tdu1 package[8] = { 0xAA, 0x55, 5 };
+        loop.looper.onReceiveData(package, false);
+        QCOMPARE(calls().filter(QStringLiteral(":message")), QStringList({ "c0:message8" }));
+
+        DispatchedTelemetryData d;
+        emit c.readyDispatchTelemetry(d);
+        QCOMPARE(a->telemetry, 1);
+        QCOMPARE(b->telemetry, 0);
+    }
+
+    // The container takes its children's handlers back when it goes.
+    void handlersRemovedWithTheContainer()
+    {
+        Loop loop;
+        {
+            StandInContainer c(&loop.looper);
+            c.add(ZuChildSpec("A"));
+        }
+        tdu1 package[8] = { 0xAA, 0x55, 5 };
+        loop.looper.onReceiveData(package, false);
+        QVERIFY(calls().filter(QStringLiteral(":message")).isEmpty());
+    }
+
+    // A hidden entry keeps its row, so every shown entry still selects the page made with it.
+    void hiddenEntries_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("list") << int(ZuNavigator::List);
+        QTest::newRow("tab bar") << int(ZuNavigator::TabBar);
+        QTest::newRow("buttons") << int(ZuNavigator::Buttons);
+    }
+    void hiddenEntries()
+    {
+        QFETCH(int, kind);
+        const ZuNavigator nav = kind == ZuNavigator::List ? ZuNavigator::guideList("listWidget_Test")
+            : kind == ZuNavigator::TabBar
+            ? ZuNavigator::tabBar("tabBar_Test")
+            : ZuNavigator::buttons(QStringLiteral("color: blue;"), QStringLiteral("color: black;"));
+        StandInContainer c(nullptr, nav);
+        QList<StandInChild*> pages;
+        for (const char* key : { "A", "B", "C" })
+            pages << c.add(ZuChildSpec(key).button(key));
+        ZuContainerKit& kit = c.children();
+        QCOMPARE(kit.current(), 0);
+        c.setChildHidden(pages[1], true);
+        QVERIFY(kit.isHidden(1));
+        if (kind == ZuNavigator::Buttons)
+            kit.button(2)->click();
+        else
+            kit.setCurrent(2);
+        QCOMPARE(kit.current(), 2);
+        QCOMPARE(kit.stack()->currentWidget(), pages[2]);
+        if (kind == ZuNavigator::Buttons) {
+            QCOMPARE(kit.button(2)->styleSheet(), QStringLiteral("color: blue;"));
+            QCOMPARE(kit.button(0)->styleSheet(), QStringLiteral("color: black;"));
+            QCOMPARE(kit.button(0)->objectName(), QStringLiteral("A"));
+        }
+        // Hiding the current entry shows the first one still shown.
+        c.setChildHidden(pages[2], true);
+        QCOMPARE(kit.stack()->currentWidget(), pages[0]);
+        c.setChildHidden(pages[1], false);
+        kit.setCurrent(1);
+        QCOMPARE(kit.stack()->currentWidget(), pages[1]);
+    }
+
+    // The guide list's looks, and the captions after a retranslation.
+    void guideList()
+    {
+        StandInContainer c(nullptr);
+        c.add(ZuChildSpec("First").retranslatedAs("Later"));
+        c.add(ZuChildSpec("Second"));
+        QListWidget* list = c.children().list();
+        QCOMPARE(list->objectName(), QStringLiteral("listWidget_Test"));
+        QCOMPARE(list->geometry(), QRect(0, 0, 80, 600));
+        QCOMPARE(list->styleSheet(), ZuNavigator::guideListStyle());
+        QVERIFY(
+            list->styleSheet().startsWith(QStringLiteral("QListWidget\n{\n\tbackground:qlineargradient(spread:pad,")));
+        QCOMPARE(list->viewMode(), QListView::IconMode);
+        QCOMPARE(list->iconSize(), QSize(80, 76));
+        QCOMPARE(list->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(c.size(), QSize(900, 600));
+        QListWidgetItem* item = list->item(0);
+        QCOMPARE(int(item->flags()), 33);
+        QCOMPARE(item->data(Qt::TextAlignmentRole).toInt(), 132);
+        QCOMPARE(item->sizeHint(), QSize(80, 80));
+        QCOMPARE(item->font().family(), QString::fromUtf8("微软雅黑"));
+        auto* holder = c.findChild<QWidget*>(QStringLiteral("horizontalLayoutWidget"));
+        QVERIFY(holder);
+        QCOMPARE(holder->geometry(), QRect(81, 1, 821, 601));
+        QCOMPARE(item->text(), QStringLiteral("First"));
+        c.retranslate();
+        QCOMPARE(item->text(), QStringLiteral("Later"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Second"));
+        // Selecting an entry shows its page; a null current keeps the previous one's.
+        list->setCurrentRow(1);
+        QCOMPARE(c.children().stack()->currentIndex(), 1);
+        c.switchContentWidget(nullptr, list->item(0));
+        QCOMPARE(c.children().stack()->currentIndex(), 0);
+    }
+
+    // No navigator: the batch is still routed, nothing is placed.
+    void noNavigator()
+    {
+        StandInContainer c(nullptr, ZuNavigator::none());
+        StandInChild* a = c.add(ZuChildSpec("A"), { 2, true, {} });
+        QVERIFY(!c.children().stack() && !c.children().list());
+        QCOMPARE(a->parentWidget(), &c);
+        QCOMPARE(c.taskStepCount(true), 2);
+        QVERIFY(c.startTaskStep(true, 1));
+        QCOMPARE(calls().last(), QStringLiteral("c0:stepd1"));
+    }
+
+    // kits(): the kit of each kit page, nested containers included.
+    void kits()
+    {
+        Loop mrLoop(1);
+        MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
+        QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit() }));
+        Loop qpLoop(3);
+        FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
+        QVERIFY(fw.kits().empty());
+
+        class Outer : public ZuContainerPage {
+        public:
+            explicit Outer(MsgLooper* looper)
+                : ZuContainerPage(nullptr, looper, "Outer")
+            {
+                inner = addChild<MRParaCfgPageForm>(ZuChildSpec("Inner").noProtocol().noHandler());
+            }
+            MRParaCfgPageForm* inner;
+        };
+        Outer outer(&mrLoop.looper);
+        QCOMPARE(outer.kits(), std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit() }));
+    }
+};
+
+KV_TEST(tst_ContainerKit)
+#include "tst_containerkit.moc"

@@ -1,0 +1,755 @@
+// The field side of the kit: ranges held to the wire type, values that are not finite,
+// widgets not found, structures and fields named from the tables, and the field kinds.
+#include "fieldpages.h"
+#include "kvtest.h"
+#include "paraconformancesuite.h"
+#include "zujsonconvert.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+using namespace paratest;
+
+static_assert(std::is_same<zuconv::Type, ZuWire>::value, "one wire-type vocabulary");
+
+namespace {
+
+const QString kAttitudeKey = QStringLiteral("Taluno.keldro.adjctrl.MRAttitudeCtrlPara");
+
+ZuTransferOptions ownCopies()
+{
+    ZuTransferOptions o;
+    o.storage = ZuTransferOptions::OwnCopies;
+    o.collect = ZuTransferOptions::PageCopy;
+    return o;
+}
+
+QByteArray registryBytes(const QString& key, int size)
+{
+    QByteArray b(size, '\0');
+    ZuKeldroInstance::instance()->paraManage.copyParaData(key, reinterpret_cast<uchar*>(b.data()), size);
+    return b;
+}
+
+void putFloat(QByteArray& b, int offset, float v)
+{
+    std::memcpy(b.data() + offset, &v, 4);
+}
+
+// The attitude structure on the registry road, its pitch gain shown.
+ZuParaPageDesc attitudeDesc()
+{
+    return descWith({ ZuParaStruct::of("MRAttitudeCtrlPara", 0)
+                          .title("MsgMRAttitude")
+                          .with({ ZuParaField::member("PitchChannel.KP")
+                                      .shown("spinBox_Pitch", "label_Pitch", "label_PitchRange")
+                                      .doubleRange(50, 0, 2, 0.1) }) });
+}
+
+// One field of every kind in one own-copy structure of nine bytes.
+enum KindField { Combo, Check, Switch, Radio, Bit2, Bit5, OpenClose, Cell, PageSet };
+
+ZuParaPageDesc kindsDesc()
+{
+    ZuParaStruct s { "KindsPara", 300, 9, "MsgKinds", 0,
+        {
+            ZuParaField(0, ZuWire::U8).combo("combo_Mode", "label_Mode", { "ItemA", "ItemB", "ItemC" }, { 10, 20, 30 }),
+            ZuParaField(1, ZuWire::U8).check("check_Enable", "label_Enable"),
+            ZuParaField(2, ZuWire::U8).slideSwitch("switch_Unlock", "label_Unlock"),
+            ZuParaField(3, ZuWire::U8).radios({ "radio_A", "radio_B", "radio_C" }, { 0, 2, 4 }, "label_Radio"),
+            ZuParaField(4, ZuWire::U8).bit(2).check("check_Bit2"),
+            ZuParaField(4, ZuWire::U8).bit(5).check("check_Bit5"),
+            ZuParaField(5, ZuWire::I16)
+                .shown("spinBox_Limit", "label_Limit", "label_LimitRange")
+                .intRange(100, 0, 1)
+                .openClose("combo_LimitOpen", "LabOpen", "LabClose"),
+            ZuParaField(7, ZuWire::U8).cell("table_Matrix", 1, 2, "label_Cell").intRange(50, 0, 1),
+            ZuParaField(8, ZuWire::U8).pageSet(),
+        },
+        {}, {} };
+    // The file object: the nine bytes as an array (the checking pass must change nothing).
+    s.fromJson = [](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString&) {
+        const QJsonArray a = file.value(QStringLiteral("Kinds")).toArray();
+        if (a.size() != 9) return false;
+        for (int i = 0; i < 9; ++i)
+            bytes[i] = uchar(a.at(i).toInt());
+        valid = true;
+        return true;
+    };
+    s.toJson = [](const uchar* bytes, bool, QJsonObject& file) {
+        QJsonArray a;
+        for (int i = 0; i < 9; ++i)
+            a.append(bytes[i]);
+        file.insert(QStringLiteral("Kinds"), a);
+    };
+    return descWith({ s }, ownCopies());
+}
+
+QByteArray kindsBytes(std::initializer_list<int> values)
+{
+    QByteArray b(9, '\0');
+    int i = 0;
+    for (int v : values)
+        b[i++] = char(v);
+    return b;
+}
+
+// The state a field's widget shows, as one number (combo and radio: the index, -1 none;
+// check and switch: 1/0; Open/Close: -1 closed, else the box value; cell: its number).
+int shownState(DescPage& page, int field)
+{
+    switch (field) {
+    case Combo:
+        return page.find<QComboBox>("combo_Mode")->currentIndex();
+    case Check:
+        return page.find<QCheckBox>("check_Enable")->isChecked();
+    case Switch:
+        return page.find<SwitchControl>("switch_Unlock")->isOn();
+    case Radio: {
+        const char* names[3] = { "radio_A", "radio_B", "radio_C" };
+        for (int i = 0; i < 3; ++i)
+            if (page.find<QRadioButton>(names[i])->isChecked()) return i;
+        return -1;
+    }
+    case Bit2:
+        return page.find<QCheckBox>("check_Bit2")->isChecked();
+    case Bit5:
+        return page.find<QCheckBox>("check_Bit5")->isChecked();
+    case OpenClose:
+        return page.find<QComboBox>("combo_LimitOpen")->currentIndex() == 1
+            ? -1
+            : page.find<QSpinBox>("spinBox_Limit")->value();
+    case Cell:
+        return page.find<QTableWidget>("table_Matrix")->item(1, 2)->text().toInt();
+    default:
+        return 0;
+    }
+}
+
+// Sets a field's widget as the user would.
+void edit(DescPage& page, int field, int value)
+{
+    switch (field) {
+    case Combo:
+        page.find<QComboBox>("combo_Mode")->setCurrentIndex(value);
+        break;
+    case Check:
+        page.find<QCheckBox>("check_Enable")->setChecked(value != 0);
+        break;
+    case Switch: {
+        auto* sw = page.find<SwitchControl>("switch_Unlock");
+        sw->setOn(value != 0);
+        emit sw->stateChanged(value != 0); // what a drag across the track ends with
+        break;
+    }
+    case Radio: {
+        const char* names[3] = { "radio_A", "radio_B", "radio_C" };
+        page.find<QRadioButton>(names[value])->click();
+        break;
+    }
+    case Bit2:
+        page.find<QCheckBox>("check_Bit2")->setChecked(value != 0);
+        break;
+    case Bit5:
+        page.find<QCheckBox>("check_Bit5")->setChecked(value != 0);
+        break;
+    case OpenClose:
+        if (value < 0) {
+            page.find<QComboBox>("combo_LimitOpen")->setCurrentIndex(1);
+        } else {
+            page.find<QComboBox>("combo_LimitOpen")->setCurrentIndex(0);
+            page.find<QSpinBox>("spinBox_Limit")->setValue(value);
+        }
+        break;
+    case Cell:
+        page.find<QTableWidget>("table_Matrix")->item(1, 2)->setText(QString::number(value));
+        break;
+    case PageSet:
+        page.kit->setFieldValue(0, PageSet, value);
+        break;
+    }
+}
+
+// Two groups on the registry road: the attitude gain, and the IMU filter's acceleration byte.
+ZuParaPageDesc twoGroupDesc()
+{
+    ZuParaPageDesc d = attitudeDesc();
+    d.structs.push_back(ZuParaStruct::of("IMUFilterPara", 1)
+                            .title("MsgIMUFilter")
+                            .with({ ZuParaField::member("IMUAcceleration")
+                                        .shown("spinBox_Acc", "label_Acc", "label_AccRange")
+                                        .config("Acc")
+                                        .intRange(100, 0, 1) }));
+    d.groups.front().chain = { 0 };
+    d.groups.push_back(
+        { "group_Second", "GpbSecond", "label_SecondDot", "btn_SecondDownload", "btn_SecondUpload", { 1 } });
+    d.batchGroups = { 0, 1 };
+    return d;
+}
+
+PageUnderTest descPageUnderTest(const char* name, ZuParaPageDesc (*desc)())
+{
+    return { name, 1,
+        [desc](const QString& kv, int type) {
+            prepareRegistry(type);
+            return static_cast<QWidget*>(new DescPage(desc(), kv, type));
+        },
+        [](QWidget* w) { return static_cast<DescPage*>(w)->kit; } };
+}
+
+} // namespace
+
+// Every widget kind, and a page of two groups, through the conformance test.
+class tst_KindsConformance : public ParaConformanceSuite {
+    Q_OBJECT
+
+protected:
+    QList<PageUnderTest> pages() const override
+    {
+        return { descPageUnderTest("DescPage/kinds", &kindsDesc),
+            descPageUnderTest("DescPage/two groups", &twoGroupDesc) };
+    }
+};
+
+class tst_KitFields : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+    void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
+
+    // A range from kvconfig.xml is held to what the wire type carries × the factor, so the
+    // box never shows a value other than the one sent.
+    void rangeHeldToWireType_data()
+    {
+        QTest::addColumn<int>("wire");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("integer");
+        QTest::addColumn<bool>("scaledRange");
+        QTest::addColumn<QString>("kvMax");
+        QTest::addColumn<QString>("kvMin");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("min");
+        QTest::newRow("u8 max 300") << int(ZuWire::U8) << 1.0 << true << false << "300"
+                                    << "0" << 255.0 << 0.0;
+        QTest::newRow("i8 min -200") << int(ZuWire::I8) << 1.0 << true << false << "100"
+                                     << "-200" << 100.0 << -128.0;
+        QTest::newRow("u16 x0.1") << int(ZuWire::U16) << 0.1 << false << false << "10000"
+                                  << "0" << 6553.5 << 0.0;
+        QTest::newRow("i16 negated") << int(ZuWire::I16) << -1.0 << true << false << "40000"
+                                     << "-40000" << 32768.0 << -32767.0;
+        QTest::newRow("u8 scaled x10") << int(ZuWire::U8) << 10.0 << false << true << "300"
+                                       << "0" << 2550.0 << 0.0;
+        QTest::newRow("within range") << int(ZuWire::U8) << 1.0 << true << false << "200"
+                                      << "5" << 200.0 << 5.0;
+    }
+    void rangeHeldToWireType()
+    {
+        QFETCH(int, wire);
+        QFETCH(double, factor);
+        QFETCH(bool, integer);
+        QFETCH(bool, scaledRange);
+        QFETCH(QString, kvMax);
+        QFETCH(QString, kvMin);
+        QFETCH(double, max);
+        QFETCH(double, min);
+        ZuParaField f = ZuParaField(0, ZuWire(wire)).shown("spinBox_Value", "label_Value", "label_ValueRange");
+        f.scaled(factor).config("Value");
+        if (integer)
+            f.intRange(100, 0, 1);
+        else
+            f.doubleRange(100, 0, 1, 1);
+        if (scaledRange) f.scaledRange();
+        QTemporaryDir dir;
+        const QString kv = writeRangeConfig(dir.path(), QStringLiteral("DescPage"), QString(), QStringLiteral("Value"),
+            kvMax, kvMin, QStringLiteral("1"));
+        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), 1, kv);
+        QAbstractSpinBox* box = h->kit->fieldBox(0, 0);
+        auto* ibox = qobject_cast<QSpinBox*>(box);
+        auto* dbox = qobject_cast<QDoubleSpinBox*>(box);
+        QCOMPARE(ibox ? double(ibox->maximum()) : dbox->maximum(), max);
+        QCOMPARE(ibox ? double(ibox->minimum()) : dbox->minimum(), min);
+        QCOMPARE(descPage(*h)->find<QLabel>("label_ValueRange")->text(),
+            QStringLiteral("%1~%2").arg(QString::number(min, 'g', 6), QString::number(max, 'g', 6)));
+        // The largest value the box takes is the one that goes out.
+        if (ibox)
+            ibox->setValue(ibox->maximum());
+        else
+            dbox->setValue(dbox->maximum());
+        QByteArray out;
+        QVERIFY(h->kit->collect(0, out));
+        double sent = 0;
+        h->kit->desc().structs[0].fields[0].valueIn(reinterpret_cast<const uchar*>(out.constData()), sent);
+        QCOMPARE(sent, max);
+    }
+
+    // A value that is not finite refuses the whole structure, from the controller (also in a
+    // member no page shows) or from a file; the fields and the registry keep their values and
+    // the over-range list names the structure.
+    void notFiniteRefusesTheStructure_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<float>("value");
+        QTest::newRow("controller, shown field") << false << 0 << std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("controller, member not shown") << false << 4 << std::numeric_limits<float>::infinity();
+        QTest::newRow("file, member not shown") << true << 12 << std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("file, shown field") << true << 0 << -std::numeric_limits<float>::infinity();
+    }
+    void notFiniteRefusesTheStructure()
+    {
+        QFETCH(bool, fromFile);
+        QFETCH(int, offset);
+        QFETCH(float, value);
+        auto h = descHarness(attitudeDesc());
+        QByteArray good(36, '\0');
+        for (int i = 0; i < 9; ++i)
+            putFloat(good, 4 * i, 1.5f);
+        h->download(0, { good });
+        auto* box = descPage(*h)->find<QDoubleSpinBox>("spinBox_Pitch");
+        QCOMPARE(box->value(), 1.5);
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+
+        QByteArray bad = good;
+        putFloat(bad, offset, value);
+        if (fromFile) {
+            QJsonObject file;
+            QVERIFY(ZuKeldroInstance::instance()->paraManage.paraToJson(kAttitudeKey, file));
+            QJsonObject obj = file.value(QStringLiteral("MRAttitude")).toObject();
+            const char* channel = offset < 12 ? "PitchChannel" : "RollChannel";
+            QJsonObject inner = obj.value(QLatin1String(channel)).toObject();
+            inner.insert(QStringLiteral("KP"), std::isnan(value) ? QStringLiteral("nan") : QStringLiteral("-inf"));
+            obj.insert(QLatin1String(channel), inner);
+            file.insert(QStringLiteral("MRAttitude"), obj);
+            QVERIFY(!h->kit->loadFromJson(file, false));
+            QVERIFY(!h->kit->loadFromJson(file, true));
+        } else {
+            QVERIFY(!h->kit->apply(0, reinterpret_cast<const uchar*>(bad.constData()), bad.size(), true));
+        }
+        QCOMPARE(box->value(), 1.5);
+        QCOMPARE(registryBytes(kAttitudeKey, 36), good);
+        QCOMPARE(h->kit->pageCopy(0), good);
+        const QString entry
+            = QStringLiteral("%1-%2:%3")
+                  .arg(h->kit->text("MsgDescPage"), h->kit->text("GpbTest"), h->kit->text("MsgMRAttitude"));
+        QVERIFY2(ZuKeldroInstance::instance()->getOverRangedParaInfo()->contains(entry),
+            qPrintable(ZuKeldroInstance::instance()->getOverRangedParaInfo()->join(QLatin1Char('|'))));
+    }
+
+    // bindWidgets names every widget it did not find or found as another kind.
+    void widgetsNotFoundAreReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("wrongKind");
+        for (const char* name : { "spinBox_Limit", "label_Limit", "label_LimitRange", "combo_LimitOpen", "combo_Mode",
+                 "switch_Unlock", "radio_B", "table_Matrix", "label_TestDot", "btn_TestUpload" }) {
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 as a label").arg(QLatin1String(name))))
+                << QString::fromLatin1(name) << true;
+        }
+    }
+    void widgetsNotFoundAreReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, wrongKind);
+        QSet<QString> set { name };
+        DescPage page(kindsDesc(), QStringLiteral("no-such-kvconfig.xml"), 1, wrongKind ? QSet<QString>() : set,
+            wrongKind ? set : QSet<QString>());
+        // A caption or range label built as a label is of the right kind.
+        const bool label = name == QLatin1String("label_Limit") || name == QLatin1String("label_LimitRange");
+        QCOMPARE(page.kit->missingWidgets(), wrongKind && label ? QStringList() : QStringList() << name);
+        DescPage whole(kindsDesc(), QStringLiteral("no-such-kvconfig.xml"), 1);
+        QCOMPARE(whole.kit->missingWidgets(), QStringList());
+    }
+
+    // A structure named from the catalogue takes its id on each vehicle type, its size, key
+    // and file object.
+    void structureFromCatalogue_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("object");
+        QTest::newRow("IMU filter") << "IMUFilterPara" << 1 << 244 << 2 << "IMUFilter";
+        QTest::newRow("landing threshold MR") << "AutoLandThrdPara" << 1 << 26 << 6 << "AutoLandThreshold";
+        QTest::newRow("landing threshold QP") << "AutoLandThrdPara" << 3 << 147 << 6 << "AutoLandThreshold";
+        QTest::newRow("flight phase FW") << "FWFlightPhasePara" << 2 << 34 << 60 << "FlightPhaseThreshold";
+        QTest::newRow("flight phase QP") << "FWFlightPhasePara" << 3 << 130 << 60 << "FlightPhaseThreshold";
+    }
+    void structureFromCatalogue()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, vehicleType);
+        QFETCH(int, id);
+        QFETCH(int, size);
+        QFETCH(QString, object);
+        const QByteArray latin = name.toLatin1();
+        auto h = descHarness(descWith({ ZuParaStruct::of(latin.constData(), 0).title("MsgAny") }), vehicleType);
+        const ZuParaStruct& s = h->kit->desc().structs[0];
+        QCOMPARE(s.id, id);
+        QCOMPARE(s.size, size);
+        QCOMPARE(QString::fromLatin1(s.object), object);
+        QCOMPARE(h->kit->registryKey(0), QLatin1String(zucat::kKeyPrefix) + name);
+        QCOMPARE(h->kit->missingWidgets(), QStringList());
+        h->kit->startDownload(0);
+        QCOMPARE(h->last().id, id);
+    }
+
+    void unknownStructureReported()
+    {
+        DescPage page(
+            descWith({ ZuParaStruct::of("NoSuchPara", 0).title("MsgAny") }), QStringLiteral("no-such-kvconfig.xml"), 1);
+        QCOMPARE(page.kit->missingWidgets(), QStringList() << QStringLiteral("catalogue:NoSuchPara"));
+    }
+
+    // A field named by its converter member takes offset, wire type and bit from the table.
+    void fieldFromConverterMember_data()
+    {
+        QTest::addColumn<QString>("structure");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("wire");
+        QTest::addColumn<int>("bit");
+        QTest::newRow("grouped float") << "MRAttitudeCtrlPara"
+                                       << "RollChannel.KP" << 12 << int(ZuWire::F32) << -1;
+        QTest::newRow("byte") << "IMUFilterPara"
+                              << "IMUAcceleration" << 1 << int(ZuWire::U8) << -1;
+        QTest::newRow("bit") << "HomePointDefaultPara"
+                             << "HomeDirection" << 8 << int(ZuWire::U8) << 1;
+        QTest::newRow("i32") << "HomePointDefaultPara"
+                             << "RelativeHeight" << 0 << int(ZuWire::I32) << -1;
+    }
+    void fieldFromConverterMember()
+    {
+        QFETCH(QString, structure);
+        QFETCH(QString, member);
+        QFETCH(int, offset);
+        QFETCH(int, wire);
+        QFETCH(int, bit);
+        const QByteArray s = structure.toLatin1();
+        const QByteArray m = member.toLatin1();
+        DescPage page(descWith({ ZuParaStruct::of(s.constData(), 0).with({ ZuParaField::member(m.constData()) }) }),
+            QStringLiteral("no-such-kvconfig.xml"), 1);
+        const ZuParaField& f = page.kit->desc().structs[0].fields[0];
+        QCOMPARE(f.offset, offset);
+        QCOMPARE(int(f.wire), wire);
+        QCOMPARE(f.bitNo, bit);
+        QCOMPARE(page.kit->missingWidgets(), QStringList());
+    }
+
+    void unknownMemberReported()
+    {
+        DescPage page(descWith({ ZuParaStruct::of("IMUFilterPara", 0).with({ ZuParaField::member("NoSuchMember") }) }),
+            QStringLiteral("no-such-kvconfig.xml"), 1);
+        QCOMPARE(page.kit->missingWidgets(), QStringList() << QStringLiteral("IMUFilterPara.NoSuchMember"));
+    }
+
+    // Every kind shows a downloaded value; a value its widget has no entry for shows nothing,
+    // is not reported and keeps its byte; out-of-range values of ranged kinds are clamped and
+    // reported.
+    void downloadShowsEachKind_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<bool>("reported");
+        const QByteArray none;
+        QTest::newRow("combo") << int(Combo) << kindsBytes({ 20 }) << 1 << none << false;
+        QTest::newRow("combo outside") << int(Combo) << kindsBytes({ 25 }) << -1 << kindsBytes({ 25 }) << false;
+        QTest::newRow("check on") << int(Check) << kindsBytes({ 10, 1 }) << 1 << none << false;
+        QTest::newRow("check off") << int(Check) << kindsBytes({ 10, 0 }) << 0 << none << false;
+        QTest::newRow("switch on") << int(Switch) << kindsBytes({ 10, 0, 1 }) << 1 << none << false;
+        QTest::newRow("radio") << int(Radio) << kindsBytes({ 10, 0, 0, 4 }) << 2 << none << false;
+        QTest::newRow("radio outside") << int(Radio) << kindsBytes({ 10, 0, 0, 3 }) << -1 << kindsBytes({ 10, 0, 0, 3 })
+                                       << false;
+        QTest::newRow("bit 2 set") << int(Bit2) << kindsBytes({ 10, 0, 0, 0, 0x04 }) << 1 << none << false;
+        QTest::newRow("bit 5 clear") << int(Bit5) << kindsBytes({ 10, 0, 0, 0, 0x04 }) << 0 << none << false;
+        QTest::newRow("closed") << int(OpenClose) << kindsBytes({ 10, 0, 0, 0, 0, 0xFF, 0xFF }) << -1
+                                << kindsBytes({ 10, 0, 0, 0, 0, 0xFF, 0xFF }) << false;
+        QTest::newRow("open") << int(OpenClose) << kindsBytes({ 10, 0, 0, 0, 0, 42 }) << 42 << none << false;
+        QTest::newRow("open over range") << int(OpenClose) << kindsBytes({ 10, 0, 0, 0, 0, 150 }) << 100
+                                         << kindsBytes({ 10, 0, 0, 0, 0, 100 }) << true;
+        QTest::newRow("cell") << int(Cell) << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 30 }) << 30 << none << false;
+        QTest::newRow("cell over range") << int(Cell) << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 70 }) << 50
+                                         << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 50 }) << true;
+    }
+    void downloadShowsEachKind()
+    {
+        QFETCH(int, field);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, shown);
+        QFETCH(QByteArray, kept);
+        QFETCH(bool, reported);
+        auto h = descHarness(kindsDesc());
+        h->download(0, { bytes });
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        QCOMPARE(shownState(*descPage(*h), field), shown);
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), reported ? 1 : 0);
+        if (!kept.isEmpty()) QCOMPARE(h->upload(0).value(0), kept);
+    }
+
+    // An edit of each kind lands in its bytes only (the other bits of a byte kept), and the
+    // upload carries it.
+    void editStoresEachKind_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("combo") << int(Combo) << 2 << kindsBytes({ 30, 1, 0, 0, 0xFF, 7, 0, 9, 3 });
+        QTest::newRow("check") << int(Check) << 0 << kindsBytes({ 10, 0, 0, 0, 0xFF, 7, 0, 9, 3 });
+        QTest::newRow("switch") << int(Switch) << 1 << kindsBytes({ 10, 1, 1, 0, 0xFF, 7, 0, 9, 3 });
+        QTest::newRow("radio") << int(Radio) << 1 << kindsBytes({ 10, 1, 0, 2, 0xFF, 7, 0, 9, 3 });
+        QTest::newRow("bit 5 off") << int(Bit5) << 0 << kindsBytes({ 10, 1, 0, 0, 0xDF, 7, 0, 9, 3 });
+        QTest::newRow("close") << int(OpenClose) << -1 << kindsBytes({ 10, 1, 0, 0, 0xFF, 0xFF, 0xFF, 9, 3 });
+        QTest::newRow("open value") << int(OpenClose) << 60 << kindsBytes({ 10, 1, 0, 0, 0xFF, 60, 0, 9, 3 });
+        QTest::newRow("cell") << int(Cell) << 17 << kindsBytes({ 10, 1, 0, 0, 0xFF, 7, 0, 17, 3 });
+        QTest::newRow("cell over range") << int(Cell) << 99 << kindsBytes({ 10, 1, 0, 0, 0xFF, 7, 0, 50, 3 });
+        QTest::newRow("page-set") << int(PageSet) << 77 << kindsBytes({ 10, 1, 0, 0, 0xFF, 7, 0, 9, 77 });
+    }
+    void editStoresEachKind()
+    {
+        QFETCH(int, field);
+        QFETCH(int, value);
+        QFETCH(QByteArray, sent);
+        auto h = descHarness(kindsDesc());
+        h->download(0, { kindsBytes({ 10, 1, 0, 0, 0xFF, 7, 0, 9, 3 }) });
+        edit(*descPage(*h), field, value);
+        QCOMPARE(h->upload(0).value(0), sent);
+    }
+
+    // A closed field opened again sends the box's value; closed it is never clamped.
+    void openAfterClosed()
+    {
+        auto h = descHarness(kindsDesc());
+        h->download(0, { kindsBytes({ 10, 0, 0, 0, 0, 0xFF, 0xFF }) });
+        QVERIFY(!descPage(*h)->find<QSpinBox>("spinBox_Limit")->isEnabled());
+        descPage(*h)->find<QComboBox>("combo_LimitOpen")->setCurrentIndex(0);
+        QVERIFY(descPage(*h)->find<QSpinBox>("spinBox_Limit")->isEnabled());
+        QCOMPARE(h->upload(0).value(0), kindsBytes({ 10, 0, 0, 0, 0, 0, 0 }));
+    }
+
+    // The sentinel -1 stands for all bits set in the field's width, signed or not.
+    void sentinelInFieldWidth_data()
+    {
+        QTest::addColumn<int>("wire");
+        QTest::newRow("i16") << int(ZuWire::I16);
+        QTest::newRow("u8") << int(ZuWire::U8);
+        QTest::newRow("u16") << int(ZuWire::U16);
+        QTest::newRow("i32") << int(ZuWire::I32);
+    }
+    void sentinelInFieldWidth()
+    {
+        QFETCH(int, wire);
+        ZuParaField f = ZuParaField(0, ZuWire(wire)).shown("spinBox_Value", "label_Value").intRange(100, 0, 1);
+        f.openClose("combo_ValueOpen", "LabOpen", "LabClose");
+        auto h = descHarness(descWith({ { "SentinelPara", 302, 4, "MsgSentinel", 0, { f }, {}, {} } }, ownCopies()));
+        const int width = zuwire::size(ZuWire(wire));
+        const QByteArray closed = QByteArray(width, '\xFF') + QByteArray(4 - width, '\0');
+        h->download(0, { closed });
+        auto* selector = descPage(*h)->find<QComboBox>("combo_ValueOpen");
+        QCOMPARE(selector->currentIndex(), 1);
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), 0);
+        selector->setCurrentIndex(0);
+        QCOMPARE(h->kit->pageCopy(0), QByteArray(4, '\0'));
+        selector->setCurrentIndex(1);
+        QCOMPARE(h->upload(0).value(0), closed);
+    }
+
+    // The checking pass of an import changes no widget of any kind.
+    void checkingPassChangesNoKind()
+    {
+        auto h = descHarness(kindsDesc());
+        const QByteArray shownBytes = kindsBytes({ 20, 1, 1, 2, 0x04, 42, 0, 30, 5 });
+        h->download(0, { shownBytes });
+        QList<int> before;
+        for (int f = Combo; f <= Cell; ++f)
+            before << shownState(*descPage(*h), f);
+        QJsonObject file;
+        QJsonArray other;
+        for (int v : { 30, 0, 0, 4, 0x20, 0xFF, 0xFF, 10, 9 })
+            other.append(v);
+        file.insert(QStringLiteral("Kinds"), other);
+        QVERIFY(h->kit->loadFromJson(file, false));
+        for (int f = Combo; f <= Cell; ++f)
+            QCOMPARE(shownState(*descPage(*h), f), before[f]);
+        QCOMPARE(h->kit->pageCopy(0), shownBytes);
+        QVERIFY(h->kit->loadFromJson(file, true));
+        QCOMPARE(shownState(*descPage(*h), Combo), 2);
+        QCOMPARE(shownState(*descPage(*h), OpenClose), -1);
+    }
+
+    // An own copy without JSON functions of its own goes through its converter table; strict:
+    // a member value the table does not take fails the object and nothing is stored.
+    void ownCopyThroughConverter_data()
+    {
+        QTest::addColumn<bool>("strict");
+        QTest::addColumn<QString>("acceleration");
+        QTest::addColumn<int>("verNo");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QByteArray>("confirmed");
+        QTest::addColumn<bool>("uploadable");
+        QTest::newRow("strict, number") << true << "30" << 1 << true << QByteArray("\x07\x1E", 2) << true;
+        QTest::newRow("strict, not a number") << true << "x7" << 1 << false << QByteArray("\x05\x2A", 2) << true;
+        QTest::newRow("strict, outside u8") << true << "300" << 1 << false << QByteArray("\x05\x2A", 2) << true;
+        QTest::newRow("lenient, not a number") << false << "x7" << 1 << true << QByteArray("\x07\x2A", 2) << true;
+        QTest::newRow("VerNo 0") << true << "30" << 0 << true << QByteArray("\x07\x1E", 2) << false;
+    }
+    void ownCopyThroughConverter()
+    {
+        QFETCH(bool, strict);
+        QFETCH(QString, acceleration);
+        QFETCH(int, verNo);
+        QFETCH(bool, read);
+        QFETCH(QByteArray, confirmed);
+        QFETCH(bool, uploadable);
+        ZuParaStruct imu = ZuParaStruct::of("IMUFilterPara", 0).title("MsgIMUFilter").ownCopy();
+        imu.with({ ZuParaField::member("IMUAcceleration").shown("spinBox_Acc", "label_Acc").intRange(100, 0, 1) });
+        if (strict) imu.strict();
+        auto h = descHarness(descWith({ imu }));
+        QJsonObject before;
+        h->kit->saveToJson(before);
+        QCOMPARE(before.value(QStringLiteral("IMUFilter")).toObject().value(QStringLiteral("VerNo")).toInt(), 0);
+        h->download(0, { QByteArray("\x05\x2A", 2) });
+        QJsonObject out;
+        QVERIFY(h->kit->saveToJson(out));
+        const QJsonObject written = out.value(QStringLiteral("IMUFilter")).toObject();
+        QCOMPARE(written.value(QStringLiteral("VerNo")).toInt(), 1);
+        QCOMPARE(written.value(QStringLiteral("IMUAnglarRate")).toString(), QStringLiteral("5"));
+        QCOMPARE(written.value(QStringLiteral("IMUAcceleration")).toString(), QStringLiteral("42"));
+
+        QJsonObject obj;
+        obj.insert(QStringLiteral("VerNo"), verNo);
+        obj.insert(QStringLiteral("IMUAnglarRate"), QStringLiteral("7"));
+        obj.insert(QStringLiteral("IMUAcceleration"), acceleration);
+        QJsonObject file;
+        file.insert(QStringLiteral("IMUFilter"), obj);
+        QCOMPARE(h->kit->loadFromJson(file, false), read);
+        QCOMPARE(h->kit->confirmed(0), QByteArray("\x05\x2A", 2));
+        QCOMPARE(h->kit->loadFromJson(file, true), read);
+        QCOMPARE(h->kit->confirmed(0), confirmed);
+        QCOMPARE(h->kit->isUploadable(0), uploadable);
+        QCOMPARE(h->kit->importMessage().isEmpty(), read);
+    }
+
+    // Storage is chosen per structure: the own copy never reaches the registry, the other
+    // structure of the page does.
+    void storagePerStructure()
+    {
+        ZuParaPageDesc desc = twoGroupDesc();
+        desc.structs[1].ownCopy();
+        auto h = descHarness(desc);
+        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        QByteArray attitude(36, '\0');
+        putFloat(attitude, 0, 2.5f);
+        h->download(0, { attitude, QByteArray() });
+        h->download(1, { QByteArray(), QByteArray("\x01\x21", 2) });
+        QVERIFY(!h->kit->isOwnCopy(0));
+        QVERIFY(h->kit->isOwnCopy(1));
+        QCOMPARE(registryBytes(kAttitudeKey, 36), attitude);
+        QCOMPARE(registryBytes(QStringLiteral("Taluno.keldro.adjctrl.IMUFilterPara"), 2), QByteArray(2, '\0'));
+        QCOMPARE(h->kit->confirmed(1), QByteArray("\x01\x21", 2));
+        QVERIFY(h->kit->isUploadable(1));
+    }
+
+    // A range record directly under the page element, one or two elements below it, or
+    // under another page's element.
+    void kvconfigPaths_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("page element") << QString() << QString();
+        QTest::newRow("group") << "Yaw" << QString();
+        QTest::newRow("group/channel") << "Yaw/Channel2" << QString();
+        QTest::newRow("another page") << "Yaw/Channel2"
+                                      << "MRAttitudeForm";
+    }
+    void kvconfigPaths()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, page);
+        QTemporaryDir dir;
+        const QString path = writeRangeConfig(dir.path(), page.isEmpty() ? QStringLiteral("DescPage") : page, group,
+            QStringLiteral("Value"), QStringLiteral("42"), QStringLiteral("3"), QStringLiteral("1"));
+        QVERIFY(!path.isEmpty());
+        const QByteArray groupPath = group.toLatin1();
+        const QByteArray pageName = page.toLatin1();
+        ZuParaField f = ZuParaField(0, ZuWire::U8).shown("spinBox_Value", "label_Value", "label_ValueRange");
+        f.config("Value", group.isEmpty() ? nullptr : groupPath.constData()).intRange(100, 0, 1);
+        if (!page.isEmpty()) f.configFrom(pageName.constData());
+        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), 1, path);
+        auto* box = qobject_cast<QSpinBox*>(h->kit->fieldBox(0, 0));
+        QCOMPARE(box->maximum(), 42);
+        QCOMPARE(box->minimum(), 3);
+        QCOMPARE(descPage(*h)->find<QLabel>("label_ValueRange")->text(), QStringLiteral("3~42"));
+    }
+
+    // A range set at run time governs the box, its label and the check of received values
+    // (held to the wire type); restoring brings the configured range back.
+    void runTimeRangeWithRestore()
+    {
+        ZuParaField f = ZuParaField(0, ZuWire::U8).shown("spinBox_Value", "label_Value", "label_ValueRange");
+        f.intRange(100, 0, 1);
+        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()));
+        auto* box = qobject_cast<QSpinBox*>(h->kit->fieldBox(0, 0));
+        auto* label = descPage(*h)->find<QLabel>("label_ValueRange");
+        h->kit->setFieldRange(0, 0, 10, 20);
+        QCOMPARE(box->minimum(), 10);
+        QCOMPARE(box->maximum(), 20);
+        QCOMPARE(label->text(), QStringLiteral("10~20"));
+        h->download(0, { QByteArray("\x1E\x00", 2) });
+        QCOMPARE(box->value(), 20);
+        QCOMPARE(h->kit->confirmed(0), QByteArray("\x14\x00", 2));
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), 1);
+        h->kit->setFieldRange(0, 0, 0, 300);
+        QCOMPARE(box->maximum(), 255);
+        h->kit->restoreFieldRange(0, 0);
+        QCOMPARE(box->minimum(), 0);
+        QCOMPARE(box->maximum(), 100);
+        QCOMPARE(label->text(), QStringLiteral("0~100"));
+    }
+
+    // A group without a group box transfers, imports and retranslates like any other.
+    void groupWithoutGroupBox()
+    {
+        ZuParaPageDesc desc = kindsDesc();
+        desc.groups.front().box = nullptr;
+        desc.groups.front().titleKey = nullptr;
+        auto h = descHarness(desc);
+        QCOMPARE(h->kit->missingWidgets(), QStringList());
+        h->download(0, { kindsBytes({ 20 }) });
+        QCOMPARE(shownState(*descPage(*h), Combo), 1);
+        QVERIFY(!h->kit->loadFromJson(QJsonObject(), true));
+        h->kit->markImportMissing();
+        h->kit->retranslateGroups();
+        QCOMPARE(h->upload(0).value(0), kindsBytes({ 20 }));
+    }
+
+    // Combo items come from their keys; a language change keeps the selection.
+    void comboKeepsIndexAcrossLanguageChange()
+    {
+        auto h = descHarness(kindsDesc());
+        auto* combo = descPage(*h)->find<QComboBox>("combo_Mode");
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(1), h->kit->text("ItemB"));
+        QCOMPARE(combo->currentIndex(), -1);
+        h->download(0, { kindsBytes({ 30 }) });
+        QCOMPARE(combo->currentIndex(), 2);
+        h->kit->retranslateFields();
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentIndex(), 2);
+        QCOMPARE(descPage(*h)->find<QComboBox>("combo_LimitOpen")->count(), 2);
+    }
+};
+
+KV_TEST(tst_KitFields)
+KV_TEST(tst_KindsConformance)
+#include "tst_kitfields.moc"

@@ -1,0 +1,758 @@
+// The kit's transfer side: what an accepted upload stores, the saved page state, per-group
+// transfers and the outcome policies.
+#include "kvtest.h"
+#include "testpages.h"
+
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace paratest;
+
+namespace {
+
+using Edit = std::function<void(ZuParaPageDesc&)>;
+
+std::unique_ptr<Harness> twinHarness(const Edit& edit = {}, int vehicleType = 1)
+{
+    return makeHarness(
+        [edit](const QString& kv, int type) {
+            prepareRegistry(type);
+            return static_cast<QWidget*>(new TwinGroupTestPage(kv, type, edit));
+        },
+        [](QWidget* w) { return static_cast<TwinGroupTestPage*>(w)->kit; }, vehicleType);
+}
+
+std::unique_ptr<Harness> vibHarness()
+{
+    return makeHarness(conformancePages()[0].make, conformancePages()[0].kit, 1);
+}
+
+std::unique_ptr<Harness> attitudeHarness()
+{
+    return makeHarness(conformancePages()[2].make, conformancePages()[2].kit, 1);
+}
+
+class Owner : public IDownUpStepOwner {
+public:
+    void onStepReport(DownUpTaskProxy*, quint64, bool isDownload, bool succeeded) override
+    {
+        reports << QString::fromLatin1("%1:%2").arg(isDownload).arg(succeeded);
+    }
+    QStringList reports;
+};
+
+// A page of the harness in a batch of the given mode, reporting to owner.
+struct Batch {
+    Batch(Harness& h, DownUpTaskMode mode)
+        : proxy(&owner)
+        , item(dynamic_cast<DownUpTaskItem*>(h.page.get()))
+    {
+        item->setTaskHandler(&proxy);
+        item->setTaskMode(mode);
+        proxy.beginStep();
+    }
+    Owner owner;
+    DownUpTaskProxy proxy;
+    DownUpTaskItem* item;
+};
+
+QSpinBox* spin(Harness& h, const char* name)
+{
+    return h.page->findChild<QSpinBox*>(QLatin1String(name));
+}
+
+ZuTwinkleLabel* dot(Harness& h, const char* name)
+{
+    return h.page->findChild<ZuTwinkleLabel*>(QLatin1String(name));
+}
+
+QByteArray u16At2(int v)
+{
+    QByteArray b(4, '\0');
+    b[2] = char(v & 0xFF);
+    b[3] = char(v >> 8);
+    return b;
+}
+
+QByteArray registryBytes(ZuParaPageKit* kit, int s, int size)
+{
+    QByteArray b(size, '\0');
+    ZuKeldroInstance::instance()->paraManage.copyParaData(
+        kit->registryKey(s), reinterpret_cast<uchar*>(b.data()), size);
+    return b;
+}
+
+// The PWM output voltages (0x6D read, 0x6C set) as structure TwinB on their own commands.
+ZuTransport pwmVoltage()
+{
+    ZuTransport t;
+    t.replyId = 0x6D;
+    t.ackId = 0x6C;
+    t.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->readPWMVoltage(len); };
+    t.parseReply = [](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
+        return p->respondReadPWMVoltage(rec, reinterpret_cast<tGNCPWMVoltage*>(out)) == 0 ? int(sizeof(tGNCPWMVoltage))
+                                                                                          : -1;
+    };
+    t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) {
+        len = uchar(size);
+        return p->setPWMVoltage(const_cast<uchar*>(bytes), len);
+    };
+    t.parseAck = [](ZUFcsProtocolBase* p, const uchar* rec) {
+        uchar result = 0;
+        return p->respondSetPWMVoltage(rec, &result) == 0 ? int(result) : -1;
+    };
+    return t;
+}
+
+Edit pwmOnTwinB(bool timer = false)
+{
+    return [timer](ZuParaPageDesc& d) {
+        d.structs[1].size = int(sizeof(tGNCPWMVoltage));
+        d.structs[1].on(pwmVoltage());
+        d.options.timer = timer;
+    };
+}
+
+QByteArray record(uchar id, const QByteArray& data)
+{
+    return gncsupport::record(id, data.constData(), data.size());
+}
+
+} // namespace
+
+class tst_KitTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+
+    // An accepted upload stores the bytes that were sent, not what the box shows by then.
+    void acceptedUploadStoresWhatWasSent_data()
+    {
+        QTest::addColumn<bool>("registryRoad");
+        QTest::newRow("own copy") << false;
+        QTest::newRow("registry") << true;
+    }
+    void acceptedUploadStoresWhatWasSent()
+    {
+        QFETCH(bool, registryRoad);
+        auto h = registryRoad ? attitudeHarness() : vibHarness();
+        const int size = h->kit->desc().structs[0].size;
+        const QByteArray first(size, '\0');
+        if (registryRoad)
+            h->download(0, { first });
+        else
+            h->download(0, { QByteArray("\x03\x2A", 2), QByteArray(24, '\0') });
+        QAbstractSpinBox* box = h->kit->fieldBox(0, registryRoad ? 0 : 1);
+        auto setBox = [box](double v) {
+            if (auto* i = qobject_cast<QSpinBox*>(box))
+                i->setValue(int(v));
+            else
+                static_cast<QDoubleSpinBox*>(box)->setValue(v);
+        };
+        setBox(12);
+        h->kit->startUpload(0);
+        const QByteArray sent = h->last().bytes;
+        setBox(30);
+        h->reply(uploadAck(1, h->last().id, 0));
+        if (registryRoad)
+            QCOMPARE(registryBytes(h->kit, 0, size), sent);
+        else
+            QCOMPARE(h->kit->confirmed(0), sent);
+        QCOMPARE(h->kit->pageCopy(0), sent);
+    }
+
+    // The saved state comes back as it was: a never-downloaded page stays not uploadable, a
+    // downloaded one gets its copy, confirmed copy and box back.
+    void savedStateRestored_data()
+    {
+        QTest::addColumn<bool>("downloaded");
+        QTest::newRow("never downloaded") << false;
+        QTest::newRow("downloaded") << true;
+    }
+    void savedStateRestored()
+    {
+        QFETCH(bool, downloaded);
+        auto h = vibHarness();
+        const QByteArray imu("\x03\x2A", 2);
+        if (downloaded) h->download(0, { imu, QByteArray(24, '\0') });
+        const QByteArray state = h->kit->saveState();
+        const QByteArray copy = h->kit->pageCopy(0);
+        // What a checking pass may leave behind: other values, marked filled.
+        const QByteArray other("\x05\x07", 2);
+        h->kit->apply(0, reinterpret_cast<const uchar*>(other.constData()), 2, true);
+        QVERIFY(h->kit->restoreState(state));
+        QCOMPARE(h->kit->isUploadable(0), downloaded);
+        QCOMPARE(h->kit->pageCopy(0), copy);
+        QCOMPARE(h->kit->confirmed(0), downloaded ? imu : QByteArray(2, '\0'));
+        QCOMPARE(spin(*h, "spinBox_VibSuppValue")->value(), downloaded ? 42 : 0);
+        QVERIFY(!h->kit->restoreState(state.left(5)));
+        QCOMPARE(h->kit->pageCopy(0), copy);
+    }
+
+    // Each group has its own transfer: a second start leaves the first one's request in flight.
+    void groupsTransferApart()
+    {
+        auto h = twinHarness();
+        h->kit->startDownload(0);
+        h->kit->startDownload(1);
+        QCOMPARE(h->sent.size(), 2);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 500);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(h->kit->state(1), PARA_TRANS_DOWNLOAD);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 9);
+        QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
+    }
+
+    // A group's own options: its timer, time-out and retries; a timed transfer locks every
+    // button of the page until it ends; a manual-only timer does not run in a batch.
+    void groupOwnTimer()
+    {
+        ZuTransferOptions b;
+        b.storage = ZuTransferOptions::OwnCopies;
+        b.collect = ZuTransferOptions::PageCopy;
+        b.timer = true;
+        b.timeoutMs = 500;
+        b.maxRetries = 1;
+        b.timerManualOnly = true;
+        auto h = twinHarness([b](ZuParaPageDesc& d) { d.groups[1].transfer(b); });
+        auto timer = std::make_unique<ManualTimer>();
+        ManualTimer* own = timer.get();
+        h->kit->setTimer(1, std::move(timer));
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startDownload(0);
+        QCOMPARE(h->timer->starts, 0);
+        h->kit->startDownload(1);
+        QCOMPARE(own->lastMs, 500);
+        QVERIFY(!h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
+        h->kit->onTimeout(1);
+        QCOMPARE(h->sent.size(), 3);
+        h->kit->onTimeout(1);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(0).toInt(), 1);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        QVERIFY(h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
+
+        Batch batch(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        own->starts = 0;
+        QVERIFY(batch.item->startTaskStep(true, 1));
+        QCOMPARE(own->starts, 0);
+    }
+
+    // Give-up policies after the last time-out, in manual mode and in a batch.
+    void giveUpPolicy_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<int>("ended");
+        QTest::addColumn<QStringList>("reports");
+        const QStringList none;
+        const QStringList failed { QStringLiteral("1:0") };
+        QTest::newRow("silent manual") << int(ZuTransferOptions::Silent) << false << 0 << 0 << none;
+        QTest::newRow("silent batch") << int(ZuTransferOptions::Silent) << true << 0 << 0 << none;
+        QTest::newRow("red flash manual") << int(ZuTransferOptions::RedFlash) << false << 0 << 1 << none;
+        QTest::newRow("red flash batch") << int(ZuTransferOptions::RedFlash) << true << 0 << 1 << failed;
+        QTest::newRow("box in manual, manual") << int(ZuTransferOptions::BoxInManual) << false << 1 << 1 << none;
+        QTest::newRow("box in manual, batch") << int(ZuTransferOptions::BoxInManual) << true << 0 << 1 << failed;
+        QTest::newRow("box always, batch") << int(ZuTransferOptions::BoxAlways) << true << 1 << 1 << failed;
+    }
+    void giveUpPolicy()
+    {
+        QFETCH(int, policy);
+        QFETCH(bool, batch);
+        QFETCH(int, boxes);
+        QFETCH(int, ended);
+        QFETCH(QStringList, reports);
+        auto h = twinHarness([policy](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.giveUp = ZuTransferOptions::GiveUp(policy);
+        });
+        std::unique_ptr<Batch> run;
+        if (batch) run = std::make_unique<Batch>(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QSignalSpy endedSpy(h->kit, &ZuParaPageKit::transferEnded);
+        QSignalSpy abandoned(h->kit, &ZuParaPageKit::transferAbandoned);
+        BoxCatcher catcher;
+        if (batch)
+            run->item->startTaskStep(true, 0);
+        else
+            h->kit->startDownload(0);
+        for (int i = 0; i < 4; ++i)
+            h->kit->onTimeout();
+        QCOMPARE(h->sent.size(), 4);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(abandoned.size(), 1);
+        QCOMPARE(endedSpy.size(), ended);
+        QCOMPARE(catcher.texts.size(), boxes);
+        if (boxes) QCOMPARE(catcher.texts.first(), h->kit->text("MsgDownloadFailedTimeOut"));
+        QCOMPARE(dot(*h, "label_TwinADataIcon")->isFlashing(), ended == 1);
+        QCOMPARE(run ? run->owner.reports : QStringList(), reports);
+    }
+
+    // An upload the page may not make yet, asked by a batch step: a failed report at once
+    // (default), or the manual-mode box and no report.
+    void forbiddenInBatch_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<QStringList>("reports");
+        QTest::newRow("report at once") << int(ZuTransferOptions::ReportAtOnce) << 0
+                                        << QStringList { QStringLiteral("0:0") };
+        QTest::newRow("box") << int(ZuTransferOptions::ShowBox) << 1 << QStringList();
+    }
+    void forbiddenInBatch()
+    {
+        QFETCH(int, policy);
+        QFETCH(int, boxes);
+        QFETCH(QStringList, reports);
+        auto h = twinHarness(
+            [policy](ZuParaPageDesc& d) { d.options.forbiddenInBatch = ZuTransferOptions::Forbidden(policy); });
+        Batch run(*h, DOWNUP_TASK_UPLOAD_ALL);
+        BoxCatcher catcher;
+        QVERIFY(run.item->startTaskStep(false, 0));
+        QCOMPARE(h->sent.size(), 0);
+        QCOMPARE(catcher.texts.size(), boxes);
+        QCOMPARE(run.owner.reports, reports);
+    }
+
+    // Wrong replies counted apart from time-outs, each with its own limit.
+    void separateLimits()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.maxRetries = 2;
+            d.options.maxWrongReplies = 1;
+        });
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startDownload(0);
+        h->kit->onTimeout();
+        h->kit->onTimeout();
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
+        QCOMPARE(h->sent.size(), 4);
+        QCOMPARE(ended.size(), 0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(h->sent.size(), 4);
+    }
+
+    // Keep-received: the box shows the limit, the bytes keep the received value until the
+    // field is edited.
+    void keepReceivedValue()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.keepReceived = true; });
+        h->download(1, { QByteArray(), QByteArray(1, char(150)) });
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 100);
+        QCOMPARE(h->kit->pageCopy(1), QByteArray(1, char(150)));
+        QCOMPARE(h->upload(1).value(1), QByteArray(1, char(150)));
+        spin(*h, "spinBox_TwinB")->setValue(80);
+        QCOMPARE(h->kit->pageCopy(1), QByteArray(1, char(80)));
+    }
+
+    // Flash on each failed attempt, or once at the end (default).
+    void flashPolicy_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::newRow("at end") << int(ZuTransferOptions::AtEnd);
+        QTest::newRow("each attempt") << int(ZuTransferOptions::EachAttempt);
+    }
+    void flashPolicy()
+    {
+        QFETCH(int, policy);
+        auto h = twinHarness([policy](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.flash = ZuTransferOptions::Flash(policy);
+        });
+        h->kit->startDownload(0);
+        h->kit->onTimeout();
+        QCOMPARE(dot(*h, "label_TwinADataIcon")->isFlashing(), policy == ZuTransferOptions::EachAttempt);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+    }
+
+    // Returning to manual mode ends a request in flight: its late reply is ignored.
+    void manualModeEndsRequest()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.manualEndsRequest = true; });
+        {
+            Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+            run.item->startTaskStep(true, 0);
+            run.item->setTaskMode(DOWNUP_TASK_MANUAL);
+            QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+            h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(7)));
+            QCOMPARE(run.owner.reports, QStringList());
+            run.item->setTaskHandler(nullptr);
+        }
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 0);
+    }
+    // Field gating: an inactive field is neither shown nor checked nor taken from its box;
+    // its bytes travel unchanged. Versions compare as a whole.
+    void fieldGating_data()
+    {
+        QTest::addColumn<int>("gate"); // 0 since 2.1.0, 1 only MR+QP, 2 only FW, 3 model 5
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("since: newer") << 0 << 1 << 3 << 0 << 0 << true;
+        QTest::newRow("since: equal") << 0 << 1 << 2 << 1 << 0 << true;
+        QTest::newRow("since: older patch level") << 0 << 1 << 2 << 0 << 9 << false;
+        QTest::newRow("since: older major, newer minor") << 0 << 1 << 1 << 9 << 9 << false;
+        QTest::newRow("since: unknown version") << 0 << 0xFF << 9 << 9 << 9 << false;
+        QTest::newRow("only: this vehicle") << 1 << 1 << 1 << 0 << 0 << true;
+        QTest::newRow("only: other vehicle") << 2 << 1 << 1 << 0 << 0 << false;
+        QTest::newRow("when: model 5") << 3 << 41 << 1 << 0 << 0 << true;
+        QTest::newRow("when: other model") << 3 << 20 << 1 << 0 << 0 << false;
+    }
+    void fieldGating()
+    {
+        QFETCH(int, gate);
+        QFETCH(int, type);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(bool, active);
+        auto h = twinHarness([gate](ZuParaPageDesc& d) {
+            ZuParaField& f = d.structs[0].fields[0];
+            if (gate == 0) f.since(2, 1, 0);
+            if (gate == 1) f.only({ 1, 3 });
+            if (gate == 2) f.only({ 2 });
+            if (gate == 3) f.activeWhen([](int, const tVer& v) { return zuversion::isModel5(v.firmwareType); });
+        });
+        h->kit->setVersion(tVer { quint8(type), quint8(major), quint8(minor), quint8(patch) });
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        QCOMPARE(box->isVisibleTo(h->page.get()), active);
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        h->download(0, { u16At2(2000), QByteArray() });
+        QCOMPARE(box->value(), active ? 1000 : 0);
+        QCOMPARE(h->kit->pageCopy(0), u16At2(active ? 1000 : 2000));
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), active ? 1 : 0);
+        box->setValue(5);
+        QCOMPARE(h->upload(0).value(0), u16At2(active ? 5 : 2000));
+    }
+
+    // Group and step gating: an inactive group is hidden, starts nothing and is no batch step;
+    // setVersion brings it back.
+    void groupGating()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.groups[1].since(2, 0, 0); });
+        QVERIFY(!h->page->findChild<QWidget*>(QStringLiteral("group_TwinB"))->isVisibleTo(h->page.get()));
+        QVERIFY(!h->page->findChild<QWidget*>(QStringLiteral("btn_TwinBDownload"))->isVisibleTo(h->page.get()));
+        h->kit->startDownload(1);
+        QCOMPARE(h->sent.size(), 0);
+        QCOMPARE(h->kit->taskStepCount(true), 1);
+        h->kit->setVersion(tVer { 30, 2, 0, 0 });
+        QVERIFY(h->page->findChild<QWidget*>(QStringLiteral("group_TwinB"))->isVisibleTo(h->page.get()));
+        QCOMPARE(h->kit->taskStepCount(true), 2);
+        h->kit->startDownload(1);
+        QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));
+    }
+
+    // A size by firmware version: the short form fills the first bytes and is what is sent;
+    // the full form goes out only after a full-form fill.
+    void versionSizes()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 0, 0, 2); });
+        h->kit->setVersion(tVer { 30, 1, 5, 0 });
+        QCOMPARE(h->kit->activeSize(0), 2);
+        QVERIFY(!spin(*h, "spinBox_TwinA")->isVisibleTo(h->page.get()));
+        h->download(0, { QByteArray("\x11\x22", 2), QByteArray() });
+        QCOMPARE(h->kit->pageCopy(0), QByteArray("\x11\x22\0\0", 4));
+        QCOMPARE(h->upload(0).value(0), QByteArray("\x11\x22", 2));
+
+        h->kit->setVersion(tVer { 30, 2, 0, 0 });
+        QVERIFY(spin(*h, "spinBox_TwinA")->isVisibleTo(h->page.get()));
+        QVERIFY(!h->kit->isUploadable(0));
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray("\x11\x22", 2)));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(300)));
+        QVERIFY(h->kit->isUploadable(0));
+        QCOMPARE(h->upload(0).value(0), u16At2(300));
+    }
+
+    // Step tables: direction-specific lists, a function step reporting through reportStep,
+    // gated steps left out, lists replaced at run time.
+    void batchStepTables()
+    {
+        QStringList calls;
+        auto h = twinHarness([&calls](ZuParaPageDesc& d) {
+            d.downloadSteps = { ZuBatchStep::ofGroup(1), ZuBatchStep::call([&calls](bool isDownload) {
+                                   calls << QStringLiteral("call:%1").arg(isDownload);
+                                   return true;
+                               }),
+                ZuBatchStep::ofGroup(0).since(9, 0, 0) };
+            d.uploadSteps = { ZuBatchStep::ofGroup(0) };
+        });
+        h->kit->setVersion(tVer { 30, 2, 0, 0 });
+        QCOMPARE(h->kit->taskStepCount(true), 2);
+        QCOMPARE(h->kit->taskStepCount(false), 1);
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(run.item->startTaskStep(true, 0));
+        QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));
+        QVERIFY(run.item->startTaskStep(true, 1));
+        QCOMPARE(calls, QStringList { QStringLiteral("call:1") });
+        h->kit->reportStep(true);
+        QCOMPARE(run.owner.reports, QStringList { QStringLiteral("1:1") });
+        QVERIFY(!run.item->startTaskStep(true, 2));
+        h->kit->setBatchSteps(true, { ZuBatchStep::call([](bool) { return false; }) });
+        QCOMPARE(h->kit->taskStepCount(true), 1);
+        run.proxy.beginStep();
+        QVERIFY(run.item->startTaskStep(true, 0));
+        QCOMPARE(run.owner.reports.size(), 2);
+        QCOMPARE(run.owner.reports.last(), QStringLiteral("1:0"));
+    }
+
+    // A page in no batch: no steps, its buttons stay enabled, its transfers report nothing.
+    void pageInNoBatch()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.noBatch = true; });
+        QCOMPARE(h->kit->taskStepCount(true), 0);
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
+        QVERIFY(!run.item->startTaskStep(true, 0));
+        h->download(0, { u16At2(3), QByteArray() });
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 3);
+        QCOMPARE(run.owner.reports, QStringList());
+    }
+    // A structure on its own commands: its request and upload builders, its reply and
+    // acknowledgement records; the control-parameter reply of the same id is not its.
+    void ownCommands()
+    {
+        auto h = twinHarness(pwmOnTwinB());
+        BoxCatcher catcher;
+        h->kit->startUpload(1);
+        QCOMPARE(h->sent.size(), 0);
+        QCOMPARE(catcher.texts.size(), 1);
+        h->kit->startDownload(1);
+        QCOMPARE(quint8(h->sent.last().at(0)), quint8(0x6D));
+        QByteArray volts(14, '\0');
+        volts[0] = 1;
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\0')));
+        QCOMPARE(h->kit->state(1), PARA_TRANS_DOWNLOAD);
+        h->reply(record(0x6D, volts));
+        QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1);
+        QCOMPARE(h->kit->pageCopy(1), volts);
+        spin(*h, "spinBox_TwinB")->setValue(0);
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startUpload(1);
+        QCOMPARE(quint8(h->sent.last().at(0)), quint8(0x6C));
+        QCOMPARE(h->sent.last().mid(2), QByteArray(14, '\0'));
+        h->reply(record(0x6C, QByteArray(1, '\1')));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(2).toBool(), false);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1);
+        h->kit->startUpload(1);
+        h->reply(record(0x6C, QByteArray(1, '\0')));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+    }
+
+    // A resend after a time-out repeats the bytes sent, not what the box shows by then.
+    void resendRepeatsTheBytesSent()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.timer = true; });
+        h->download(1, { QByteArray(), QByteArray(1, '\x05') });
+        h->kit->startUpload(1);
+        spin(*h, "spinBox_TwinB")->setValue(9);
+        h->kit->onTimeout();
+        QCOMPARE(h->last().bytes, QByteArray(1, '\x05'));
+        h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
+        QCOMPARE(h->kit->confirmed(1), QByteArray(1, '\x05'));
+    }
+
+    // Retries and batch steps work on own commands as on any structure.
+    void ownCommandsRetryInBatch()
+    {
+        auto h = twinHarness(pwmOnTwinB(true));
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(run.item->startTaskStep(true, 1));
+        h->kit->onTimeout();
+        QCOMPARE(h->sent.size(), 2);
+        QCOMPARE(quint8(h->sent.last().at(0)), quint8(0x6D));
+        h->reply(record(0x6D, QByteArray(14, '\0')));
+        QCOMPARE(run.owner.reports, QStringList { QStringLiteral("1:1") });
+    }
+
+    // A listening structure takes its replies in any state, changes no transfer state and
+    // reports nothing.
+    void listeningStructure()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.structs[1].listening(); });
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x07')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 7);
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(run.item->startTaskStep(true, 0));
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x08')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 8);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
+        QCOMPARE(run.owner.reports, QStringList());
+        QCOMPARE(ended.size(), 0);
+        h->reply(downloadReply(2, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 8);
+    }
+    // The pre-upload hook: adjusted bytes are sent (and stored on acceptance); a refusal sends
+    // nothing and shows the page's text; a question sends on Yes only.
+    void preUploadHook_data()
+    {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("adjust") << int(ZuUploadVerdict::Send) << 0 << true << QString();
+        QTest::newRow("refuse") << int(ZuUploadVerdict::Refuse) << 0 << false << QStringLiteral("MsgTwinRefused");
+        QTest::newRow("ask, yes") << int(ZuUploadVerdict::Ask) << int(QDialogButtonBox::Yes) << true
+                                  << QStringLiteral("MsgTwinSure");
+        QTest::newRow("ask, no") << int(ZuUploadVerdict::Ask) << int(QDialogButtonBox::No) << false
+                                 << QStringLiteral("MsgTwinSure");
+    }
+    void preUploadHook()
+    {
+        QFETCH(int, verdict);
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        QFETCH(QString, box);
+        auto h = twinHarness([verdict](ZuParaPageDesc& d) {
+            d.preUpload = [verdict](int s, QByteArray& bytes) {
+                if (s != 1) return ZuUploadVerdict::send();
+                bytes[0] = char(bytes[0] + 1);
+                if (verdict == ZuUploadVerdict::Refuse) return ZuUploadVerdict::refuse("MsgTwinRefused");
+                if (verdict == ZuUploadVerdict::Ask) return ZuUploadVerdict::ask("MsgTwinSure");
+                return ZuUploadVerdict::send();
+            };
+        });
+        h->download(1, { QByteArray(), QByteArray(1, '\x05') });
+        QStringList texts;
+        ZuCustomMessageBox::setAutoAnswer([&texts, answer](ZuCustomMessageBox& b) {
+            texts << b.textLabel()->text();
+            ZuCustomMessageBox::clickAnswer(answer ? QDialogButtonBox::StandardButton(answer) : QDialogButtonBox::Ok)(
+                b);
+        });
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startUpload(1);
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+        QCOMPARE(texts, box.isEmpty() ? QStringList() : QStringList { h->kit->text(box.toLatin1().constData()) });
+        QCOMPARE(h->sent.size(), sent ? 2 : 1);
+        if (!sent) {
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(ended.first().at(2).toBool(), false);
+            return;
+        }
+        QCOMPARE(h->last().bytes, QByteArray(1, '\x06'));
+        h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
+        QCOMPARE(h->kit->pageCopy(1), QByteArray(1, '\x06'));
+    }
+    // A record family behind one structure: one channel shown at a time (wire id and registry
+    // key follow it), showing without syncing, and one family object in the parameter file.
+    void recordFamily()
+    {
+        prepareRegistry(2);
+        ZuKeldroInstance::instance()->paraManage.resetParas(2);
+        auto h = twinHarness(
+            [](ZuParaPageDesc& d) {
+                ZuParaStruct& st = d.structs[1];
+                st.size = 9;
+                st.storage = ZuStorage::Registry;
+                st.fields = { ZuParaField(0, ZuWire::U16).shown("spinBox_TwinB", "label_TwinB").intRange(3000, 0, 1) };
+                st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM")
+                                .with({ { "PosMax", 0 } }));
+            },
+            2);
+        auto pwm = [](int v) {
+            QByteArray b(9, '\0');
+            b[0] = char(v & 0xFF);
+            b[1] = char(v >> 8);
+            return b;
+        };
+        auto stored = [](int channel, bool* valid = nullptr) {
+            QByteArray b(9, '\0');
+            ZuKeldroInstance::instance()->paraManage.copyParaData(
+                QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(channel),
+                reinterpret_cast<uchar*>(b.data()), 9, valid);
+            return b;
+        };
+        h->kit->startDownload(1);
+        QCOMPARE(h->last().id, 208);
+        h->reply(downloadReply(2, 208, pwm(1500)));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1500);
+        QCOMPARE(stored(1), pwm(1500));
+
+        QVERIFY(h->kit->showChannel(1, 12));
+        QCOMPARE(h->kit->channelOf(1), 12);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QVERIFY(!h->kit->isUploadable(1));
+        h->kit->startDownload(1);
+        QCOMPARE(h->last().id, 236);
+        QVERIFY(!h->kit->showChannel(1, 16));
+        h->kit->showWithoutSync(1, pwm(700));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 700);
+        bool valid = true;
+        QCOMPARE(stored(12, &valid), pwm(0));
+        QVERIFY(!valid);
+        QVERIFY(!h->kit->isUploadable(1));
+        QVERIFY(h->kit->showChannel(1, 1));
+        QVERIFY(h->kit->isUploadable(1));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1500);
+
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QJsonObject family = file.value(QStringLiteral("ActuatorPWMInfo")).toObject();
+        QCOMPARE(family.value(QStringLiteral("VerNo")).toInt(), 1);
+        QCOMPARE(family.size(), 16);
+        QCOMPARE(family.value(QStringLiteral("PWM1")).toObject().value(QStringLiteral("PosMax")).toString(),
+            QStringLiteral("1500"));
+
+        QJsonObject channel2;
+        channel2.insert(QStringLiteral("PosMax"), QStringLiteral("x12"));
+        family.insert(QStringLiteral("PWM2"), channel2);
+        file.insert(QStringLiteral("ActuatorPWMInfo"), family);
+        const QString familyMissing = QStringLiteral("  ") + h->kit->text("MsgTwinB") + QLatin1Char(';');
+        h->kit->loadFromJson(file, true);
+        QVERIFY(h->kit->importMessage().contains(familyMissing));
+        QCOMPARE(stored(2), pwm(0));
+        channel2.insert(QStringLiteral("PosMax"), QStringLiteral("1200"));
+        family.insert(QStringLiteral("PWM2"), channel2);
+        file.insert(QStringLiteral("ActuatorPWMInfo"), family);
+        h->kit->loadFromJson(file, false);
+        QVERIFY(!h->kit->importMessage().contains(familyMissing));
+        QCOMPARE(stored(2), pwm(0));
+        h->kit->loadFromJson(file, true);
+        QVERIFY(!h->kit->importMessage().contains(familyMissing));
+        QCOMPARE(stored(2, &valid), pwm(1200));
+        QVERIFY(valid);
+        prepareRegistry(1);
+    }
+
+    // Re-pointing a structure at run time: the next request goes to the new id.
+    void repointStructure()
+    {
+        auto h = twinHarness();
+        h->kit->repoint(0, 350, QStringLiteral("Taluno.keldro.adjctrl.TwinA2"));
+        h->kit->startDownload(0);
+        QCOMPARE(h->last().id, 350);
+        QCOMPARE(h->kit->registryKey(0), QStringLiteral("Taluno.keldro.adjctrl.TwinA2"));
+    }
+    // The page base hands the firmware version word to its kit.
+    void versionThroughThePageBase()
+    {
+        auto h = vibHarness();
+        tVer* ver = ZuKeldroInstance::instance()->getGNCVer();
+        const tVer before = *ver;
+        *ver = tVer { 41, 2, 3, 4 };
+        static_cast<ZUPrivateWidget*>(h->page.get())->updateGNCVerType();
+        *ver = before;
+        QCOMPARE(int(h->kit->version().firmwareType), 41);
+        QCOMPARE(int(h->kit->version().patch), 4);
+    }
+};
+
+KV_TEST(tst_KitTransfer)
+#include "tst_kittransfer.moc"

@@ -1,0 +1,316 @@
+// The chart panel on its own: binding to a form's widgets, curve sources per vehicle and
+// update kind, wire types, four curves with their formats and colours, and the Set options.
+#include "datachartitem.h"
+#include "kvtest.h"
+#include "telemetrychartpanel.h"
+#include "telemetrydata.h"
+#include "vibanalyzeform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+// A form as a generated one would build it: the panel's widgets under their object names.
+struct Form {
+    explicit Form(bool withSet = true)
+    {
+        auto* outer = new QVBoxLayout(&widget);
+        auto add = [&](QWidget* w, const char* name) {
+            w->setObjectName(QLatin1String(name));
+            outer->addWidget(w);
+        };
+        add(new QCheckBox(&widget), "checkBox_AttAngleX");
+        max = new QLineEdit(QStringLiteral("40"), &widget);
+        add(max, "lineEdit_AttAngleXMaxSet");
+        min = new QLineEdit(QStringLiteral("-40"), &widget);
+        add(min, "lineEdit_AttAngleXMinSet");
+        if (withSet) add(new QPushButton(&widget), "pushButton_AttAngleX_Set");
+        add(new QLabel(&widget), "label_AttAngleXMaxValue");
+        add(new QLabel(&widget), "label_AttAngleXMinValue");
+        add(new QLabel(&widget), "label_RollAngleVecValue");
+        add(new QLabel(&widget), "label_TargetRoll");
+        auto* chart = new QVBoxLayout;
+        chart->setObjectName(QStringLiteral("VLayout_RollInfoOscillogram"));
+        outer->addLayout(chart, 1);
+        widget.resize(600, 600);
+        widget.show();
+    }
+    QWidget widget;
+    QLineEdit* max;
+    QLineEdit* min;
+};
+
+ChartPanelLayout rollLayout()
+{
+    return ChartPanelLayout("checkBox_AttAngleX", "lineEdit_AttAngleXMaxSet", "lineEdit_AttAngleXMinSet",
+        "pushButton_AttAngleX_Set", "label_AttAngleXMaxValue", "label_AttAngleXMinValue", "label_RollAngleVecValue",
+        "VLayout_RollInfoOscillogram");
+}
+
+// The attitude page's roll panel: target roll MR byte 50 / QP byte 54, current roll byte 5,
+// target rate MR byte 54 / QP byte 58; MR on kind 0, QP on kind 4.
+ChartPanelLayout rollPanel()
+{
+    auto curve = [](const char* legend, const char* key, const char* colour, int mr, int qp) {
+        return TelemetryCurve(legend, key, "%0.1f", colour)
+            .from(TelemetryCurveSource::hf(1, 0, mr, ZuWire::I16, 0.1))
+            .from(TelemetryCurveSource::hf(3, 4, qp, ZuWire::I16, 0.1));
+    };
+    return rollLayout()
+        .curve(curve("label_TargetRoll", "LabTargetRoll", "#FF0000", 50, 54))
+        .curve(curve("label_CurrentRoll", "LabCurrentRoll", "#00FF00", 5, 5))
+        .curve(curve("label_TargetAngularVelocityX", "LabTargetAngularVelocityX", "#0055FF", 54, 58));
+}
+
+void put(quint8* block, int offset, const void* value, int size)
+{
+    std::memcpy(block + offset, value, size_t(size));
+}
+
+void putI16(quint8* block, int offset, qint16 v)
+{
+    put(block, offset, &v, 2);
+}
+
+} // namespace
+
+class tst_ChartPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Bound to a form: the typed range from its edits, its own widgets driven, names that are
+    // not there listed (and their part doing nothing).
+    void bindsToAForm()
+    {
+        Form form(false);
+        TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget, rollPanel(), "MRAttitudeForm");
+        QCOMPARE(panel->missing(),
+            QStringList({ "pushButton_AttAngleX_Set", "label_CurrentRoll", "label_TargetAngularVelocityX" }));
+        QCOMPARE(panel->checkBox()->parent(), &form.widget);
+        QCOMPARE(panel->chart()->range(), 80.0);
+        QCOMPARE(panel->chart()->parentWidget(), &form.widget);
+        QCOMPARE(panel->vectorLabel()->text(),
+            QStringLiteral("[<FONT COLOR=\"#FF0000\">0.0</FONT>, <FONT COLOR=\"#00FF00\">0.0</FONT>, <FONT "
+                           "COLOR=\"#0055FF\">0.0</FONT>]"));
+        QCOMPARE(panel->maxValueLabel()->text(), QStringLiteral("0"));
+        panel->checkBox()->setChecked(true);
+        QVERIFY(!form.max->isEnabled() && !form.min->isEnabled());
+        panel->applyTypedRange(); // no Set button: still usable from the page
+        QVERIFY(form.max->isEnabled());
+        panel->retranslate();
+        QCOMPARE(form.widget.findChild<QLabel*>(QStringLiteral("label_TargetRoll"))->text(),
+            QStringLiteral("LabTargetRoll"));
+        QCOMPARE(panel->checkBox()->text(), QStringLiteral("CbxAuto"));
+    }
+
+    // Which records move the panel, and with which bytes.
+    void curveSources_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("readout"); // empty: not plotted
+        QTest::newRow("mr main record") << 1 << 0 << "12.3,-0.5,4.0";
+        QTest::newRow("mr other part") << 1 << 1 << "";
+        QTest::newRow("qp main record") << 3 << 4 << "22.3,-0.7,8.0";
+        QTest::newRow("qp on an mr record") << 3 << 0 << "";
+        QTest::newRow("fw has no source") << 2 << 8 << "";
+        QTest::newRow("no vehicle") << 0 << 0 << "";
+    }
+    void curveSources()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, kind);
+        QFETCH(QString, readout);
+        Form form;
+        TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget, rollPanel(), "MRAttitudeForm");
+        DispatchedTelemetryData d;
+        d.updateKind = kind;
+        putI16(d.mr.hfRecord, 50, 123);
+        putI16(d.mr.hfRecord, 5, -5);
+        putI16(d.mr.hfRecord, 54, 40);
+        putI16(d.qp.hfRecord, 54, 223);
+        putI16(d.qp.hfRecord, 5, -7);
+        putI16(d.qp.hfRecord, 58, 80);
+        putI16(d.qp.hfRecord, 50, 999); // the MR offset in the QP block
+        QCoreApplication::processEvents(); // the chart holds as many samples as its width takes
+        QCOMPARE(panel->plot(d, vehicle), !readout.isEmpty());
+        QCOMPARE(panel->chart()->sampleCount(1), readout.isEmpty() ? 0 : 1);
+        if (readout.isEmpty()) return;
+        const QStringList v = readout.split(QLatin1Char(','));
+        QCOMPARE(panel->vectorLabel()->text(),
+            QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>, <FONT COLOR=\"#00FF00\">%2</FONT>, <FONT "
+                           "COLOR=\"#0055FF\">%3</FONT>]")
+                .arg(v[0], v[1], v[2]));
+        QCOMPARE(panel->maxValueLabel()->text(), QString::number(v[0].toDouble(), 'g', 6));
+        QCOMPARE(panel->minValueLabel()->text(), QString::number(v[1].toDouble(), 'g', 6));
+    }
+
+    // Wire types and parts: each read little-endian at its place, scaled; a place past the
+    // block is never read.
+    void wireTypes_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("wire");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("shown"); // empty: not plotted
+        QTest::newRow("u8") << 0 << 47 << int(ZuWire::U8) << QByteArray("\xF0", 1) << 1.0 << "240.00";
+        QTest::newRow("i8") << 0 << 47 << int(ZuWire::I8) << QByteArray("\xF0", 1) << 1.0 << "-16.00";
+        QTest::newRow("u16") << 1 << 2 << int(ZuWire::U16) << QByteArray("\x10\x27", 2) << 0.01 << "100.00";
+        QTest::newRow("i32") << 2 << 0 << int(ZuWire::I32) << QByteArray("\xFE\xFF\xFF\xFF", 4) << 0.5 << "-1.00";
+        QTest::newRow("f32") << 3 << 4 << int(ZuWire::F32) << QByteArray("\x00\x00\xC0\x3F", 4) << 2.0 << "3.00";
+        QTest::newRow("last bytes of the block")
+            << 3 << 20 << int(ZuWire::I16) << QByteArray("\x01\x00", 2) << 1.0 << "1.00";
+        QTest::newRow("past the block") << 3 << 21 << int(ZuWire::I16) << QByteArray("\x01\x00", 2) << 1.0 << "";
+    }
+    void wireTypes()
+    {
+        QFETCH(int, part);
+        QFETCH(int, offset);
+        QFETCH(int, wire);
+        QFETCH(QByteArray, bytes);
+        QFETCH(double, scale);
+        QFETCH(QString, shown);
+        Form form;
+        const auto p = TelemetryCurveSource::Part(part);
+        TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget,
+            rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.2f", "#FF0000")
+                                   .from(TelemetryCurveSource::at(1, -1, p, offset, ZuWire(wire), scale))),
+            "MRAttitudeForm");
+        DispatchedTelemetryData d;
+        d.updateKind = 3;
+        const int at = TelemetryCurveSource::partOffset(1, p) + offset;
+        const int room = TelemetryCurveSource::blockSize(1) - at;
+        put(d.mr.hfRecord, at, bytes.constData(), qMin(room, bytes.size()));
+        QCOMPARE(panel->plot(d, 1), !shown.isEmpty());
+        if (!shown.isEmpty())
+            QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>]").arg(shown));
+    }
+
+    // Four curves with their own formats and colours, the font attributes of the readout, and
+    // curve 4 on the chart.
+    void fourCurves()
+    {
+        QWidget host;
+        auto curve = [](const char* name, const char* format, const char* colour, int offset) {
+            return TelemetryCurve(name, name, format, colour)
+                .from(TelemetryCurveSource::hf(2, 8, offset, ZuWire::I16, 0.1));
+        };
+        TelemetryChartPanel panel(&host,
+            ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
+                .bounds("90", "-90")
+                .fontAttributes(" size=\"6pt\"")
+                .curve(curve("a", "%0.1f", "#FF0000", 10))
+                .curve(curve("b", "%0.1f", "#00FF00", 12))
+                .curve(curve("c", "%0.1f", "#0055FF", 14))
+                .curve(curve("d", "%d", "#AA55FF", 16))
+                .curve(curve("e", "%d", "#000000", 18)),
+            "FWAttitudeForm");
+        QCOMPARE(panel.curveCount(), 4);
+        host.resize(600, 400);
+        host.show();
+        QCoreApplication::processEvents();
+        DispatchedTelemetryData d;
+        d.updateKind = 8;
+        putI16(d.fw.hfRecord, 10, 15);
+        putI16(d.fw.hfRecord, 12, -25);
+        putI16(d.fw.hfRecord, 14, 300);
+        putI16(d.fw.hfRecord, 16, -79); // -7.9 shows as -7
+        QVERIFY(panel.plot(d, 2));
+        QCOMPARE(panel.vectorLabel()->text(),
+            QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">1.5</FONT>, <FONT size=\"6pt\" "
+                           "COLOR=\"#00FF00\">-2.5</FONT>, <FONT size=\"6pt\" COLOR=\"#0055FF\">30.0</FONT>, <FONT "
+                           "size=\"6pt\" COLOR=\"#AA55FF\">-7</FONT>]"));
+        QCOMPARE(panel.chart()->sampleCount(4), 1);
+        // Curve 4 takes no part in the largest and smallest value.
+        QCOMPARE(panel.maxValueLabel()->text(), QStringLiteral("30"));
+        QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("-2.5"));
+        // A built panel's legends take the curve colour at half strength.
+        QCOMPARE(host.findChild<QLabel*>(QStringLiteral("d"))->styleSheet(),
+            QStringLiteral("background-color:rgb(170, 85, 255,50%);"));
+    }
+
+    // The range controls: whether ticking also disables Set, and whether Set applies at once.
+    void rangeOptions_data()
+    {
+        QTest::addColumn<bool>("keepSet");
+        QTest::addColumn<bool>("deferred");
+        QTest::newRow("standard") << false << false;
+        QTest::newRow("auto keeps Set") << true << false;
+        QTest::newRow("deferred Set") << false << true;
+    }
+    void rangeOptions()
+    {
+        QFETCH(bool, keepSet);
+        QFETCH(bool, deferred);
+        Form form;
+        ChartPanelLayout layout = rollPanel();
+        if (keepSet) layout.autoKeepsSet();
+        if (deferred) layout.deferredSet();
+        TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget, layout, "MRAttitudeForm");
+        panel->checkBox()->setChecked(true);
+        QVERIFY(!form.max->isEnabled());
+        QCOMPARE(panel->setButton()->isEnabled(), keepSet);
+        panel->checkBox()->setChecked(false);
+        QCOMPARE(panel->chart()->range(), 80.0);
+        // Typed bounds change nothing until Set.
+        form.max->setText(QStringLiteral("10"));
+        form.min->setText(QStringLiteral("-30"));
+        QCOMPARE(panel->chart()->range(), 80.0);
+        panel->setButton()->click();
+        QCOMPARE(panel->span(), 40.0);
+        QCOMPARE(panel->chart()->range(), deferred ? 80.0 : 40.0);
+        // The box takes the stored span when it is cleared again.
+        panel->checkBox()->setChecked(true);
+        panel->checkBox()->setChecked(false);
+        QCOMPARE(panel->chart()->range(), 40.0);
+        // Text that is not a number reads as 0.
+        form.max->setText(QStringLiteral("abc"));
+        panel->setButton()->click();
+        QCOMPARE(panel->span(), 30.0);
+    }
+
+    // Every caption the panels of the vibration page show is translated, in both languages.
+    void vibrationPageCaptionsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("zh_CN") << "zh_CN";
+    }
+    void vibrationPageCaptionsTranslated()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        VIBAnalyzeForm page(nullptr, nullptr, QStringLiteral("no-such-kvconfig.xml"));
+        page.retranslate();
+        QCoreApplication::removeTranslator(&translator);
+        QStringList raw;
+        for (TelemetryChartPanel* panel : { page.gyroPanel(), page.accPanel(), page.vertPanel() }) {
+            QList<QWidget*> shown { panel->checkBox(), panel->setButton() };
+            for (QLabel* l : panel->checkBox()->parentWidget()->findChildren<QLabel*>())
+                if (!l->text().isEmpty() && !l->text().startsWith(QLatin1Char('[')) && l->text() != QLatin1String("0"))
+                    shown << l;
+            for (QWidget* w : shown) {
+                const QString text = w->property("text").toString();
+                if (QRegularExpression(QStringLiteral("^(Lab|Cbx|Btn)[A-Za-z]+$")).match(text).hasMatch())
+                    raw << w->objectName() + QLatin1Char('=') + text;
+            }
+        }
+        QCOMPARE(raw, QStringList());
+    }
+};
+
+KV_TEST(tst_ChartPanel)
+#include "tst_chartpanel.moc"
