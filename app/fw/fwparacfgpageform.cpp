@@ -9,7 +9,7 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper)
     ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
     // The QP vehicle shows the page in the multirotor container.
     m_vib = addChild<VIBAnalyzeForm>(
-        ZuChildSpec(
+        ZuChildDesc(
             QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnVIBSupp"), QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgVIBSupp"))
             .when([protocol] { return protocol && protocol->getProtocolType() == PROTOCOL_FCS_FW; })
             .relayTelemetry());

@@ -39,7 +39,7 @@ namespace {
 
 const char kDevUseModeKey[] = "KVDevUseMode";
 
-struct BarSpec {
+struct BarLayout {
     int width;
     int height;
     int min;
@@ -48,7 +48,7 @@ struct BarSpec {
 };
 
 // By ZUKVMainWindow::Bar.
-const BarSpec kBars[ZUKVMainWindow::BarCount] = {
+const BarLayout kBars[ZUKVMainWindow::BarCount] = {
     { 100, 20, -100, 1, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabRoll") },
     { 30, 40, -100, 2, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabPitch") },
     { 100, 20, -100, 1, QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabYaw") },
@@ -382,7 +382,7 @@ void ZUKVMainWindow::initBottomBars()
     }
     if (showsMrBars(m_vehicleType)) {
         for (int bar : mrBars) {
-            const BarSpec& s = kBars[bar];
+            const BarLayout& s = kBars[bar];
             configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
         }
     }
@@ -393,7 +393,7 @@ void ZUKVMainWindow::initBottomBars()
     }
     if (showsFwBars(m_vehicleType)) {
         for (int bar : fwBars) {
-            const BarSpec& s = kBars[bar];
+            const BarLayout& s = kBars[bar];
             configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
         }
     }

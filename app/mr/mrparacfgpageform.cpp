@@ -9,11 +9,11 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper)
 {
     registerTelemetryMetaTypes();
     setWindowTitle(tr("MsgMRParaCfgForm"));
-    m_vib = addChild<VIBAnalyzeForm>(ZuChildSpec(
+    m_vib = addChild<VIBAnalyzeForm>(ZuChildDesc(
         QT_TRANSLATE_NOOP("MRParaCfgPageForm", "BtnVIBSupp"), QT_TRANSLATE_NOOP("MRParaCfgPageForm", "MRVIBAnalyze"))
-                                         .at(ZuChildSpec::BatchOrder, 5)
-                                         .at(ZuChildSpec::ExportOrder, 1)
-                                         .at(ZuChildSpec::ImportOrder, 1)
+                                         .at(ZuChildDesc::BatchOrder, 5)
+                                         .at(ZuChildDesc::ExportOrder, 1)
+                                         .at(ZuChildDesc::ImportOrder, 1)
                                          .relayTelemetry());
     children().setCurrent(0);
 }

@@ -100,10 +100,10 @@ public:
         : ZuContainerPage(nullptr, looper, "StandInContainer", nav)
     {
     }
-    StandInChild* add(const ZuChildSpec& spec, ChildSetup setup = ChildSetup())
+    StandInChild* add(const ZuChildDesc& desc, ChildSetup setup = ChildSetup())
     {
         nextSetup() = setup;
-        return addChild<StandInChild>(spec);
+        return addChild<StandInChild>(desc);
     }
 };
 
@@ -172,7 +172,7 @@ private slots:
         QFETCH(int, total);
         StandInContainer c(nullptr);
         for (size_t i = 0; i < counts.size(); ++i)
-            c.add(ZuChildSpec("Entry").at(ZuChildSpec::BatchOrder, ranks[i]), { counts[i], true, {} });
+            c.add(ZuChildDesc("Entry").at(ZuChildDesc::BatchOrder, ranks[i]), { counts[i], true, {} });
         QCOMPARE(c.taskStepCount(true), total);
         calls().clear();
         // A routed step is the container's success whatever the child answers.
@@ -185,9 +185,9 @@ private slots:
     {
         bool on = false;
         StandInContainer c(nullptr);
-        c.add(ZuChildSpec("A"), { 2, true, {} });
-        c.add(ZuChildSpec("B").batchWhen([&on] { return on; }), { 3, true, {} });
-        c.add(ZuChildSpec("C"), { 1, true, {} });
+        c.add(ZuChildDesc("A"), { 2, true, {} });
+        c.add(ZuChildDesc("B").batchWhen([&on] { return on; }), { 3, true, {} });
+        c.add(ZuChildDesc("C"), { 1, true, {} });
         QCOMPARE(c.taskStepCount(false), 3);
         QVERIFY(c.startTaskStep(false, 2));
         QCOMPARE(calls().last(), QStringLiteral("c2:stepu0"));
@@ -203,18 +203,18 @@ private slots:
     void orders()
     {
         StandInContainer c(nullptr);
-        c.add(ZuChildSpec("A")
-                  .at(ZuChildSpec::ExportOrder, 1)
-                  .at(ZuChildSpec::ImportOrder, 2)
+        c.add(ZuChildDesc("A")
+                  .at(ZuChildDesc::ExportOrder, 1)
+                  .at(ZuChildDesc::ImportOrder, 2)
                   .forwardVersion()
-                  .at(ZuChildSpec::VersionOrder, 1));
-        c.add(ZuChildSpec("B").at(ZuChildSpec::ExportOrder, 0).at(ZuChildSpec::RetranslateOrder, 9));
-        c.add(ZuChildSpec("C")
-                  .at(ZuChildSpec::ImportOrder, 0)
-                  .at(ZuChildSpec::BatchOrder, 0)
+                  .at(ZuChildDesc::VersionOrder, 1));
+        c.add(ZuChildDesc("B").at(ZuChildDesc::ExportOrder, 0).at(ZuChildDesc::RetranslateOrder, 9));
+        c.add(ZuChildDesc("C")
+                  .at(ZuChildDesc::ImportOrder, 0)
+                  .at(ZuChildDesc::BatchOrder, 0)
                   .notExported()
                   .forwardVersion()
-                  .at(ZuChildSpec::VersionOrder, 0));
+                  .at(ZuChildDesc::VersionOrder, 0));
         QJsonObject json;
         QVERIFY(c.saveParaToFile(json));
         QCOMPARE(callsOf(QStringLiteral(":save")), QStringList({ "c1", "c0" }));
@@ -248,10 +248,10 @@ private slots:
         QFETCH(QString, entry);
         const QByteArray f = format.toUtf8();
         StandInContainer c(nullptr);
-        c.add(ZuChildSpec("A", "Ok"), { 1, true, QStringLiteral("never") });
-        c.add(ZuChildSpec("B", "Title").importFormat(f.constData()), { 1, false, QStringLiteral("own %1;") });
-        c.add(ZuChildSpec("C", "Other"), { 1, false, QStringLiteral("m;") });
-        c.add(ZuChildSpec("D").notImported(), { 1, false, {} });
+        c.add(ZuChildDesc("A", "Ok"), { 1, true, QStringLiteral("never") });
+        c.add(ZuChildDesc("B", "Title").importFormat(f.constData()), { 1, false, QStringLiteral("own %1;") });
+        c.add(ZuChildDesc("C", "Other"), { 1, false, QStringLiteral("m;") });
+        c.add(ZuChildDesc("D").notImported(), { 1, false, {} });
         QVERIFY(!c.loadParaFromFile(QJsonObject(), false));
         QCOMPARE(c.importMsg(), entry + QStringLiteral("  Other;  m;"));
         QCOMPARE(callsOf(QStringLiteral(":clear")), QStringList({ "c0", "c1", "c2" }));
@@ -265,9 +265,9 @@ private slots:
         Loop loop;
         ZuKeldroInstance::instance()->setAdvancedFeature(true);
         StandInContainer c(&loop.looper);
-        StandInChild* a = c.add(ZuChildSpec("A").relayTelemetry());
-        QVERIFY(!c.add(ZuChildSpec("Skipped").when([] { return false; })));
-        StandInChild* b = c.add(ZuChildSpec("B").noProtocol().noHandler());
+        StandInChild* a = c.add(ZuChildDesc("A").relayTelemetry());
+        QVERIFY(!c.add(ZuChildDesc("Skipped").when([] { return false; })));
+        StandInChild* b = c.add(ZuChildDesc("B").noProtocol().noHandler());
         ZuKeldroInstance::instance()->setAdvancedFeature(false);
         QCOMPARE(int(c.children().pages().size()), 2);
         QCOMPARE(c.children().stack()->count(), 2);
@@ -293,7 +293,7 @@ private slots:
         Loop loop;
         {
             StandInContainer c(&loop.looper);
-            c.add(ZuChildSpec("A"));
+            c.add(ZuChildDesc("A"));
         }
         tdu1 package[8] = { 0xAA, 0x55, 5 };
         loop.looper.onReceiveData(package, false);
@@ -318,7 +318,7 @@ private slots:
         StandInContainer c(nullptr, nav);
         QList<StandInChild*> pages;
         for (const char* key : { "A", "B", "C" })
-            pages << c.add(ZuChildSpec(key).button(key));
+            pages << c.add(ZuChildDesc(key).button(key));
         ZuContainerKit& kit = c.children();
         QCOMPARE(kit.current(), 0);
         c.setChildHidden(pages[1], true);
@@ -346,8 +346,8 @@ private slots:
     void guideList()
     {
         StandInContainer c(nullptr);
-        c.add(ZuChildSpec("First").retranslatedAs("Later"));
-        c.add(ZuChildSpec("Second"));
+        c.add(ZuChildDesc("First").retranslatedAs("Later"));
+        c.add(ZuChildDesc("Second"));
         QListWidget* list = c.children().list();
         QCOMPARE(list->objectName(), QStringLiteral("listWidget_Test"));
         QCOMPARE(list->geometry(), QRect(0, 0, 80, 600));
@@ -381,7 +381,7 @@ private slots:
     void noNavigator()
     {
         StandInContainer c(nullptr, ZuNavigator::none());
-        StandInChild* a = c.add(ZuChildSpec("A"), { 2, true, {} });
+        StandInChild* a = c.add(ZuChildDesc("A"), { 2, true, {} });
         QVERIFY(!c.children().stack() && !c.children().list());
         QCOMPARE(a->parentWidget(), &c);
         QCOMPARE(c.taskStepCount(true), 2);
@@ -404,7 +404,7 @@ private slots:
             explicit Outer(MsgLooper* looper)
                 : ZuContainerPage(nullptr, looper, "Outer")
             {
-                inner = addChild<MRParaCfgPageForm>(ZuChildSpec("Inner").noProtocol().noHandler());
+                inner = addChild<MRParaCfgPageForm>(ZuChildDesc("Inner").noProtocol().noHandler());
             }
             MRParaCfgPageForm* inner;
         };

@@ -64,79 +64,79 @@ QString ZuNavigator::guideListStyle()
     return all.join(QLatin1Char('\n'));
 }
 
-ZuChildSpec::ZuChildSpec(const char* listKey, const char* importKey)
+ZuChildDesc::ZuChildDesc(const char* listKey, const char* importKey)
     : listKey(listKey)
     , importKey(importKey)
 {
 }
 
-ZuChildSpec& ZuChildSpec::at(Order order, int r)
+ZuChildDesc& ZuChildDesc::at(Order order, int r)
 {
     rank[order] = r;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::importFormat(const char* f)
+ZuChildDesc& ZuChildDesc::importFormat(const char* f)
 {
     format = f;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::retranslatedAs(const char* key)
+ZuChildDesc& ZuChildDesc::retranslatedAs(const char* key)
 {
     retranslatedKey = key;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::when(std::function<bool()> c)
+ZuChildDesc& ZuChildDesc::when(std::function<bool()> c)
 {
     condition = std::move(c);
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::batchWhen(std::function<bool()> c)
+ZuChildDesc& ZuChildDesc::batchWhen(std::function<bool()> c)
 {
     inBatch = std::move(c);
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::relayTelemetry()
+ZuChildDesc& ZuChildDesc::relayTelemetry()
 {
     relay = true;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::forwardVersion()
+ZuChildDesc& ZuChildDesc::forwardVersion()
 {
     version = true;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::noProtocol()
+ZuChildDesc& ZuChildDesc::noProtocol()
 {
     protocol = false;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::noHandler()
+ZuChildDesc& ZuChildDesc::noHandler()
 {
     handler = false;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::notExported()
+ZuChildDesc& ZuChildDesc::notExported()
 {
     exported = false;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::notImported()
+ZuChildDesc& ZuChildDesc::notImported()
 {
     imported = false;
     return *this;
 }
 
-ZuChildSpec& ZuChildSpec::button(const char* objectName)
+ZuChildDesc& ZuChildDesc::button(const char* objectName)
 {
     buttonName = objectName;
     return *this;
@@ -229,7 +229,7 @@ int ZuContainerKit::add(const ZuChildPage& child)
 {
     const int row = int(m_pages.size());
     m_pages.push_back(child);
-    const QString caption = text(child.spec.listKey);
+    const QString caption = text(child.desc.listKey);
     if (m_list) {
         auto* item = new QListWidgetItem;
         QFont font(QString::fromUtf8("微软雅黑"), 10);
@@ -245,7 +245,7 @@ int ZuContainerKit::add(const ZuChildPage& child)
         m_tabs->addTab(caption);
     } else if (m_buttonRow) {
         auto* b = new QPushButton(caption, m_buttonRow);
-        if (child.spec.buttonName) b->setObjectName(QLatin1String(child.spec.buttonName));
+        if (child.desc.buttonName) b->setObjectName(QLatin1String(child.desc.buttonName));
         b->setFlat(true);
         auto* row = static_cast<QHBoxLayout*>(m_buttonRow->layout());
         row->insertWidget(row->count() - 1, b);
@@ -321,13 +321,13 @@ void ZuContainerKit::showRow(int row)
         m_buttons[i]->setStyleSheet(int(i) == row ? m_nav.selectedStyle : m_nav.normalStyle);
 }
 
-std::vector<int> ZuContainerKit::ordered(ZuChildSpec::Order order) const
+std::vector<int> ZuContainerKit::ordered(ZuChildDesc::Order order) const
 {
     std::vector<int> rows(m_pages.size());
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = int(i);
     auto rank = [&](int row) {
-        const int r = m_pages[size_t(row)].spec.rank[order];
+        const int r = m_pages[size_t(row)].desc.rank[order];
         return r < 0 ? row : r;
     };
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return rank(a) < rank(b); });
@@ -342,14 +342,14 @@ void ZuContainerKit::setTaskHandler(IDownUpTaskHandler* handler)
 
 void ZuContainerKit::setTaskMode(DownUpTaskMode mode)
 {
-    for (int row : ordered(ZuChildSpec::BatchOrder))
+    for (int row : ordered(ZuChildDesc::BatchOrder))
         if (DownUpTaskItem* item = m_pages[size_t(row)].item) item->setTaskMode(mode);
 }
 
 int ZuContainerKit::taskStepCount(bool isDownload)
 {
     int sum = 0;
-    for (int row : ordered(ZuChildSpec::BatchOrder)) {
+    for (int row : ordered(ZuChildDesc::BatchOrder)) {
         ZuChildPage& c = m_pages[size_t(row)];
         c.steps = countsInBatch(c) ? std::max(0, c.item->taskStepCount(isDownload)) : 0;
         sum += c.steps;
@@ -360,7 +360,7 @@ int ZuContainerKit::taskStepCount(bool isDownload)
 bool ZuContainerKit::startTaskStep(bool isDownload, int step)
 {
     if (step < 0) return false;
-    for (int row : ordered(ZuChildSpec::BatchOrder)) {
+    for (int row : ordered(ZuChildDesc::BatchOrder)) {
         ZuChildPage& c = m_pages[size_t(row)];
         if (step < c.steps) {
             // The child reports its own outcome; the step was routed.
@@ -374,9 +374,9 @@ bool ZuContainerKit::startTaskStep(bool isDownload, int step)
 
 bool ZuContainerKit::saveParaToFile(QJsonObject& json)
 {
-    for (int row : ordered(ZuChildSpec::ExportOrder)) {
+    for (int row : ordered(ZuChildDesc::ExportOrder)) {
         const ZuChildPage& c = m_pages[size_t(row)];
-        if (c.spec.exported) c.page->saveParaToFile(json);
+        if (c.desc.exported) c.page->saveParaToFile(json);
     }
     return true;
 }
@@ -403,15 +403,15 @@ QString fillFormat(const char* format, const QString& title, const QString& mess
 bool ZuContainerKit::loadParaFromFile(const QJsonObject& json, bool realLoad, QString& importMessage)
 {
     bool all = true;
-    for (int row : ordered(ZuChildSpec::ImportOrder)) {
+    for (int row : ordered(ZuChildDesc::ImportOrder)) {
         const ZuChildPage& c = m_pages[size_t(row)];
-        if (!c.spec.imported) continue;
+        if (!c.desc.imported) continue;
         if (c.clearImportState) c.clearImportState();
         if (c.page->loadParaFromFile(json, realLoad)) continue;
         all = false;
         if (c.markImportMissing) c.markImportMissing();
         importMessage
-            += fillFormat(c.spec.format, text(c.spec.importKey), c.importMessage ? c.importMessage() : QString());
+            += fillFormat(c.desc.format, text(c.desc.importKey), c.importMessage ? c.importMessage() : QString());
     }
     return all;
 }
@@ -429,19 +429,19 @@ void ZuContainerKit::setEntryText(int row, const char* key)
 
 void ZuContainerKit::retranslate()
 {
-    for (int row : ordered(ZuChildSpec::RetranslateOrder))
+    for (int row : ordered(ZuChildDesc::RetranslateOrder))
         m_pages[size_t(row)].page->retranslate();
     for (int row = 0; row < int(m_pages.size()); ++row) {
-        const ZuChildSpec& s = m_pages[size_t(row)].spec;
+        const ZuChildDesc& s = m_pages[size_t(row)].desc;
         setEntryText(row, s.retranslatedKey ? s.retranslatedKey : s.listKey);
     }
 }
 
 void ZuContainerKit::updateGNCVerType()
 {
-    for (int row : ordered(ZuChildSpec::VersionOrder)) {
+    for (int row : ordered(ZuChildDesc::VersionOrder)) {
         const ZuChildPage& c = m_pages[size_t(row)];
-        if (c.spec.version) c.page->updateGNCVerType();
+        if (c.desc.version) c.page->updateGNCVerType();
     }
 }
 
@@ -473,7 +473,7 @@ ZuContainerPage::~ZuContainerPage()
 void ZuContainerPage::addPage(const ZuChildPage& child)
 {
     m_children.add(child);
-    if (child.spec.relay) {
+    if (child.desc.relay) {
         const bool relayed = connect(this, SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)), child.page,
             SLOT(onDispatchTelemetry(DispatchedTelemetryData&)));
         Q_ASSERT_X(relayed, "ZuContainerPage::addPage", "the child has no onDispatchTelemetry slot");

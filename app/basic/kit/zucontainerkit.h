@@ -1,6 +1,6 @@
 #pragma once
 // What a container page does for its child pages. A container declares each child once with
-// addChild<Page>(ZuChildSpec(...)): the kit creates it with the looper (when its condition
+// addChild<Page>(ZuChildDesc(...)): the kit creates it with the looper (when its condition
 // holds), sets its advanced flag and protocol, registers its message handler, relays the
 // telemetry to it and puts it under the navigator (a list, a tab bar, a row of buttons, or
 // none). The batch is the sum of the children's steps, routed in the batch order; export,
@@ -36,7 +36,7 @@ struct ZuNavigator {
     enum Kind {
         List, // an entry list left of the stack
         TabBar, // a tab bar above the stack
-        Buttons, // a row of flat buttons above the stack, one per child (ZuChildSpec::button)
+        Buttons, // a row of flat buttons above the stack, one per child (ZuChildDesc::button)
         None, // nothing shown: the container lays its children out itself
     };
     Kind kind = List;
@@ -63,32 +63,32 @@ struct ZuNavigator {
 
 // What the container does with one child. Orders: children are visited by rank (ties in row
 // order); a child without a rank for an order has its row as rank.
-struct ZuChildSpec {
+struct ZuChildDesc {
     enum Order { BatchOrder, ExportOrder, ImportOrder, RetranslateOrder, VersionOrder, OrderCount };
 
     // listKey: the entry's caption; importKey: names the child in the import message.
-    explicit ZuChildSpec(const char* listKey, const char* importKey = nullptr);
+    explicit ZuChildDesc(const char* listKey, const char* importKey = nullptr);
 
-    ZuChildSpec& at(Order order, int rank);
+    ZuChildDesc& at(Order order, int rank);
     // Import message entry: "%1" the translated import key, "%2" the child's own message.
-    ZuChildSpec& importFormat(const char* format);
+    ZuChildDesc& importFormat(const char* format);
     // The entry's caption from the first retranslation on.
-    ZuChildSpec& retranslatedAs(const char* key);
+    ZuChildDesc& retranslatedAs(const char* key);
     // Created only when the condition holds.
-    ZuChildSpec& when(std::function<bool()> condition);
+    ZuChildDesc& when(std::function<bool()> condition);
     // Counted and run in the batch only while the condition holds.
-    ZuChildSpec& batchWhen(std::function<bool()> condition);
+    ZuChildDesc& batchWhen(std::function<bool()> condition);
     // The container's readyDispatchTelemetry reaches the child's onDispatchTelemetry.
-    ZuChildSpec& relayTelemetry();
+    ZuChildDesc& relayTelemetry();
     // The container's updateGNCVerType reaches the child.
-    ZuChildSpec& forwardVersion();
+    ZuChildDesc& forwardVersion();
     // The child is neither given the protocol nor registered with the looper.
-    ZuChildSpec& noProtocol();
-    ZuChildSpec& noHandler();
-    ZuChildSpec& notExported();
-    ZuChildSpec& notImported();
+    ZuChildDesc& noProtocol();
+    ZuChildDesc& noHandler();
+    ZuChildDesc& notExported();
+    ZuChildDesc& notImported();
     // Buttons navigator: the child's button.
-    ZuChildSpec& button(const char* objectName);
+    ZuChildDesc& button(const char* objectName);
 
     const char* listKey;
     const char* importKey;
@@ -108,7 +108,7 @@ struct ZuChildSpec {
 
 // A child as the kit drives it; the operations a child does not have stay empty.
 struct ZuChildPage {
-    ZuChildSpec spec { nullptr };
+    ZuChildDesc desc { nullptr };
     ZUPrivateWidget* page = nullptr;
     DownUpTaskItem* item = nullptr; // null: takes no part in the batch
     IMsgHandler* handler = nullptr; // registered while the container lives
@@ -196,8 +196,8 @@ public:
     QString text(const char* key) const;
 
 private:
-    std::vector<int> ordered(ZuChildSpec::Order order) const;
-    bool countsInBatch(const ZuChildPage& c) const { return c.item && (!c.spec.inBatch || c.spec.inBatch()); }
+    std::vector<int> ordered(ZuChildDesc::Order order) const;
+    bool countsInBatch(const ZuChildPage& c) const { return c.item && (!c.desc.inBatch || c.desc.inBatch()); }
     void showRow(int row);
     void setEntryText(int row, const char* key);
 
@@ -246,23 +246,23 @@ public slots:
     void switchContentWidget(QListWidgetItem* current, QListWidgetItem* previous);
 
 protected:
-    // Creates the child with (this, looper) when the spec's condition holds; null otherwise.
-    template <class Page> Page* addChild(const ZuChildSpec& spec)
+    // Creates the child with (this, looper) when the desc's condition holds; null otherwise.
+    template <class Page> Page* addChild(const ZuChildDesc& desc)
     {
-        if (spec.condition && !spec.condition()) return nullptr;
+        if (desc.condition && !desc.condition()) return nullptr;
         auto* page = new Page(this, looper());
-        adopt(spec, page);
+        adopt(desc, page);
         return page;
     }
     // A child the container built itself.
-    template <class Page> void adopt(const ZuChildSpec& spec, Page* page)
+    template <class Page> void adopt(const ZuChildDesc& desc, Page* page)
     {
         ZuChildPage c;
-        c.spec = spec;
+        c.desc = desc;
         c.page = page;
         if constexpr (std::is_base_of<DownUpTaskItem, Page>::value) c.item = page;
         if constexpr (std::is_base_of<IMsgHandler, Page>::value)
-            if (spec.handler) c.handler = page;
+            if (desc.handler) c.handler = page;
         if constexpr (zuchild::HasImportState<Page>::value) {
             c.clearImportState = [page] { page->clearImportState(); };
             c.markImportMissing = [page] { page->markImportMissing(); };
@@ -277,7 +277,7 @@ protected:
             c.kits = [page] { return std::vector<ZuParaPageKit*> { page->kit() }; };
         page->setAdvancedFeature(ZuKeldroInstance::instance()->getAdvancedFeature());
         if constexpr (zuchild::HasSetProtocol<Page>::value)
-            if (spec.protocol) page->setProtocol(looper() ? looper()->fcsProtocol() : nullptr);
+            if (desc.protocol) page->setProtocol(looper() ? looper()->fcsProtocol() : nullptr);
         addPage(c);
     }
     void addPage(const ZuChildPage& child);
