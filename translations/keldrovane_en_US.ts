@@ -517,6 +517,17 @@
     </message>
 </context>
 <context>
+    <name>FWParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>Vibration suppression</translation>
+    </message>
+    <message>
+        <source>MsgVIBSupp</source>
+        <translation>Vibration suppression</translation>
+    </message>
+</context>
+<context>
     <name>GNCVerInfoPageForm</name>
     <message>
         <source>QK2 MR GNC</source>
@@ -649,6 +660,17 @@
     <message>
         <source>MsgWantRestorePara</source>
         <translation>Restore the controller&apos;s default parameters?</translation>
+    </message>
+</context>
+<context>
+    <name>MRParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>Vibration suppression</translation>
+    </message>
+    <message>
+        <source>MRVIBAnalyze</source>
+        <translation>Vibration suppression</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1195,30 @@
         <source>LabSwitchToExternalGPSManually</source>
         <translation>External GPS (manual)</translation>
     </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>MsgMRTelInfoForm</source>
+        <translation>Multirotor telemetry</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1560,6 +1606,62 @@
     <message>
         <source>LabSloshSupp</source>
         <translation>Slosh suppression</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Angular rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Angular rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Angular rate Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Acceleration X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Acceleration Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Acceleration Z</translation>
+    </message>
+    <message>
+        <source>LabVertAcc</source>
+        <translation>Vertical acceleration</translation>
+    </message>
+    <message>
+        <source>LabVerticalLiftVel</source>
+        <translation>Vertical velocity</translation>
+    </message>
+    <message>
+        <source>MsgIMUFilter</source>
+        <translation>IMU filter</translation>
+    </message>
+    <message>
+        <source>MsgIMULowPassedFilter</source>
+        <translation>IMU low-pass filter</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2093,17 @@
     <message>
         <source>MsgTipForm</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>ZuParaPageKit</name>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download the parameters from the controller first.</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,17 @@
     </message>
 </context>
 <context>
+    <name>FWParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+    <message>
+        <source>MsgVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+</context>
+<context>
     <name>GNCVerInfoPageForm</name>
     <message>
         <source>QK2 MR GNC</source>
@@ -649,6 +660,17 @@
     <message>
         <source>MsgWantRestorePara</source>
         <translation>确定要恢复飞控默认参数吗？</translation>
+    </message>
+</context>
+<context>
+    <name>MRParaCfgPageForm</name>
+    <message>
+        <source>BtnVIBSupp</source>
+        <translation>振动抑制</translation>
+    </message>
+    <message>
+        <source>MRVIBAnalyze</source>
+        <translation>振动抑制</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1195,30 @@
         <source>LabSwitchToExternalGPSManually</source>
         <translation>手动切换至外置GPS</translation>
     </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>MsgMRTelInfoForm</source>
+        <translation>多旋翼遥测</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1560,6 +1606,62 @@
     <message>
         <source>LabSloshSupp</source>
         <translation>晃动抑制</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>角速度X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>角速度Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>角速度Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>加速度X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>加速度Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>加速度Z</translation>
+    </message>
+    <message>
+        <source>LabVertAcc</source>
+        <translation>垂直加速度</translation>
+    </message>
+    <message>
+        <source>LabVerticalLiftVel</source>
+        <translation>垂直速度</translation>
+    </message>
+    <message>
+        <source>MsgIMUFilter</source>
+        <translation>IMU滤波</translation>
+    </message>
+    <message>
+        <source>MsgIMULowPassedFilter</source>
+        <translation>IMU低通滤波</translation>
     </message>
 </context>
 <context>
@@ -1991,6 +2093,17 @@
     <message>
         <source>MsgTipForm</source>
         <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>ZuParaPageKit</name>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>请先从飞控下载参数。</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper)
     m_vib = new VIBAnalyzeForm(this, looper);
     m_vib->setAdvancedFeature(ZuKeldroInstance::instance()->getAdvancedFeature());
     m_vib->setProtocol(protocol);
-    addPage(zuChildPage(m_vib, "BtnVIBSupp", "MsgVIBSupp"), m_vib);
+    addPage(zuChildPage(m_vib, QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnVIBSupp"),
+                QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgVIBSupp")),
+        m_vib);
     connect(this, &FWParaCfgPageForm::readyDispatchTelemetry, m_vib, &VIBAnalyzeForm::onDispatchTelemetry);
 }

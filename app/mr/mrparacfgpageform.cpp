@@ -11,6 +11,8 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper)
     m_vib = new VIBAnalyzeForm(this, looper);
     m_vib->setAdvancedFeature(ZuKeldroInstance::instance()->getAdvancedFeature());
     m_vib->setProtocol(looper ? looper->fcsProtocol() : nullptr);
-    addPage(zuChildPage(m_vib, "BtnVIBSupp", "MRVIBAnalyze"), m_vib);
+    addPage(zuChildPage(m_vib, QT_TRANSLATE_NOOP("MRParaCfgPageForm", "BtnVIBSupp"),
+                QT_TRANSLATE_NOOP("MRParaCfgPageForm", "MRVIBAnalyze")),
+        m_vib);
     connect(this, &MRParaCfgPageForm::readyDispatchTelemetry, m_vib, &VIBAnalyzeForm::onDispatchTelemetry);
 }

@@ -223,6 +223,11 @@ const char* const kStatusLabels[][3] = {
     { "label_LandVelRange", nullptr, nullptr },
 };
 
+// The chart panels' own captions, translated in this page's context.
+[[maybe_unused]] const char* const kPanelKeys[] = { QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "CbxAuto"),
+    QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabMax"), QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabMin"),
+    QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "BtnSet"), QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabRange") };
+
 const ChartPanelLayout kGyroPanel = { "checkBox_Gypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet",
     "pushButton_Gypro_Set", "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue",
     "VLayout_GyproInfoOscillogram", "label_GyproOscRangeMax", "label_GyproOscRangeMin", "label_GyproOscValueMax",
@@ -277,7 +282,8 @@ void MRTelemetryCfgPageForm::setupForm()
     setObjectName(QLatin1String(kContext));
     setFixedSize(904, 562);
     setFont(QFont(QString::fromUtf8("微软雅黑"), 10));
-    setWindowTitle(QCoreApplication::translate(kContext, "MsgMRTelInfoForm"));
+    setWindowTitle(
+        QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "MsgMRTelInfoForm")));
     auto tr = [](const char* key) { return QCoreApplication::translate(kContext, key); };
 
     m_tabs = new QTabWidget(this);

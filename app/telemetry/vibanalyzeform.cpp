@@ -101,24 +101,35 @@ bool floatValue(const QJsonValue& v, float& out)
     return zuTextToFloat(v.toString(), out);
 }
 
+// The chart panels' own captions, translated in this page's context.
+[[maybe_unused]] const char* const kPanelKeys[]
+    = { QT_TRANSLATE_NOOP("VIBAnalyzeForm", "CbxAuto"), QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabMax"),
+          QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabMin"), QT_TRANSLATE_NOOP("VIBAnalyzeForm", "BtnSet") };
+
 const ChartPanelLayout kGyroPanel = { "cbxGypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet", "btnGyproSet",
     "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue", "VLayout_GyproInfoOscillogram",
     "label_GyproOscRangeMax", "label_GyproOscRangeMin", nullptr, nullptr, nullptr, "50.0", "-50.0", 3, 1,
     { "label_GyproX", "label_GyproY", "label_GyproZ" },
-    { "LabAngleVelocityX", "LabAngleVelocityY", "LabAngleVelocityZ" },
+    { QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityX"),
+        QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityY"),
+        QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityZ") },
     { "background-color:rgba(255, 0, 0, 50%);", "background-color:rgba(0, 255, 0, 50%);",
         "background-color:rgba(0, 85, 255, 50%);" } };
 const ChartPanelLayout kAccPanel = { "cbxAccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet", "btnAccXYZSet",
     "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue", "VLayout_AccXYZInfoOscillogram",
     "label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin", nullptr, nullptr, nullptr, "10", "-10", 3, 2,
     { "label_AngAccX", "label_AngAccY", "label_AngAccZ" },
-    { "LabAngleVelocityAccX", "LabAngleVelocityAccY", "LabAngleVelocityAccZ" },
+    { QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccX"),
+        QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccY"),
+        QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccZ") },
     { "background-color:rgba(255, 0, 0, 50%);", "background-color:rgba(0, 255, 0, 50%);",
         "background-color:rgba(0, 85, 255, 50%);" } };
 const ChartPanelLayout kVertPanel = { "cbxVertVel", "lineEdit_VertVelMaxSet", "lineEdit_VertVelMinSet", "btnVertVelSet",
     "label_VertVelMaxValue", "label_VertVelMinValue", "label_VVAccVelVecValue", "VLayout_VertVelInfoOscillogram",
     "label_VertVelOscRangeMax", "label_VertVelOscRangeMin", nullptr, nullptr, nullptr, "2", "-2", 2, 2,
-    { "label_VertAcc", "label_VertLiftVel", nullptr }, { "LabVertAcc", "LabVerticalLiftVel", nullptr },
+    { "label_VertAcc", "label_VertLiftVel", nullptr },
+    { QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVertAcc"), QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVerticalLiftVel"),
+        nullptr },
     { "background-color:rgba(255, 0, 0, 50%);", "background-color:rgba(0, 255, 0, 50%);", nullptr } };
 
 } // namespace
@@ -130,7 +141,7 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
     buildForm();
 
     // The page's tables: two structures in one group, moved as one chain.
-    ZuParaStruct imuFilter { "IMUFilterPara", ImuFilterId, 2, "MsgIMUFilter", 0,
+    ZuParaStruct imuFilter { "IMUFilterPara", ImuFilterId, 2, QT_TRANSLATE_NOOP("VIBAnalyzeForm", "MsgIMUFilter"), 0,
         {
             ZuParaField(0, ZuWire::U8), // angular-rate filter: kept and sent back
             ZuParaField(1, ZuWire::U8)
@@ -139,7 +150,8 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
                 .intRange(100, 0, 1),
         },
         {}, {} };
-    ZuParaStruct lowPass { "IMULPFPara", ImuLowPassId, 24, "MsgIMULowPassedFilter", 0, {}, {}, {} };
+    ZuParaStruct lowPass { "IMULPFPara", ImuLowPassId, 24, QT_TRANSLATE_NOOP("VIBAnalyzeForm", "MsgIMULowPassedFilter"),
+        0, {}, {}, {} };
     for (int i = 0; i < 6; ++i)
         lowPass.fields.push_back(ZuParaField(4 * i, ZuWire::F32)); // refused when not finite
     lowPass.fields.push_back(ZuParaField(0, ZuWire::F32)

@@ -244,7 +244,16 @@ ZuParaPageKit::~ZuParaPageKit() = default;
 
 QString ZuParaPageKit::text(const char* key) const
 {
-    return QCoreApplication::translate(m_desc.context, key);
+    // The kit's own texts, shared by every page; a page may word one of them in its context.
+    static const char* const kKitContext = "ZuParaPageKit";
+    static const char* const kShared[]
+        = { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgInfo"), QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgMustSyncDataFirst") };
+    const QString own = QCoreApplication::translate(m_desc.context, key);
+    if (own != QLatin1String(key)) return own;
+    for (const char* shared : kShared) {
+        if (qstrcmp(shared, key) == 0) return QCoreApplication::translate(kKitContext, key);
+    }
+    return own;
 }
 
 QString ZuParaPageKit::registryKey(int s) const
