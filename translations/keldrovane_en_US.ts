@@ -1843,6 +1843,26 @@
         <translation>Uploading all parameters...</translation>
     </message>
     <message>
+        <source>MsgBatchStepRepeat</source>
+        <translation>Repeat %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>MsgBatchStoppedAtPage</source>
+        <translation>Stopped at the page &quot;%1&quot; after %2 tries.</translation>
+    </message>
+    <message>
+        <source>MsgBkgSyncFailed</source>
+        <translation>%1 of %2 further parameter structures could not be downloaded.</translation>
+    </message>
+    <message>
+        <source>MsgLinkLost</source>
+        <translation>Link to the flight controller lost: the values shown are out of date.</translation>
+    </message>
+    <message>
+        <source>MsgExportNotReceived</source>
+        <translation>Structures never received from the flight controller (not valid in the file):</translation>
+    </message>
+    <message>
         <source>MsgDownloadTaskSuccess</source>
         <translation>All parameters were downloaded.</translation>
     </message>

@@ -1843,6 +1843,26 @@
         <translation>正在上传全部参数……</translation>
     </message>
     <message>
+        <source>MsgBatchStepRepeat</source>
+        <translation>第 %1/%2 次重试：%3</translation>
+    </message>
+    <message>
+        <source>MsgBatchStoppedAtPage</source>
+        <translation>在页面“%1”处停止，已尝试 %2 次。</translation>
+    </message>
+    <message>
+        <source>MsgBkgSyncFailed</source>
+        <translation>%2 个附加参数结构中有 %1 个未能下载。</translation>
+    </message>
+    <message>
+        <source>MsgLinkLost</source>
+        <translation>与飞控的连接已断开：显示的数值已过时。</translation>
+    </message>
+    <message>
+        <source>MsgExportNotReceived</source>
+        <translation>从未从飞控收到的参数结构（在文件中无效）：</translation>
+    </message>
+    <message>
         <source>MsgDownloadTaskSuccess</source>
         <translation>全部参数下载成功。</translation>
     </message>

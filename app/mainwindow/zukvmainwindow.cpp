@@ -591,6 +591,8 @@ void ZUKVMainWindow::initBatchAndFile()
     });
 #endif
     connect(m_linkWatch, &ZuLinkWatch::sigGetVersionType, this, &ZUKVMainWindow::sigGetVersionType);
+    connect(m_linkWatch, &ZuLinkWatch::linkStateChanged, this, [this](bool up) { setBottomBarStale(!up); });
+    connect(m_linkWatch, &ZuLinkWatch::reopenLink, m_looper, &MsgLooper::onReopenPlaneSerial);
 
     m_paraFile = new ZuParaFileExchange(&m_batch->flags(), m_vehicleType, this);
     m_paraFile->setDialogParent(this);
@@ -613,6 +615,16 @@ void ZUKVMainWindow::initBatchAndFile()
     }
 #endif
     m_linkWatch->start();
+}
+
+void ZUKVMainWindow::setBottomBarStale(bool stale)
+{
+    m_barsStale = stale;
+    for (int bar = 0; bar < BarCount; ++bar) {
+        m_bars[bar].setEnabled(!stale);
+        if (m_barLabels[bar]) m_barLabels[bar]->setEnabled(!stale);
+    }
+    m_batch->setLinkLost(stale);
 }
 
 bool ZUKVMainWindow::startDownloadAll()

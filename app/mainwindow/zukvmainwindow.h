@@ -103,6 +103,9 @@ public:
     void retranslatePageList();
     void updateLogo();
     void updateBottomBars();
+    // Greys the bottom bar's gauges and captions while the link is lost: their values are old.
+    void setBottomBarStale(bool stale);
+    bool bottomBarStale() const { return m_barsStale; }
     void storeDevUseMode(bool on);
     void loadDevUseMode();
     bool saveLanguageFile();
@@ -218,6 +221,7 @@ private:
     QStackedWidget* m_stack = nullptr;
     ProgressBar m_bars[BarCount];
     TelemetryKeyItem m_lastKeyItem;
+    bool m_barsStale = false;
     bool m_exitReady = false;
     QTimer* m_saveTimer = nullptr;
     QTimer* m_lanternTimer = nullptr;

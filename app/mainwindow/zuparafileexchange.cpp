@@ -146,8 +146,20 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     }
     setProgress(progress.get(), 100);
     progress->close();
-    ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
-        QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), fileName));
+    const QString done
+        = QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), fileName);
+    // Structures never received from the controller went into the file marked invalid: say which.
+    const QStringList missing = m_sync ? m_sync->missingStructures() : QStringList();
+    if (!missing.isEmpty()) {
+        ZULogger::instance()->warn(1, "Exported with %d structures never received (not valid in the file): %s",
+            int(missing.size()), missing.join(QStringLiteral(", ")).toUtf8().constData());
+        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+            done + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportNotReceived"))
+                + QLatin1Char('\n') + missing.join(QStringLiteral(", ")),
+            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return ResultDone;
+    }
+    ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), done);
     return ResultDone;
 }
 

@@ -171,8 +171,9 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
         if (vehicleType == 2 && model5 && i >= kFWModel5ExcludedAt && i < kFWModel5ExcludedAt + 2) continue;
         const zucat::Para* para = zucat::find(names[i]);
         if (!para) continue;
-        // The structure's own id also for one that the vehicle type does not register: its
-        // replies are refused by the registry and the entry ends through the time-outs.
+        // The structure's own id also for one that the vehicle type does not register (FW
+        // LeverArmCompPara 0xF15, QP MRAirlineCtrlPara 0x1D1): the entry keeps its place in the
+        // pass, and requestCurrent gives it up at once without a request.
         const int id = vehicleType == 3 ? para->qpWireId : para->wireId;
         table.append({ id, QString::fromStdString(zucat::key(*para)) });
     }
@@ -253,6 +254,18 @@ bool ZuBkgSyncParamThread::saveParaToFile(QJsonObject& jsonNode)
     return true;
 }
 
+QStringList ZuBkgSyncParamThread::missingStructures() const
+{
+    QStringList names;
+    for (const Entry& e : *currentTable()) {
+        int size = 0;
+        if (!registry().getParaData(e.key, size) || registry().isParaValid(e.key)) continue;
+        const zucat::Para* para = zucat::find(e.key.toStdString());
+        names.append(para ? QString::fromLatin1(para->name) : e.key);
+    }
+    return names;
+}
+
 bool ZuBkgSyncParamThread::loadParaFromFile(QJsonObject& jsonNode, bool bRealLoad)
 {
     if (!bRealLoad) return true; // the checking pass applies nothing
@@ -306,7 +319,9 @@ void ZuBkgSyncParamThread::requestCurrent()
         m_looper->sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->getTelPeriod(len); });
     int size = 0;
     if (!registry().getParaData(entry.key, size)) {
-        // The registry of this vehicle type has no such structure: no reply could be stored.
+        // The registry of this vehicle type cannot hold the structure, so no reply could ever be
+        // stored: given up now without a request. Asking anyway would add three time-outs (up to
+        // 4.5 s) to a pass that otherwise takes about one send tick per request.
         giveUpCurrent();
         return;
     }

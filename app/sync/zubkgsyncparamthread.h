@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -61,6 +62,9 @@ public:
 
     // "FcsTeleCycle" and the table's structures in ascending id order.
     bool saveParaToFile(QJsonObject& jsonNode);
+    // Names of the table's structures that the registry holds but that were never received
+    // (still marked invalid), in table order.
+    QStringList missingStructures() const;
     // Applies the telemetry cycle and the table's structures of the file; with bRealLoad false
     // (the checking pass of an import) it changes nothing.
     bool loadParaFromFile(QJsonObject& jsonNode, bool bRealLoad);
@@ -85,7 +89,8 @@ signals:
     void sigStartSyncParam(bool isDownload); // GUI thread -> sync thread: a pass starts
     // Emitted in the sync thread (queued to GUI receivers). step: the number of entries done
     // after an accepted entry, when entries remain; given up: the index of an entry that got
-    // no acceptable reply or could not be sent; count: the table length at the end of a pass.
+    // no acceptable reply, could not be sent, or is one the registry cannot hold (given up
+    // without a request); count: the table length at the end of a pass.
     void sigSyncParamSucc(int step);
     void sigSyncParamFinished(int count);
     void sigSyncParamTimeout(int step);
