@@ -30,6 +30,7 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class QTranslator;
+class ZuBottomRoom;
 class SignalStrengthWidget;
 class ZUFcsProtocolBase;
 class ZUPrivateWidget;
@@ -157,12 +158,22 @@ private:
     void buildForm();
     void loadSettings();
     void initMsgLooper();
+    // On the top bar: maximises the window, or restores it.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void initOperationLog();
     void initFrame();
     void initHelpMenu();
     void initPageList();
     void buildPages();
     void initBottomBars();
+    // The bottom bar at the window's width: the small logo, then the gauges, give way when the
+    // bar (with the download progress, when shown) would not fit.
+    void updateBottomRoom();
+    // Lowers the page list's entries when they would not all fit its height.
+    void fitPageList();
+    // The minimum size: 1000 x 700 unless the pages' layouts need more.
+    void fitMinimumSize();
     void initLinkDialog();
     // The batch task, the link watch and the parameter file on the pages that exist.
     void initBatchAndFile();
@@ -202,6 +213,9 @@ private:
     ZUProtocolBase* m_protocol = nullptr;
     ZUFcsProtocolBase* m_fcsProtocol = nullptr;
     bool m_looperStarted = false;
+    QWidget* m_gaugeBox = nullptr; // the gauges and their captions
+    QWidget* m_sizeGrip = nullptr;
+    ZuBottomRoom* m_bottomRoom = nullptr;
     bool m_dragging = false;
     QPoint m_pressPos;
     QMenu* m_languageMenu = nullptr;

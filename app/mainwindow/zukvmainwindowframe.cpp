@@ -182,6 +182,7 @@ void ZUKVMainWindow::onKVDevParaAdMode(bool on)
 }
 
 void ZUKVMainWindow::storeDevUseMode(bool on)
+    fitPageList();
 {
     QSettings settings(kvsettings::organisationName(), kvsettings::applicationName());
     settings.setValue(QString::fromLatin1(kDevUseModeKey), on);
@@ -229,6 +230,7 @@ void ZUKVMainWindow::retranslatePageList()
         if (m_entries[page]) m_entries[page]->setText(tr(pageCaptionKey(page)));
     }
 }
+    fitMinimumSize();
 
 void ZUKVMainWindow::updateLogo()
 {
@@ -385,11 +387,6 @@ void ZUKVMainWindow::initBottomBars()
             const BarSpec& s = kBars[bar];
             configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
         }
-    }
-    if (showsMrBars(m_vehicleType) && showsFwBars(m_vehicleType)) {
-        // Eight gauges fill the bar: the small logo gives way.
-        m_logo->setMinimumSize(0, 46);
-        m_logo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     }
     if (showsFwBars(m_vehicleType)) {
         for (int bar : fwBars) {

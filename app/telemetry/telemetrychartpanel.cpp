@@ -20,6 +20,8 @@ TelemetryChartPanel::TelemetryChartPanel(QWidget* host, const ChartPanelLayout& 
     , m_context(context)
 {
     auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(4);
     auto label = [&](const char* name, const char* key, int row, int col, Qt::Alignment align) {
         auto* l = new QLabel(host);
         l->setObjectName(QLatin1String(name));
@@ -39,6 +41,8 @@ TelemetryChartPanel::TelemetryChartPanel(QWidget* host, const ChartPanelLayout& 
     label(desc.maxCaption, "LabMax", 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     m_maxEdit = new QLineEdit(QLatin1String(desc.maxText), host);
     m_maxEdit->setObjectName(QLatin1String(desc.maxEdit));
+    m_maxEdit->setMinimumWidth(40);
+    m_maxEdit->setMaximumWidth(80);
     grid->addWidget(m_maxEdit, 0, 3);
     if (desc.maxValueCaption) label(desc.maxValueCaption, "LabMax", 1, 2, Qt::AlignRight | Qt::AlignVCenter);
     m_maxValue = label(desc.maxValue, nullptr, desc.maxValueCaption ? 1 : 0, 4, Qt::AlignCenter);
@@ -46,6 +50,8 @@ TelemetryChartPanel::TelemetryChartPanel(QWidget* host, const ChartPanelLayout& 
     label(desc.minCaption, "LabMin", 0, 5, Qt::AlignRight | Qt::AlignVCenter);
     m_minEdit = new QLineEdit(QLatin1String(desc.minText), host);
     m_minEdit->setObjectName(QLatin1String(desc.minEdit));
+    m_minEdit->setMinimumWidth(40);
+    m_minEdit->setMaximumWidth(80);
     grid->addWidget(m_minEdit, 0, 6);
     if (desc.minValueCaption) label(desc.minValueCaption, "LabMin", 1, 5, Qt::AlignRight | Qt::AlignVCenter);
     m_minValue = label(desc.minValue, nullptr, desc.minValueCaption ? 1 : 0, 7, Qt::AlignCenter);
@@ -53,6 +59,7 @@ TelemetryChartPanel::TelemetryChartPanel(QWidget* host, const ChartPanelLayout& 
     m_set = new QPushButton(text("BtnSet"), host);
     m_set->setObjectName(QLatin1String(desc.setButton));
     grid->addWidget(m_set, 0, 9);
+    grid->setColumnStretch(8, 1); // a wider panel widens its chart, not its controls
 
     auto* chartHost = new QVBoxLayout;
     chartHost->setObjectName(QLatin1String(desc.layout));

@@ -237,14 +237,14 @@ VIBAnalyzeForm::~VIBAnalyzeForm() = default;
 void VIBAnalyzeForm::buildForm()
 {
     setObjectName(QLatin1String(kContext));
+    // The layout gives the page its minimum; it grows with the window.
     resize(824, 600);
-    setMinimumSize(824, 600);
-    setMaximumSize(881, 600);
     setWindowTitle(tr("MsgVIBAnalyzeForm"));
     auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
 
     auto* charts = new QVBoxLayout;
-    outer->addLayout(charts, 3);
+    outer->addLayout(charts, 1); // the charts take the room a larger window gives
     struct PanelHost {
         const char* name;
         const ChartPanelLayout* desc;
@@ -262,7 +262,7 @@ void VIBAnalyzeForm::buildForm()
     }
 
     auto* right = new QVBoxLayout;
-    outer->addLayout(right, 2);
+    outer->addLayout(right, 0);
     auto* group = new ZuGroupBox(this);
     group->setObjectName(QStringLiteral("groupBox_VIBSuppCtrlPara"));
     group->setTitle(tr("GpbVibSuppCtrlPara"));
