@@ -1230,6 +1230,26 @@
         <source>MsgNeedConnectGNC</source>
         <translation>No flight controller answered. Check the link, then choose the firmware type.</translation>
     </message>
+    <message>
+        <source>MsgLocalPortInUse</source>
+        <translation>No flight controller can answer: another program uses the local UDP port of sysconfig.xml. Close that program or set another local port, then choose the firmware type. Local port:</translation>
+    </message>
+    <message>
+        <source>MsgLinkNotOpened</source>
+        <translation>The link to the flight controller could not be opened. Check sysconfig.xml and the device, then choose the firmware type.</translation>
+    </message>
+    <message>
+        <source>MsgSystemConfigMissing</source>
+        <translation>Keldrovane cannot find its settings file:</translation>
+    </message>
+    <message>
+        <source>MsgSystemConfigUnreadable</source>
+        <translation>Keldrovane cannot read its settings file (not a well-formed XML file):</translation>
+    </message>
+    <message>
+        <source>MsgStartInWorkingDir</source>
+        <translation>The program reads sysconfig.xml, syslan.xml, kvconfig.xml and its translation files from the directory it is started in: start it from its working directory.</translation>
+    </message>
 </context>
 <context>
     <name>TelemetryInfo</name>
@@ -1966,6 +1986,54 @@
         <source>MsgOverRangedParameterInfo</source>
         <translation>Values outside their range</translation>
     </message>
+    <message>
+        <source>WndExportParameter</source>
+        <translation>Export parameters</translation>
+    </message>
+    <message>
+        <source>WndImportParameter</source>
+        <translation>Import parameters</translation>
+    </message>
+    <message>
+        <source>LabUnknownVehicle</source>
+        <translation>Unknown vehicle type</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNothingChanged</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>MsgParaFileCannotOpen</source>
+        <translation>This file cannot be opened:</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNotValid</source>
+        <translation>This file is not a valid parameter file:</translation>
+    </message>
+    <message>
+        <source>MsgJsonParseStoppedAt</source>
+        <translation>Reading its JSON text stopped at byte</translation>
+    </message>
+    <message>
+        <source>MsgJsonNotObject</source>
+        <translation>Its top level is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNoKnownPart</source>
+        <translation>This file holds nothing of a parameter file (no version information, no parameter structure):</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNoVersion</source>
+        <translation>This file holds no controller version ("Information" / "GNCVerInfo"), so its vehicle type is unknown:</translation>
+    </message>
+    <message>
+        <source>MsgNoLinkConfigured</source>
+        <translation>sysconfig.xml holds no usable link configuration:</translation>
+    </message>
+    <message>
+        <source>MsgAddLinkConfiguration</source>
+        <translation>Add a "ctrl" element (type 0 for UDP, 1 for a serial port) and start the program again.</translation>
+    </message>
 </context>
 <context>
     <name>ZuCheckDevParaModeDialog</name>
@@ -2106,6 +2174,18 @@
     <message>
         <source>MsgFCCommunicationConfig</source>
         <translation>Link settings</translation>
+    </message>
+    <message>
+        <source>MsgPeerAddressNeeded</source>
+        <translation>Enter the controller's IPv4 address or host name.</translation>
+    </message>
+    <message>
+        <source>MsgPeerHostNotFound</source>
+        <translation>No IPv4 address was found for the host name:</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortInUse</source>
+        <translation>Another program uses this local UDP port. Close that program or choose another local port:</translation>
     </message>
 </context>
 <context>

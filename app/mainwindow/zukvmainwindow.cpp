@@ -417,6 +417,10 @@ void ZUKVMainWindow::initMsgLooper()
 void ZUKVMainWindow::initOperationLog()
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    // Each run starts new log files: the oldest go, so that the log directories stay bounded.
+    const int keep = m_settings.fileNumMax > 0 ? qMin(m_settings.fileNumMax, int(MaxLogFiles)) : int(DefaultLogFiles);
+    ZULogger::pruneLogFiles(QDir::currentPath() + QStringLiteral("/log/Opr"), keep - 1);
+    ZULogger::pruneLogFiles(QDir::currentPath() + QStringLiteral("/log/RC"), keep - 1);
     ZULogger::instance()->setLogFile(operationLogName(m_vehicleType, stamp));
     ZULogger::instance()->setLevel(m_settings.oprLevel);
 }
@@ -549,6 +553,11 @@ ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
 #if defined(KV_HAVE_MR_PARA)
     case PageMR: {
         auto* mr = new MRParaCfgPageForm(this, m_looper);
+        if (mr->children().pages().empty()) {
+            // Nothing of it exists yet for this vehicle type: the entry says so.
+            delete mr;
+            return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
+        }
         mr->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotMR));
         m_batch->setItem(ZuDownUpAllTask::SlotMR, mr);
         return mr;
@@ -557,6 +566,12 @@ ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
 #if defined(KV_HAVE_FW_PARA)
     case PageFW: {
         auto* fw = new FWParaCfgPageForm(this, m_looper);
+        if (fw->children().pages().empty()) {
+            // Nothing of it exists yet for this vehicle type (the quad-plane's vibration page is in
+            // the multirotor container): the entry says so.
+            delete fw;
+            return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
+        }
         fw->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotFW));
         m_batch->setItem(ZuDownUpAllTask::SlotFW, fw);
         return fw;
@@ -646,6 +661,13 @@ void ZUKVMainWindow::initLinkDialog()
     connect(m_linkDialog, &ZuKvCommCfgDialog::closeGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
     connect(m_linkDialog, &ZuKvCommCfgDialog::updateComStateInfo, this, &ZUKVMainWindow::onUpdateComStateInfo);
     connect(m_looper, &MsgLooper::openPlaneComm, m_linkDialog, &ZuKvCommCfgDialog::onOpenPlaneComm);
+    // A loop that has ended carries out no request: the dialog learns why instead.
+    connect(
+        m_linkDialog, &ZuKvCommCfgDialog::openGNCUdpDriver, this,
+        [this](QString, int, int, int token) { refuseLinkOpen(token); }, Qt::QueuedConnection);
+    connect(
+        m_linkDialog, &ZuKvCommCfgDialog::openGNCSerialDriver, this,
+        [this](QString, int, int, int, int, int token) { refuseLinkOpen(token); }, Qt::QueuedConnection);
     connect(this, &ZUKVMainWindow::readyCloseGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
     connect(this, &ZUKVMainWindow::readyOpenDriver, m_linkDialog, &ZuKvCommCfgDialog::clickOpenDriverBtn);
     emit readyOpenDriver(true);

@@ -50,6 +50,8 @@ public:
     enum Page { PageTelemetry, PageBasic, PageAdvanced, PageMR, PageFW, PageCaliMag, PageInfo, PageDevPara, PageCount };
     enum Bar { BarRoll, BarPitch, BarYaw, BarAil, BarEle, BarRud, BarThrMR, BarThrFW, BarCount };
     enum { SaveTimeoutMs = 1000, SaveSuccessShownMs = 100, SaveFailureShownMs = 3000, LoopStartDelayMs = 500 };
+    // Log files kept per log directory: sysconfig.xml's fileNumMax, within 1 to MaxLogFiles.
+    enum { DefaultLogFiles = 10, MaxLogFiles = 1000 };
 
     explicit ZUKVMainWindow(QWidget* parent = nullptr);
     ~ZUKVMainWindow() override;
@@ -68,6 +70,9 @@ public:
     static QString saveButtonStyle(int state);
     // True for the widgets that keep the Space key: text fields and editable combo boxes.
     static bool keepsSpaceKey(const QObject* target);
+    // Whether the Space filter swallows Space for a target: controls of this window that are
+    // neither text inputs nor buttons.
+    bool filtersSpaceKey(const QObject* target) const;
 
     void setTranslator(QTranslator* translator, QMap<QString, QString>* languageFiles);
     void setLanguage(const QString& language);
@@ -99,6 +104,9 @@ public:
     QAction* englishAction() const { return m_englishAction; }
     QLabel* logoLabel() const { return m_appName; }
     bool isLooperStarted() const { return m_looperStarted; }
+    // The loop thread ended by itself (no usable link configuration): opens are refused with a reason.
+    bool isLoopEnded() const { return m_loopEnded; }
+    QString noLinkReason() const;
 
     void retranslate();
     void retranslatePageList();
@@ -187,6 +195,8 @@ private:
     void showSaveResult(bool ok);
     void configureBar(int bar, int width, int height, int min, int max, int orientation, QHBoxLayout* layout);
     void showBar(int bar, quint8 byte, bool throttle);
+    // Answers the dialog's open request token with the reason, once the loop has ended by itself.
+    void refuseLinkOpen(int token);
 
     // Form.
     QLabel* m_protocolType = nullptr;
@@ -237,6 +247,8 @@ private:
     TelemetryKeyItem m_lastKeyItem;
     bool m_barsStale = false;
     bool m_exitReady = false;
+    bool m_terminateRequested = false;
+    bool m_loopEnded = false;
     QTimer* m_saveTimer = nullptr;
     QTimer* m_lanternTimer = nullptr;
     TelemetryQueue m_queue;

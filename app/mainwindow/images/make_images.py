@@ -145,6 +145,8 @@ def main():
     write(minimise(BLUE), "mainwindow/small-streak.png")
     write(minimise(select), "mainwindow/small-select.png")
     write(word("KELDROVANE", 110, 18, GREY), "mainwindow/logo-small.png")
+    for state, color in (("normal", GREY), ("streak", streak), ("select", select)):
+        write(kit.badge(color, kit.sym_question, 24), "mainwindow/btn-help-%s.png" % state)
     write(background(), "mainwindow/mainWindowGround.png")
     # One word mark per vehicle family; the Chinese and English pictures differ in colour only.
     for suffix, caption in (("", "KELDROVANE MR"), ("_fw", "KELDROVANE FW"), ("_qp", "KELDROVANE QP")):
