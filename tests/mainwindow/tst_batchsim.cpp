@@ -68,14 +68,23 @@ private slots:
     // A controller that never answers parameter requests: the automatic download-all ends after
     // the four runs of its first step with a failure naming the page, shows each repeat while it
     // runs, and is not started again while the link stays up.
+    void silentControllerEndsWithinBudget_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<QString>("page"); // the first page of the batch order with steps
+        QTest::newRow("MR") << 1 << "BtnMRPara";
+        QTest::newRow("FW") << 2 << "BtnFWPara";
+        QTest::newRow("QP") << 3 << "BtnMRPara"; // the FW container brings no steps of its own here
+    }
     void silentControllerEndsWithinBudget()
     {
+        const QByteArray page = downup::fetch<QString>("page").toLatin1();
         downup::English english;
         QVERIFY(english.loaded);
         BoxRecorder boxes;
         gncsim::Faults dropped;
         dropped.dropReplyIds = { 0xFD };
-        Rig rig(1, dropped);
+        Rig rig(downup::fetch<int>("vehicleType"), dropped);
         QVERIFY(rig.started);
         QStringList shown;
         QTimer watchText;
@@ -99,10 +108,11 @@ private slots:
             steps, took, runs, budgetMs, runs * 35 / 10, steps * runs * 35 / 10);
         QVERIFY(took < budgetMs);
         QCOMPARE(int(rig.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
-        const QString stopped = english.text("MsgBatchStoppedAtPage").arg(english.text("BtnMRPara")).arg(runs);
+        const QString stopped = english.text("MsgBatchStoppedAtPage").arg(english.text(page.constData())).arg(runs);
         QVERIFY2(rig.task.barMessage().endsWith(stopped), qPrintable(rig.task.barMessage()));
         for (int n = 1; n < runs; ++n) {
-            const QString line = english.text("MsgBatchStepRepeat").arg(n).arg(runs - 1).arg(english.text("BtnMRPara"));
+            const QString line
+                = english.text("MsgBatchStepRepeat").arg(n).arg(runs - 1).arg(english.text(page.constData()));
             QVERIFY2(!shown.filter(line).isEmpty(), qPrintable(shown.join(QStringLiteral(" | "))));
         }
         QVERIFY(boxes.texts.isEmpty());
