@@ -14,6 +14,7 @@
 #include <QTimerEvent>
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -32,7 +33,14 @@ const char* const kMRTable[] = { "MRThrustCurvePara", "MRY3RPara", "MRLocationHV
 
 // Entries of the FW table that controllers of model 5 do not take.
 const char* const kFWModel5Excluded[] = { "CameraSetupPosPara", "CapPara2" };
-const int kFWModel5ExcludedAt = 31; // index of the first of them
+
+bool excludedOnModel5(const char* name)
+{
+    for (const char* excluded : kFWModel5Excluded) {
+        if (std::strcmp(name, excluded) == 0) return true;
+    }
+    return false;
+}
 
 const char* const kFWTable[] = { "FWFlightPhasePara", "FWLANDINGINTERVENEPARA", "FWYAWRATECTRLPARA2",
     "FWDutchRollCtrlPara", "FWYawRateCtrlPara", "FWVelDCtrlPara", "FWDynRecoveryCtrlPara", "FwVelPitchCtrl",
@@ -168,7 +176,7 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
     const bool model5 = ZUPrivateWidget::isGNCModel5(firmwareType);
     QList<Entry> table;
     for (int i = 0; i < count; ++i) {
-        if (vehicleType == 2 && model5 && i >= kFWModel5ExcludedAt && i < kFWModel5ExcludedAt + 2) continue;
+        if (vehicleType == 2 && model5 && excludedOnModel5(names[i])) continue;
         const zucat::Para* para = zucat::find(names[i]);
         if (!para) continue;
         // The structure's own id also for one that the vehicle type does not register (FW
