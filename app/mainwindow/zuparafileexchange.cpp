@@ -171,7 +171,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     progress->close();
     const QString done
         = QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), fileName);
-    // Structures never received from the controller went into the file marked invalid: say which.
+    // Structures never received from the controller are not valid in the file: say which.
     const QStringList missing = m_sync ? m_sync->missingStructures() : QStringList();
     if (!missing.isEmpty()) {
         ZULogger::instance()->warn(1, "Exported with %d structures never received (not valid in the file): %s",
