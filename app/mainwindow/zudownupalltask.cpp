@@ -353,7 +353,6 @@ void ZuDownUpAllTask::finish(Outcome outcome)
         if (outcome == OutcomeSucceeded) {
             if (m_sync && syncTableSize() > 0) {
                 m_syncStarted = true;
-                m_syncFailures = 0;
                 m_sync->startSyncParam(true);
             }
             setBar(m_total);
@@ -390,7 +389,6 @@ void ZuDownUpAllTask::onSyncParamSucc(int)
 
 void ZuDownUpAllTask::onSyncParamTimeout(int index)
 {
-    ++m_syncFailures;
     if (index < syncTableSize()) {
         setBar(m_total + index);
         return;
@@ -406,9 +404,9 @@ void ZuDownUpAllTask::onSyncParamFinished(int)
 void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
 {
     if (toMaximum) setBar(m_barMax);
-    // Success only when every structure of the table arrived.
-    const int failures = m_syncFailures;
-    const int total = syncTableSize();
+    // Success only when every structure of the table that the registry holds arrived.
+    const int failures = m_sync ? m_sync->passFailures() : 0;
+    const int total = m_sync ? m_sync->heldEntries() : 0;
     if (failures == 0) {
         ZULogger::instance()->fatal(0, "Success to download all bkg parameters from your GNC!");
         setBarMessage(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")));

@@ -83,8 +83,6 @@ public:
     ZuProgressDialog* progressDialog() const { return m_dialog; }
     Outcome lastOutcome() const { return m_outcome; }
     int syncTableSize() const;
-    // Entries that the background sync gave up in its last pass (so far, while it runs).
-    int syncFailures() const { return m_syncFailures; }
     // Caption key of the page of a slot (ZUKVMainWindow context).
     static const char* slotCaptionKey(int slot);
     // The link is lost: the message shows it instead of the task's text until it comes back.
@@ -149,7 +147,6 @@ private:
     int m_slot = -1; // slot of the running step
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;
-    int m_syncFailures = 0;
     bool m_linkLost = false;
     QString m_taskMessage; // the running task's text without the repeat line
     Outcome m_outcome = OutcomeNone;

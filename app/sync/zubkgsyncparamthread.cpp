@@ -262,6 +262,16 @@ bool ZuBkgSyncParamThread::saveParaToFile(QJsonObject& jsonNode)
     return true;
 }
 
+int ZuBkgSyncParamThread::heldEntries() const
+{
+    int held = 0;
+    for (const Entry& e : *currentTable()) {
+        int size = 0;
+        if (registry().getParaData(e.key, size)) ++held;
+    }
+    return held;
+}
+
 QStringList ZuBkgSyncParamThread::missingStructures() const
 {
     QStringList names;
@@ -306,6 +316,7 @@ void ZuBkgSyncParamThread::onStartSyncParam(bool isDownload)
     m_queue.clear();
     m_direction.store(isDownload);
     m_step.store(0);
+    m_failures.store(0);
     m_state.store(StateRunning);
     if (m_passTable->isEmpty()) {
         finishPass();
@@ -330,7 +341,7 @@ void ZuBkgSyncParamThread::requestCurrent()
         // The registry of this vehicle type cannot hold the structure, so no reply could ever be
         // stored: given up now without a request. Asking anyway would add three time-outs (up to
         // 4.5 s) to a pass that otherwise takes about one send tick per request.
-        giveUpCurrent();
+        giveUpCurrent(false);
         return;
     }
     if (m_looper) {
@@ -432,8 +443,9 @@ void ZuBkgSyncParamThread::advance(bool succeeded)
     finishPass();
 }
 
-void ZuBkgSyncParamThread::giveUpCurrent()
+void ZuBkgSyncParamThread::giveUpCurrent(bool failed)
 {
+    if (failed) ++m_failures;
     const int step = m_step.load();
     if (step >= 0 && step < m_passTable->size()) {
         ZULogger::instance()->info(

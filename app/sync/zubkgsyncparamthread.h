@@ -76,6 +76,11 @@ public:
     int vehicleType() const { return m_vehicleType; }
     int state() const { return m_state.load(); }
     int step() const { return m_step.load(); }
+    // Entries of the current or last pass given up although the registry holds them (the
+    // structures the registry cannot hold are not failures of the pass: nothing is asked).
+    int passFailures() const { return m_failures.load(); }
+    // Entries of the table that the registry holds.
+    int heldEntries() const;
     bool isDownloading() const { return m_direction.load(); }
 
     // Tests: the check interval and the time without a reply after which a request counts as
@@ -113,7 +118,8 @@ private:
     void countUploadAck(int id, bool accepted);
     // Sync thread: the current entry is done (given up or not); the next one or the end.
     void advance(bool succeeded);
-    void giveUpCurrent();
+    // failed: the entry counts as a failure of the pass.
+    void giveUpCurrent(bool failed = true);
     void finishPass();
     void stopCheckTimer();
 
@@ -128,6 +134,7 @@ private:
     std::atomic<bool> m_direction { false };
     std::atomic<int> m_state { StateIdle };
     std::atomic<int> m_step { 0 };
+    std::atomic<int> m_failures { 0 };
     std::shared_ptr<const Table> m_passTable; // sync thread only
     int m_timerId = 0; // sync thread only
     int m_timeoutCount = 0; // sync thread only

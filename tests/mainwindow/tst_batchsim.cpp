@@ -59,6 +59,9 @@ private slots:
         compareSyncTable(rig);
         QCOMPARE(rig.task.barValue(), rig.task.barMaximum());
         QCOMPARE(rig.task.barMaximum(), rig.task.totalSteps() + rig.sync.syncTableSize());
+        // FW and QP give up one structure that the registry cannot hold: still a success.
+        QCOMPARE(rig.sync.passFailures(), 0);
+        QCOMPARE(rig.task.barMessage(), QStringLiteral("MsgDownloadTaskSuccess"));
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(uploads(rig), quint64(0));
         QTRY_VERIFY(!rig.task.barShown());

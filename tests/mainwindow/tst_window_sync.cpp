@@ -63,7 +63,8 @@ private slots:
         const int total = rig.sync.syncTableSize();
         const int failed = givenUp.count();
         QVERIFY2(failed > 0 && failed < total - 4, qPrintable(QString::number(failed)));
-        QCOMPARE(rig.task.syncFailures(), failed);
+        QCOMPARE(rig.sync.passFailures(), failed);
+        QCOMPARE(rig.sync.heldEntries(), total); // MR: the registry holds every structure of the table
         const QString report = english.text("MsgBkgSyncFailed").arg(failed).arg(total);
         QCOMPARE(rig.task.barMessage(), report);
         QTRY_VERIFY(!rig.task.barShown());

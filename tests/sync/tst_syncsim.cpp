@@ -93,6 +93,9 @@ void TestSyncSim::downloadPass()
     QCOMPARE(bench.sync.syncTableSize(), entries);
     QCOMPARE(unheldIndexes(bench.sync), givenUp);
     QCOMPARE(intArgs(timeouts), givenUp);
+    // Given up only where the registry cannot hold the structure: no failure of the pass.
+    QCOMPARE(bench.sync.passFailures(), 0);
+    QCOMPARE(bench.sync.heldEntries(), entries - givenUp.size());
 
     QList<int> expectedSucc;
     for (int i = 0; i + 1 < entries; ++i) {
@@ -136,6 +139,7 @@ void TestSyncSim::silentMidPass()
     QCOMPARE(finished.at(0).at(0).toInt(), 34);
     const QList<int> lost = intArgs(timeouts);
     QVERIFY(!lost.isEmpty());
+    QCOMPARE(bench.sync.passFailures(), lost.size());
     const QList<int> ids = bench.sync.syncIds();
     for (int i = 0; i < ids.size(); ++i) {
         const QString key = bench.sync.keyOf(ids.at(i));
