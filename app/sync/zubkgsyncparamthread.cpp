@@ -76,6 +76,12 @@ ZuPlaneParaManage& registry()
     return ZuKeldroInstance::instance()->paraManage;
 }
 
+bool registryHolds(const QString& key)
+{
+    int size = 0;
+    return registry().getParaData(key, size) != nullptr;
+}
+
 qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -266,8 +272,7 @@ int ZuBkgSyncParamThread::heldEntries() const
 {
     int held = 0;
     for (const Entry& e : *currentTable()) {
-        int size = 0;
-        if (registry().getParaData(e.key, size)) ++held;
+        if (registryHolds(e.key)) ++held;
     }
     return held;
 }
@@ -276,8 +281,7 @@ QStringList ZuBkgSyncParamThread::missingStructures() const
 {
     QStringList names;
     for (const Entry& e : *currentTable()) {
-        int size = 0;
-        if (!registry().getParaData(e.key, size) || registry().isParaValid(e.key)) continue;
+        if (!registryHolds(e.key) || registry().isParaValid(e.key)) continue;
         const zucat::Para* para = zucat::find(e.key.toStdString());
         names.append(para ? QString::fromLatin1(para->name) : e.key);
     }
