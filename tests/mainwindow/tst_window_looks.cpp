@@ -164,7 +164,6 @@ private:
     // and calls visit with a name and the page.
     void forEachPage(ZUKVMainWindow& window, const std::function<void(const QString&, QWidget*)>& visit);
 
-    QTemporaryDir m_dir;
     QString m_previousDir;
     QTranslator m_translator;
     QMap<QString, QString> m_files;
@@ -175,10 +174,12 @@ void TestLooks::initTestCase()
 {
     mwtest::initResources();
     mwtest::isolateSettings();
+    // The operation log stays in the first file the process opens: the directory outlives the class.
+    static QTemporaryDir dir;
     m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(dir.path());
     QVERIFY(
-        mwtest::writeFile(m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(freePort(), freePort())));
+        mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(freePort(), freePort())));
     for (const char* lang : { "en_US", "zh_CN" }) {
         const QString file = QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang));
         QVERIFY2(QFile::exists(file), qPrintable(file));
@@ -441,4 +442,4 @@ void TestLooks::resizable()
 }
 
 KV_TEST(TestLooks)
-#include "tst_looks.moc"
+#include "tst_window_looks.moc"
