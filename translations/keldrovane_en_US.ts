@@ -520,7 +520,7 @@
     <name>FWParaCfgPageForm</name>
     <message>
         <source>BtnVIBSupp</source>
-        <translation>Vibration</translation>
+        <translation>Vibration suppression</translation>
     </message>
     <message>
         <source>MsgVIBSupp</source>
@@ -666,7 +666,7 @@
     <name>MRParaCfgPageForm</name>
     <message>
         <source>BtnVIBSupp</source>
-        <translation>Vibration</translation>
+        <translation>Vibration suppression</translation>
     </message>
     <message>
         <source>MRVIBAnalyze</source>
@@ -1199,6 +1199,10 @@
         <source>LabSwitchToExternalGPSManually</source>
         <translation>External GPS (manual)</translation>
     </message>
+    <message>
+        <source>MsgMRTelInfoForm</source>
+        <translation>Multirotor telemetry</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1209,6 +1213,26 @@
     <message>
         <source>MsgNeedConnectGNC</source>
         <translation>No flight controller answered. Check the link, then choose the firmware type.</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortInUse</source>
+        <translation>No flight controller can answer: another program uses the local UDP port of sysconfig.xml. Close that program or set another local port, then choose the firmware type. Local port:</translation>
+    </message>
+    <message>
+        <source>MsgLinkNotOpened</source>
+        <translation>The link to the flight controller could not be opened. Check sysconfig.xml and the device, then choose the firmware type.</translation>
+    </message>
+    <message>
+        <source>MsgSystemConfigMissing</source>
+        <translation>Keldrovane cannot find its settings file:</translation>
+    </message>
+    <message>
+        <source>MsgSystemConfigUnreadable</source>
+        <translation>Keldrovane cannot read its settings file (not a well-formed XML file):</translation>
+    </message>
+    <message>
+        <source>MsgStartInWorkingDir</source>
+        <translation>The program reads sysconfig.xml, syslan.xml, kvconfig.xml and its translation files from the directory it is started in: start it from its working directory.</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,14 @@
         <source>LabVerticalLiftVel</source>
         <translation>Vertical velocity</translation>
     </message>
+    <message>
+        <source>MsgIMUFilter</source>
+        <translation>IMU filter</translation>
+    </message>
+    <message>
+        <source>MsgIMULowPassedFilter</source>
+        <translation>IMU low-pass filter</translation>
+    </message>
 </context>
 <context>
     <name>ZUKVMainWindow</name>
@@ -1822,6 +1854,26 @@
         <translation>Uploading all parameters...</translation>
     </message>
     <message>
+        <source>MsgBatchStepRepeat</source>
+        <translation>Repeat %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>MsgBatchStoppedAtPage</source>
+        <translation>Stopped at the page &quot;%1&quot; after %2 tries.</translation>
+    </message>
+    <message>
+        <source>MsgBkgSyncFailed</source>
+        <translation>%1 of %2 further parameter structures could not be downloaded.</translation>
+    </message>
+    <message>
+        <source>MsgLinkLost</source>
+        <translation>Link to the flight controller lost: the values shown are out of date.</translation>
+    </message>
+    <message>
+        <source>MsgExportNotReceived</source>
+        <translation>Structures never received from the flight controller (not valid in the file):</translation>
+    </message>
+    <message>
         <source>MsgDownloadTaskSuccess</source>
         <translation>All parameters were downloaded.</translation>
     </message>
@@ -1924,6 +1976,54 @@
     <message>
         <source>MsgOverRangedParameterInfo</source>
         <translation>Values outside their range</translation>
+    </message>
+    <message>
+        <source>WndExportParameter</source>
+        <translation>Export parameters</translation>
+    </message>
+    <message>
+        <source>WndImportParameter</source>
+        <translation>Import parameters</translation>
+    </message>
+    <message>
+        <source>LabUnknownVehicle</source>
+        <translation>Unknown vehicle type</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNothingChanged</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>MsgParaFileCannotOpen</source>
+        <translation>This file cannot be opened:</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNotValid</source>
+        <translation>This file is not a valid parameter file:</translation>
+    </message>
+    <message>
+        <source>MsgJsonParseStoppedAt</source>
+        <translation>Reading its JSON text stopped at byte</translation>
+    </message>
+    <message>
+        <source>MsgJsonNotObject</source>
+        <translation>Its top level is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNoKnownPart</source>
+        <translation>This file holds nothing of a parameter file (no version information, no parameter structure):</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNoVersion</source>
+        <translation>This file holds no controller version (&quot;Information&quot; / &quot;GNCVerInfo&quot;), so its vehicle type is unknown:</translation>
+    </message>
+    <message>
+        <source>MsgNoLinkConfigured</source>
+        <translation>sysconfig.xml holds no usable link configuration:</translation>
+    </message>
+    <message>
+        <source>MsgAddLinkConfiguration</source>
+        <translation>Add a &quot;ctrl&quot; element (type 0 for UDP, 1 for a serial port) and start the program again.</translation>
     </message>
 </context>
 <context>
@@ -2066,6 +2166,18 @@
         <source>MsgFCCommunicationConfig</source>
         <translation>Link settings</translation>
     </message>
+    <message>
+        <source>MsgPeerAddressNeeded</source>
+        <translation>Enter the controller&apos;s IPv4 address or host name.</translation>
+    </message>
+    <message>
+        <source>MsgPeerHostNotFound</source>
+        <translation>No IPv4 address was found for the host name:</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortInUse</source>
+        <translation>Another program uses this local UDP port. Close that program or choose another local port:</translation>
+    </message>
 </context>
 <context>
     <name>ZuMsgTipForm</name>
@@ -2094,7 +2206,7 @@
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
-        <translation>Upload failed: the controller did not answer in time.</translation>
+        <translation>Download the parameters from the controller first.</translation>
     </message>
 </context>
 <context>

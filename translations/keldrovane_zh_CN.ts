@@ -1199,6 +1199,10 @@
         <source>LabSwitchToExternalGPSManually</source>
         <translation>手动切换至外置GPS</translation>
     </message>
+    <message>
+        <source>MsgMRTelInfoForm</source>
+        <translation>多旋翼遥测</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1209,6 +1213,26 @@
     <message>
         <source>MsgNeedConnectGNC</source>
         <translation>飞控无应答。请检查连接，然后选择固件类型。</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortInUse</source>
+        <translation>飞控无法应答:sysconfig.xml 中的本地 UDP 端口已被其他程序占用。请关闭该程序或改用其他本地端口,然后选择固件类型。本地端口:</translation>
+    </message>
+    <message>
+        <source>MsgLinkNotOpened</source>
+        <translation>无法打开与飞控的链路。请检查 sysconfig.xml 和设备,然后选择固件类型。</translation>
+    </message>
+    <message>
+        <source>MsgSystemConfigMissing</source>
+        <translation>Keldrovane 找不到其设置文件:</translation>
+    </message>
+    <message>
+        <source>MsgSystemConfigUnreadable</source>
+        <translation>Keldrovane 无法读取其设置文件(不是格式正确的 XML 文件):</translation>
+    </message>
+    <message>
+        <source>MsgStartInWorkingDir</source>
+        <translation>程序从启动时所在的目录读取 sysconfig.xml、syslan.xml、kvconfig.xml 和翻译文件:请在其工作目录中启动程序。</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,14 @@
         <source>LabVerticalLiftVel</source>
         <translation>垂直速度</translation>
     </message>
+    <message>
+        <source>MsgIMUFilter</source>
+        <translation>IMU滤波</translation>
+    </message>
+    <message>
+        <source>MsgIMULowPassedFilter</source>
+        <translation>IMU低通滤波</translation>
+    </message>
 </context>
 <context>
     <name>ZUKVMainWindow</name>
@@ -1822,6 +1854,26 @@
         <translation>正在上传全部参数……</translation>
     </message>
     <message>
+        <source>MsgBatchStepRepeat</source>
+        <translation>第 %1/%2 次重试：%3</translation>
+    </message>
+    <message>
+        <source>MsgBatchStoppedAtPage</source>
+        <translation>在页面“%1”处停止，已尝试 %2 次。</translation>
+    </message>
+    <message>
+        <source>MsgBkgSyncFailed</source>
+        <translation>%2 个附加参数结构中有 %1 个未能下载。</translation>
+    </message>
+    <message>
+        <source>MsgLinkLost</source>
+        <translation>与飞控的连接已断开：显示的数值已过时。</translation>
+    </message>
+    <message>
+        <source>MsgExportNotReceived</source>
+        <translation>从未从飞控收到的参数结构（在文件中无效）：</translation>
+    </message>
+    <message>
         <source>MsgDownloadTaskSuccess</source>
         <translation>全部参数下载成功。</translation>
     </message>
@@ -1924,6 +1976,54 @@
     <message>
         <source>MsgOverRangedParameterInfo</source>
         <translation>超出范围的参数</translation>
+    </message>
+    <message>
+        <source>WndExportParameter</source>
+        <translation>导出参数</translation>
+    </message>
+    <message>
+        <source>WndImportParameter</source>
+        <translation>导入参数</translation>
+    </message>
+    <message>
+        <source>LabUnknownVehicle</source>
+        <translation>未知机型</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNothingChanged</source>
+        <translation>未做任何更改。</translation>
+    </message>
+    <message>
+        <source>MsgParaFileCannotOpen</source>
+        <translation>无法打开此文件:</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNotValid</source>
+        <translation>此文件不是有效的参数文件:</translation>
+    </message>
+    <message>
+        <source>MsgJsonParseStoppedAt</source>
+        <translation>JSON 文本解析停止于字节位置</translation>
+    </message>
+    <message>
+        <source>MsgJsonNotObject</source>
+        <translation>其顶层不是 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNoKnownPart</source>
+        <translation>此文件不含参数文件的任何内容(没有版本信息,也没有参数结构):</translation>
+    </message>
+    <message>
+        <source>MsgParaFileNoVersion</source>
+        <translation>此文件不含飞控版本信息(&quot;Information&quot; / &quot;GNCVerInfo&quot;),无法确定其机型:</translation>
+    </message>
+    <message>
+        <source>MsgNoLinkConfigured</source>
+        <translation>sysconfig.xml 中没有可用的链路配置:</translation>
+    </message>
+    <message>
+        <source>MsgAddLinkConfiguration</source>
+        <translation>请添加 &quot;ctrl&quot; 元素(类型 0 为 UDP,1 为串口),然后重新启动程序。</translation>
     </message>
 </context>
 <context>
@@ -2066,6 +2166,18 @@
         <source>MsgFCCommunicationConfig</source>
         <translation>通信设置</translation>
     </message>
+    <message>
+        <source>MsgPeerAddressNeeded</source>
+        <translation>请输入飞控的 IPv4 地址或主机名。</translation>
+    </message>
+    <message>
+        <source>MsgPeerHostNotFound</source>
+        <translation>找不到该主机名对应的 IPv4 地址:</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortInUse</source>
+        <translation>本地 UDP 端口已被其他程序占用。请关闭该程序或改用其他本地端口:</translation>
+    </message>
 </context>
 <context>
     <name>ZuMsgTipForm</name>
@@ -2094,7 +2206,7 @@
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
-        <translation>上传失败：飞控未在规定时间内应答。</translation>
+        <translation>请先从飞控下载参数。</translation>
     </message>
 </context>
 <context>

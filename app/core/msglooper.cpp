@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QtEndian>
 
@@ -133,6 +134,7 @@ void MsgLooper::run()
             std::lock_guard<std::mutex> lock(m_mutex);
             ok = m_link->start();
             if (!ok) reason = m_link->errorString();
+            m_linkWanted = ok;
         }
         emit openPlaneComm(m_linkType == COMM_DEVICE_UDP, ok, 0, reason);
     }
@@ -205,6 +207,7 @@ void MsgLooper::onOpenPlaneUdp(QString host, int hostPort, int localPort, int to
                 if (!ok) reason = m_link->errorString();
             }
         }
+        m_linkWanted = ok;
     }
     emit openPlaneComm(true, ok, token, reason);
 }
@@ -228,6 +231,7 @@ void MsgLooper::onOpenPlaneSerial(QString com, int baud, int dataBits, int parit
             ok = m_link->start();
             if (!ok) reason = m_link->errorString();
         }
+        m_linkWanted = ok;
     }
     emit openPlaneComm(false, ok, token, reason);
 }
@@ -235,9 +239,37 @@ void MsgLooper::onOpenPlaneSerial(QString com, int baud, int dataBits, int parit
 void MsgLooper::onClosePlaneComm()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_linkWanted = false;
     if (!m_link) return;
     m_link->close();
     closeRCLog();
+}
+
+void MsgLooper::onReopenPlaneSerial()
+{
+    QString name;
+    bool ok = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto* serial = qobject_cast<ZUSerialCtrl*>(m_link);
+        if (!serial || !m_linkWanted) return;
+        name = serial->name();
+        if (!QFileInfo::exists(name)) {
+            // Still unplugged: the port is let go, so the device comes back under its own name.
+            serial->close();
+            return;
+        }
+        serial->close();
+        ok = serial->start();
+    }
+    const QByteArray path = name.toLocal8Bit();
+    if (ok) {
+        m_reopenFailing = false;
+        ZULogger::instance()->info(0, "Serial port %s opened again after the link loss", path.constData());
+    } else if (!m_reopenFailing) {
+        m_reopenFailing = true; // once per run of failures
+        ZULogger::instance()->warn(0, "Cannot open serial port %s again after the link loss", path.constData());
+    }
 }
 
 void MsgLooper::onTerminateLooper()

@@ -77,6 +77,10 @@ public slots:
     void onOpenPlaneUdp(QString host, int hostPort, int localPort, int token = 0);
     void onOpenPlaneSerial(QString com, int baud, int dataBits, int parity, int stopBits, int token = 0);
     void onClosePlaneComm();
+    // After a link loss: a serial link that is meant to be open (opened and not closed since) is
+    // closed and opened again under its name and settings when its device is present, so an
+    // adapter unplugged and plugged back is taken up again. Nothing for other links.
+    void onReopenPlaneSerial();
     void onTerminateLooper();
     void onTimeout();
     void onReceiveData(const tdu1* pBuffer, bool ok);
@@ -125,6 +129,8 @@ private:
     uchar m_rcRecord[RecordSize] = {};
     LinkCreator m_linkCreator;
     bool m_writeFailing = false;
+    bool m_linkWanted = false; // the last open of the link succeeded and no close came since
+    bool m_reopenFailing = false;
 
     Q_DISABLE_COPY(MsgLooper)
 };

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +30,21 @@ void ZULogger::setLogFile(const QString& path)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_path = path;
+}
+
+int ZULogger::pruneLogFiles(const QString& dir, int keep)
+{
+    QFileInfoList files = QDir(dir).entryInfoList({ QStringLiteral("*.log") }, QDir::Files | QDir::NoSymLinks);
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime ta = a.lastModified();
+        const QDateTime tb = b.lastModified();
+        return ta != tb ? ta < tb : a.fileName() < b.fileName();
+    });
+    int removed = 0;
+    for (int i = 0; i < files.size() - qMax(keep, 0); ++i) {
+        if (QFile::remove(files.at(i).absoluteFilePath())) ++removed;
+    }
+    return removed;
 }
 
 void ZULogger::setUtcTime(bool utc)

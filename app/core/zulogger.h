@@ -39,6 +39,11 @@ public:
     int level() const;
     QString logFile() const;
 
+    // Removes the oldest "*.log" files of dir (modification time, then name) until at most keep
+    // remain; returns how many were removed. Every run starts new log files, so the program
+    // calls it at start to keep the log directories bounded.
+    static int pruneLogFiles(const QString& dir, int keep);
+
 protected:
     ZULogger(); // tests build their own
 

@@ -123,7 +123,8 @@ GNCVerInfoPageForm::~GNCVerInfoPageForm() = default;
 void GNCVerInfoPageForm::buildWidgets()
 {
     setObjectName(QStringLiteral("GNCVerInfoPageForm"));
-    setFixedSize(900, 600);
+    // At least the form's 900 x 600; it grows with the window.
+    setMinimumSize(900, 600);
     QFont pageFont(QString::fromUtf8("微软雅黑"), 10);
     setFont(pageFont);
 
@@ -149,7 +150,9 @@ void GNCVerInfoPageForm::buildWidgets()
                        ZuTwinkleLabel*& dot, const char* dotName, ZuIconButton*& button, const char* buttonName) {
         label = new QLabel(groupBox_GetVerNo);
         label->setObjectName(QLatin1String(labelName));
-        label->setFixedSize(60, 21);
+        // 60 x 21 at least: a longer caption widens its column instead of being cut.
+        label->setMinimumSize(60, 21);
+        label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         edit = new QLineEdit(groupBox_GetVerNo);
         edit->setObjectName(QLatin1String(editName));

@@ -2,6 +2,7 @@
 
 #include "kvmainwindowresources.h"
 #include "zudetectdevicefirmtype.h"
+#include "zukvcommcfgdialog.h"
 #include "zukvmainwindow.h"
 #include "zuselectfirmwaredialog.h"
 
@@ -10,6 +11,7 @@
 #include "zukeldroinstance.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
+#include "ZUKVSettings/zuctrlcfg.h"
 #include "ZUKVSettings/zukvsettings.h"
 
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace kvstartup {
 
 namespace {
@@ -30,6 +34,14 @@ const char kLanguageFile[] = "syslan.xml";
 QString workingDir(const QString& dir)
 {
     return dir.isEmpty() ? QDir::currentPath() : dir;
+}
+
+// A start-up text; outside the working directory no translation file exists, so its English
+// wording stands in for a key without translation.
+QString startupText(const char* key, const char* english)
+{
+    const QString text = QCoreApplication::translate("QObject", key);
+    return text == QLatin1String(key) ? QString::fromUtf8(english) : text;
 }
 
 } // namespace
@@ -135,6 +147,35 @@ bool loadSystemConfig()
     return true;
 }
 
+QString systemConfigProblem()
+{
+    const QString path = QDir::currentPath() + QStringLiteral("/sysconfig.xml");
+    const bool exists = QFileInfo::exists(path);
+    const QString what = exists ? startupText(QT_TRANSLATE_NOOP("QObject", "MsgSystemConfigUnreadable"),
+                             "Keldrovane cannot read its settings file (not a well-formed XML file):")
+                                : startupText(QT_TRANSLATE_NOOP("QObject", "MsgSystemConfigMissing"),
+                                    "Keldrovane cannot find its settings file:");
+    return QStringLiteral("%1 %2\n%3")
+        .arg(what, QDir::toNativeSeparators(path),
+            startupText(QT_TRANSLATE_NOOP("QObject", "MsgStartInWorkingDir"),
+                "The program reads sysconfig.xml, syslan.xml, kvconfig.xml and its translation files from the "
+                "directory it is started in: start it from its working directory."));
+}
+
+QString detectionFailure(const ZuDetectDeviceFIRMType& detector)
+{
+    if (detector.linkOpened()) return QObject::tr("MsgNeedConnectGNC");
+    const ZUKVSettings& settings = detector.settings();
+    if (settings.ctrlType == 0 && settings.ctrlCfg && settings.ctrlCfg->kind() == ZUCtrlCfgBase::KindUdp) {
+        const int port = static_cast<const ZUUdpCtrlCfg*>(settings.ctrlCfg)->localPort;
+        if (ZuKvCommCfgDialog::localPortInUse(port))
+            return QStringLiteral("%1 %2").arg(QObject::tr("MsgLocalPortInUse")).arg(port);
+    }
+    return detector.linkError().isEmpty()
+        ? QObject::tr("MsgLinkNotOpened")
+        : QStringLiteral("%1\n%2").arg(QObject::tr("MsgLinkNotOpened"), detector.linkError());
+}
+
 int runProgram(int& argc, char** argv, void (*afterApplication)())
 {
     QApplication app(argc, argv);
@@ -148,7 +189,10 @@ int runProgram(int& argc, char** argv, void (*afterApplication)())
     installTranslation(&translator, files, language);
     ZuKeldroInstance::instance()->setLanguage(language);
 
-    if (!loadSystemConfig()) return ExitNoSystemConfig;
+    if (!loadSystemConfig()) {
+        std::fprintf(stderr, "%s\n", qPrintable(systemConfigProblem()));
+        return ExitNoSystemConfig;
+    }
 
     auto* detector = new ZuDetectDeviceFIRMType;
     auto* waiting = new ZuBlockWaitingMovie;
@@ -156,8 +200,8 @@ int runProgram(int& argc, char** argv, void (*afterApplication)())
         detector, &ZuDetectDeviceFIRMType::sigDetectResult, waiting, &ZuBlockWaitingMovie::onTerminateWaiting);
     const bool detected = waiting->exec() == QDialog::Accepted;
     if (!detected)
-        ZuCustomMessageBox::warning(nullptr, QObject::tr("MsgError"), QObject::tr("MsgNeedConnectGNC"),
-            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        ZuCustomMessageBox::warning(nullptr, QObject::tr("MsgError"), detectionFailure(*detector), QDialogButtonBox::Ok,
+            QDialogButtonBox::NoButton);
     waiting->disconnect();
     detector->disconnect(waiting);
     waiting->deleteLater();

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QTranslator;
+class ZuDetectDeviceFIRMType;
 
 namespace kvstartup {
 
@@ -40,6 +41,13 @@ bool writeSystemLanguage(const QString& path, const QString& language);
 // Loads sysconfig.xml of the working directory: the advanced-feature switch, the protocol type and
 // the guard code go to the application state and the protocol library. False when it cannot load.
 bool loadSystemConfig();
+
+// Says which settings file is missing or unreadable and where it was looked for.
+QString systemConfigProblem();
+
+// Why detection found no controller: the local port in use, a link that could not be opened, or
+// no answer.
+QString detectionFailure(const ZuDetectDeviceFIRMType& detector);
 
 // The whole program: application, translations, settings, detection, main window, event loop.
 // afterApplication runs once the application object exists (test builds install hooks there).

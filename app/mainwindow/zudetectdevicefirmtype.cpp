@@ -60,7 +60,9 @@ ZuDetectDeviceFIRMType::ZuDetectDeviceFIRMType(QObject* parent)
         });
     // The reopen empties the send ring: the first request goes out once it is open, so that a
     // controller that only answers is asked exactly once.
-    connect(m_loop, &MsgLooper::openPlaneComm, this, [this](bool, bool ok, int token, const QString&) {
+    connect(m_loop, &MsgLooper::openPlaneComm, this, [this](bool, bool ok, int token, const QString& reason) {
+        m_linkOpened = ok;
+        m_linkError = ok ? QString() : reason;
         if (token != ReopenToken || !m_reopenPending) return;
         m_reopenPending = false;
         if (ok) onDownloadGNCFIRMInfo();

@@ -30,6 +30,10 @@ public:
     void handleMessage(const tdu1* packet, int length, bool ok) override;
     bool isLooperFinished() const { return m_loopFinished; }
     MsgLooper* looper() const { return m_loop; }
+    // Whether the last open of the link succeeded, and the link's reason when it did not.
+    bool linkOpened() const { return m_linkOpened; }
+    QString linkError() const { return m_linkError; }
+    const ZUKVSettings& settings() const { return m_settings; }
 
 signals:
     // The vehicle type of every parsed version reply, 0 for an unknown firmware type.
@@ -65,5 +69,7 @@ private:
     tVer m_version = {};
     ZUKVSettings m_settings;
     bool m_loopFinished = false;
+    bool m_linkOpened = false;
+    QString m_linkError;
     bool m_reopenPending = false; // the first request waits for the reopen, which empties the ring
 };

@@ -2,6 +2,7 @@
 
 #include "zubkgsyncparamthread.h"
 #include "zucustommessagebox.h"
+#include "zukvmainwindow.h"
 #include "zulogger.h"
 #include "zuprogressdialog.h"
 
@@ -16,6 +17,26 @@ namespace {
 QString text(const char* key)
 {
     return QCoreApplication::translate("ZUKVMainWindow", key);
+}
+
+// The page list entry of each batch slot, in batch order.
+const int kSlotPages[ZuDownUpAllTask::SlotCount] = { ZUKVMainWindow::PageBasic, ZUKVMainWindow::PageAdvanced,
+    ZUKVMainWindow::PageFW, ZUKVMainWindow::PageMR, ZUKVMainWindow::PageInfo, ZUKVMainWindow::PageDevPara };
+
+// A text with its arguments; one without placeholders (no translation loaded) gets them
+// appended, so none is lost.
+QString filled(const char* key, const QStringList& args)
+{
+    QString t = text(key);
+    if (!t.contains(QLatin1String("%1"))) return (QStringList { t } + args).join(QLatin1Char(' '));
+    for (const QString& a : args)
+        t = t.arg(a);
+    return t;
+}
+
+QString dialogText(const QString& message)
+{
+    return message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
 }
 
 } // namespace
@@ -54,6 +75,24 @@ void ZuDownUpAllTask::setButtons(QPushButton* download, QPushButton* upload)
 int ZuDownUpAllTask::syncTableSize() const
 {
     return m_sync ? m_sync->syncTableSize() : 0;
+}
+
+const char* ZuDownUpAllTask::slotCaptionKey(int slot)
+{
+    return slot >= 0 && slot < SlotCount ? ZUKVMainWindow::pageCaptionKey(kSlotPages[slot]) : "";
+}
+
+QString ZuDownUpAllTask::pageName(int slot) const
+{
+    return text(slotCaptionKey(slot));
+}
+
+QString ZuDownUpAllTask::runningMessage() const
+{
+    if (m_retries <= 0 || m_slot < 0) return m_taskMessage;
+    return m_taskMessage + QLatin1Char('\n')
+        + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStepRepeat"),
+            { QString::number(m_retries), QString::number(int(MaxRepeats)), pageName(m_slot) });
 }
 
 bool ZuDownUpAllTask::bottomBarMode() const
@@ -124,6 +163,7 @@ bool ZuDownUpAllTask::start(bool isDownload)
     const QString message = (isDownload ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadAllParameter"))
                                         : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadAllParameter")))
         + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgCanNotCancelOnceStarted"));
+    m_taskMessage = message;
     if (isDownload && bottomBarMode()) {
         m_barMax = m_total + syncTableSize();
         if (m_bar) m_bar->setMaximum(m_barMax);
@@ -131,9 +171,9 @@ bool ZuDownUpAllTask::start(bool isDownload)
         showBar(true);
         setBarMessage(message);
     } else {
+        if (!m_syncStarted) hideBar(false); // the text of an earlier automatic attempt
         closeDialog();
-        m_dialog = new ZuProgressDialog(
-            message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")), m_current, m_total, nullptr);
+        m_dialog = new ZuProgressDialog(dialogText(message), m_current, m_total, nullptr);
         m_dialog->setWindowFlags(m_dialog->windowFlags() | Qt::WindowStaysOnTopHint);
         m_dialog->setFixedWidth(600);
         m_dialog->setFixedHeight(100);
@@ -183,6 +223,13 @@ bool ZuDownUpAllTask::runCurrentStep()
     }
     if (slot >= SlotCount || !m_items[slot]) return false;
     m_slot = slot;
+    // A repeat says so, with its page; the next step shows the task's text again.
+    const QString shown = runningMessage();
+    if (m_download && bottomBarMode()) {
+        if (m_barMessage != shown) setBarMessage(shown);
+    } else if (m_dialog && m_dialog->message() != dialogText(shown)) {
+        m_dialog->setMessage(dialogText(shown));
+    }
     m_proxies[slot]->beginStep();
     m_stepTimer->start(m_timings.stepTimeoutMs);
     m_inStart = true;
@@ -244,6 +291,7 @@ void ZuDownUpAllTask::stepFailed(bool timedOut)
 void ZuDownUpAllTask::finish(Outcome outcome)
 {
     m_stepTimer->stop();
+    const int stoppedAt = m_slot; // the page whose step could not be completed
     endAllSteps();
     const bool download = m_download;
     const bool bottom = download && bottomBarMode();
@@ -272,6 +320,13 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             ZULogger::instance()->fatal(1, "Time out to upload all control parameters!");
             message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncUploadTaskTimOut"));
         }
+    }
+    if (outcome != OutcomeSucceeded && stoppedAt >= 0) {
+        ZULogger::instance()->fatal(
+            0, "Stopped at the page %s after %d runs of its step", slotCaptionKey(stoppedAt), m_retries + 1);
+        message += QLatin1Char('\n')
+            + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"),
+                { pageName(stoppedAt), QString::number(m_retries + 1) });
     }
     setPagesMode(DOWNUP_TASK_MANUAL);
     m_running = false;
@@ -316,13 +371,15 @@ void ZuDownUpAllTask::finish(Outcome outcome)
 void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
 {
     if (m_running) return;
+    // An attempt that timed out is not started again at once: a controller that does not answer
+    // would get one attempt after the other. It is tried again once the link has come back.
     if (m_barValue < m_total)
-        m_flags.autoTaskStarted = false;
+        m_flags.autoRetryAfterLoss = true;
     else
         m_flags.autoDownloadDone = true;
     setButtonsEnabled(true);
     if (m_syncStarted) return; // the bar goes on with the background sync
-    showBar(false);
+    hideBar(m_barShown && m_outcome != OutcomeSucceeded);
 }
 
 void ZuDownUpAllTask::onSyncParamSucc(int)
@@ -347,12 +404,21 @@ void ZuDownUpAllTask::onSyncParamFinished(int)
 void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
 {
     if (toMaximum) setBar(m_barMax);
-    ZULogger::instance()->fatal(0, "Success to download all bkg parameters from your GNC!");
-    setBarMessage(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")));
+    // Success only when every structure of the table that the registry holds arrived.
+    const int failures = m_sync ? m_sync->passFailures() : 0;
+    const int total = m_sync ? m_sync->heldEntries() : 0;
+    if (failures == 0) {
+        ZULogger::instance()->fatal(0, "Success to download all bkg parameters from your GNC!");
+        setBarMessage(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")));
+    } else {
+        ZULogger::instance()->fatal(0, "Failed to download %d of %d bkg parameters from your GNC!", failures, total);
+        setBarMessage(filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBkgSyncFailed"),
+            { QString::number(failures), QString::number(total) }));
+    }
     if (m_sync) m_sync->stopSync();
     m_syncStarted = false;
-    QTimer::singleShot(m_timings.syncHideDelayMs, this, [this] {
-        if (!m_running && !m_syncStarted) showBar(false);
+    QTimer::singleShot(m_timings.syncHideDelayMs, this, [this, failures] {
+        if (!m_running && !m_syncStarted) hideBar(failures > 0);
     });
     emit syncEnded();
 }
@@ -366,14 +432,37 @@ void ZuDownUpAllTask::setBar(int value)
 void ZuDownUpAllTask::showBar(bool on)
 {
     m_barShown = on;
+    m_messageShown = on;
     if (m_bar) m_bar->setVisible(on);
-    if (m_message) m_message->setVisible(on);
+    showMessage();
+}
+
+void ZuDownUpAllTask::hideBar(bool keepMessage)
+{
+    m_barShown = false;
+    m_messageShown = keepMessage;
+    if (m_bar) m_bar->setVisible(false);
+    showMessage();
 }
 
 void ZuDownUpAllTask::setBarMessage(const QString& message)
 {
     m_barMessage = message;
-    if (m_message) m_message->setText(message);
+    showMessage();
+}
+
+void ZuDownUpAllTask::setLinkLost(bool lost)
+{
+    if (m_linkLost == lost) return;
+    m_linkLost = lost;
+    showMessage();
+}
+
+void ZuDownUpAllTask::showMessage()
+{
+    if (!m_message) return;
+    m_message->setText(m_linkLost ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLinkLost")) : m_barMessage);
+    m_message->setVisible(m_linkLost || m_messageShown);
 }
 
 void ZuDownUpAllTask::setButtonsEnabled(bool on)

@@ -28,6 +28,9 @@ struct ZuTaskFlags {
     bool fileOpBusy = false; // an export or import is under way
     bool verTypeKnown = false;
     bool vehicleMismatch = false; // the controller reported another vehicle type: no batch until restart
+    // The last automatic attempt ended by time-outs: the next one waits until the link has been
+    // lost and has come back (the controller stays silent otherwise, attempt after attempt).
+    bool autoRetryAfterLoss = false;
 };
 
 class ZuDownUpAllTask : public QObject, public IDownUpStepOwner {
@@ -80,6 +83,11 @@ public:
     ZuProgressDialog* progressDialog() const { return m_dialog; }
     Outcome lastOutcome() const { return m_outcome; }
     int syncTableSize() const;
+    // Caption key of the page of a slot (ZUKVMainWindow context).
+    static const char* slotCaptionKey(int slot);
+    // The link is lost: the message shows it instead of the task's text until it comes back.
+    void setLinkLost(bool lost);
+    bool linkLost() const { return m_linkLost; }
 
     void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) override;
 
@@ -107,6 +115,13 @@ private:
     void setBar(int value);
     void showBar(bool on);
     void setBarMessage(const QString& text);
+    // Hides the bar; a failure text stays readable below it until the next task.
+    void hideBar(bool keepMessage);
+    // The message of the running task, with the repeat of its step when it is one.
+    QString runningMessage() const;
+    QString pageName(int slot) const;
+    // The message label: the link-lost text while the link is lost, else the task's text.
+    void showMessage();
     void setButtonsEnabled(bool on);
     void closeDialog();
     void endSyncProgress(bool toMaximum);
@@ -132,9 +147,12 @@ private:
     int m_slot = -1; // slot of the running step
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;
+    bool m_linkLost = false;
+    QString m_taskMessage; // the running task's text without the repeat line
     Outcome m_outcome = OutcomeNone;
     int m_barValue = InitialBarValue;
     int m_barMax = 100;
     bool m_barShown = false;
+    bool m_messageShown = false;
     QString m_barMessage;
 };

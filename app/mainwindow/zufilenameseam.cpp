@@ -21,7 +21,6 @@ QString ZuFileNameSeam::ask(
     bool save, QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     if (hook()) return hook()(save, caption, dir, filter);
-    if (qEnvironmentVariableIsSet("KV_FILEDIALOG_ANSWER")) return qEnvironmentVariable("KV_FILEDIALOG_ANSWER");
     return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
                 : QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }

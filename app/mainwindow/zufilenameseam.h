@@ -1,7 +1,6 @@
 #pragma once
-// The file dialogs of the parameter file behind one seam: a hook (tests, unattended runs) or,
-// without one, the environment variable KV_FILEDIALOG_ANSWER, answers in place of the user;
-// otherwise the usual Qt dialogs ask.
+// The file dialogs of the parameter file behind one seam: a hook, which only test code sets,
+// answers in place of the user; otherwise the usual Qt dialogs ask.
 #include <QString>
 
 #include <functional>

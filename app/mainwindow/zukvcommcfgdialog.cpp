@@ -4,17 +4,21 @@
 #include "zucustommessagebox.h"
 #include "zuframelesshelper.h"
 #include "zulogger.h"
+#include "zuwidgetutil.h"
 
 #include "ZUKVSettings/zuctrlcfg.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPortInfo>
+#include <QUdpSocket>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,7 +52,8 @@ ZuKvCommCfgDialog::ZuKvCommCfgDialog(QWidget* parent)
     setObjectName(QStringLiteral("ZuKvCommCfgDialog"));
     buildForm();
     setWindowTitle(tr("WndKVCommCfgDialog"));
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::ToolTip);
+    // A frameless dialog window: a tool-tip window never takes the keyboard focus on X11.
+    setWindowFlags(zuFramelessDialogFlags());
     setFixedWidth(778);
     setMinimumHeight(239);
     setMaximumHeight(250);
@@ -209,8 +214,10 @@ void ZuKvCommCfgDialog::setLinkConfig(bool udp, ZUCtrlCfgBase* cfg)
     const auto* s = static_cast<const ZUSerialCtrlCfg*>(cfg);
     m_missingPort.clear();
     int index = m_portNames.indexOf(s->com);
+    // The port search misses pseudo-terminals and links: the configured device is listed whenever
+    // it exists, also when it only appears later (a search lists it then).
+    if (index < 0 && !s->com.isEmpty() && !m_extraPorts.contains(s->com)) m_extraPorts << s->com;
     if (index < 0 && !s->com.isEmpty() && QFileInfo::exists(s->com)) {
-        m_extraPorts << s->com;
         m_portNames << s->com;
         m_portList->addItem(s->com);
         index = m_portNames.size() - 1;
@@ -259,7 +266,18 @@ void ZuKvCommCfgDialog::setSerialMode(bool on)
 void ZuKvCommCfgDialog::on_btn_SearchSerialPort_clicked()
 {
     searchSerialPorts(m_portList);
+    // The configured device that was missing is chosen once it is there.
+    const int configured = m_missingPort.isEmpty() ? -1 : m_portNames.indexOf(m_missingPort);
+    if (configured >= 0) m_portList->setCurrentIndex(configured);
     if (m_portList->currentIndex() >= 0) m_missingPort.clear();
+}
+
+bool ZuKvCommCfgDialog::localPortInUse(int port)
+{
+    if (port < 1 || port > 65535) return false;
+    QUdpSocket probe;
+    return !probe.bind(QHostAddress::AnyIPv4, quint16(port), QAbstractSocket::DontShareAddress)
+        && probe.error() == QAbstractSocket::AddressInUseError;
 }
 
 void ZuKvCommCfgDialog::on_RadioBtn_UDPMode_clicked()
@@ -288,6 +306,8 @@ bool ZuKvCommCfgDialog::portInRange(const QString& text, int& port)
 
 void ZuKvCommCfgDialog::returnToOpenButton()
 {
+    if (m_lookupId >= 0) QHostInfo::abortHostLookup(m_lookupId);
+    m_lookupId = -1;
     m_open = false;
     m_connected = false;
     m_pendingToken = 0;
@@ -332,11 +352,21 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
     const bool udp = m_udpRadio->isChecked();
     int peerPort = 0;
     int localPort = 0;
+    QString host;
+    bool lookUp = false;
     if (udp) {
         if (!portInRange(m_peerPortEdit->text(), peerPort) || !portInRange(m_localPortEdit->text(), localPort)) {
             refuse(tr("MsgPortOutOfRange"));
             return;
         }
+        host = m_address->text().trimmed();
+        QHostAddress address;
+        if (host.isEmpty() || (address.setAddress(host) && address.protocol() != QAbstractSocket::IPv4Protocol)) {
+            refuse(tr("MsgPeerAddressNeeded"));
+            return;
+        }
+        lookUp = address.isNull();
+        if (!lookUp) host = address.toString();
     } else {
         const int portIndex = m_portList->currentIndex();
         if (portIndex < 0 || portIndex >= m_portNames.size()) {
@@ -365,11 +395,17 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
     m_udpSelected = udp;
     m_pendingToken = ++m_nextToken;
     if (udp) {
-        m_peerAddress = m_address->text();
+        m_peerAddress = m_address->text().trimmed();
         m_peerPort = peerPort;
         m_localPort = localPort;
-        emit openGNCUdpDriver(m_peerAddress, m_peerPort, m_localPort, m_pendingToken);
-        ZULogger::instance()->fatal(1, "Connect to %s:%d now", m_peerAddress.toUtf8().constData(), m_peerPort);
+        if (lookUp) {
+            // A host name: the link takes an address, so the name is resolved first.
+            const int token = m_pendingToken;
+            m_lookupId = QHostInfo::lookupHost(
+                host, this, [this, token, host](const QHostInfo& info) { onHostLookedUp(token, host, info); });
+        } else {
+            sendUdpOpen(host);
+        }
     } else {
         emit openGNCSerialDriver(m_portName, m_baudRate, m_dataBits, m_parity, m_stopBits, m_pendingToken);
         ZULogger::instance()->fatal(1, "Open %s now", m_portName.toUtf8().constData());
@@ -377,12 +413,37 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
     emit startReceiveData();
 }
 
+void ZuKvCommCfgDialog::sendUdpOpen(const QString& address)
+{
+    emit openGNCUdpDriver(address, m_peerPort, m_localPort, m_pendingToken);
+    ZULogger::instance()->fatal(1, "Connect to %s:%d now", address.toUtf8().constData(), m_peerPort);
+}
+
+void ZuKvCommCfgDialog::onHostLookedUp(int token, const QString& host, const QHostInfo& info)
+{
+    m_lookupId = -1;
+    if (token != m_pendingToken || !m_open) return;
+    for (const QHostAddress& address : info.addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+            sendUdpOpen(address.toString());
+            return;
+        }
+    }
+    refuse(QStringLiteral("%1 %2").arg(tr("MsgPeerHostNotFound"), host));
+}
+
 void ZuKvCommCfgDialog::onOpenPlaneComm(bool udp, bool ok, int token, const QString& reason)
 {
     if (token == 0 || token != m_pendingToken) return;
     m_pendingToken = 0;
     if (!ok) {
-        refuse(reason.isEmpty() ? tr("MsgOpenLinkFailed") : reason);
+        // A local port held by another program is said as such; other reasons follow the
+        // translated line.
+        if (udp && localPortInUse(m_localPort))
+            refuse(QStringLiteral("%1 %2").arg(tr("MsgLocalPortInUse")).arg(m_localPort));
+        else
+            refuse(reason.isEmpty() ? tr("MsgOpenLinkFailed")
+                                    : QStringLiteral("%1\n%2").arg(tr("MsgOpenLinkFailed"), reason));
         return;
     }
     m_connected = true;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QHostInfo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,8 @@ public:
     QList<int> baudRates() const { return m_baudRates; }
     int baudRate() const { return m_baudRate; }
     QString statusText() const { return m_status; }
+    // True when another socket holds the local UDP port (a bind to it is refused as in use).
+    static bool localPortInUse(int port);
 
     QRadioButton* udpRadio() const { return m_udpRadio; }
     QRadioButton* serialRadio() const { return m_serialRadio; }
@@ -74,6 +77,8 @@ private:
     void returnToOpenButton();
     void refuse(const QString& message);
     static bool portInRange(const QString& text, int& port);
+    void sendUdpOpen(const QString& address);
+    void onHostLookedUp(int token, const QString& host, const QHostInfo& info);
 
     ZuGroupBox* m_group;
     QRadioButton* m_udpRadio;
@@ -109,5 +114,6 @@ private:
     bool m_connected = false;
     int m_nextToken = 0;
     int m_pendingToken = 0;
+    int m_lookupId = -1; // host-name lookup in flight
     QString m_status;
 };

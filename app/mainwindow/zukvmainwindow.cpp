@@ -50,12 +50,17 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QSizeGrip>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 const char kKeldrovaneVersion[] = "1.0.64.2";
 
@@ -99,6 +104,78 @@ QToolButton* frameButton(QWidget* parent, const char* name, const QString& pictu
 }
 
 } // namespace
+
+// The bottom bar at its window's width: the small logo, then the gauges, give way when the bar
+// would not fit. It follows the window's layout requests (a progress shown, a message set) and
+// holds guarded pointers: the window's widgets go before it while the window is destroyed.
+class ZuBottomRoom : public QObject {
+public:
+    ZuBottomRoom(QWidget* window, QBoxLayout* bar, QWidget* logo, QWidget* gauges)
+        : QObject(window)
+        , m_window(window)
+        , m_bar(bar)
+        , m_logo(logo)
+        , m_gauges(gauges)
+    {
+        window->installEventFilter(this);
+    }
+
+    void update()
+    {
+        if (!m_window || !m_bar || !m_logo || !m_gauges) return;
+        const int room = m_window->width();
+        bool logo = true;
+        bool gauges = true;
+        if (need(true, true) > room) {
+            logo = false;
+            if (need(false, true) > room) {
+                gauges = false;
+                logo = need(true, false) <= room;
+            }
+        }
+        // Only a change touches the widgets: the layout request it causes finds nothing to do.
+        if (m_logo->isHidden() == logo) m_logo->setHidden(!logo);
+        if (m_gauges->isHidden() == gauges) m_gauges->setHidden(!gauges);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::LayoutRequest) update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The width a layout gives a widget at least.
+    static int minimumWidth(const QWidget* w)
+    {
+        if (w->minimumWidth() > 0) return w->minimumWidth();
+        if (w->sizePolicy().horizontalPolicy() & QSizePolicy::ShrinkFlag) return w->minimumSizeHint().width();
+        return std::max(w->sizeHint().width(), w->minimumSizeHint().width());
+    }
+
+    // The bar's minimum width with the logo and the gauges shown or not, the rest as it is.
+    int need(bool logo, bool gauges) const
+    {
+        const QMargins margins = m_bar->contentsMargins();
+        int width = margins.left() + margins.right();
+        int items = 0;
+        for (int i = 0; i < m_bar->count(); ++i) {
+            QWidget* w = m_bar->itemAt(i)->widget();
+            if (!w) continue;
+            const bool shown = w == m_logo ? logo : w == m_gauges ? gauges : !w->isHidden();
+            if (!shown) continue;
+            width += minimumWidth(w);
+            ++items;
+        }
+        return width + m_bar->spacing() * std::max(0, items - 1);
+    }
+
+    QPointer<QWidget> m_window;
+    QPointer<QBoxLayout> m_bar;
+    QPointer<QWidget> m_logo;
+    QPointer<QWidget> m_gauges;
+};
 
 QVector<int> ZUKVMainWindow::listedPages(int vehicleType)
 {
@@ -175,7 +252,9 @@ ZUKVMainWindow::~ZUKVMainWindow()
 
 void ZUKVMainWindow::buildForm()
 {
-    setFixedSize(1000, 700);
+    // 1000 x 700 at least; the window can be resized and maximised.
+    setMinimumSize(1000, 700);
+    resize(1000, 700);
     setFont(QFont(QString::fromUtf8("微软雅黑"), 10));
     setWindowTitle(tr("MsgGNCKeldroSoftware"));
 
@@ -239,30 +318,37 @@ void ZUKVMainWindow::buildForm()
     m_pagesLayout = new QHBoxLayout;
     m_pagesLayout->setObjectName(QStringLiteral("horizontalLayout_pages"));
     auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(1, 0, 1, 0);
+    middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     middle->addWidget(m_list);
     middle->addLayout(m_pagesLayout, 1);
 
     m_bottomLayout = new QHBoxLayout;
     m_bottomLayout->setObjectName(QStringLiteral("hLayoutBottom"));
-    m_bottomLayout->setContentsMargins(6, 2, 10, 4);
+    m_bottomLayout->setContentsMargins(6, 2, 2, 2);
+    m_bottomLayout->setSpacing(6);
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("label_logo"));
     m_logo->setMinimumSize(110, 46);
+    m_logo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_logo->setAlignment(Qt::AlignCenter);
     m_logo->setPixmap(QPixmap(QStringLiteral(":/images/mainwindow/logo-small.png")));
     m_bottomLayout->addWidget(m_logo);
+    m_gaugeBox = new QWidget(this);
+    m_gaugeBox->setObjectName(QStringLiteral("widget_bottomGauges"));
+    m_gaugeBox->setMinimumHeight(46); // the bar keeps its height when the logo gives way
 
     static const char* const labelNames[BarCount] = { "label_rolllabel", "label_pitchlabel", "label_yawlabel",
         "label_AILLabel", "label_ELELabel", "label_RUDLabel", "label_thrMRLabel", "label_thrFWLabel" };
     static const char* const layoutNames[BarCount] = { "HLayout_roll", "HLayout_pitch", "HLayout_yaw", "HLayout_all",
         "HLayout_ele", "HLayout_rud", "HLayout_thrMR", "HLayout_thrFW" };
-    auto* bars = new QHBoxLayout;
+    auto* bars = new QHBoxLayout(m_gaugeBox);
     bars->setSpacing(4);
+    bars->setContentsMargins(12, 0, 0, 0); // clear of the logo
     // Multirotor family first, then fixed wing: roll, pitch, yaw, throttle; aileron, elevator, rudder, throttle.
     static const int order[BarCount] = { BarRoll, BarPitch, BarYaw, BarThrMR, BarAil, BarEle, BarRud, BarThrFW };
     for (int bar : order) {
-        m_barLabels[bar] = new QLabel(this);
+        m_barLabels[bar] = new QLabel(m_gaugeBox);
         m_barLabels[bar]->setObjectName(QString::fromLatin1(labelNames[bar]));
         m_barLayouts[bar] = new QHBoxLayout;
         m_barLayouts[bar]->setObjectName(QString::fromLatin1(layoutNames[bar]));
@@ -270,7 +356,7 @@ void ZUKVMainWindow::buildForm()
         bars->addLayout(m_barLayouts[bar]);
         if (bar == BarThrMR) bars->addSpacing(16);
     }
-    m_bottomLayout->addLayout(bars);
+    m_bottomLayout->addWidget(m_gaugeBox);
     m_bottomLayout->addStretch();
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("progressBar"));
@@ -283,6 +369,10 @@ void ZUKVMainWindow::buildForm()
     m_progressMessage->setObjectName(QStringLiteral("labProMsg"));
     m_bottomLayout->addWidget(m_progress);
     m_bottomLayout->addWidget(m_progressMessage);
+    auto* grip = new QSizeGrip(this);
+    grip->setObjectName(QStringLiteral("sizeGrip_window"));
+    m_sizeGrip = grip;
+    m_bottomLayout->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -328,6 +418,10 @@ void ZUKVMainWindow::initMsgLooper()
 void ZUKVMainWindow::initOperationLog()
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+    // Each run starts new log files: the oldest go, so that the log directories stay bounded.
+    const int keep = m_settings.fileNumMax > 0 ? qMin(m_settings.fileNumMax, int(MaxLogFiles)) : int(DefaultLogFiles);
+    ZULogger::pruneLogFiles(QDir::currentPath() + QStringLiteral("/log/Opr"), keep - 1);
+    ZULogger::pruneLogFiles(QDir::currentPath() + QStringLiteral("/log/RC"), keep - 1);
     ZULogger::instance()->setLogFile(operationLogName(m_vehicleType, stamp));
     ZULogger::instance()->setLevel(m_settings.oprLevel);
 }
@@ -361,6 +455,64 @@ void ZUKVMainWindow::initFrame()
         m_borders[i]->setStyleSheet(QString::fromLatin1(borderStyle));
         m_borders[i]->setGeometry(geometries[i]);
     }
+    // The download progress takes room in the bottom bar while it shows.
+    m_bottomRoom = new ZuBottomRoom(this, m_bottomLayout, m_logo, m_gaugeBox);
+    updateBottomRoom();
+}
+
+void ZUKVMainWindow::fitMinimumSize()
+{
+    // 1000 x 700, or more where the pages need it with the fonts and texts in use.
+    layout()->invalidate();
+    const int width = m_list->minimumWidth() + m_stack->minimumSizeHint().width();
+    setMinimumSize(QSize(1000, 700).expandedTo(QSize(width, layout()->minimumSize().height())));
+}
+
+void ZUKVMainWindow::updateBottomRoom()
+{
+    if (m_bottomRoom) m_bottomRoom->update();
+}
+
+void ZUKVMainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_borders[0]) {
+        const int w = width();
+        const int h = height();
+        m_borders[0]->setGeometry(0, 0, w, 1);
+        m_borders[1]->setGeometry(0, 0, 1, h);
+        m_borders[2]->setGeometry(w - 1, 0, 1, h);
+        m_borders[3]->setGeometry(0, h - 1, w, 1);
+    }
+    updateBottomRoom();
+    fitPageList();
+}
+
+void ZUKVMainWindow::fitPageList()
+{
+    if (!m_list) return;
+    int shown = 0;
+    for (int row = 0; row < m_list->count(); ++row)
+        shown += m_list->item(row)->isHidden() ? 0 : 1;
+    if (shown == 0) return;
+    // Entries are 100 x 100; with more of them than the list's height holds, all get lower.
+    const int height = std::min(100, m_list->viewport()->height() / shown);
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->sizeHint().height() != height) m_list->item(row)->setSizeHint(QSize(100, height));
+    }
+}
+
+void ZUKVMainWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && event->pos().y() < m_list->geometry().top()) {
+        if (isMaximized())
+            showNormal();
+        else
+            showMaximized();
+        m_dragging = false;
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void ZUKVMainWindow::initPageList()
@@ -369,6 +521,7 @@ void ZUKVMainWindow::initPageList()
     m_list->setIconSize(QSize(100, 100));
     m_list->setMovement(QListView::Static);
     m_list->setFixedWidth(100);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFocusPolicy(Qt::NoFocus);
     buildPages();
 }
@@ -401,6 +554,11 @@ ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
 #if defined(KV_HAVE_MR_PARA)
     case PageMR: {
         auto* mr = new MRParaCfgPageForm(this, m_looper);
+        if (mr->children().pages().empty()) {
+            // Nothing of it exists yet for this vehicle type: the entry says so.
+            delete mr;
+            return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
+        }
         mr->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotMR));
         m_batch->setItem(ZuDownUpAllTask::SlotMR, mr);
         return mr;
@@ -409,6 +567,12 @@ ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
 #if defined(KV_HAVE_FW_PARA)
     case PageFW: {
         auto* fw = new FWParaCfgPageForm(this, m_looper);
+        if (fw->children().pages().empty()) {
+            // Nothing of it exists yet for this vehicle type (the quad-plane's vibration page is in
+            // the multirotor container): the entry says so.
+            delete fw;
+            return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
+        }
         fw->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotFW));
         m_batch->setItem(ZuDownUpAllTask::SlotFW, fw);
         return fw;
@@ -498,6 +662,13 @@ void ZUKVMainWindow::initLinkDialog()
     connect(m_linkDialog, &ZuKvCommCfgDialog::closeGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
     connect(m_linkDialog, &ZuKvCommCfgDialog::updateComStateInfo, this, &ZUKVMainWindow::onUpdateComStateInfo);
     connect(m_looper, &MsgLooper::openPlaneComm, m_linkDialog, &ZuKvCommCfgDialog::onOpenPlaneComm);
+    // A loop that has ended carries out no request: the dialog learns why instead.
+    connect(
+        m_linkDialog, &ZuKvCommCfgDialog::openGNCUdpDriver, this,
+        [this](QString, int, int, int token) { refuseLinkOpen(token); }, Qt::QueuedConnection);
+    connect(
+        m_linkDialog, &ZuKvCommCfgDialog::openGNCSerialDriver, this,
+        [this](QString, int, int, int, int, int token) { refuseLinkOpen(token); }, Qt::QueuedConnection);
     connect(this, &ZUKVMainWindow::readyCloseGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
     connect(this, &ZUKVMainWindow::readyOpenDriver, m_linkDialog, &ZuKvCommCfgDialog::clickOpenDriverBtn);
     emit readyOpenDriver(true);
@@ -588,6 +759,8 @@ void ZUKVMainWindow::initBatchAndFile()
     });
 #endif
     connect(m_linkWatch, &ZuLinkWatch::sigGetVersionType, this, &ZUKVMainWindow::sigGetVersionType);
+    connect(m_linkWatch, &ZuLinkWatch::linkStateChanged, this, [this](bool up) { setBottomBarStale(!up); });
+    connect(m_linkWatch, &ZuLinkWatch::reopenLink, m_looper, &MsgLooper::onReopenPlaneSerial);
 
     m_paraFile = new ZuParaFileExchange(&m_batch->flags(), m_vehicleType, this);
     m_paraFile->setDialogParent(this);
@@ -612,6 +785,16 @@ void ZUKVMainWindow::initBatchAndFile()
     }
 #endif
     m_linkWatch->start();
+}
+
+void ZUKVMainWindow::setBottomBarStale(bool stale)
+{
+    m_barsStale = stale;
+    for (int bar = 0; bar < BarCount; ++bar) {
+        m_bars[bar].setEnabled(!stale);
+        if (m_barLabels[bar]) m_barLabels[bar]->setEnabled(!stale);
+    }
+    m_batch->setLinkLost(stale);
 }
 
 bool ZUKVMainWindow::startDownloadAll()

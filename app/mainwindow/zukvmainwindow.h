@@ -30,6 +30,7 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class QTranslator;
+class ZuBottomRoom;
 class SignalStrengthWidget;
 class ZUFcsProtocolBase;
 class ZUPrivateWidget;
@@ -49,6 +50,8 @@ public:
     enum Page { PageTelemetry, PageBasic, PageAdvanced, PageMR, PageFW, PageCaliMag, PageInfo, PageDevPara, PageCount };
     enum Bar { BarRoll, BarPitch, BarYaw, BarAil, BarEle, BarRud, BarThrMR, BarThrFW, BarCount };
     enum { SaveTimeoutMs = 1000, SaveSuccessShownMs = 100, SaveFailureShownMs = 3000, LoopStartDelayMs = 500 };
+    // Log files kept per log directory: sysconfig.xml's fileNumMax, within 1 to MaxLogFiles.
+    enum { DefaultLogFiles = 10, MaxLogFiles = 1000 };
 
     explicit ZUKVMainWindow(QWidget* parent = nullptr);
     ~ZUKVMainWindow() override;
@@ -67,6 +70,9 @@ public:
     static QString saveButtonStyle(int state);
     // True for the widgets that keep the Space key: text fields and editable combo boxes.
     static bool keepsSpaceKey(const QObject* target);
+    // Whether the Space filter swallows Space for a target: controls of this window that are
+    // neither text inputs nor buttons.
+    bool filtersSpaceKey(const QObject* target) const;
 
     void setTranslator(QTranslator* translator, QMap<QString, QString>* languageFiles);
     void setLanguage(const QString& language);
@@ -98,11 +104,17 @@ public:
     QAction* englishAction() const { return m_englishAction; }
     QLabel* logoLabel() const { return m_appName; }
     bool isLooperStarted() const { return m_looperStarted; }
+    // The loop thread ended by itself (no usable link configuration): opens are refused with a reason.
+    bool isLoopEnded() const { return m_loopEnded; }
+    QString noLinkReason() const;
 
     void retranslate();
     void retranslatePageList();
     void updateLogo();
     void updateBottomBars();
+    // Greys the bottom bar's gauges and captions while the link is lost: their values are old.
+    void setBottomBarStale(bool stale);
+    bool bottomBarStale() const { return m_barsStale; }
     void storeDevUseMode(bool on);
     void loadDevUseMode();
     bool saveLanguageFile();
@@ -146,12 +158,22 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // On the top bar: maximises the window, or restores it.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildForm();
+    // The bottom bar at the window's width: the small logo, then the gauges, give way when the
+    // bar (with the download progress, when shown) would not fit.
+    void updateBottomRoom();
+    // Lowers the page list's entries when they would not all fit its height.
+    void fitPageList();
+    // The minimum size: 1000 x 700 unless the pages' layouts need more.
+    void fitMinimumSize();
     void loadSettings();
     void initMsgLooper();
     void initOperationLog();
@@ -173,6 +195,8 @@ private:
     void showSaveResult(bool ok);
     void configureBar(int bar, int width, int height, int min, int max, int orientation, QHBoxLayout* layout);
     void showBar(int bar, quint8 byte, bool throttle);
+    // Answers the dialog's open request token with the reason, once the loop has ended by itself.
+    void refuseLinkOpen(int token);
 
     // Form.
     QLabel* m_protocolType = nullptr;
@@ -189,6 +213,9 @@ private:
     QHBoxLayout* m_pagesLayout = nullptr;
     QHBoxLayout* m_bottomLayout = nullptr;
     QLabel* m_logo = nullptr;
+    QWidget* m_gaugeBox = nullptr; // the gauges and their captions
+    QWidget* m_sizeGrip = nullptr;
+    ZuBottomRoom* m_bottomRoom = nullptr;
     QLabel* m_barLabels[BarCount] = {};
     QHBoxLayout* m_barLayouts[BarCount] = {};
     QProgressBar* m_progress = nullptr;
@@ -218,7 +245,10 @@ private:
     QStackedWidget* m_stack = nullptr;
     ProgressBar m_bars[BarCount];
     TelemetryKeyItem m_lastKeyItem;
+    bool m_barsStale = false;
     bool m_exitReady = false;
+    bool m_terminateRequested = false;
+    bool m_loopEnded = false;
     QTimer* m_saveTimer = nullptr;
     QTimer* m_lanternTimer = nullptr;
     TelemetryQueue m_queue;

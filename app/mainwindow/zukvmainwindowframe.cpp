@@ -13,6 +13,7 @@
 #include "zulogger.h"
 #include "zuprivatewidget.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCloseEvent>
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,9 +30,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -141,6 +145,11 @@ void ZUKVMainWindow::initHelpMenu()
     m_helpButton->setMenu(m_helpMenu);
     m_helpButton->setStyleSheet(
         QStringLiteral("QPushButton{background-color:transparent;border:none;padding:2px 8px;}"));
+    QIcon helpIcon(QStringLiteral(":/images/mainwindow/btn-help-normal.png"));
+    helpIcon.addFile(QStringLiteral(":/images/mainwindow/btn-help-streak.png"), QSize(), QIcon::Active);
+    helpIcon.addFile(QStringLiteral(":/images/mainwindow/btn-help-select.png"), QSize(), QIcon::Selected);
+    m_helpButton->setIcon(helpIcon);
+    m_helpButton->setIconSize(QSize(20, 20));
     QPalette palette = m_helpButton->palette();
     palette.setColor(QPalette::All, QPalette::ButtonText, QColor(112, 112, 112));
     m_helpButton->setPalette(palette);
@@ -174,6 +183,7 @@ void ZUKVMainWindow::onKVDevParaAdMode(bool on)
     ZuKeldroInstance::instance()->setDevParaAdMode(on);
     storeDevUseMode(on);
     if (QListWidgetItem* entry = m_entries[PageDevPara]) entry->setHidden(!on);
+    fitPageList();
     if (!on && m_entries[PageBasic]) {
         const int row = m_list->row(m_entries[PageBasic]);
         m_list->setCurrentRow(row);
@@ -221,6 +231,7 @@ void ZUKVMainWindow::retranslate()
         m_progressMessage->setText(
             tr("MsgDownloadAllParameter") + QLatin1Char('\n') + tr("MsgCanNotCancelOnceStarted"));
     onKVDevParaAdMode(ZuKeldroInstance::instance()->getDevParaAdMode());
+    fitMinimumSize();
 }
 
 void ZUKVMainWindow::retranslatePageList()
@@ -265,10 +276,20 @@ bool ZUKVMainWindow::keepsSpaceKey(const QObject* target)
     return false;
 }
 
+bool ZUKVMainWindow::filtersSpaceKey(const QObject* target) const
+{
+    // Only the window's own controls, and of them neither text inputs nor buttons: other
+    // windows (file dialogs, message boxes, the link dialog) keep Space as the platform has it.
+    if (!target || !target->isWidgetType()) return false;
+    const auto* widget = static_cast<const QWidget*>(target);
+    if (widget->window() != this) return false;
+    return !qobject_cast<const QAbstractButton*>(widget) && !keepsSpaceKey(widget);
+}
+
 bool ZUKVMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space
-        && !keepsSpaceKey(watched))
+        && filtersSpaceKey(watched))
         return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -386,11 +407,6 @@ void ZUKVMainWindow::initBottomBars()
             configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
         }
     }
-    if (showsMrBars(m_vehicleType) && showsFwBars(m_vehicleType)) {
-        // Eight gauges fill the bar: the small logo gives way.
-        m_logo->setMinimumSize(0, 46);
-        m_logo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    }
     if (showsFwBars(m_vehicleType)) {
         for (int bar : fwBars) {
             const BarLayout& s = kBars[bar];
@@ -463,7 +479,18 @@ void ZUKVMainWindow::closeEvent(QCloseEvent* event)
     const int answer = ZuCustomMessageBox::question(nullptr, tr("MsgQuestion"), tr("MsgWantToExit"),
         QDialogButtonBox::StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No), QDialogButtonBox::No);
     const bool yes = answer == QDialogButtonBox::Yes;
+    if (yes && m_loopEnded) {
+        // No loop thread is left to end: close at once.
+        if (m_linkWatch) m_linkWatch->stop();
+        m_exitReady = true;
+        ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] exit now!", "Taluno", kKeldrovaneVersion);
+        event->accept();
+        // Ends the program's event loop; without one running (a test) there is nothing to end.
+        if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
+        return;
+    }
     if (yes) {
+        m_terminateRequested = true;
         if (m_linkWatch) m_linkWatch->stop();
         emit readyCloseGNCDriver();
         emit readyTerminateLooper();
@@ -474,8 +501,29 @@ void ZUKVMainWindow::closeEvent(QCloseEvent* event)
         event->accept();
 }
 
+QString ZUKVMainWindow::noLinkReason() const
+{
+    return QStringLiteral("%1\n%2\n%3")
+        .arg(tr("MsgNoLinkConfigured"), QDir::currentPath() + QStringLiteral("/sysconfig.xml"),
+            tr("MsgAddLinkConfiguration"));
+}
+
+void ZUKVMainWindow::refuseLinkOpen(int token)
+{
+    if (!m_loopEnded || token == 0 || !m_linkDialog) return;
+    m_linkDialog->onOpenPlaneComm(m_linkDialog->udpRadio()->isChecked(), false, token, noLinkReason());
+}
+
 void ZUKVMainWindow::onMsgLooperFinished()
 {
+    if (!m_terminateRequested) {
+        // The loop ended by itself: sysconfig.xml gives no link it can make. The program stays;
+        // the open waiting for the loop, and every later one, is told why it cannot be done.
+        m_loopEnded = true;
+        ZULogger::instance()->error(0, "The message loop ended: sysconfig.xml holds no usable link configuration");
+        if (m_linkDialog) refuseLinkOpen(m_linkDialog->pendingToken());
+        return;
+    }
     m_exitReady = true;
     ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] exit now!", "Taluno", kKeldrovaneVersion);
     QCoreApplication::quit();

@@ -73,13 +73,25 @@ void ZuLinkWatch::onDLStateChekcTimeOut()
             // The controller may come back as another one: ask its version again.
             m_wasUp = false;
             ++m_losses;
+            m_downTicks = 0;
             flags.verTypeKnown = false;
             m_checkType = true;
+            if (flags.autoRetryAfterLoss) {
+                // The attempt that timed out is made again once the link is back.
+                flags.autoRetryAfterLoss = false;
+                flags.autoTaskStarted = false;
+            }
             if (m_linkLostHandler) m_linkLostHandler();
+            emit linkStateChanged(false);
+        } else if (m_losses > 0 && ++m_downTicks % ReopenTicks == 0) {
+            emit reopenLink();
         }
         return;
     }
-    m_wasUp = true;
+    if (!m_wasUp) {
+        m_wasUp = true;
+        emit linkStateChanged(true);
+    }
     int good = 0;
     int bad = 0;
     if (m_stats.getRxRate(good, bad, now())) {

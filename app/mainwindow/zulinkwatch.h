@@ -17,7 +17,7 @@ class ZuLinkWatch : public QObject {
     Q_OBJECT
 
 public:
-    enum { TickMs = 500, LinkTimeoutMs = 3000, RxWindowMs = 300, RxScale = 5, SignalBars = 5 };
+    enum { TickMs = 500, LinkTimeoutMs = 3000, RxWindowMs = 300, RxScale = 5, SignalBars = 5, ReopenTicks = 2 };
     using Clock = std::function<qint64()>;
 
     ZuLinkWatch(ZuDownUpAllTask* task, int vehicleType, QObject* parent = nullptr);
@@ -50,6 +50,11 @@ signals:
     void sigGetVersionType();
     // The controller reported a vehicle type other than the window's after a link loss.
     void vehicleTypeChanged(int reported);
+    // The link came up (true) or was lost (false).
+    void linkStateChanged(bool up);
+    // While a lost link stays down, every ReopenTicks ticks: the link's device may be back (a
+    // serial adapter plugged in again) and is to be opened again.
+    void reopenLink();
 
 private:
     qint64 now() const;
@@ -67,5 +72,6 @@ private:
     int m_linkTimeoutMs = LinkTimeoutMs;
     bool m_wasUp = false;
     bool m_checkType = false; // the next version report follows a link loss
+    int m_downTicks = 0; // ticks since the link was lost
     int m_losses = 0;
 };

@@ -13,6 +13,8 @@
 #include "zuprivatewidget.h"
 #include "zuprogressdialog.h"
 
+#include "paracatalogue.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +22,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <memory>
 
@@ -50,9 +51,10 @@ void setProgress(ZuProgressDialog* progress, int value)
     if (progress) progress->setProgress(value);
 }
 
-std::unique_ptr<ZuProgressDialog> openProgress(const char* key)
+std::unique_ptr<ZuProgressDialog> openProgress(const char* key, const char* titleKey)
 {
     auto progress = std::make_unique<ZuProgressDialog>(text(key).toHtmlEscaped(), 0, 100, nullptr);
+    progress->setTitle(text(titleKey));
     progress->show();
     progress->setProgress(0);
     return progress;
@@ -72,6 +74,27 @@ QString tipPage(const QString& title, const QString& entries)
 ZuPlaneParaManage& registry()
 {
     return ZuKeldroInstance::instance()->paraManage;
+}
+
+// Whether a document holds anything a parameter file holds: the version or stamp objects, the
+// telemetry cycle or a structure object of the catalogue.
+bool holdsKnownPart(const QJsonObject& root)
+{
+    for (const char* name : { "Information", "KeldroVer", "FcsTeleCycle" }) {
+        if (root.contains(QLatin1String(name))) return true;
+    }
+    for (const zucat::Para& para : zucat::paras()) {
+        if (para.object && root.contains(QLatin1String(para.object))) return true;
+    }
+    return false;
+}
+
+// "<what> <file>", the detail lines, then that nothing was changed.
+QString problemText(const char* key, const QString& fileName, const QStringList& details = {})
+{
+    QStringList lines { QStringLiteral("%1 %2").arg(text(key), fileName) };
+    lines << details << text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNothingChanged"));
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -122,8 +145,8 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportWithDialog()
 
 ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileName)
 {
-    std::unique_ptr<ZuProgressDialog> progress
-        = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabExportParameter"));
+    std::unique_ptr<ZuProgressDialog> progress = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabExportParameter"),
+        QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndExportParameter"));
     QJsonObject root;
     saveAllParaToFile(root, progress.get());
     saveVersionInfo(root);
@@ -146,8 +169,20 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     }
     setProgress(progress.get(), 100);
     progress->close();
-    ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
-        QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), fileName));
+    const QString done
+        = QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), fileName);
+    // Structures never received from the controller are not valid in the file: say which.
+    const QStringList missing = m_sync ? m_sync->missingStructures() : QStringList();
+    if (!missing.isEmpty()) {
+        ZULogger::instance()->warn(1, "Exported with %d structures never received (not valid in the file): %s",
+            int(missing.size()), missing.join(QStringLiteral(", ")).toUtf8().constData());
+        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+            done + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportNotReceived"))
+                + QLatin1Char('\n') + missing.join(QStringLiteral(", ")),
+            QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return ResultDone;
+    }
+    ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), done);
     return ResultDone;
 }
 
@@ -207,19 +242,56 @@ ZuParaFileExchange::Result ZuParaFileExchange::importWithDialog(bool importFlag)
     return finish(importFromFile(name, importFlag));
 }
 
+QString ZuParaFileExchange::vehicleName(int vehicleType)
+{
+    switch (vehicleType) {
+    case 1:
+        return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabMR"));
+    case 2:
+        return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabFW"));
+    case 3:
+        return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabQP"));
+    default:
+        return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle"));
+    }
+}
+
 ZuParaFileExchange::Result ZuParaFileExchange::readDocument(const QString& fileName, QJsonObject& root)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return ResultUnreadable;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    const QString content = in.readAll();
-    if (content.isEmpty()) return ResultUnreadable;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileCannotOpen"), fileName);
+        return ResultUnreadable;
+    }
+    QByteArray bytes = file.readAll();
+    // Offsets count from the start of the file, a byte-order mark included.
+    const int skipped = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    bytes.remove(0, skipped);
     QJsonParseError error {};
-    const QJsonDocument doc = QJsonDocument::fromJson(content.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return ResultUnreadable;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNotValid"), fileName,
+            { QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgJsonParseStoppedAt")),
+                QString::number(error.offset + skipped)) });
+        return ResultUnreadable;
+    }
+    if (!doc.isObject()) {
+        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNotValid"), fileName,
+            { text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgJsonNotObject")) });
+        return ResultUnreadable;
+    }
     root = doc.object();
+    if (!holdsKnownPart(root)) {
+        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNoKnownPart"), fileName);
+        return ResultUnreadable;
+    }
     return ResultDone;
+}
+
+void ZuParaFileExchange::reportProblem()
+{
+    ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), m_problem,
+        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
 ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fileName, bool importFlag)
@@ -227,23 +299,30 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
     ZuKeldroInstance* app = ZuKeldroInstance::instance();
     app->clearOverRangedParaInfo();
     m_failureList.clear();
+    m_problem.clear();
     QJsonObject root;
     if (readDocument(fileName, root) != ResultDone) {
-        showImportErrorTip();
+        reportProblem();
         return ResultUnreadable;
     }
+    m_fileName = fileName;
 
     // The checking pass must change nothing; what it did change anyway is put back.
     const Snapshot before = takeSnapshot();
     Result checked;
     {
         std::unique_ptr<ZuProgressDialog> progress
-            = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"));
+            = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"),
+                QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndImportParameter"));
         checked = loadAllParaFromFile(root, progress.get(), importFlag, false);
         progress->close();
     }
     const int restored = restoreSnapshot(before);
     if (restored > 0) ZULogger::instance()->warn(1, "The checking pass of an import changed %d entries", restored);
+    if (checked == ResultUnreadable && !m_problem.isEmpty()) {
+        reportProblem();
+        return checked;
+    }
     if (checked == ResultUnreadable || checked == ResultMismatch) {
         showImportErrorTip();
         return checked;
@@ -256,8 +335,8 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         if (answer != QDialogButtonBox::Yes) return ResultDeclined;
     }
 
-    std::unique_ptr<ZuProgressDialog> progress
-        = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"));
+    std::unique_ptr<ZuProgressDialog> progress = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"),
+        QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndImportParameter"));
     const Result applied = loadAllParaFromFile(root, progress.get(), importFlag, true);
     if (applied == ResultDone) {
         setProgress(progress.get(), 80);
@@ -281,18 +360,22 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
 {
     m_failureList.clear();
     m_fileType = 0;
-    if (!json.contains(QStringLiteral("Information"))) return ResultUnreadable;
     const QJsonObject verInfo
         = json.value(QStringLiteral("Information")).toObject().value(QStringLiteral("GNCVerInfo")).toObject();
-    if (!m_versionPage || !m_versionPage->loadVersionInfo(verInfo, realLoad, true)) return ResultUnreadable;
+    if (!json.contains(QStringLiteral("Information")) || !m_versionPage
+        || !m_versionPage->loadVersionInfo(verInfo, realLoad, true)) {
+        // Without the controller's version the file's vehicle type is unknown: nothing applies.
+        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNoVersion"), m_fileName);
+        return ResultUnreadable;
+    }
     setProgress(progress, 20);
     m_fileType = m_versionPage->planeTypeFromFileName();
     if (m_fileType != m_vehicleType) {
         ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
             QStringLiteral("%1 %2 %3 %4 %5")
                 .arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportFailedErrorType")),
-                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), QString::number(m_fileType),
-                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgKeldroType")), QString::number(m_vehicleType)));
+                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), vehicleName(m_fileType),
+                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgKeldroType")), vehicleName(m_vehicleType)));
         return ResultMismatch;
     }
     bool ok = true;

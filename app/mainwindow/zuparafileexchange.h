@@ -98,12 +98,18 @@ public:
     ZuMsgTipForm* importErrorTip() const { return m_errorTip; }
     ZuMsgTipForm* overRangeTip() const { return m_overRangeTip; }
     int fileVehicleType() const { return m_fileType; }
+    // Why the last import found no parameter file to apply; empty when it found one.
+    QString lastProblem() const { return m_problem; }
+    // The translated name of a vehicle type (1 MR, 2 FW, 3 QP).
+    static QString vehicleName(int vehicleType);
     void showImportErrorTip();
     void showOverRangeTip();
     void createImportErrorTip();
 
 private:
+    // Parses the file; on failure m_problem says why it is no parameter file.
     Result readDocument(const QString& fileName, QJsonObject& root);
+    void reportProblem();
     Result finish(Result result);
 
     ZuTaskFlags* m_flags;
@@ -119,4 +125,6 @@ private:
     ZuMsgTipForm* m_errorTip = nullptr;
     ZuMsgTipForm* m_overRangeTip = nullptr;
     Result m_lastResult = ResultNone;
+    QString m_problem;
+    QString m_fileName;
 };

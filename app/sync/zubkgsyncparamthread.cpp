@@ -70,6 +70,12 @@ ZuPlaneParaManage& registry()
     return ZuKeldroInstance::instance()->paraManage;
 }
 
+bool registryHolds(const QString& key)
+{
+    int size = 0;
+    return registry().getParaData(key, size) != nullptr;
+}
+
 qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -176,8 +182,9 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
             continue;
         const zucat::Para* para = zucat::find(names[i]);
         if (!para) continue;
-        // The structure's own id also for one that the vehicle type does not register: its
-        // replies are refused by the registry and the entry ends through the time-outs.
+        // The structure's own id also for one that the vehicle type does not register (FW
+        // LeverArmCompPara 0xF15, QP MRAirlineCtrlPara 0x1D1): the entry keeps its place in the
+        // pass, and requestCurrent gives it up at once without a request.
         const int id = vehicleType == 3 ? para->qpWireId : para->wireId;
         table.append({ id, QString::fromStdString(zucat::key(*para)) });
     }
@@ -258,6 +265,26 @@ bool ZuBkgSyncParamThread::saveParaToFile(QJsonObject& jsonNode)
     return true;
 }
 
+int ZuBkgSyncParamThread::heldEntries() const
+{
+    int held = 0;
+    for (const Entry& e : *currentTable()) {
+        if (registryHolds(e.key)) ++held;
+    }
+    return held;
+}
+
+QStringList ZuBkgSyncParamThread::missingStructures() const
+{
+    QStringList names;
+    for (const Entry& e : *currentTable()) {
+        if (!registryHolds(e.key) || registry().isParaValid(e.key)) continue;
+        const zucat::Para* para = zucat::find(e.key.toStdString());
+        names.append(para ? QString::fromLatin1(para->name) : e.key);
+    }
+    return names;
+}
+
 bool ZuBkgSyncParamThread::loadParaFromFile(QJsonObject& jsonNode, bool bRealLoad)
 {
     if (!bRealLoad) return true; // the checking pass applies nothing
@@ -290,6 +317,7 @@ void ZuBkgSyncParamThread::onStartSyncParam(bool isDownload)
     m_queue.clear();
     m_direction.store(isDownload);
     m_step.store(0);
+    m_failures.store(0);
     m_state.store(StateRunning);
     if (m_passTable->isEmpty()) {
         finishPass();
@@ -311,8 +339,10 @@ void ZuBkgSyncParamThread::requestCurrent()
         m_looper->sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->getTelPeriod(len); });
     int size = 0;
     if (!registry().getParaData(entry.key, size)) {
-        // The registry of this vehicle type has no such structure: no reply could be stored.
-        giveUpCurrent();
+        // The registry of this vehicle type cannot hold the structure, so no reply could ever be
+        // stored: given up now without a request. Asking anyway would add three time-outs (up to
+        // 4.5 s) to a pass that otherwise takes about one send tick per request.
+        giveUpCurrent(false);
         return;
     }
     if (m_looper) {
@@ -410,8 +440,9 @@ void ZuBkgSyncParamThread::advance(bool succeeded)
     finishPass();
 }
 
-void ZuBkgSyncParamThread::giveUpCurrent()
+void ZuBkgSyncParamThread::giveUpCurrent(bool failed)
 {
+    if (failed) ++m_failures;
     const int step = m_step.load();
     if (step >= 0 && step < m_passTable->size()) {
         ZULogger::instance()->info(

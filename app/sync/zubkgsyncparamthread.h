@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -61,6 +62,9 @@ public:
 
     // "FcsTeleCycle" and the table's structures in ascending id order.
     bool saveParaToFile(QJsonObject& jsonNode);
+    // Names of the table's structures that the registry holds but that were never received
+    // (still marked invalid), in table order.
+    QStringList missingStructures() const;
     // Applies the telemetry cycle and the table's structures of the file; with bRealLoad false
     // (the checking pass of an import) it changes nothing.
     bool loadParaFromFile(QJsonObject& jsonNode, bool bRealLoad);
@@ -72,6 +76,11 @@ public:
     int vehicleType() const { return m_vehicleType; }
     int state() const { return m_state.load(); }
     int step() const { return m_step.load(); }
+    // Entries of the current or last pass given up although the registry holds them (the
+    // structures the registry cannot hold are not failures of the pass: nothing is asked).
+    int passFailures() const { return m_failures.load(); }
+    // Entries of the table that the registry holds.
+    int heldEntries() const;
     bool isDownloading() const { return m_direction.load(); }
 
     // Tests: the check interval and the time without a reply after which a request counts as
@@ -85,7 +94,8 @@ signals:
     void sigStartSyncParam(bool isDownload); // GUI thread -> sync thread: a pass starts
     // Emitted in the sync thread (queued to GUI receivers). step: the number of entries done
     // after an accepted entry, when entries remain; given up: the index of an entry that got
-    // no acceptable reply or could not be sent; count: the table length at the end of a pass.
+    // no acceptable reply, could not be sent, or is one the registry cannot hold (given up
+    // without a request); count: the table length at the end of a pass.
     void sigSyncParamSucc(int step);
     void sigSyncParamFinished(int count);
     void sigSyncParamTimeout(int step);
@@ -108,7 +118,8 @@ private:
     void countUploadAck(int id, bool accepted);
     // Sync thread: the current entry is done (given up or not); the next one or the end.
     void advance(bool succeeded);
-    void giveUpCurrent();
+    // failed: the entry counts as a failure of the pass.
+    void giveUpCurrent(bool failed = true);
     void finishPass();
     void stopCheckTimer();
 
@@ -123,6 +134,7 @@ private:
     std::atomic<bool> m_direction { false };
     std::atomic<int> m_state { StateIdle };
     std::atomic<int> m_step { 0 };
+    std::atomic<int> m_failures { 0 };
     std::shared_ptr<const Table> m_passTable; // sync thread only
     int m_timerId = 0; // sync thread only
     int m_timeoutCount = 0; // sync thread only

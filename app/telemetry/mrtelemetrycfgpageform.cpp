@@ -293,7 +293,8 @@ void MRTelemetryCfgPageForm::setupForm()
     setObjectName(QLatin1String(kContext));
     setFixedSize(904, 562);
     setFont(QFont(QString::fromUtf8("微软雅黑"), 10));
-    setWindowTitle(QCoreApplication::translate(kContext, "MsgMRTelInfoForm"));
+    setWindowTitle(
+        QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "MsgMRTelInfoForm")));
     auto tr = [](const char* key) { return QCoreApplication::translate(kContext, key); };
 
     m_tabs = new QTabWidget(this);

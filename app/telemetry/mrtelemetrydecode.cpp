@@ -116,10 +116,11 @@ QString controllerOutputText(const quint8 out[4])
 
 void highRate(const tMrHfTelemetry& now, const tMrHfTelemetry& c, quint8& cpuPeak, TeleTexts& out)
 {
+    // Byte 0 counts the remote-control link, byte 1 the telemetry link.
     out.push_back({ "lineEdit_LinkCounterValue",
         QStringLiteral("%1:%2,%3:%4")
-            .arg(PageTexts::tr("LabTelemetry"), n(now.rcLinkCount), PageTexts::tr("LabRC"),
-                n(now.telemetryLinkCount)) });
+            .arg(PageTexts::tr("LabTelemetry"), n(now.telemetryLinkCount), PageTexts::tr("LabRC"),
+                n(now.rcLinkCount)) });
     if (r1(now.navStatus, c.navStatus)) {
         out.push_back({ "lineEdit_NavStatusValue", TelemetryInfo::instance()->navSourceText(now.navStatus) });
         for (const StatusBit& bit : kStatusBits) {
@@ -155,8 +156,10 @@ void highRate(const tMrHfTelemetry& now, const tMrHfTelemetry& c, quint8& cpuPea
         motors << padded(m * 100 / 200);
     out.push_back({ "lineEdit_MotorControlValue", motors.join(QLatin1Char(',')) });
 
-    if (r1(now.targetTurnRate, c.targetTurnRate)) out.push_back({ "lineEdit_TarTurnRateValue", n(now.targetTurnRate) });
-    if (r1(now.turnRate, c.turnRate)) out.push_back({ "lineEdit_TurnRateValue", n(now.turnRate) });
+    if (r1(now.targetTurnRate, c.targetTurnRate))
+        out.push_back({ "lineEdit_TarTurnRateValue", QString::asprintf("%.01f", now.targetTurnRate * 0.1) });
+    if (r1(now.turnRate, c.turnRate))
+        out.push_back({ "lineEdit_TurnRateValue", QString::asprintf("%.01f", now.turnRate * 0.1) });
     if (r1(now.targetAltitude, c.targetAltitude))
         out.push_back({ "lineEdit_TarAltitudeValue", QString::asprintf("%.03f", now.targetAltitude * 0.001) });
     if (r1(now.altitude, c.altitude))

@@ -224,6 +224,8 @@ TelemetryChartPanel::~TelemetryChartPanel() = default; // the chart is a child o
 void TelemetryChartPanel::build(QWidget* host)
 {
     auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setHorizontalSpacing(4);
     auto label = [&](const char* name, const char* key, int row, int col, Qt::Alignment align) {
         auto* l = new QLabel(host);
         l->setObjectName(QLatin1String(name));
@@ -244,6 +246,8 @@ void TelemetryChartPanel::build(QWidget* host)
     if (d.maxCaption) label(d.maxCaption, "LabMax", 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     m_maxEdit = new QLineEdit(QLatin1String(d.maxText), host);
     m_maxEdit->setObjectName(QLatin1String(d.maxEdit));
+    m_maxEdit->setMinimumWidth(40);
+    m_maxEdit->setMaximumWidth(80);
     grid->addWidget(m_maxEdit, 0, 3);
     if (d.maxValueCaption) label(d.maxValueCaption, "LabMax", 1, 2, Qt::AlignRight | Qt::AlignVCenter);
     m_maxValue = label(d.maxValue, nullptr, d.maxValueCaption ? 1 : 0, 4, Qt::AlignCenter);
@@ -251,6 +255,8 @@ void TelemetryChartPanel::build(QWidget* host)
     if (d.minCaption) label(d.minCaption, "LabMin", 0, 5, Qt::AlignRight | Qt::AlignVCenter);
     m_minEdit = new QLineEdit(QLatin1String(d.minText), host);
     m_minEdit->setObjectName(QLatin1String(d.minEdit));
+    m_minEdit->setMinimumWidth(40);
+    m_minEdit->setMaximumWidth(80);
     grid->addWidget(m_minEdit, 0, 6);
     if (d.minValueCaption) label(d.minValueCaption, "LabMin", 1, 5, Qt::AlignRight | Qt::AlignVCenter);
     m_minValue = label(d.minValue, nullptr, d.minValueCaption ? 1 : 0, 7, Qt::AlignCenter);
@@ -258,6 +264,7 @@ void TelemetryChartPanel::build(QWidget* host)
     m_set = new QPushButton(text("BtnSet"), host);
     m_set->setObjectName(QLatin1String(d.setButton));
     grid->addWidget(m_set, 0, 9);
+    grid->setColumnStretch(8, 1); // a wider panel widens its chart, not its controls
 
     auto* chartHost = new QVBoxLayout;
     chartHost->setObjectName(QLatin1String(d.layout));

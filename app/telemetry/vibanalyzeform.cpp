@@ -139,7 +139,7 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
     // own copies (their file objects through the converter tables, strictly). Floats that are
     // not finite refuse a structure; the angular-rate filter byte is kept and sent back.
     const ZuParaStruct imuFilter = ZuParaStruct::of("IMUFilterPara", 0)
-                                       .title("MsgIMUFilter")
+                                       .title(QT_TRANSLATE_NOOP("VIBAnalyzeForm", "MsgIMUFilter"))
                                        .ownCopy()
                                        .strict()
                                        .with({ ZuParaField::member("IMUAnglarRate"),
@@ -149,7 +149,7 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
                                                .intRange(100, 0, 1) });
     const ZuParaStruct lowPass
         = ZuParaStruct::of("IMULPFPara", 0)
-              .title("MsgIMULowPassedFilter")
+              .title(QT_TRANSLATE_NOOP("VIBAnalyzeForm", "MsgIMULowPassedFilter"))
               .ownCopy()
               .strict()
               .with({ ZuParaField(0, ZuWire::F32)
@@ -186,14 +186,14 @@ VIBAnalyzeForm::~VIBAnalyzeForm() = default;
 void VIBAnalyzeForm::buildForm()
 {
     setObjectName(QLatin1String(kContext));
+    // The layout gives the page its minimum; it grows with the window.
     resize(824, 600);
-    setMinimumSize(824, 600);
-    setMaximumSize(881, 600);
     setWindowTitle(tr("MsgVIBAnalyzeForm"));
     auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
 
     auto* charts = new QVBoxLayout;
-    outer->addLayout(charts, 3);
+    outer->addLayout(charts, 1); // the charts take the room a larger window gives
     struct PanelHost {
         const char* name;
         const ChartPanelLayout* desc;
@@ -211,7 +211,7 @@ void VIBAnalyzeForm::buildForm()
     }
 
     auto* right = new QVBoxLayout;
-    outer->addLayout(right, 2);
+    outer->addLayout(right, 0);
     auto* group = new ZuGroupBox(this);
     group->setObjectName(QStringLiteral("groupBox_VIBSuppCtrlPara"));
     group->setTitle(tr("GpbVibSuppCtrlPara"));

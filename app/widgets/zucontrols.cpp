@@ -18,10 +18,11 @@ const char kComboStyle[]
       "QScrollBar::up-arrow:vertical{border:0px;width:0px;height:0px;}QScrollBar::add-line:vertical{subcontrol-"
       "origin: margin;height:0px;}QScrollBar::sub-line:vertical{subcontrol-origin: margin;height:0px;}";
 
+// The title sits in the box's top margin, over the frame line, inside the widget.
 const char kGroupStyle[]
     = "QWidget{font-family:微软雅黑;font:13px;}QGroupBox {border: 1px solid black;border-radius: 5px;margin-top: "
-      "2ex;font-family:微软雅黑;font:17px;}QGroupBox::title {subcontrol-origin: margin;margin-top: "
-      "-2ex;subcontrol-position: top center;padding: 0 0px;}";
+      "2ex;font-family:微软雅黑;font:17px;}QGroupBox::title {subcontrol-origin: margin;"
+      "subcontrol-position: top center;padding: 0 0px;}";
 
 const char kNormalButtonStyle[]
     = "QPushButton{background:#1694F1;border:1px solid #1694F1;border-radius:2px; "

@@ -80,18 +80,25 @@ QPoint ProgressBar::textPos() const
     return QPoint(x, static_cast<int>(bar.height() * 2 / 3));
 }
 
+QColor ProgressBar::shownFillColor() const
+{
+    return isEnabled() ? m_fillColor : QColor(190, 190, 190);
+}
+
 void ProgressBar::paintEvent(QPaintEvent*)
 {
+    // A disabled gauge shows an old value: frame, fill and text in grey.
+    const QColor ink = isEnabled() ? QColor(Qt::black) : QColor(150, 150, 150);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 2));
+    painter.setPen(QPen(ink, 2));
     painter.drawRect(barRect());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_fillColor);
+    painter.setBrush(shownFillColor());
     const QRectF fill = fillRect();
     if (!fill.isEmpty()) painter.drawRect(fill);
-    painter.setPen(Qt::black);
+    painter.setPen(ink);
     painter.setFont(m_font);
     painter.drawText(textPos(), m_text);
 }

@@ -25,6 +25,8 @@ public:
     // Empty while the range has no span.
     QRectF fillRect() const;
     QPoint textPos() const;
+    // The fill colour as painted: the bar colour, grey while the gauge is disabled.
+    QColor shownFillColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -365,7 +365,13 @@ private slots:
         QCOMPARE(item->font().family(), QString::fromUtf8("微软雅黑"));
         auto* holder = c.findChild<QWidget*>(QStringLiteral("horizontalLayoutWidget"));
         QVERIFY(holder);
-        QCOMPARE(holder->geometry(), QRect(81, 1, 821, 601));
+        // The holder fills what the list leaves, at the smallest size and when the window grows.
+        c.show();
+        QCOMPARE(holder->geometry(), QRect(81, 1, 819, 599));
+        c.resize(1300, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(holder->geometry(), QRect(81, 1, 1219, 799));
+        QCOMPARE(list->geometry(), QRect(0, 0, 80, 800));
         QCOMPARE(item->text(), QStringLiteral("First"));
         c.retranslate();
         QCOMPARE(item->text(), QStringLiteral("Later"));

@@ -3,6 +3,7 @@
 #include "kvtest.h"
 #include "zulogger.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -61,6 +62,8 @@ private slots:
     void missingDirectoryIsCreated();
     void failedFormatCostsOneLine();
     void concurrentWritersKeepLinesWhole();
+    void pruneLogFiles_data();
+    void pruneLogFiles();
 };
 
 void TestLogger::threshold_data()
@@ -209,6 +212,41 @@ void TestLogger::concurrentWritersKeepLinesWhole()
         const QByteArray body = lines.at(i).mid(lines.at(i).indexOf("> ") + 2);
         QVERIFY(body == QByteArray(200, 'a') || body == QByteArray(200, 'b'));
     }
+}
+
+void TestLogger::pruneLogFiles_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<int>("removed");
+    QTest::newRow("more than kept") << 15 << 9 << 6;
+    QTest::newRow("as many as kept") << 9 << 9 << 0;
+    QTest::newRow("fewer") << 3 << 9 << 0;
+    QTest::newRow("keep none") << 4 << 0 << 4;
+    QTest::newRow("negative keep") << 2 << -1 << 2;
+}
+
+void TestLogger::pruneLogFiles()
+{
+    QFETCH(int, files);
+    QFETCH(int, keep);
+    QFETCH(int, removed);
+    QTemporaryDir dir;
+    // Older files first; the names run against the age, so the time decides.
+    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    for (int i = 0; i < files; ++i) {
+        QFile f(dir.filePath(QStringLiteral("Taluno_Mr_Opr-%1.log").arg(99 - i)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.setFileTime(start.addSecs(i), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFile(dir.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly));
+    QCOMPARE(ZULogger::pruneLogFiles(dir.path(), keep), removed);
+    const QStringList left = QDir(dir.path()).entryList({ QStringLiteral("*.log") }, QDir::Files, QDir::Name);
+    QCOMPARE(left.size(), files - removed);
+    // The newest stay.
+    for (int i = removed; i < files; ++i)
+        QVERIFY(left.contains(QStringLiteral("Taluno_Mr_Opr-%1.log").arg(99 - i)));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("notes.txt"))));
 }
 
 KV_TEST(TestLogger)

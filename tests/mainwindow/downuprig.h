@@ -25,9 +25,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace downup {
@@ -54,6 +56,7 @@ public:
     {
         m_step = step;
         runs << QStringLiteral("%1%2").arg(isDownload ? 'd' : 'u').arg(step);
+        if (onRun) onRun();
         const QChar answer = m_script.at(qMin(m_next, m_script.size() - 1));
         ++m_next;
         IDownUpTaskHandler* handler = m_handler;
@@ -78,6 +81,7 @@ public:
 
     QStringList runs;
     int late = 0;
+    std::function<void()> onRun; // called at the start of every run
 
 private:
     int m_down;
@@ -107,6 +111,19 @@ struct BoxRecorder {
         return false;
     }
     QStringList texts;
+};
+
+// The program's English texts while it lives (texts with arguments need their translation).
+struct English {
+    English()
+    {
+        loaded = translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator); }
+    static QString text(const char* key) { return QCoreApplication::translate("ZUKVMainWindow", key); }
+    QTranslator translator;
+    bool loaded = false;
 };
 
 // The kit's transfer timer, ten times faster.
@@ -230,7 +247,7 @@ struct Rig {
         looper.startLooper(true);
         QElapsedTimer t;
         t.start();
-        while (opened.load() < 0 && t.elapsed() < 5000)
+        while (opened.load() < 0 && t.elapsed() < 20000)
             QTest::qWait(5);
         QObject::disconnect(&looper, &MsgLooper::openPlaneComm, nullptr, nullptr);
         started = opened.load() == 1;

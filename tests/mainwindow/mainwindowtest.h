@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
@@ -156,6 +157,19 @@ inline int colourCount(const QImage& image)
             colours.insert(image.pixel(x, y));
     }
     return colours.size();
+}
+
+// The operation log this process writes: its open file under log/Opr (the logger keeps the first
+// file it opened, whichever test opened it); empty when none is open.
+inline QByteArray openOperationLog()
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!QFileInfo(fds.filePath(fd)).symLinkTarget().contains(QLatin1String("/log/Opr/"))) continue;
+        QFile f(fds.filePath(fd));
+        if (f.open(QIODevice::ReadOnly)) return f.readAll();
+    }
+    return QByteArray();
 }
 
 inline QString screenshotPath(const QString& name)

@@ -3,6 +3,8 @@
 
 #include "kvtest.h"
 
+#include "zuprogressdialog.h"
+
 #include <QPushButton>
 
 using downup::BoxRecorder;
@@ -208,6 +210,46 @@ private slots:
         QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
     }
 
+    // A repeated step says so with its page, on the bar or in the dialog; the next step shows
+    // the task's own text again.
+    void repeatsAreShown_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("bottom bar") << true;
+        QTest::newRow("dialog") << false;
+    }
+    void repeatsAreShown()
+    {
+        QFETCH(bool, automatic);
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(2, 0, QStringLiteral("NNS"));
+        b.add(ZuDownUpAllTask::SlotMR, &a);
+        auto shown = [&] {
+            if (automatic) return b.task.barMessage();
+            return b.task.progressDialog() ? b.task.progressDialog()->message() : QString();
+        };
+        auto repeat = [&](int n) {
+            QString line = english.text("MsgBatchStepRepeat").arg(n).arg(3).arg(english.text("BtnMRPara"));
+            return automatic ? line : line.toHtmlEscaped();
+        };
+        QStringList seen; // the text at the start of each run
+        a.onRun = [&] { seen << shown(); };
+        if (automatic)
+            b.task.startAutoDownload();
+        else
+            b.task.pressDownloadAll();
+        QVERIFY(b.wait());
+        QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+        QCOMPARE(seen.size(), 4);
+        QVERIFY(!seen.at(0).isEmpty());
+        QVERIFY2(seen.at(1).endsWith(repeat(1)) && seen.at(1).startsWith(seen.at(0)), qPrintable(seen.at(1)));
+        QVERIFY2(seen.at(2).endsWith(repeat(2)), qPrintable(seen.at(2)));
+        QCOMPARE(seen.at(3), seen.at(0)); // step 1
+    }
+
     // The automatic download shows its progress on the bar and ends without a box.
     void automaticOnTheBar_data()
     {
@@ -216,11 +258,14 @@ private slots:
         QTest::addColumn<bool>("doneAfter");
         QTest::newRow("success") << "S" << true << true;
         QTest::newRow("failures count as done") << "F" << true << true;
-        QTest::newRow("time-outs are tried again") << "N" << false << false;
+        // Not at once: the attempt is made again only after the link has been lost (link watch).
+        QTest::newRow("time-outs wait for the link to come back") << "N" << true << false;
     }
     void automaticOnTheBar()
     {
         QFETCH(QString, script);
+        downup::English english;
+        QVERIFY(english.loaded);
         BoxRecorder boxes;
         Bench b;
         FakeItem a(3, 0, script);
@@ -236,8 +281,18 @@ private slots:
         QTRY_VERIFY(b.download.isEnabled());
         QCOMPARE(b.task.flags().autoTaskStarted, downup::fetch<bool>("startedAfter"));
         QCOMPARE(b.task.flags().autoDownloadDone, downup::fetch<bool>("doneAfter"));
+        QCOMPARE(b.task.flags().autoRetryAfterLoss, script == QLatin1String("N"));
         QVERIFY(boxes.texts.isEmpty());
         QVERIFY(!b.task.barShown());
+        // A failure stays readable under the hidden bar and names the page; success leaves nothing.
+        QCOMPARE(b.message.isVisibleTo(&b.message), script != QLatin1String("S"));
+        if (script != QLatin1String("S")) {
+            const QString stopped = english.text("MsgBatchStoppedAtPage")
+                                        .arg(english.text("BtnBasicPara"))
+                                        .arg(int(ZuDownUpAllTask::MaxRepeats) + 1);
+            QVERIFY2(b.task.barMessage().endsWith(QLatin1Char('\n') + stopped), qPrintable(b.task.barMessage()));
+            QCOMPARE(b.message.text(), b.task.barMessage());
+        }
     }
 };
 

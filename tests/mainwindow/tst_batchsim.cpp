@@ -59,10 +59,76 @@ private slots:
         compareSyncTable(rig);
         QCOMPARE(rig.task.barValue(), rig.task.barMaximum());
         QCOMPARE(rig.task.barMaximum(), rig.task.totalSteps() + rig.sync.syncTableSize());
+        // FW and QP give up one structure that the registry cannot hold: still a success.
+        QCOMPARE(rig.sync.passFailures(), 0);
+        QCOMPARE(rig.task.barMessage(), QStringLiteral("MsgDownloadTaskSuccess"));
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(uploads(rig), quint64(0));
         QTRY_VERIFY(!rig.task.barShown());
         QVERIFY(rig.downloadButton.isEnabled() && rig.uploadButton.isEnabled());
+    }
+
+    // A controller that never answers parameter requests: the automatic download-all ends after
+    // the four runs of its first step with a failure naming the page, shows each repeat while it
+    // runs, and is not started again while the link stays up.
+    void silentControllerEndsWithinBudget_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<QString>("page"); // the first page of the batch order with steps
+        QTest::newRow("MR") << 1 << "BtnMRPara";
+        QTest::newRow("FW") << 2 << "BtnFWPara";
+        QTest::newRow("QP") << 3 << "BtnMRPara"; // the FW container brings no steps of its own here
+    }
+    void silentControllerEndsWithinBudget()
+    {
+        const QByteArray page = downup::fetch<QString>("page").toLatin1();
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes;
+        gncsim::Faults dropped;
+        dropped.dropReplyIds = { 0xFD };
+        Rig rig(downup::fetch<int>("vehicleType"), dropped);
+        QVERIFY(rig.started);
+        QStringList shown;
+        QTimer watchText;
+        QObject::connect(&watchText, &QTimer::timeout, [&] {
+            if (rig.task.isRunning() && (shown.isEmpty() || shown.last() != rig.task.barMessage()))
+                shown << rig.task.barMessage();
+        });
+        watchText.start(5);
+        QSignalSpy ended(&rig.task, &ZuDownUpAllTask::taskEnded);
+        QElapsedTimer clock;
+        rig.watch->start();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.task.isRunning(), 5000);
+        clock.start();
+        const int steps = rig.task.totalSteps();
+        const int runs = int(ZuDownUpAllTask::MaxRepeats) + 1;
+        const int budgetMs = steps * 350 * runs; // the rig's step timer
+        QVERIFY(ended.wait(budgetMs + 2000));
+        const qint64 took = clock.elapsed();
+        qInfo("%d steps; the silent controller's batch ended after %lld ms (one step: %d x 350 ms; budget %d ms; "
+              "with the program's 3500 ms step timer %d s per step, %d s for the whole batch)",
+            steps, took, runs, budgetMs, runs * 35 / 10, steps * runs * 35 / 10);
+        QVERIFY(took < budgetMs);
+        QCOMPARE(int(rig.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
+        const QString stopped = english.text("MsgBatchStoppedAtPage").arg(english.text(page.constData())).arg(runs);
+        QVERIFY2(rig.task.barMessage().endsWith(stopped), qPrintable(rig.task.barMessage()));
+        for (int n = 1; n < runs; ++n) {
+            const QString line
+                = english.text("MsgBatchStepRepeat").arg(n).arg(runs - 1).arg(english.text(page.constData()));
+            QVERIFY2(!shown.filter(line).isEmpty(), qPrintable(shown.join(QStringLiteral(" | "))));
+        }
+        QVERIFY(boxes.texts.isEmpty());
+        // No new attempt while the link is up: the failure stays on screen.
+        const quint64 asked = rig.sim->counters().requests[0xFD];
+        QTest::qWait(1000);
+        QVERIFY(!rig.task.isRunning());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(rig.sim->counters().requests[0xFD], asked);
+        QVERIFY(rig.watch->isLinkUp());
+        QVERIFY(rig.barMessage.isVisibleTo(&rig.barMessage));
+        QVERIFY(rig.barMessage.text().endsWith(stopped));
+        QVERIFY(rig.downloadButton.isEnabled());
     }
 
     // Manual tasks after the automatic download: their outcome, the box and what the simulator stores.

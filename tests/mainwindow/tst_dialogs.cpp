@@ -11,12 +11,14 @@
 
 #include "kvtest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QUdpSocket>
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -40,6 +42,11 @@ private slots:
     void serialPort_data();
     void serialPort();
     void closeAfterOpen();
+    void linkDialogTakesFocus();
+    void peerHost_data();
+    void peerHost();
+    void serialDeviceAppearsLater();
+    void busyLocalPort();
 
 private:
     QStringList m_boxes; // "title|text" of every box shown
@@ -243,9 +250,9 @@ void TestDialogs::openAnswers()
     QVERIFY(!dialog.isConnected());
     QCOMPARE(status, 0);
 
-    // A failed open: the link's reason in a box, back to the open button.
+    // A failed open: the link's reason under the translated line, back to the open button.
     dialog.onOpenPlaneComm(true, false, first, QStringLiteral("The address is in use"));
-    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|The address is in use") });
+    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgOpenLinkFailed\nThe address is in use") });
     QVERIFY(!dialog.isOpen());
     QVERIFY(!dialog.openButton()->isChecked());
     QCOMPARE(dialog.openButton()->text(), QStringLiteral("BtnOpen"));
@@ -341,6 +348,116 @@ void TestDialogs::closeAfterOpen()
     QCOMPARE(udp.count(), 0);
     QVERIFY(!bare.openButton()->isChecked());
     QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgNotSelectAnyDevice") });
+}
+
+// The frameless link dialog is a dialog window that takes the keyboard focus, so its fields can be
+// typed into.
+void TestDialogs::linkDialogTakesFocus()
+{
+    ZUUdpCtrlCfg cfg;
+    cfg.host = QStringLiteral("127.0.0.1");
+    ZuKvCommCfgDialog dialog;
+    dialog.setLinkConfig(true, &cfg);
+    QCOMPARE(dialog.windowType(), Qt::Dialog);
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(!dialog.testAttribute(Qt::WA_ShowWithoutActivating));
+    for (QLineEdit* edit : { dialog.addressEdit(), dialog.peerPortEdit(), dialog.localPortEdit() })
+        QVERIFY((edit->focusPolicy() & Qt::StrongFocus) == Qt::StrongFocus);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.localPortEdit()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.localPortEdit()));
+}
+
+void TestDialogs::peerHost_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent"); // the address handed to the loop; empty: refused
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("address") << " 127.0.0.1 "
+                             << "127.0.0.1"
+                             << "";
+    QTest::newRow("host name") << "localhost"
+                               << "127.0.0.1"
+                               << "";
+    QTest::newRow("unknown host") << "no-such-host.invalid"
+                                  << ""
+                                  << "MsgError|MsgPeerHostNotFound no-such-host.invalid";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "MsgError|MsgPeerAddressNeeded";
+    QTest::newRow("IPv6") << "::1"
+                          << ""
+                          << "MsgError|MsgPeerAddressNeeded";
+}
+
+void TestDialogs::peerHost()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QFETCH(QString, box);
+    ZUUdpCtrlCfg cfg;
+    cfg.host = typed;
+    ZuKvCommCfgDialog dialog;
+    dialog.setLinkConfig(true, &cfg);
+    QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
+    dialog.clickOpenDriverBtn(true);
+    if (sent.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList { box }, 10000);
+        QCOMPARE(open.count(), 0);
+        QVERIFY(!dialog.isOpen());
+        QCOMPARE(dialog.openButton()->text(), QStringLiteral("BtnOpen"));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(open.count(), 1, 10000);
+        QCOMPARE(open.first().at(0).toString(), sent);
+        QVERIFY(m_boxes.isEmpty());
+        QVERIFY(dialog.isOpen());
+    }
+}
+
+// A configured device that is missing at start (a pseudo-terminal made later) is listed and
+// chosen by the next search.
+void TestDialogs::serialDeviceAppearsLater()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pts7"));
+    ZUSerialCtrlCfg cfg;
+    cfg.com = path;
+    ZuKvCommCfgDialog dialog;
+    dialog.setLinkConfig(false, &cfg);
+    QVERIFY(!dialog.portNames().contains(path));
+    QVERIFY(mwtest::writeFile(path, QByteArray()));
+    dialog.searchButton()->click();
+    QCOMPARE(dialog.portList()->currentText(), path);
+    QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver);
+    dialog.clickOpenDriverBtn(true);
+    QCOMPARE(open.count(), 1);
+    QCOMPARE(open.first().at(0).toString(), path);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+// A failed open on a local port that another program holds says so.
+void TestDialogs::busyLocalPort()
+{
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
+    const int port = holder.localPort();
+    QVERIFY(ZuKvCommCfgDialog::localPortInUse(port));
+    ZUUdpCtrlCfg cfg;
+    cfg.host = QStringLiteral("127.0.0.1");
+    cfg.localPort = port;
+    ZuKvCommCfgDialog dialog;
+    dialog.setLinkConfig(true, &cfg);
+    QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
+    dialog.clickOpenDriverBtn(true);
+    QCOMPARE(open.count(), 1);
+    dialog.onOpenPlaneComm(true, false, open.first().at(3).toInt(), QStringLiteral("cannot bind"));
+    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgLocalPortInUse %1").arg(port) });
+    holder.close();
+    QVERIFY(!ZuKvCommCfgDialog::localPortInUse(port));
 }
 
 KV_TEST(TestDialogs)

@@ -55,6 +55,7 @@ private slots:
     void detection_data();
     void detection();
     void noSystemConfig();
+    void busyLocalPort();
     void manualType_data();
     void manualType();
     void saveOnController();
@@ -178,6 +179,35 @@ void TestEndToEnd::noSystemConfig()
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.report.isEmpty(), qPrintable(run.report.join('\n')));
+    // It says which file it missed and where it looked.
+    const QString looked = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/sysconfig.xml");
+    const QString output = QString::fromLocal8Bit(run.output);
+    QVERIFY2(output.contains(translated("QObject", "MsgSystemConfigMissing") + QLatin1Char(' ') + looked),
+        qPrintable(output));
+    // Started outside any working directory: no translation, the English wording.
+    QTemporaryDir bare;
+    const QString bareOutput = QString::fromLocal8Bit(mwtest::runProgram(bare.path(), {}, 10000).output);
+    QVERIFY2(bareOutput.contains(QStringLiteral("Keldrovane cannot find its settings file: ")
+                 + QFileInfo(bare.path()).canonicalFilePath() + QStringLiteral("/sysconfig.xml")),
+        qPrintable(bareOutput));
+}
+
+// A local port that another program holds is named at start-up, not taken for a silent controller.
+void TestEndToEnd::busyLocalPort()
+{
+    Fixture f;
+    QVERIFY(prepare(f, 0, false));
+    QUdpSocket holder;
+    const QByteArray config = mwtest::readFile(f.dir.filePath(QStringLiteral("sysconfig.xml")));
+    const int from = config.indexOf("<localPort>") + 11;
+    const quint16 port = quint16(config.mid(from, config.indexOf("</localPort>") - from).toInt());
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress));
+    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } }, 25000);
+    QVERIFY2(run.finished, run.output.constData());
+    QCOMPARE(run.report.value(0),
+        QStringLiteral("box %1|%2 %3")
+            .arg(translated("QObject", "MsgError"), translated("QObject", "MsgLocalPortInUse"))
+            .arg(port));
 }
 
 void TestEndToEnd::manualType_data()

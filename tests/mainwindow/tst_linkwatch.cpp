@@ -134,7 +134,9 @@ private slots:
         QVERIFY(!b.task.isRunning());
     }
 
-    void timedOutAttemptIsTriedAgain()
+    // A controller that never answers gets one attempt while the link stays up; the next one
+    // follows once the link has been lost and has come back.
+    void timedOutAttemptIsTriedAfterReconnect()
     {
         BoxRecorder boxes;
         Bench b;
@@ -143,13 +145,56 @@ private slots:
         b.reportVersion(6);
         b.watch.onDLStateChekcTimeOut();
         QVERIFY(b.task.isRunning());
-        QTRY_VERIFY(!b.task.flags().autoTaskStarted);
+        QTRY_VERIFY(b.task.flags().autoRetryAfterLoss);
+        QVERIFY(!b.task.isRunning());
         b.item.setScript(QStringLiteral("S"));
+        for (int i = 0; i < 3; ++i) {
+            b.rx();
+            b.watch.onDLStateChekcTimeOut();
+            QVERIFY(!b.task.isRunning());
+        }
+        QCOMPARE(b.item.runs.size(), 4);
+        b.now += 3500;
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(b.losses, 1);
+        QVERIFY(!b.task.flags().autoRetryAfterLoss);
         b.rx();
+        b.watch.onDLStateChekcTimeOut();
+        b.reportVersion(6);
         b.watch.onDLStateChekcTimeOut();
         QVERIFY(b.task.isRunning());
         QTRY_VERIFY(b.task.flags().autoDownloadDone);
         QVERIFY(boxes.texts.isEmpty());
+    }
+
+    // Link state changes are told once each; while the link stays lost the device is asked to
+    // be opened again every ReopenTicks ticks, never before the first loss.
+    void linkStateAndReopen()
+    {
+        BoxRecorder boxes;
+        Bench b;
+        QSignalSpy state(&b.watch, &ZuLinkWatch::linkStateChanged);
+        QSignalSpy reopen(&b.watch, &ZuLinkWatch::reopenLink);
+        for (int i = 0; i < 4; ++i)
+            b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(reopen.count(), 0); // never up: nothing to reopen
+        b.rx();
+        b.watch.onDLStateChekcTimeOut();
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(state.at(0).at(0).toBool(), true);
+        b.now += 3500;
+        for (int i = 0; i < 1 + 2 * ZuLinkWatch::ReopenTicks; ++i)
+            b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(state.count(), 2);
+        QCOMPARE(state.at(1).at(0).toBool(), false);
+        QCOMPARE(reopen.count(), 2);
+        b.rx();
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(state.count(), 3);
+        QCOMPARE(state.at(2).at(0).toBool(), true);
+        b.watch.onDLStateChekcTimeOut();
+        QCOMPARE(reopen.count(), 2);
     }
 
     // A link loss: bars grey, version asked again; the same vehicle type goes on, another one

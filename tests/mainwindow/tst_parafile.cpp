@@ -3,10 +3,15 @@
 #include "downuprig.h"
 
 #include "kvtest.h"
+#include "zuprogressdialog.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using downup::BoxRecorder;
 using downup::Rig;
@@ -114,6 +119,30 @@ private slots:
         QCOMPARE(seam.filters, QStringList { QStringLiteral("JSON Files(*.json)") });
     }
     void cleanupTestCase() { m_rig.reset(); }
+
+    // The program answers its file dialogs from no environment variable: without a hook the
+    // user is asked.
+    void fileDialogAsksTheUser()
+    {
+        qputenv("KV_FILEDIALOG_ANSWER", m_exported.toLocal8Bit());
+        bool asked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&asked] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                if (dialog && dialog->isVisible()) {
+                    asked = true;
+                    dialog->reject();
+                }
+            }
+        });
+        poll.start(50);
+        const QString name = ZuFileNameSeam::getOpenFileName(
+            nullptr, QStringLiteral("Import File"), m_dir.path(), QStringLiteral("JSON Files(*.json)"));
+        qunsetenv("KV_FILEDIALOG_ANSWER");
+        QVERIFY(asked);
+        QCOMPARE(name, QString());
+    }
 
     void suffix_data()
     {
@@ -239,10 +268,13 @@ private slots:
         QTest::newRow("model name only contains MR")
             << "lookalike" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
         QTest::newRow("truncated file") << "truncated" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
-                                        << "";
-        QTest::newRow("empty file") << "empty" << yes << int(ZuParaFileExchange::ResultUnreadable) << false << "";
-        QTest::newRow("no Information") << "noinfo" << yes << int(ZuParaFileExchange::ResultUnreadable) << false << "";
-        QTest::newRow("missing file") << "missing" << yes << int(ZuParaFileExchange::ResultUnreadable) << false << "";
+                                        << "MsgParaFileNotValid";
+        QTest::newRow("empty file") << "empty" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
+                                    << "MsgParaFileNotValid";
+        QTest::newRow("no Information") << "noinfo" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
+                                        << "MsgParaFileNoVersion";
+        QTest::newRow("missing file") << "missing" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
+                                      << "MsgParaFileCannotOpen";
         QTest::newRow("a page cannot read its part")
             << "nopart" << yes << int(ZuParaFileExchange::ResultPartial) << false << "";
         QTest::newRow("out of range, answered Yes")
@@ -301,9 +333,19 @@ private slots:
         if (kind == QLatin1String("fw")) {
             QCOMPARE(boxes.texts.size(), 1); // the checking pass only
             QCOMPARE(rig.exchange->fileVehicleType(), 2);
+            // The vehicles by name, not by type number.
+            QVERIFY2(boxes.texts.first().contains(QLatin1String("LabFW"))
+                    && boxes.texts.first().contains(QLatin1String("LabMR"))
+                    && !boxes.texts.first().contains(QRegularExpression(QStringLiteral("\\d"))),
+                qPrintable(boxes.texts.first()));
         }
-        if (result == ZuParaFileExchange::ResultUnreadable || result == ZuParaFileExchange::ResultPartial
-            || result == ZuParaFileExchange::ResultMismatch)
+        if (result == ZuParaFileExchange::ResultUnreadable) {
+            // Said in one box, with the file's name, never as an empty failure list.
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.first().contains(file), qPrintable(boxes.texts.first()));
+            QVERIFY(boxes.texts.first().contains(QLatin1String("MsgParaFileNothingChanged")));
+        }
+        if (result == ZuParaFileExchange::ResultPartial || result == ZuParaFileExchange::ResultMismatch)
             QVERIFY(rig.exchange->importErrorTip() && rig.exchange->importErrorTip()->isVisible());
         if (kind == QLatin1String("nopart"))
             QVERIFY(rig.exchange->failureList().value(0) == QLatin1String("MsgLoadMRConfiguationFailed"));
@@ -313,6 +355,61 @@ private slots:
             QVERIFY(rig.exchange->overRangeTip() && rig.exchange->overRangeTip()->isVisible());
             QVERIFY(ZuKeldroInstance::instance()->hasOverRangedParaInfo());
         }
+    }
+
+    // Files that are no parameter files: where the JSON text broke, or that nothing in them is known.
+    void notParameterFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("detail"); // a text the box holds besides the file name
+        QTest::newRow("broken after a valid start")
+            << QByteArray("{\n  \"KeldroVer\": {\"App\": \"x\"},\n  \"IMUFilter\": {\"a\": 1,, \"b\": 2}\n}\n")
+            << "MsgParaFileNotValid"
+            << "MsgJsonParseStoppedAt 55";
+        QTest::newRow("byte-order mark counted") << QByteArray("\xEF\xBB\xBF{\"KeldroVer\" 1}") << "MsgParaFileNotValid"
+                                                 << "MsgJsonParseStoppedAt 17";
+        QTest::newRow("an array") << QByteArray("[1, 2, 3]") << "MsgParaFileNotValid"
+                                  << "MsgJsonNotObject";
+        QTest::newRow("an object of nothing known")
+            << QByteArray("{\"name\": \"shopping\", \"items\": [\"milk\"]}") << "MsgParaFileNoKnownPart"
+            << "";
+    }
+    void notParameterFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, key);
+        QFETCH(QString, detail);
+        Rig& rig = *m_rig;
+        const QString file = m_dir.filePath(QStringLiteral("notparam.json"));
+        QVERIFY(writeBytes(file, content));
+        const State before(rig);
+        BoxRecorder boxes;
+        Seam seam(file);
+        QCOMPARE(int(rig.exchange->importWithDialog(true)), int(ZuParaFileExchange::ResultUnreadable));
+        QVERIFY(State(rig) == before);
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString shown = boxes.texts.first();
+        QVERIFY2(shown.startsWith(key + QLatin1Char(' ') + file), qPrintable(shown));
+        if (!detail.isEmpty()) QVERIFY2(shown.contains(detail), qPrintable(shown));
+        QVERIFY(shown.endsWith(QLatin1String("MsgParaFileNothingChanged")));
+    }
+
+    // The progress window of an import is titled as one.
+    void importProgressTitle()
+    {
+        QStringList titles;
+        ZuCustomMessageBox::setAutoAnswer([&titles](ZuCustomMessageBox& box) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<ZuProgressDialog*>(w)) titles << w->windowTitle();
+            }
+            if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok)) ok->click();
+        });
+        Seam seam(m_exported);
+        const int result = m_rig->exchange->importWithDialog(true);
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::closeAnswer());
+        QCOMPARE(result, int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(titles, QStringList { QStringLiteral("WndImportParameter") });
     }
 
     void failedExport_data()

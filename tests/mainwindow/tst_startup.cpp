@@ -24,6 +24,7 @@ private slots:
     void writeSystemLanguage();
     void firmwareCodes_data();
     void firmwareCodes();
+    void runScriptHelp();
 };
 
 void TestStartup::findTranslationFiles_data()
@@ -225,6 +226,22 @@ void TestStartup::firmwareCodes()
     QFETCH(int, code);
     QFETCH(int, type);
     QCOMPARE(vehicleTypeOfFirmwareCode(quint8(code)), type);
+}
+
+// The run command's --help prints its usage, the comment at its top, and nothing of its code.
+void TestStartup::runScriptHelp()
+{
+    const QString script = QStringLiteral(KV_SOURCE_DIR "/scripts/run");
+    QProcess run;
+    run.start(QStringLiteral("bash"), { script, QStringLiteral("--help") });
+    QVERIFY(run.waitForFinished(10000));
+    QCOMPARE(run.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 3);
+    QVERIFY(lines.join('\n').contains(QLatin1String("scripts/run --no-sim")));
+    const QStringList source = QString::fromUtf8(mwtest::readFile(script)).split('\n');
+    for (const QString& line : lines)
+        QVERIFY2(source.contains(QStringLiteral("# ") + line), qPrintable(line));
 }
 
 KV_TEST(TestStartup)

@@ -3,8 +3,11 @@
 #include "kvstartup.h"
 #include "mainwindowtest.h"
 #include "zucheckdevparamodedialog.h"
+#include "zukvcommcfgdialog.h"
 #include "zukvmainwindow.h"
 #include "zupendingpageform.h"
+
+#include "zucontainerkit.h"
 
 #include "gncsimulator.h"
 #include "msglooper.h"
@@ -17,11 +20,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -74,6 +80,9 @@ private slots:
     void saveOnController_data();
     void saveOnController();
     void closeButtonWritesLanguage();
+    void noLinkConfiguration();
+    void pictures();
+    void logFilesBounded();
 
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType);
@@ -106,7 +115,9 @@ void TestWindow::init()
     m_answer = QStringLiteral("Ok");
     ZuCustomMessageBox::setAutoAnswer([this](ZuCustomMessageBox& box) {
         m_boxes << box.windowTitle() + QLatin1Char('|') + box.textLabel()->text();
-        const auto button = m_answer == QLatin1String("No") ? QDialogButtonBox::No : QDialogButtonBox::Ok;
+        const auto button = m_answer == QLatin1String("No") ? QDialogButtonBox::No
+            : m_answer == QLatin1String("Yes")              ? QDialogButtonBox::Yes
+                                                            : QDialogButtonBox::Ok;
         if (QPushButton* b = box.buttonBox()->button(button))
             b->click();
         else if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok))
@@ -183,6 +194,14 @@ void TestWindow::pageList()
     auto* pending = qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageBasic));
     QVERIFY(pending);
     QCOMPARE(pending->messageLabel()->text(), QStringLiteral("MsgPageNotAvailable"));
+    // No entry opens an empty area: a container shows child pages, or the entry is a placeholder.
+    for (int page : ZUKVMainWindow::listedPages(vehicle)) {
+        if (auto* container = qobject_cast<ZuContainerPage*>(window->page(page)))
+            QVERIFY2(!container->children().pages().empty(), ZUKVMainWindow::pageCaptionKey(page));
+        else
+            QVERIFY2(window->page(page), ZUKVMainWindow::pageCaptionKey(page));
+    }
+    if (vehicle == 3) QVERIFY(qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageFW)));
     QVERIFY(ZUKVMainWindow::operationLogName(vehicle, QStringLiteral("1"))
                 .endsWith(QStringLiteral("/log/Opr/Taluno") + logDesign + QStringLiteral("1.log")));
     // Type 0 shows no logo picture.
@@ -304,31 +323,49 @@ void TestWindow::spaceTargets()
 void TestWindow::spaceKeys()
 {
     auto window = makeWindow(1);
-    // Text fields take the space of a motor-model query; buttons and boxes do not react to it.
-    QLineEdit edit;
-    edit.setText(QStringLiteral("AB1804"));
-    edit.show();
-    QTest::keyClick(&edit, Qt::Key_Space);
-    QTest::keyClicks(&edit, QStringLiteral("KV2400"));
-    QCOMPARE(edit.text(), QStringLiteral("AB1804 KV2400"));
+    window->show();
+    // Text fields take the space of a motor-model query, also inside the window.
+    auto* edit = new QLineEdit(window->pageStack());
+    edit->setText(QStringLiteral("AB1804"));
+    edit->show();
+    QTest::keyClick(edit, Qt::Key_Space);
+    QTest::keyClicks(edit, QStringLiteral("KV2400"));
+    QCOMPARE(edit->text(), QStringLiteral("AB1804 KV2400"));
     QComboBox combo;
     combo.setEditable(true);
     combo.show();
     QTest::keyClicks(&combo, QStringLiteral("A B"));
     QCOMPARE(combo.currentText(), QStringLiteral("A B"));
+    // Focused buttons are pressed with Space, in the window and elsewhere.
+    auto* inside = new QPushButton(window->pageStack());
+    inside->show();
+    QSignalSpy insideClicked(inside, &QPushButton::clicked);
+    QTest::keyClick(inside, Qt::Key_Space);
+    QCOMPARE(insideClicked.count(), 1);
     QPushButton button;
     QSignalSpy clicked(&button, &QPushButton::clicked);
     button.show();
     QTest::keyClick(&button, Qt::Key_Space);
-    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(clicked.count(), 1);
     QCheckBox check;
     check.show();
     QTest::keyClick(&check, Qt::Key_Space);
-    QVERIFY(!check.isChecked());
-    window.reset();
-    // Without the window the filter is gone.
-    QTest::keyClick(&button, Qt::Key_Space);
-    QCOMPARE(clicked.count(), 1);
+    QVERIFY(check.isChecked());
+    // A file name with spaces can be typed in the file dialog.
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QTest::keyClicks(name, QStringLiteral("my params"));
+    QCOMPARE(name->text(), QStringLiteral("my params"));
+    // The window's own other controls do not react to it.
+    auto* list = new QComboBox(window->pageStack());
+    list->addItems({ QStringLiteral("a"), QStringLiteral("b") });
+    QVERIFY(window->filtersSpaceKey(list));
+    QVERIFY(!window->filtersSpaceKey(inside));
+    QVERIFY(!window->filtersSpaceKey(edit));
+    QVERIFY(!window->filtersSpaceKey(&button));
 }
 
 void TestWindow::languageSwitch()
@@ -439,10 +476,7 @@ void TestWindow::saveOnController()
     QTRY_VERIFY_WITH_TIMEOUT(window->saveButton()->styleSheet().contains(QLatin1String("normal")), 5000);
     QVERIFY2(held.elapsed() >= heldMs, qPrintable(QString::number(held.elapsed())));
     // The operation log stays in the first file this process opened.
-    QByteArray log;
-    const QDir logs(m_dir.filePath(QStringLiteral("log/Opr")));
-    for (const QString& f : logs.entryList(QDir::Files))
-        log += mwtest::readFile(logs.filePath(f));
+    const QByteArray log = mwtest::openOperationLog();
     if (replies) {
         QVERIFY(log.contains("<R:I> Successful to save all control parameter on your GNC"));
     } else {
@@ -464,6 +498,76 @@ void TestWindow::closeButtonWritesLanguage()
     QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgQuestion|MsgWantToExit") });
     QVERIFY(window->isVisible());
     QCOMPARE(kvstartup::readSystemLanguage(m_dir.path()), QStringLiteral("zh_CN"));
+}
+
+// Without a link configuration the loop thread ends at its start; the program stays, each open
+// says why no link can be opened, and closing still asks.
+void TestWindow::noLinkConfiguration()
+{
+    const QString config = m_dir.filePath(QStringLiteral("sysconfig.xml"));
+    const QByteArray previous = mwtest::readFile(config);
+    QVERIFY(mwtest::writeFile(config,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"
+        "  <Log fileSizeMax=\"1\" fileNumMax=\"10\" OprLevel=\"1\"/>\n</config>\n"));
+    auto window = makeWindow(1);
+    window->show();
+    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgNotSelectAnyDevice") });
+    ZuKvCommCfgDialog* dialog = window->linkDialog();
+    dialog->udpRadio()->click();
+    const QString refused = QStringLiteral("MsgError|MsgOpenLinkFailed\n") + window->noLinkReason();
+    QVERIFY(refused.contains(config));
+    for (int press = 1; press <= 2; ++press) {
+        dialog->openButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.count(refused), press, 3000);
+        QVERIFY(window->isLoopEnded());
+        QVERIFY(!dialog->isOpen());
+        QCOMPARE(dialog->openButton()->text(), QStringLiteral("BtnOpen"));
+        QVERIFY(window->isVisible());
+    }
+    m_answer = QStringLiteral("Yes");
+    QVERIFY(window->close());
+    QCOMPARE(m_boxes.last(), QStringLiteral("MsgQuestion|MsgWantToExit"));
+    QVERIFY(!window->isVisible());
+    window.reset();
+    QVERIFY(mwtest::writeFile(config, previous));
+}
+
+// Every picture the window's style sheets name is in the resources, and the help button has its own.
+void TestWindow::pictures()
+{
+    auto window = makeWindow(3);
+    const QIcon help = window->helpButton()->icon();
+    QVERIFY(!help.isNull());
+    QVERIFY(!help.pixmap(20, 20).isNull());
+    const QRegularExpression url(QStringLiteral("url\\((:/[^)]+)\\)"));
+    QStringList missing;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets << window.get();
+    for (QWidget* w : qAsConst(widgets)) {
+        for (auto it = url.globalMatch(w->styleSheet()); it.hasNext();) {
+            const QString path = it.next().captured(1);
+            if (!QFile::exists(path) && !missing.contains(path)) missing << path;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+}
+
+// Every start writes a new operation log; the directory keeps sysconfig.xml's file count.
+void TestWindow::logFilesBounded()
+{
+    const QString logs = m_dir.filePath(QStringLiteral("log/Opr"));
+    QVERIFY(QDir().mkpath(logs));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+    for (int i = 0; i < 25; ++i) {
+        QFile f(QStringLiteral("%1/Taluno_Mr_Opr-old%2.log").arg(logs).arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.setFileTime(old.addSecs(i), QFileDevice::FileModificationTime));
+    }
+    auto window = makeWindow(1);
+    const QStringList left = QDir(logs).entryList({ QStringLiteral("*.log") }, QDir::Files);
+    QVERIFY2(left.size() <= 10, qPrintable(left.join(' ')));
+    QVERIFY(left.contains(QStringLiteral("Taluno_Mr_Opr-old24.log")));
+    QVERIFY(!left.contains(QStringLiteral("Taluno_Mr_Opr-old00.log")));
 }
 
 KV_TEST(TestWindow)

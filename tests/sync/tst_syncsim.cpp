@@ -12,6 +12,8 @@ private slots:
     void downloadPass_data();
     void downloadPass();
     void silentMidPass();
+    void missingAfterPass_data();
+    void missingAfterPass();
     void uploadPass_data();
     void uploadPass();
     void passTiming_data();
@@ -91,6 +93,9 @@ void TestSyncSim::downloadPass()
     QCOMPARE(bench.sync.syncTableSize(), entries);
     QCOMPARE(unheldIndexes(bench.sync), givenUp);
     QCOMPARE(intArgs(timeouts), givenUp);
+    // Given up only where the registry cannot hold the structure: no failure of the pass.
+    QCOMPARE(bench.sync.passFailures(), 0);
+    QCOMPARE(bench.sync.heldEntries(), entries - givenUp.size());
 
     QList<int> expectedSucc;
     for (int i = 0; i + 1 < entries; ++i) {
@@ -134,6 +139,7 @@ void TestSyncSim::silentMidPass()
     QCOMPARE(finished.at(0).at(0).toInt(), 34);
     const QList<int> lost = intArgs(timeouts);
     QVERIFY(!lost.isEmpty());
+    QCOMPARE(bench.sync.passFailures(), lost.size());
     const QList<int> ids = bench.sync.syncIds();
     for (int i = 0; i < ids.size(); ++i) {
         const QString key = bench.sync.keyOf(ids.at(i));
@@ -150,6 +156,46 @@ void TestSyncSim::silentMidPass()
     }
     // The pass went on after the silence: the entries after the lost ones were fetched.
     QVERIFY(lost.last() < 33);
+}
+
+void TestSyncSim::missingAfterPass_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("delayMs");
+    QTest::newRow("MR, every reply") << 1 << 0;
+    QTest::newRow("FW, every reply") << 2 << 0;
+    // Replies later than the three time-outs of an entry (3 x 100 ms) never count.
+    QTest::newRow("MR, replies too late") << 1 << 500;
+    QTest::newRow("QP, replies too late") << 3 << 500;
+}
+
+// The structures never received are those given up that the registry holds, in table order.
+void TestSyncSim::missingAfterPass()
+{
+    QFETCH(int, type);
+    QFETCH(int, delayMs);
+    gncsim::Faults faults;
+    faults.replyDelayMs = delayMs;
+    SimBench bench(type, faults);
+    QVERIFY(bench.started);
+    bench.sync.setTimings(10, 100);
+    const QStringList before = bench.sync.missingStructures();
+    QCOMPARE(before.size(), bench.sync.syncTableSize() - unheldIndexes(bench.sync).size());
+    QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
+    QSignalSpy timeouts(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
+    QVERIFY(bench.runPass(true, finished));
+    QTest::qWait(50);
+    QStringList expected;
+    const QList<int> ids = bench.sync.syncIds();
+    for (int i : intArgs(timeouts)) {
+        const QString key = bench.sync.keyOf(ids.at(i));
+        if (registryHolds(key)) expected << key.mid(key.lastIndexOf(QLatin1Char('.')) + 1);
+    }
+    QCOMPARE(bench.sync.missingStructures(), expected);
+    if (delayMs == 0)
+        QVERIFY(expected.isEmpty());
+    else
+        QCOMPARE(expected, before);
 }
 
 void TestSyncSim::uploadPass_data()

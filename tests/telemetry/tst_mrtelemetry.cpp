@@ -138,9 +138,23 @@ private slots:
         QTest::newRow("attitude") << 9 << Records::hf(raw) << "lineEdit_AttitudeAngleValue"
                                   << "P=12.3,R=0.0,Y=0.0"
                                   << "";
+        // Byte 0 is the remote-control counter (7), byte 1 the telemetry counter (9).
         QTest::newRow("link counters") << 9 << Records::hf(raw) << "lineEdit_LinkCounterValue"
-                                       << "LabTelemetry:7,LabRC:9"
+                                       << "LabTelemetry:9,LabRC:7"
                                        << "";
+        // Turn rates are 0.1 units, shown with one decimal like the attitude.
+        HfRaw turning;
+        turning.turnRate = -25220;
+        turning.targetTurnRate = 15;
+        QTest::newRow("turn rate") << 9 << Records::hf(turning) << "lineEdit_TurnRateValue"
+                                   << "-2522.0"
+                                   << "";
+        QTest::newRow("target turn rate") << 9 << Records::hf(turning) << "lineEdit_TarTurnRateValue"
+                                          << "1.5"
+                                          << "";
+        QTest::newRow("zero turn rate") << 9 << Records::hf(HfRaw()) << "lineEdit_TurnRateValue"
+                                        << "0.0"
+                                        << "";
         QTest::newRow("mode") << 9 << Records::hf(raw) << "lineEdit_FCModeValue"
                               << "MsgGNCYoke"
                               << "";

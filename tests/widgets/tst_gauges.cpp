@@ -67,6 +67,24 @@ private slots:
         QVERIFY(!gauge.grab().isNull());
     }
 
+    // A disabled gauge (an old value) paints its fill grey; enabled again, in its colour.
+    void progressGreyWhileDisabled()
+    {
+        ProgressBar gauge;
+        gauge.setBarSize(100, 20);
+        gauge.setRange(-100, 100);
+        gauge.setBarColor(QColor(255, 170, 0));
+        gauge.setValue(80);
+        const QPoint inside = gauge.fillRect().center().toPoint();
+        QCOMPARE(gauge.grab().toImage().pixelColor(inside), QColor(255, 170, 0));
+        gauge.setEnabled(false);
+        const QColor grey = gauge.grab().toImage().pixelColor(inside);
+        QCOMPARE(grey, gauge.shownFillColor());
+        QCOMPARE(grey.saturation(), 0);
+        gauge.setEnabled(true);
+        QCOMPARE(gauge.grab().toImage().pixelColor(inside), QColor(255, 170, 0));
+    }
+
     void progressText_data()
     {
         QTest::addColumn<QString>("text");

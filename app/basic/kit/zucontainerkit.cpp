@@ -147,11 +147,10 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
     , m_context(context)
     , m_nav(navigator)
 {
+    // The container's size is its smallest; it grows with the window.
     if (m_nav.containerSize.isValid()) {
-        container->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         container->resize(m_nav.containerSize);
         container->setMinimumSize(m_nav.containerSize);
-        container->setMaximumSize(m_nav.containerSize);
     }
     switch (m_nav.kind) {
     case ZuNavigator::List: {
@@ -159,9 +158,9 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
         m_list = new QListWidget(container);
         m_list->setObjectName(QLatin1String(m_nav.objectName));
         m_list->setGeometry(0, 0, m_nav.listWidth, height);
-        m_list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        m_list->setMinimumSize(m_nav.listWidth, height);
-        m_list->setMaximumSize(m_nav.listWidth, height);
+        m_list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        m_list->setFixedWidth(m_nav.listWidth);
+        m_list->setMinimumHeight(height);
         m_list->setAutoFillBackground(false);
         m_list->setStyleSheet(m_nav.styleSheet.isEmpty() ? ZuNavigator::guideListStyle() : m_nav.styleSheet);
         m_list->setFrameShape(QFrame::NoFrame);
@@ -180,6 +179,16 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
         layout->setContentsMargins(0, 0, 0, 0);
         m_stack = new QStackedWidget(container);
         layout->addWidget(m_stack);
+        // List and holder side by side, the holder taking what the window gives beyond the list;
+        // the holder keeps its place beside the list and below the top edge.
+        auto* row = new QHBoxLayout(container);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(qMax(0, m_nav.holderPos.x() - m_nav.listWidth));
+        row->addWidget(m_list);
+        auto* column = new QVBoxLayout;
+        column->setContentsMargins(0, qMax(0, m_nav.holderPos.y()), 0, 0);
+        column->addWidget(holder, 1);
+        row->addLayout(column, 1);
         QObject::connect(m_list, &QListWidget::currentItemChanged, container,
             [this](QListWidgetItem* current, QListWidgetItem* previous) {
                 QListWidgetItem* item = current ? current : previous;

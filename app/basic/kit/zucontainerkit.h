@@ -41,8 +41,9 @@ struct ZuNavigator {
     };
     Kind kind = List;
     const char* objectName = "listWidget_GuideII"; // list or tab bar
-    // List: the list at (0, 0), the stack's holder at holderPos; both as high as the container.
-    QSize containerSize { 900, 600 }; // fixed; empty: not fixed
+    // List: the list at (0, 0), the stack's holder at holderPos; both as high as the container,
+    // the holder as wide as the container leaves beside the list.
+    QSize containerSize { 900, 600 }; // the smallest size; empty: none
     int listWidth = 80;
     QPoint holderPos { 81, 1 };
     QSize holderSize { 821, 601 };

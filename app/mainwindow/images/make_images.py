@@ -107,7 +107,19 @@ def vehicle_icon(kind, color, size=55):
 
 
 def word(text, w, h, color):
-    return kit.word_mark(text, w, h, color)
+    """The kit's word mark, its letters made smaller where the word would not fit the width."""
+    unit = min(h / 9.0, (w - 2) / (6.0 * len(text) - 2))
+    if unit * 9.0 >= h:
+        return kit.word_mark(text, w, h, color)
+    c = Canvas(w, h)
+    advance = 6 * unit
+    x = (w - (len(text) * advance - 2 * unit)) / 2.0
+    top = (h - 6 * unit) / 2.0
+    for ch in text:
+        for line in kit.GLYPHS[ch]:
+            paint(c, stroke([(x + px * unit, top + py * unit) for px, py in line], 1.1 * unit), color)
+        x += advance
+    return c
 
 
 def background(w=40, h=28):
@@ -133,6 +145,8 @@ def main():
     write(minimise(BLUE), "mainwindow/small-streak.png")
     write(minimise(select), "mainwindow/small-select.png")
     write(word("KELDROVANE", 110, 18, GREY), "mainwindow/logo-small.png")
+    for state, color in (("normal", GREY), ("streak", streak), ("select", select)):
+        write(kit.badge(color, kit.sym_question, 24), "mainwindow/btn-help-%s.png" % state)
     write(background(), "mainwindow/mainWindowGround.png")
     # One word mark per vehicle family; the Chinese and English pictures differ in colour only.
     for suffix, caption in (("", "KELDROVANE MR"), ("_fw", "KELDROVANE FW"), ("_qp", "KELDROVANE QP")):

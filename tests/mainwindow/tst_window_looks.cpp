@@ -1,0 +1,445 @@
+// Every page of the three vehicle types as a user sees it: no raw translation key in either
+// language, nothing outside the page or cut at the window's minimum size, the bottom bar during
+// the automatic download, and screenshots of each page at the minimum size and at 1400 x 900.
+#include "mainwindowtest.h"
+#include "zudownupalltask.h"
+#include "zukvmainwindow.h"
+
+#include "vibanalyzeform.h"
+#include "zucontainerkit.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+#include "zuparapagekit.h"
+
+#include "kvtest.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSizeGrip>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QUdpSocket>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+quint16 freePort()
+{
+    QUdpSocket probe;
+    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
+}
+
+const char* const kVehicleNames[4] = { "none", "mr", "fw", "qp" };
+
+// A word that is still a translation key.
+QStringList keysIn(const QString& text)
+{
+    static const QRegularExpression key(QStringLiteral("(?:^|\\s)((?:Lab|Btn|Cbx|Gpb|Msg)[A-Z]\\S*)"));
+    QStringList found;
+    auto it = key.globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(1);
+    return found;
+}
+
+// The texts a widget shows.
+QStringList shownTexts(QWidget* w)
+{
+    QStringList texts;
+    if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) texts << e->text() << e->placeholderText();
+    if (auto* e = qobject_cast<QTextEdit*>(w)) texts << e->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    }
+    if (auto* t = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < t->count(); ++i)
+            texts << t->tabText(i);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (!list->item(i)->isHidden()) texts << list->item(i)->text();
+        }
+    }
+    return texts;
+}
+
+QList<QWidget*> visibleWidgets(QWidget* root)
+{
+    QList<QWidget*> widgets;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isVisible() && !w->isWindow()) widgets << w;
+    }
+    return widgets;
+}
+
+// Inside a scroll area's viewport a widget may lie outside by design.
+bool scrolls(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+    }
+    return false;
+}
+
+QString describe(const QWidget* w)
+{
+    return QStringLiteral("%1 (%2) at %3,%4 %5x%6")
+        .arg(w->objectName(), QLatin1String(w->metaObject()->className()))
+        .arg(w->geometry().x())
+        .arg(w->geometry().y())
+        .arg(w->width())
+        .arg(w->height());
+}
+
+// What is cut on screen: a widget outside its parent, a caption narrower than its text, a picture
+// larger than its label.
+QStringList cutWidgets(QWidget* root)
+{
+    QStringList cut;
+    QList<QWidget*> widgets = visibleWidgets(root);
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (scrolls(w)) continue;
+        QWidget* parent = w->parentWidget();
+        if (parent && !parent->rect().contains(w->geometry()))
+            cut << describe(w) + QStringLiteral(" outside ") + describe(parent);
+        const QSize need = w->minimumSizeHint();
+        bool hasText = false;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QPixmap picture = l->pixmap(Qt::ReturnByValue);
+            if (!picture.isNull()
+                && (picture.width() > l->contentsRect().width() || picture.height() > l->contentsRect().height()))
+                cut << describe(w) + QStringLiteral(" smaller than its picture");
+            hasText = !l->text().isEmpty() && !l->wordWrap();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            hasText = !b->text().isEmpty();
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            hasText = !g->title().isEmpty();
+        }
+        if (hasText && (w->width() < need.width() || w->height() < need.height()))
+            cut << describe(w) + QStringLiteral(" cuts its text (needs %1x%2)").arg(need.width()).arg(need.height());
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestLooks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void pages_data();
+    void pages();
+    void bottomBarDuringDownload_data();
+    void bottomBarDuringDownload();
+    void vibrationKitTexts_data();
+    void vibrationKitTexts();
+    void resizable();
+
+private:
+    std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType, const QString& language);
+    // Shows every listed page and every child of a container page, each tab of a tab widget,
+    // and calls visit with a name and the page.
+    void forEachPage(ZUKVMainWindow& window, const std::function<void(const QString&, QWidget*)>& visit);
+
+    QString m_previousDir;
+    QTranslator m_translator;
+    QMap<QString, QString> m_files;
+    QStringList m_boxes;
+};
+
+void TestLooks::initTestCase()
+{
+    mwtest::initResources();
+    mwtest::isolateSettings();
+    // The operation log stays in the first file the process opens: the directory outlives the class.
+    static QTemporaryDir dir;
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QVERIFY(
+        mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(freePort(), freePort())));
+    for (const char* lang : { "en_US", "zh_CN" }) {
+        const QString file = QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang));
+        QVERIFY2(QFile::exists(file), qPrintable(file));
+        m_files.insert(QLatin1String(lang), file);
+    }
+}
+
+void TestLooks::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_translator);
+    ZuKeldroInstance::instance()->setLanguage(QStringLiteral("en_US"));
+    QDir::setCurrent(m_previousDir);
+}
+
+void TestLooks::init()
+{
+    m_boxes.clear();
+    ZuCustomMessageBox::setAutoAnswer([this](ZuCustomMessageBox& box) {
+        m_boxes << box.windowTitle() + QLatin1Char('|') + box.textLabel()->text();
+        if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok)) ok->click();
+    });
+    ZuKeldroInstance::instance()->setDevParaAdMode(true);
+}
+
+void TestLooks::cleanup()
+{
+    ZuCustomMessageBox::setAutoAnswer({});
+    ZuKeldroInstance::instance()->setDevParaAdMode(false);
+}
+
+std::unique_ptr<ZUKVMainWindow> TestLooks::makeWindow(int vehicleType, const QString& language)
+{
+    if (!m_translator.load(m_files.value(language))) return nullptr;
+    QCoreApplication::installTranslator(&m_translator);
+    ZuKeldroInstance::instance()->setLanguage(language);
+    ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+    auto window = std::make_unique<ZUKVMainWindow>();
+    window->setTranslator(&m_translator, &m_files);
+    window->setLanguage(language);
+    window->show();
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(const QString&, QWidget*)>& visit)
+{
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    auto visitTabs = [&](const QString& name, QWidget* page) {
+        QList<QTabWidget*> tabs = page->findChildren<QTabWidget*>();
+        if (tabs.isEmpty()) {
+            visit(name, page);
+            return;
+        }
+        for (QTabWidget* t : tabs) {
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                settle();
+                visit(name + QStringLiteral("-tab%1").arg(i), page);
+            }
+        }
+    };
+    QListWidget* list = window.pageList();
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isHidden()) continue;
+        list->setCurrentRow(row);
+        settle();
+        QWidget* page = window.pageStack()->currentWidget();
+        const QString name = list->item(row)->data(Qt::UserRole).toString();
+        auto* container = qobject_cast<ZuContainerPage*>(page);
+        if (!container || container->children().list()->count() == 0) {
+            visitTabs(name, page);
+            continue;
+        }
+        QListWidget* childList = container->children().list();
+        for (int child = 0; child < childList->count(); ++child) {
+            childList->setCurrentRow(child);
+            settle();
+            visitTabs(name + QLatin1Char('-') + QLatin1String(container->children().pages()[size_t(child)].desc.listKey),
+                container->children().stack()->currentWidget());
+        }
+    }
+}
+
+void TestLooks::pages_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (int vehicle : { 1, 2, 3 }) {
+        for (const char* lang : { "en_US", "zh_CN" })
+            QTest::addRow("%s %s", kVehicleNames[vehicle], lang) << vehicle << QString::fromLatin1(lang);
+    }
+}
+
+// At the minimum size every page lies inside the window with nothing cut and no raw key on
+// screen; screenshots of every page at the minimum size and at 1400 x 900.
+void TestLooks::pages()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, language);
+    auto window = makeWindow(vehicle, language);
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(1000, 700));
+    QStringList keys;
+    QStringList cut;
+    QMap<QString, QSize> smallest;
+    int visited = 0;
+    const QString prefix = QStringLiteral("looks-%1-%2-").arg(QLatin1String(kVehicleNames[vehicle]), language);
+    forEachPage(*window, [&](const QString& name, QWidget* page) {
+        ++visited;
+        smallest.insert(name, page->size());
+        for (QWidget* w : visibleWidgets(window.get())) {
+            for (const QString& text : shownTexts(w)) {
+                for (const QString& key : keysIn(text))
+                    keys << QStringLiteral("%1: %2: %3").arg(name, w->objectName(), key);
+            }
+        }
+        for (const QString& c : cutWidgets(page))
+            cut << name + QStringLiteral(": ") + c;
+        QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1000x700.png"))));
+    });
+    // The bottom and top bars too, once.
+    for (const QString& c : cutWidgets(window.get())) {
+        if (!cut.contains(c)) cut << QStringLiteral("window: ") + c;
+    }
+    QVERIFY(visited >= 5);
+    keys.removeDuplicates();
+    cut.removeDuplicates();
+    for (const QString& fault : keys + cut)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(keys.isEmpty() && cut.isEmpty(),
+        qPrintable(QStringLiteral("%1 raw keys, %2 cut widgets").arg(keys.size()).arg(cut.size())));
+
+    window->resize(1400, 900);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->size(), QSize(1400, 900));
+    forEachPage(*window, [&](const QString& name, QWidget* page) {
+        // The page grows with the window.
+        const QSize before = smallest.value(name);
+        QVERIFY2(page->width() > before.width() && page->height() > before.height(), qPrintable(name));
+        QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1400x900.png"))));
+    });
+}
+
+void TestLooks::bottomBarDuringDownload_data()
+{
+    QTest::addColumn<int>("vehicle");
+    for (int vehicle : { 1, 2, 3 })
+        QTest::addRow("%s", kVehicleNames[vehicle]) << vehicle;
+}
+
+// The automatic download's progress and message share the bottom bar with the gauges: nothing
+// overlaps, nothing is cut.
+void TestLooks::bottomBarDuringDownload()
+{
+    QFETCH(int, vehicle);
+    auto window = makeWindow(vehicle, QStringLiteral("en_US"));
+    QVERIFY(window);
+    window->batchTask()->flags().autoTaskStarted = true;
+    window->startDownloadAll();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    auto* progress = window->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    auto* message = window->findChild<QLabel*>(QStringLiteral("labProMsg"));
+    QVERIFY(progress && progress->isVisible());
+    QVERIFY(message && message->isVisible());
+    QVERIFY(!message->text().isEmpty());
+    QVERIFY(window->grab().save(mwtest::screenshotPath(
+        QStringLiteral("looks-%1-bottom-bar-downloading.png").arg(QLatin1String(kVehicleNames[vehicle])))));
+
+    const int barTop = progress->mapTo(window.get(), QPoint(0, 0)).y() - 30;
+    QList<QWidget*> bottom;
+    for (QWidget* w : visibleWidgets(window.get())) {
+        if (w->parentWidget() == window.get() && w->y() >= barTop && w->height() > 1 && w->width() > 1) bottom << w;
+    }
+    QVERIFY(bottom.size() >= 4);
+    QStringList faults;
+    for (int i = 0; i < bottom.size(); ++i) {
+        for (int j = i + 1; j < bottom.size(); ++j) {
+            if (bottom[i]->geometry().intersects(bottom[j]->geometry()))
+                faults << describe(bottom[i]) + QStringLiteral(" overlaps ") + describe(bottom[j]);
+        }
+    }
+    for (const QString& c : cutWidgets(window.get()))
+        faults << c;
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+}
+
+void TestLooks::vibrationKitTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("Chinese") << "zh_CN";
+}
+
+// Every text the page kit shows for the vibration page is translated: group, page and structure
+// titles, and the refusal box of an upload before any download.
+void TestLooks::vibrationKitTexts()
+{
+    QFETCH(QString, language);
+    auto window = makeWindow(1, language);
+    QVERIFY(window);
+    auto* container = qobject_cast<ZuContainerPage*>(window->page(ZUKVMainWindow::PageMR));
+    QVERIFY(container);
+    auto* vib = container->findChild<VIBAnalyzeForm*>();
+    QVERIFY(vib);
+    const ZuParaPageKit* kit = vib->kit();
+    const ZuParaPageDesc& desc = kit->desc();
+    QList<const char*> keys { desc.titleKey };
+    for (const auto& g : desc.groups)
+        keys << g.titleKey;
+    for (const auto& s : desc.structs)
+        keys << s.titleKey;
+    if (desc.options.refusedTextKey) keys << desc.options.refusedTextKey;
+    keys << "MsgInfo"
+         << "MsgMustSyncDataFirst";
+    for (const char* key : keys) {
+        const QString text = kit->text(key);
+        QVERIFY2(!text.isEmpty() && text != QLatin1String(key), key);
+    }
+
+    vib->on_btn_VIBSUpload_clicked();
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(
+        keysIn(m_boxes.first().replace(QLatin1Char('|'), QLatin1Char(' '))).isEmpty(), qPrintable(m_boxes.first()));
+
+    // A file without the page's objects names the missing structures by their titles.
+    vib->clearImportState();
+    QVERIFY(!vib->loadParaFromFile(QJsonObject(), false));
+    QVERIFY(!vib->importMessage().isEmpty());
+    QVERIFY2(keysIn(vib->importMessage()).isEmpty(), qPrintable(vib->importMessage()));
+}
+
+// The window keeps its minimum size, can be resized and maximised.
+void TestLooks::resizable()
+{
+    auto window = makeWindow(1, QStringLiteral("en_US"));
+    QVERIFY(window);
+    QCOMPARE(window->minimumSize(), QSize(1000, 700));
+    QVERIFY(window->maximumWidth() > 4000 && window->maximumHeight() > 4000);
+    window->resize(800, 600);
+    QCOMPARE(window->size(), QSize(1000, 700));
+    QVERIFY(window->findChild<QSizeGrip*>());
+    // A double click on the top bar maximises the window, a second one restores it.
+    QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 10));
+    QCoreApplication::processEvents();
+    QVERIFY(window->isMaximized());
+    QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 10));
+    QCoreApplication::processEvents();
+    QVERIFY(!window->isMaximized());
+    // Not on a page.
+    QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
+    QCoreApplication::processEvents();
+    QVERIFY(!window->isMaximized());
+}
+
+KV_TEST(TestLooks)
+#include "tst_window_looks.moc"
