@@ -2065,6 +2065,21 @@
     </message>
 </context>
 <context>
+    <name>ZuDevParaPageForm</name>
+    <message>
+        <source>BtnMotorSetting</source>
+        <translation>Motor settings</translation>
+    </message>
+    <message>
+        <source>MsgBasicConfigForm</source>
+        <translation>Basic configuration</translation>
+    </message>
+    <message>
+        <source>MsgDevPara</source>
+        <translation>Device parameters</translation>
+    </message>
+</context>
+<context>
     <name>ZuKvCommCfgDialog</name>
     <message>
         <source>MsgError</source>

@@ -2065,6 +2065,21 @@
     </message>
 </context>
 <context>
+    <name>ZuDevParaPageForm</name>
+    <message>
+        <source>BtnMotorSetting</source>
+        <translation>电机设置</translation>
+    </message>
+    <message>
+        <source>MsgBasicConfigForm</source>
+        <translation>基础配置</translation>
+    </message>
+    <message>
+        <source>MsgDevPara</source>
+        <translation>设备参数</translation>
+    </message>
+</context>
+<context>
     <name>ZuKvCommCfgDialog</name>
     <message>
         <source>MsgError</source>

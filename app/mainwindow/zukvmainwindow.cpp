@@ -37,6 +37,10 @@
 #include "gncverinfopageform.h"
 #define KV_HAVE_VERSION_PAGE 1
 #endif
+#if __has_include("zudevparapageform.h")
+#include "zudevparapageform.h"
+#define KV_HAVE_DEV_PARA 1
+#endif
 #if __has_include("fwparacfgpageform.h")
 #include "fwparacfgpageform.h"
 #define KV_HAVE_FW_PARA 1
@@ -591,6 +595,14 @@ ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
         return info;
     }
 #endif
+#if defined(KV_HAVE_DEV_PARA)
+    case PageDevPara: {
+        auto* dev = new ZuDevParaPageForm(this, m_looper);
+        dev->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotDevPara));
+        m_batch->setItem(ZuDownUpAllTask::SlotDevPara, dev);
+        return dev;
+    }
+#endif
     default:
         return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
     }
@@ -752,6 +764,9 @@ void ZUKVMainWindow::initBatchAndFile()
     m_linkWatch->setLooperStarted([this] { return m_looperStarted; });
     m_linkWatch->setVersionTypeHandler([this] {
         if (m_pages[PageFW]) m_pages[PageFW]->updateGNCVerType();
+#if defined(KV_HAVE_DEV_PARA)
+        if (auto* dev = qobject_cast<ZuDevParaPageForm*>(m_pages[PageDevPara])) dev->updateFCModel();
+#endif
     });
 #if defined(KV_HAVE_VERSION_PAGE)
     m_linkWatch->setLinkLostHandler([this] {
@@ -781,6 +796,14 @@ void ZUKVMainWindow::initBatchAndFile()
         m_paraFile->setPart(ZuParaFileExchange::PartFW,
             { fw, [fw] { return fw->importMsg(); }, [fw](bool flag) { fw->importFlag = flag; } });
         for (ZuParaPageKit* kit : fw->kits())
+            m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
+    }
+#endif
+#if defined(KV_HAVE_DEV_PARA)
+    if (auto* dev = qobject_cast<ZuDevParaPageForm*>(m_pages[PageDevPara])) {
+        m_paraFile->setPart(ZuParaFileExchange::PartDevPara,
+            { dev, [dev] { return dev->importMsg(); }, [dev](bool flag) { dev->importFlag = flag; } });
+        for (ZuParaPageKit* kit : dev->kits())
             m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
     }
 #endif

@@ -1,0 +1,233 @@
+// The device-parameter container on a stand-in motor page: the vehicle-type and step-count gate
+// of the batch, the import message, the export result, retranslation and the version notice.
+#include "kvtest.h"
+#include "msglooper.h"
+#include "zudevparapageform.h"
+#include "zupendingpageform.h"
+
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+struct MotorSetup {
+    int steps = 4;
+    bool saves = true;
+    bool loads = true;
+    QString message;
+};
+
+MotorSetup& nextMotor()
+{
+    static MotorSetup s;
+    return s;
+}
+
+// Records every call the container forwards.
+class StandInMotorPage : public ZUPrivateWidget, public DownUpTaskItem, public IMsgHandler {
+    Q_OBJECT
+public:
+    StandInMotorPage(QWidget* parent, MsgLooper* looper)
+        : ZUPrivateWidget(parent, looper)
+        , setup(nextMotor())
+    {
+    }
+
+    void setProtocol(ZUFcsProtocolBase*) { }
+    int taskStepCount(bool) override { return setup.steps; }
+    bool startTaskStep(bool isDownload, int step) override
+    {
+        calls << QStringLiteral("step%1%2").arg(isDownload ? QStringLiteral("d") : QStringLiteral("u")).arg(step);
+        return false;
+    }
+    void setTaskMode(DownUpTaskMode mode) override
+    {
+        DownUpTaskItem::setTaskMode(mode);
+        calls << QStringLiteral("mode%1").arg(int(mode));
+    }
+    bool saveParaToFile(QJsonObject& json) override
+    {
+        json.insert(QStringLiteral("motor"), true);
+        return setup.saves;
+    }
+    bool loadParaFromFile(QJsonObject, bool realLoad) override
+    {
+        calls << QStringLiteral("load%1").arg(int(realLoad));
+        return setup.loads;
+    }
+    void retranslate() override { calls << QStringLiteral("retranslate"); }
+    void updateGNCVerType() override { calls << QStringLiteral("version"); }
+    void handleMessage(const tdu1*, int, bool) override { }
+    void clearImportState() { calls << QStringLiteral("clear"); }
+    void markImportMissing() { calls << QStringLiteral("missing"); }
+    QString importMessage() const { return setup.message; }
+
+    MotorSetup setup;
+    QStringList calls;
+};
+
+class Container : public ZuDevParaPageForm {
+public:
+    explicit Container(MsgLooper* looper, MotorSetup setup = MotorSetup())
+        : ZuDevParaPageForm(nullptr, looper, WithoutPage {})
+    {
+        nextMotor() = setup;
+        motor = addChild<StandInMotorPage>(motorEntry());
+    }
+    StandInMotorPage* motor;
+};
+
+struct Loop {
+    explicit Loop(int type)
+    {
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+    }
+    ~Loop() { delete looper.protocol(); }
+    MsgLooper looper;
+};
+
+QString text(const char* key)
+{
+    return QCoreApplication::translate("ZuDevParaPageForm", key);
+}
+
+} // namespace
+
+class tst_DevParaContainer : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The widgets the main window relies on.
+    void layout()
+    {
+        Loop loop(1);
+        ZuDevParaPageForm c(nullptr, &loop.looper);
+        QCOMPARE(c.objectName(), QStringLiteral("ZuDevParaPageForm"));
+        QCOMPARE(c.size(), QSize(900, 600));
+        QCOMPARE(c.windowTitle(), text("MsgBasicConfigForm"));
+        QCOMPARE(c.vehicleType(), 1);
+        auto* list = c.findChild<QListWidget*>(QStringLiteral("listWidget_BasicGuideII"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), text("BtnMotorSetting"));
+        QCOMPARE(list->currentRow(), 0);
+        auto* holder = c.findChild<QWidget*>(QStringLiteral("horizontalLayoutWidget"));
+        QVERIFY(holder);
+        QCOMPARE(holder->geometry(), QRect(80, 0, 821, 601));
+        QVERIFY(c.motorPage());
+        QCOMPARE(c.children().stack()->currentWidget(), c.motorPage());
+        // Until the motor page exists its entry says so and takes no batch step.
+        QVERIFY(qobject_cast<ZuPendingPageForm*>(c.motorPage()));
+        QCOMPARE(c.taskStepCount(true), 0);
+        QVERIFY(!c.startTaskStep(true, 0));
+        QJsonObject json;
+        QVERIFY(c.saveParaToFile(json));
+        QVERIFY(c.loadParaFromFile(json, true));
+        QVERIFY(c.importMsg().isEmpty());
+    }
+
+    // Steps run only for vehicle types 1 to 3 and only below the last counted steps.
+    void stepGate_data()
+    {
+        QTest::addColumn<int>("type"); // 0: no looper, no protocol
+        QTest::addColumn<bool>("counted");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("no vehicle type") << 0 << true << 0 << false;
+        QTest::newRow("no vehicle type, last step") << 0 << true << 3 << false;
+        QTest::newRow("MR first") << 1 << true << 0 << true;
+        QTest::newRow("FW last") << 2 << true << 3 << true;
+        QTest::newRow("QP second") << 3 << true << 1 << true;
+        QTest::newRow("past the count") << 1 << true << 4 << false;
+        QTest::newRow("negative") << 3 << true << -1 << false;
+        QTest::newRow("before any count") << 1 << false << 0 << false;
+    }
+    void stepGate()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, counted);
+        QFETCH(int, step);
+        QFETCH(bool, runs);
+        std::unique_ptr<Loop> loop(type ? new Loop(type) : nullptr);
+        Container c(loop ? &loop->looper : nullptr);
+        QCOMPARE(c.vehicleType(), type);
+        if (counted) QCOMPARE(c.taskStepCount(true), 4);
+        c.motor->calls.clear();
+        QCOMPARE(c.startTaskStep(true, step), runs);
+        QCOMPARE(c.motor->calls, runs ? QStringList { QStringLiteral("stepd%1").arg(step) } : QStringList());
+    }
+
+    // The mode reaches the page; the container's own step restarts.
+    void taskMode()
+    {
+        Loop loop(2);
+        Container c(&loop.looper);
+        c.taskStepCount(true);
+        QVERIFY(c.startTaskStep(true, 2));
+        c.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        QCOMPARE(c.motor->calls.last(), QStringLiteral("mode%1").arg(int(DOWNUP_TASK_DOWNLOAD_ALL)));
+        QCOMPARE(c.taskMode(), DOWNUP_TASK_DOWNLOAD_ALL);
+        QCOMPARE(c.taskStep(), 0);
+    }
+
+    // A failing page import: its groups marked, the message "  <MsgDevPara>;  <page message>".
+    void importMessage_data()
+    {
+        QTest::addColumn<bool>("loads");
+        QTest::addColumn<bool>("realLoad");
+        QTest::newRow("page imports") << true << true;
+        QTest::newRow("page fails, checking pass") << false << false;
+        QTest::newRow("page fails, applying pass") << false << true;
+    }
+    void importMessage()
+    {
+        QFETCH(bool, loads);
+        QFETCH(bool, realLoad);
+        Loop loop(3);
+        Container c(&loop.looper, { 4, true, loads, QStringLiteral("  MsgMRMotorTestPara;") });
+        QCOMPARE(c.loadParaFromFile(QJsonObject(), realLoad), loads);
+        const QString expected = loads ? QString()
+                                       : QStringLiteral("  ") + text("MsgDevPara") + QStringLiteral(";  ")
+                + QStringLiteral("  MsgMRMotorTestPara;");
+        QCOMPARE(c.importMsg(), expected);
+        QStringList calls { QStringLiteral("clear"), QStringLiteral("load%1").arg(int(realLoad)) };
+        if (!loads) calls << QStringLiteral("missing");
+        QCOMPARE(c.motor->calls, calls);
+        // The next import starts with an empty message.
+        c.motor->setup.loads = true;
+        QVERIFY(c.loadParaFromFile(QJsonObject(), true));
+        QVERIFY(c.importMsg().isEmpty());
+    }
+
+    // The export is a success whatever the page says; the page still writes its part.
+    void exportIgnoresPageResult()
+    {
+        Loop loop(1);
+        Container c(&loop.looper, { 2, false, true, {} });
+        QJsonObject json;
+        QVERIFY(c.saveParaToFile(json));
+        QVERIFY(json.value(QStringLiteral("motor")).toBool());
+    }
+
+    // Retranslation reaches the page and rewrites the entry; the version notice reaches the page
+    // only through updateFCModel.
+    void retranslateAndVersion()
+    {
+        Loop loop(1);
+        Container c(&loop.looper);
+        QListWidgetItem* entry = c.children().list()->item(0);
+        entry->setText(QStringLiteral("stale"));
+        c.retranslate();
+        QCOMPARE(entry->text(), text("BtnMotorSetting"));
+        QCOMPARE(c.motor->calls, QStringList { QStringLiteral("retranslate") });
+        c.motor->calls.clear();
+        c.updateGNCVerType();
+        QVERIFY(c.motor->calls.isEmpty());
+        c.updateFCModel();
+        QCOMPARE(c.motor->calls, QStringList { QStringLiteral("version") });
+    }
+};
+
+KV_TEST(tst_DevParaContainer)
+#include "tst_devparacontainer.moc"
