@@ -98,6 +98,7 @@ public:
     QAction* englishAction() const { return m_englishAction; }
     QLabel* logoLabel() const { return m_appName; }
     bool isLooperStarted() const { return m_looperStarted; }
+    int telemetryCycle() const { return m_telemetryCycle; }
 
     void retranslate();
     void retranslatePageList();
@@ -141,6 +142,8 @@ public slots:
     void onExportToFileClicked();
     void onImportFromFileClicked(bool importFlag = true);
     void onUpdateGNCVerType();
+    // The link page's telemetry period, kept for later use.
+    void onUploadTelcCycle(int period);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -195,6 +198,7 @@ private:
     QLabel* m_progressMessage = nullptr;
 
     ZuKvCommCfgDialog* m_linkDialog = nullptr;
+    int m_telemetryCycle = 0;
     MsgLooper* m_looper = nullptr;
     ZUProtocolBase* m_protocol = nullptr;
     ZUFcsProtocolBase* m_fcsProtocol = nullptr;
