@@ -2265,4 +2265,63 @@
         <translation>Motor monitor</translation>
     </message>
 </context>
+<context>
+    <name>PayloadParaForm</name>
+    <message>
+        <source>MsgPayloadParaForm</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>GpbCameraSetupPara</source>
+        <translation>Camera installation</translation>
+    </message>
+    <message>
+        <source>GpbCameraCapPara</source>
+        <translation>Camera capture</translation>
+    </message>
+    <message>
+        <source>LabPosXFont</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LabPosYRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>LabPosZDown</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabMinShutterTime</source>
+        <translation>Minimum shutter time</translation>
+    </message>
+    <message>
+        <source>MsgCameraSetupPara</source>
+        <translation>Camera installation</translation>
+    </message>
+    <message>
+        <source>MsgCameraCapPara</source>
+        <translation>Camera capture</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraSetupParaFailed</source>
+        <translation>The controller refused the camera installation.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraCapPara2Failed</source>
+        <translation>The controller refused the camera capture setting.</translation>
+    </message>
+</context>
 </TS>

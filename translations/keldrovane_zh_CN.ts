@@ -2265,4 +2265,63 @@
         <translation>电机监测</translation>
     </message>
 </context>
+<context>
+    <name>PayloadParaForm</name>
+    <message>
+        <source>MsgPayloadParaForm</source>
+        <translation>载荷</translation>
+    </message>
+    <message>
+        <source>GpbCameraSetupPara</source>
+        <translation>相机安装</translation>
+    </message>
+    <message>
+        <source>GpbCameraCapPara</source>
+        <translation>相机拍照</translation>
+    </message>
+    <message>
+        <source>LabPosXFont</source>
+        <translation>前向</translation>
+    </message>
+    <message>
+        <source>LabPosYRight</source>
+        <translation>右向</translation>
+    </message>
+    <message>
+        <source>LabPosZDown</source>
+        <translation>下向</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>偏航</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>俯仰</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>横滚</translation>
+    </message>
+    <message>
+        <source>LabMinShutterTime</source>
+        <translation>最小快门时间</translation>
+    </message>
+    <message>
+        <source>MsgCameraSetupPara</source>
+        <translation>相机安装</translation>
+    </message>
+    <message>
+        <source>MsgCameraCapPara</source>
+        <translation>相机拍照</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraSetupParaFailed</source>
+        <translation>飞控拒绝了相机安装参数。</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraCapPara2Failed</source>
+        <translation>飞控拒绝了相机拍照参数。</translation>
+    </message>
+</context>
 </TS>

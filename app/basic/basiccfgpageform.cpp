@@ -1,5 +1,6 @@
 #include "basiccfgpageform.h"
 
+#include "payloadparaform.h"
 #include "zupendingpageform.h"
 
 #include "msglooper.h"
@@ -74,7 +75,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
     placePending(RowMonitor,
         row(RowMonitor, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnDetectedMotor"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgDetectedMotor")));
-    placePending(RowPayload,
+    place<PayloadParaForm>(RowPayload,
         row(RowPayload, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnPayloadConfig"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgPayloadConfig")));
     if (type == 3)

@@ -51,6 +51,14 @@ signals:
 
 private:
     void placePending(Row row, const ZuChildDesc& desc);
+    template <class Page> void place(Row row, const ZuChildDesc& desc)
+    {
+        if (m_standIn && m_standIn(*this, row, desc)) {
+            m_pages[row] = children().pages().back().page;
+            return;
+        }
+        m_pages[row] = addChild<Page>(desc);
+    }
 
     StandIn m_standIn;
     int m_value;

@@ -3,8 +3,10 @@
 #include "basiccfgpageform.h"
 #include "kvtest.h"
 #include "msglooper.h"
+#include "payloadparaform.h"
 #include "zupendingpageform.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QtTest>
@@ -155,18 +157,36 @@ private slots:
         form.retranslate();
         QCOMPARE(entryTexts(form), entries);
         QCOMPARE(form.children().stack()->count(), entries.size());
-        // Every row holds the placeholder for now; it takes no batch step, export or import.
+        // Rows of pages still to come hold the placeholder: no batch step, export or import.
+        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.rowPage(BasicCfgPageForm::RowInstall)));
         QCOMPARE(form.rowPage(BasicCfgPageForm::RowEsc) != nullptr, type == 1);
         QCOMPARE(form.rowPage(BasicCfgPageForm::RowXBox) != nullptr, type == 3);
-        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.rowPage(BasicCfgPageForm::RowInstall)));
+        auto* payload = qobject_cast<PayloadParaForm*>(form.rowPage(BasicCfgPageForm::RowPayload));
+        QVERIFY(payload);
+        QCOMPARE(payload->vehicleType(), type);
         setVersion(41, 2, 15, 5);
         form.updateFCModel();
-        QCOMPARE(form.taskStepCount(true), 0);
-        QVERIFY(!form.startTaskStep(true, 0));
+        // Only the payload page takes steps: camera setup and capture on model 5 from 2.15.0.
+        QCOMPARE(form.taskStepCount(true), 2);
+        QCOMPARE(form.startTaskStep(true, 1), type >= 1 && type <= 3);
+        QVERIFY(!form.startTaskStep(true, 2));
         QJsonObject json;
         QVERIFY(form.saveParaToFile(json));
-        QVERIFY(form.loadParaFromFile(json, false));
-        QVERIFY(form.importMsg().isEmpty());
+        // A file without the payload's structures: only the payload page fails.
+        QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
+        QCOMPARE(form.importMsg(), QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage());
+        QVERIFY(!payload->importMessage().isEmpty());
+
+        form.show();
+        QTest::qWait(20);
+        const QImage shot = form.grab().toImage();
+        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+        QVERIFY(shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/basic-container-%1.png").arg(type)));
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int x = 0; x < shot.width(); x += 4)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY(colours.size() > 4);
     }
 
     // Cells 2, 3, 1, 0, 4, 2, 0, 1 (game pad below 2.15.5): 13 steps in the cells' order.
