@@ -114,6 +114,30 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
+    // Both help buttons open their page in either language.
+    void helpTips_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("zh_CN") << "zh_CN";
+    }
+    void helpTips()
+    {
+        QFETCH(QString, language);
+        const QString before = ZuKeldroInstance::instance()->getLanguage();
+        ZuKeldroInstance::instance()->setLanguage(language);
+        Page p(1);
+        for (ZuHelpTip* tip : { &p.page->setupTip(), &p.page->captureTip() }) {
+            QVERIFY2(QFile::exists(tip->resourceName()), qPrintable(tip->resourceName()));
+        }
+        p.page->on_btnCSPParaTip_clicked();
+        QVERIFY(p.page->setupTip().tip() && !p.page->setupTip().tip()->isHidden());
+        QCOMPARE(p.page->setupTip().tip()->height(), 350);
+        p.page->on_btnCSPParaTip_clicked();
+        QVERIFY(p.page->setupTip().tip()->isHidden());
+        ZuKeldroInstance::instance()->setLanguage(before);
+    }
+
     void stepsByModelAndFirmware_data()
     {
         QTest::addColumn<int>("code"); // -1: no version notice yet

@@ -2,8 +2,12 @@
 // participant, told of firmware versions, relaying the link page's telemetry period.
 #include "mainwindowtest.h"
 
+#include "../gncsim/simtestsupport.h"
 #include "basiccfgpageform.h"
+#include "gncsimulator.h"
 #include "kvtest.h"
+#include "paracatalogue.h"
+#include "payloadparaform.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zukeldroinstance.h"
@@ -12,7 +16,10 @@
 
 #include <QUdpSocket>
 
+#include <QDoubleSpinBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -80,6 +87,55 @@ private slots:
 
         emit basic->sigUploadTelcCycle(20);
         QCOMPARE(w.telemetryCycle(), 20);
+    }
+
+    // On a model-5 controller the window's download-all runs the container's payload steps,
+    // and upload-all writes back what the page holds.
+    void downloadAndUploadAllRunThePayload()
+    {
+        const std::string setupKey = std::string(zucat::kKeyPrefix) + "CameraSetupPosPara";
+        const std::string captureKey = std::string(zucat::kKeyPrefix) + "CapPara2";
+        gncsim::Config c = gncsim::defaultConfig(1);
+        c.listenPort = 0;
+        c.peerPort = simtest::freeUdpPort();
+        c.telemetryPeriodMs = 100;
+        c.firmwareCode = 41;
+        gncsim::Simulator sim(c);
+        QVERIFY(sim.start());
+        QByteArray setup(24, '\0');
+        setup[0] = char(0x10);
+        setup[1] = char(0x27); // 10 m forward
+        QVERIFY(sim.setBlock(setupKey, setup));
+        QVERIFY(sim.setBlock(captureKey, QByteArray::fromHex("e80301020304")));
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
+        ZuKeldroInstance::instance()->setProtocolType(1);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        {
+            ZUKVMainWindow w;
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
+            QVERIFY(payload);
+            ZuDownUpAllTask* task = w.batchTask();
+            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
+            QVERIFY(ended.wait(20000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowPayload)->isHidden());
+            QCOMPARE(payload->kit()->pageCopy(0), setup);
+            QCOMPARE(payload->kit()->pageCopy(1), QByteArray::fromHex("e80301020304"));
+
+            payload->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_CCPMinCapIntervalValue"))->setValue(2);
+            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+            ended.clear();
+            w.uploadAllButton()->click();
+            QVERIFY(ended.wait(20000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QCOMPARE(sim.block(captureKey), QByteArray::fromHex("d00701020304"));
+            QCOMPARE(sim.block(setupKey), setup);
+        }
+        sim.stop();
     }
 };
 
