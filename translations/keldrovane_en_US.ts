@@ -2309,4 +2309,146 @@
         <translation>Maximise</translation>
     </message>
 </context>
+<context>
+    <name>BasicCfgPageForm</name>
+    <message>
+        <source>MsgBasicConfigForm</source>
+        <translation>Basic configuration</translation>
+    </message>
+    <message>
+        <source>BtnInstallGuide</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>BtnAssignCtrl</source>
+        <translation>Control assignment</translation>
+    </message>
+    <message>
+        <source>BtnESCAdjustment</source>
+        <translation>ESC calibration</translation>
+    </message>
+    <message>
+        <source>BtnBasicParaFlight</source>
+        <translation>Flight profile</translation>
+    </message>
+    <message>
+        <source>BtnBasicFeature</source>
+        <translation>Basic profile</translation>
+    </message>
+    <message>
+        <source>BtnYokeModePara</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>BtnAssignCamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>BtnExtPrefPara</source>
+        <translation>Peripherals</translation>
+    </message>
+    <message>
+        <source>BtnComLinkConfig</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>BtnDetectedMotor</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>BtnPayloadConfig</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>BtnXBOXConfig</source>
+        <translation>Game pad</translation>
+    </message>
+    <message>
+        <source>MsgInstallGuide</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>MsgBasicFeature</source>
+        <translation>Basic profile</translation>
+    </message>
+    <message>
+        <source>MsgExtPrefPara</source>
+        <translation>Peripherals</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>MsgPayloadConfig</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>MsgXBOXConfig</source>
+        <translation>Game pad</translation>
+    </message>
+    <message>
+        <source>MsgDetectedMotor</source>
+        <translation>Motor monitor</translation>
+    </message>
+</context>
+<context>
+    <name>PayloadParaForm</name>
+    <message>
+        <source>MsgPayloadParaForm</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>GpbCameraSetupPara</source>
+        <translation>Camera installation</translation>
+    </message>
+    <message>
+        <source>GpbCameraCapPara</source>
+        <translation>Camera capture</translation>
+    </message>
+    <message>
+        <source>LabPosXFont</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LabPosYRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>LabPosZDown</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabMinShutterTime</source>
+        <translation>Minimum shutter time</translation>
+    </message>
+    <message>
+        <source>MsgCameraSetupPara</source>
+        <translation>Camera installation</translation>
+    </message>
+    <message>
+        <source>MsgCameraCapPara</source>
+        <translation>Camera capture</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraSetupParaFailed</source>
+        <translation>The controller refused the camera installation.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraCapPara2Failed</source>
+        <translation>The controller refused the camera capture setting.</translation>
+    </message>
+</context>
 </TS>

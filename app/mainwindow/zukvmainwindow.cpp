@@ -37,6 +37,10 @@
 #include "gncverinfopageform.h"
 #define KV_HAVE_VERSION_PAGE 1
 #endif
+#if __has_include("basiccfgpageform.h")
+#include "basiccfgpageform.h"
+#define KV_HAVE_BASIC 1
+#endif
 #if __has_include("zudevparapageform.h")
 #include "zudevparapageform.h"
 #define KV_HAVE_DEV_PARA 1
@@ -555,6 +559,15 @@ void ZUKVMainWindow::createTelemetryPage()
 ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
 {
     switch (page) {
+#if defined(KV_HAVE_BASIC)
+    case PageBasic: {
+        auto* basic = new BasicCfgPageForm(this, m_looper, 0);
+        basic->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotBasic));
+        m_batch->setItem(ZuDownUpAllTask::SlotBasic, basic);
+        connect(basic, &BasicCfgPageForm::sigUploadTelcCycle, this, &ZUKVMainWindow::onUploadTelcCycle);
+        return basic;
+    }
+#endif
 #if defined(KV_HAVE_MR_PARA)
     case PageMR: {
         auto* mr = new MRParaCfgPageForm(this, m_looper);
@@ -764,6 +777,9 @@ void ZUKVMainWindow::initBatchAndFile()
     m_linkWatch->setLooperStarted([this] { return m_looperStarted; });
     m_linkWatch->setVersionTypeHandler([this] {
         if (m_pages[PageFW]) m_pages[PageFW]->updateGNCVerType();
+#if defined(KV_HAVE_BASIC)
+        if (auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic])) basic->updateFCModel();
+#endif
 #if defined(KV_HAVE_DEV_PARA)
         if (auto* dev = qobject_cast<ZuDevParaPageForm*>(m_pages[PageDevPara])) dev->updateFCModel();
 #endif
@@ -782,6 +798,14 @@ void ZUKVMainWindow::initBatchAndFile()
     m_paraFile->setSyncThread(m_sync.get());
 #if defined(KV_HAVE_VERSION_PAGE)
     m_paraFile->setVersionPage(qobject_cast<GNCVerInfoPageForm*>(m_pages[PageInfo]));
+#endif
+#if defined(KV_HAVE_BASIC)
+    if (auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic])) {
+        m_paraFile->setPart(ZuParaFileExchange::PartBasic,
+            { basic, [basic] { return basic->importMsg(); }, [basic](bool flag) { basic->importFlag = flag; } });
+        for (ZuParaPageKit* kit : basic->kits())
+            m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
+    }
 #endif
 #if defined(KV_HAVE_MR_PARA)
     if (auto* mr = qobject_cast<MRParaCfgPageForm*>(m_pages[PageMR])) {
@@ -853,4 +877,9 @@ void ZUKVMainWindow::onImportFromFileClicked(bool importFlag)
 void ZUKVMainWindow::onUpdateGNCVerType()
 {
     m_linkWatch->onUpdateGNCVerType();
+}
+
+void ZUKVMainWindow::onUploadTelcCycle(int period)
+{
+    m_telemetryCycle = period;
 }

@@ -107,6 +107,7 @@ public:
     // The loop thread ended by itself (no usable link configuration): opens are refused with a reason.
     bool isLoopEnded() const { return m_loopEnded; }
     QString noLinkReason() const;
+    int telemetryCycle() const { return m_telemetryCycle; }
 
     void retranslate();
     void retranslatePageList();
@@ -153,6 +154,8 @@ public slots:
     void onExportToFileClicked();
     void onImportFromFileClicked(bool importFlag = true);
     void onUpdateGNCVerType();
+    // The link page's telemetry period, kept for later use.
+    void onUploadTelcCycle(int period);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -222,6 +225,7 @@ private:
     QLabel* m_progressMessage = nullptr;
 
     ZuKvCommCfgDialog* m_linkDialog = nullptr;
+    int m_telemetryCycle = 0;
     MsgLooper* m_looper = nullptr;
     ZUProtocolBase* m_protocol = nullptr;
     ZUFcsProtocolBase* m_fcsProtocol = nullptr;

@@ -2,6 +2,7 @@
 // Pages of the kit tests: a registry-road page on the real MRAttitudeCtrlPara structure, and
 // the factories of the pages that pass the conformance test.
 #include "paraconformance.h"
+#include "payloadparaform.h"
 #include "vibanalyzeform.h"
 #include "zucontrols.h"
 #include "zukeldroinstance.h"
@@ -101,6 +102,25 @@ public:
     ZuParaPageKit* kit;
 };
 
+// The payload page on a model-5 controller with firmware 2.19.0 (both groups active).
+inline QWidget* payloadPage(const QString& kv, int type)
+{
+    prepareRegistry(type);
+    auto* page = new PayloadParaForm(nullptr, nullptr, kv);
+    page->setProtocol(protocolOf(type));
+    const tVer before = *ZuKeldroInstance::instance()->getGNCVer();
+    const tVer model5 { quint8(40 + type), 2, 19, 0 };
+    ZuKeldroInstance::instance()->setGNCVer(&model5);
+    page->updateGNCVerType();
+    ZuKeldroInstance::instance()->setGNCVer(&before);
+    return page;
+}
+
+inline ZuParaPageKit* payloadKit(QWidget* w)
+{
+    return static_cast<PayloadParaForm*>(w)->kit();
+}
+
 inline QList<PageUnderTest> conformancePages()
 {
     return {
@@ -118,6 +138,9 @@ inline QList<PageUnderTest> conformancePages()
                 return static_cast<QWidget*>(page);
             },
             [](QWidget* w) { return static_cast<VIBAnalyzeForm*>(w)->kit(); } },
+        { "PayloadParaForm/MR", 1, payloadPage, payloadKit },
+        { "PayloadParaForm/FW", 2, payloadPage, payloadKit },
+        { "PayloadParaForm/QP", 3, payloadPage, payloadKit },
         { "AttitudeTestPage/MR", 1,
             [](const QString& kv, int type) {
                 prepareRegistry(type);

@@ -247,6 +247,11 @@ private slots:
                                      << "-40000" << 32768.0 << -32767.0;
         QTest::newRow("u8 scaled x10") << int(ZuWire::U8) << 10.0 << false << true << "300"
                                        << "0" << 2550.0 << 0.0;
+        // Two decimals: the wire limits go inward to what the box shows.
+        QTest::newRow("u16 ms as s") << int(ZuWire::U16) << 0.001 << false << false << "100"
+                                     << "0" << 65.53 << 0.0;
+        QTest::newRow("i16 x0.001 min") << int(ZuWire::I16) << 0.001 << false << false << "10"
+                                        << "-100" << 10.0 << -32.76;
         QTest::newRow("within range") << int(ZuWire::U8) << 1.0 << true << false << "200"
                                       << "5" << 200.0 << 5.0;
     }

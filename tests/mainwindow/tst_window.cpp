@@ -191,7 +191,7 @@ void TestWindow::pageList()
         QVERIFY(window->pageStack()->indexOf(telemetry) < 0);
     }
     // A page that does not exist yet says so instead of pretending to work.
-    auto* pending = qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageBasic));
+    auto* pending = qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageAdvanced));
     QVERIFY(pending);
     QCOMPARE(pending->messageLabel()->text(), QStringLiteral("MsgPageNotAvailable"));
     // No entry opens an empty area: a container shows child pages, or the entry is a placeholder.

@@ -240,6 +240,13 @@ void holdRangeToWire(ZuParaField& f)
         f.intCfg.MIN = int(qBound(std::ceil(lo), double(f.intCfg.MIN), std::floor(hi)));
         return;
     }
+    // The box rounds its limits to its decimals: the wire's limits go inward to the nearest
+    // value the box shows (65.535 s of a u16 in ms is 65.53 at two decimals, not 65.54).
+    const int decimals = f.scaleRange ? ZUPrivateWidget::scaledDecimals(f.doubleCfg.Precision, int(std::fabs(f.factor)))
+                                      : f.doubleCfg.Precision;
+    const double unit = std::pow(10.0, qBound(0, decimals, 12));
+    hi = std::floor(hi * unit + 1e-6) / unit;
+    lo = std::ceil(lo * unit - 1e-6) / unit;
     const double scale = f.scaleRange ? std::fabs(f.factor) : 1;
     f.doubleCfg.MAX = float(qBound(lo / scale, double(f.doubleCfg.MAX), hi / scale));
     f.doubleCfg.MIN = float(qBound(lo / scale, double(f.doubleCfg.MIN), hi / scale));

@@ -1,0 +1,119 @@
+#include "basiccfgpageform.h"
+
+#include "payloadparaform.h"
+#include "zupendingpageform.h"
+
+#include "msglooper.h"
+
+#include <QListWidget>
+
+namespace {
+constexpr const char* kContext = "BasicCfgPageForm";
+
+// Batch cells, export, import, retranslation and version orders of the rows.
+struct RowOrders {
+    int batch, exported, imported, retranslated, version;
+};
+constexpr RowOrders kOrders[BasicCfgPageForm::RowCount] = {
+    { 0, 3, 1, 0, 3 }, // installation
+    { 4, 1, 4, 3, 2 }, // control assignment
+    { -1, -1, -1, 5, -1 }, // ESC calibration
+    { 1, 0, 0, 1, 0 }, // basic flight profile
+    { 2, 5, 3, 2, 5 }, // remote control
+    { 3, 4, 2, 4, 1 }, // peripherals
+    { -1, -1, -1, 6, -1 }, // link
+    { 7, 8, 8, 9, 4 }, // motor monitor
+    { 5, 6, 6, 7, 6 }, // payload
+    { 6, 7, 7, 8, 7 }, // game pad
+};
+} // namespace
+
+BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value, StandIn standIn)
+    : ZuContainerPage(parent, looper, kContext, ZuNavigator::guideList("listWidget_BasicGuideII", QPoint(80, 0)))
+    , m_standIn(std::move(standIn))
+    , m_value(value)
+{
+    registerTelemetryMetaTypes();
+    setStyleSheet(QString());
+    setWindowTitle(tr("MsgBasicConfigForm"));
+    children().list()->setMaximumWidth(80);
+    ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
+    if (protocol) setVehicleType(protocol->getProtocolType());
+    const int type = vehicleType();
+
+    // Every row states its batch cell, its orders and its import title; rows of pages the
+    // program does not have yet hold the "not available" page.
+    auto row = [](Row r, const char* listKey, const char* importKey = nullptr) {
+        ZuChildDesc d(listKey, importKey);
+        const RowOrders& o = kOrders[r];
+        if (o.batch >= 0) d.at(ZuChildDesc::BatchOrder, o.batch);
+        if (o.exported >= 0) d.at(ZuChildDesc::ExportOrder, o.exported);
+        if (o.imported >= 0) d.at(ZuChildDesc::ImportOrder, o.imported);
+        d.at(ZuChildDesc::RetranslateOrder, o.retranslated);
+        if (o.version >= 0) d.at(ZuChildDesc::VersionOrder, o.version).forwardVersion();
+        return d;
+    };
+    placePending(RowInstall,
+        row(RowInstall, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnInstallGuide"),
+            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgInstallGuide")));
+    // The assignment containers name themselves in their import messages.
+    placePending(
+        RowAssign, row(RowAssign, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCtrl")).importFormat("  %2;"));
+    if (type == 1) placePending(RowEsc, row(RowEsc, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnESCAdjustment")));
+    placePending(RowBasicFeature,
+        row(RowBasicFeature, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicParaFlight"),
+            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgBasicFeature"))
+            .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicFeature")));
+    placePending(RowYokeMode,
+        row(RowYokeMode, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnYokeModePara"),
+            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgYokeMode")));
+    placePending(RowExtPref,
+        row(RowExtPref, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCamera"),
+            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgExtPrefPara"))
+            .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnExtPrefPara")));
+    placePending(RowComLink, row(RowComLink, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnComLinkConfig")));
+    placePending(RowMonitor,
+        row(RowMonitor, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnDetectedMotor"),
+            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgDetectedMotor")));
+    place<PayloadParaForm>(RowPayload,
+        row(RowPayload, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnPayloadConfig"),
+            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgPayloadConfig")));
+    if (type == 3)
+        placePending(RowXBox,
+            row(RowXBox, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnXBOXConfig"),
+                QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgXBOXConfig"))
+                .batchWhen([this] { return isGNCVerAtLeast(2, 15, 5); }));
+    children().setCurrent(0);
+}
+
+void BasicCfgPageForm::placePending(Row row, const ZuChildDesc& desc)
+{
+    const int before = int(children().pages().size());
+    if (!(m_standIn && m_standIn(*this, row, desc))) {
+        ZuChildDesc pending = desc;
+        pending.noProtocol().noHandler().notExported().notImported();
+        adopt(pending, new ZuPendingPageForm(this, looper(), desc.listKey));
+    }
+    if (int(children().pages().size()) > before) m_pages[row] = children().pages().back().page;
+}
+
+QListWidgetItem* BasicCfgPageForm::rowEntry(Row row) const
+{
+    const int index = m_pages[row] ? children().indexOf(m_pages[row]) : -1;
+    return index >= 0 ? children().list()->item(index) : nullptr;
+}
+
+bool BasicCfgPageForm::startTaskStep(bool isDownload, int step)
+{
+    const int type = vehicleType();
+    if (type < 1 || type > 3) return false;
+    return ZuContainerPage::startTaskStep(isDownload, step);
+}
+
+void BasicCfgPageForm::updateFCModel()
+{
+    setGNCVer(*ZuKeldroInstance::instance()->getGNCVer());
+    children().updateGNCVerType();
+    setChildHidden(m_pages[RowPayload], !isGNCModel5(gncVer().firmwareType));
+    if (m_pages[RowXBox]) setChildHidden(m_pages[RowXBox], !(vehicleType() == 3 && isGNCVerAtLeast(2, 15, 5)));
+}

@@ -1,0 +1,175 @@
+#include "payloadparaform.h"
+
+#include "ui_payloadparaform.h"
+
+namespace {
+
+const char kContext[] = "PayloadParaForm";
+
+bool isModel5(const tVer& v)
+{
+    return zuversion::isModel5(v.firmwareType);
+}
+
+// Until the firmware is known the camera setup is one batch step; then only on model 5.
+bool setupInBatch(int, const tVer& v)
+{
+    return v.firmwareType == zuversion::kUnknownType || isModel5(v);
+}
+
+bool captureShown(int, const tVer& v)
+{
+    return isModel5(v) && zuversion::atLeast(v, 2, 15, 0);
+}
+
+// Positions travel in millimetres and show in metres; angles in degrees as they are.
+ZuParaField position(int offset, const char* box, const char* caption, const char* range, const char* cfg)
+{
+    return ZuParaField(offset, ZuWire::I32).shown(box, caption, range).scaled(0.001).config(cfg, "CameraSetupPara");
+}
+
+ZuParaField angle(int offset, const char* box, const char* caption, const char* range, const char* cfg)
+{
+    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, "CameraSetupPara");
+}
+
+} // namespace
+
+PayloadParaForm::PayloadParaForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , ui(new Ui::PayloadParaForm)
+    , m_setupTip(this, QStringLiteral(":/resources/basic_payload_camerasetuppara_%1.html"), 400, 20, 350)
+    , m_captureTip(this, QStringLiteral(":/resources/basic_payload_cameracappara_%1.html"), 400, 250, 250)
+{
+    ui->setupUi(this);
+    ui->btn_CSPParaDownload->setDownUpStyle(true);
+    ui->btn_CSPParaUpload->setDownUpStyle(false);
+    ui->btn_CCPParaDownload->setDownUpStyle(true);
+    ui->btn_CCPParaUpload->setDownUpStyle(false);
+    ui->groupBox_CCPPara->hide();
+
+    const ZuParaStruct setup
+        = ZuParaStruct::of("CameraSetupPosPara", CameraSetupGroup)
+              .title(QT_TRANSLATE_NOOP("PayloadParaForm", "MsgCameraSetupPara"))
+              .with({
+                  position(0, "doubleSpinBox_CSPPosXValue", "label_CSPPosX", "label_CSPPosXRange", "PosX"),
+                  position(4, "doubleSpinBox_CSPPosYValue", "label_CSPPosY", "label_CSPPosYRange", "PosY"),
+                  position(8, "doubleSpinBox_CSPPosZValue", "label_CSPPosZ", "label_CSPPosZRange", "PosZ"),
+                  angle(12, "doubleSpinBox_CSPPitch", "label_CSPPitch", "label_CSPPitchRange", "Pitch"),
+                  angle(16, "doubleSpinBox_CSPRoll", "label_CSPRoll", "label_CSPRollRange", "Roll"),
+                  angle(20, "doubleSpinBox_CSPYaw", "label_CSPYaw", "label_CSPYawRange", "Yaw"),
+              });
+    // Only the minimum shutter time is shown; bytes 2 to 5 travel as the registry holds them.
+    const ZuParaStruct capture = ZuParaStruct::of("CapPara2", CaptureGroup)
+                                     .title(QT_TRANSLATE_NOOP("PayloadParaForm", "MsgCameraCapPara"))
+                                     .with({ ZuParaField(0, ZuWire::U16)
+                                                 .shown("doubleSpinBox_CCPMinCapIntervalValue",
+                                                     "label_CCPMinCapInterval", "label_CCPMinCapIntervalRange")
+                                                 .scaled(0.001)
+                                                 .config("MinShutterTime", "CameraCapPara2") });
+
+    ZuTransferLog setupLog;
+    setupLog.downloadRequest = "Download Assign Camera Setup parameter[%s]";
+    setupLog.downloadOk = "Sucess to download Camera Setup Parameter Info[%s]";
+    setupLog.downloadFailed = "Failed to download Camera Setup Parameter Info[%s]";
+    setupLog.downloadFailedLevel = ZuTransferLog::Debug;
+    setupLog.uploadRequest = "Upload Assign Camera Setup parameter[%s][%s]";
+    setupLog.uploadResult = "%s to upload Assign Camera setup parameter [%s]";
+    ZuTransferLog captureLog;
+    captureLog.downloadRequest = "Download Assign Camera CapPara2 parameter[%s]";
+    captureLog.downloadOk = "Sucess to download Camera CapPara2 Parameter Info[%s]";
+    captureLog.downloadFailed = "Failed to download Camera CapPara2 Parameter Info[%s]";
+    captureLog.downloadFailedLevel = ZuTransferLog::Debug;
+    captureLog.uploadRequest = "Upload Camera CapPara2 parameter[%s][%s]";
+    captureLog.uploadResult = "%s to upload Camera CapPara2 parameter [%s]";
+
+    ZuTransferOptions options;
+    options.queueSlots = 15;
+    ZuTransferOptions setupOptions = options;
+    setupOptions.refusedTextKey = QT_TRANSLATE_NOOP("PayloadParaForm", "MsgUploadingCameraSetupParaFailed");
+    ZuTransferOptions captureOptions = options;
+    captureOptions.refusedTextKey = QT_TRANSLATE_NOOP("PayloadParaForm", "MsgUploadingCameraCapPara2Failed");
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TRANSLATE_NOOP("PayloadParaForm", "MsgPayloadParaForm");
+    desc.configElement = "PayloadParaForm";
+    desc.structs = { setup, capture };
+    desc.groups = {
+        ZuParaGroup { "groupBox_CSPCtrlPara", QT_TRANSLATE_NOOP("PayloadParaForm", "GpbCameraSetupPara"),
+            "label_CSPRxDataIcon", "btn_CSPParaDownload", "btn_CSPParaUpload", { CameraSetup } }
+            .transfer(setupOptions)
+            .logs(setupLog),
+        ZuParaGroup { "groupBox_CCPPara", QT_TRANSLATE_NOOP("PayloadParaForm", "GpbCameraCapPara"),
+            "label_CCPParaRxDataIcon", "btn_CCPParaDownload", "btn_CCPParaUpload", { Capture } }
+            .transfer(captureOptions)
+            .logs(captureLog)
+            .activeWhen(captureShown),
+    };
+    const std::vector<ZuBatchStep> steps
+        = { ZuBatchStep::ofGroup(CameraSetupGroup).activeWhen(setupInBatch), ZuBatchStep::ofGroup(CaptureGroup) };
+    desc.downloadSteps = steps;
+    desc.uploadSteps = steps;
+    desc.options = options;
+
+    buildKit(desc, kvconfigFile);
+    addCaption("label_CSPPosX", QT_TRANSLATE_NOOP("PayloadParaForm", "LabPosXFont"));
+    addCaption("label_CSPPosY", QT_TRANSLATE_NOOP("PayloadParaForm", "LabPosYRight"));
+    addCaption("label_CSPPosZ", QT_TRANSLATE_NOOP("PayloadParaForm", "LabPosZDown"));
+    addCaption("label_CSPYaw", QT_TRANSLATE_NOOP("PayloadParaForm", "LabYaw"));
+    addCaption("label_CSPPitch", QT_TRANSLATE_NOOP("PayloadParaForm", "LabPitch"));
+    addCaption("label_CSPRoll", QT_TRANSLATE_NOOP("PayloadParaForm", "LabRoll"));
+    addCaption("label_CCPMinCapInterval", QT_TRANSLATE_NOOP("PayloadParaForm", "LabMinShutterTime"));
+    addHelpTip(&m_setupTip, ui->btnCSPParaTip);
+    addHelpTip(&m_captureTip, ui->btnCCPParaTip);
+}
+
+PayloadParaForm::~PayloadParaForm()
+{
+    delete ui;
+}
+
+bool PayloadParaForm::applyCameraSetupPosPara(const uchar* data, int len, bool apply)
+{
+    return kit()->apply(CameraSetup, data, len, apply);
+}
+
+bool PayloadParaForm::applyCapPara2(const uchar* data, int len, bool apply)
+{
+    return kit()->apply(Capture, data, len, apply);
+}
+
+void PayloadParaForm::on_btn_CSPParaDownload_clicked()
+{
+    kit()->startDownload(CameraSetupGroup);
+}
+
+void PayloadParaForm::on_btn_CSPParaUpload_clicked()
+{
+    kit()->startUpload(CameraSetupGroup);
+}
+
+void PayloadParaForm::on_btn_CCPParaDownload_clicked()
+{
+    kit()->startDownload(CaptureGroup);
+}
+
+void PayloadParaForm::on_btn_CCPParaUpload_clicked()
+{
+    kit()->startUpload(CaptureGroup);
+}
+
+void PayloadParaForm::retranslatePage()
+{
+    setWindowTitle(tr("MsgPayloadParaForm"));
+}
+
+void PayloadParaForm::on_btnCSPParaTip_clicked()
+{
+    m_setupTip.toggle(ui->btnCSPParaTip, false);
+}
+
+void PayloadParaForm::on_btnCCPParaTip_clicked()
+{
+    m_captureTip.toggle(ui->btnCCPParaTip, false);
+}

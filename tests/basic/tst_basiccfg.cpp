@@ -1,0 +1,316 @@
+// The basic-configuration container: its rows per vehicle type, the batch cells, the version
+// notices, export and import orders, with stand-in pages that record what reaches them.
+#include "basiccfgpageform.h"
+#include "kvtest.h"
+#include "msglooper.h"
+#include "payloadparaform.h"
+#include "zupendingpageform.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+struct Loop {
+    explicit Loop(int type)
+    {
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+    }
+    ~Loop() { delete looper.protocol(); }
+    MsgLooper looper;
+};
+
+// What the stand-ins saw, in order.
+struct Log {
+    QStringList events;
+};
+
+// A batch page with a given step count per row, recording steps, exports and imports.
+class StandInPage : public ZUPrivateWidget, public DownUpTaskItem {
+    Q_OBJECT
+public:
+    StandInPage(QWidget* parent, MsgLooper* looper, QString name, int steps, bool importOk, Log* log)
+        : ZUPrivateWidget(parent, looper)
+        , m_name(std::move(name))
+        , m_steps(steps)
+        , m_importOk(importOk)
+        , m_log(log)
+    {
+    }
+    int taskStepCount(bool) override { return m_steps; }
+    bool startTaskStep(bool, int step) override
+    {
+        m_log->events << QStringLiteral("%1:%2").arg(m_name).arg(step);
+        return true;
+    }
+    bool saveParaToFile(QJsonObject&) override
+    {
+        m_log->events << QStringLiteral("export %1").arg(m_name);
+        return true;
+    }
+    bool loadParaFromFile(QJsonObject, bool) override
+    {
+        m_log->events << QStringLiteral("import %1").arg(m_name);
+        return m_importOk;
+    }
+    void updateGNCVerType() override { m_log->events << QStringLiteral("version %1").arg(m_name); }
+    void clearImportState() { m_log->events << QStringLiteral("clear %1").arg(m_name); }
+    void markImportMissing() { m_log->events << QStringLiteral("missing %1").arg(m_name); }
+    QString importMessage() const { return QStringLiteral("msg-%1").arg(m_name); }
+
+private:
+    QString m_name;
+    int m_steps;
+    bool m_importOk;
+    Log* m_log;
+};
+
+// An assignment container stand-in: no import-state pair, its own import message.
+class StandInContainer : public ZUPrivateWidget, public DownUpTaskItem {
+    Q_OBJECT
+public:
+    StandInContainer(QWidget* parent, MsgLooper* looper, Log* log)
+        : ZUPrivateWidget(parent, looper)
+        , m_log(log)
+    {
+    }
+    int taskStepCount(bool) override { return 4; }
+    bool startTaskStep(bool, int step) override
+    {
+        m_log->events << QStringLiteral("assign:%1").arg(step);
+        return true;
+    }
+    bool loadParaFromFile(QJsonObject, bool) override { return false; }
+    QString importMsg() const { return QStringLiteral("MsgAssign"); }
+
+private:
+    Log* m_log;
+};
+
+const char* const kNames[BasicCfgPageForm::RowCount]
+    = { "install", "assign", "esc", "basic", "yoke", "ext", "link", "monitor", "payload", "xbox" };
+
+// Stand-ins on every batch row: steps 2, 3, 1, 0, 4 (assignment), 2, 1 (game pad), 1.
+BasicCfgPageForm::StandIn standIns(Log* log, QList<int> failingImports = {})
+{
+    return [log, failingImports](BasicCfgPageForm& form, BasicCfgPageForm::Row row, const ZuChildDesc& desc) {
+        static const int steps[BasicCfgPageForm::RowCount] = { 2, 4, 0, 3, 1, 0, 0, 1, 2, 1 };
+        if (row == BasicCfgPageForm::RowEsc || row == BasicCfgPageForm::RowComLink) return false;
+        if (row == BasicCfgPageForm::RowAssign) {
+            form.adoptStandIn(desc, new StandInContainer(&form, form.looper(), log));
+            return true;
+        }
+        form.adoptStandIn(desc,
+            new StandInPage(
+                &form, form.looper(), QLatin1String(kNames[row]), steps[row], !failingImports.contains(int(row)), log));
+        return true;
+    };
+}
+
+void setVersion(quint8 type, quint8 major, quint8 minor, quint8 patch)
+{
+    const tVer v { type, major, minor, patch };
+    ZuKeldroInstance::instance()->setGNCVer(&v);
+}
+
+QStringList entryTexts(const BasicCfgPageForm& form)
+{
+    QStringList texts;
+    for (int i = 0; i < form.children().list()->count(); ++i)
+        texts << form.children().list()->item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+class tst_BasicCfg : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setVersion(0, 0, 0, 0); }
+
+    void pagesPerVehicleType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList common { "BtnInstallGuide", "BtnAssignCtrl" };
+        const QStringList rest { "BtnBasicFeature", "BtnYokeModePara", "BtnExtPrefPara", "BtnComLinkConfig",
+            "BtnDetectedMotor", "BtnPayloadConfig" };
+        QTest::newRow("mr") << 1 << common + QStringList { "BtnESCAdjustment" } + rest;
+        QTest::newRow("fw") << 2 << common + rest;
+        QTest::newRow("qp") << 3 << common + rest + QStringList { "BtnXBOXConfig" };
+        QTest::newRow("none") << 0 << common + rest;
+    }
+    void pagesPerVehicleType()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, entries);
+        Loop loop(type);
+        BasicCfgPageForm form(nullptr, &loop.looper, 7);
+        QCOMPARE(form.objectName(), QStringLiteral("BasicCfgPageForm"));
+        QCOMPARE(form.size(), QSize(900, 600));
+        QCOMPARE(form.children().list()->objectName(), QStringLiteral("listWidget_BasicGuideII"));
+        QCOMPARE(form.value(), 7);
+        QCOMPARE(form.rowEntry(BasicCfgPageForm::RowBasicFeature)->text(), QStringLiteral("BtnBasicParaFlight"));
+        form.retranslate();
+        QCOMPARE(entryTexts(form), entries);
+        QCOMPARE(form.children().stack()->count(), entries.size());
+        // Rows of pages still to come hold the placeholder: no batch step, export or import.
+        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.rowPage(BasicCfgPageForm::RowInstall)));
+        QCOMPARE(form.rowPage(BasicCfgPageForm::RowEsc) != nullptr, type == 1);
+        QCOMPARE(form.rowPage(BasicCfgPageForm::RowXBox) != nullptr, type == 3);
+        auto* payload = qobject_cast<PayloadParaForm*>(form.rowPage(BasicCfgPageForm::RowPayload));
+        QVERIFY(payload);
+        QCOMPARE(payload->vehicleType(), type);
+        setVersion(41, 2, 15, 5);
+        form.updateFCModel();
+        // Only the payload page takes steps: camera setup and capture on model 5 from 2.15.0.
+        QCOMPARE(form.taskStepCount(true), 2);
+        QCOMPARE(form.startTaskStep(true, 1), type >= 1 && type <= 3);
+        QVERIFY(!form.startTaskStep(true, 2));
+        QJsonObject json;
+        QVERIFY(form.saveParaToFile(json));
+        // A file without the payload's structures: only the payload page fails.
+        QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
+        QCOMPARE(form.importMsg(), QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage());
+        QVERIFY(!payload->importMessage().isEmpty());
+
+        form.show();
+        QTest::qWait(20);
+        const QImage shot = form.grab().toImage();
+        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+        QVERIFY(shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/basic-container-%1.png").arg(type)));
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 4)
+            for (int x = 0; x < shot.width(); x += 4)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY(colours.size() > 4);
+    }
+
+    // Cells 2, 3, 1, 0, 4, 2, 0, 1 (game pad below 2.15.5): 13 steps in the cells' order.
+    void stepsRouteByCell()
+    {
+        Loop loop(3);
+        Log log;
+        BasicCfgPageForm form(nullptr, &loop.looper, 0, standIns(&log));
+        setVersion(41, 2, 15, 4);
+        form.updateFCModel();
+        QCOMPARE(form.taskStepCount(true), 13);
+        log.events.clear();
+        for (int step = 0; step < 13; ++step)
+            QVERIFY(form.startTaskStep(true, step));
+        QVERIFY(!form.startTaskStep(true, 13));
+        QVERIFY(!form.startTaskStep(true, -1));
+        QCOMPARE(log.events,
+            QStringList({ "install:0", "install:1", "basic:0", "basic:1", "basic:2", "yoke:0", "assign:0", "assign:1",
+                "assign:2", "assign:3", "payload:0", "payload:1", "monitor:0" }));
+        // Global step 5 is the remote control's step 0, step 6 the assignment's step 0.
+        log.events.clear();
+        form.startTaskStep(false, 5);
+        form.startTaskStep(false, 6);
+        QCOMPARE(log.events, QStringList({ "yoke:0", "assign:0" }));
+    }
+
+    void gamePadFromFirmware_data()
+    {
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("2.15.4") << 4 << false;
+        QTest::newRow("2.15.5") << 5 << true;
+    }
+    void gamePadFromFirmware()
+    {
+        QFETCH(int, patch);
+        QFETCH(bool, shown);
+        Loop loop(3);
+        Log log;
+        BasicCfgPageForm form(nullptr, &loop.looper, 0, standIns(&log));
+        setVersion(41, 2, 15, quint8(patch));
+        form.updateFCModel();
+        QListWidgetItem* entry = form.rowEntry(BasicCfgPageForm::RowXBox);
+        QVERIFY(entry);
+        QCOMPARE(entry->isHidden(), !shown);
+        QCOMPARE(form.taskStepCount(true), shown ? 14 : 13);
+        log.events.clear();
+        QVERIFY(form.startTaskStep(true, 12));
+        QCOMPARE(log.events, QStringList { shown ? "xbox:0" : "monitor:0" });
+        // Hidden or not, the row is its page's stack index.
+        form.children().list()->setCurrentItem(form.rowEntry(BasicCfgPageForm::RowMonitor));
+        QCOMPARE(form.children().stack()->currentWidget(), form.rowPage(BasicCfgPageForm::RowMonitor));
+        QCOMPARE(form.children().list()->row(entry),
+            form.children().stack()->indexOf(form.rowPage(BasicCfgPageForm::RowXBox)));
+    }
+
+    void payloadEntryByModel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("model 5 mr") << 1 << 41 << true;
+        QTest::newRow("model 5 qp") << 3 << 43 << true;
+        QTest::newRow("model 4") << 1 << 47 << false;
+        QTest::newRow("unknown") << 2 << 0 << false;
+    }
+    void payloadEntryByModel()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(bool, shown);
+        Loop loop(type);
+        BasicCfgPageForm form(nullptr, &loop.looper);
+        form.children().list()->setCurrentItem(form.rowEntry(BasicCfgPageForm::RowMonitor));
+        setVersion(quint8(code), 2, 15, 0);
+        form.updateFCModel();
+        QCOMPARE(form.rowEntry(BasicCfgPageForm::RowPayload)->isHidden(), !shown);
+        form.children().list()->setCurrentItem(form.rowEntry(BasicCfgPageForm::RowPayload));
+        QCOMPARE(form.children().stack()->currentWidget(), form.rowPage(BasicCfgPageForm::RowPayload));
+    }
+
+    // A vehicle type outside 1 to 3 refuses every step, counted or not.
+    void unknownVehicleRefusesSteps()
+    {
+        Loop loop(0);
+        Log log;
+        BasicCfgPageForm form(nullptr, &loop.looper, 0, standIns(&log));
+        QCOMPARE(form.taskStepCount(true), 13);
+        log.events.clear();
+        for (int step = 0; step < 13; ++step)
+            QVERIFY(!form.startTaskStep(true, step));
+        QVERIFY(log.events.isEmpty());
+    }
+
+    void versionExportImportOrders()
+    {
+        Loop loop(3);
+        Log log;
+        BasicCfgPageForm form(
+            nullptr, &loop.looper, 0, standIns(&log, { BasicCfgPageForm::RowPayload, BasicCfgPageForm::RowInstall }));
+        log.events.clear();
+        setVersion(41, 2, 15, 5);
+        form.updateFCModel();
+        QCOMPARE(log.events,
+            QStringList({ "version basic", "version ext", "version install", "version monitor", "version yoke",
+                "version payload", "version xbox" }));
+
+        log.events.clear();
+        QJsonObject json;
+        QVERIFY(form.saveParaToFile(json));
+        QCOMPARE(log.events,
+            QStringList({ "export basic", "export install", "export ext", "export yoke", "export payload",
+                "export xbox", "export monitor" }));
+
+        log.events.clear();
+        QVERIFY(!form.loadParaFromFile(json, true));
+        QCOMPARE(log.events,
+            QStringList({ "clear basic", "import basic", "clear install", "import install", "missing install",
+                "clear ext", "import ext", "clear yoke", "import yoke", "clear payload", "import payload",
+                "missing payload", "clear xbox", "import xbox", "clear monitor", "import monitor" }));
+        QCOMPARE(form.importMsg(),
+            QStringLiteral("  MsgInstallGuide;  msg-install  MsgAssign;  MsgPayloadConfig;  msg-payload"));
+    }
+};
+
+KV_TEST(tst_BasicCfg)
+#include "tst_basiccfg.moc"

@@ -1,0 +1,143 @@
+// The basic-configuration container inside the main window: built for the vehicle type, a batch
+// participant, told of firmware versions, relaying the link page's telemetry period.
+#include "mainwindowtest.h"
+
+#include "../gncsim/simtestsupport.h"
+#include "basiccfgpageform.h"
+#include "gncsimulator.h"
+#include "kvtest.h"
+#include "paracatalogue.h"
+#include "payloadparaform.h"
+#include "zucustommessagebox.h"
+#include "zudownupalltask.h"
+#include "zukeldroinstance.h"
+#include "zukvmainwindow.h"
+#include "zupendingpageform.h"
+
+#include <QUdpSocket>
+
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+class TestBasicWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+
+private slots:
+    void initTestCase()
+    {
+        mwtest::initResources();
+        mwtest::isolateSettings();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        QUdpSocket a, b;
+        QVERIFY(a.bind(QHostAddress(QHostAddress::LocalHost), 0) && b.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(a.localPort(), b.localPort())));
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+    }
+    void cleanupTestCase()
+    {
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        ZuCustomMessageBox::setAutoAnswer({});
+        QDir::setCurrent(m_previousDir);
+    }
+
+    void basicContainerInTheWindow_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("MR") << 1 << 9;
+        QTest::newRow("FW") << 2 << 8;
+        QTest::newRow("QP") << 3 << 9;
+    }
+    void basicContainerInTheWindow()
+    {
+        QFETCH(int, vehicleType);
+        QFETCH(int, rows);
+        ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        ZUKVMainWindow w;
+        auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+        QVERIFY(basic);
+        QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotBasic), static_cast<DownUpTaskItem*>(basic));
+        QCOMPARE(basic->vehicleType(), vehicleType);
+        QCOMPARE(basic->children().stack()->count(), rows);
+        QVERIFY(qobject_cast<ZuPendingPageForm*>(basic->rowPage(BasicCfgPageForm::RowInstall)));
+
+        // The version hand-over reaches the container: a model-5 controller shows the payload.
+        QListWidgetItem* payload = basic->rowEntry(BasicCfgPageForm::RowPayload);
+        const tVer model5 { quint8(40 + vehicleType), 2, 15, 5 };
+        ZuKeldroInstance::instance()->setGNCVer(&model5);
+        w.onUpdateGNCVerType();
+        QVERIFY(!payload->isHidden());
+        const tVer model4 { quint8(46 + vehicleType), 2, 15, 5 };
+        ZuKeldroInstance::instance()->setGNCVer(&model4);
+        w.onUpdateGNCVerType();
+        QVERIFY(payload->isHidden());
+
+        emit basic->sigUploadTelcCycle(20);
+        QCOMPARE(w.telemetryCycle(), 20);
+    }
+
+    // On a model-5 controller the window's download-all runs the container's payload steps,
+    // and upload-all writes back what the page holds.
+    void downloadAndUploadAllRunThePayload()
+    {
+        const std::string setupKey = std::string(zucat::kKeyPrefix) + "CameraSetupPosPara";
+        const std::string captureKey = std::string(zucat::kKeyPrefix) + "CapPara2";
+        gncsim::Config c = gncsim::defaultConfig(1);
+        c.listenPort = 0;
+        c.peerPort = simtest::freeUdpPort();
+        c.telemetryPeriodMs = 100;
+        c.firmwareCode = 41;
+        gncsim::Simulator sim(c);
+        QVERIFY(sim.start());
+        QByteArray setup(24, '\0');
+        setup[0] = char(0x10);
+        setup[1] = char(0x27); // 10 m forward
+        QVERIFY(sim.setBlock(setupKey, setup));
+        QVERIFY(sim.setBlock(captureKey, QByteArray::fromHex("e80301020304")));
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
+        ZuKeldroInstance::instance()->setProtocolType(1);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        {
+            ZUKVMainWindow w;
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
+            QVERIFY(payload);
+            ZuDownUpAllTask* task = w.batchTask();
+            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
+            QVERIFY(ended.wait(20000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowPayload)->isHidden());
+            QCOMPARE(payload->kit()->pageCopy(0), setup);
+            QCOMPARE(payload->kit()->pageCopy(1), QByteArray::fromHex("e80301020304"));
+
+            payload->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_CCPMinCapIntervalValue"))->setValue(2);
+            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+            ended.clear();
+            w.uploadAllButton()->click();
+            QVERIFY(ended.wait(20000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QCOMPARE(sim.block(captureKey), QByteArray::fromHex("d00701020304"));
+            QCOMPARE(sim.block(setupKey), setup);
+        }
+        sim.stop();
+    }
+};
+
+KV_TEST(TestBasicWindow)
+#include "tst_window_basic.moc"
