@@ -526,6 +526,66 @@
         <source>MsgVIBSupp</source>
         <translation>Vibration suppression</translation>
     </message>
+    <message>
+        <source>BtnFWAttitudePara</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>BtnFWAirSpeedPara</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>BtnFWHeightPara</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>BtnFWLocationPara</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>BtnGimbalFollowMe</source>
+        <translation>Gimbal follow</translation>
+    </message>
+    <message>
+        <source>BtnTaxiingTakeOff</source>
+        <translation>Taxi take-off</translation>
+    </message>
+    <message>
+        <source>BtnTaxiingLand</source>
+        <translation>Taxi landing</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitude</source>
+        <translation>Fixed-wing attitude</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgFWLocation</source>
+        <translation>Fixed-wing position</translation>
+    </message>
+    <message>
+        <source>MsgFWGimbalFollowMe</source>
+        <translation>Fixed-wing gimbal follow</translation>
+    </message>
+    <message>
+        <source>MsgFWRunTakeOff</source>
+        <translation>Taxi take-off</translation>
+    </message>
+    <message>
+        <source>MsgFWRunLanding</source>
+        <translation>Taxi landing</translation>
+    </message>
+    <message>
+        <source>MsgFWParaConfigForm</source>
+        <translation>Fixed-wing parameters</translation>
+    </message>
 </context>
 <context>
     <name>GNCVerInfoPageForm</name>

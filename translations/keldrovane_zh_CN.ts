@@ -526,6 +526,66 @@
         <source>MsgVIBSupp</source>
         <translation>振动抑制</translation>
     </message>
+    <message>
+        <source>BtnFWAttitudePara</source>
+        <translation>姿态</translation>
+    </message>
+    <message>
+        <source>BtnFWAirSpeedPara</source>
+        <translation>空速</translation>
+    </message>
+    <message>
+        <source>BtnFWHeightPara</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>BtnFWLocationPara</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>BtnGimbalFollowMe</source>
+        <translation>云台跟随</translation>
+    </message>
+    <message>
+        <source>BtnTaxiingTakeOff</source>
+        <translation>滑跑起飞</translation>
+    </message>
+    <message>
+        <source>BtnTaxiingLand</source>
+        <translation>滑跑降落</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitude</source>
+        <translation>固定翼姿态</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>固定翼空速</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>固定翼高度</translation>
+    </message>
+    <message>
+        <source>MsgFWLocation</source>
+        <translation>固定翼位置</translation>
+    </message>
+    <message>
+        <source>MsgFWGimbalFollowMe</source>
+        <translation>固定翼云台跟随</translation>
+    </message>
+    <message>
+        <source>MsgFWRunTakeOff</source>
+        <translation>滑跑起飞</translation>
+    </message>
+    <message>
+        <source>MsgFWRunLanding</source>
+        <translation>滑跑降落</translation>
+    </message>
+    <message>
+        <source>MsgFWParaConfigForm</source>
+        <translation>固定翼参数配置</translation>
+    </message>
 </context>
 <context>
     <name>GNCVerInfoPageForm</name>

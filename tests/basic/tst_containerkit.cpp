@@ -348,6 +348,7 @@ private slots:
         StandInContainer c(nullptr);
         c.add(ZuChildDesc("First").retranslatedAs("Later"));
         c.add(ZuChildDesc("Second"));
+        c.add(ZuChildDesc("Plain").plainEntry());
         QListWidget* list = c.children().list();
         QCOMPARE(list->objectName(), QStringLiteral("listWidget_Test"));
         QCOMPARE(list->geometry(), QRect(0, 0, 80, 600));
@@ -363,6 +364,13 @@ private slots:
         QCOMPARE(item->data(Qt::TextAlignmentRole).toInt(), 132);
         QCOMPARE(item->sizeHint(), QSize(80, 80));
         QCOMPARE(item->font().family(), QString::fromUtf8("微软雅黑"));
+        // A plain entry keeps the list's own font and alignment, and the rest of the looks.
+        QListWidgetItem* plain = list->item(2);
+        QVERIFY(!plain->data(Qt::FontRole).isValid());
+        QVERIFY(!plain->data(Qt::TextAlignmentRole).isValid());
+        QCOMPARE(plain->sizeHint(), QSize(80, 80));
+        QCOMPARE(int(plain->flags()), 33);
+        QCOMPARE(plain->text(), QStringLiteral("Plain"));
         auto* holder = c.findChild<QWidget*>(QStringLiteral("horizontalLayoutWidget"));
         QVERIFY(holder);
         QCOMPARE(holder->geometry(), QRect(81, 1, 821, 601));

@@ -89,6 +89,8 @@ struct ZuChildDesc {
     ZuChildDesc& notImported();
     // Buttons navigator: the child's button.
     ZuChildDesc& button(const char* objectName);
+    // List navigator: the entry keeps the list's default font and alignment.
+    ZuChildDesc& plainEntry();
 
     const char* listKey;
     const char* importKey;
@@ -104,6 +106,7 @@ struct ZuChildDesc {
     bool handler = true;
     bool exported = true;
     bool imported = true;
+    bool plain = false;
 };
 
 // A child as the kit drives it; the operations a child does not have stay empty.
