@@ -1653,6 +1653,69 @@
     </message>
 </context>
 <context>
+    <name>FWAirSpeedForm</name>
+    <message>
+        <source>MsgFWAirSpeedForm</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>GpbAirSpeedPara</source>
+        <translation>Airspeed control</translation>
+    </message>
+    <message>
+        <source>LabThrResCoeff</source>
+        <translation>Throttle response</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabSSError</source>
+        <translation>Steady-state error</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecMeterPerSec</source>
+        <translation>%/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabTargetAirSpeed</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabCurrentAirSpeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Airspeed control parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWAirSpeedParaFailed</source>
+        <translation>The controller refused the airspeed parameters.</translation>
+    </message>
+</context>
+<context>
     <name>VIBAnalyzeForm</name>
     <message>
         <source>MsgVIBAnalyzeForm</source>

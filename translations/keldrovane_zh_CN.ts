@@ -1653,6 +1653,69 @@
     </message>
 </context>
 <context>
+    <name>FWAirSpeedForm</name>
+    <message>
+        <source>MsgFWAirSpeedForm</source>
+        <translation>固定翼空速</translation>
+    </message>
+    <message>
+        <source>GpbAirSpeedPara</source>
+        <translation>空速控制参数</translation>
+    </message>
+    <message>
+        <source>LabThrResCoeff</source>
+        <translation>油门响应系数</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabSSError</source>
+        <translation>稳态误差系数</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecMeterPerSec</source>
+        <translation>%/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LabTargetAirSpeed</source>
+        <translation>目标空速</translation>
+    </message>
+    <message>
+        <source>LabCurrentAirSpeed</source>
+        <translation>当前空速</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>空速控制参数</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWAirSpeedParaFailed</source>
+        <translation>飞控拒绝了空速控制参数。</translation>
+    </message>
+</context>
+<context>
     <name>VIBAnalyzeForm</name>
     <message>
         <source>MsgVIBAnalyzeForm</source>

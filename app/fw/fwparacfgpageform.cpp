@@ -1,5 +1,6 @@
 #include "fwparacfgpageform.h"
 
+#include "fwairspeedform.h"
 #include "vibanalyzeform.h"
 #include "zupendingpageform.h"
 
@@ -60,6 +61,10 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const S
             break;
         default:
             if (standIn) standIn(*this, which, desc);
+            if (!m_page[size_t(i)] && which == Airspeed) {
+                m_airspeed = addChild<FWAirSpeedForm>(desc);
+                m_page[size_t(i)] = m_airspeed;
+            }
             if (!m_page[size_t(i)]) {
                 // Not built yet: the row is kept, and the placeholder takes no part in anything.
                 ZuChildDesc held = ZuChildDesc(desc).noProtocol().noHandler().notExported().notImported();

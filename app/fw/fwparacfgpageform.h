@@ -9,6 +9,7 @@
 #include <functional>
 
 class MsgLooper;
+class FWAirSpeedForm;
 class VIBAnalyzeForm;
 
 class FWParaCfgPageForm : public ZuContainerPage {
@@ -26,12 +27,13 @@ public:
     };
     static const std::array<PageRow, PageCount>& pageTable();
 
-    // Puts a page into the row of a page that is not built yet (instead of the placeholder).
+    // Puts a page into a row in place of the placeholder or the built page (tests' stand-ins).
     using StandIn = std::function<void(FWParaCfgPageForm& form, Page page, const ZuChildDesc& desc)>;
 
     FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const StandIn& standIn = {});
 
     VIBAnalyzeForm* vibPage() const { return m_vib; }
+    FWAirSpeedForm* airspeedPage() const { return m_airspeed; }
     // The page of an entry; null when the vehicle has none.
     QWidget* page(Page page) const { return m_page[size_t(page)]; }
     // For a stand-in: adopts page into the row being built.
@@ -46,5 +48,6 @@ private:
     ZuChildDesc describe(Page page) const;
 
     VIBAnalyzeForm* m_vib = nullptr;
+    FWAirSpeedForm* m_airspeed = nullptr;
     std::array<QWidget*, PageCount> m_page {};
 };

@@ -1,6 +1,7 @@
 // The container kit on stand-in children: creation, batch routing in its own order, the
 // export, import, retranslate and version orders, the import-message formats, hidden entries
 // and the navigators.
+#include "fwairspeedform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
 #include "mrparacfgpageform.h"
@@ -405,7 +406,7 @@ private slots:
         QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
-        QVERIFY(fw.kits().empty());
+        QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.airspeedPage()->kit() }));
 
         class Outer : public ZuContainerPage {
         public:

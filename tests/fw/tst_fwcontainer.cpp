@@ -1,6 +1,7 @@
 // The fixed-wing container: its page table by vehicle type, the list looks, the batch routing,
 // the import messages and the orders of retranslation and version notices, with stand-ins in
 // the rows whose pages are not built yet.
+#include "fwairspeedform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
 #include "msglooper.h"
@@ -235,8 +236,8 @@ private slots:
             QCOMPARE(static_cast<StubPage*>(fw.page(FWParaCfgPageForm::Page(p)))->telemetry, 1);
     }
 
-    // Without stand-ins the rows not built yet hold the placeholder, which takes no part in the
-    // batch, the file or the telemetry.
+    // Without stand-ins: the built pages in their rows; the rows not built yet hold the
+    // placeholder, which takes no part in the batch, the file or the telemetry.
     void placeholders_data()
     {
         QTest::addColumn<int>("type");
@@ -248,20 +249,26 @@ private slots:
         QFETCH(int, type);
         Loop loop(type);
         FWParaCfgPageForm fw(nullptr, &loop.looper);
+        QVERIFY(fw.airspeedPage());
+        QCOMPARE(fw.page(FWParaCfgPageForm::Airspeed), static_cast<QWidget*>(fw.airspeedPage()));
+        QCOMPARE(fw.airspeedPage()->vehicleType(), type);
         for (int p = FWParaCfgPageForm::Attitude; p < FWParaCfgPageForm::PageCount; ++p) {
             QWidget* page = fw.page(FWParaCfgPageForm::Page(p));
-            if (!page) continue;
+            if (!page || p == FWParaCfgPageForm::Airspeed) continue;
             auto* pending = qobject_cast<ZuPendingPageForm*>(page);
             QVERIFY(pending);
             QCOMPARE(pending->captionKey(), QLatin1String(FWParaCfgPageForm::pageTable()[size_t(p)].captionKey));
         }
         QCOMPARE(fw.children().list()->count(), type == 2 ? 8 : 5);
-        QCOMPARE(fw.taskStepCount(true), type == 2 ? 1 : 0);
-        QVERIFY(fw.kits().size() == (type == 2 ? 1u : 0u));
+        const int built = type == 2 ? 2 : 1;
+        QCOMPARE(fw.taskStepCount(true), built);
+        QCOMPARE(int(fw.kits().size()), built);
         QJsonObject file;
         QVERIFY(fw.saveParaToFile(file));
-        QCOMPARE(fw.loadParaFromFile(QJsonObject(), false), type != 2);
-        QVERIFY(!fw.importMsg().contains(QLatin1String("MsgFWAirSpeed")));
+        // An empty file: the airspeed page names itself once and adds nothing of its own.
+        QVERIFY(!fw.loadParaFromFile(QJsonObject(), false));
+        QCOMPARE(fw.importMsg().count(QLatin1String("  MsgFWAirSpeed;")), 1);
+        QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWAirSpeed;")));
         fw.updateGNCVerType();
         fw.retranslate();
     }
