@@ -48,6 +48,7 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const S
 {
     registerTelemetryMetaTypes();
     setWindowTitle(tr("MsgFWParaConfigForm"));
+    children().setPassStepResult(true);
     ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
     const bool fw = protocol && protocol->getProtocolType() == PROTOCOL_FCS_FW;
     for (int i = 0; i < PageCount; ++i) {

@@ -181,6 +181,18 @@ private slots:
         QCOMPARE(calls().join(QLatin1Char(',')), runs);
     }
 
+    // A container that passes the child's result on: the child's answer, false past the sum.
+    void passedStepResult()
+    {
+        StandInContainer c(nullptr);
+        c.children().setPassStepResult(true);
+        c.add(ZuChildDesc("A"), { 2, true, {} });
+        QCOMPARE(c.taskStepCount(true), 2);
+        QVERIFY(!c.startTaskStep(true, 1)); // the stand-in answers false
+        QCOMPARE(calls().last(), QStringLiteral("c0:stepd1"));
+        QVERIFY(!c.startTaskStep(true, 2));
+    }
+
     // A child whose condition fails is neither counted nor run; it counts again when it holds.
     void batchCondition()
     {

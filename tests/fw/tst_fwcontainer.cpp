@@ -21,6 +21,13 @@ QStringList& calls()
     return log;
 }
 
+// Stand-ins that refuse to start a batch step.
+QStringList& refusing()
+{
+    static QStringList names;
+    return names;
+}
+
 // A page in a row that is not built yet: steps per direction, an import result and message.
 class StubPage : public ZUPrivateWidget, public DownUpTaskItem {
     Q_OBJECT
@@ -38,7 +45,7 @@ public:
     {
         calls()
             << QStringLiteral("%1:%2%3").arg(name, isDownload ? QStringLiteral("d") : QStringLiteral("u")).arg(step);
-        return true;
+        return !refusing().contains(name);
     }
     bool loadParaFromFile(QJsonObject, bool) override
     {
@@ -163,6 +170,7 @@ private slots:
         QTest::newRow("qp attitude") << 3 << true << 0 << 6 << "att:d0" << true;
         QTest::newRow("qp location") << 3 << true << 4 << 6 << "loc:d0" << true;
         QTest::newRow("qp gimbal follow") << 3 << true << 5 << 6 << "gim:d0" << true;
+        QTest::newRow("fw refused by the page") << 2 << true << 4 << 9 << "hgt:d0" << false;
         QTest::newRow("qp upload past the sum") << 3 << false << 4 << 4 << "" << false;
     }
     void batchRouting()
@@ -175,11 +183,14 @@ private slots:
         QFETCH(bool, routed);
         Loop loop(type);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
+        // The routed page's own result is the container's.
+        refusing() = QStringList { QStringLiteral("hgt") };
         fw.setTaskMode(download ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
         QCOMPARE(fw.taskStepCount(download), sum);
         calls().clear();
         QCOMPARE(fw.startTaskStep(download, step), routed);
         QCOMPARE(calls().join(QLatin1Char(',')), runs);
+        refusing().clear();
     }
 
     // Retranslation and version notices: attitude to gimbal follow, (vibration), then taxi.

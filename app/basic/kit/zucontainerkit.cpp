@@ -372,8 +372,8 @@ bool ZuContainerKit::startTaskStep(bool isDownload, int step)
         ZuChildPage& c = m_pages[size_t(row)];
         if (step < c.steps) {
             // The child reports its own outcome; the step was routed.
-            if (countsInBatch(c)) c.item->startTaskStep(isDownload, step);
-            return true;
+            const bool started = countsInBatch(c) && c.item->startTaskStep(isDownload, step);
+            return m_passStepResult ? started : true;
         }
         step -= c.steps;
     }

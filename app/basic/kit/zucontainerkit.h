@@ -186,8 +186,10 @@ public:
     void setTaskMode(DownUpTaskMode mode);
     // Sums the children's steps in the batch order and keeps each count for the routing.
     int taskStepCount(bool isDownload);
-    // Routes a step by the counts of the last taskStepCount; false outside their sum.
+    // Routes a step by the counts of the last taskStepCount; false outside their sum. A routed
+    // step is true, or the child's own result when the container passes it on.
     bool startTaskStep(bool isDownload, int step);
+    void setPassStepResult(bool on) { m_passStepResult = on; }
     bool saveParaToFile(QJsonObject& json);
     // Joins the failing children's entries into importMessage; false when any child failed.
     bool loadParaFromFile(const QJsonObject& json, bool realLoad, QString& importMessage);
@@ -213,6 +215,7 @@ private:
     std::vector<QAbstractButton*> m_buttons;
     QStackedWidget* m_stack = nullptr;
     std::vector<ZuChildPage> m_pages;
+    bool m_passStepResult = false;
 };
 
 // A container page: its kit's navigator and stack fill it; batch, export, import,
