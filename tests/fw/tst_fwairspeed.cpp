@@ -235,6 +235,22 @@ private slots:
         QCOMPARE(pageOf(*h)->form()->spinBox_KpAirSpeedValue->value(), 1.5);
     }
 
+    // The structure is shared with another page: registry bytes this page never filled itself
+    // (KP, KI 0 on screen) are not sent.
+    void sharedStructureNeedsOwnFill()
+    {
+        auto h = airspeed(2);
+        const QByteArray other = airspeedBytes(3.5f, 1.25f, 20, 5);
+        ZuKeldroInstance::instance()->paraManage.setParaData(
+            h->kit->registryKey(0), reinterpret_cast<const uchar*>(other.constData()), other.size());
+        BoxCatcher boxes;
+        h->kit->startUpload(0);
+        QVERIFY(h->sent.isEmpty());
+        QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgMustSyncDataFirst") });
+        h->download(0, { other });
+        QCOMPARE(h->upload(0).value(0), other);
+    }
+
     // A second batch step runs again.
     void secondBatchStepRunsAgain()
     {
