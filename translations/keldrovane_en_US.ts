@@ -526,6 +526,66 @@
         <source>MsgVIBSupp</source>
         <translation>Vibration suppression</translation>
     </message>
+    <message>
+        <source>BtnFWAttitudePara</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>BtnFWAirSpeedPara</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>BtnFWHeightPara</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>BtnFWLocationPara</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>BtnGimbalFollowMe</source>
+        <translation>Gimbal follow</translation>
+    </message>
+    <message>
+        <source>BtnTaxiingTakeOff</source>
+        <translation>Taxi take-off</translation>
+    </message>
+    <message>
+        <source>BtnTaxiingLand</source>
+        <translation>Taxi landing</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitude</source>
+        <translation>Fixed-wing attitude</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgFWLocation</source>
+        <translation>Fixed-wing position</translation>
+    </message>
+    <message>
+        <source>MsgFWGimbalFollowMe</source>
+        <translation>Fixed-wing gimbal follow</translation>
+    </message>
+    <message>
+        <source>MsgFWRunTakeOff</source>
+        <translation>Taxi take-off</translation>
+    </message>
+    <message>
+        <source>MsgFWRunLanding</source>
+        <translation>Taxi landing</translation>
+    </message>
+    <message>
+        <source>MsgFWParaConfigForm</source>
+        <translation>Fixed-wing parameters</translation>
+    </message>
 </context>
 <context>
     <name>GNCVerInfoPageForm</name>
@@ -1614,6 +1674,69 @@
     <message>
         <source>LabGpsLowLocate</source>
         <translation>Normal precision</translation>
+    </message>
+</context>
+<context>
+    <name>FWAirSpeedForm</name>
+    <message>
+        <source>MsgFWAirSpeedForm</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>GpbAirSpeedPara</source>
+        <translation>Airspeed control</translation>
+    </message>
+    <message>
+        <source>LabThrResCoeff</source>
+        <translation>Throttle response</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabSSError</source>
+        <translation>Steady-state error</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecMeterPerSec</source>
+        <translation>%/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabTargetAirSpeed</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabCurrentAirSpeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Airspeed control parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWAirSpeedParaFailed</source>
+        <translation>The controller refused the airspeed parameters.</translation>
     </message>
 </context>
 <context>

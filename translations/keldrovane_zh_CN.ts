@@ -526,6 +526,66 @@
         <source>MsgVIBSupp</source>
         <translation>振动抑制</translation>
     </message>
+    <message>
+        <source>BtnFWAttitudePara</source>
+        <translation>姿态</translation>
+    </message>
+    <message>
+        <source>BtnFWAirSpeedPara</source>
+        <translation>空速</translation>
+    </message>
+    <message>
+        <source>BtnFWHeightPara</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>BtnFWLocationPara</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>BtnGimbalFollowMe</source>
+        <translation>云台跟随</translation>
+    </message>
+    <message>
+        <source>BtnTaxiingTakeOff</source>
+        <translation>滑跑起飞</translation>
+    </message>
+    <message>
+        <source>BtnTaxiingLand</source>
+        <translation>滑跑降落</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitude</source>
+        <translation>固定翼姿态</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>固定翼空速</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>固定翼高度</translation>
+    </message>
+    <message>
+        <source>MsgFWLocation</source>
+        <translation>固定翼位置</translation>
+    </message>
+    <message>
+        <source>MsgFWGimbalFollowMe</source>
+        <translation>固定翼云台跟随</translation>
+    </message>
+    <message>
+        <source>MsgFWRunTakeOff</source>
+        <translation>滑跑起飞</translation>
+    </message>
+    <message>
+        <source>MsgFWRunLanding</source>
+        <translation>滑跑降落</translation>
+    </message>
+    <message>
+        <source>MsgFWParaConfigForm</source>
+        <translation>固定翼参数配置</translation>
+    </message>
 </context>
 <context>
     <name>GNCVerInfoPageForm</name>
@@ -1614,6 +1674,69 @@
     <message>
         <source>LabGpsLowLocate</source>
         <translation>普通精度</translation>
+    </message>
+</context>
+<context>
+    <name>FWAirSpeedForm</name>
+    <message>
+        <source>MsgFWAirSpeedForm</source>
+        <translation>固定翼空速</translation>
+    </message>
+    <message>
+        <source>GpbAirSpeedPara</source>
+        <translation>空速控制参数</translation>
+    </message>
+    <message>
+        <source>LabThrResCoeff</source>
+        <translation>油门响应系数</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabSSError</source>
+        <translation>稳态误差系数</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecMeterPerSec</source>
+        <translation>%/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LabTargetAirSpeed</source>
+        <translation>目标空速</translation>
+    </message>
+    <message>
+        <source>LabCurrentAirSpeed</source>
+        <translation>当前空速</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>空速控制参数</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWAirSpeedParaFailed</source>
+        <translation>飞控拒绝了空速控制参数。</translation>
     </message>
 </context>
 <context>

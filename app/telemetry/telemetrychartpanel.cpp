@@ -396,7 +396,8 @@ bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int ve
             std::memcpy(&f, p, sizeof f);
             raw = double(f);
         } else {
-            raw = double(zuwire::readInt(p, s->wire));
+            const auto word = zuwire::readInt(p, s->wire);
+            raw = double(s->divisor > 1 ? word / s->divisor : word);
         }
         values[i] = raw * s->scale;
     }

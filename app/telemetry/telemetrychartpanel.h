@@ -41,6 +41,7 @@ struct TelemetryCurveSource {
     int offset; // in the vehicle's block of the record
     ZuWire wire; // little-endian
     double scale;
+    int divisor = 1; // an integer wire value is divided first (integer division)
 
     // offsetInPart within one part of the vehicle's block.
     static TelemetryCurveSource at(int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
@@ -51,6 +52,13 @@ struct TelemetryCurveSource {
     static TelemetryCurveSource extra(int vehicle, int kind, int offsetInPart, ZuWire wire, double scale)
     {
         return at(vehicle, kind, Extra, offsetInPart, wire, scale);
+    }
+    // The integer wire value divided by d before the scale (a throttle byte halved: 171 -> 85).
+    TelemetryCurveSource dividedBy(int d) const
+    {
+        TelemetryCurveSource s = *this;
+        s.divisor = d;
+        return s;
     }
     // Byte offset of a part in the vehicle's block, and the block's size (0: no such vehicle).
     static int partOffset(int vehicle, Part part);

@@ -416,6 +416,7 @@ def main():
         write_png(transfer_button(color, False), "utils/up-%s.png" % name)
     write_png(radio(True), "basic/rbtClicked.png")
     write_png(radio(False), "basic/rbtUnClicked.png")
+    write_png(badge(BLUE, sym_info, 32), "basic/infotips.png")
     write_gif(spinner_frames(), "login/waiting.gif", BLUE, 8)
     write_gif(success_frames(), "login/succ.gif", green, 6, loop=False)
     write_png(badge(red, sym_cross), "login/fail.png")

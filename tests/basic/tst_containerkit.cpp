@@ -1,6 +1,7 @@
 // The container kit on stand-in children: creation, batch routing in its own order, the
 // export, import, retranslate and version orders, the import-message formats, hidden entries
 // and the navigators.
+#include "fwairspeedform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
 #include "mrparacfgpageform.h"
@@ -180,6 +181,18 @@ private slots:
         QCOMPARE(calls().join(QLatin1Char(',')), runs);
     }
 
+    // A container that passes the child's result on: the child's answer, false past the sum.
+    void passedStepResult()
+    {
+        StandInContainer c(nullptr);
+        c.children().setPassStepResult(true);
+        c.add(ZuChildDesc("A"), { 2, true, {} });
+        QCOMPARE(c.taskStepCount(true), 2);
+        QVERIFY(!c.startTaskStep(true, 1)); // the stand-in answers false
+        QCOMPARE(calls().last(), QStringLiteral("c0:stepd1"));
+        QVERIFY(!c.startTaskStep(true, 2));
+    }
+
     // A child whose condition fails is neither counted nor run; it counts again when it holds.
     void batchCondition()
     {
@@ -348,6 +361,7 @@ private slots:
         StandInContainer c(nullptr);
         c.add(ZuChildDesc("First").retranslatedAs("Later"));
         c.add(ZuChildDesc("Second"));
+        c.add(ZuChildDesc("Plain").plainEntry());
         QListWidget* list = c.children().list();
         QCOMPARE(list->objectName(), QStringLiteral("listWidget_Test"));
         QCOMPARE(list->geometry(), QRect(0, 0, 80, 600));
@@ -363,6 +377,13 @@ private slots:
         QCOMPARE(item->data(Qt::TextAlignmentRole).toInt(), 132);
         QCOMPARE(item->sizeHint(), QSize(80, 80));
         QCOMPARE(item->font().family(), QString::fromUtf8("微软雅黑"));
+        // A plain entry keeps the list's own font and alignment, and the rest of the looks.
+        QListWidgetItem* plain = list->item(2);
+        QVERIFY(!plain->data(Qt::FontRole).isValid());
+        QVERIFY(!plain->data(Qt::TextAlignmentRole).isValid());
+        QCOMPARE(plain->sizeHint(), QSize(80, 80));
+        QCOMPARE(int(plain->flags()), 33);
+        QCOMPARE(plain->text(), QStringLiteral("Plain"));
         auto* holder = c.findChild<QWidget*>(QStringLiteral("horizontalLayoutWidget"));
         QVERIFY(holder);
         // The holder fills what the list leaves, at the smallest size and when the window grows.
@@ -403,7 +424,7 @@ private slots:
         QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
-        QVERIFY(fw.kits().empty());
+        QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.airspeedPage()->kit() }));
 
         class Outer : public ZuContainerPage {
         public:

@@ -59,9 +59,11 @@ private slots:
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
             QCOMPARE(fw.vibPage() != nullptr, inFw);
-            QCOMPARE(fw.taskStepCount(false), inFw ? 1 : 0);
+            // The airspeed page is there for both vehicles.
+            QCOMPARE(fw.taskStepCount(false), inFw ? 2 : 1);
             QJsonObject empty;
-            QCOMPARE(fw.loadParaFromFile(empty, true), !inFw);
+            QVERIFY(!fw.loadParaFromFile(empty, true));
+            QCOMPARE(fw.importMsg().contains(QLatin1String("MsgVIBSupp")), inFw);
         }
     }
 

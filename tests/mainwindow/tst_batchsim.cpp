@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<QString>("page"); // the first page of the batch order with steps
         QTest::newRow("MR") << 1 << "BtnMRPara";
         QTest::newRow("FW") << 2 << "BtnFWPara";
-        QTest::newRow("QP") << 3 << "BtnMRPara"; // the FW container brings no steps of its own here
+        QTest::newRow("QP") << 3 << "BtnFWPara";
     }
     void silentControllerEndsWithinBudget()
     {

@@ -201,7 +201,6 @@ void TestWindow::pageList()
         else
             QVERIFY2(window->page(page), ZUKVMainWindow::pageCaptionKey(page));
     }
-    if (vehicle == 3) QVERIFY(qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageFW)));
     QVERIFY(ZUKVMainWindow::operationLogName(vehicle, QStringLiteral("1"))
                 .endsWith(QStringLiteral("/log/Opr/Taluno") + logDesign + QStringLiteral("1.log")));
     // Type 0 shows no logo picture.

@@ -142,6 +142,12 @@ ZuChildDesc& ZuChildDesc::button(const char* objectName)
     return *this;
 }
 
+ZuChildDesc& ZuChildDesc::plainEntry()
+{
+    plain = true;
+    return *this;
+}
+
 ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const ZuNavigator& navigator)
     : m_container(container)
     , m_context(context)
@@ -241,12 +247,14 @@ int ZuContainerKit::add(const ZuChildPage& child)
     const QString caption = text(child.desc.listKey);
     if (m_list) {
         auto* item = new QListWidgetItem;
-        QFont font(QString::fromUtf8("微软雅黑"), 10);
-        font.setWeight(QFont::Thin);
-        font.setItalic(false);
-        item->setData(Qt::FontRole, font);
+        if (!child.desc.plain) {
+            QFont font(QString::fromUtf8("微软雅黑"), 10);
+            font.setWeight(QFont::Thin);
+            font.setItalic(false);
+            item->setData(Qt::FontRole, font);
+            item->setData(Qt::TextAlignmentRole, int(Qt::AlignHCenter | Qt::AlignVCenter));
+        }
         item->setData(Qt::DisplayRole, caption);
-        item->setData(Qt::TextAlignmentRole, int(Qt::AlignHCenter | Qt::AlignVCenter));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         item->setData(Qt::SizeHintRole, m_nav.entrySize);
         m_list->addItem(item);
@@ -373,8 +381,8 @@ bool ZuContainerKit::startTaskStep(bool isDownload, int step)
         ZuChildPage& c = m_pages[size_t(row)];
         if (step < c.steps) {
             // The child reports its own outcome; the step was routed.
-            if (countsInBatch(c)) c.item->startTaskStep(isDownload, step);
-            return true;
+            const bool started = countsInBatch(c) && c.item->startTaskStep(isDownload, step);
+            return m_passStepResult ? started : true;
         }
         step -= c.steps;
     }

@@ -90,6 +90,8 @@ struct ZuChildDesc {
     ZuChildDesc& notImported();
     // Buttons navigator: the child's button.
     ZuChildDesc& button(const char* objectName);
+    // List navigator: the entry keeps the list's default font and alignment.
+    ZuChildDesc& plainEntry();
 
     const char* listKey;
     const char* importKey;
@@ -105,6 +107,7 @@ struct ZuChildDesc {
     bool handler = true;
     bool exported = true;
     bool imported = true;
+    bool plain = false;
 };
 
 // A child as the kit drives it; the operations a child does not have stay empty.
@@ -184,8 +187,10 @@ public:
     void setTaskMode(DownUpTaskMode mode);
     // Sums the children's steps in the batch order and keeps each count for the routing.
     int taskStepCount(bool isDownload);
-    // Routes a step by the counts of the last taskStepCount; false outside their sum.
+    // Routes a step by the counts of the last taskStepCount; false outside their sum. A routed
+    // step is true, or the child's own result when the container passes it on.
     bool startTaskStep(bool isDownload, int step);
+    void setPassStepResult(bool on) { m_passStepResult = on; }
     bool saveParaToFile(QJsonObject& json);
     // Joins the failing children's entries into importMessage; false when any child failed.
     bool loadParaFromFile(const QJsonObject& json, bool realLoad, QString& importMessage);
@@ -211,6 +216,7 @@ private:
     std::vector<QAbstractButton*> m_buttons;
     QStackedWidget* m_stack = nullptr;
     std::vector<ZuChildPage> m_pages;
+    bool m_passStepResult = false;
 };
 
 // A container page: its kit's navigator and stack fill it; batch, export, import,

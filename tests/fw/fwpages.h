@@ -1,0 +1,29 @@
+#pragma once
+// The fixed-wing pages under the conformance harness.
+#include "fwairspeedform.h"
+#include "paraconformance.h"
+
+namespace fwtest {
+
+inline QWidget* makeAirspeed(const QString& kvconfig, int type)
+{
+    paratest::prepareRegistry(type);
+    auto* page = new FWAirSpeedForm(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(type));
+    return page;
+}
+
+inline ZuParaPageKit* kitOf(QWidget* w)
+{
+    return static_cast<ZuParaPage*>(w)->kit();
+}
+
+inline QList<paratest::PageUnderTest> pages()
+{
+    return {
+        { "FWAirSpeedForm/FW", 2, makeAirspeed, kitOf },
+        { "FWAirSpeedForm/QP", 3, makeAirspeed, kitOf },
+    };
+}
+
+} // namespace fwtest
