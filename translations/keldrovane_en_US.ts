@@ -676,6 +676,46 @@
         <source>MsgMRParaCfgForm</source>
         <translation>Multirotor parameters</translation>
     </message>
+    <message>
+        <source>BtnMRAngleVelocityPara</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>BtnMRAttitudePara</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>BtnMRHeightPara</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>BtnMRLocationPara</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>BtnGimbalFollowMe</source>
+        <translation>Gimbal follow</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVelocity</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>MsgMRLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>MsgMRGimbalFollowMe</source>
+        <translation>Gimbal follow</translation>
+    </message>
 </context>
 <context>
     <name>MRTelemetryCfgPageForm</name>

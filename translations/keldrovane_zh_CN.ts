@@ -676,6 +676,46 @@
         <source>MsgMRParaCfgForm</source>
         <translation>多旋翼参数</translation>
     </message>
+    <message>
+        <source>BtnMRAngleVelocityPara</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>BtnMRAttitudePara</source>
+        <translation>姿态</translation>
+    </message>
+    <message>
+        <source>BtnMRHeightPara</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>BtnMRLocationPara</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>BtnGimbalFollowMe</source>
+        <translation>云台跟随</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVelocity</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>姿态</translation>
+    </message>
+    <message>
+        <source>MsgMRHeight</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>MsgMRLocation</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>MsgMRGimbalFollowMe</source>
+        <translation>云台跟随</translation>
+    </message>
 </context>
 <context>
     <name>MRTelemetryCfgPageForm</name>
