@@ -663,6 +663,101 @@
     </message>
 </context>
 <context>
+    <name>MRAttitudeForm</name>
+    <message>
+        <source>MsgMRAttForm</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitudeForm</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabCurrentPitch</source>
+        <translation>Current pitch</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityY</source>
+        <translation>Target rate Y</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabCurrentRoll</source>
+        <translation>Current roll</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityX</source>
+        <translation>Target rate X</translation>
+    </message>
+    <message>
+        <source>LabTargetYaw</source>
+        <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>LabCurrentYaw</source>
+        <translation>Current yaw</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityZ</source>
+        <translation>Target rate Z</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeSensitivity</source>
+        <translation>Attitude sensitivity</translation>
+    </message>
+    <message>
+        <source>LabRollContrl</source>
+        <translation>Roll sensitivity</translation>
+    </message>
+    <message>
+        <source>LabPitchContrl</source>
+        <translation>Pitch sensitivity</translation>
+    </message>
+    <message>
+        <source>LabYawContrl</source>
+        <translation>Yaw sensitivity</translation>
+    </message>
+    <message>
+        <source>LabYawLimitSpeed</source>
+        <translation>Yaw rate limit</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMRAttitudeParaFailed</source>
+        <translation>The controller refused the attitude parameters.</translation>
+    </message>
+</context>
+<context>
     <name>MRParaCfgPageForm</name>
     <message>
         <source>BtnVIBSupp</source>

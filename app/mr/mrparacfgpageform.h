@@ -6,6 +6,7 @@
 #include "zucontainerkit.h"
 
 class MsgLooper;
+class MRAttitudeForm;
 class VIBAnalyzeForm;
 
 class MRParaCfgPageForm : public ZuContainerPage {
@@ -17,6 +18,7 @@ public:
     MRParaCfgPageForm(QWidget* parent, MsgLooper* looper);
 
     VIBAnalyzeForm* vibPage() const { return m_vib; }
+    MRAttitudeForm* attitudePage() const { return m_attitude; }
     // The description of a row: caption and import keys, its place in the batch, export and
     // import orders, and the import message format.
     static ZuChildDesc rowDesc(Row row);
@@ -38,4 +40,5 @@ private:
     void setupContainer();
 
     VIBAnalyzeForm* m_vib = nullptr;
+    MRAttitudeForm* m_attitude = nullptr;
 };

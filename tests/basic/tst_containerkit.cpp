@@ -3,6 +3,7 @@
 // and the navigators.
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
+#include "mrattitudeform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
@@ -394,7 +395,7 @@ private slots:
     {
         Loop mrLoop(1);
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
-        QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit() }));
+        QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.attitudePage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         QVERIFY(fw.kits().empty());
@@ -409,7 +410,8 @@ private slots:
             MRParaCfgPageForm* inner;
         };
         Outer outer(&mrLoop.looper);
-        QCOMPARE(outer.kits(), std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit() }));
+        QCOMPARE(outer.kits(),
+            std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->attitudePage()->kit() }));
     }
 };
 

@@ -54,7 +54,7 @@ private slots:
             QCOMPARE(mr.vibPage() != nullptr, inMr);
             QCOMPARE(mr.children().list()->item(0)->text(), QStringLiteral("BtnVIBSupp"));
             QCOMPARE(mr.vibPage()->vehicleType(), type);
-            QCOMPARE(mr.taskStepCount(true), 1);
+            QCOMPARE(mr.taskStepCount(true), 2); // attitude, vibration
         }
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
@@ -71,8 +71,10 @@ private slots:
         MRParaCfgPageForm mr(nullptr, &loop.looper);
         QJsonObject file;
         QVERIFY(!mr.loadParaFromFile(file, false));
-        QCOMPARE(mr.importMsg(), QStringLiteral("  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"));
-        QVERIFY(!mr.startTaskStep(true, 1));
+        QCOMPARE(mr.importMsg(),
+            QStringLiteral(
+                "  MsgMRAttitude;    MsgMRAttitude;  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"));
+        QVERIFY(!mr.startTaskStep(true, 2));
         DispatchedTelemetryData d;
         emit mr.readyDispatchTelemetry(d);
         QCOMPARE(mr.vibPage()->gyroPanel()->vectorLabel()->text().count(QStringLiteral("0.0")), 3);

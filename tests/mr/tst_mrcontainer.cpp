@@ -1,6 +1,7 @@
 // The multirotor container's page table: entries per controller, the batch routing in the
 // batch order and the joined import message.
 #include "kvtest.h"
+#include "mrattitudeform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
@@ -116,11 +117,13 @@ private slots:
         }
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(mr.children().stack()->currentWidget(), mr.vibPage());
+        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAttitude), mr.attitudePage());
         for (int r = 1; r < entries; ++r)
-            QVERIFY(qobject_cast<ZuPendingPageForm*>(mr.children().stack()->widget(r)));
-        QCOMPARE(mr.taskStepCount(true), 1);
-        QCOMPARE(mr.taskStepCount(false), 1);
-        QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit() }));
+            if (r != MRParaCfgPageForm::RowAttitude)
+                QVERIFY(qobject_cast<ZuPendingPageForm*>(mr.children().stack()->widget(r)));
+        QCOMPARE(mr.taskStepCount(true), 2);
+        QCOMPARE(mr.taskStepCount(false), 2);
+        QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.attitudePage()->kit() }));
         QJsonObject json;
         QVERIFY(mr.saveParaToFile(json));
         QVERIFY(!json.isEmpty());
