@@ -663,6 +663,121 @@
     </message>
 </context>
 <context>
+    <name>MRAngleVelocityForm</name>
+    <message>
+        <source>MsgMRAngleVelForm</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVelocityForm</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVel</source>
+        <translation>Rate gains</translation>
+    </message>
+    <message>
+        <source>MsgMRRateCtrlEx</source>
+        <translation>Rate damping</translation>
+    </message>
+    <message>
+        <source>MsgMRRateGainSch</source>
+        <translation>Brake gains</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityX</source>
+        <translation>Target rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabTorqueX</source>
+        <translation>Torque X</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityY</source>
+        <translation>Target rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabTorqueY</source>
+        <translation>Torque Y</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityZ</source>
+        <translation>Target rate Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabTorqueZ</source>
+        <translation>Torque Z</translation>
+    </message>
+    <message>
+        <source>GpbBasicSensitivity</source>
+        <translation>Basic sensitivity</translation>
+    </message>
+    <message>
+        <source>GpbBrakeVibration</source>
+        <translation>Brake vibration suppression</translation>
+    </message>
+    <message>
+        <source>LabRollResp</source>
+        <translation>Roll response</translation>
+    </message>
+    <message>
+        <source>LabRollDamp</source>
+        <translation>Roll damping</translation>
+    </message>
+    <message>
+        <source>LabPitchResp</source>
+        <translation>Pitch response</translation>
+    </message>
+    <message>
+        <source>LabPitchDamp</source>
+        <translation>Pitch damping</translation>
+    </message>
+    <message>
+        <source>LabYawResp</source>
+        <translation>Yaw response</translation>
+    </message>
+    <message>
+        <source>LabBrakeResp</source>
+        <translation>Brake response</translation>
+    </message>
+    <message>
+        <source>LabBrakeDamp</source>
+        <translation>Brake damping</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMRGainSchParaFailed</source>
+        <translation>The controller refused the brake gains.</translation>
+    </message>
+</context>
+<context>
     <name>MRAttitudeForm</name>
     <message>
         <source>MsgMRAttForm</source>

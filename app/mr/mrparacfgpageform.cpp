@@ -1,5 +1,6 @@
 #include "mrparacfgpageform.h"
 
+#include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "vibanalyzeform.h"
 #include "zufcsprotocolbase.h"
@@ -41,7 +42,7 @@ ZuChildDesc MRParaCfgPageForm::rowDesc(Row row)
     ZuChildDesc d(r.listKey, r.importKey);
     d.at(ZuChildDesc::BatchOrder, r.batch).at(ZuChildDesc::ExportOrder, r.file).at(ZuChildDesc::ImportOrder, r.file);
     if (!r.ownMessage) d.importFormat("  %1;");
-    if (row == RowVibration || row == RowAttitude) d.relayTelemetry();
+    if (row == RowVibration || row == RowAngleVelocity || row == RowAttitude) d.relayTelemetry();
     return d;
 }
 
@@ -60,6 +61,8 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper)
         if (!rowCreated(row, looper)) continue;
         if (row == RowVibration)
             m_vib = placeRow(row, new VIBAnalyzeForm(this, looper));
+        else if (row == RowAngleVelocity)
+            m_angleVelocity = placeRow(row, new MRAngleVelocityForm(this, looper));
         else if (row == RowAttitude)
             m_attitude = placeRow(row, new MRAttitudeForm(this, looper));
         else

@@ -6,6 +6,7 @@
 #include "zucontainerkit.h"
 
 class MsgLooper;
+class MRAngleVelocityForm;
 class MRAttitudeForm;
 class VIBAnalyzeForm;
 
@@ -19,6 +20,7 @@ public:
 
     VIBAnalyzeForm* vibPage() const { return m_vib; }
     MRAttitudeForm* attitudePage() const { return m_attitude; }
+    MRAngleVelocityForm* angleVelocityPage() const { return m_angleVelocity; }
     // The description of a row: caption and import keys, its place in the batch, export and
     // import orders, and the import message format.
     static ZuChildDesc rowDesc(Row row);
@@ -41,4 +43,5 @@ private:
 
     VIBAnalyzeForm* m_vib = nullptr;
     MRAttitudeForm* m_attitude = nullptr;
+    MRAngleVelocityForm* m_angleVelocity = nullptr;
 };

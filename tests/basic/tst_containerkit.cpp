@@ -3,6 +3,7 @@
 // and the navigators.
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
+#include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
@@ -395,7 +396,9 @@ private slots:
     {
         Loop mrLoop(1);
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
-        QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.attitudePage()->kit() }));
+        QCOMPARE(mr.kits(),
+            std::vector<ZuParaPageKit*>(
+                { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         QVERIFY(fw.kits().empty());
@@ -411,7 +414,8 @@ private slots:
         };
         Outer outer(&mrLoop.looper);
         QCOMPARE(outer.kits(),
-            std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->attitudePage()->kit() }));
+            std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->angleVelocityPage()->kit(),
+                outer.inner->attitudePage()->kit() }));
     }
 };
 

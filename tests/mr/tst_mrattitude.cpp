@@ -19,24 +19,9 @@
 #include <cstring>
 
 using namespace paratest;
+using namespace mrtest;
 
 namespace {
-
-QByteArray floats(std::initializer_list<float> values)
-{
-    QByteArray b(int(values.size() * 4), '\0');
-    int i = 0;
-    for (float v : values)
-        std::memcpy(b.data() + 4 * i++, &v, 4);
-    return b;
-}
-
-float floatAt(const QByteArray& b, int offset)
-{
-    float v;
-    std::memcpy(&v, b.constData() + offset, 4);
-    return v;
-}
 
 // Pitch, roll, yaw channels of KP, KD, Limit.
 const QByteArray kBlock = floats({ 2.5f, 0.11f, 30.f, 1.5f, 0.22f, 31.f, 0.75f, 0.33f, 45.5f });
@@ -53,15 +38,6 @@ struct Page {
     MRAttitudeForm* page;
 };
 
-struct StepCounter : IDownUpTaskHandler {
-    void onTaskStepSucceeded(bool) override { ++ok; }
-    void onTaskStepFailed(bool) override { ++failed; }
-    bool startDownloadAll() override { return true; }
-    bool startUploadAll() override { return true; }
-    int ok = 0;
-    int failed = 0;
-};
-
 // A dispatched record of the given kind with i16 values at offsets of a block's main record.
 DispatchedTelemetryData record(int kind, int blockOffset, std::initializer_list<std::pair<int, qint16>> values)
 {
@@ -71,24 +47,6 @@ DispatchedTelemetryData record(int kind, int blockOffset, std::initializer_list<
     for (const auto& v : values)
         std::memcpy(bytes + blockOffset + v.first, &v.second, 2);
     return d;
-}
-
-// The widget's class (the project's widgets without their own meta-object by C++ type).
-bool isKind(QWidget* w, const QString& cls)
-{
-    if (cls == QLatin1String("ZuGroupBox")) return dynamic_cast<ZuGroupBox*>(w);
-    if (cls == QLatin1String("ZUDboubleSpinBox")) return dynamic_cast<ZUDboubleSpinBox*>(w);
-    if (cls == QLatin1String("ZuNormalButton")) return dynamic_cast<ZuNormalButton*>(w);
-    return w->inherits(qPrintable(cls));
-}
-
-// The next widget the tab key reaches.
-QWidget* nextTabStop(QWidget* w)
-{
-    QWidget* n = w->nextInFocusChain();
-    while (n != w && !(n->focusPolicy() & Qt::TabFocus))
-        n = n->nextInFocusChain();
-    return n;
 }
 
 } // namespace
@@ -326,16 +284,7 @@ private slots:
         QVERIFY2(isKind(w, cls), qPrintable(cls));
         QCOMPARE(w->minimumSize(), min);
         QCOMPARE(w->maximumSize(), max);
-        QString shown;
-        if (auto* l = qobject_cast<QLabel*>(w))
-            shown = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
-            shown = b->text();
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            shown = e->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            shown = g->title();
-        QCOMPARE(shown, text);
+        QCOMPARE(shownText(w), text);
     }
 
     // Window title, tab chain, the stack's page and the slots reached by name.

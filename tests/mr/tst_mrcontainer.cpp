@@ -1,6 +1,7 @@
 // The multirotor container's page table: entries per controller, the batch routing in the
 // batch order and the joined import message.
 #include "kvtest.h"
+#include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
@@ -118,12 +119,14 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(mr.children().stack()->currentWidget(), mr.vibPage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAttitude), mr.attitudePage());
-        for (int r = 1; r < entries; ++r)
-            if (r != MRParaCfgPageForm::RowAttitude)
-                QVERIFY(qobject_cast<ZuPendingPageForm*>(mr.children().stack()->widget(r)));
-        QCOMPARE(mr.taskStepCount(true), 2);
-        QCOMPARE(mr.taskStepCount(false), 2);
-        QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.attitudePage()->kit() }));
+        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
+        for (int r = MRParaCfgPageForm::RowHeight; r < entries; ++r)
+            QVERIFY(qobject_cast<ZuPendingPageForm*>(mr.children().stack()->widget(r)));
+        QCOMPARE(mr.taskStepCount(true), 3);
+        QCOMPARE(mr.taskStepCount(false), 3);
+        QCOMPARE(mr.kits(),
+            std::vector<ZuParaPageKit*>(
+                { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
         QJsonObject json;
         QVERIFY(mr.saveParaToFile(json));
         QVERIFY(!json.isEmpty());

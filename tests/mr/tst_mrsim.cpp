@@ -5,6 +5,7 @@
 #include "datachartitem.h"
 #include "gncsimulator.h"
 #include "kvtest.h"
+#include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
@@ -31,6 +32,8 @@ namespace {
 const std::string kAttKey = std::string(zucat::kKeyPrefix) + "MRAttitudeCtrlPara";
 const std::string kImuKey = std::string(zucat::kKeyPrefix) + "IMUFilterPara";
 const std::string kLpfKey = std::string(zucat::kKeyPrefix) + "IMULPFPara";
+const std::string kAngleVelKey = std::string(zucat::kKeyPrefix) + "MRAngleVeloctiyCtrlPara";
+const std::string kRateExKey = std::string(zucat::kKeyPrefix) + "MRRateCtrlParaEx";
 
 float floatAt(const QByteArray& b, int offset)
 {
@@ -76,6 +79,24 @@ struct Bench {
     MsgLooper looper;
     std::unique_ptr<MRParaCfgPageForm> container;
     MRAttitudeForm* att = nullptr;
+};
+
+// The hidden telemetry page decoding the simulator's stream and relaying it to the container,
+// as the main window wires them.
+struct LiveTelemetry {
+    explicit LiveTelemetry(Bench& b)
+        : registered((registerTelemetryMetaTypes(), true))
+        , looper(b.looper)
+    {
+        telemetry.setProtocol(looper.fcsProtocol());
+        looper.addMsgHandler(&telemetry);
+        QObject::connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, b.container.get(),
+            &MRParaCfgPageForm::readyDispatchTelemetry);
+    }
+    ~LiveTelemetry() { looper.removeMsgHandler(&telemetry); }
+    bool registered;
+    MsgLooper& looper;
+    MRTelemetryCfgPageForm telemetry;
 };
 
 // Runs every step of a direction through the container, one after the other.
@@ -200,13 +221,20 @@ private slots:
         const float offQuantum = 0.123456f;
         std::memcpy(att.data() + 24, &offQuantum, 4);
         QVERIFY(b.sim->setBlock(kAttKey, att));
+        QByteArray rateEx = b.sim->block(kRateExKey);
+        const float fineDamping = 0.00012345f; // 1.2345 on a box without decimals
+        std::memcpy(rateEx.data(), &fineDamping, 4);
+        QVERIFY(b.sim->setBlock(kRateExKey, rateEx));
+        const QByteArray angleVel = b.sim->block(kAngleVelKey);
         const QByteArray imu = b.sim->block(kImuKey);
         const QByteArray lpf = b.sim->block(kLpfKey);
         BatchDriver batch(b.container.get());
         QVERIFY(batch.run(true));
-        QCOMPARE(batch.total, 2);
+        QCOMPARE(batch.total, 3);
         QVERIFY(batch.run(false));
-        QCOMPARE(b.uploads(), quint64(3));
+        QCOMPARE(b.uploads(), quint64(5));
+        QCOMPARE(b.sim->block(kAngleVelKey), angleVel);
+        QCOMPARE(b.sim->block(kRateExKey), rateEx);
         QCOMPARE(b.sim->block(kAttKey), att);
         QCOMPARE(b.sim->block(kImuKey), imu);
         QCOMPARE(b.sim->block(kLpfKey), lpf);
@@ -218,12 +246,7 @@ private slots:
     {
         Bench b(1, 20);
         QVERIFY(b.started);
-        registerTelemetryMetaTypes();
-        MRTelemetryCfgPageForm telemetry;
-        telemetry.setProtocol(b.looper.fcsProtocol());
-        b.looper.addMsgHandler(&telemetry);
-        QObject::connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, b.container.get(),
-            &MRParaCfgPageForm::readyDispatchTelemetry);
+        LiveTelemetry live(b);
         QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
         b.button("btn_AttitudeSensitivityDownload")->click();
         QVERIFY(ended.wait(5000));
@@ -234,7 +257,81 @@ private slots:
         QVERIFY(b.att->yawPanel()->chart()->sampleCount(1) > 0);
         QVERIFY(b.att->rollPanel()->vectorLabel()->text().contains(QStringLiteral(">15.0<"))); // target roll 150
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_attitude_live"))));
-        b.looper.removeMsgHandler(&telemetry);
+    }
+
+    // The basic chain against a silent controller: four requests of 16, then idle with the
+    // buttons enabled.
+    void angleVelocitySilentChain()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        gncsim::Faults drop;
+        drop.dropReplyIds = { 0xFD };
+        b.sim->setFaults(drop);
+        QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
+        QVERIFY(abandoned.wait(7000));
+        QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
+        QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->isEnabled());
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityUpload"))->isEnabled());
+    }
+
+    // 30 refused: four uploads of 30, red, the controller's 30 unchanged. Refused once, then
+    // accepted: the chain still ends red.
+    void angleVelocityRefused_data()
+    {
+        QTest::addColumn<bool>("thenAccepted");
+        QTest::newRow("always") << false;
+        QTest::newRow("once, then accepted") << true;
+    }
+    void angleVelocityRefused()
+    {
+        QFETCH(bool, thenAccepted);
+        Bench b(3);
+        QVERIFY(b.started);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        const QByteArray before = b.sim->block(kRateExKey);
+        gncsim::Faults refuse;
+        refuse.refuseUploadIds = { 30 };
+        b.sim->setFaults(refuse);
+        page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_RollDampValue"))->setValue(7);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityUpload"))->click();
+        if (thenAccepted) {
+            QTRY_VERIFY_WITH_TIMEOUT(b.sim->counters().requests[0xFC] >= 2, 3000);
+            b.sim->setFaults(gncsim::Faults());
+        }
+        QVERIFY(ended.wait(8000));
+        QCOMPARE(ended.last().at(2).toBool(), false);
+        if (!thenAccepted) {
+            QCOMPARE(b.sim->counters().requests[0xFC], quint64(5)); // 16 once, 30 four times
+            QCOMPARE(b.sim->block(kRateExKey), before);
+        }
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityUpload"))->isEnabled());
+    }
+
+    // The angular-velocity charts on live MR telemetry, with data, as a screenshot.
+    void angleVelocityLiveScreenshot()
+    {
+        Bench b(1, 20);
+        QVERIFY(b.started);
+        LiveTelemetry live(b);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        page->findChild<QPushButton*>(QStringLiteral("btn_BrakeVibrationDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowAngleVelocity);
+        b.container->show();
+        QTRY_VERIFY_WITH_TIMEOUT(page->panel(0)->chart()->sampleCount(1) > 20, 5000);
+        QVERIFY(page->panel(2)->chart()->sampleCount(1) > 0);
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_angvelocity_live"))));
     }
 
     // QP charts move on kind-4 records given directly.
