@@ -19,6 +19,7 @@
 #include "zuresources.h"
 
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -229,7 +230,10 @@ private slots:
         const QByteArray imu = b.sim->block(kImuKey);
         const QByteArray lpf = b.sim->block(kLpfKey);
         BatchDriver batch(b.container.get());
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(batch.run(true));
+        qInfo("download-all of the container (%s): %lld ms", type == 1 ? "MR" : "QP", clock.elapsed());
         QCOMPARE(batch.total, 3);
         QVERIFY(batch.run(false));
         QCOMPARE(b.uploads(), quint64(5));
