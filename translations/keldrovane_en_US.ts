@@ -723,6 +723,216 @@
     </message>
 </context>
 <context>
+    <name>MRAngleVelocityForm</name>
+    <message>
+        <source>MsgMRAngleVelForm</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVelocityForm</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVel</source>
+        <translation>Rate gains</translation>
+    </message>
+    <message>
+        <source>MsgMRRateCtrlEx</source>
+        <translation>Rate damping</translation>
+    </message>
+    <message>
+        <source>MsgMRRateGainSch</source>
+        <translation>Brake gains</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityX</source>
+        <translation>Target rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabTorqueX</source>
+        <translation>Torque X</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityY</source>
+        <translation>Target rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabTorqueY</source>
+        <translation>Torque Y</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityZ</source>
+        <translation>Target rate Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabTorqueZ</source>
+        <translation>Torque Z</translation>
+    </message>
+    <message>
+        <source>GpbBasicSensitivity</source>
+        <translation>Basic sensitivity</translation>
+    </message>
+    <message>
+        <source>GpbBrakeVibration</source>
+        <translation>Brake vibration suppression</translation>
+    </message>
+    <message>
+        <source>LabRollResp</source>
+        <translation>Roll response</translation>
+    </message>
+    <message>
+        <source>LabRollDamp</source>
+        <translation>Roll damping</translation>
+    </message>
+    <message>
+        <source>LabPitchResp</source>
+        <translation>Pitch response</translation>
+    </message>
+    <message>
+        <source>LabPitchDamp</source>
+        <translation>Pitch damping</translation>
+    </message>
+    <message>
+        <source>LabYawResp</source>
+        <translation>Yaw response</translation>
+    </message>
+    <message>
+        <source>LabBrakeResp</source>
+        <translation>Brake response</translation>
+    </message>
+    <message>
+        <source>LabBrakeDamp</source>
+        <translation>Brake damping</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMRGainSchParaFailed</source>
+        <translation>The controller refused the brake gains.</translation>
+    </message>
+</context>
+<context>
+    <name>MRAttitudeForm</name>
+    <message>
+        <source>MsgMRAttForm</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitudeForm</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabCurrentPitch</source>
+        <translation>Current pitch</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityY</source>
+        <translation>Target rate Y</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabCurrentRoll</source>
+        <translation>Current roll</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityX</source>
+        <translation>Target rate X</translation>
+    </message>
+    <message>
+        <source>LabTargetYaw</source>
+        <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>LabCurrentYaw</source>
+        <translation>Current yaw</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityZ</source>
+        <translation>Target rate Z</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeSensitivity</source>
+        <translation>Attitude sensitivity</translation>
+    </message>
+    <message>
+        <source>LabRollContrl</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabPitchContrl</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabYawContrl</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabYawLimitSpeed</source>
+        <translation>Yaw rate limit</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMRAttitudeParaFailed</source>
+        <translation>The controller refused the attitude parameters.</translation>
+    </message>
+</context>
+<context>
     <name>MRParaCfgPageForm</name>
     <message>
         <source>BtnVIBSupp</source>
@@ -735,6 +945,46 @@
     <message>
         <source>MsgMRParaCfgForm</source>
         <translation>Multirotor parameters</translation>
+    </message>
+    <message>
+        <source>BtnMRAngleVelocityPara</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>BtnMRAttitudePara</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>BtnMRHeightPara</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>BtnMRLocationPara</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>BtnGimbalFollowMe</source>
+        <translation>Gimbal follow</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVelocity</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>MsgMRLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>MsgMRGimbalFollowMe</source>
+        <translation>Gimbal follow</translation>
     </message>
 </context>
 <context>

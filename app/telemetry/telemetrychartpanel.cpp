@@ -68,7 +68,7 @@ QString number(const char* format, double value)
 TelemetryCurveSource TelemetryCurveSource::at(
     int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale)
 {
-    return { vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale };
+    return { vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale, 0 };
 }
 
 int TelemetryCurveSource::partOffset(int vehicle, Part part)
@@ -399,7 +399,7 @@ bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int ve
             const auto word = zuwire::readInt(p, s->wire);
             raw = double(s->divisor > 1 ? word / s->divisor : word);
         }
-        values[i] = raw * s->scale;
+        values[i] = raw * s->scale + s->bias;
     }
     return true;
 }

@@ -42,7 +42,15 @@ struct TelemetryCurveSource {
     ZuWire wire; // little-endian
     double scale;
     int divisor = 1; // an integer wire value is divided first (integer division)
+    double bias = 0; // added after the scale (a byte centred on 100: scale 1, bias -100)
 
+    // The same source with a bias.
+    TelemetryCurveSource biased(double b) const
+    {
+        TelemetryCurveSource s = *this;
+        s.bias = b;
+        return s;
+    }
     // offsetInPart within one part of the vehicle's block.
     static TelemetryCurveSource at(int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
     static TelemetryCurveSource hf(int vehicle, int kind, int offsetInPart, ZuWire wire, double scale)

@@ -239,6 +239,12 @@ def badge(color, symbol, size=64):
     return c
 
 
+def sym_more(c, s):
+    """Three dots in a row: more about the group."""
+    for x in (19, 32, 45):
+        paint(c, circle(x * s, 32 * s, 5 * s), WHITE)
+
+
 def sym_info(c, s):
     paint(c, circle(32 * s, 18 * s, 4.5 * s), WHITE)
     paint(c, stroke([(32 * s, 28 * s), (32 * s, 47 * s)], 8 * s), WHITE)
@@ -400,6 +406,7 @@ def main():
     write_png(badge(yellow_blue, sym_question), "utils/questionblue.png")
     write_png(badge(BLUE, sym_info, 25), "utils/msgMore.png")
     write_png(warning(), "utils/warningyellow.png")
+    write_png(badge(BLUE, sym_more, 32), "utils/msgMore.png")
     write_png(program_icon(), "utils/keldrovane.png")
     write_png(close_cross(32, (20, 20, 20)), "utils/closebtnblack.png")
     write_png(close_cross(32, WHITE, (120, 120, 120)), "utils/closebtnwhite.png")

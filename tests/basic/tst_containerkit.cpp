@@ -4,6 +4,8 @@
 #include "fwairspeedform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
+#include "mrangvelocityform.h"
+#include "mrattitudeform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
@@ -421,7 +423,9 @@ private slots:
     {
         Loop mrLoop(1);
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
-        QCOMPARE(mr.kits(), std::vector<ZuParaPageKit*>({ mr.vibPage()->kit() }));
+        QCOMPARE(mr.kits(),
+            std::vector<ZuParaPageKit*>(
+                { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.airspeedPage()->kit() }));
@@ -436,7 +440,9 @@ private slots:
             MRParaCfgPageForm* inner;
         };
         Outer outer(&mrLoop.looper);
-        QCOMPARE(outer.kits(), std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit() }));
+        QCOMPARE(outer.kits(),
+            std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->angleVelocityPage()->kit(),
+                outer.inner->attitudePage()->kit() }));
     }
 };
 

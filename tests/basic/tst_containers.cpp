@@ -54,7 +54,7 @@ private slots:
             QCOMPARE(mr.vibPage() != nullptr, inMr);
             QCOMPARE(mr.children().list()->item(0)->text(), QStringLiteral("BtnVIBSupp"));
             QCOMPARE(mr.vibPage()->vehicleType(), type);
-            QCOMPARE(mr.taskStepCount(true), 1);
+            QCOMPARE(mr.taskStepCount(true), 3); // attitude, angular velocity, vibration
         }
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
@@ -73,8 +73,10 @@ private slots:
         MRParaCfgPageForm mr(nullptr, &loop.looper);
         QJsonObject file;
         QVERIFY(!mr.loadParaFromFile(file, false));
-        QCOMPARE(mr.importMsg(), QStringLiteral("  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"));
-        QVERIFY(!mr.startTaskStep(true, 1));
+        QCOMPARE(mr.importMsg(),
+            QStringLiteral("  MsgMRAttitude;    MsgMRAttitude;  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"
+                           "  MsgMRAngleVelocity;"));
+        QVERIFY(!mr.startTaskStep(true, 3));
         DispatchedTelemetryData d;
         emit mr.readyDispatchTelemetry(d);
         QCOMPARE(mr.vibPage()->gyroPanel()->vectorLabel()->text().count(QStringLiteral("0.0")), 3);

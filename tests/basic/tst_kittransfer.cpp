@@ -164,7 +164,9 @@ private slots:
             QCOMPARE(registryBytes(h->kit, 0, size), sent);
         else
             QCOMPARE(h->kit->confirmed(0), sent);
-        QCOMPARE(h->kit->pageCopy(0), sent);
+        // The edit made meanwhile stays on the box.
+        QCOMPARE(h->kit->pageCopy(0) == sent, false);
+        QCOMPARE(h->kit->fieldBox(0, registryRoad ? 0 : 1)->text().toDouble(), 30.0);
     }
 
     // The saved state comes back as it was: a never-downloaded page stays not uploadable, a
@@ -211,6 +213,43 @@ private slots:
         QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
     }
 
+    // A timed group started while another group's untimed request is unanswered supersedes that
+    // request: the late reply is not taken.
+    void timedStartSupersedesUntimedRequest()
+    {
+        ZuTransferOptions b;
+        b.storage = ZuTransferOptions::OwnCopies;
+        b.collect = ZuTransferOptions::PageCopy;
+        b.timer = true;
+        auto h = twinHarness([b](ZuParaPageDesc& d) { d.groups[1].transfer(b); });
+        h->kit->startDownload(0);
+        h->kit->startDownload(1);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 9);
+        QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
+    }
+
+    // An edit made while the acknowledgement travels: the sent bytes are stored, the widget and
+    // the page copy keep the edit (and a later upload sends it).
+    void editDuringAcknowledgementStays()
+    {
+        auto h = twinHarness();
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        spin(*h, "spinBox_TwinA")->setValue(600);
+        h->kit->startUpload(0);
+        const QByteArray sent = h->last().bytes;
+        spin(*h, "spinBox_TwinA")->setValue(700);
+        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), sent);
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 700);
+        const QList<QByteArray> again = h->upload(0);
+        QCOMPARE(again.value(0), u16At2(700));
+    }
+
     // A group's own options: its timer, time-out and retries; a timed transfer locks every
     // button of the page until it ends; a manual-only timer does not run in a batch.
     void groupOwnTimer()
@@ -237,7 +276,7 @@ private slots:
         h->kit->onTimeout(1);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(0).toInt(), 1);
-        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE); // superseded by the timed start
         QVERIFY(h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
 
         Batch batch(*h, DOWNUP_TASK_DOWNLOAD_ALL);

@@ -213,6 +213,13 @@ inline QList<QByteArray> baseline(const ZuParaPageDesc& desc)
     return out;
 }
 
+// How near two widget values of the field must be: a float field scaled far up (× 10000) carries
+// only the float's seven digits.
+inline double tolerance(const ZuParaField& f, double v)
+{
+    return 1e-3 + (f.wire == ZuWire::F32 ? std::fabs(v) * 2.4e-7 : 0);
+}
+
 inline double valueOf(const ZuParaField& f, const QByteArray& bytes)
 {
     double v = 0;
@@ -338,7 +345,7 @@ private slots:
             : box                                         ? qobject_cast<QDoubleSpinBox*>(box)->maximum()
                                                           : max;
         QCOMPARE(shownValue(*h->kit, structure, field), limit);
-        QVERIFY(std::fabs(valueOf(f, stored(*h, structure)) - limit) < 1e-3);
+        QVERIFY(std::fabs(valueOf(f, stored(*h, structure)) - limit) < tolerance(f, limit));
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(over->size(), 1);
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();
@@ -463,7 +470,8 @@ private slots:
         QCOMPARE(stored(*h, structure), kept);
         QCOMPARE(shownValue(*h->kit, structure, field), shown);
         QVERIFY(h->kit->loadFromJson(file, true));
-        QVERIFY(std::fabs(shownValue(*h->kit, structure, field) - valueOf(f, fileBytes[structure])) < 1e-3);
+        const double fileValue = valueOf(f, fileBytes[structure]);
+        QVERIFY(std::fabs(shownValue(*h->kit, structure, field) - fileValue) < tolerance(f, fileValue));
         QVERIFY(h->kit->isUploadable(structure));
     }
 

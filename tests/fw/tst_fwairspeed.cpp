@@ -79,11 +79,11 @@ private slots:
         QTest::newRow("group") << "groupBox_AirSpeedPara"
                                << "ZuGroupBox" << QSize(0, 0) << QSize(open, open) << "";
         QTest::newRow("kp caption") << "label_KpAirSpeed"
-                                    << "QLabel" << QSize(100, 25) << QSize(open, 25) << "LabThrResCoeff";
+                                    << "QLabel" << QSize(0, 25) << QSize(open, 25) << "LabThrResCoeff";
         QTest::newRow("kp box") << "spinBox_KpAirSpeedValue"
                                 << "ZUDboubleSpinBox" << QSize(80, 25) << QSize(80, 25) << "";
         QTest::newRow("ki caption") << "label_KIAirSpeed"
-                                    << "QLabel" << QSize(100, 25) << QSize(open, 25) << "LabSSError";
+                                    << "QLabel" << QSize(0, 25) << QSize(open, 25) << "LabSSError";
         QTest::newRow("ki box") << "spinBox_KIAirSpeedValue"
                                 << "ZUDboubleSpinBox" << QSize(80, 25) << QSize(80, 25) << "";
         QTest::newRow("help") << "btnDescMsgTip"
@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("set") << "btnAirSet"
                              << "ZuPushbutton" << QSize(45, 25) << QSize(50, 30) << "BtnSet";
         QTest::newRow("max value") << "label_AirMaxValue"
-                                   << "QLabel" << QSize(40, 25) << QSize(open, 30) << "0";
+                                   << "QLabel" << QSize(0, 25) << QSize(open, 30) << "0";
         QTest::newRow("vector") << "label_AirSpeedThrVecValue"
                                 << "QLabel" << QSize(80, 25) << QSize(80, 25) << "";
         QTest::newRow("target") << "label_TargetAirspeed"

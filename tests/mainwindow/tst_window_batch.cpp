@@ -6,6 +6,7 @@
 #include "mainwindowtest.h"
 
 #include "kvtest.h"
+#include "mrangvelocityform.h"
 #include "telemetrydata.h"
 #include "zukvmainwindow.h"
 
@@ -119,6 +120,11 @@ private slots:
         QVERIFY(mr && mr->vibPage());
         ZuParaPageKit* kit = mr->vibPage()->kit();
         QCOMPARE(kit->pageCopy(0), run.sim->block(downup::vibKey(0).toStdString()));
+        // The brake group is no batch step: read it too, so that every page copy is filled.
+        ZuParaPageKit* angleVelocity = mr->angleVelocityPage()->kit();
+        QSignalSpy brake(angleVelocity, &ZuParaPageKit::transferEnded);
+        angleVelocity->startDownload(MRAngleVelocityForm::Brake);
+        QVERIFY(brake.wait(5000));
 
         const QString file = m_dir.filePath(QStringLiteral("window.json"));
         ZuFileNameSeam::setHook([file](bool, const QString&, const QString&, const QString&) { return file; });

@@ -165,17 +165,23 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::addColumn<QString>("shown"); // empty: not plotted
         QTest::addColumn<int>("divisor");
-        QTest::newRow("u8") << 0 << 47 << int(ZuWire::U8) << QByteArray("\xF0", 1) << 1.0 << "240.00" << 1;
-        QTest::newRow("i8") << 0 << 47 << int(ZuWire::I8) << QByteArray("\xF0", 1) << 1.0 << "-16.00" << 1;
-        QTest::newRow("u16") << 1 << 2 << int(ZuWire::U16) << QByteArray("\x10\x27", 2) << 0.01 << "100.00" << 1;
-        QTest::newRow("i32") << 2 << 0 << int(ZuWire::I32) << QByteArray("\xFE\xFF\xFF\xFF", 4) << 0.5 << "-1.00" << 1;
-        QTest::newRow("f32") << 3 << 4 << int(ZuWire::F32) << QByteArray("\x00\x00\xC0\x3F", 4) << 2.0 << "3.00" << 1;
+        QTest::addColumn<double>("bias");
+        QTest::newRow("u8") << 0 << 47 << int(ZuWire::U8) << QByteArray("\xF0", 1) << 1.0 << "240.00" << 1 << 0.0;
+        QTest::newRow("u8 centred on 100")
+            << 0 << 47 << int(ZuWire::U8) << QByteArray("\x50", 1) << 1.0 << "-20.00" << 1 << -100.0;
+        QTest::newRow("i8") << 0 << 47 << int(ZuWire::I8) << QByteArray("\xF0", 1) << 1.0 << "-16.00" << 1 << 0.0;
+        QTest::newRow("u16") << 1 << 2 << int(ZuWire::U16) << QByteArray("\x10\x27", 2) << 0.01 << "100.00" << 1 << 0.0;
+        QTest::newRow("i32") << 2 << 0 << int(ZuWire::I32) << QByteArray("\xFE\xFF\xFF\xFF", 4) << 0.5 << "-1.00" << 1
+                             << 0.0;
+        QTest::newRow("f32") << 3 << 4 << int(ZuWire::F32) << QByteArray("\x00\x00\xC0\x3F", 4) << 2.0 << "3.00" << 1
+                             << 0.0;
         QTest::newRow("last bytes of the block")
-            << 3 << 20 << int(ZuWire::I16) << QByteArray("\x01\x00", 2) << 1.0 << "1.00" << 1;
-        QTest::newRow("u8 halved") << 0 << 47 << int(ZuWire::U8) << QByteArray("\xAB", 1) << 1.0 << "85.00" << 2;
+            << 3 << 20 << int(ZuWire::I16) << QByteArray("\x01\x00", 2) << 1.0 << "1.00" << 1 << 0.0;
+        QTest::newRow("u8 halved") << 0 << 47 << int(ZuWire::U8) << QByteArray("\xAB", 1) << 1.0 << "85.00" << 2 << 0.0;
         QTest::newRow("i16 halved toward zero")
-            << 1 << 2 << int(ZuWire::I16) << QByteArray("\xFD\xFF", 2) << 1.0 << "-1.00" << 2;
-        QTest::newRow("past the block") << 3 << 21 << int(ZuWire::I16) << QByteArray("\x01\x00", 2) << 1.0 << "" << 1;
+            << 1 << 2 << int(ZuWire::I16) << QByteArray("\xFD\xFF", 2) << 1.0 << "-1.00" << 2 << 0.0;
+        QTest::newRow("past the block")
+            << 3 << 21 << int(ZuWire::I16) << QByteArray("\x01\x00", 2) << 1.0 << "" << 1 << 0.0;
     }
     void wireTypes()
     {
@@ -186,12 +192,14 @@ private slots:
         QFETCH(double, scale);
         QFETCH(QString, shown);
         QFETCH(int, divisor);
+        QFETCH(double, bias);
         Form form;
         const auto p = TelemetryCurveSource::Part(part);
         TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget,
-            rollLayout().curve(
-                TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.2f", "#FF0000")
-                    .from(TelemetryCurveSource::at(1, -1, p, offset, ZuWire(wire), scale).dividedBy(divisor))),
+            rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.2f", "#FF0000")
+                                   .from(TelemetryCurveSource::at(1, -1, p, offset, ZuWire(wire), scale)
+                                             .dividedBy(divisor)
+                                             .biased(bias))),
             "MRAttitudeForm");
         DispatchedTelemetryData d;
         d.updateKind = 3;

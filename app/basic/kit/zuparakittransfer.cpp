@@ -518,6 +518,17 @@ void ZuParaPageKit::updateChainLock()
     if (!inBatch()) setGroupButtonsEnabled(true);
 }
 
+// A chained or timed transfer starts: the buttons are locked and an untimed request of another
+// group still unanswered is given up (its late reply is no longer taken).
+void ZuParaPageKit::supersedeUntimed(int group)
+{
+    setGroupButtonsEnabled(false);
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        Transfer& other = m_groups[g].transfer;
+        if (int(g) != group && !other.chainRunning && other.state != PARA_TRANS_IDLE) other.state = PARA_TRANS_IDLE;
+    }
+}
+
 void ZuParaPageKit::startDownload(int group)
 {
     if (!groupActive(group) || m_desc.groups[size_t(group)].chain.empty()) return;
@@ -529,7 +540,7 @@ void ZuParaPageKit::startDownload(int group)
     t.downloading = true;
     t.state = PARA_TRANS_DOWNLOAD;
     t.chainRunning = t.chain.size() > 1 || timed(group);
-    if (t.chainRunning) setGroupButtonsEnabled(false);
+    if (t.chainRunning) supersedeUntimed(group);
     const ZuTransferLog& log = logOf(group);
     if (log.downloadRequest)
         logLine(isDebug(log.downloadRequestLevel), true,
@@ -566,7 +577,7 @@ void ZuParaPageKit::startUpload(int group)
     t.downloading = false;
     t.state = PARA_TRANS_UPLOAD;
     t.chainRunning = t.chain.size() > 1 || timed(group);
-    if (t.chainRunning) setGroupButtonsEnabled(false);
+    if (t.chainRunning) supersedeUntimed(group);
     sendCurrent(group);
 }
 
@@ -606,6 +617,7 @@ void ZuParaPageKit::sendCurrent(int group)
             }
         }
         t.sent = bytes;
+        m_structs[size_t(s)].editedInFlight = false;
         if (desc.transport) {
             const ZuTransport tr = *desc.transport;
             m_sender([tr, bytes](ZUFcsProtocolBase* p, uchar& len) {
@@ -720,9 +732,16 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
         logLine(isDebug(log.uploadResultLevel), false,
             formatLog(log.uploadResult, accepted ? "Successful" : "Failed", batchTag(), t.currentId));
     if (accepted && !t.refused) {
-        // The controller holds what was sent, not what the widgets show now.
+        // The controller holds what was sent, not what the widgets show now; an edit made
+        // while the acknowledgement travelled stays on the widgets and in the page copy.
         const QByteArray sent = t.sent;
+        const bool editedSince = m_structs[size_t(s)].editedInFlight;
+        const QByteArray edited = m_structs[size_t(s)].copy;
         apply(s, raw(sent), sent.size(), true);
+        if (editedSince) {
+            showFields(s, edited);
+            m_structs[size_t(s)].copy = edited;
+        }
         t.retries = 0;
         t.wrong = 0;
         if (++t.position < int(t.chain.size())) {

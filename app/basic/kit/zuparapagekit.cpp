@@ -522,6 +522,7 @@ void ZuParaPageKit::fieldEdited(int s, int f, double value)
     const ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
     QByteArray& copy = m_structs[size_t(s)].copy;
     if (!fieldActive(s, f)) return;
+    m_structs[size_t(s)].editedInFlight = true;
     if (field.derived) {
         field.derived->write(raw(copy), value);
         return;

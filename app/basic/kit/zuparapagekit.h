@@ -700,6 +700,7 @@ private:
         bool filled = false;
         bool groupOk = false; // this structure has been applied since the last import start
         bool longFilled = false; // the last fill held the full form
+        bool editedInFlight = false; // a field was edited after the last upload request
         QString key; // re-pointed registry key (empty: the structure's name)
         int channel = 1; // family structures: the channel shown
         std::vector<FieldRuntime> fields;
@@ -759,6 +760,7 @@ private:
     void stopTimer(int group);
     const Transfer& transferOf(int group) const;
     void updateChainLock();
+    void supersedeUntimed(int group);
     void sendCurrent(int group);
     void onDownloadReply(int group, const uchar* record);
     void onUploadAck(int group, const uchar* record);

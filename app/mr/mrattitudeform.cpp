@@ -1,0 +1,194 @@
+#include "mrattitudeform.h"
+
+#include "telemetrychartpanel.h"
+#include "ui_mrattitudeform.h"
+
+namespace {
+
+const char kContext[] = "MRAttitudeForm";
+
+// One curve: its value in the main record of the MR block (kind 0) and of the QP block (kind 4).
+TelemetryCurve curve(const char* legend, const char* key, const char* colour, int mrOffset, int qpOffset)
+{
+    return TelemetryCurve(legend, key, "%0.1f", colour)
+        .from(TelemetryCurveSource::hf(PROTOCOL_FCS_MR, 0, mrOffset, ZuWire::I16, 0.1))
+        .from(TelemetryCurveSource::hf(PROTOCOL_FCS_QP, 4, qpOffset, ZuWire::I16, 0.1));
+}
+
+ChartPanelLayout panel(const char* stem, const char* vector, const char* layout, const char* maxCaption,
+    const char* minCaption, TelemetryCurve target, TelemetryCurve current, TelemetryCurve rate)
+{
+    const QByteArray s(stem);
+    // The names live as long as the program: the layouts are built once.
+    static std::vector<QByteArray> names;
+    auto name = [&](const char* prefix, const char* suffix) {
+        names.push_back(QByteArray(prefix) + s + suffix);
+        return names.back().constData();
+    };
+    names.reserve(64);
+    return ChartPanelLayout(name("checkBox_", ""), name("lineEdit_", "MaxSet"), name("lineEdit_", "MinSet"),
+        name("pushButton_", "_Set"), name("label_", "MaxValue"), name("label_", "MinValue"), vector, layout)
+        .boundCaptions(maxCaption, minCaption)
+        .curve(target)
+        .curve(current)
+        .curve(rate);
+}
+
+const ChartPanelLayout& rollLayout()
+{
+    static const ChartPanelLayout p = panel("AttAngleX", "label_RollAngleVecValue", "VLayout_RollInfoOscillogram",
+        "label_AttAngleXOscRangeMax", "label_AttAngleXOscRangeMin",
+        curve("label_TargetRoll", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetRoll"), "#FF0000", 50, 54),
+        curve("label_CurrentRoll", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentRoll"), "#00FF00", 5, 5),
+        curve("label_TargetAngleVelocityX", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetAngularVelocityX"), "#0055FF",
+            54, 58));
+    return p;
+}
+
+const ChartPanelLayout& pitchLayout()
+{
+    static const ChartPanelLayout p = panel("AttAngleY", "label_PitchAngleVecValue", "VLayout_PitchInfoOscillogram",
+        "label_AttAngleYOscRangeMax", "label_AttAngleYOscRangeMin",
+        curve("label_TargetPitch", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetPitch"), "#FF0000", 48, 52),
+        curve("label_CurrentPitch", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentPitch"), "#00FF00", 3, 3),
+        curve("label_TargetAngleVelocityY", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetAngularVelocityY"), "#0055FF",
+            56, 60));
+    return p;
+}
+
+const ChartPanelLayout& yawLayout()
+{
+    static const ChartPanelLayout p = panel("AttAngleZ", "label_YawAngleVecValue", "VLayout_YawInfoOscillogram",
+        "label_AttAngleZOscRangeMax", "label_AttAngleZOscRangeMin",
+        curve("label_TargetYaw", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetYaw"), "#FF0000", 52, 56),
+        curve("label_CurrentYaw", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentYaw"), "#00FF00", 7, 7),
+        curve("label_TargetAngleVelocityZ", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetAngularVelocityZ"), "#0055FF",
+            58, 62));
+    return p;
+}
+
+ZuParaField gain(int offset, const char* box, const char* caption, const char* range, const char* axis)
+{
+    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).scaled(10).config("KP", axis).scaledRange();
+}
+
+} // namespace
+
+MRAttitudeForm::MRAttitudeForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , m_ui(std::make_unique<Ui::MRAttitudeForm>())
+    , m_help(this, QStringLiteral(":/resources/mr_attitude_%1.html"), 460, 30)
+{
+    m_ui->setupUi(this);
+    m_ui->btn_AttitudeSensitivityDownload->setDownUpStyle(true);
+    m_ui->btn_AttitudeSensitivityUpload->setDownUpStyle(false);
+    m_roll = TelemetryChartPanel::bind(this, rollLayout(), kContext);
+    m_pitch = TelemetryChartPanel::bind(this, pitchLayout(), kContext);
+    m_yaw = TelemetryChartPanel::bind(this, yawLayout(), kContext);
+
+    // Pitch, roll and yaw KP shown × 10; the yaw rate limit unscaled; KD and the other limits
+    // travel as the registry holds them.
+    const ZuParaStruct attitude
+        = ZuParaStruct::of("MRAttitudeCtrlPara", 0)
+              .title(QT_TR_NOOP("MsgMRAttitude"))
+              .with({ gain(0, "spinBox_PitchContrlValue", "LabPitchContrl", "label_PitchContrlRange", "Pitch"),
+                  gain(12, "spinBox_RollContrlValue", "LabRollContrl", "label_RollContrlRange", "Roll"),
+                  gain(24, "spinBox_YawContrlValue", "LabYawContrl", "label_YawContrlRange", "Yaw"),
+                  ZuParaField(32, ZuWire::F32)
+                      .shown("spinBox_YawLimitSpeedValue", "LabYawLimitSpeed", "label_YawLimitSpeedRange")
+                      .config("Limit", "Yaw") });
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TR_NOOP("MsgMRAttitudeForm");
+    desc.configElement = "MRAttitudeForm";
+    desc.structs = { attitude };
+    desc.groups
+        = { { "group_AttitudeSensitivity", QT_TR_NOOP("GpbAttitudeSensitivity"), "label_AttitudeSensitivityDataIcon",
+            "btn_AttitudeSensitivityDownload", "btn_AttitudeSensitivityUpload", { 0 } } };
+    desc.batchGroups = { 0 };
+    desc.options.timer = false;
+    desc.options.refusal = ZuTransferOptions::EndAsFailure;
+    desc.options.failedDownload = ZuTransferOptions::StayDownloading;
+    desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingMRAttitudeParaFailed");
+    desc.log.downloadRequest = "Download MR Attitude parameter[%s]";
+    desc.log.downloadOk = "Successful to download MR Attitude parameter[%s]";
+    desc.log.downloadFailed = "Failed to download MR Attitude parameter[%s]";
+    desc.log.uploadRequest = "Upload MR Attitude parameter[%s][%s]";
+    desc.log.uploadResult = "%s to upload MR Attitude parameter[%s]";
+    buildKit(desc, kvconfigFile);
+
+    addCaption("LabRollContrl", QT_TR_NOOP("LabRollContrl"));
+    addCaption("LabPitchContrl", QT_TR_NOOP("LabPitchContrl"));
+    addCaption("LabYawContrl", QT_TR_NOOP("LabYawContrl"));
+    addCaption("LabYawLimitSpeed", QT_TR_NOOP("LabYawLimitSpeed"));
+    addCaption("LabYawLimitSpeedUnit", QT_TR_NOOP("LabDegPerSec"));
+    addHelpTip(&m_help, m_ui->btnAttitudeSensitivityMore);
+}
+
+MRAttitudeForm::~MRAttitudeForm() = default;
+
+bool MRAttitudeForm::applyMRAttitudeCtrlPara(const uchar* data, int len, bool apply)
+{
+    return kit()->apply(0, data, len, apply);
+}
+
+void MRAttitudeForm::on_btn_AttitudeSensitivityDownload_clicked()
+{
+    kit()->startDownload(0);
+}
+
+void MRAttitudeForm::on_btn_AttitudeSensitivityUpload_clicked()
+{
+    kit()->startUpload(0);
+}
+
+void MRAttitudeForm::on_btnAttitudeSensitivityMore_clicked()
+{
+    m_help.toggle(m_ui->btnAttitudeSensitivityMore, false);
+}
+
+// The panels connect their own check box and Set button; these slots reach them by name.
+void MRAttitudeForm::oncheckBoxAttAngleXClick(int state)
+{
+    m_roll->setAutoRange(state);
+}
+
+void MRAttitudeForm::oncheckBoxAttAngleYClick(int state)
+{
+    m_pitch->setAutoRange(state);
+}
+
+void MRAttitudeForm::oncheckBoxAttAngleZClick(int state)
+{
+    m_yaw->setAutoRange(state);
+}
+
+void MRAttitudeForm::on_pushButton_AttAngleX_Set_clicked()
+{
+    m_roll->applyTypedRange();
+}
+
+void MRAttitudeForm::on_pushButton_AttAngleY_Set_clicked()
+{
+    m_pitch->applyTypedRange();
+}
+
+void MRAttitudeForm::on_pushButton_AttAngleZ_Set_clicked()
+{
+    m_yaw->applyTypedRange();
+}
+
+void MRAttitudeForm::retranslatePage()
+{
+    for (TelemetryChartPanel* p : { m_pitch, m_roll, m_yaw })
+        p->retranslate();
+}
+
+void MRAttitudeForm::onDispatchTelemetry(DispatchedTelemetryData& record)
+{
+    const int vehicle = vehicleType();
+    m_lastRecord = record;
+    for (TelemetryChartPanel* p : { m_roll, m_pitch, m_yaw })
+        p->plot(m_lastRecord, vehicle);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The multirotor pages as the conformance harness and the page tests make them.
+#include "mrangvelocityform.h"
+#include "mrattitudeform.h"
+#include "paraconformance.h"
+#include "zucontrols.h"
+#include "zuspinbox.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstring>
+#include <initializer_list>
+
+namespace mrtest {
+
+// Little-endian floats of a structure, and one read back.
+inline QByteArray floats(std::initializer_list<float> values)
+{
+    QByteArray b(int(values.size() * 4), '\0');
+    int i = 0;
+    for (float v : values)
+        std::memcpy(b.data() + 4 * i++, &v, 4);
+    return b;
+}
+
+inline float floatAt(const QByteArray& b, int offset)
+{
+    float v;
+    std::memcpy(&v, b.constData() + offset, 4);
+    return v;
+}
+
+// Counts the batch reports of a page.
+struct StepCounter : IDownUpTaskHandler {
+    void onTaskStepSucceeded(bool) override { ++ok; }
+    void onTaskStepFailed(bool) override { ++failed; }
+    bool startDownloadAll() override { return true; }
+    bool startUploadAll() override { return true; }
+    int ok = 0;
+    int failed = 0;
+};
+
+// The widget's class (the project's widgets without their own meta-object by C++ type).
+inline bool isKind(QWidget* w, const QString& cls)
+{
+    if (cls == QLatin1String("ZuGroupBox")) return dynamic_cast<ZuGroupBox*>(w);
+    if (cls == QLatin1String("ZUDboubleSpinBox")) return dynamic_cast<ZUDboubleSpinBox*>(w);
+    if (cls == QLatin1String("ZuNormalButton")) return dynamic_cast<ZuNormalButton*>(w);
+    return w->inherits(qPrintable(cls));
+}
+
+// What a widget shows as its text (label, button, line edit, group title).
+inline QString shownText(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    return QString();
+}
+
+// The next widget the tab key reaches.
+inline QWidget* nextTabStop(QWidget* w)
+{
+    QWidget* n = w->nextInFocusChain();
+    while (n != w && !(n->focusPolicy() & Qt::TabFocus))
+        n = n->nextInFocusChain();
+    return n;
+}
+
+inline QList<paratest::PageUnderTest> pages()
+{
+    auto attitude = [](const QString& kv, int type) {
+        paratest::prepareRegistry(type);
+        auto* page = new MRAttitudeForm(nullptr, nullptr, kv);
+        page->setProtocol(paratest::protocolOf(type));
+        return static_cast<QWidget*>(page);
+    };
+    auto attitudeKit = [](QWidget* w) { return static_cast<MRAttitudeForm*>(w)->kit(); };
+    auto angleVelocity = [](const QString& kv, int type) {
+        paratest::prepareRegistry(type);
+        auto* page = new MRAngleVelocityForm(nullptr, nullptr, kv);
+        page->setProtocol(paratest::protocolOf(type));
+        return static_cast<QWidget*>(page);
+    };
+    auto angleVelocityKit = [](QWidget* w) { return static_cast<MRAngleVelocityForm*>(w)->kit(); };
+    return {
+        { "MRAttitudeForm/MR", 1, attitude, attitudeKit },
+        { "MRAttitudeForm/QP", 3, attitude, attitudeKit },
+        { "MRAngleVelocityForm/MR", 1, angleVelocity, angleVelocityKit },
+        { "MRAngleVelocityForm/QP", 3, angleVelocity, angleVelocityKit },
+    };
+}
+
+} // namespace mrtest

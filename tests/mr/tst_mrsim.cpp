@@ -1,0 +1,362 @@
+// The multirotor container's pages against the simulated controller over UDP loopback, MR and
+// QP: transfers, refusals, a batch through the container, live charts and screenshots.
+#include "../core/coretestsupport.h"
+#include "../widgets/widgettest.h"
+#include "datachartitem.h"
+#include "gncsimulator.h"
+#include "kvtest.h"
+#include "mrangvelocityform.h"
+#include "mrattitudeform.h"
+#include "mrparacfgpageform.h"
+#include "mrtelemetrycfgpageform.h"
+#include "msglooper.h"
+#include "paracatalogue.h"
+#include "telemetrychartpanel.h"
+#include "vibanalyzeform.h"
+#include "zuctrlcfg.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+#include "zuresources.h"
+
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+const std::string kAttKey = std::string(zucat::kKeyPrefix) + "MRAttitudeCtrlPara";
+const std::string kImuKey = std::string(zucat::kKeyPrefix) + "IMUFilterPara";
+const std::string kLpfKey = std::string(zucat::kKeyPrefix) + "IMULPFPara";
+const std::string kAngleVelKey = std::string(zucat::kKeyPrefix) + "MRAngleVeloctiyCtrlPara";
+const std::string kRateExKey = std::string(zucat::kKeyPrefix) + "MRRateCtrlParaEx";
+
+float floatAt(const QByteArray& b, int offset)
+{
+    float v;
+    std::memcpy(&v, b.constData() + offset, 4);
+    return v;
+}
+
+// A simulated controller, the program's loop and the container on it (a fresh registry).
+struct Bench {
+    explicit Bench(int type, int telemetryPeriodMs = 0)
+    {
+        ZuKeldroInstance::instance()->setProtocolType(type);
+        ZuKeldroInstance::instance()->paraManage.resetParas(type);
+        gncsim::Config c = gncsim::defaultConfig(type);
+        c.transport = gncsim::Transport::Udp;
+        c.listenPort = 0;
+        c.peerPort = linktest::freeUdpPort();
+        c.telemetryPeriodMs = telemetryPeriodMs;
+        sim = std::make_unique<gncsim::Simulator>(c);
+        if (!sim->start()) return;
+        cfg.host = QStringLiteral("127.0.0.1");
+        cfg.hostPort = sim->udpPort();
+        cfg.localPort = c.peerPort;
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+        started = coretest::startLooper(looper) == 1;
+        container = std::make_unique<MRParaCfgPageForm>(nullptr, &looper);
+        att = container->attitudePage();
+    }
+    ~Bench()
+    {
+        container.reset();
+        coretest::stopLooper(looper);
+        sim->stop();
+    }
+    QPushButton* button(const char* name) const { return att->findChild<QPushButton*>(QLatin1String(name)); }
+    QDoubleSpinBox* box(const char* name) const { return att->findChild<QDoubleSpinBox*>(QLatin1String(name)); }
+    quint64 uploads() const { return sim->counters().requests[0xFC]; }
+
+    std::unique_ptr<gncsim::Simulator> sim;
+    bool started = false;
+    ZUUdpCtrlCfg cfg;
+    MsgLooper looper;
+    std::unique_ptr<MRParaCfgPageForm> container;
+    MRAttitudeForm* att = nullptr;
+};
+
+// The hidden telemetry page decoding the simulator's stream and relaying it to the container,
+// as the main window wires them.
+struct LiveTelemetry {
+    explicit LiveTelemetry(Bench& b)
+        : registered((registerTelemetryMetaTypes(), true))
+        , looper(b.looper)
+    {
+        telemetry.setProtocol(looper.fcsProtocol());
+        looper.addMsgHandler(&telemetry);
+        QObject::connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, b.container.get(),
+            &MRParaCfgPageForm::readyDispatchTelemetry);
+    }
+    ~LiveTelemetry() { looper.removeMsgHandler(&telemetry); }
+    bool registered;
+    MsgLooper& looper;
+    MRTelemetryCfgPageForm telemetry;
+};
+
+// Runs every step of a direction through the container, one after the other.
+struct BatchDriver : IDownUpTaskHandler {
+    explicit BatchDriver(MRParaCfgPageForm* c)
+        : c(c)
+    {
+        c->setChildTaskHandler(this);
+    }
+    ~BatchDriver() { c->setChildTaskHandler(nullptr); }
+    bool run(bool isDownload)
+    {
+        down = isDownload;
+        ok = failed = next = 0;
+        c->setTaskMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+        total = c->taskStepCount(isDownload);
+        step();
+        const bool done = QTest::qWaitFor([this] { return ok + failed == total; }, 10000);
+        c->setTaskMode(DOWNUP_TASK_MANUAL);
+        return done && failed == 0;
+    }
+    void step()
+    {
+        if (next < total) c->startTaskStep(down, next++);
+    }
+    void onTaskStepSucceeded(bool) override
+    {
+        ++ok;
+        QTimer::singleShot(0, &context, [this] { step(); });
+    }
+    void onTaskStepFailed(bool) override
+    {
+        ++failed;
+        QTimer::singleShot(0, &context, [this] { step(); });
+    }
+    bool startDownloadAll() override { return true; }
+    bool startUploadAll() override { return true; }
+
+    MRParaCfgPageForm* c;
+    QObject context; // the queued next steps end with the driver
+    bool down = true;
+    int total = 0, next = 0, ok = 0, failed = 0;
+};
+
+} // namespace
+
+class tst_MRSim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        kvInitWidgetResources();
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+    }
+
+    void vehicles_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("QP") << 3;
+    }
+
+    // Nothing goes up before a download; then download, edit, upload: the controller holds
+    // what was sent, the rest of the structure as it was.
+    void attitudeDownloadEditUpload_data() { vehicles_data(); }
+    void attitudeDownloadEditUpload()
+    {
+        QFETCH(int, type);
+        Bench b(type);
+        QVERIFY(b.started);
+        QVERIFY(b.att);
+        const QByteArray before = b.sim->block(kAttKey);
+        b.button("btn_AttitudeSensitivityUpload")->click();
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+
+        QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
+        b.button("btn_AttitudeSensitivityDownload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        QCOMPARE(b.box("spinBox_RollContrlValue")->value(), double(floatAt(before, 12)) * 10);
+        b.box("spinBox_RollContrlValue")->setValue(3.0);
+        b.button("btn_AttitudeSensitivityUpload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        const QByteArray after = b.sim->block(kAttKey);
+        QCOMPARE(floatAt(after, 12), 0.3f);
+        QCOMPARE(after.left(12), before.left(12));
+        QCOMPARE(after.mid(16), before.mid(16));
+    }
+
+    // A refused upload ends red and leaves the controller's block as it was.
+    void attitudeRefused()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
+        b.button("btn_AttitudeSensitivityDownload")->click();
+        QVERIFY(ended.wait(5000));
+        const QByteArray before = b.sim->block(kAttKey);
+        gncsim::Faults refuse;
+        refuse.refuseUploadIds = { 17 };
+        b.sim->setFaults(refuse);
+        b.box("spinBox_PitchContrlValue")->setValue(12.3);
+        b.button("btn_AttitudeSensitivityUpload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), false);
+        QCOMPARE(b.sim->block(kAttKey), before);
+        QVERIFY(b.button("btn_AttitudeSensitivityUpload")->isEnabled());
+    }
+
+    // Download-all then upload-all through the container leave every block unchanged, a gain
+    // off the box's quantum included.
+    void batchRoundTrip_data() { vehicles_data(); }
+    void batchRoundTrip()
+    {
+        QFETCH(int, type);
+        Bench b(type);
+        QVERIFY(b.started);
+        QByteArray att = b.sim->block(kAttKey);
+        const float offQuantum = 0.123456f;
+        std::memcpy(att.data() + 24, &offQuantum, 4);
+        QVERIFY(b.sim->setBlock(kAttKey, att));
+        QByteArray rateEx = b.sim->block(kRateExKey);
+        const float fineDamping = 0.00012345f; // 1.2345 on a box without decimals
+        std::memcpy(rateEx.data(), &fineDamping, 4);
+        QVERIFY(b.sim->setBlock(kRateExKey, rateEx));
+        const QByteArray angleVel = b.sim->block(kAngleVelKey);
+        const QByteArray imu = b.sim->block(kImuKey);
+        const QByteArray lpf = b.sim->block(kLpfKey);
+        BatchDriver batch(b.container.get());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(batch.run(true));
+        qInfo("download-all of the container (%s): %lld ms", type == 1 ? "MR" : "QP", clock.elapsed());
+        QCOMPARE(batch.total, 3);
+        QVERIFY(batch.run(false));
+        QCOMPARE(b.uploads(), quint64(5));
+        QCOMPARE(b.sim->block(kAngleVelKey), angleVel);
+        QCOMPARE(b.sim->block(kRateExKey), rateEx);
+        QCOMPARE(b.sim->block(kAttKey), att);
+        QCOMPARE(b.sim->block(kImuKey), imu);
+        QCOMPARE(b.sim->block(kLpfKey), lpf);
+    }
+
+    // The simulator's MR telemetry moves the attitude charts through the container; the page
+    // with data and running charts is saved as a screenshot.
+    void liveChartsAndScreenshot()
+    {
+        Bench b(1, 20);
+        QVERIFY(b.started);
+        LiveTelemetry live(b);
+        QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
+        b.button("btn_AttitudeSensitivityDownload")->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowAttitude);
+        b.container->show();
+        QTRY_VERIFY_WITH_TIMEOUT(b.att->rollPanel()->chart()->sampleCount(1) > 20, 5000);
+        QVERIFY(b.att->pitchPanel()->chart()->sampleCount(1) > 0);
+        QVERIFY(b.att->yawPanel()->chart()->sampleCount(1) > 0);
+        QVERIFY(b.att->rollPanel()->vectorLabel()->text().contains(QStringLiteral(">15.0<"))); // target roll 150
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_attitude_live"))));
+    }
+
+    // The basic chain against a silent controller: four requests of 16, then idle with the
+    // buttons enabled.
+    void angleVelocitySilentChain()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        gncsim::Faults drop;
+        drop.dropReplyIds = { 0xFD };
+        b.sim->setFaults(drop);
+        QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
+        QVERIFY(abandoned.wait(7000));
+        QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
+        QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->isEnabled());
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityUpload"))->isEnabled());
+    }
+
+    // 30 refused: four uploads of 30, red, the controller's 30 unchanged. Refused once, then
+    // accepted: the chain still ends red.
+    void angleVelocityRefused_data()
+    {
+        QTest::addColumn<bool>("thenAccepted");
+        QTest::newRow("always") << false;
+        QTest::newRow("once, then accepted") << true;
+    }
+    void angleVelocityRefused()
+    {
+        QFETCH(bool, thenAccepted);
+        Bench b(3);
+        QVERIFY(b.started);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        const QByteArray before = b.sim->block(kRateExKey);
+        gncsim::Faults refuse;
+        refuse.refuseUploadIds = { 30 };
+        b.sim->setFaults(refuse);
+        page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_RollDampValue"))->setValue(7);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityUpload"))->click();
+        if (thenAccepted) {
+            QTRY_VERIFY_WITH_TIMEOUT(b.sim->counters().requests[0xFC] >= 2, 3000);
+            b.sim->setFaults(gncsim::Faults());
+        }
+        QVERIFY(ended.wait(8000));
+        QCOMPARE(ended.last().at(2).toBool(), false);
+        if (!thenAccepted) {
+            QCOMPARE(b.sim->counters().requests[0xFC], quint64(5)); // 16 once, 30 four times
+            QCOMPARE(b.sim->block(kRateExKey), before);
+        }
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityUpload"))->isEnabled());
+    }
+
+    // The angular-velocity charts on live MR telemetry, with data, as a screenshot.
+    void angleVelocityLiveScreenshot()
+    {
+        Bench b(1, 20);
+        QVERIFY(b.started);
+        LiveTelemetry live(b);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        page->findChild<QPushButton*>(QStringLiteral("btn_BrakeVibrationDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowAngleVelocity);
+        b.container->show();
+        QTRY_VERIFY_WITH_TIMEOUT(page->panel(0)->chart()->sampleCount(1) > 20, 5000);
+        QVERIFY(page->panel(2)->chart()->sampleCount(1) > 0);
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_angvelocity_live"))));
+    }
+
+    // QP charts move on kind-4 records given directly.
+    void qpChartsFromRecords()
+    {
+        Bench b(3);
+        QVERIFY(b.started);
+        b.container->children().setCurrent(MRParaCfgPageForm::RowAttitude);
+        b.container->show();
+        for (int i = 0; i < 30; ++i) {
+            DispatchedTelemetryData d {};
+            d.updateKind = 4;
+            const qint16 roll = qint16(100 + 10 * i);
+            std::memcpy(reinterpret_cast<uchar*>(&d) + 8 + 54, &roll, 2);
+            emit b.container->readyDispatchTelemetry(d);
+        }
+        QVERIFY(b.att->rollPanel()->chart()->sampleCount(1) > 0);
+        QVERIFY(b.att->rollPanel()->vectorLabel()->text().contains(QStringLiteral(">39.0<")));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_attitude_charts"))));
+    }
+};
+
+KV_TEST(tst_MRSim)
+#include "tst_mrsim.moc"
