@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(sent.size(), 3);
         QByteArray expected = kAngleVel;
         const float yaw = 0.6f;
-        std::memcpy(expected.data() + 32, &yaw, 4);
+        expected.replace(32, 4, reinterpret_cast<const char*>(&yaw), 4);
         QCOMPARE(sent[0], expected);
         QCOMPARE(sent[1], kRateEx);
         QVERIFY(sent[2].isEmpty());

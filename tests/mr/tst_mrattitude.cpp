@@ -88,7 +88,7 @@ private slots:
         QFETCH(QStringList, texts);
         Page p;
         QByteArray bytes = kBlock;
-        std::memcpy(bytes.data() + offset, &wire, 4);
+        bytes.replace(offset, 4, reinterpret_cast<const char*>(&wire), 4);
         p.h->download(0, { bytes });
         QCOMPARE(p.box(qPrintable(box))->value(), shown);
         QCOMPARE(floatAt(p.registry(), offset), stored);
@@ -114,7 +114,7 @@ private slots:
         Page p;
         QByteArray bytes = kBlock;
         const float fine = 0.125f;
-        std::memcpy(bytes.data() + 24, &fine, 4);
+        bytes.replace(24, 4, reinterpret_cast<const char*>(&fine), 4);
         p.h->download(0, { bytes });
         p.box("spinBox_RollContrlValue")->setValue(3.0);
         const QList<QByteArray> sent = p.h->upload(0);
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(floatAt(sent[0], 12), 0.3f);
         QByteArray expected = bytes;
         const float roll = 0.3f;
-        std::memcpy(expected.data() + 12, &roll, 4);
+        expected.replace(12, 4, reinterpret_cast<const char*>(&roll), 4);
         QCOMPARE(sent[0], expected);
         QCOMPARE(floatAt(sent[0], 24), 0.125f);
         QCOMPARE(p.registry(), expected);

@@ -220,11 +220,11 @@ private slots:
         QVERIFY(b.started);
         QByteArray att = b.sim->block(kAttKey);
         const float offQuantum = 0.123456f;
-        std::memcpy(att.data() + 24, &offQuantum, 4);
+        att.replace(24, 4, reinterpret_cast<const char*>(&offQuantum), 4);
         QVERIFY(b.sim->setBlock(kAttKey, att));
         QByteArray rateEx = b.sim->block(kRateExKey);
         const float fineDamping = 0.00012345f; // 1.2345 on a box without decimals
-        std::memcpy(rateEx.data(), &fineDamping, 4);
+        rateEx.replace(0, 4, reinterpret_cast<const char*>(&fineDamping), 4);
         QVERIFY(b.sim->setBlock(kRateExKey, rateEx));
         const QByteArray angleVel = b.sim->block(kAngleVelKey);
         const QByteArray imu = b.sim->block(kImuKey);
