@@ -143,9 +143,9 @@ void ZUKVMainWindow::initHelpMenu()
     m_languageAction->setMenu(m_languageMenu);
 
     m_helpButton->setMenu(m_helpMenu);
-    m_helpButton->setStyleSheet(
-        QStringLiteral("QPushButton{background-color:transparent;border:none;padding:2px 20px 2px 8px;}"
-                       "QPushButton::menu-indicator{subcontrol-origin:padding;subcontrol-position:right center;right:4px;}"));
+    m_helpButton->setStyleSheet(QStringLiteral(
+        "QPushButton{background-color:transparent;border:none;padding:2px 20px 2px 8px;}"
+        "QPushButton::menu-indicator{subcontrol-origin:padding;subcontrol-position:right center;right:4px;}"));
     QIcon helpIcon(QStringLiteral(":/images/mainwindow/btn-help-normal.png"));
     helpIcon.addFile(QStringLiteral(":/images/mainwindow/btn-help-streak.png"), QSize(), QIcon::Active);
     helpIcon.addFile(QStringLiteral(":/images/mainwindow/btn-help-select.png"), QSize(), QIcon::Selected);
