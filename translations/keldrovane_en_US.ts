@@ -2824,4 +2824,87 @@
         <translation>The controller refused the camera capture setting.</translation>
     </message>
 </context>
+<context>
+    <name>ZuXBOXJSParaForm</name>
+    <message>
+        <source>MsgXBOXJSParaForm</source>
+        <translation>Game pad</translation>
+    </message>
+    <message>
+        <source>MsgZuXBOXJSParaForm</source>
+        <translation>Game pad</translation>
+    </message>
+    <message>
+        <source>GpbQPManualPara</source>
+        <translation>Game pad limits</translation>
+    </message>
+    <message>
+        <source>MsgQPManualCtrlPara2</source>
+        <translation>Game pad limits</translation>
+    </message>
+    <message>
+        <source>MsgFWAirspeedToPitchCtrlPara</source>
+        <translation>Glide dive angle</translation>
+    </message>
+    <message>
+        <source>LabFixedWingFlyPara</source>
+        <translation>Fixed-wing flight</translation>
+    </message>
+    <message>
+        <source>LabMultiRotorFlyPara</source>
+        <translation>Multirotor flight</translation>
+    </message>
+    <message>
+        <source>LabTurnVel</source>
+        <translation>Max turning rate</translation>
+    </message>
+    <message>
+        <source>LabClimbVel</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabDroveVel</source>
+        <translation>Max descent speed</translation>
+    </message>
+    <message>
+        <source>LabMinGlideCAS</source>
+        <translation>Glide speed, stick low</translation>
+    </message>
+    <message>
+        <source>LabMidGlideCAS</source>
+        <translation>Glide speed, stick centre</translation>
+    </message>
+    <message>
+        <source>LabMaxGlideCAS</source>
+        <translation>Glide speed, stick high</translation>
+    </message>
+    <message>
+        <source>LabMaxGlideDiveAng</source>
+        <translation>Max glide dive angle</translation>
+    </message>
+    <message>
+        <source>LabFrontVel</source>
+        <translation>Max forward speed</translation>
+    </message>
+    <message>
+        <source>LabSaftyLimitMode</source>
+        <translation>Safety limit</translation>
+    </message>
+    <message>
+        <source>LabHeightLimit1</source>
+        <translation>Height limit 1</translation>
+    </message>
+    <message>
+        <source>LabHeightLimit2</source>
+        <translation>Height limit 2</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "basiccfgpageform.h"
 
 #include "payloadparaform.h"
+#include "zuxboxjsparaform.h"
 #include "zupendingpageform.h"
 
 #include "msglooper.h"
@@ -79,7 +80,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
         row(RowPayload, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnPayloadConfig"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgPayloadConfig")));
     if (type == 3)
-        placePending(RowXBox,
+        place<ZuXBOXJSParaForm>(RowXBox,
             row(RowXBox, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnXBOXConfig"),
                 QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgXBOXConfig"))
                 .batchWhen([this] { return isGNCVerAtLeast(2, 15, 5); }));
