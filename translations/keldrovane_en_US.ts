@@ -2907,4 +2907,47 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>ZuComLinkCfgForm</name>
+    <message>
+        <source>MsgComLinkCfgForm</source>
+        <translation>Communication link</translation>
+    </message>
+    <message>
+        <source>GpbTelPeriod</source>
+        <translation>Telemetry rate</translation>
+    </message>
+    <message>
+        <source>LabPeriod</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>GpbMultiPlaneId</source>
+        <translation>Multi-plane mode</translation>
+    </message>
+    <message>
+        <source>LabMultiPlaneId</source>
+        <translation>Multi-plane</translation>
+    </message>
+    <message>
+        <source>RBtnDisabled</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>RBtnEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetTelPeriodFailed</source>
+        <translation>The flight controller did not accept the telemetry rate.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
+        <translation>The flight controller did not accept the multi-plane mode.</translation>
+    </message>
+</context>
 </TS>

@@ -2907,4 +2907,47 @@
         <translation>开启</translation>
     </message>
 </context>
+<context>
+    <name>ZuComLinkCfgForm</name>
+    <message>
+        <source>MsgComLinkCfgForm</source>
+        <translation>通信链路</translation>
+    </message>
+    <message>
+        <source>GpbTelPeriod</source>
+        <translation>遥测频率</translation>
+    </message>
+    <message>
+        <source>LabPeriod</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>GpbMultiPlaneId</source>
+        <translation>一站多机</translation>
+    </message>
+    <message>
+        <source>LabMultiPlaneId</source>
+        <translation>一站多机</translation>
+    </message>
+    <message>
+        <source>RBtnDisabled</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>RBtnEnable</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetTelPeriodFailed</source>
+        <translation>飞控未接受遥测频率设置。</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
+        <translation>飞控未接受一站多机设置。</translation>
+    </message>
+</context>
 </TS>

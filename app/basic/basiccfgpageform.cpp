@@ -1,8 +1,9 @@
 #include "basiccfgpageform.h"
 
 #include "payloadparaform.h"
-#include "zuxboxjsparaform.h"
+#include "zucomlinkcfgform.h"
 #include "zupendingpageform.h"
+#include "zuxboxjsparaform.h"
 
 #include "msglooper.h"
 
@@ -72,7 +73,11 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
         row(RowExtPref, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCamera"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgExtPrefPara"))
             .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnExtPrefPara")));
-    placePending(RowComLink, row(RowComLink, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnComLinkConfig")));
+    // The link page exports and imports nothing; its telemetry rate goes on to the main window.
+    place<ZuComLinkCfgForm>(RowComLink,
+        row(RowComLink, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnComLinkConfig")).notExported().notImported());
+    if (auto* link = qobject_cast<ZuComLinkCfgForm*>(m_pages[RowComLink]))
+        connect(link, &ZuComLinkCfgForm::sigUploadTelcCycle, this, &BasicCfgPageForm::sigUploadTelcCycle);
     placePending(RowMonitor,
         row(RowMonitor, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnDetectedMotor"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgDetectedMotor")));
