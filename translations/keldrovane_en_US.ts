@@ -2950,4 +2950,43 @@
         <translation>The flight controller did not accept the multi-plane mode.</translation>
     </message>
 </context>
+<context>
+    <name>ZuMonitorParaForm</name>
+    <message>
+        <source>MsgMonitorParaForm</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>GpbCurMRMonitorInfo</source>
+        <translation>Multirotor propulsion</translation>
+    </message>
+    <message>
+        <source>GpbCurFWMonitorInfo</source>
+        <translation>Fixed-wing propulsion</translation>
+    </message>
+    <message>
+        <source>LabEleTone</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>LabMotor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabPropeller</source>
+        <translation>Propeller</translation>
+    </message>
+    <message>
+        <source>LabMRVoltStd</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabFWVoltStd</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabInch</source>
+        <translation>inch</translation>
+    </message>
+</context>
 </TS>

@@ -2950,4 +2950,43 @@
         <translation>飞控未接受一站多机设置。</translation>
     </message>
 </context>
+<context>
+    <name>ZuMonitorParaForm</name>
+    <message>
+        <source>MsgMonitorParaForm</source>
+        <translation>电机监测</translation>
+    </message>
+    <message>
+        <source>GpbCurMRMonitorInfo</source>
+        <translation>多旋翼动力</translation>
+    </message>
+    <message>
+        <source>GpbCurFWMonitorInfo</source>
+        <translation>固定翼动力</translation>
+    </message>
+    <message>
+        <source>LabEleTone</source>
+        <translation>电调</translation>
+    </message>
+    <message>
+        <source>LabMotor</source>
+        <translation>电机</translation>
+    </message>
+    <message>
+        <source>LabPropeller</source>
+        <translation>螺旋桨</translation>
+    </message>
+    <message>
+        <source>LabMRVoltStd</source>
+        <translation>标准电压</translation>
+    </message>
+    <message>
+        <source>LabFWVoltStd</source>
+        <translation>标准电压</translation>
+    </message>
+    <message>
+        <source>LabInch</source>
+        <translation>英寸</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "payloadparaform.h"
 #include "zucomlinkcfgform.h"
+#include "zumonitorparaform.h"
 #include "zupendingpageform.h"
 #include "zuxboxjsparaform.h"
 
@@ -78,7 +79,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
         row(RowComLink, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnComLinkConfig")).notExported().notImported());
     if (auto* link = qobject_cast<ZuComLinkCfgForm*>(m_pages[RowComLink]))
         connect(link, &ZuComLinkCfgForm::sigUploadTelcCycle, this, &BasicCfgPageForm::sigUploadTelcCycle);
-    placePending(RowMonitor,
+    place<ZuMonitorParaForm>(RowMonitor,
         row(RowMonitor, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnDetectedMotor"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgDetectedMotor")));
     place<PayloadParaForm>(RowPayload,
