@@ -8,6 +8,7 @@
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "payloadparaform.h"
+#include "zucomlinkcfgform.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zukeldroinstance.h"
@@ -17,6 +18,7 @@
 
 #include <QUdpSocket>
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -138,7 +140,8 @@ private slots:
         }
         sim.stop();
     }
-    // On a quad-plane with firmware 2.15.5 download-all and upload-all run the game-pad step.
+    // On a quad-plane with firmware 2.15.5 download-all and upload-all run the game-pad step; the
+    // link page's telemetry rate reaches the window.
     void downloadAndUploadAllRunTheGamePad()
     {
         const std::string manualKey = std::string(zucat::kKeyPrefix) + "QPManualCtrlPara2";
@@ -184,6 +187,16 @@ private slots:
             QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
             QCOMPARE(sim.block(pitchKey), QByteArray::fromHex("0000803f000000000000a041000020c1"));
             QCOMPARE(sim.block(manualKey), manual);
+
+            // The link page's accepted rate reaches the window.
+            auto* link = qobject_cast<ZuComLinkCfgForm*>(basic->rowPage(BasicCfgPageForm::RowComLink));
+            QVERIFY(link);
+            auto* rates = link->findChild<QComboBox*>(QStringLiteral("cmb_TelPeriodInfoValue"));
+            rates->setCurrentIndex(1);
+            emit rates->activated(1);
+            link->findChild<QPushButton*>(QStringLiteral("btn_TelPeriodInfoUpload"))->click();
+            QTRY_COMPARE_WITH_TIMEOUT(w.telemetryCycle(), 10, 5000);
+            QCOMPARE(sim.telemetryPeriodMs(), 100);
         }
         sim.stop();
     }
