@@ -2824,4 +2824,169 @@
         <translation>The controller refused the camera capture setting.</translation>
     </message>
 </context>
+<context>
+    <name>ZuXBOXJSParaForm</name>
+    <message>
+        <source>MsgXBOXJSParaForm</source>
+        <translation>Game pad</translation>
+    </message>
+    <message>
+        <source>MsgZuXBOXJSParaForm</source>
+        <translation>Game pad</translation>
+    </message>
+    <message>
+        <source>GpbQPManualPara</source>
+        <translation>Game pad limits</translation>
+    </message>
+    <message>
+        <source>MsgQPManualCtrlPara2</source>
+        <translation>Game pad limits</translation>
+    </message>
+    <message>
+        <source>MsgFWAirspeedToPitchCtrlPara</source>
+        <translation>Glide dive angle</translation>
+    </message>
+    <message>
+        <source>LabFixedWingFlyPara</source>
+        <translation>Fixed-wing flight</translation>
+    </message>
+    <message>
+        <source>LabMultiRotorFlyPara</source>
+        <translation>Multirotor flight</translation>
+    </message>
+    <message>
+        <source>LabTurnVel</source>
+        <translation>Max turning rate</translation>
+    </message>
+    <message>
+        <source>LabClimbVel</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabDroveVel</source>
+        <translation>Max descent speed</translation>
+    </message>
+    <message>
+        <source>LabMinGlideCAS</source>
+        <translation>Glide speed, stick low</translation>
+    </message>
+    <message>
+        <source>LabMidGlideCAS</source>
+        <translation>Glide speed, stick centre</translation>
+    </message>
+    <message>
+        <source>LabMaxGlideCAS</source>
+        <translation>Glide speed, stick high</translation>
+    </message>
+    <message>
+        <source>LabMaxGlideDiveAng</source>
+        <translation>Max glide dive angle</translation>
+    </message>
+    <message>
+        <source>LabFrontVel</source>
+        <translation>Max forward speed</translation>
+    </message>
+    <message>
+        <source>LabSaftyLimitMode</source>
+        <translation>Safety limit</translation>
+    </message>
+    <message>
+        <source>LabHeightLimit1</source>
+        <translation>Height limit 1</translation>
+    </message>
+    <message>
+        <source>LabHeightLimit2</source>
+        <translation>Height limit 2</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
+    <name>ZuComLinkCfgForm</name>
+    <message>
+        <source>MsgComLinkCfgForm</source>
+        <translation>Communication link</translation>
+    </message>
+    <message>
+        <source>GpbTelPeriod</source>
+        <translation>Telemetry rate</translation>
+    </message>
+    <message>
+        <source>LabPeriod</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>GpbMultiPlaneId</source>
+        <translation>Multi-plane mode</translation>
+    </message>
+    <message>
+        <source>LabMultiPlaneId</source>
+        <translation>Multi-plane</translation>
+    </message>
+    <message>
+        <source>RBtnDisabled</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>RBtnEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetTelPeriodFailed</source>
+        <translation>The flight controller did not accept the telemetry rate.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
+        <translation>The flight controller did not accept the multi-plane mode.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMonitorParaForm</name>
+    <message>
+        <source>MsgMonitorParaForm</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>GpbCurMRMonitorInfo</source>
+        <translation>Multirotor propulsion</translation>
+    </message>
+    <message>
+        <source>GpbCurFWMonitorInfo</source>
+        <translation>Fixed-wing propulsion</translation>
+    </message>
+    <message>
+        <source>LabEleTone</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>LabMotor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabPropeller</source>
+        <translation>Propeller</translation>
+    </message>
+    <message>
+        <source>LabMRVoltStd</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabFWVoltStd</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabInch</source>
+        <translation>inch</translation>
+    </message>
+</context>
 </TS>

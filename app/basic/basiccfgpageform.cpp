@@ -1,7 +1,10 @@
 #include "basiccfgpageform.h"
 
 #include "payloadparaform.h"
+#include "zucomlinkcfgform.h"
+#include "zumonitorparaform.h"
 #include "zupendingpageform.h"
+#include "zuxboxjsparaform.h"
 
 #include "msglooper.h"
 
@@ -71,15 +74,19 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
         row(RowExtPref, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCamera"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgExtPrefPara"))
             .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnExtPrefPara")));
-    placePending(RowComLink, row(RowComLink, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnComLinkConfig")));
-    placePending(RowMonitor,
+    // The link page exports and imports nothing; its telemetry rate goes on to the main window.
+    place<ZuComLinkCfgForm>(RowComLink,
+        row(RowComLink, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnComLinkConfig")).notExported().notImported());
+    if (auto* link = qobject_cast<ZuComLinkCfgForm*>(m_pages[RowComLink]))
+        connect(link, &ZuComLinkCfgForm::sigUploadTelcCycle, this, &BasicCfgPageForm::sigUploadTelcCycle);
+    place<ZuMonitorParaForm>(RowMonitor,
         row(RowMonitor, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnDetectedMotor"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgDetectedMotor")));
     place<PayloadParaForm>(RowPayload,
         row(RowPayload, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnPayloadConfig"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgPayloadConfig")));
     if (type == 3)
-        placePending(RowXBox,
+        place<ZuXBOXJSParaForm>(RowXBox,
             row(RowXBox, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnXBOXConfig"),
                 QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgXBOXConfig"))
                 .batchWhen([this] { return isGNCVerAtLeast(2, 15, 5); }));

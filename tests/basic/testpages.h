@@ -8,6 +8,7 @@
 #include "zukeldroinstance.h"
 #include "zulabels.h"
 #include "zuspinbox.h"
+#include "zuxboxjsparaform.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -121,6 +122,20 @@ inline ZuParaPageKit* payloadKit(QWidget* w)
     return static_cast<PayloadParaForm*>(w)->kit();
 }
 
+// The game-pad page of a quad-plane.
+inline QWidget* xboxPage(const QString& kv, int type)
+{
+    prepareRegistry(type);
+    auto* page = new ZuXBOXJSParaForm(nullptr, nullptr, kv);
+    page->setProtocol(protocolOf(type));
+    return page;
+}
+
+inline ZuParaPageKit* xboxKit(QWidget* w)
+{
+    return static_cast<ZuXBOXJSParaForm*>(w)->kit();
+}
+
 inline QList<PageUnderTest> conformancePages()
 {
     return {
@@ -141,6 +156,7 @@ inline QList<PageUnderTest> conformancePages()
         { "PayloadParaForm/MR", 1, payloadPage, payloadKit },
         { "PayloadParaForm/FW", 2, payloadPage, payloadKit },
         { "PayloadParaForm/QP", 3, payloadPage, payloadKit },
+        { "ZuXBOXJSParaForm/QP", 3, xboxPage, xboxKit },
         { "AttitudeTestPage/MR", 1,
             [](const QString& kv, int type) {
                 prepareRegistry(type);

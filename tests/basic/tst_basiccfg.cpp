@@ -5,6 +5,7 @@
 #include "msglooper.h"
 #include "payloadparaform.h"
 #include "zupendingpageform.h"
+#include "zuxboxjsparaform.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -166,15 +167,20 @@ private slots:
         QCOMPARE(payload->vehicleType(), type);
         setVersion(41, 2, 15, 5);
         form.updateFCModel();
-        // Only the payload page takes steps: camera setup and capture on model 5 from 2.15.0.
-        QCOMPARE(form.taskStepCount(true), 2);
+        // The payload page takes camera setup and capture on model 5 from 2.15.0; a quad-plane's
+        // game-pad page one more step.
+        const int steps = type == 3 ? 3 : 2;
+        QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, 1), type >= 1 && type <= 3);
-        QVERIFY(!form.startTaskStep(true, 2));
+        QVERIFY(!form.startTaskStep(true, steps));
         QJsonObject json;
         QVERIFY(form.saveParaToFile(json));
-        // A file without the payload's structures: only the payload page fails.
+        // A file without the pages' structures: the payload page (and the game-pad page) fail.
         QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
-        QCOMPARE(form.importMsg(), QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage());
+        QString expected = QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
+        if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
+            expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();
+        QCOMPARE(form.importMsg(), expected);
         QVERIFY(!payload->importMessage().isEmpty());
 
         form.show();

@@ -2,6 +2,7 @@
 // on a model-5 controller: download, unchanged and edited uploads, a refused upload and a
 // dropped reply; the page's screenshot.
 #include "../core/coretestsupport.h"
+#include "basicsimrig.h"
 #include "kvtest.h"
 #include "paraconformance.h"
 #include "payloadparaform.h"
@@ -26,27 +27,6 @@ namespace {
 
 const std::string kSetupKey = std::string(zucat::kKeyPrefix) + "CameraSetupPosPara";
 const std::string kCaptureKey = std::string(zucat::kKeyPrefix) + "CapPara2";
-
-// kvconfig.xml as scripts/run assembles it: every section of resources/config/kvconfig/
-// under one root.
-QString assembledKvConfig(const QString& dir)
-{
-    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvconfig>\n");
-    const QDir sections(QStringLiteral(KV_KVCONFIG_DIR));
-    for (const QString& name : sections.entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name)) {
-        QFile f(sections.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) return QString();
-        QString text = QString::fromUtf8(f.readAll());
-        text.remove(QRegularExpression(QStringLiteral("<\\?xml.*?\\?>")));
-        xml += text.trimmed() + QLatin1Char('\n');
-    }
-    xml += QStringLiteral("</kvconfig>\n");
-    const QString path = dir + QStringLiteral("/kvconfig.xml");
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return QString();
-    out.write(xml.toUtf8());
-    return path;
-}
 
 struct Rig {
     explicit Rig(int type, const QString& kvconfig)
@@ -127,7 +107,7 @@ private slots:
     {
         QFETCH(int, type);
         QTemporaryDir dir;
-        const QString kv = assembledKvConfig(dir.path());
+        const QString kv = basicsim::assembledKvConfig(dir.path());
         QVERIFY(!kv.isEmpty());
         Rig rig(type, kv);
         QVERIFY(rig.started);

@@ -7,7 +7,7 @@ using namespace simtest;
 
 namespace {
 
-enum Fault { DropEveryNth, DropById, RefuseUpload, Corrupt, Delay, Silence, CloseLink };
+enum Fault { DropEveryNth, DropById, RefuseUpload, Corrupt, Delay, Silence, CloseLink, RefuseLinkSettings };
 
 } // namespace
 
@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("pty fall silent") << gncsim::Transport::Pty << Silence;
         QTest::newRow("udp close the link") << gncsim::Transport::Udp << CloseLink;
         QTest::newRow("pty close the link") << gncsim::Transport::Pty << CloseLink;
+        QTest::newRow("udp refuse link settings") << gncsim::Transport::Udp << RefuseLinkSettings;
     }
 
     void faults()
@@ -134,6 +135,31 @@ private slots:
                 QVERIFY(b.client.link().start());
             }
             QVERIFY(b.client.sync());
+            break;
+        }
+        case RefuseLinkSettings: {
+            // Period and multi-plane writes get a non-zero result and change nothing.
+            f.refuseLinkSettings = true;
+            b.sim.setFaults(f);
+            const int period = b.sim.telemetryPeriodMs();
+            QVERIFY(b.client.send(p.setTelPeriod(100, len), len));
+            uchar result = 0;
+            QCOMPARE(
+                p.respondSetTelPeriod(reinterpret_cast<const uchar*>(b.client.waitReply(0xDA).constData()), &result),
+                0);
+            QVERIFY(result != 0);
+            QCOMPARE(b.sim.telemetryPeriodMs(), period);
+            QVERIFY(b.client.send(p.setMulitPlaneFcsId(1, len), len));
+            result = 0;
+            QCOMPARE(p.respondSetMulitPlaneFcsId(
+                         reinterpret_cast<const uchar*>(b.client.waitReply(0xE4).constData()), &result),
+                0);
+            QVERIFY(result != 0);
+            QCOMPARE(int(b.sim.multiPlaneId()), 0);
+            b.sim.setFaults(gncsim::Faults());
+            QVERIFY(b.client.send(p.setMulitPlaneFcsId(1, len), len));
+            QVERIFY(!b.client.waitReply(0xE4).isEmpty());
+            QCOMPARE(int(b.sim.multiPlaneId()), 1);
             break;
         }
         }

@@ -8,14 +8,17 @@
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "payloadparaform.h"
+#include "zucomlinkcfgform.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
 #include "zupendingpageform.h"
+#include "zuxboxjsparaform.h"
 
 #include <QUdpSocket>
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -134,6 +137,66 @@ private slots:
             QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
             QCOMPARE(sim.block(captureKey), QByteArray::fromHex("d00701020304"));
             QCOMPARE(sim.block(setupKey), setup);
+        }
+        sim.stop();
+    }
+    // On a quad-plane with firmware 2.15.5 download-all and upload-all run the game-pad step; the
+    // link page's telemetry rate reaches the window.
+    void downloadAndUploadAllRunTheGamePad()
+    {
+        const std::string manualKey = std::string(zucat::kKeyPrefix) + "QPManualCtrlPara2";
+        const std::string pitchKey = std::string(zucat::kKeyPrefix) + "FWAirspeedToPitchCtrlPara";
+        gncsim::Config c = gncsim::defaultConfig(3);
+        c.listenPort = 0;
+        c.peerPort = simtest::freeUdpPort();
+        c.telemetryPeriodMs = 100;
+        c.firmwareCode = 43;
+        c.minor = 15;
+        c.patch = 5;
+        gncsim::Simulator sim(c);
+        QVERIFY(sim.start());
+        QByteArray manual(37, '\0');
+        manual.replace(4, 4, QByteArray::fromHex("00000040")); // a 2 m/s climb speed
+        QByteArray pitch = QByteArray::fromHex("0000803f000000000000a0410000a0c1"); // 1, 0, 20, -20
+        QVERIFY(sim.setBlock(manualKey, manual));
+        QVERIFY(sim.setBlock(pitchKey, pitch));
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
+        ZuKeldroInstance::instance()->setProtocolType(3);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        {
+            ZUKVMainWindow w;
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* pad = qobject_cast<ZuXBOXJSParaForm*>(basic->rowPage(BasicCfgPageForm::RowXBox));
+            QVERIFY(pad);
+            ZuDownUpAllTask* task = w.batchTask();
+            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
+            QVERIFY(ended.wait(30000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowXBox)->isHidden());
+            QCOMPARE(pad->kit()->pageCopy(0), manual);
+            QCOMPARE(pad->kit()->pageCopy(1), pitch);
+
+            pad->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_FWASTPMaxGlideDiveAngValue"))->setValue(10);
+            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+            ended.clear();
+            w.uploadAllButton()->click();
+            QVERIFY(ended.wait(30000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QCOMPARE(sim.block(pitchKey), QByteArray::fromHex("0000803f000000000000a041000020c1"));
+            QCOMPARE(sim.block(manualKey), manual);
+
+            // The link page's accepted rate reaches the window.
+            auto* link = qobject_cast<ZuComLinkCfgForm*>(basic->rowPage(BasicCfgPageForm::RowComLink));
+            QVERIFY(link);
+            auto* rates = link->findChild<QComboBox*>(QStringLiteral("cmb_TelPeriodInfoValue"));
+            rates->setCurrentIndex(1);
+            emit rates->activated(1);
+            link->findChild<QPushButton*>(QStringLiteral("btn_TelPeriodInfoUpload"))->click();
+            QTRY_COMPARE_WITH_TIMEOUT(w.telemetryCycle(), 10, 5000);
+            QCOMPARE(sim.telemetryPeriodMs(), 100);
         }
         sim.stop();
     }

@@ -31,6 +31,7 @@ struct Faults {
     QSet<int> refuseUploadIds; // structure ids whose 0xFC uploads get a non-zero result
     int corruptEveryNth = 0; // one byte of every n-th package sent is flipped; 0 off
     int replyDelayMs = 0; // replies leave this much later
+    bool refuseLinkSettings = false; // 0xDA and 0xE4 get a non-zero result and change nothing
 };
 
 struct Config {

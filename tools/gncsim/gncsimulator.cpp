@@ -462,6 +462,12 @@ int Simulator::telemetryPeriodMs() const
     return m_vehicle.telemetryPeriodMs();
 }
 
+quint8 Simulator::multiPlaneId() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_vehicle.multiPlaneId();
+}
+
 Faults Simulator::faults() const
 {
     QMutexLocker lock(&m_mutex);

@@ -53,6 +53,7 @@ public:
     QByteArray calibrationResult(bool external) const;
     bool calibrating() const;
     int telemetryPeriodMs() const;
+    quint8 multiPlaneId() const;
     Faults faults() const;
     void setFaults(const Faults& faults);
     // Sends nothing and answers nothing for ms.

@@ -207,7 +207,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         return;
     case 0xDA: {
         const int period = n == 2 ? d[0] | d[1] << 8 : 0;
-        const bool ok = period >= 1 && period <= 1000;
+        const bool ok = period >= 1 && period <= 1000 && !m_config.faults.refuseLinkSettings;
         if (ok) m_telemetryPeriod = period;
         result(replies, id, ok ? 0 : 1);
         return;
@@ -218,7 +218,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         return;
     }
     case 0xE4: {
-        const bool ok = n == 16 && d[0] <= 1;
+        const bool ok = n == 16 && d[0] <= 1 && !m_config.faults.refuseLinkSettings;
         if (ok) m_multiPlaneId = d[0];
         result(replies, id, ok ? 0 : 1);
         return;

@@ -39,6 +39,7 @@ public:
 
     int telemetryPeriodMs() const { return m_telemetryPeriod; }
     void setTelemetryPeriodMs(int ms) { m_telemetryPeriod = ms; }
+    quint8 multiPlaneId() const { return m_multiPlaneId; }
     bool calibrating() const { return m_calibrating; }
     // The last 26-byte result received with 0xC2 (built-in) or 0xCC (external); empty when none.
     QByteArray calibrationResult(bool external) const { return external ? m_exCaliResult : m_caliResult; }
