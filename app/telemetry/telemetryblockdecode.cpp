@@ -78,7 +78,7 @@ const char* switchModeKey(quint8 byte, const char* builtIn, const char* external
 
 } // namespace
 
-QString tr(const char* context, const char* key)
+QString translated(const char* context, const char* key)
 {
     return QCoreApplication::translate(context, key);
 }
@@ -101,8 +101,8 @@ void statusTexts(quint8 navStatus, const char* context, TeleTexts& out)
     out.push_back({ "lineEdit_NavStatusValue", TelemetryInfo::instance()->navSourceText(navStatus) });
     for (const StatusBit& bit : kStatusBits) {
         const bool set = navStatus & bit.mask;
-        out.push_back(
-            { bit.label, tr(context, set ? bit.whenSet : bit.whenClear), set == bit.setIsGood ? kGreen : kRed });
+        out.push_back({ bit.label, translated(context, set ? bit.whenSet : bit.whenClear),
+            set == bit.setIsGood ? kGreen : kRed });
     }
 }
 
@@ -115,8 +115,8 @@ const char* socStyle(quint16 rawSoc)
 
 QString externalFixText(const char* context, quint8 fix)
 {
-    if ((fix & 0x7F) == 0) return tr(context, "LabUnLocated");
-    return tr(context, (fix & 0x80) ? "LabHighQuiltyLocated" : "LabNormalQuiltyLocated");
+    if ((fix & 0x7F) == 0) return translated(context, "LabUnLocated");
+    return translated(context, (fix & 0x80) ? "LabHighQuiltyLocated" : "LabNormalQuiltyLocated");
 }
 
 QString controllerOutputText(const quint8 out[4])
@@ -174,30 +174,31 @@ void sensors(
     compassState = 0;
     const quint8 online = now.extSensorValid;
     if (changedOrZero(online, c.extSensorValid)) {
-        const QString text = tr(ctx, (online & 1) ? "LabExternalCompassOnline" : "LabExternalCompassOffline")
-            + QLatin1Char('|') + tr(ctx, (online & 2) ? "LabExternalGPSOnline" : "LabExternalGPSOffline")
-            + QLatin1Char('|') + tr(ctx, (online & 4) ? "LabAltimeterOnline" : "LabAltimeterOffline");
+        const QString text = translated(ctx, (online & 1) ? "LabExternalCompassOnline" : "LabExternalCompassOffline")
+            + QLatin1Char('|') + translated(ctx, (online & 2) ? "LabExternalGPSOnline" : "LabExternalGPSOffline")
+            + QLatin1Char('|') + translated(ctx, (online & 4) ? "LabAltimeterOnline" : "LabAltimeterOffline");
         out.push_back({ "lineEdit_ExSensorsValid", text });
         compassState = (online & 1) ? 2 : 1;
     }
     const quint8 compass = now.compassState;
     if (changedOrZero(compass, c.compassState)) {
         out.push_back({ "lineEdit_CompassState",
-            tr(ctx, (compass & 1) ? "LabBuiltInCompassInterference" : "LabBuiltInCompassNonInterference")
+            translated(ctx, (compass & 1) ? "LabBuiltInCompassInterference" : "LabBuiltInCompassNonInterference")
                 + QLatin1Char('|')
-                + tr(ctx, (compass & 2) ? "LabExternalCompassInterference" : "LabExternalCompassNonInterference") });
+                + translated(
+                    ctx, (compass & 2) ? "LabExternalCompassInterference" : "LabExternalCompassNonInterference") });
         out.push_back({ "lineEdit_MagRedundantSwitchState",
-            tr(ctx, (compass & 0x10) ? "LabUseExternalCompass" : "LabUseBuiltInCompass") });
+            translated(ctx, (compass & 0x10) ? "LabUseExternalCompass" : "LabUseBuiltInCompass") });
         if (const char* key
             = switchModeKey(compass, "LabSwitchToBuiltInCompassManually", "LabSwitchToExternalCompassManually"))
-            out.push_back({ "lineEdit_MagRedundantState", tr(ctx, key) });
+            out.push_back({ "lineEdit_MagRedundantState", translated(ctx, key) });
     }
     const quint8 gps = now.gpsRedundancy;
     if (changedOrZero(gps, c.gpsRedundancy)) {
-        out.push_back(
-            { "lineEdit_GPSRedundantSwitchState", tr(ctx, (gps & 0x10) ? "LabUseExternalGPS" : "LabUseBuiltInGPS") });
+        out.push_back({ "lineEdit_GPSRedundantSwitchState",
+            translated(ctx, (gps & 0x10) ? "LabUseExternalGPS" : "LabUseBuiltInGPS") });
         if (const char* key = switchModeKey(gps, "LabSwitchToBuiltInGPSManually", "LabSwitchToExternalGPSManually"))
-            out.push_back({ "lineEdit_GPSRedundantState", tr(ctx, key) });
+            out.push_back({ "lineEdit_GPSRedundantState", translated(ctx, key) });
     }
     out.push_back({ "lineEdit_ExGPSFixMode", externalFixText(ctx, now.extGpsFixMode) });
     const double hundredth = k(rules, 0.01);

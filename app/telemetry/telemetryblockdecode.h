@@ -32,7 +32,7 @@ extern const char* const kSocGreen;
 extern const char* const kSocOrange;
 extern const char* const kSocRed;
 
-QString tr(const char* context, const char* key);
+QString translated(const char* context, const char* key);
 
 // Every key these decoders translate; each page marks them in its own context.
 extern const char* const kDecoderKeys[];
