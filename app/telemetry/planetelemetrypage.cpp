@@ -237,9 +237,10 @@ void PlaneTelemetryPage::apply(const TeleTexts& texts)
         QWidget* w = m_widgets.value(QByteArray::fromRawData(t.widget, int(std::strlen(t.widget))));
         if (!w) continue;
         if (t.style) w->setStyleSheet(QLatin1String(t.style));
-        if (auto* edit = qobject_cast<QLineEdit*>(w))
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             edit->setText(t.text);
-        else if (auto* label = qobject_cast<QLabel*>(w))
+            edit->setCursorPosition(0); // a text wider than its field shows its start
+        } else if (auto* label = qobject_cast<QLabel*>(w))
             label->setText(t.text);
         else if (auto* bar = qobject_cast<QProgressBar*>(w))
             bar->setValue(t.text.toInt());
