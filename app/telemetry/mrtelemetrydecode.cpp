@@ -1,6 +1,5 @@
 #include "mrtelemetrydecode.h"
 
-#include "utilhelper.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -124,28 +123,7 @@ void highRate(const tMrHfTelemetry& now, const tMrHfTelemetry& c, quint8& cpuPea
         out.push_back({ "lineEdit_TarAltitudeValue", QString::asprintf("%.03f", now.targetAltitude * 0.001) });
     if (changedOrZero(now.altitude, c.altitude))
         out.push_back({ "lineEdit_CurrentAltitudeValue", QString::asprintf("%.03f", now.altitude * 0.001) });
-    if (changedOrZero(now.timeStamp, c.timeStamp))
-        out.push_back({ "lineEdit_TimeStampValue", UtilHelper::instance()->packedTimeText(now.timeStamp) });
-    if (changedOrZero(now.cpuUsage, c.cpuUsage)) {
-        out.push_back({ "progressBar_CPUUsageValue", n(now.cpuUsage) });
-        if (now.cpuUsage > cpuPeak) {
-            cpuPeak = now.cpuUsage;
-            out.push_back({ "lineEdit_CPUUsageValue", QString::asprintf("%d", int(cpuPeak)) });
-        }
-    }
-    if (changedOrZero(now.pdop, c.pdop)) out.push_back({ "lineEdit_PDOP", n(now.pdop) });
-    if (changedOrZero(now.horAccuracy, c.horAccuracy))
-        out.push_back({ "lineEdit_HorAccValue", QString::asprintf("%.02f", now.horAccuracy * 0.01) });
-    if (changedOrZero(now.satelliteNum, c.satelliteNum))
-        out.push_back({ "lineEdit_StatelliteNumValue", n(now.satelliteNum) });
-    if (changedOrZero(now.distanceToGo, c.distanceToGo))
-        out.push_back({ "lineEdit_DistanceToGoValue", n(now.distanceToGo) });
-    if (changedOrZero(now.altitudeDeviation, c.altitudeDeviation))
-        out.push_back({ "lineEdit_AltitudeDeviationValue", QString::asprintf("%.01f", now.altitudeDeviation * 0.1) });
-    if (changedOrZero(now.lateralDistance, c.lateralDistance))
-        out.push_back({ "lineEdit_LateralDistanceValue", QString::asprintf("%.01f", now.lateralDistance * 0.1) });
-    if (changedOrZero(now.lateralVelocity, c.lateralVelocity))
-        out.push_back({ "lineEdit_LateralVelocityValue", QString::asprintf("%.02f", now.lateralVelocity * 0.01) });
+    teledecode::guidanceTexts(teledecode::GuidanceFields::of(now), teledecode::GuidanceFields::of(c), cpuPeak, out);
     if (changedOrZero(now.devStatusFlag, c.devStatusFlag))
         out.push_back({ "lineEdit_DeviceStatusFlagValue", teledecode::bitsText(now.devStatusFlag) });
     if (changed(now.infoCode1, c.infoCode1)) out.push_back({ "lineEdit_InfoCode1Value", n(now.infoCode1) });

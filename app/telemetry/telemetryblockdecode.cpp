@@ -106,6 +106,32 @@ void statusTexts(quint8 navStatus, const char* context, TeleTexts& out)
     }
 }
 
+void guidanceTexts(const GuidanceFields& now, const GuidanceFields& c, quint8& cpuPeak, TeleTexts& out)
+{
+    if (changedOrZero(now.timeStamp, c.timeStamp))
+        out.push_back({ "lineEdit_TimeStampValue", UtilHelper::instance()->packedTimeText(now.timeStamp) });
+    if (changedOrZero(now.cpuUsage, c.cpuUsage)) {
+        out.push_back({ "progressBar_CPUUsageValue", n(now.cpuUsage) });
+        if (now.cpuUsage > cpuPeak) {
+            cpuPeak = now.cpuUsage;
+            out.push_back({ "lineEdit_CPUUsageValue", QString::asprintf("%d", int(cpuPeak)) });
+        }
+    }
+    if (changedOrZero(now.pdop, c.pdop)) out.push_back({ "lineEdit_PDOP", n(now.pdop) });
+    if (changedOrZero(now.horAccuracy, c.horAccuracy))
+        out.push_back({ "lineEdit_HorAccValue", QString::asprintf("%.02f", now.horAccuracy * 0.01) });
+    if (changedOrZero(now.satelliteNum, c.satelliteNum))
+        out.push_back({ "lineEdit_StatelliteNumValue", n(now.satelliteNum) });
+    if (changedOrZero(now.distanceToGo, c.distanceToGo))
+        out.push_back({ "lineEdit_DistanceToGoValue", n(now.distanceToGo) });
+    if (changedOrZero(now.altitudeDeviation, c.altitudeDeviation))
+        out.push_back({ "lineEdit_AltitudeDeviationValue", QString::asprintf("%.01f", now.altitudeDeviation * 0.1) });
+    if (changedOrZero(now.lateralDistance, c.lateralDistance))
+        out.push_back({ "lineEdit_LateralDistanceValue", QString::asprintf("%.01f", now.lateralDistance * 0.1) });
+    if (changedOrZero(now.lateralVelocity, c.lateralVelocity))
+        out.push_back({ "lineEdit_LateralVelocityValue", QString::asprintf("%.02f", now.lateralVelocity * 0.01) });
+}
+
 const char* socStyle(quint16 rawSoc)
 {
     if (rawSoc >= 5000) return kSocGreen;

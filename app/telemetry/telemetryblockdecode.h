@@ -55,6 +55,28 @@ QString bitsText(quint8 byte);
 // The navigation source and the five status labels of the high-rate status byte.
 void statusTexts(quint8 navStatus, const char* context, TeleTexts& out);
 
+// The high-rate fields every family carries and shows alike, all refreshed when changed or zero.
+struct GuidanceFields {
+    quint32 timeStamp;
+    quint8 cpuUsage;
+    quint8 pdop;
+    quint16 horAccuracy;
+    quint8 satelliteNum;
+    quint16 distanceToGo;
+    qint16 altitudeDeviation;
+    qint16 lateralDistance;
+    qint16 lateralVelocity;
+
+    template <class Hf> static GuidanceFields of(const Hf& hf)
+    {
+        return { hf.timeStamp, hf.cpuUsage, hf.pdop, hf.horAccuracy, hf.satelliteNum, hf.distanceToGo,
+            hf.altitudeDeviation, hf.lateralDistance, hf.lateralVelocity };
+    }
+};
+// Time, CPU usage (the bar follows it, the field shows cpuPeak, raised when exceeded), PDOP,
+// accuracy, satellites, distance to go, altitude and lateral deviations.
+void guidanceTexts(const GuidanceFields& now, const GuidanceFields& cache, quint8& cpuPeak, TeleTexts& out);
+
 // State of charge colour, the raw word in 0.01 %: green from 50 %, orange from 30 %, red below.
 const char* socStyle(quint16 rawSoc);
 // Low seven bits 0: unlocated; otherwise the quality the top bit tells.

@@ -788,6 +788,45 @@ private slots:
         QCOMPARE(widgetText(*page, "label_GPSPosQuality"), QStringLiteral("LabGPSPositionQualityLow"));
     }
 
+    // Where the two forms differ, as data: the quad-plane's three extra rows and the eight
+    // captions shown with other keys.
+    void formDifferences()
+    {
+        FWTelemetryCfgPageForm fw;
+        QPTelemetryCfgPageForm qp;
+        auto shown = [](const PlaneTelemetryForm& form) {
+            QMap<QString, QString> keys;
+            for (int i = 0; i < form.count; ++i) {
+                const TeleFormItem& item = form.items[i];
+                const char* key = item.shownKey ? item.shownKey : item.formKey;
+                keys.insert(QLatin1String(item.name), key ? QString::fromLatin1(key) : QString());
+            }
+            return keys;
+        };
+        const QMap<QString, QString> fwKeys = shown(fw.form());
+        const QMap<QString, QString> qpKeys = shown(qp.form());
+        QStringList onlyQp;
+        QStringList differing;
+        for (auto it = qpKeys.begin(); it != qpKeys.end(); ++it) {
+            if (!fwKeys.contains(it.key()))
+                onlyQp << it.key();
+            else if (fwKeys.value(it.key()) != it.value())
+                differing << fwKeys.value(it.key()) + QLatin1Char('/') + it.value();
+        }
+        for (const QString& name : fwKeys.keys())
+            QVERIFY2(qpKeys.contains(name), qPrintable(name));
+        QCOMPARE(onlyQp,
+            (QStringList { "label_TelStrHQ_MRFCOutput", "label_TelStrHQ_MotorOutput", "label_TelStrHQ_TargetVelocity",
+                "lineEdit_MRFCOutputValue", "lineEdit_MotorOutputValue", "lineEdit_TargetVelocityValue" }));
+        differing.sort();
+        QCOMPARE(differing,
+            (QStringList { "GpbAdditinalInfoLowFrequncy/GpbAdditionalInfoLowFrequancy",
+                "GpbSingleVoltage/LabSingleVoltage", "GpbSmartBatteryInfo/LabSmartBatteryInfo",
+                "GpbTelemetryStructureHighFreq/GpbTelemetryStructureHighFrequancy",
+                "LabActuatorDuration /LabActuatorDuration", "LabCompensatedAltimeter/LabAltimeterCompensated",
+                "LabDistanceToTarget/LabDistancetoTarget", "LabExternalGPSPDOP/LabPDOP" }));
+    }
+
     // After a language switch the captions, the analysis tab included, follow; every key the
     // page shows has its translation in both languages in the page's context.
     void languages_data()
