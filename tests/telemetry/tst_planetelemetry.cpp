@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -669,6 +670,50 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(dispatched.size() > 0, decoded);
         if (decoded && id == 0xBB) QCOMPARE(page->keyItem().dataSource, quint8(1));
+    }
+
+    // Records of any bytes, ids and lengths, whole packages and a null payload: decoded or
+    // dropped, never read past their end (the sanitizer build watches).
+    void anyBytes_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::newRow("fw") << 2;
+        QTest::newRow("qp") << 3;
+    }
+    void anyBytes()
+    {
+        QFETCH(int, family);
+        auto page = makePage(family);
+        QRandomGenerator random(family);
+        const int fwIds[] = { 1, 2, 3, 4, 0x40, 0xBB };
+        const int qpIds[] = { 5, 6, 7, 8, 0x44, 0xBB };
+        const int fwLengths[] = { 90, 112, 113, 111, 112, 135 };
+        const int qpLengths[] = { 111, 133, 134, 132, 133, 156 };
+        page->onTelemetryFrame(nullptr, 90, quint8(family == 2 ? 1 : 5));
+        int decoded = 0;
+        connect(page.get(), &PlaneTelemetryPage::readyDispatchTelemetry, this, [&] { ++decoded; });
+        for (int i = 0; i < 3000; ++i) {
+            const int pick = int(random.bounded(6));
+            const bool exact = random.bounded(4) != 0;
+            const int length = exact ? (family == 2 ? fwLengths : qpLengths)[pick] : int(random.bounded(240));
+            QByteArray data(length, '\0');
+            for (char& c : data)
+                c = char(random.bounded(256));
+            const int id = random.bounded(8) == 0 ? int(random.bounded(256)) : (family == 2 ? fwIds : qpIds)[pick];
+            if (i % 2) {
+                // Exactly the record's bytes on the heap, so a read past them is seen.
+                std::unique_ptr<uchar[]> copy(new uchar[size_t(qMax(1, length))]);
+                std::memcpy(copy.get(), data.constData(), size_t(length));
+                page->onTelemetryFrame(copy.get(), uchar(length), uchar(id));
+            } else {
+                const QByteArray package
+                    = gncsupport::package(gncsupport::record(quint8(id), data.constData(), length));
+                if (package.isEmpty()) continue;
+                page->handleMessage(reinterpret_cast<const uchar*>(package.constData()), package.size(), true);
+                QCoreApplication::processEvents();
+            }
+        }
+        QVERIFY(decoded > 1000);
     }
 
     // (page, object name) -> class, rectangle, read-only, caption after retranslate.
