@@ -588,6 +588,553 @@
     </message>
 </context>
 <context>
+    <name>FWTelemetryCfgPageForm</name>
+    <message>
+        <source>GpbTelemetryStructureHighFreq</source>
+        <translation>Telemetry (high rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfo</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
+        <source>GpbSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>GpbSingleVoltage</source>
+        <translation>Cell voltages</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFreq</source>
+        <translation>Telemetry (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditinalInfoLowFrequncy</source>
+        <translation>Additional information (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbExternalSensorInfoLowFrequncy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbSensorInfoLowFrequancy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>LabLinkCounter</source>
+        <translation>Link counters</translation>
+    </message>
+    <message>
+        <source>LabNavgationStatus</source>
+        <translation>Navigation source</translation>
+    </message>
+    <message>
+        <source>LabTargetAttitudeAngle</source>
+        <translation>Target attitude (°)</translation>
+    </message>
+    <message>
+        <source>LabAttitudeAngle</source>
+        <translation>Attitude (°)</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocity</source>
+        <translation>Angular rate (°/s)</translation>
+    </message>
+    <message>
+        <source>LabTargetAltitude</source>
+        <translation>Target altitude (m)</translation>
+    </message>
+    <message>
+        <source>LabCurrentAltitude</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>LabVelocityNED</source>
+        <translation>Velocity NED (m/s)</translation>
+    </message>
+    <message>
+        <source>LabTargetCAS</source>
+        <translation>Target airspeed (m/s)</translation>
+    </message>
+    <message>
+        <source>LabCASTAS</source>
+        <translation>Airspeed CAS/TAS (m/s)</translation>
+    </message>
+    <message>
+        <source>LabFCMode</source>
+        <translation>Flight mode</translation>
+    </message>
+    <message>
+        <source>LabFCSubMode</source>
+        <translation>Sub-mode</translation>
+    </message>
+    <message>
+        <source>LabFCModeStatus</source>
+        <translation>Mode state</translation>
+    </message>
+    <message>
+        <source>LabFlightPhase</source>
+        <translation>Flight phase</translation>
+    </message>
+    <message>
+        <source>LabLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabYokeControl</source>
+        <translation>RC channels</translation>
+    </message>
+    <message>
+        <source>LabFWFCOutput</source>
+        <translation>Fixed-wing output</translation>
+    </message>
+    <message>
+        <source>LabEngineSpeed</source>
+        <translation>Engine speed (rpm)</translation>
+    </message>
+    <message>
+        <source>LabTime</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LabCPUUsage</source>
+        <translation>CPU usage</translation>
+    </message>
+    <message>
+        <source>LabPDOP</source>
+        <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabAltitudeAccuracy</source>
+        <translation>Altitude deviation (m)</translation>
+    </message>
+    <message>
+        <source>LabDeviceStatus</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>LabHorizontalLocACC</source>
+        <translation>Horizontal accuracy (m)</translation>
+    </message>
+    <message>
+        <source>LabLateralDistance</source>
+        <translation>Lateral offset (m)</translation>
+    </message>
+    <message>
+        <source>LabInfoCode1</source>
+        <translation>Info code 1</translation>
+    </message>
+    <message>
+        <source>LabSatelliteNum</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>LabLateralVelocity</source>
+        <translation>Lateral speed (m/s)</translation>
+    </message>
+    <message>
+        <source>LabInfoCode2</source>
+        <translation>Info code 2</translation>
+    </message>
+    <message>
+        <source>LabDistanceToGo</source>
+        <translation>Distance to go (m)</translation>
+    </message>
+    <message>
+        <source>LabDistanceToTarget</source>
+        <translation>Distance to target (m)</translation>
+    </message>
+    <message>
+        <source>LabCameraCnt</source>
+        <translation>Photos taken</translation>
+    </message>
+    <message>
+        <source>LabSensorState</source>
+        <translation>Sensor state</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQuality</source>
+        <translation>GPS position quality</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesOverRange</source>
+        <translation>Gyroscope range</translation>
+    </message>
+    <message>
+        <source>LabMagPosOverRange</source>
+        <translation>Magnetometer range</translation>
+    </message>
+    <message>
+        <source>LabMagInterfere</source>
+        <translation>Magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCali</source>
+        <translation>Magnetometer calibration</translation>
+    </message>
+    <message>
+        <source>LabCounter</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabNumber</source>
+        <translation>Battery number</translation>
+    </message>
+    <message>
+        <source>LabCircuitCurrent</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>LabSOC</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>LabCapacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>LabTemperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>LabTemperatureDeg</source>
+        <translation>Temperature (°C)</translation>
+    </message>
+    <message>
+        <source>LabTargetAirlineNo</source>
+        <translation>Target route</translation>
+    </message>
+    <message>
+        <source>LabTargetPositionNo</source>
+        <translation>Target waypoint</translation>
+    </message>
+    <message>
+        <source>LabTargetLocation</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration </source>
+        <translation>Actuator duration</translation>
+    </message>
+    <message>
+        <source>LabCircleNo</source>
+        <translation>Circle count</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage</source>
+        <translation>System voltage (V)</translation>
+    </message>
+    <message>
+        <source>LabActuatorVoltage</source>
+        <translation>Actuator voltage (V)</translation>
+    </message>
+    <message>
+        <source>LabGroundLevel</source>
+        <translation>Ground level (m)</translation>
+    </message>
+    <message>
+        <source>LabRemainLoopCount</source>
+        <translation>Remaining loops</translation>
+    </message>
+    <message>
+        <source>LabGPSFixMode</source>
+        <translation>GPS fix</translation>
+    </message>
+    <message>
+        <source>LabCurrentAcceleratorXYZ</source>
+        <translation>Acceleration XYZ</translation>
+    </message>
+    <message>
+        <source>LabVoyage</source>
+        <translation>Distance flown (km)</translation>
+    </message>
+    <message>
+        <source>LabGPSAltitude</source>
+        <translation>GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabGPSVerticalAccuracy</source>
+        <translation>GPS vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabExternalSensorState</source>
+        <translation>External sensors</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantSwitchState</source>
+        <translation>Compass in use</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantState</source>
+        <translation>Compass switching</translation>
+    </message>
+    <message>
+        <source>LabCompassState</source>
+        <translation>Compass state</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantState</source>
+        <translation>GPS switching</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantSwitchState</source>
+        <translation>GPS in use</translation>
+    </message>
+    <message>
+        <source>LabRelativeAltimeter</source>
+        <translation>Relative altimeter</translation>
+    </message>
+    <message>
+        <source>LabAltimeterSignal</source>
+        <translation>Altimeter signal</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSFixMode</source>
+        <translation>External GPS fix</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSPDOP</source>
+        <translation>External GPS PDOP</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSHorizontalAccuracy</source>
+        <translation>External GPS horizontal accuracy</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSVerticalAccuracy</source>
+        <translation>External GPS vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSSatelliteNumber</source>
+        <translation>External GPS satellites</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSAltitude</source>
+        <translation>External GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSCount</source>
+        <translation>External GPS count</translation>
+    </message>
+    <message>
+        <source>LabCompensatedAltimeter</source>
+        <translation>Altimeter compensation</translation>
+    </message>
+    <message>
+        <source>MsgFWTelForm</source>
+        <translation>Fixed-wing telemetry</translation>
+    </message>
+    <message>
+        <source>TabBasicTelemetery</source>
+        <translation>Basic telemetry</translation>
+    </message>
+    <message>
+        <source>TabExternalTelemetery</source>
+        <translation>Extended telemetry</translation>
+    </message>
+    <message>
+        <source>LabAnalysisShake</source>
+        <translation>Vibration analysis</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityHigh</source>
+        <translation>GPS position good</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityLow</source>
+        <translation>GPS position poor</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesHasbeenOverRange</source>
+        <translation>Gyroscopes over range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesNotOverRange</source>
+        <translation>Gyroscopes in range</translation>
+    </message>
+    <message>
+        <source>LabMagPosHasbeenOverRange</source>
+        <translation>Magnetometer over range</translation>
+    </message>
+    <message>
+        <source>LabMagPosnotOverRange</source>
+        <translation>Magnetometer in range</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereOccurs</source>
+        <translation>Magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereNotOccurs</source>
+        <translation>No magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCalibration</source>
+        <translation>Magnetometer needs calibration</translation>
+    </message>
+    <message>
+        <source>LabMagDoesNotNeedCalibration</source>
+        <translation>Magnetometer calibrated</translation>
+    </message>
+    <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic switching</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>High-quality fix</translation>
+    </message>
+    <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Normal fix</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>External compass online</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>External compass offline</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>External GPS online</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>External GPS offline</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter online</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter offline</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Built-in compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Built-in compass undisturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>External compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>External compass undisturbed</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>Using external compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Using built-in compass</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in compass (manual)</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External compass (manual)</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>Using external GPS</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Using built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in GPS (manual)</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External GPS (manual)</translation>
+    </message>
+    <message>
+        <source>LabTelemetry</source>
+        <translation>Telemetry</translation>
+    </message>
+    <message>
+        <source>LabYoke</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Angular rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Angular rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Angular rate Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Acceleration X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Acceleration Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Acceleration Z</translation>
+    </message>
+    <message>
+        <source>GpbGyroXYZAnalyis</source>
+        <translation>Gyroscope X/Y/Z</translation>
+    </message>
+    <message>
+        <source>GpbAccXYZAnalyis</source>
+        <translation>Accelerometer X/Y/Z</translation>
+    </message>
+</context>
+<context>
     <name>GNCVerInfoPageForm</name>
     <message>
         <source>QK2 MR GNC</source>
@@ -1543,6 +2090,597 @@
     <message>
         <source>MsgStartInWorkingDir</source>
         <translation>The program reads sysconfig.xml, syslan.xml, kvconfig.xml and its translation files from the directory it is started in: start it from its working directory.</translation>
+    </message>
+</context>
+<context>
+    <name>QPTelemetryCfgPageForm</name>
+    <message>
+        <source>GpbTelemetryStructureHighFreq</source>
+        <translation>Telemetry (high rate)</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFrequancy</source>
+        <translation>Telemetry (high rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfo</source>
+        <translation>Additional information</translation>
+    </message>
+    <message>
+        <source>GpbSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>GpbSingleVoltage</source>
+        <translation>Cell voltages</translation>
+    </message>
+    <message>
+        <source>LabSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFreq</source>
+        <translation>Telemetry (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditinalInfoLowFrequncy</source>
+        <translation>Additional information (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfoLowFrequancy</source>
+        <translation>Additional information (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbExternalSensorInfoLowFrequncy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbSensorInfoLowFrequancy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>LabLinkCounter</source>
+        <translation>Link counters</translation>
+    </message>
+    <message>
+        <source>LabNavgationStatus</source>
+        <translation>Navigation source</translation>
+    </message>
+    <message>
+        <source>LabTargetAttitudeAngle</source>
+        <translation>Target attitude (°)</translation>
+    </message>
+    <message>
+        <source>LabAttitudeAngle</source>
+        <translation>Attitude (°)</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocity</source>
+        <translation>Angular rate (°/s)</translation>
+    </message>
+    <message>
+        <source>LabTargetAltitude</source>
+        <translation>Target altitude (m)</translation>
+    </message>
+    <message>
+        <source>LabCurrentAltitude</source>
+        <translation>Altitude (m)</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target velocity NED (m/s)</translation>
+    </message>
+    <message>
+        <source>LabVelocityNED</source>
+        <translation>Velocity NED (m/s)</translation>
+    </message>
+    <message>
+        <source>LabTargetCAS</source>
+        <translation>Target airspeed (m/s)</translation>
+    </message>
+    <message>
+        <source>LabCASTAS</source>
+        <translation>Airspeed CAS/TAS (m/s)</translation>
+    </message>
+    <message>
+        <source>LabFCMode</source>
+        <translation>Flight mode</translation>
+    </message>
+    <message>
+        <source>LabFCSubMode</source>
+        <translation>Sub-mode</translation>
+    </message>
+    <message>
+        <source>LabFCModeStatus</source>
+        <translation>Mode state</translation>
+    </message>
+    <message>
+        <source>LabFlightPhase</source>
+        <translation>Flight phase</translation>
+    </message>
+    <message>
+        <source>LabLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabYokeControl</source>
+        <translation>RC channels</translation>
+    </message>
+    <message>
+        <source>LabFWFCOutput</source>
+        <translation>Fixed-wing output</translation>
+    </message>
+    <message>
+        <source>LabMRFCOutput</source>
+        <translation>Multirotor output</translation>
+    </message>
+    <message>
+        <source>LabMotorOutput</source>
+        <translation>Motor output</translation>
+    </message>
+    <message>
+        <source>LabEngineSpeed</source>
+        <translation>Engine speed (rpm)</translation>
+    </message>
+    <message>
+        <source>LabTime</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LabCPUUsage</source>
+        <translation>CPU usage</translation>
+    </message>
+    <message>
+        <source>LabPDOP</source>
+        <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabAltitudeAccuracy</source>
+        <translation>Altitude deviation (m)</translation>
+    </message>
+    <message>
+        <source>LabDeviceStatus</source>
+        <translation>Device status</translation>
+    </message>
+    <message>
+        <source>LabHorizontalLocACC</source>
+        <translation>Horizontal accuracy (m)</translation>
+    </message>
+    <message>
+        <source>LabLateralDistance</source>
+        <translation>Lateral offset (m)</translation>
+    </message>
+    <message>
+        <source>LabInfoCode1</source>
+        <translation>Info code 1</translation>
+    </message>
+    <message>
+        <source>LabSatelliteNum</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>LabLateralVelocity</source>
+        <translation>Lateral speed (m/s)</translation>
+    </message>
+    <message>
+        <source>LabInfoCode2</source>
+        <translation>Info code 2</translation>
+    </message>
+    <message>
+        <source>LabDistanceToGo</source>
+        <translation>Distance to go (m)</translation>
+    </message>
+    <message>
+        <source>LabDistanceToTarget</source>
+        <translation>Distance to target (m)</translation>
+    </message>
+    <message>
+        <source>LabDistancetoTarget</source>
+        <translation>Distance to target (m)</translation>
+    </message>
+    <message>
+        <source>LabCameraCnt</source>
+        <translation>Photos taken</translation>
+    </message>
+    <message>
+        <source>LabSensorState</source>
+        <translation>Sensor state</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQuality</source>
+        <translation>GPS position quality</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesOverRange</source>
+        <translation>Gyroscope range</translation>
+    </message>
+    <message>
+        <source>LabMagPosOverRange</source>
+        <translation>Magnetometer range</translation>
+    </message>
+    <message>
+        <source>LabMagInterfere</source>
+        <translation>Magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCali</source>
+        <translation>Magnetometer calibration</translation>
+    </message>
+    <message>
+        <source>LabCounter</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabNumber</source>
+        <translation>Battery number</translation>
+    </message>
+    <message>
+        <source>LabCircuitCurrent</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>LabSOC</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>LabCapacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>LabTemperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>LabTemperatureDeg</source>
+        <translation>Temperature (°C)</translation>
+    </message>
+    <message>
+        <source>LabTargetAirlineNo</source>
+        <translation>Target route</translation>
+    </message>
+    <message>
+        <source>LabTargetPositionNo</source>
+        <translation>Target waypoint</translation>
+    </message>
+    <message>
+        <source>LabTargetLocation</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration</source>
+        <translation>Actuator duration</translation>
+    </message>
+    <message>
+        <source>LabCircleNo</source>
+        <translation>Circle count</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage</source>
+        <translation>System voltage (V)</translation>
+    </message>
+    <message>
+        <source>LabActuatorVoltage</source>
+        <translation>Actuator voltage (V)</translation>
+    </message>
+    <message>
+        <source>LabGroundLevel</source>
+        <translation>Ground level (m)</translation>
+    </message>
+    <message>
+        <source>LabRemainLoopCount</source>
+        <translation>Remaining loops</translation>
+    </message>
+    <message>
+        <source>LabGPSFixMode</source>
+        <translation>GPS fix</translation>
+    </message>
+    <message>
+        <source>LabCurrentAcceleratorXYZ</source>
+        <translation>Acceleration XYZ</translation>
+    </message>
+    <message>
+        <source>LabVoyage</source>
+        <translation>Distance flown (km)</translation>
+    </message>
+    <message>
+        <source>LabGPSAltitude</source>
+        <translation>GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabGPSVerticalAccuracy</source>
+        <translation>GPS vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabExternalSensorState</source>
+        <translation>External sensors</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantMode</source>
+        <translation>Compass switching</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantState</source>
+        <translation>Compass switching</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantSwitchState</source>
+        <translation>Compass in use</translation>
+    </message>
+    <message>
+        <source>LabCompassState</source>
+        <translation>Compass state</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantMode</source>
+        <translation>GPS switching</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantState</source>
+        <translation>GPS switching</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantSwitchState</source>
+        <translation>GPS in use</translation>
+    </message>
+    <message>
+        <source>LabRelativeAltimeter</source>
+        <translation>Relative altimeter</translation>
+    </message>
+    <message>
+        <source>LabAltimeterSignal</source>
+        <translation>Altimeter signal</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSFixMode</source>
+        <translation>External GPS fix</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSPDOP</source>
+        <translation>External GPS PDOP</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSHorizontalAccuracy</source>
+        <translation>External GPS horizontal accuracy</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSVerticalAccuracy</source>
+        <translation>External GPS vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSSatelliteNumber</source>
+        <translation>External GPS satellites</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSAltitude</source>
+        <translation>External GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSCount</source>
+        <translation>External GPS count</translation>
+    </message>
+    <message>
+        <source>LabCompensatedAltimeter</source>
+        <translation>Altimeter compensation</translation>
+    </message>
+    <message>
+        <source>LabAltimeterCompensated</source>
+        <translation>Altimeter compensation</translation>
+    </message>
+    <message>
+        <source>MsgQPTelForm</source>
+        <translation>Quad-plane telemetry</translation>
+    </message>
+    <message>
+        <source>LabBasicTelemetery</source>
+        <translation>Basic telemetry</translation>
+    </message>
+    <message>
+        <source>LabExternalTelemetery</source>
+        <translation>Extended telemetry</translation>
+    </message>
+    <message>
+        <source>LabAnalysisShake</source>
+        <translation>Vibration analysis</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityHigh</source>
+        <translation>GPS position good</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityLow</source>
+        <translation>GPS position poor</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesHasbeenOverRange</source>
+        <translation>Gyroscopes over range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesNotOverRange</source>
+        <translation>Gyroscopes in range</translation>
+    </message>
+    <message>
+        <source>LabMagPosHasbeenOverRange</source>
+        <translation>Magnetometer over range</translation>
+    </message>
+    <message>
+        <source>LabMagPosnotOverRange</source>
+        <translation>Magnetometer in range</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereOccurs</source>
+        <translation>Magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereNotOccurs</source>
+        <translation>No magnetic interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCalibration</source>
+        <translation>Magnetometer needs calibration</translation>
+    </message>
+    <message>
+        <source>LabMagDoesNotNeedCalibration</source>
+        <translation>Magnetometer calibrated</translation>
+    </message>
+    <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic switching</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>High-quality fix</translation>
+    </message>
+    <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Normal fix</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>External compass online</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>External compass offline</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>External GPS online</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>External GPS offline</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter online</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter offline</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Built-in compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Built-in compass undisturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>External compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>External compass undisturbed</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>Using external compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Using built-in compass</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in compass (manual)</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External compass (manual)</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>Using external GPS</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Using built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in GPS (manual)</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External GPS (manual)</translation>
+    </message>
+    <message>
+        <source>LabTelemetry</source>
+        <translation>Telemetry</translation>
+    </message>
+    <message>
+        <source>LabYoke</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Angular rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Angular rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Angular rate Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Acceleration X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Acceleration Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Acceleration Z</translation>
+    </message>
+    <message>
+        <source>GpbGyroXYZAnalyis</source>
+        <translation>Gyroscope X/Y/Z</translation>
+    </message>
+    <message>
+        <source>GpbAccXYZAnalyis</source>
+        <translation>Accelerometer X/Y/Z</translation>
     </message>
 </context>
 <context>

@@ -2,18 +2,7 @@
 // Multirotor telemetry records into display texts: pure functions over the shared record
 // layouts. Each compares the new block with the previous one (the page's cache) and lists
 // the widgets to refresh; the page applies the list.
-#include "ZUKVProtocol/zutelemetrylayout.h"
-
-#include <QString>
-
-#include <vector>
-
-struct TeleText {
-    const char* widget; // object name of the line edit, label or progress bar
-    QString text; // a progress bar takes the number
-    const char* style = nullptr; // style sheet to set with the text, when not null
-};
-using TeleTexts = std::vector<TeleText>;
+#include "telemetryblockdecode.h"
 
 namespace mrdecode {
 
@@ -21,11 +10,11 @@ namespace mrdecode {
 QString tr(const char* key);
 
 // Style sheets the decoders set.
-extern const char* const kGreen;
-extern const char* const kRed;
-extern const char* const kSocGreen;
-extern const char* const kSocOrange;
-extern const char* const kSocRed;
+using teledecode::kGreen;
+using teledecode::kRed;
+using teledecode::kSocGreen;
+using teledecode::kSocOrange;
+using teledecode::kSocRed;
 
 // High-rate part without the mode (byte 43) and phase (byte 45), which need the page's
 // state texts. cpuPeak is raised when the usage exceeds it.
@@ -37,8 +26,8 @@ void sensors(const tTelemetrySensor& now, const tTelemetrySensor& cache, int& co
 void extra(const tTelemetryGpsAdd& now, const tTelemetryGpsAdd& cache, TeleTexts& out);
 
 // Helpers with their own rules.
-const char* socStyle(quint16 rawSoc); // the raw word is 0.01 %
+using teledecode::controllerOutputText;
+using teledecode::socStyle; // the raw word is 0.01 %
 QString externalFixText(quint8 fix);
-QString controllerOutputText(const quint8 out[4]);
 
 } // namespace mrdecode

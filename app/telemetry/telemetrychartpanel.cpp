@@ -339,7 +339,9 @@ void TelemetryChartPanel::start(QVBoxLayout* chartHost)
     m_chart = new DataChartItem;
     if (chartHost) {
         chartHost->addWidget(m_chart);
-        m_chart->setGeometry(chartHost->geometry());
+        // A host not laid out yet has no geometry: the chart keeps its own size (and with it
+        // its sample count) until the layout gives it one.
+        if (chartHost->geometry().isValid()) m_chart->setGeometry(chartHost->geometry());
     } else {
         m_chart->setParent(qobject_cast<QWidget*>(parent()));
         m_chart->hide();

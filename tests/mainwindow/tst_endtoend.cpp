@@ -124,11 +124,11 @@ void TestEndToEnd::detection_data()
     QTest::newRow("multirotor over UDP") << 1 << false << "BtnBasicPara,BtnAdvancedPara,BtnMRPara," + tail
                                          << "MRTelemetryCfgPageForm"
                                          << "mainwindow-mr.png";
-    // Until the fixed-wing and quad-plane telemetry pages exist, those windows have none.
-    QTest::newRow("fixed wing over UDP") << 2 << false << "BtnBasicPara,BtnAdvancedPara,BtnFWPara," + tail << "none"
+    QTest::newRow("fixed wing over UDP") << 2 << false << "BtnBasicPara,BtnAdvancedPara,BtnFWPara," + tail
+                                         << "FWTelemetryCfgPageForm"
                                          << "mainwindow-fw.png";
     QTest::newRow("quad-plane over UDP") << 3 << false << "BtnBasicPara,BtnAdvancedPara,BtnMRPara,BtnFWPara," + tail
-                                         << "none"
+                                         << "QPTelemetryCfgPageForm"
                                          << "mainwindow-qp.png";
     QTest::newRow("multirotor over a serial line")
         << 1 << true << "BtnBasicPara,BtnAdvancedPara,BtnMRPara," + tail << "MRTelemetryCfgPageForm"

@@ -180,8 +180,8 @@ private slots:
         QTest::newRow("u8 halved") << 0 << 47 << int(ZuWire::U8) << QByteArray("\xAB", 1) << 1.0 << "85.00" << 2 << 0.0;
         QTest::newRow("i16 halved toward zero")
             << 1 << 2 << int(ZuWire::I16) << QByteArray("\xFD\xFF", 2) << 1.0 << "-1.00" << 2 << 0.0;
-        QTest::newRow("past the block")
-            << 3 << 21 << int(ZuWire::I16) << QByteArray("\x01\x00", 2) << 1.0 << "" << 1 << 0.0;
+        QTest::newRow("past the block") << 3 << 21 << int(ZuWire::I16) << QByteArray("\x01\x00", 2) << 1.0 << "" << 1
+                                        << 0.0;
     }
     void wireTypes()
     {
@@ -252,6 +252,23 @@ private slots:
         // A built panel's legends take the curve colour at half strength.
         QCOMPARE(host.findChild<QLabel*>(QStringLiteral("d"))->styleSheet(),
             QStringLiteral("background-color:rgb(170, 85, 255,50%);"));
+    }
+
+    // A panel built on a host that is never shown (the hidden telemetry page) keeps its samples:
+    // the chart holds its own width's worth (640 / 5) until a layout sizes it.
+    void neverShownHostKeepsSamples()
+    {
+        QWidget host;
+        TelemetryChartPanel panel(&host,
+            ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
+                .curve(TelemetryCurve("a", "a", "%0.1f", "#FF0000"))
+                .curve(TelemetryCurve("b", "b", "%0.1f", "#00FF00")),
+            "FWAttitudeForm");
+        for (int i = 0; i < 130; ++i)
+            panel.addSamples(i * 0.5, -1);
+        QCOMPARE(panel.chart()->sampleCount(1), 128);
+        QCOMPARE(panel.maxValueLabel()->text(), QStringLiteral("64.5"));
+        QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("-1"));
     }
 
     // The range controls: whether ticking also disables Set, and whether Set applies at once.
