@@ -2824,4 +2824,339 @@
         <translation>The controller refused the camera capture setting.</translation>
     </message>
 </context>
+<context>
+    <name>BasicFeatureForm</name>
+    <message>
+        <source>BtnTabAdvPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>GpbHomePointDefPara</source>
+        <translation>Home-point defaults</translation>
+    </message>
+    <message>
+        <source>LabAOA</source>
+        <translation>Angle of attack</translation>
+    </message>
+    <message>
+        <source>LabAirSpeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabAttitude</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabBasicFeature</source>
+        <translation>Basic profile</translation>
+    </message>
+    <message>
+        <source>LabCAS</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabCrashProtectMode</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>LabCruiseVelocity</source>
+        <translation>Cruise speed</translation>
+    </message>
+    <message>
+        <source>LabDecSpeed</source>
+        <translation>Max descent speed</translation>
+    </message>
+    <message>
+        <source>LabDecSpeedRoute</source>
+        <translation>Route descent speed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEngine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>LabEngineNum</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>LabFallOffMode</source>
+        <translation>Landing mode</translation>
+    </message>
+    <message>
+        <source>LabFlyWeight</source>
+        <translation>Take-off weight</translation>
+    </message>
+    <message>
+        <source>LabHeightProtect</source>
+        <translation>Height protection</translation>
+    </message>
+    <message>
+        <source>LabHomeDirection</source>
+        <translation>Home direction</translation>
+    </message>
+    <message>
+        <source>LabHomePointMode</source>
+        <translation>Home-point mode</translation>
+    </message>
+    <message>
+        <source>LabInstWingAng</source>
+        <translation>Wing angle</translation>
+    </message>
+    <message>
+        <source>LabMaxAttitude</source>
+        <translation>Max attitude</translation>
+    </message>
+    <message>
+        <source>LabMaxClimbAng</source>
+        <translation>Max climb angle</translation>
+    </message>
+    <message>
+        <source>LabMaxDiveAng</source>
+        <translation>Max dive angle</translation>
+    </message>
+    <message>
+        <source>LabMaxEngineThrust</source>
+        <translation>Max engine thrust</translation>
+    </message>
+    <message>
+        <source>LabMaxRoll</source>
+        <translation>Max roll angle</translation>
+    </message>
+    <message>
+        <source>LabMaxThr</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMinThr</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>LabMrAttrLimit</source>
+        <translation>Hover attitude limit</translation>
+    </message>
+    <message>
+        <source>LabParcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabRadius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>LabRelHeight</source>
+        <translation>Relative height</translation>
+    </message>
+    <message>
+        <source>LabRisSpeed</source>
+        <translation>Max ascent speed</translation>
+    </message>
+    <message>
+        <source>LabRisSpeedRoute</source>
+        <translation>Route ascent speed</translation>
+    </message>
+    <message>
+        <source>LabStallSpeed</source>
+        <translation>Stall speed</translation>
+    </message>
+    <message>
+        <source>LabTachFreq</source>
+        <translation>Tachometer frequency</translation>
+    </message>
+    <message>
+        <source>LabTakeOffMode</source>
+        <translation>Take-off mode</translation>
+    </message>
+    <message>
+        <source>LabTransAS</source>
+        <translation>Transition speed</translation>
+    </message>
+    <message>
+        <source>LabTurnMode</source>
+        <translation>Turn mode</translation>
+    </message>
+    <message>
+        <source>LabVelocity</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LabYawRC</source>
+        <translation>Yaw by remote</translation>
+    </message>
+    <message>
+        <source>LitAnticlockwise</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>LitAutoCatch</source>
+        <translation>At take-off</translation>
+    </message>
+    <message>
+        <source>LitClockwise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitDynHitNet</source>
+        <translation>Recovery by net</translation>
+    </message>
+    <message>
+        <source>LitDynPrcht</source>
+        <translation>Recovery by parachute</translation>
+    </message>
+    <message>
+        <source>LitDynRecovery</source>
+        <translation>Dynamic recovery</translation>
+    </message>
+    <message>
+        <source>LitFallOffPrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitFallOffRun</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>LitGuidePtLand</source>
+        <translation>Guided point</translation>
+    </message>
+    <message>
+        <source>LitHeightProtect</source>
+        <translation>Keep height</translation>
+    </message>
+    <message>
+        <source>LitImmLift</source>
+        <translation>Climb at once</translation>
+    </message>
+    <message>
+        <source>LitMRProtectTopLand</source>
+        <translation>Rotor landing</translation>
+    </message>
+    <message>
+        <source>LitManulSet</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LitPointLand</source>
+        <translation>At a point</translation>
+    </message>
+    <message>
+        <source>LitPrchtNo</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectNo</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectYes</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitPrchtYes</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>LitSpecPtLand</source>
+        <translation>Specified point</translation>
+    </message>
+    <message>
+        <source>LitTakeOffLaunch</source>
+        <translation>Catapult</translation>
+    </message>
+    <message>
+        <source>LitTakeOffRun</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>LitTurnModeALL</source>
+        <translation>Aileron and rudder</translation>
+    </message>
+    <message>
+        <source>LitTurnModeELE</source>
+        <translation>Aileron only</translation>
+    </message>
+    <message>
+        <source>LitUseBeacon</source>
+        <translation>Beacon</translation>
+    </message>
+    <message>
+        <source>MsgBaiscProfileFlightForm</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgBasicFeatureForm</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgBasicPara</source>
+        <translation>Basic parameters</translation>
+    </message>
+    <message>
+        <source>MsgBasicProfileFlightDefaultPara</source>
+        <translation>Basic profile</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Airspeed control</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Guidance control</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Height control</translation>
+    </message>
+    <message>
+        <source>MsgGNCModeConfigurePara</source>
+        <translation>Mode configuration</translation>
+    </message>
+    <message>
+        <source>MsgHomePointDefaultPara</source>
+        <translation>Home-point defaults</translation>
+    </message>
+    <message>
+        <source>MsgMRAirlineCtrlPara</source>
+        <translation>Route control</translation>
+    </message>
+    <message>
+        <source>MsgMRHeightVVelCtrl</source>
+        <translation>Vertical speed control</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationHVelAttCtrl</source>
+        <translation>Horizontal speed control</translation>
+    </message>
+    <message>
+        <source>MsgMRVelUCtrl</source>
+        <translation>Throttle control</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #pragma once
 // Pages of the kit tests: a registry-road page on the real MRAttitudeCtrlPara structure, and
 // the factories of the pages that pass the conformance test.
+#include "basicfeatureform.h"
 #include "paraconformance.h"
 #include "payloadparaform.h"
 #include "vibanalyzeform.h"
@@ -121,6 +122,20 @@ inline ZuParaPageKit* payloadKit(QWidget* w)
     return static_cast<PayloadParaForm*>(w)->kit();
 }
 
+// The basic flight-profile page made for the vehicle type.
+inline QWidget* basicFeaturePage(const QString& kv, int type)
+{
+    prepareRegistry(type);
+    auto* page = new BasicFeatureForm(nullptr, nullptr, kv, type);
+    page->setProtocol(protocolOf(type));
+    return page;
+}
+
+inline ZuParaPageKit* basicFeatureKit(QWidget* w)
+{
+    return static_cast<BasicFeatureForm*>(w)->kit();
+}
+
 inline QList<PageUnderTest> conformancePages()
 {
     return {
@@ -141,6 +156,9 @@ inline QList<PageUnderTest> conformancePages()
         { "PayloadParaForm/MR", 1, payloadPage, payloadKit },
         { "PayloadParaForm/FW", 2, payloadPage, payloadKit },
         { "PayloadParaForm/QP", 3, payloadPage, payloadKit },
+        { "BasicFeatureForm/MR", 1, basicFeaturePage, basicFeatureKit },
+        { "BasicFeatureForm/FW", 2, basicFeaturePage, basicFeatureKit },
+        { "BasicFeatureForm/QP", 3, basicFeaturePage, basicFeatureKit },
         { "AttitudeTestPage/MR", 1,
             [](const QString& kv, int type) {
                 prepareRegistry(type);

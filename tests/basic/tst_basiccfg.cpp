@@ -1,6 +1,7 @@
 // The basic-configuration container: its rows per vehicle type, the batch cells, the version
 // notices, export and import orders, with stand-in pages that record what reaches them.
 #include "basiccfgpageform.h"
+#include "basicfeatureform.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
@@ -166,15 +167,20 @@ private slots:
         QCOMPARE(payload->vehicleType(), type);
         setVersion(41, 2, 15, 5);
         form.updateFCModel();
-        // Only the payload page takes steps: camera setup and capture on model 5 from 2.15.0.
-        QCOMPARE(form.taskStepCount(true), 2);
-        QCOMPARE(form.startTaskStep(true, 1), type >= 1 && type <= 3);
-        QVERIFY(!form.startTaskStep(true, 2));
+        // The basic profile's two chains, then the payload's camera setup and capture on model 5
+        // from 2.15.0.
+        auto* feature = qobject_cast<BasicFeatureForm*>(form.rowPage(BasicCfgPageForm::RowBasicFeature));
+        QVERIFY(feature);
+        QCOMPARE(form.taskStepCount(true), 4);
+        QCOMPARE(form.startTaskStep(true, 3), type >= 1 && type <= 3);
+        QVERIFY(!form.startTaskStep(true, 4));
         QJsonObject json;
         QVERIFY(form.saveParaToFile(json));
-        // A file without the payload's structures: only the payload page fails.
+        // A file without the pages' structures: both pages name what is missing.
         QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
-        QCOMPARE(form.importMsg(), QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage());
+        QCOMPARE(form.importMsg(),
+            QStringLiteral("  MsgBasicFeature;  ") + feature->importMessage() + QStringLiteral("  MsgPayloadConfig;  ")
+                + payload->importMessage());
         QVERIFY(!payload->importMessage().isEmpty());
 
         form.show();

@@ -1,0 +1,108 @@
+#pragma once
+// The rig of the basic pages' simulator tests: a page on a looper talking UDP over loopback
+// to the simulated controller of a vehicle type (a model-5 controller with firmware 2.19.0),
+// and kvconfig.xml assembled from resources/config/kvconfig/ as scripts/run does.
+#include "../core/coretestsupport.h"
+#include "paraconformance.h"
+
+#include "gncsimulator.h"
+#include "zuctrlcfg.h"
+#include "zukeldroinstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace paratest {
+
+// Every section of resources/config/kvconfig/ under one root, written into dir.
+inline QString assembledKvConfig(const QString& dir)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvconfig>\n");
+    const QDir sections(QStringLiteral(KV_KVCONFIG_DIR));
+    for (const QString& name : sections.entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name)) {
+        QFile f(sections.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        QString text = QString::fromUtf8(f.readAll());
+        text.remove(QRegularExpression(QStringLiteral("<\\?xml.*?\\?>")));
+        xml += text.trimmed() + QLatin1Char('\n');
+    }
+    xml += QStringLiteral("</kvconfig>\n");
+    const QString path = dir + QStringLiteral("/kvconfig.xml");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return QString();
+    out.write(xml.toUtf8());
+    return path;
+}
+
+template <class Page> struct SimRig {
+    SimRig(int type, const QString& kvconfig)
+    {
+        prepareRegistry(type);
+        gncsim::Config c = gncsim::defaultConfig(type);
+        c.transport = gncsim::Transport::Udp;
+        c.listenPort = 0;
+        c.peerPort = linktest::freeUdpPort();
+        c.telemetryPeriodMs = 0;
+        c.firmwareCode = 40 + type;
+        sim = std::make_unique<gncsim::Simulator>(c);
+        if (!sim->start()) return;
+        cfg.host = QStringLiteral("127.0.0.1");
+        cfg.hostPort = sim->udpPort();
+        cfg.localPort = c.peerPort;
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+        page = std::make_unique<Page>(nullptr, &looper, kvconfig);
+        page->setProtocol(looper.fcsProtocol());
+        const tVer v { quint8(40 + type), 2, 19, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&v);
+        page->updateGNCVerType();
+        looper.addMsgHandler(page.get());
+        started = coretest::startLooper(looper) == 1;
+    }
+    ~SimRig()
+    {
+        if (page) looper.removeMsgHandler(page.get());
+        coretest::stopLooper(looper);
+        if (sim) sim->stop();
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+    }
+    // Clicks a button and waits for the group's transfer to end; its outcome.
+    bool run(const char* button, int group, int waitMs = 3000)
+    {
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->template findChild<QPushButton*>(QLatin1String(button))->click();
+        if (!ended.wait(waitMs)) return false;
+        const QList<QVariant> args = ended.takeFirst();
+        return args.at(0).toInt() == group && args.at(2).toBool();
+    }
+
+    std::unique_ptr<gncsim::Simulator> sim;
+    ZUUdpCtrlCfg cfg;
+    MsgLooper looper;
+    std::unique_ptr<Page> page;
+    bool started = false;
+};
+
+// Saves a grab of the widget under the test build's screenshot directory; true when it is
+// written and shows more than a few colours.
+inline bool saveScreenshot(QWidget* w, const QString& name)
+{
+    const QImage shot = w->grab().toImage();
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+    if (!shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/") + name)) return false;
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4)
+            colours.insert(shot.pixel(x, y));
+    return colours.size() > 4;
+}
+
+} // namespace paratest
