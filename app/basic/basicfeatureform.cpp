@@ -34,6 +34,30 @@ ZuParaField choice(
     return ZuParaField(offset, ZuWire::U8).combo(box, caption, std::move(items), std::move(values));
 }
 
+// The fields both aerocraft layouts share; the quad-plane's lie 4 bytes further from the
+// engine number on (its transition airspeed comes before).
+std::vector<ZuParaField> aerocraftFields(int shift)
+{
+    return {
+        real(0, "spinBox_StallDeviationValue", "label_StallDevation", "label_StallDeviationValueRange", "StallSpeed"),
+        real(4, "spinBox_CruiseVelocityValue", "label_CruiseVelocity", "label_CruiseVelocityValueRange", "CruiseSpeed"),
+        integer(8 + shift, ZuWire::U8, "spinBox_EngineNumberValue", "label_EngineNumber",
+            "label_EngineNumberValueRange", "EngineNumber"),
+        integer(9 + shift, ZuWire::U16, "spinBox_RotateFrequencyValue", "label_RotateRrequecy",
+            "label_RotateFrequencyValueRange", "TachometerFreq"),
+        real(11 + shift, "spinBox_GNCWeightValue", "label_GNCWeight", "label_GNCWeightValueRange", "TakeOffWeight"),
+        real(15 + shift, "spinBox_EngineThrustMaxValue", "label_EngineThrustMax", "label_EngineThrustMaxValueRange",
+            "MaxEngineThrust"),
+        choice(19 + shift, "cmb_TurnModeValue", "label_TurnMode",
+            { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTurnModeALL"),
+                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTurnModeELE") }),
+        real(20 + shift, "spinBox_AngleofAttackValue", "label_AngleofAttack", "label_AngleofAttackValueRange",
+            "AngleofAttack"),
+        real(24 + shift, "spinBox_InstallAngleWingValue", "label_InstallAngleWing", "label_InstallAngleWingValueRange",
+            "InstalledWingAngle"),
+    };
+}
+
 ZuParaField homePointMode()
 {
     return choice(0, "cmb_HomePointModeValue", "label_HomePointMode",
@@ -141,77 +165,41 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
     const char* aeroTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgBasicProfileFlightDefaultPara");
     const char* modeTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgGNCModeConfigurePara");
     if (fw) {
-        s.push_back(
-            ZuParaStruct::of("FWAerocraftPara", basic)
-                .title(aeroTitle)
-                .with({
-                    real(0, "spinBox_StallDeviationValue", "label_StallDevation", "label_StallDeviationValueRange",
-                        "StallSpeed"),
-                    real(4, "spinBox_CruiseVelocityValue", "label_CruiseVelocity", "label_CruiseVelocityValueRange",
-                        "CruiseSpeed"),
-                    integer(8, ZuWire::U8, "spinBox_EngineNumberValue", "label_EngineNumber",
-                        "label_EngineNumberValueRange", "EngineNumber"),
-                    integer(9, ZuWire::U16, "spinBox_RotateFrequencyValue", "label_RotateRrequecy",
-                        "label_RotateFrequencyValueRange", "TachometerFreq"),
-                    real(11, "spinBox_GNCWeightValue", "label_GNCWeight", "label_GNCWeightValueRange", "TakeOffWeight"),
-                    real(15, "spinBox_EngineThrustMaxValue", "label_EngineThrustMax", "label_EngineThrustMaxValueRange",
-                        "MaxEngineThrust"),
-                    choice(19, "cmb_TurnModeValue", "label_TurnMode",
-                        { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTurnModeALL"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTurnModeELE") }),
-                    real(20, "spinBox_AngleofAttackValue", "label_AngleofAttack", "label_AngleofAttackValueRange",
-                        "AngleofAttack"),
-                    real(24, "spinBox_InstallAngleWingValue", "label_InstallAngleWing",
-                        "label_InstallAngleWingValueRange", "InstalledWingAngle"),
-                    choice(29, "cmb_UseParachuteValue", "label_UseParachute",
-                        { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtNo"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtYes") }),
-                    choice(30, "cmb_TakeOffModeValue", "label_TakeOffMode",
-                        { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffLaunch"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffRun") }),
-                    // The last two entries both land with mode 2; the mode configuration's
-                    // LandMode tells them apart (on_cmb_FallOffModeValue_activated).
-                    choice(31, "cmb_FallOffModeValue", "label_FallOffMode",
-                        { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffPrcht"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffRun"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynHitNet"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynPrcht") },
-                        { 0, 1, 2, 2 }),
-                }));
+        std::vector<ZuParaField> fields = aerocraftFields(0);
+        fields.insert(fields.end(),
+            {
+                choice(29, "cmb_UseParachuteValue", "label_UseParachute",
+                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtNo"),
+                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtYes") }),
+                choice(30, "cmb_TakeOffModeValue", "label_TakeOffMode",
+                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffLaunch"),
+                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffRun") }),
+                // The last two entries both land with mode 2; the mode configuration's
+                // LandMode tells them apart (on_cmb_FallOffModeValue_activated).
+                choice(31, "cmb_FallOffModeValue", "label_FallOffMode",
+                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffPrcht"),
+                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffRun"),
+                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynHitNet"),
+                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynPrcht") },
+                    { 0, 1, 2, 2 }),
+            });
+        s.push_back(ZuParaStruct::of("FWAerocraftPara", basic).title(aeroTitle).with(std::move(fields)));
         s.push_back(ZuParaStruct::of("FWFCModeConfig", basic)
                         .title(modeTitle)
                         .with({ homePointMode(), ZuParaField(1, ZuWire::U8).pageSet() }));
         m_landField = 1;
     } else if (qp) {
-        s.push_back(
-            ZuParaStruct::of("QPAerocraftPara", basic)
-                .title(aeroTitle)
-                .with({
-                    real(0, "spinBox_StallDeviationValue", "label_StallDevation", "label_StallDeviationValueRange",
-                        "StallSpeed"),
-                    real(4, "spinBox_CruiseVelocityValue", "label_CruiseVelocity", "label_CruiseVelocityValueRange",
-                        "CruiseSpeed"),
-                    integer(12, ZuWire::U8, "spinBox_EngineNumberValue", "label_EngineNumber",
-                        "label_EngineNumberValueRange", "EngineNumber"),
-                    integer(13, ZuWire::U16, "spinBox_RotateFrequencyValue", "label_RotateRrequecy",
-                        "label_RotateFrequencyValueRange", "TachometerFreq"),
-                    real(15, "spinBox_GNCWeightValue", "label_GNCWeight", "label_GNCWeightValueRange", "TakeOffWeight"),
-                    real(19, "spinBox_EngineThrustMaxValue", "label_EngineThrustMax", "label_EngineThrustMaxValueRange",
-                        "MaxEngineThrust"),
-                    real(24, "spinBox_AngleofAttackValue", "label_AngleofAttack", "label_AngleofAttackValueRange",
-                        "AngleofAttack"),
-                    real(28, "spinBox_InstallAngleWingValue", "label_InstallAngleWing",
-                        "label_InstallAngleWingValueRange", "InstalledWingAngle"),
-                    // Hidden on the quad-plane, yet carried through downloads and uploads.
-                    choice(33, "cmb_UseParachuteValue", "label_UseParachute",
-                        { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectNo"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectYes"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitMRProtectTopLand") }),
-                    choice(23, "cmb_TurnModeValue", "label_TurnMode",
-                        { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTurnModeALL"),
-                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTurnModeELE") }),
-                    real(8, "spinBox_QpTransASValue", "label_QpTransAS", "label_QpTransASValueRange", "QpTransSpeed"),
-                }));
+        std::vector<ZuParaField> fields = aerocraftFields(4);
+        fields.insert(fields.end(),
+            {
+                // Hidden on the quad-plane, yet carried through downloads and uploads.
+                choice(33, "cmb_UseParachuteValue", "label_UseParachute",
+                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectNo"),
+                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectYes"),
+                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitMRProtectTopLand") }),
+                real(8, "spinBox_QpTransASValue", "label_QpTransAS", "label_QpTransASValueRange", "QpTransSpeed"),
+            });
+        s.push_back(ZuParaStruct::of("QPAerocraftPara", basic).title(aeroTitle).with(std::move(fields)));
         s.push_back(ZuParaStruct::of("QPFCModeConfig", basic)
                         .title(modeTitle)
                         .with({ homePointMode(),
@@ -395,6 +383,61 @@ int BasicFeatureForm::structureOf(const char* name) const
     for (size_t i = 0; i < s.size(); ++i)
         if (qstrcmp(s[i].name, name) == 0) return int(i);
     return -1;
+}
+
+bool BasicFeatureForm::applyTo(int s, const uchar* data, int len, bool apply)
+{
+    return s >= 0 && kit()->apply(s, data, len, apply);
+}
+
+bool BasicFeatureForm::applyAerocraftPara(const uchar* data, int len, bool apply)
+{
+    return applyTo(m_aero, data, len, apply);
+}
+
+bool BasicFeatureForm::applyFWAirspeedCtrlPara(const uchar* data, int len, bool apply)
+{
+    return applyTo(structureOf("FWAirspeedCtrlPara"), data, len, apply);
+}
+
+bool BasicFeatureForm::applyFWHeightCtrlPara(const uchar* data, int len, bool apply)
+{
+    return applyTo(structureOf("FWHeightCtrlPara"), data, len, apply);
+}
+
+bool BasicFeatureForm::applyFWGuiCtrlPara(const uchar* data, int len, bool apply)
+{
+    return applyTo(structureOf("FWGuiCtrlPara"), data, len, apply);
+}
+
+bool BasicFeatureForm::applyFCModeConfig(const uchar* data, int len, bool apply)
+{
+    return applyTo(m_mode, data, len, apply);
+}
+
+bool BasicFeatureForm::applyHomePointDefaultPara(const uchar* data, int len, bool apply)
+{
+    return applyTo(m_home, data, len, apply);
+}
+
+bool BasicFeatureForm::applyMRHeightVVelCtrlPara(const uchar* data, int len, bool apply)
+{
+    return applyTo(structureOf("MRHeightVVelCtrlPara"), data, len, apply);
+}
+
+bool BasicFeatureForm::applyMRVelUCtrlPara2(const uchar* data, int len, bool apply)
+{
+    return applyTo(structureOf("MRVelUCtrlPara2"), data, len, apply);
+}
+
+bool BasicFeatureForm::applyMRLocationHVelAttCtrlPara(const uchar* data, int len, bool apply)
+{
+    return applyTo(structureOf("MRLocationHVelAttCtrlPara"), data, len, apply);
+}
+
+bool BasicFeatureForm::applyMRAirlineCtrlPara(const uchar* data, int len, bool apply)
+{
+    return applyTo(structureOf("MRAirlineCtrlPara"), data, len, apply);
 }
 
 void BasicFeatureForm::setProtocol(ZUFcsProtocolBase* protocol)

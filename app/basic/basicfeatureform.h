@@ -24,6 +24,19 @@ public:
     void setProtocol(ZUFcsProtocolBase* protocol) override;
     void updateGNCVerType() override;
 
+    // The apply operations of the structures (clamp, list what lay outside, with apply show and
+    // store); false for a wrong length or a structure the vehicle type does not have.
+    virtual bool applyAerocraftPara(const uchar* data, int len, bool apply);
+    virtual bool applyFWAirspeedCtrlPara(const uchar* data, int len, bool apply);
+    virtual bool applyFWHeightCtrlPara(const uchar* data, int len, bool apply);
+    virtual bool applyFWGuiCtrlPara(const uchar* data, int len, bool apply);
+    virtual bool applyFCModeConfig(const uchar* data, int len, bool apply);
+    virtual bool applyHomePointDefaultPara(const uchar* data, int len, bool apply);
+    bool applyMRHeightVVelCtrlPara(const uchar* data, int len, bool apply);
+    bool applyMRVelUCtrlPara2(const uchar* data, int len, bool apply);
+    bool applyMRLocationHVelAttCtrlPara(const uchar* data, int len, bool apply);
+    bool applyMRAirlineCtrlPara(const uchar* data, int len, bool apply);
+
     // The page's structures by what they hold; -1 where the vehicle type has none.
     int aerocraft() const { return m_aero; }
     int modeConfig() const { return m_mode; }
@@ -55,6 +68,7 @@ protected:
 
 private:
     void buildDesc(ZuParaPageDesc& desc);
+    bool applyTo(int s, const uchar* data, int len, bool apply);
     void applyLayout();
     // The FW fall-off box shows FallOffMode 2 with LandMode 1 as its last entry.
     void showFallOffMode();

@@ -134,6 +134,36 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 
+    // The aerocraft structure by vehicle type and length; a structure the vehicle type does
+    // not have is refused.
+    void applyByVehicleAndLength_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("len");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("MR 2") << 1 << 2 << true;
+        QTest::newRow("MR 32") << 1 << 32 << false;
+        QTest::newRow("FW 32") << 2 << 32 << true;
+        QTest::newRow("FW 34") << 2 << 34 << false;
+        QTest::newRow("QP 34") << 3 << 34 << true;
+        QTest::newRow("QP 2") << 3 << 2 << false;
+    }
+    void applyByVehicleAndLength()
+    {
+        QFETCH(int, type);
+        QFETCH(int, len);
+        QFETCH(bool, taken);
+        auto h = featureHarness(type);
+        const QByteArray bytes(len, '\0');
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+        QCOMPARE(form(*h)->applyAerocraftPara(data, len, true), taken);
+        const QByteArray gui(48, '\0');
+        QCOMPARE(form(*h)->applyFWGuiCtrlPara(reinterpret_cast<const uchar*>(gui.constData()), 48, false), type != 1);
+        const QByteArray airline(20, '\0');
+        QCOMPARE(form(*h)->applyMRAirlineCtrlPara(reinterpret_cast<const uchar*>(airline.constData()), 20, false),
+            type == 1);
+    }
+
     // One press walks the chain, each request after the reply to the one before; the
     // home-point chain starts with the vehicle's mode configuration.
     void chainOrder_data()
