@@ -2,6 +2,7 @@
 
 #include "ui_basicfeatureform.h"
 
+#include <QComboBox>
 #include <QSignalBlocker>
 
 #include <cstring>
@@ -474,6 +475,14 @@ void BasicFeatureForm::applyLayout()
     // Captions that differ by vehicle type (retranslate sets them again).
     ui->label_UseParachute->setText(m_type == 3 ? tr("LabCrashProtectMode") : tr("LabParcht"));
     ui->label_HPTSpeed->setText(m_type == 1 ? tr("LabVelocity") : tr("LabCAS"));
+    // Every choice starts at its first entry until the controller or a file says otherwise.
+    const std::vector<ZuParaStruct>& structs = kit()->desc().structs;
+    for (size_t s = 0; s < structs.size(); ++s)
+        for (size_t f = 0; f < structs[s].fields.size(); ++f)
+            if (auto* box = qobject_cast<QComboBox*>(kit()->fieldWidget(int(s), int(f)))) {
+                const QSignalBlocker block(box);
+                if (box->currentIndex() < 0) box->setCurrentIndex(0);
+            }
     for (ZuIconButton* b : { ui->btn_FWBPDownload, ui->btn_MRBPDownload, ui->btn_HPTDefParaDownload })
         b->setDownUpStyle(true);
     for (ZuIconButton* b : { ui->btn_FWBPUpload, ui->btn_MRBPUpload, ui->btn_HPTDefParaUpload })
