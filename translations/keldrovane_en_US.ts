@@ -2,6 +2,424 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BasicCfgPageForm</name>
+    <message>
+        <source>MsgBasicConfigForm</source>
+        <translation>Basic configuration</translation>
+    </message>
+    <message>
+        <source>BtnInstallGuide</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>BtnAssignCtrl</source>
+        <translation>Control assignment</translation>
+    </message>
+    <message>
+        <source>BtnESCAdjustment</source>
+        <translation>ESC calibration</translation>
+    </message>
+    <message>
+        <source>BtnBasicParaFlight</source>
+        <translation>Flight profile</translation>
+    </message>
+    <message>
+        <source>BtnBasicFeature</source>
+        <translation>Basic profile</translation>
+    </message>
+    <message>
+        <source>BtnYokeModePara</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>BtnAssignCamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>BtnExtPrefPara</source>
+        <translation>Peripherals</translation>
+    </message>
+    <message>
+        <source>BtnComLinkConfig</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>BtnDetectedMotor</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>BtnPayloadConfig</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>BtnXBOXConfig</source>
+        <translation>Game pad</translation>
+    </message>
+    <message>
+        <source>MsgInstallGuide</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>MsgBasicFeature</source>
+        <translation>Basic profile</translation>
+    </message>
+    <message>
+        <source>MsgExtPrefPara</source>
+        <translation>Peripherals</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>MsgPayloadConfig</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>MsgXBOXConfig</source>
+        <translation>Game pad</translation>
+    </message>
+    <message>
+        <source>MsgDetectedMotor</source>
+        <translation>Motor monitor</translation>
+    </message>
+</context>
+<context>
+    <name>BasicFeatureForm</name>
+    <message>
+        <source>BtnTabAdvPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>GpbHomePointDefPara</source>
+        <translation>Home-point defaults</translation>
+    </message>
+    <message>
+        <source>LabAOA</source>
+        <translation>Angle of attack</translation>
+    </message>
+    <message>
+        <source>LabAirSpeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabAttitude</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabBasicFeature</source>
+        <translation>Basic profile</translation>
+    </message>
+    <message>
+        <source>LabCAS</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabCrashProtectMode</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>LabCruiseVelocity</source>
+        <translation>Cruise speed</translation>
+    </message>
+    <message>
+        <source>LabDecSpeed</source>
+        <translation>Max descent speed</translation>
+    </message>
+    <message>
+        <source>LabDecSpeedRoute</source>
+        <translation>Route descent speed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEngine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>LabEngineNum</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>LabFallOffMode</source>
+        <translation>Landing mode</translation>
+    </message>
+    <message>
+        <source>LabFlyWeight</source>
+        <translation>Take-off weight</translation>
+    </message>
+    <message>
+        <source>LabHeightProtect</source>
+        <translation>Height protection</translation>
+    </message>
+    <message>
+        <source>LabHomeDirection</source>
+        <translation>Home direction</translation>
+    </message>
+    <message>
+        <source>LabHomePointMode</source>
+        <translation>Home-point mode</translation>
+    </message>
+    <message>
+        <source>LabInstWingAng</source>
+        <translation>Wing angle</translation>
+    </message>
+    <message>
+        <source>LabMaxAttitude</source>
+        <translation>Max attitude</translation>
+    </message>
+    <message>
+        <source>LabMaxClimbAng</source>
+        <translation>Max climb angle</translation>
+    </message>
+    <message>
+        <source>LabMaxDiveAng</source>
+        <translation>Max dive angle</translation>
+    </message>
+    <message>
+        <source>LabMaxEngineThrust</source>
+        <translation>Max engine thrust</translation>
+    </message>
+    <message>
+        <source>LabMaxRoll</source>
+        <translation>Max roll angle</translation>
+    </message>
+    <message>
+        <source>LabMaxThr</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMinThr</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>LabMrAttrLimit</source>
+        <translation>Hover attitude limit</translation>
+    </message>
+    <message>
+        <source>LabParcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabRadius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>LabRelHeight</source>
+        <translation>Relative height</translation>
+    </message>
+    <message>
+        <source>LabRisSpeed</source>
+        <translation>Max ascent speed</translation>
+    </message>
+    <message>
+        <source>LabRisSpeedRoute</source>
+        <translation>Route ascent speed</translation>
+    </message>
+    <message>
+        <source>LabStallSpeed</source>
+        <translation>Stall speed</translation>
+    </message>
+    <message>
+        <source>LabTachFreq</source>
+        <translation>Tachometer frequency</translation>
+    </message>
+    <message>
+        <source>LabTakeOffMode</source>
+        <translation>Take-off mode</translation>
+    </message>
+    <message>
+        <source>LabTransAS</source>
+        <translation>Transition speed</translation>
+    </message>
+    <message>
+        <source>LabTurnMode</source>
+        <translation>Turn mode</translation>
+    </message>
+    <message>
+        <source>LabVelocity</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LabYawRC</source>
+        <translation>Yaw by remote</translation>
+    </message>
+    <message>
+        <source>LitAnticlockwise</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>LitAutoCatch</source>
+        <translation>At take-off</translation>
+    </message>
+    <message>
+        <source>LitClockwise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitDynHitNet</source>
+        <translation>Recovery by net</translation>
+    </message>
+    <message>
+        <source>LitDynPrcht</source>
+        <translation>Recovery by parachute</translation>
+    </message>
+    <message>
+        <source>LitDynRecovery</source>
+        <translation>Dynamic recovery</translation>
+    </message>
+    <message>
+        <source>LitFallOffPrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitFallOffRun</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>LitGuidePtLand</source>
+        <translation>Guided point</translation>
+    </message>
+    <message>
+        <source>LitHeightProtect</source>
+        <translation>Keep height</translation>
+    </message>
+    <message>
+        <source>LitImmLift</source>
+        <translation>Climb at once</translation>
+    </message>
+    <message>
+        <source>LitMRProtectTopLand</source>
+        <translation>Rotor landing</translation>
+    </message>
+    <message>
+        <source>LitManulSet</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LitPointLand</source>
+        <translation>At a point</translation>
+    </message>
+    <message>
+        <source>LitPrchtNo</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectNo</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectYes</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitPrchtYes</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>LitSpecPtLand</source>
+        <translation>Specified point</translation>
+    </message>
+    <message>
+        <source>LitTakeOffLaunch</source>
+        <translation>Catapult</translation>
+    </message>
+    <message>
+        <source>LitTakeOffRun</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>LitTurnModeALL</source>
+        <translation>Aileron and rudder</translation>
+    </message>
+    <message>
+        <source>LitTurnModeELE</source>
+        <translation>Aileron only</translation>
+    </message>
+    <message>
+        <source>LitUseBeacon</source>
+        <translation>Beacon</translation>
+    </message>
+    <message>
+        <source>MsgBaiscProfileFlightForm</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgBasicFeatureForm</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgBasicPara</source>
+        <translation>Basic parameters</translation>
+    </message>
+    <message>
+        <source>MsgBasicProfileFlightDefaultPara</source>
+        <translation>Basic profile</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Airspeed control</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Guidance control</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Height control</translation>
+    </message>
+    <message>
+        <source>MsgGNCModeConfigurePara</source>
+        <translation>Mode configuration</translation>
+    </message>
+    <message>
+        <source>MsgHomePointDefaultPara</source>
+        <translation>Home-point defaults</translation>
+    </message>
+    <message>
+        <source>MsgMRAirlineCtrlPara</source>
+        <translation>Route control</translation>
+    </message>
+    <message>
+        <source>MsgMRHeightVVelCtrl</source>
+        <translation>Vertical speed control</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationHVelAttCtrl</source>
+        <translation>Horizontal speed control</translation>
+    </message>
+    <message>
+        <source>MsgMRVelUCtrl</source>
+        <translation>Throttle control</translation>
+    </message>
+</context>
+<context>
     <name>ConstDefineSignleton</name>
     <message>
         <source>MsgGNCHomeMode</source>
@@ -514,6 +932,69 @@
     <message>
         <source>MsgFCSMVelocityPositionRCMR</source>
         <translation>Velocity-position RC (multirotor)</translation>
+    </message>
+</context>
+<context>
+    <name>FWAirSpeedForm</name>
+    <message>
+        <source>MsgFWAirSpeedForm</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>GpbAirSpeedPara</source>
+        <translation>Airspeed control</translation>
+    </message>
+    <message>
+        <source>LabThrResCoeff</source>
+        <translation>Throttle response</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabSSError</source>
+        <translation>Steady-state error</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecMeterPerSec</source>
+        <translation>%/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabTargetAirSpeed</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabCurrentAirSpeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Airspeed control parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWAirSpeedParaFailed</source>
+        <translation>The controller refused the airspeed parameters.</translation>
     </message>
 </context>
 <context>
@@ -2062,6 +2543,65 @@
     </message>
 </context>
 <context>
+    <name>PayloadParaForm</name>
+    <message>
+        <source>MsgPayloadParaForm</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>GpbCameraSetupPara</source>
+        <translation>Camera installation</translation>
+    </message>
+    <message>
+        <source>GpbCameraCapPara</source>
+        <translation>Camera capture</translation>
+    </message>
+    <message>
+        <source>LabPosXFont</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LabPosYRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>LabPosZDown</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabMinShutterTime</source>
+        <translation>Minimum shutter time</translation>
+    </message>
+    <message>
+        <source>MsgCameraSetupPara</source>
+        <translation>Camera installation</translation>
+    </message>
+    <message>
+        <source>MsgCameraCapPara</source>
+        <translation>Camera capture</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraSetupParaFailed</source>
+        <translation>The controller refused the camera installation.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraCapPara2Failed</source>
+        <translation>The controller refused the camera capture setting.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>MsgError</source>
@@ -3065,69 +3605,6 @@
     </message>
 </context>
 <context>
-    <name>FWAirSpeedForm</name>
-    <message>
-        <source>MsgFWAirSpeedForm</source>
-        <translation>Fixed-wing airspeed</translation>
-    </message>
-    <message>
-        <source>GpbAirSpeedPara</source>
-        <translation>Airspeed control</translation>
-    </message>
-    <message>
-        <source>LabThrResCoeff</source>
-        <translation>Throttle response</translation>
-    </message>
-    <message>
-        <source>LabPercentPerMeterPerSec</source>
-        <translation>%/(m/s)</translation>
-    </message>
-    <message>
-        <source>LabSSError</source>
-        <translation>Steady-state error</translation>
-    </message>
-    <message>
-        <source>LabPercentPerSecMeterPerSec</source>
-        <translation>%/s/(m/s)</translation>
-    </message>
-    <message>
-        <source>CbxAuto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>LabMax</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>LabMin</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>BtnSet</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>LabTargetAirSpeed</source>
-        <translation>Target airspeed</translation>
-    </message>
-    <message>
-        <source>LabCurrentAirSpeed</source>
-        <translation>Airspeed</translation>
-    </message>
-    <message>
-        <source>LabThrottle</source>
-        <translation>Throttle</translation>
-    </message>
-    <message>
-        <source>MsgFWAirSpeed</source>
-        <translation>Airspeed control parameters</translation>
-    </message>
-    <message>
-        <source>MsgUploadingFWAirSpeedParaFailed</source>
-        <translation>The controller refused the airspeed parameters.</translation>
-    </message>
-</context>
-<context>
     <name>VIBAnalyzeForm</name>
     <message>
         <source>MsgVIBAnalyzeForm</source>
@@ -3557,6 +4034,49 @@
     </message>
 </context>
 <context>
+    <name>ZuComLinkCfgForm</name>
+    <message>
+        <source>MsgComLinkCfgForm</source>
+        <translation>Communication link</translation>
+    </message>
+    <message>
+        <source>GpbTelPeriod</source>
+        <translation>Telemetry rate</translation>
+    </message>
+    <message>
+        <source>LabPeriod</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>GpbMultiPlaneId</source>
+        <translation>Multi-plane mode</translation>
+    </message>
+    <message>
+        <source>LabMultiPlaneId</source>
+        <translation>Multi-plane</translation>
+    </message>
+    <message>
+        <source>RBtnDisabled</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>RBtnEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetTelPeriodFailed</source>
+        <translation>The flight controller did not accept the telemetry rate.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
+        <translation>The flight controller did not accept the multi-plane mode.</translation>
+    </message>
+</context>
+<context>
     <name>ZuCustomMessageBox</name>
     <message>
         <source>BtnYes</source>
@@ -3706,6 +4226,45 @@
     </message>
 </context>
 <context>
+    <name>ZuMonitorParaForm</name>
+    <message>
+        <source>MsgMonitorParaForm</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>GpbCurMRMonitorInfo</source>
+        <translation>Multirotor propulsion</translation>
+    </message>
+    <message>
+        <source>GpbCurFWMonitorInfo</source>
+        <translation>Fixed-wing propulsion</translation>
+    </message>
+    <message>
+        <source>LabEleTone</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>LabMotor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabPropeller</source>
+        <translation>Propeller</translation>
+    </message>
+    <message>
+        <source>LabMRVoltStd</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabFWVoltStd</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabInch</source>
+        <translation>inch</translation>
+    </message>
+</context>
+<context>
     <name>ZuMsgTipForm</name>
     <message>
         <source>MsgTipForm</source>
@@ -3821,148 +4380,6 @@
     </message>
 </context>
 <context>
-    <name>BasicCfgPageForm</name>
-    <message>
-        <source>MsgBasicConfigForm</source>
-        <translation>Basic configuration</translation>
-    </message>
-    <message>
-        <source>BtnInstallGuide</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
-        <source>BtnAssignCtrl</source>
-        <translation>Control assignment</translation>
-    </message>
-    <message>
-        <source>BtnESCAdjustment</source>
-        <translation>ESC calibration</translation>
-    </message>
-    <message>
-        <source>BtnBasicParaFlight</source>
-        <translation>Flight profile</translation>
-    </message>
-    <message>
-        <source>BtnBasicFeature</source>
-        <translation>Basic profile</translation>
-    </message>
-    <message>
-        <source>BtnYokeModePara</source>
-        <translation>Remote control</translation>
-    </message>
-    <message>
-        <source>BtnAssignCamera</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>BtnExtPrefPara</source>
-        <translation>Peripherals</translation>
-    </message>
-    <message>
-        <source>BtnComLinkConfig</source>
-        <translation>Link</translation>
-    </message>
-    <message>
-        <source>BtnDetectedMotor</source>
-        <translation>Motor monitor</translation>
-    </message>
-    <message>
-        <source>BtnPayloadConfig</source>
-        <translation>Payload</translation>
-    </message>
-    <message>
-        <source>BtnXBOXConfig</source>
-        <translation>Game pad</translation>
-    </message>
-    <message>
-        <source>MsgInstallGuide</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
-        <source>MsgBasicFeature</source>
-        <translation>Basic profile</translation>
-    </message>
-    <message>
-        <source>MsgExtPrefPara</source>
-        <translation>Peripherals</translation>
-    </message>
-    <message>
-        <source>MsgYokeMode</source>
-        <translation>Remote control</translation>
-    </message>
-    <message>
-        <source>MsgPayloadConfig</source>
-        <translation>Payload</translation>
-    </message>
-    <message>
-        <source>MsgXBOXConfig</source>
-        <translation>Game pad</translation>
-    </message>
-    <message>
-        <source>MsgDetectedMotor</source>
-        <translation>Motor monitor</translation>
-    </message>
-</context>
-<context>
-    <name>PayloadParaForm</name>
-    <message>
-        <source>MsgPayloadParaForm</source>
-        <translation>Payload</translation>
-    </message>
-    <message>
-        <source>GpbCameraSetupPara</source>
-        <translation>Camera installation</translation>
-    </message>
-    <message>
-        <source>GpbCameraCapPara</source>
-        <translation>Camera capture</translation>
-    </message>
-    <message>
-        <source>LabPosXFont</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>LabPosYRight</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>LabPosZDown</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>LabYaw</source>
-        <translation>Yaw</translation>
-    </message>
-    <message>
-        <source>LabPitch</source>
-        <translation>Pitch</translation>
-    </message>
-    <message>
-        <source>LabRoll</source>
-        <translation>Roll</translation>
-    </message>
-    <message>
-        <source>LabMinShutterTime</source>
-        <translation>Minimum shutter time</translation>
-    </message>
-    <message>
-        <source>MsgCameraSetupPara</source>
-        <translation>Camera installation</translation>
-    </message>
-    <message>
-        <source>MsgCameraCapPara</source>
-        <translation>Camera capture</translation>
-    </message>
-    <message>
-        <source>MsgUploadingCameraSetupParaFailed</source>
-        <translation>The controller refused the camera installation.</translation>
-    </message>
-    <message>
-        <source>MsgUploadingCameraCapPara2Failed</source>
-        <translation>The controller refused the camera capture setting.</translation>
-    </message>
-</context>
-<context>
     <name>ZuXBOXJSParaForm</name>
     <message>
         <source>MsgXBOXJSParaForm</source>
@@ -4043,88 +4460,6 @@
     <message>
         <source>LitOpen</source>
         <translation>On</translation>
-    </message>
-</context>
-<context>
-    <name>ZuComLinkCfgForm</name>
-    <message>
-        <source>MsgComLinkCfgForm</source>
-        <translation>Communication link</translation>
-    </message>
-    <message>
-        <source>GpbTelPeriod</source>
-        <translation>Telemetry rate</translation>
-    </message>
-    <message>
-        <source>LabPeriod</source>
-        <translation>Rate</translation>
-    </message>
-    <message>
-        <source>GpbMultiPlaneId</source>
-        <translation>Multi-plane mode</translation>
-    </message>
-    <message>
-        <source>LabMultiPlaneId</source>
-        <translation>Multi-plane</translation>
-    </message>
-    <message>
-        <source>RBtnDisabled</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>RBtnEnable</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>MsgInfo</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>MsgUploadingSetTelPeriodFailed</source>
-        <translation>The flight controller did not accept the telemetry rate.</translation>
-    </message>
-    <message>
-        <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
-        <translation>The flight controller did not accept the multi-plane mode.</translation>
-    </message>
-</context>
-<context>
-    <name>ZuMonitorParaForm</name>
-    <message>
-        <source>MsgMonitorParaForm</source>
-        <translation>Motor monitor</translation>
-    </message>
-    <message>
-        <source>GpbCurMRMonitorInfo</source>
-        <translation>Multirotor propulsion</translation>
-    </message>
-    <message>
-        <source>GpbCurFWMonitorInfo</source>
-        <translation>Fixed-wing propulsion</translation>
-    </message>
-    <message>
-        <source>LabEleTone</source>
-        <translation>ESC</translation>
-    </message>
-    <message>
-        <source>LabMotor</source>
-        <translation>Motor</translation>
-    </message>
-    <message>
-        <source>LabPropeller</source>
-        <translation>Propeller</translation>
-    </message>
-    <message>
-        <source>LabMRVoltStd</source>
-        <translation>Standard voltage</translation>
-    </message>
-    <message>
-        <source>LabFWVoltStd</source>
-        <translation>Standard voltage</translation>
-    </message>
-    <message>
-        <source>LabInch</source>
-        <translation>inch</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "basiccfgpageform.h"
 
+#include "basicfeatureform.h"
 #include "payloadparaform.h"
 #include "zucomlinkcfgform.h"
 #include "zumonitorparaform.h"
@@ -63,7 +64,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
     placePending(
         RowAssign, row(RowAssign, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCtrl")).importFormat("  %2;"));
     if (type == 1) placePending(RowEsc, row(RowEsc, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnESCAdjustment")));
-    placePending(RowBasicFeature,
+    place<BasicFeatureForm>(RowBasicFeature,
         row(RowBasicFeature, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicParaFlight"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgBasicFeature"))
             .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicFeature")));

@@ -1,6 +1,7 @@
 #pragma once
 // Pages of the kit tests: a registry-road page on the real MRAttitudeCtrlPara structure, and
 // the factories of the pages that pass the conformance test.
+#include "basicfeatureform.h"
 #include "paraconformance.h"
 #include "payloadparaform.h"
 #include "vibanalyzeform.h"
@@ -136,6 +137,20 @@ inline ZuParaPageKit* xboxKit(QWidget* w)
     return static_cast<ZuXBOXJSParaForm*>(w)->kit();
 }
 
+// The basic flight-profile page made for the vehicle type.
+inline QWidget* basicFeaturePage(const QString& kv, int type)
+{
+    prepareRegistry(type);
+    auto* page = new BasicFeatureForm(nullptr, nullptr, kv, type);
+    page->setProtocol(protocolOf(type));
+    return page;
+}
+
+inline ZuParaPageKit* basicFeatureKit(QWidget* w)
+{
+    return static_cast<BasicFeatureForm*>(w)->kit();
+}
+
 inline QList<PageUnderTest> conformancePages()
 {
     return {
@@ -157,6 +172,9 @@ inline QList<PageUnderTest> conformancePages()
         { "PayloadParaForm/FW", 2, payloadPage, payloadKit },
         { "PayloadParaForm/QP", 3, payloadPage, payloadKit },
         { "ZuXBOXJSParaForm/QP", 3, xboxPage, xboxKit },
+        { "BasicFeatureForm/MR", 1, basicFeaturePage, basicFeatureKit },
+        { "BasicFeatureForm/FW", 2, basicFeaturePage, basicFeatureKit },
+        { "BasicFeatureForm/QP", 3, basicFeaturePage, basicFeatureKit },
         { "AttitudeTestPage/MR", 1,
             [](const QString& kv, int type) {
                 prepareRegistry(type);

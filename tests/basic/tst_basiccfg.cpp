@@ -1,6 +1,7 @@
 // The basic-configuration container: its rows per vehicle type, the batch cells, the version
 // notices, export and import orders, with stand-in pages that record what reaches them.
 #include "basiccfgpageform.h"
+#include "basicfeatureform.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
@@ -167,17 +168,20 @@ private slots:
         QCOMPARE(payload->vehicleType(), type);
         setVersion(41, 2, 15, 5);
         form.updateFCModel();
-        // The payload page takes camera setup and capture on model 5 from 2.15.0; a quad-plane's
-        // game-pad page one more step.
-        const int steps = type == 3 ? 3 : 2;
+        // The basic profile's two chains, the payload's camera setup and capture on model 5 from
+        // 2.15.0, and a quad-plane's game-pad page one more step.
+        auto* feature = qobject_cast<BasicFeatureForm*>(form.rowPage(BasicCfgPageForm::RowBasicFeature));
+        QVERIFY(feature);
+        const int steps = type == 3 ? 5 : 4;
         QCOMPARE(form.taskStepCount(true), steps);
-        QCOMPARE(form.startTaskStep(true, 1), type >= 1 && type <= 3);
+        QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
         QJsonObject json;
         QVERIFY(form.saveParaToFile(json));
-        // A file without the pages' structures: the payload page (and the game-pad page) fail.
+        // A file without the pages' structures: every page names what is missing.
         QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
-        QString expected = QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
+        QString expected = QStringLiteral("  MsgBasicFeature;  ") + feature->importMessage()
+            + QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();
         QCOMPARE(form.importMsg(), expected);

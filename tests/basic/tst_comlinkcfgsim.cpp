@@ -1,9 +1,9 @@
 // The communication-link page against the simulated controller over UDP loopback: the
 // telemetry period written (the stream follows) and refused, the multi-plane mode written, read
 // back and refused; its screenshot.
-#include "basicsimrig.h"
 #include "kvtest.h"
 #include "paraconformance.h"
+#include "simrig.h"
 #include "zucomlinkcfgform.h"
 
 #include <QComboBox>
@@ -18,7 +18,7 @@ class tst_ComLinkCfgSim : public QObject {
 private slots:
     void linkSettingsAgainstTheController()
     {
-        basicsim::Bench bench(1, 41, 2, 19, 0);
+        paratest::Bench bench(1, 41, 2, 19, 0);
         QVERIFY(bench.started);
         gncsim::Simulator& sim = *bench.sim;
         auto page = std::make_unique<ZuComLinkCfgForm>(nullptr, &bench.looper);
@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(int(sim.multiPlaneId()), 1);
         sim.setFaults(gncsim::Faults());
 
-        QVERIFY(basicsim::saveScreenshot(page.get(), QStringLiteral("comlink")));
+        QVERIFY(
+            paratest::saveScreenshot(paratest::shown(page.get()), QStringLiteral("comlink") + QStringLiteral(".png")));
     }
 };
 

@@ -753,6 +753,83 @@ private slots:
         QCOMPARE(combo->currentIndex(), 2);
         QCOMPARE(descPage(*h)->find<QComboBox>("combo_LimitOpen")->count(), 2);
     }
+
+    // A whole-number box of a scaled, truncating field shows whole units cut toward zero; the
+    // bytes keep what came unless the value lay outside the range.
+    void truncatedWholeUnits_data()
+    {
+        QTest::addColumn<qint32>("wire");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<qint32>("kept");
+        QTest::newRow("in range") << 30500 << 30 << 30500;
+        QTest::newRow("negative") << -1500 << -1 << -1500;
+        QTest::newRow("over") << 120000 << 100 << 100000;
+    }
+    void truncatedWholeUnits()
+    {
+        QFETCH(qint32, wire);
+        QFETCH(int, shown);
+        QFETCH(qint32, kept);
+        ZuParaField f = ZuParaField(0, ZuWire::I32).shown("spinBox_Value", "label_Value", "label_ValueRange");
+        f.scaled(0.001, true).intRange(100, -100, 1);
+        auto h = descHarness(descWith({ { "RangePara", 301, 4, "MsgRange", 0, { f }, {}, {} } }, ownCopies()));
+        QByteArray bytes(4, '\0');
+        std::memcpy(bytes.data(), &wire, sizeof wire);
+        h->download(0, { bytes });
+        QCOMPARE(qobject_cast<QSpinBox*>(h->kit->fieldBox(0, 0))->value(), shown);
+        QByteArray expected(4, '\0');
+        std::memcpy(expected.data(), &kept, sizeof kept);
+        QCOMPARE(h->kit->confirmed(0), expected);
+        QCOMPARE(h->upload(0).value(0), expected);
+    }
+
+    // A structure the page moves but whose file object another page writes is not exported;
+    // one the page neither writes nor reads is not named when missing from a file.
+    void fileRoles_data()
+    {
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("read only") << false << true;
+        QTest::newRow("neither") << false << false;
+    }
+    void fileRoles()
+    {
+        QFETCH(bool, exported);
+        QFETCH(bool, imported);
+        ZuParaPageDesc desc = twoGroupDesc();
+        if (!exported) desc.structs[1].notExported();
+        if (!imported) desc.structs[1].notImported();
+        auto h = descHarness(desc);
+        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        h->download(0, { QByteArray(36, '\0'), QByteArray() });
+        h->download(1, { QByteArray(), QByteArray("\x01\x21", 2) });
+        QJsonObject json;
+        QVERIFY(h->kit->saveToJson(json));
+        QVERIFY(json.contains(QLatin1String(desc.structs[0].object)));
+        QCOMPARE(json.contains(QLatin1String(desc.structs[1].object)), exported);
+        QJsonObject partial = json;
+        partial.remove(QLatin1String(desc.structs[1].object));
+        QCOMPARE(h->kit->loadFromJson(partial, false), !imported);
+        QCOMPARE(h->kit->importMessage().contains(h->kit->text("MsgIMUFilter")), imported);
+    }
+
+    // Every store is announced (a page showing one widget from two structures follows it); the
+    // checking pass of an import stores nothing and announces nothing.
+    void storesAnnounced()
+    {
+        auto h = descHarness(twoGroupDesc());
+        QSignalSpy stored(h->kit, &ZuParaPageKit::structureStored);
+        h->download(1, { QByteArray(), QByteArray("\x01\x21", 2) });
+        QCOMPARE(stored.count(), 1);
+        QCOMPARE(stored.takeFirst().at(0).toInt(), 1);
+        QJsonObject json;
+        h->kit->saveToJson(json);
+        h->kit->loadFromJson(json, false);
+        QCOMPARE(stored.count(), 0);
+        h->kit->loadFromJson(json, true);
+        QCOMPARE(stored.count(), 2);
+    }
 };
 
 KV_TEST(tst_KitFields)

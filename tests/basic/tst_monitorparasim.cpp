@@ -1,9 +1,9 @@
 // The motor-monitor page against the simulated controller over UDP loopback, for each vehicle
 // type: a self-check download asked by someone else (here the test) sets the voltage of its
 // structure; the page's screenshot.
-#include "basicsimrig.h"
 #include "kvtest.h"
 #include "paracatalogue.h"
+#include "simrig.h"
 #include "zumonitorparaform.h"
 
 #include <QLabel>
@@ -25,7 +25,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(QString, name);
-        basicsim::Bench bench(type, quint8(40 + type), 2, 19, 0);
+        paratest::Bench bench(type, quint8(40 + type), 2, 19, 0);
         QVERIFY(bench.started);
         auto page = std::make_unique<ZuMonitorParaForm>(nullptr, &bench.looper);
         page->setProtocol(bench.looper.fcsProtocol());
@@ -54,7 +54,8 @@ private slots:
             QTRY_COMPARE(page->findChild<QLabel*>(QLatin1String(r.label))->text(), QLatin1String(r.text));
         }
         page->retranslate();
-        QVERIFY(basicsim::saveScreenshot(page.get(), QStringLiteral("monitor-") + name));
+        QVERIFY(paratest::saveScreenshot(
+            paratest::shown(page.get()), QStringLiteral("monitor-") + name + QStringLiteral(".png")));
     }
 };
 

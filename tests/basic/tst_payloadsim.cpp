@@ -1,11 +1,10 @@
 // The payload page against the simulated controller over UDP loopback, for each vehicle type
 // on a model-5 controller: download, unchanged and edited uploads, a refused upload and a
 // dropped reply; the page's screenshot.
-#include "../core/coretestsupport.h"
-#include "basicsimrig.h"
 #include "kvtest.h"
 #include "paraconformance.h"
 #include "payloadparaform.h"
+#include "simrig.h"
 
 #include "gncsimulator.h"
 #include "zuctrlcfg.h"
@@ -28,54 +27,7 @@ namespace {
 const std::string kSetupKey = std::string(zucat::kKeyPrefix) + "CameraSetupPosPara";
 const std::string kCaptureKey = std::string(zucat::kKeyPrefix) + "CapPara2";
 
-struct Rig {
-    explicit Rig(int type, const QString& kvconfig)
-    {
-        prepareRegistry(type);
-        gncsim::Config c = gncsim::defaultConfig(type);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
-        c.telemetryPeriodMs = 0;
-        c.firmwareCode = 40 + type;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-        page = std::make_unique<PayloadParaForm>(nullptr, &looper, kvconfig);
-        page->setProtocol(looper.fcsProtocol());
-        const tVer v { quint8(40 + type), 2, 19, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&v);
-        page->updateGNCVerType();
-        looper.addMsgHandler(page.get());
-        started = coretest::startLooper(looper) == 1;
-    }
-    ~Rig()
-    {
-        if (page) looper.removeMsgHandler(page.get());
-        coretest::stopLooper(looper);
-        if (sim) sim->stop();
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
-    }
-    // Clicks a button and waits for the group's transfer to end; its outcome.
-    bool run(const char* button, int group, int waitMs = 3000)
-    {
-        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        page->findChild<QPushButton*>(QLatin1String(button))->click();
-        if (!ended.wait(waitMs)) return false;
-        const QList<QVariant> args = ended.takeFirst();
-        return args.at(0).toInt() == group && args.at(2).toBool();
-    }
-
-    std::unique_ptr<gncsim::Simulator> sim;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
-    std::unique_ptr<PayloadParaForm> page;
-    bool started = false;
-};
+using Rig = SimRig<PayloadParaForm>;
 
 QByteArray setupBytes(qint32 x, qint32 y, qint32 z, float pitch, float roll, float yaw)
 {
@@ -107,7 +59,7 @@ private slots:
     {
         QFETCH(int, type);
         QTemporaryDir dir;
-        const QString kv = basicsim::assembledKvConfig(dir.path());
+        const QString kv = paratest::assembledKvConfig(dir.path());
         QVERIFY(!kv.isEmpty());
         Rig rig(type, kv);
         QVERIFY(rig.started);
@@ -160,14 +112,7 @@ private slots:
             rig.page->resize(rig.page->minimumSize());
             rig.page->show();
             QTest::qWait(50);
-            const QImage shot = rig.page->grab().toImage();
-            QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
-            QVERIFY(shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/payload.png")));
-            QSet<QRgb> colours;
-            for (int y = 0; y < shot.height(); y += 4)
-                for (int x = 0; x < shot.width(); x += 4)
-                    colours.insert(shot.pixel(x, y));
-            QVERIFY(colours.size() > 4);
+            QVERIFY(saveScreenshot(rig.page.get(), QStringLiteral("payload.png")));
         }
     }
 };

@@ -1,9 +1,9 @@
 // The game-pad page against the simulated quad-plane over UDP loopback: the two-structure
 // chain, unchanged and edited uploads, an export and import round trip, a refused upload, a
 // dropped reply; its screenshot.
-#include "basicsimrig.h"
 #include "kvtest.h"
 #include "paracatalogue.h"
+#include "simrig.h"
 #include "zucustommessagebox.h"
 #include "zuxboxjsparaform.h"
 
@@ -55,7 +55,7 @@ struct Pad {
     }
     QDoubleSpinBox* box(const char* name) const { return page->findChild<QDoubleSpinBox*>(QLatin1String(name)); }
 
-    basicsim::Bench bench;
+    paratest::Bench bench;
     std::unique_ptr<ZuXBOXJSParaForm> page;
 };
 
@@ -71,7 +71,7 @@ private slots:
     void chainAgainstTheController()
     {
         QTemporaryDir dir;
-        const QString kv = basicsim::assembledKvConfig(dir.path());
+        const QString kv = paratest::assembledKvConfig(dir.path());
         QVERIFY(!kv.isEmpty());
         Pad p(kv);
         QVERIFY(p.bench.started);
@@ -140,7 +140,8 @@ private slots:
         QVERIFY(ended.first().at(2).toBool());
         QCOMPARE(p.page->kit()->pageCopy(1), sim.block(kPitchKey));
 
-        QVERIFY(basicsim::saveScreenshot(p.page.get(), QStringLiteral("xbox")));
+        QVERIFY(
+            paratest::saveScreenshot(paratest::shown(p.page.get()), QStringLiteral("xbox") + QStringLiteral(".png")));
     }
 };
 

@@ -397,7 +397,7 @@ private slots:
         h->kit->startDownload(groupOf(*h, structure));
         // Answer earlier structures of the chain correctly, then this one with a wrong size.
         const QList<QByteArray> bytes = baseline(h->kit->desc());
-        for (int guard = 0; guard < 4 && h->structOf(h->kit->currentId()) != structure; ++guard)
+        for (int guard = 0; guard < 16 && h->structOf(h->kit->currentId()) != structure; ++guard)
             h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
         QCOMPARE(h->structOf(h->kit->currentId()), structure);
         for (int extra : { 1, -1 })
@@ -418,7 +418,7 @@ private slots:
         const QList<QByteArray> bytes = baseline(h->kit->desc());
         const int group = groupOf(*h, structure);
         h->kit->startDownload(group);
-        for (int guard = 0; guard < 4 && h->structOf(h->kit->currentId()) != structure; ++guard)
+        for (int guard = 0; guard < 16 && h->structOf(h->kit->currentId()) != structure; ++guard)
             h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
         const QByteArray before = h->kit->pageCopy(structure);
         const int foreign = h->vehicleType == 1 ? 2 : 1;
@@ -450,6 +450,8 @@ private slots:
         QFETCH(int, structure);
         QFETCH(int, field);
         std::unique_ptr<Harness> source = harness(page);
+        if (!source->kit->desc().structs[size_t(structure)].imported)
+            QSKIP("the page does not read the structure from a file");
         const ZuParaField f = source->kit->desc().structs[size_t(structure)].fields[size_t(field)];
         QList<QByteArray> fileBytes = baseline(source->kit->desc());
         fileBytes[structure] = withValue(f, fileBytes[structure], otherValue(f, valueOf(f, fileBytes[structure]), 5));
@@ -457,6 +459,10 @@ private slots:
         source->download(group, fileBytes);
         QJsonObject file;
         QVERIFY(source->kit->saveToJson(file));
+        // What another page's part of the file carries, as that page writes it.
+        for (size_t s = 0; s < source->kit->desc().structs.size(); ++s)
+            if (!source->kit->desc().structs[s].exported && source->kit->desc().structs[s].imported)
+                ZuKeldroInstance::instance()->paraManage.paraToJson(source->kit->registryKey(int(s)), file);
         source.reset();
 
         std::unique_ptr<Harness> h = harness(page);

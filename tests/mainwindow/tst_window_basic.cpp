@@ -1,16 +1,21 @@
 // The basic-configuration container inside the main window: built for the vehicle type, a batch
-// participant, told of firmware versions, relaying the link page's telemetry period.
+// participant, told of firmware versions, relaying the link page's telemetry period; its pages'
+// structures through export, import into a controller holding other bytes, and upload-all.
 #include "mainwindowtest.h"
 
 #include "../gncsim/simtestsupport.h"
 #include "basiccfgpageform.h"
+#include "basicfeatureform.h"
+#include "downuprig.h"
 #include "gncsimulator.h"
+#include "gncverinfopageform.h"
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "payloadparaform.h"
 #include "zucomlinkcfgform.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
+#include "zufilenameseam.h"
 #include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
 #include "zupendingpageform.h"
@@ -140,6 +145,98 @@ private slots:
         }
         sim.stop();
     }
+
+    // Export, then import into a controller holding other bytes: the payload and basic-profile
+    // pages take the file's values and upload-all writes them back.
+    void exportThenImportRoundTrips_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("FW") << 2;
+    }
+    void exportThenImportRoundTrips()
+    {
+        QFETCH(int, vehicleType);
+        downup::BoxRecorder boxes;
+        gncsim::Config c = gncsim::defaultConfig(vehicleType);
+        c.listenPort = 0;
+        c.peerPort = simtest::freeUdpPort();
+        c.telemetryPeriodMs = 100;
+        c.firmwareCode = 40 + vehicleType;
+        gncsim::Simulator sim(c);
+        QVERIFY(sim.start());
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
+        ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        {
+            ZUKVMainWindow w;
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
+            auto* feature = qobject_cast<BasicFeatureForm*>(basic->rowPage(BasicCfgPageForm::RowBasicFeature));
+            auto* info = qobject_cast<GNCVerInfoPageForm*>(w.page(ZUKVMainWindow::PageInfo));
+            QVERIFY(payload && feature && info);
+            ZuDownUpAllTask* task = w.batchTask();
+            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
+            QVERIFY(ended.wait(20000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            const std::vector<ZuParaPageKit*> kits { payload->kit(), feature->kit() };
+            QList<QByteArray> exported;
+            for (ZuParaPageKit* kit : kits)
+                for (size_t s = 0; s < kit->desc().structs.size(); ++s)
+                    exported << kit->pageCopy(int(s));
+
+            const QString file = m_dir.filePath(QStringLiteral("basic-%1.json").arg(vehicleType));
+            ZuFileNameSeam::setHook([file](bool, const QString&, const QString&, const QString&) { return file; });
+            emit info->exportAllPara2File();
+            QVERIFY(boxes.saw("MsgExportParameterDone"));
+
+            // The controller now holds other bytes, and the pages show them.
+            for (ZuParaPageKit* kit : kits)
+                for (size_t s = 0; s < kit->desc().structs.size(); ++s) {
+                    const std::string key = kit->registryKey(int(s)).toStdString();
+                    QByteArray other = sim.block(key);
+                    for (const ZuParaField& f : kit->desc().structs[s].fields)
+                        if (f.kind == ZuFieldKind::Spin) {
+                            double v = 0;
+                            f.valueIn(reinterpret_cast<const uchar*>(other.constData()), v);
+                            f.storeIn(reinterpret_cast<uchar*>(other.data()), v == 1 ? 2 : 1);
+                            break;
+                        }
+                    QVERIFY(sim.setBlock(key, other));
+                }
+            const int home = feature->homePoint();
+            QVERIFY(sim.block(feature->kit()->registryKey(home).toStdString()) != exported[2 + home]);
+            QTRY_VERIFY_WITH_TIMEOUT(w.downloadAllButton()->isEnabled(), 30000);
+            ended.clear();
+            w.downloadAllButton()->click();
+            QVERIFY(ended.wait(20000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(feature->kit()->pageCopy(home) != exported[2 + home]);
+
+            emit info->improtAllParaFromFile(true);
+            ZuFileNameSeam::setHook({});
+            QVERIFY(boxes.saw("MsgImportParameterDone"));
+            int i = 0;
+            for (ZuParaPageKit* kit : kits)
+                for (size_t s = 0; s < kit->desc().structs.size(); ++s)
+                    QCOMPARE(kit->pageCopy(int(s)), exported[i++]);
+
+            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+            ended.clear();
+            w.uploadAllButton()->click();
+            QVERIFY(ended.wait(20000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            i = 0;
+            for (ZuParaPageKit* kit : kits)
+                for (size_t s = 0; s < kit->desc().structs.size(); ++s)
+                    QCOMPARE(sim.block(kit->registryKey(int(s)).toStdString()), exported[i++]);
+        }
+        sim.stop();
+    }
+
     // On a quad-plane with firmware 2.15.5 download-all and upload-all run the game-pad step; the
     // link page's telemetry rate reaches the window.
     void downloadAndUploadAllRunTheGamePad()

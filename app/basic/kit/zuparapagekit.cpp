@@ -301,6 +301,8 @@ bool ZuParaField::valueIn(const uchar* bytes, double& v) const
         return true;
     }
     v = zuwire::read(bytes + offset, wire) * factor;
+    // A whole-number box of a scaled field shows whole units, cut toward zero.
+    if (truncate && integerBox) v = std::trunc(v);
     return true;
 }
 
@@ -666,6 +668,7 @@ void ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
         rt.filled = true;
     if (markValid) rt.longFilled = !m_shortFill;
     ZUPrivateWidget::updateGroupState(m_groups[size_t(desc.group)].box, rt.groupOk, true);
+    emit structureStored(s);
 }
 
 bool ZuParaPageKit::collect(int s, QByteArray& out) const
@@ -750,6 +753,7 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
 {
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& desc = m_desc.structs[s];
+        if (!desc.exported) continue;
         if (desc.family) {
             writeFamily(int(s), json);
         } else if (isOwnCopy(int(s))) {
@@ -820,6 +824,7 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
     clearImportState();
     bool all = true;
     for (size_t s = 0; s < m_structs.size(); ++s) {
+        if (!m_desc.structs[s].imported) continue;
         QByteArray bytes;
         bool valid = false;
         const bool ok = m_desc.structs[s].family
@@ -843,7 +848,7 @@ void ZuParaPageKit::clearImportState()
 void ZuParaPageKit::markImportMissing()
 {
     for (size_t s = 0; s < m_structs.size(); ++s)
-        if (!m_structs[s].groupOk)
+        if (m_desc.structs[s].imported && !m_structs[s].groupOk)
             ZUPrivateWidget::paintGroupState(m_groups[size_t(m_desc.structs[s].group)].box, false);
 }
 

@@ -148,7 +148,8 @@ struct ZuParaField {
     // sentinel means closed (neither clamped nor reported), any other open.
     ZuParaField& openClose(const char* selector, const char* openKey, const char* closeKey, double sentinel = -1);
     // widget = wire × factor (a negative factor negates); integer wire values are rounded to
-    // the nearest, or toward zero with truncate.
+    // the nearest, or toward zero with truncate (which also cuts what a whole-number box shows:
+    // 30500 mm at 0.001 shows 30 m).
     ZuParaField& scaled(double f, bool truncate = false);
     // The kvconfig.xml child holding the range; group null: directly under the page element.
     // group may be a path two elements deep ("Group/Channel").
@@ -358,6 +359,18 @@ struct ZuParaStruct {
         family = std::move(f);
         return *this;
     }
+    // The parameter file carries the structure through another page (not exported), or the
+    // page neither writes nor reads it there (not exported and not imported).
+    ZuParaStruct& notExported()
+    {
+        exported = false;
+        return *this;
+    }
+    ZuParaStruct& notImported()
+    {
+        imported = false;
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -379,6 +392,8 @@ struct ZuParaStruct {
     std::optional<ZuTransport> transport = std::nullopt;
     bool listens = false;
     std::optional<ZuRecordFamily> family = std::nullopt;
+    bool exported = true;
+    bool imported = true;
 };
 
 struct ZuTransferOptions {
@@ -680,6 +695,9 @@ public:
 
 signals:
     void transferEnded(int group, bool isDownload, bool ok);
+    // Structure s was shown and stored (a download, an accepted upload, a restore or the
+    // applying import pass): a widget made from several structures follows it here.
+    void structureStored(int s);
     void transferAbandoned(int group);
 
 private:

@@ -1,7 +1,10 @@
 #pragma once
-// What the simulator tests of the basic pages share: kvconfig.xml assembled as the program
-// gets it, and a simulated controller with the program's loop talking to it over UDP loopback.
+// The rig of the basic pages' simulator tests: a simulated controller of a vehicle type with
+// the program's loop talking to it over UDP loopback, a kit page on it, kvconfig.xml assembled
+// from resources/config/kvconfig/ as scripts/run does, and screenshots.
 #include "../core/coretestsupport.h"
+#include "paraconformance.h"
+
 #include "gncsimulator.h"
 #include "msglooper.h"
 #include "zuctrlcfg.h"
@@ -9,14 +12,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
-namespace basicsim {
+namespace paratest {
 
-// kvconfig.xml as scripts/run assembles it: every section of resources/config/kvconfig/
-// under one root.
+// Every section of resources/config/kvconfig/ under one root, written into dir.
 inline QString assembledKvConfig(const QString& dir)
 {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvconfig>\n");
@@ -41,8 +50,7 @@ inline QString assembledKvConfig(const QString& dir)
 struct Bench {
     Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch)
     {
-        if (ZuKeldroInstance::instance()->getProtocolType() != type)
-            ZuKeldroInstance::instance()->setProtocolType(type);
+        prepareRegistry(type);
         gncsim::Config c = gncsim::defaultConfig(type);
         c.transport = gncsim::Transport::Udp;
         c.listenPort = 0;
@@ -76,6 +84,11 @@ struct Bench {
         handlers.push_back(handler);
         looper.addMsgHandler(handler);
     }
+    void remove(IMsgHandler* handler)
+    {
+        looper.removeMsgHandler(handler);
+        handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
+    }
 
     std::unique_ptr<gncsim::Simulator> sim;
     ZUUdpCtrlCfg cfg;
@@ -84,15 +97,50 @@ struct Bench {
     bool started = false;
 };
 
-// Saves a page's offscreen picture under the test build tree; false when it is blank.
-inline bool saveScreenshot(QWidget* page, const QString& name)
+// One kit page on a model-5 controller with firmware 2.19.0.
+template <class Page> struct SimRig : Bench {
+    SimRig(int type, const QString& kvconfig)
+        : Bench(type, quint8(40 + type), 2, 19, 0)
+    {
+        if (!started) return;
+        page = std::make_unique<Page>(nullptr, &looper, kvconfig);
+        page->setProtocol(looper.fcsProtocol());
+        page->updateGNCVerType();
+        add(page.get());
+    }
+    ~SimRig()
+    {
+        if (page) remove(page.get());
+    }
+    // Clicks a button and waits for the group's transfer to end; its outcome.
+    bool run(const char* button, int group, int waitMs = 3000)
+    {
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->template findChild<QPushButton*>(QLatin1String(button))->click();
+        if (!ended.wait(waitMs)) return false;
+        const QList<QVariant> args = ended.takeFirst();
+        return args.at(0).toInt() == group && args.at(2).toBool();
+    }
+
+    std::unique_ptr<Page> page;
+};
+
+// Shows a page at a working size for its screenshot.
+inline QWidget* shown(QWidget* page)
 {
     page->resize(page->minimumSize().expandedTo(QSize(804, 562)));
     page->show();
     QTest::qWait(50);
-    const QImage shot = page->grab().toImage();
+    return page;
+}
+
+// Saves a grab of the widget under the test build's screenshot directory; true when it is
+// written and shows more than a few colours.
+inline bool saveScreenshot(QWidget* w, const QString& name)
+{
+    const QImage shot = w->grab().toImage();
     QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
-    if (!shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/%1.png").arg(name))) return false;
+    if (!shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/") + name)) return false;
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 4)
         for (int x = 0; x < shot.width(); x += 4)
@@ -100,4 +148,4 @@ inline bool saveScreenshot(QWidget* page, const QString& name)
     return colours.size() > 4;
 }
 
-} // namespace basicsim
+} // namespace paratest
