@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -91,6 +93,15 @@ HttpStandIn::Answer service(const HttpStandIn::Request& r)
         a.body = "{\"count\":" + QByteArray::number(id) + ",\"result\":[" + rows + "]}";
     }
     return a;
+}
+
+// The panel's client pointed at a stand-in of the service.
+bool serve(HttpStandIn& server, Form& form)
+{
+    server.setHandler(service);
+    if (!server.start()) return false;
+    form.client()->setBaseUrl(server.baseUrl());
+    return true;
 }
 
 class FileAnswer {
@@ -527,10 +538,8 @@ private slots:
     void fullWebFlow()
     {
         HttpStandIn server;
-        QVERIFY(server.start());
-        server.setHandler(service);
         Form form;
-        form.client()->setBaseUrl(server.baseUrl());
+        QVERIFY(serve(server, form));
         QStringList offered;
         form.setRunDialog([&offered](ZuSelectInfoComDialog& d) {
             for (int i = 0; i < d.itemList()->count(); ++i)
@@ -579,10 +588,8 @@ private slots:
     void cancelledSelection()
     {
         HttpStandIn server;
-        QVERIFY(server.start());
-        server.setHandler(service);
         Form form;
-        form.client()->setBaseUrl(server.baseUrl());
+        QVERIFY(serve(server, form));
         int runs = 0;
         form.setRunDialog([&runs](ZuSelectInfoComDialog& d) {
             ++runs;
@@ -612,10 +619,8 @@ private slots:
     {
         QFETCH(int, point);
         HttpStandIn server;
-        QVERIFY(server.start());
-        server.setHandler(service);
         Form form;
-        form.client()->setBaseUrl(server.baseUrl());
+        QVERIFY(serve(server, form));
         int runs = 0;
         bool again = false;
         form.setRunDialog([&](ZuSelectInfoComDialog& d) {
@@ -660,8 +665,18 @@ private slots:
         QVERIFY(form.nonlinCurveEnabled());
     }
 
+    void screenshot_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("zh_CN") << "zh_CN";
+    }
     void screenshot()
     {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
         QWidget page;
         auto* form = new Form(&page);
         auto* layout = new QVBoxLayout(&page);
@@ -687,11 +702,23 @@ private slots:
         page.resize(560, 260);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // Captions keep their whole text.
+        for (QLabel* label : { form->form()->labelMotorCoeffDesc })
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                qPrintable(QStringLiteral("%1: %2 < %3 (panel %4)")
+                               .arg(label->text())
+                               .arg(label->width())
+                               .arg(label->fontMetrics().horizontalAdvance(label->text()))
+                               .arg(form->width())));
+        for (QPushButton* b :
+            { form->form()->btnQueryMMFromPelora, form->form()->btnDownloadMMPT, form->form()->btnLoadLocalPara })
+            QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
         QDir().mkpath(QStringLiteral(KV_SHOT_DIR));
         const QImage image = form->grab().toImage();
-        QVERIFY(image.save(QStringLiteral(KV_SHOT_DIR "/motormodelpanel.png")));
+        QVERIFY(image.save(QStringLiteral(KV_SHOT_DIR "/motormodelpanel_%1.png").arg(language)));
         QVERIFY(!form->form()->labelMotorNLCoeff->text().isEmpty());
         delete form;
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "kvtest.h"
 #include "zuxlsxsheetreader.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using assigntest::SheetFixture;
@@ -199,6 +201,20 @@ private slots:
         QCOMPARE(reader.listCells(r, c), 0);
         QCOMPARE(r, -1);
         QCOMPARE(c, -1);
+    }
+
+    // The fuzz job's seeds stay readable workbooks.
+    void fuzzSeeds()
+    {
+        const QFileInfoList seeds = QDir(QStringLiteral(KV_FUZZ_CORPUS "/xlsx")).entryInfoList(QDir::Files);
+        QVERIFY(!seeds.isEmpty());
+        for (const QFileInfo& seed : seeds) {
+            ZuXlsxSheetReader reader;
+            QVERIFY2(
+                reader.open(seed.filePath()), qPrintable(seed.fileName() + QStringLiteral(": ") + reader.errorText()));
+            int r = 0, c = 0;
+            QVERIFY(reader.listCells(r, c) > 0);
+        }
     }
 
     void workbookWithoutSheets()
