@@ -154,11 +154,18 @@ void ZuMMFilePeloraHttpHelper::startTimer(Kind kind)
 
 void ZuMMFilePeloraHttpHelper::watchBody(Kind kind, QNetworkReply* reply, qint64 cap)
 {
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, kind, reply, cap](qint64 received, qint64 total) {
-        if (received <= cap && total <= cap) return;
+    const auto overCap = [this, kind, reply] {
         if (m_channels[kind].current != reply || reply->property(kOverCap).toBool()) return;
         reply->setProperty(kOverCap, true);
         reply->abort();
+    };
+    // A declared size past the cap ends the reply before its body arrives; a body that grows past
+    // it ends the reply however large it said it was.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, cap, overCap] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > cap) overCap();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [cap, overCap](qint64 received, qint64 total) {
+        if (received > cap || total > cap) overCap();
     });
 }
 
@@ -188,6 +195,7 @@ void ZuMMFilePeloraHttpHelper::reportFailure(Kind kind)
 
 bool ZuMMFilePeloraHttpHelper::readBody(Kind, QNetworkReply* reply, qint64 cap, QByteArray& body)
 {
+    body.clear();
     if (reply->property(kOverCap).toBool()) return false;
     body = reply->read(cap + 1);
     if (body.size() > cap) {

@@ -191,7 +191,8 @@ void HttpStandIn::onData(QTcpSocket* socket)
     if (!answer.contentType.isEmpty()) out += "Content-Type: " + answer.contentType + "\r\n";
     for (const auto& h : answer.headers)
         out += h.first + ": " + h.second + "\r\n";
-    out += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+    const qint64 declared = answer.declaredLength >= 0 ? answer.declaredLength : answer.body.size();
+    out += "Content-Length: " + QByteArray::number(declared) + "\r\nConnection: close\r\n\r\n";
     out += answer.body;
     QPointer<QTcpSocket> guard(socket);
     const auto send = [guard, out] {

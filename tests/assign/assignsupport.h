@@ -72,6 +72,7 @@ public:
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         int delayMs = 0;
+        qint64 declaredLength = -1; // Content-Length sent in place of the body's size
         bool close = false; // close without answering
         bool silent = false; // never answer
     };

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using assigntest::HttpStandIn;
 
@@ -247,6 +248,28 @@ private slots:
         QVERIFY(!client.modelInfoList()->modelInfoById(1, info));
     }
 
+    // A request started while another one lets pending events run wins; the outer one sends
+    // nothing.
+    void requestFromInsideARequest()
+    {
+        HttpStandIn server;
+        QVERIFY(server.start());
+        server.setHandler([](const HttpStandIn::Request& r) {
+            const QString model = QJsonDocument::fromJson(r.body).object().value(QStringLiteral("model")).toString();
+            return body(R"({"count":1,"result":[")" + model.toUtf8() + R"("]})");
+        });
+        ZuMMFilePeloraHttpHelper client;
+        client.setBaseUrl(server.baseUrl());
+        QSignalSpy spy(&client, &ZuMMFilePeloraHttpHelper::sigGetModelListInfoResult);
+        QTimer::singleShot(0, &client, [&client] { client.requestModelList(QStringLiteral("inner")); });
+        client.requestModelList(QStringLiteral("outer"));
+        QCOMPARE(waitCode(spy), 0);
+        QTest::qWait(100);
+        QVERIFY(spy.isEmpty());
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(client.modelList(), QStringList { QStringLiteral("inner") });
+    }
+
     // The time-out reports 1 once and the answer that follows is dropped; the next query works.
     void timeoutThenLateAnswer()
     {
@@ -309,20 +332,27 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("folderIsFile");
-        QTest::newRow("redirect") << 302 << QByteArray("PK\x03\x04 moved") << false;
-        QTest::newRow("HTML page") << 200 << QByteArray("<html>sign in</html>") << false;
-        QTest::newRow("not found") << 404 << QByteArray("PK\x03\x04") << false;
-        QTest::newRow("folder cannot be made") << 200 << QByteArray("PK\x03\x04 data") << true;
+        QTest::addColumn<qint64>("declared"); // the Content-Length sent, -1 for the body's size
+        const qint64 body = -1;
+        QTest::newRow("redirect") << 302 << QByteArray("PK\x03\x04 moved") << false << body;
+        QTest::newRow("HTML page") << 200 << QByteArray("<html>sign in</html>") << false << body;
+        QTest::newRow("not found") << 404 << QByteArray("PK\x03\x04") << false << body;
+        QTest::newRow("folder cannot be made") << 200 << QByteArray("PK\x03\x04 data") << true << body;
+        QTest::newRow("declared past the cap")
+            << 200 << QByteArray("PK\x03\x04 big") << false << ZuMMFilePeloraHttpHelper::kTemplateBodyCap + 1;
+        QTest::newRow("cut off before its end") << 200 << QByteArray("PK\x03\x04 part") << false << qint64(5000);
     }
     void templateRefused()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, content);
         QFETCH(bool, folderIsFile);
+        QFETCH(qint64, declared);
         HttpStandIn server;
         QVERIFY(server.start());
-        server.setHandler([status, content](const HttpStandIn::Request&) {
+        server.setHandler([status, content, declared](const HttpStandIn::Request&) {
             HttpStandIn::Answer a;
+            a.declaredLength = declared;
             a.status = status;
             a.reason = status == 200 ? "OK" : "Other";
             a.body = content;
