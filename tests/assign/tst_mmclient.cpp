@@ -175,6 +175,9 @@ private slots:
         QTest::newRow("malformed third record")
             << QByteArray("{\"count\":3,\"result\":[" + record(1) + "," + record(2) + "," + bad + "]}") << 5 << 2;
         QTest::newRow("result not an array") << QByteArray(R"({"count":1,"result":{}})") << 5 << 0;
+        QTest::newRow("numbers instead of texts") << QByteArray(
+            R"({"count":1,"result":[{"id":1,"model":"AB12","propeller":"10x4","v":22.2,"accelerator":30,"g":300}]})")
+                                                  << 5 << 0;
         QTest::newRow("not JSON") << QByteArray("{count:1") << 5 << 0;
     }
     void recordResults()
