@@ -479,7 +479,12 @@ private slots:
         QVERIFY(form->tipForm()->isHidden());
         form->form()->btnMsgTipMMPT->click();
         QVERIFY(form->tipForm()->isVisible());
-        delete form;
+        delete form; // takes its tip along
+        QCOMPARE(page.findChildren<ZuMsgTipForm*>().size(), 0);
+        // The page going first takes panel and tip in one sweep.
+        auto* again = new Form(&page);
+        again->form()->btnMsgTipMMPT->click();
+        QCOMPARE(page.findChildren<ZuMsgTipForm*>().size(), 1);
     }
 
     void templateThroughThePanel()
