@@ -40,13 +40,13 @@ QString sheetFile()
             merges.append(QJsonArray { r, 3, r + kGroup - 1, 3, 11.1 + g % 5 });
         }
     }
-    QFile spec(dir.filePath(QStringLiteral("spec.json")));
-    if (!spec.open(QIODevice::WriteOnly)) return QString();
-    spec.write(QJsonDocument(QJsonObject { { "rows", rows }, { "merges", merges } }).toJson(QJsonDocument::Compact));
-    spec.close();
+    QFile layout(dir.filePath(QStringLiteral("layout.json")));
+    if (!layout.open(QIODevice::WriteOnly)) return QString();
+    layout.write(QJsonDocument(QJsonObject { { "rows", rows }, { "merges", merges } }).toJson(QJsonDocument::Compact));
+    layout.close();
     const QString out = dir.filePath(QStringLiteral("motors.xlsx"));
     QProcess writer;
-    writer.start(QStringLiteral(KV_XLSX_FIXTURE), { spec.fileName(), out });
+    writer.start(QStringLiteral(KV_XLSX_FIXTURE), { layout.fileName(), out });
     if (writer.waitForFinished(120000) && writer.exitCode() == 0) path = out;
     return path;
 }

@@ -38,17 +38,17 @@ bool writeXlsx(const QString& path, const SheetFixture& fixture)
     QJsonArray merges;
     for (const SheetFixture::Merge& m : fixture.merges)
         merges.append(QJsonArray { m.firstRow, m.firstColumn, m.lastRow, m.lastColumn, cell(m.value) });
-    QJsonObject spec { { QStringLiteral("rows"), rows }, { QStringLiteral("merges"), merges },
+    QJsonObject layout { { QStringLiteral("rows"), rows }, { QStringLiteral("merges"), merges },
         { QStringLiteral("constantMemory"), fixture.constantMemory },
         { QStringLiteral("emptyFirstSheet"), fixture.emptyFirstSheet } };
     QTemporaryDir dir;
-    const QString specPath = dir.filePath(QStringLiteral("spec.json"));
-    QFile f(specPath);
+    const QString layoutPath = dir.filePath(QStringLiteral("layout.json"));
+    QFile f(layoutPath);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(QJsonDocument(spec).toJson(QJsonDocument::Compact));
+    f.write(QJsonDocument(layout).toJson(QJsonDocument::Compact));
     f.close();
     QProcess writer;
-    writer.start(QStringLiteral(KV_XLSX_FIXTURE), { specPath, path });
+    writer.start(QStringLiteral(KV_XLSX_FIXTURE), { layoutPath, path });
     return writer.waitForFinished(30000) && writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0;
 }
 

@@ -1,5 +1,5 @@
-// xlsxfixture SPEC.json OUT.xlsx
-// SPEC: {"rows": [[cell, ...], ...], "merges": [[firstRow, firstColumn, lastRow, lastColumn, value], ...],
+// xlsxfixture LAYOUT.json OUT.xlsx
+// LAYOUT: {"rows": [[cell, ...], ...], "merges": [[firstRow, firstColumn, lastRow, lastColumn, value], ...],
 //        "constantMemory": bool, "emptyFirstSheet": bool}
 // Rows and columns of merges count from 1. A cell is a text, a number or null (left out); an
 // empty text is a styled blank. A merge
@@ -34,7 +34,7 @@ void writeCell(lxw_worksheet* ws, int row, int column, const QJsonValue& value, 
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: xlsxfixture SPEC.json OUT.xlsx\n");
+        std::fprintf(stderr, "usage: xlsxfixture LAYOUT.json OUT.xlsx\n");
         return 2;
     }
     QFile in(QString::fromLocal8Bit(argv[1]));
@@ -42,24 +42,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "xlsxfixture: cannot read %s\n", argv[1]);
         return 1;
     }
-    const QJsonObject spec = QJsonDocument::fromJson(in.readAll()).object();
+    const QJsonObject layout = QJsonDocument::fromJson(in.readAll()).object();
     lxw_workbook_options options {};
-    options.constant_memory = spec.value(QStringLiteral("constantMemory")).toBool() ? 1 : 0;
+    options.constant_memory = layout.value(QStringLiteral("constantMemory")).toBool() ? 1 : 0;
     lxw_workbook* wb = workbook_new_opt(argv[2], &options);
     if (!wb) return 1;
-    if (spec.value(QStringLiteral("emptyFirstSheet")).toBool()) workbook_add_worksheet(wb, nullptr);
+    if (layout.value(QStringLiteral("emptyFirstSheet")).toBool()) workbook_add_worksheet(wb, nullptr);
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
     lxw_format* merged = workbook_add_format(wb);
     format_set_align(merged, LXW_ALIGN_CENTER);
     lxw_format* blank = workbook_add_format(wb);
     format_set_align(blank, LXW_ALIGN_LEFT);
-    const QJsonArray rows = spec.value(QStringLiteral("rows")).toArray();
+    const QJsonArray rows = layout.value(QStringLiteral("rows")).toArray();
     for (int r = 0; r < rows.size(); ++r) {
         const QJsonArray cells = rows.at(r).toArray();
         for (int c = 0; c < cells.size(); ++c)
             writeCell(ws, r + 1, c + 1, cells.at(c), nullptr, blank);
     }
-    for (const QJsonValue& m : spec.value(QStringLiteral("merges")).toArray()) {
+    for (const QJsonValue& m : layout.value(QStringLiteral("merges")).toArray()) {
         const QJsonArray a = m.toArray();
         const int r1 = a.at(0).toInt(), c1 = a.at(1).toInt(), r2 = a.at(2).toInt(), c2 = a.at(3).toInt();
         const QJsonValue value = a.at(4);
