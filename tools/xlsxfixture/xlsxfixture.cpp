@@ -2,8 +2,8 @@
 // LAYOUT: {"rows": [[cell, ...], ...], "merges": [[firstRow, firstColumn, lastRow, lastColumn, value], ...],
 //        "constantMemory": bool, "emptyFirstSheet": bool}
 // Rows and columns of merges count from 1. A cell is a text, a number or null (left out); an
-// empty text is a styled blank. A merge
-// writes its covered cells as styled blanks; a number goes over the range's first cell.
+// empty text is a styled blank. A merge writes its covered cells as styled blanks; a number goes
+// over the range's first cell.
 // constantMemory writes texts as inline strings; emptyFirstSheet puts the rows on a second sheet.
 #include <QByteArray>
 #include <QFile>
