@@ -4462,4 +4462,131 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>ZuExtractMotorModelDataForm</name>
+    <message>
+        <source>MsgExtractMotorModelDataForm</source>
+        <translation>Motor model data</translation>
+    </message>
+    <message>
+        <source>LabelMotorCoeff</source>
+        <translation>Curve K</translation>
+    </message>
+    <message>
+        <source>BtnQueryFromPelora</source>
+        <translation>Query online</translation>
+    </message>
+    <message>
+        <source>BtnDownloadTemplate</source>
+        <translation>Get template</translation>
+    </message>
+    <message>
+        <source>BtnImportData</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <source>MsgQueryPeloraTip</source>
+        <translation>Type a motor model, e.g.</translation>
+    </message>
+    <message>
+        <source>TableMotorModel</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>TableProplellerType</source>
+        <translation>Propeller</translation>
+    </message>
+    <message>
+        <source>TableESC</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>TableWorkVolt</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>TableThrRange</source>
+        <translation>Throttle pulse</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>DLSucc</source>
+        <translation>The data arrived.</translation>
+    </message>
+    <message>
+        <source>DLTimeout</source>
+        <translation>The motor data service did not answer in time.</translation>
+    </message>
+    <message>
+        <source>DLNetWorkErr</source>
+        <translation>The motor data service cannot be reached.</translation>
+    </message>
+    <message>
+        <source>DLNotFoundData</source>
+        <translation>The service has no data for this motor.</translation>
+    </message>
+    <message>
+        <source>DLDataMismatch</source>
+        <translation>The service's answer cannot be read.</translation>
+    </message>
+    <message>
+        <source>DLUnkown</source>
+        <translation>Unknown result of the motor data service.</translation>
+    </message>
+    <message>
+        <source>MsgPlsTypeValidMotorType</source>
+        <translation>Please type a motor model first.</translation>
+    </message>
+    <message>
+        <source>MsgValidDataNotFound</source>
+        <translation>No usable data were found for this motor.</translation>
+    </message>
+    <message>
+        <source>MsgParagDescModeDataNotFound</source>
+        <translation>No online data for your motor? Use a spreadsheet:</translation>
+    </message>
+    <message>
+        <source>MsgParagDescDownloadTemplate</source>
+        <translation>Get the template and fill in your motor's test data.</translation>
+    </message>
+    <message>
+        <source>MsgParagDescLoadLocalData</source>
+        <translation>Import the filled spreadsheet to compute the curve factor.</translation>
+    </message>
+    <message>
+        <source>MsgDLMotorTempSucc</source>
+        <translation>Template saved</translation>
+    </message>
+    <message>
+        <source>MsgDownloadMotorTempFailed</source>
+        <translation>The template could not be downloaded.</translation>
+    </message>
+    <message>
+        <source>MsgImportXlsxFile</source>
+        <translation>Import motor data spreadsheet</translation>
+    </message>
+    <message>
+        <source>MsgFileNotSelected</source>
+        <translation>No file was chosen.</translation>
+    </message>
+    <message>
+        <source>MsgOpenXlsxFileError</source>
+        <translation>The spreadsheet cannot be opened or is damaged.</translation>
+    </message>
+    <message>
+        <source>MsgXlsxFormatError</source>
+        <translation>The first sheet must be a full table of 7 columns.</translation>
+    </message>
+    <message>
+        <source>MsgXlsxParseError</source>
+        <translation>A row of the spreadsheet holds an invalid value.</translation>
+    </message>
+    <message>
+        <source>MsgDataInValid</source>
+        <translation>The data hold no usable motor group.</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,5 @@
 #pragma once
-// The file dialogs of the parameter file behind one seam: a hook, which only test code sets,
+// File dialogs behind one seam: a hook, which only test code sets,
 // answers in place of the user; otherwise the usual Qt dialogs ask.
 #include <QString>
 
