@@ -331,6 +331,7 @@ ZuParaPageKit::ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& s
     , m_desc(desc)
     , m_structs(desc.structs.size())
     , m_groups(desc.groups.size())
+    , m_objectLoaded(desc.fileObjects.size(), false)
 {
     resolveTables();
     for (size_t s = 0; s < m_structs.size(); ++s) {
@@ -746,10 +747,16 @@ bool ZuParaPageKit::isUploadable(int s) const
 
 // ---- parameter file ----
 
+bool ZuParaPageKit::inFile(int s) const
+{
+    return m_desc.structs[size_t(s)].fileGate.allows(m_vehicleType, m_version);
+}
+
 bool ZuParaPageKit::saveToJson(QJsonObject& json)
 {
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& desc = m_desc.structs[s];
+        if (!inFile(int(s))) continue;
         if (desc.family) {
             writeFamily(int(s), json);
         } else if (isOwnCopy(int(s))) {
@@ -765,6 +772,8 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
             registry().paraToJson(registryKey(int(s)), json);
         }
     }
+    for (const ZuFileObject& o : m_desc.fileObjects)
+        if (o.save && o.gate.allows(m_vehicleType, m_version)) o.save(json);
     return true;
 }
 
@@ -819,7 +828,16 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
 {
     clearImportState();
     bool all = true;
+    for (size_t i = 0; i < m_desc.fileObjects.size(); ++i) {
+        const ZuFileObject& o = m_desc.fileObjects[i];
+        if (!o.load || !o.gate.allows(m_vehicleType, m_version)) continue;
+        m_objectLoaded[i] = o.load(json, realLoad);
+        if (m_objectLoaded[i] || !o.required) continue;
+        if (o.titleKey) m_importMessage += QStringLiteral("  ") + text(o.titleKey) + QLatin1Char(';');
+        all = false;
+    }
     for (size_t s = 0; s < m_structs.size(); ++s) {
+        if (!inFile(int(s))) continue;
         QByteArray bytes;
         bool valid = false;
         const bool ok = m_desc.structs[s].family
@@ -838,12 +856,13 @@ void ZuParaPageKit::clearImportState()
     m_importMessage.clear();
     for (StructRuntime& rt : m_structs)
         rt.groupOk = false;
+    m_objectLoaded.assign(m_desc.fileObjects.size(), false);
 }
 
 void ZuParaPageKit::markImportMissing()
 {
     for (size_t s = 0; s < m_structs.size(); ++s)
-        if (!m_structs[s].groupOk)
+        if (!m_structs[s].groupOk && inFile(int(s)))
             ZUPrivateWidget::paintGroupState(m_groups[size_t(m_desc.structs[s].group)].box, false);
 }
 
