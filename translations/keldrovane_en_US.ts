@@ -2824,4 +2824,179 @@
         <translation>The controller refused the camera capture setting.</translation>
     </message>
 </context>
+<context>
+    <name>ZuMotorMonitorParaForm</name>
+    <message>
+        <source>MsgMotorMonitorParaForm</source>
+        <translation>Motor self-check and monitor</translation>
+    </message>
+    <message>
+        <source>GpbMRMTPPara</source>
+        <translation>Multirotor motor self-check</translation>
+    </message>
+    <message>
+        <source>GpbFWMTPPara</source>
+        <translation>Fixed-wing motor self-check</translation>
+    </message>
+    <message>
+        <source>GpbMRMMPPara</source>
+        <translation>Multirotor motor monitor</translation>
+    </message>
+    <message>
+        <source>GpbFWMMPPara</source>
+        <translation>Fixed-wing motor monitor</translation>
+    </message>
+    <message>
+        <source>LabEnable</source>
+        <translation>Self-check</translation>
+    </message>
+    <message>
+        <source>LabType</source>
+        <translation>ESC type</translation>
+    </message>
+    <message>
+        <source>LabVoltStd</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabRPMRef</source>
+        <translation>Reference RPM</translation>
+    </message>
+    <message>
+        <source>LabThrRef</source>
+        <translation>Detection throttle</translation>
+    </message>
+    <message>
+        <source>LaThrErrTh</source>
+        <translation>Throttle tolerance</translation>
+    </message>
+    <message>
+        <source>LabRPMErrTh</source>
+        <translation>RPM tolerance</translation>
+    </message>
+    <message>
+        <source>LabVoltRefCh</source>
+        <translation>Voltage reference</translation>
+    </message>
+    <message>
+        <source>LabVoltTh</source>
+        <translation>Voltage tolerance</translation>
+    </message>
+    <message>
+        <source>LaRPMThrTh</source>
+        <translation>RPM check throttle</translation>
+    </message>
+    <message>
+        <source>LabRPMAlarmTh</source>
+        <translation>RPM alarm threshold</translation>
+    </message>
+    <message>
+        <source>LabMR</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>LabFW</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>LabEleTone</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>LabMotor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabPropeller</source>
+        <translation>Propeller</translation>
+    </message>
+    <message>
+        <source>LabInch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LitNoRPMCloseLoop</source>
+        <translation>No RPM closed loop</translation>
+    </message>
+    <message>
+        <source>LitRPMCloseLoop</source>
+        <translation>RPM closed loop</translation>
+    </message>
+    <message>
+        <source>LitCH1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>LitCH2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>LitCH3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>TipEleToneBandTypeCurrent</source>
+        <translation>ESC brand, model and current</translation>
+    </message>
+    <message>
+        <source>TipMotorBandTypeKV</source>
+        <translation>Motor brand, model and KV</translation>
+    </message>
+    <message>
+        <source>TipPropellerBandTypeMetial</source>
+        <translation>Propeller brand, model and material</translation>
+    </message>
+    <message>
+        <source>TipDiameter</source>
+        <translation>Diameter (inch)</translation>
+    </message>
+    <message>
+        <source>TipMotorPitch</source>
+        <translation>Pitch (inch)</translation>
+    </message>
+    <message>
+        <source>MsgMotorMonitorForm</source>
+        <translation>Motor settings</translation>
+    </message>
+    <message>
+        <source>MsgMRMotorTestPara</source>
+        <translation>Multirotor motor self-check</translation>
+    </message>
+    <message>
+        <source>MsgMRMotorMonitorPara</source>
+        <translation>Multirotor motor monitor</translation>
+    </message>
+    <message>
+        <source>MsgFWMotorTestPara</source>
+        <translation>Fixed-wing motor self-check</translation>
+    </message>
+    <message>
+        <source>MsgFWMotorMonitorPara</source>
+        <translation>Fixed-wing motor monitor</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMRMotorTestFailed</source>
+        <translation>The controller refused the multirotor motor self-check parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMRMotorMonitorFailed</source>
+        <translation>The controller refused the multirotor motor monitor parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWMotorTestFailed</source>
+        <translation>The controller refused the fixed-wing motor self-check parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWMotorMonitorFailed</source>
+        <translation>The controller refused the fixed-wing motor monitor parameters.</translation>
+    </message>
+</context>
 </TS>
