@@ -7,6 +7,7 @@
 
 #include "downuptask.h"
 #include "zulabels.h"
+#include "zulogger.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -247,6 +248,10 @@ private slots:
         h->download(0, { good, QByteArray(), QByteArray(), QByteArray() });
         QCOMPARE(h->kit->pageCopy(0), good);
         QTest::qWait(2 * ZuTwinkleLabel::kFlashMs); // the green flash of the good reply is over
+        ZULogger* log = ZULogger::instance();
+        log->setLogFile(m_dir.filePath(QStringLiteral("motormonitor.log")));
+        const int level = log->level();
+        log->setLevel(ZULogger::LevelDebug);
         Owner owner;
         DownUpTaskProxy proxy(&owner);
         page->setTaskHandler(&proxy);
@@ -254,6 +259,10 @@ private slots:
         proxy.beginStep();
         QVERIFY(page->startTaskStep(true, 0));
         h->reply(downloadReply(1, 3848, testBytes(0, 0, 24.f, 9000, 3).left(24)));
+        log->setLevel(level);
+        QFile logFile(log->logFile());
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        QVERIFY(logFile.readAll().contains("Failed to download MR Motor SelfCheck Info[Batch]"));
         QCOMPARE(h->kit->pageCopy(0), good);
         QCOMPARE(page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_MRMTPVoltStdValue"))->value(), 12.5);
         QCOMPARE(page->findChild<QComboBox*>(QStringLiteral("cmb_MRMTPVoltRefChValue"))->currentIndex(), 2);
