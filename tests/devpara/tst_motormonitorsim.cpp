@@ -3,6 +3,7 @@
 // read back, a refused upload, the file part round trip, and the container's screenshot.
 #include "../core/coretestsupport.h"
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "paraconformance.h"
 #include "zudevparapageform.h"
 #include "zumotormonitorparaform.h"
@@ -13,10 +14,8 @@
 #include "zucustommessagebox.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -41,23 +40,6 @@ const char* const kCombo[]
 std::string keyOf(int s)
 {
     return std::string(zucat::kKeyPrefix) + kNames[s];
-}
-
-// kvconfig.xml as scripts/run assembles it: every section of resources/config/kvconfig/.
-bool writeAssembledKvConfig(const QString& dir)
-{
-    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvconfig>\n");
-    const QDir sections(QStringLiteral(KV_KVCONFIG_DIR));
-    for (const QString& name : sections.entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name)) {
-        QFile f(sections.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        QString text = QString::fromUtf8(f.readAll());
-        text.remove(QRegularExpression(QStringLiteral("<\\?xml.*?\\?>")));
-        xml += text.trimmed() + QLatin1Char('\n');
-    }
-    xml += QStringLiteral("</kvconfig>\n");
-    QFile out(dir + QStringLiteral("/kvconfig.xml"));
-    return out.open(QIODevice::WriteOnly) && out.write(xml.toUtf8()) > 0;
 }
 
 template <class T> void put(QByteArray& b, int offset, T v)
@@ -100,7 +82,7 @@ struct Rig {
     explicit Rig(int type)
     {
         previousDir = QDir::currentPath();
-        if (!writeAssembledKvConfig(dir.path())) return;
+        if (assembledKvConfig(dir.path()).isEmpty()) return;
         QDir::setCurrent(dir.path());
         ZuKeldroInstance::instance()->setProtocolType(type);
         ZuKeldroInstance::instance()->paraManage.resetParas(type);
@@ -261,15 +243,9 @@ private slots:
         // The device container as the main window shows it.
         rig.container->show();
         QTest::qWait(50);
-        const QImage shot = rig.container->grab().toImage();
-        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
         const char* const names[] = { "", "MR", "FW", "QP" };
-        QVERIFY(shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/devpara_%1.png").arg(QLatin1String(names[type]))));
-        QSet<QRgb> colours;
-        for (int y = 0; y < shot.height(); y += 4)
-            for (int x = 0; x < shot.width(); x += 4)
-                colours.insert(shot.pixel(x, y));
-        QVERIFY(colours.size() > 4);
+        QVERIFY(savedNonBlank(
+            rig.container.get(), QStringLiteral(KV_SCREENSHOT_DIR "/devpara_%1.png").arg(QLatin1String(names[type]))));
     }
 };
 
