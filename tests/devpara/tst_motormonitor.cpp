@@ -272,6 +272,22 @@ private slots:
         page->setTaskMode(DOWNUP_TASK_MANUAL);
     }
 
+    // A reply is taken only for the id in flight: not another structure's while one is awaited,
+    // and none after the manual download ended.
+    void replyOnlyForTheRequestInFlight()
+    {
+        auto h = motorHarness(3);
+        const QByteArray first = testBytes(1, 0, 11.f, 10, 1);
+        h->kit->startDownload(0);
+        h->reply(downloadReply(3, 3852, monitorBytes(9.f, 20, 2)));
+        QCOMPARE(h->kit->pageCopy(1), QByteArray(15, '\0'));
+        h->reply(downloadReply(3, 3848, first));
+        QCOMPARE(h->kit->pageCopy(0), first);
+        h->reply(downloadReply(3, 3848, testBytes(0, 1, 33.f, 70, 3)));
+        QCOMPARE(h->kit->pageCopy(0), first);
+        QCOMPARE(h->page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_MRMTPVoltStdValue"))->value(), 11.0);
+    }
+
     // Each range label shows its own box's configured range; with no kvconfig.xml the kit's
     // defaults.
     void rangeLabels()
