@@ -336,6 +336,9 @@ ZuMotorMonitorParaForm::ZuMotorMonitorParaForm(QWidget* parent, MsgLooper* loope
     desc.fileObjects = { motorInfo };
 
     buildKit(desc, kvconfigFile);
+    // The combo boxes start on the items of the zero copies.
+    for (int s : { MRTest, MRMonitor, FWTest, FWMonitor })
+        kit()->showWithoutSync(s, kit()->pageCopy(s));
 
     for (const CaptionRow& c : kCaptions)
         addCaption(c.label, c.key);

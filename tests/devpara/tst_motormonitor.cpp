@@ -356,6 +356,7 @@ private slots:
         for (const QString& key : items)
             expected << h->kit->text(qPrintable(key));
         QCOMPARE(texts, expected);
+        QCOMPARE(combo->currentIndex(), 0);
         combo->setCurrentIndex(items.size() - 1);
         pageOf(*h)->retranslate();
         QCOMPARE(combo->count(), items.size());
