@@ -1,12 +1,17 @@
 #pragma once
 // What the simulator tests of the pages share: kvconfig.xml assembled from the sections of
-// resources/config/kvconfig/ as scripts/run does it, and an offscreen screenshot saved and
-// checked not to be blank. KV_KVCONFIG_DIR names the sections' folder.
+// resources/config/kvconfig/ as scripts/run does it, a button clicked until its group's
+// transfer ends, and an offscreen screenshot saved and checked not to be blank.
+// KV_KVCONFIG_DIR names the sections' folder.
+#include "zuparapagekit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +37,17 @@ inline QString assembledKvConfig(const QString& dir)
     return path;
 }
 #endif
+
+// Clicks the page's button and waits for a transfer to end: true when it was the group's and
+// it ended well.
+inline bool clickAndWait(QWidget* page, ZuParaPageKit* kit, const char* button, int group, int waitMs = 3000)
+{
+    QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
+    page->findChild<QPushButton*>(QLatin1String(button))->click();
+    if (!ended.wait(waitMs)) return false;
+    const QList<QVariant> args = ended.takeFirst();
+    return args.at(0).toInt() == group && args.at(2).toBool();
+}
 
 // Grabs the shown widget into path; true when it was saved and holds more than a few colours.
 inline bool savedNonBlank(QWidget* widget, const QString& path)

@@ -2,6 +2,7 @@
 // loopback, for MR, FW and QP: each structure downloaded and uploaded unchanged, edited and
 // read back, a refused upload, the file part round trip, and the container's screenshot.
 #include "../core/coretestsupport.h"
+#include "../gncsim/simtestsupport.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
@@ -86,11 +87,7 @@ struct Rig {
         QDir::setCurrent(dir.path());
         ZuKeldroInstance::instance()->setProtocolType(type);
         ZuKeldroInstance::instance()->paraManage.resetParas(type);
-        gncsim::Config c = gncsim::defaultConfig(type);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
-        c.telemetryPeriodMs = 0;
+        const gncsim::Config c = simtest::config(gncsim::Transport::Udp, type);
         sim = std::make_unique<gncsim::Simulator>(c);
         if (!sim->start()) return;
         cfg.host = QStringLiteral("127.0.0.1");
@@ -113,15 +110,7 @@ struct Rig {
         ZuKeldroInstance::instance()->setGNCVer(&none);
         QDir::setCurrent(previousDir);
     }
-    // Clicks a button and waits for the group's transfer to end; its outcome.
-    bool run(const char* button, int group, int waitMs = 3000)
-    {
-        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        page->findChild<QPushButton*>(QLatin1String(button))->click();
-        if (!ended.wait(waitMs)) return false;
-        const QList<QVariant> args = ended.takeFirst();
-        return args.at(0).toInt() == group && args.at(2).toBool();
-    }
+    bool run(const char* button, int group) { return clickAndWait(page, page->kit(), button, group); }
     void pick(const char* name, int index)
     {
         auto* combo = page->findChild<QComboBox*>(QLatin1String(name));
