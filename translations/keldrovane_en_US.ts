@@ -4111,6 +4111,133 @@
     </message>
 </context>
 <context>
+    <name>ZuExtractMotorModelDataForm</name>
+    <message>
+        <source>MsgExtractMotorModelDataForm</source>
+        <translation>Motor model data</translation>
+    </message>
+    <message>
+        <source>LabelMotorCoeff</source>
+        <translation>Curve K</translation>
+    </message>
+    <message>
+        <source>BtnQueryFromPelora</source>
+        <translation>Query online</translation>
+    </message>
+    <message>
+        <source>BtnDownloadTemplate</source>
+        <translation>Get template</translation>
+    </message>
+    <message>
+        <source>BtnImportData</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <source>MsgQueryPeloraTip</source>
+        <translation>Type a motor model, e.g.</translation>
+    </message>
+    <message>
+        <source>TableMotorModel</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>TableProplellerType</source>
+        <translation>Propeller</translation>
+    </message>
+    <message>
+        <source>TableESC</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>TableWorkVolt</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>TableThrRange</source>
+        <translation>Throttle pulse</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>DLSucc</source>
+        <translation>The data arrived.</translation>
+    </message>
+    <message>
+        <source>DLTimeout</source>
+        <translation>The motor data service did not answer in time.</translation>
+    </message>
+    <message>
+        <source>DLNetWorkErr</source>
+        <translation>The motor data service cannot be reached.</translation>
+    </message>
+    <message>
+        <source>DLNotFoundData</source>
+        <translation>The service has no data for this motor.</translation>
+    </message>
+    <message>
+        <source>DLDataMismatch</source>
+        <translation>The service&apos;s answer cannot be read.</translation>
+    </message>
+    <message>
+        <source>DLUnkown</source>
+        <translation>Unknown result of the motor data service.</translation>
+    </message>
+    <message>
+        <source>MsgPlsTypeValidMotorType</source>
+        <translation>Please type a motor model first.</translation>
+    </message>
+    <message>
+        <source>MsgValidDataNotFound</source>
+        <translation>No usable data were found for this motor.</translation>
+    </message>
+    <message>
+        <source>MsgParagDescModeDataNotFound</source>
+        <translation>No online data for your motor? Use a spreadsheet:</translation>
+    </message>
+    <message>
+        <source>MsgParagDescDownloadTemplate</source>
+        <translation>Get the template and fill in your motor&apos;s test data.</translation>
+    </message>
+    <message>
+        <source>MsgParagDescLoadLocalData</source>
+        <translation>Import the filled spreadsheet to compute the curve factor.</translation>
+    </message>
+    <message>
+        <source>MsgDLMotorTempSucc</source>
+        <translation>Template saved</translation>
+    </message>
+    <message>
+        <source>MsgDownloadMotorTempFailed</source>
+        <translation>The template could not be downloaded.</translation>
+    </message>
+    <message>
+        <source>MsgImportXlsxFile</source>
+        <translation>Import motor data spreadsheet</translation>
+    </message>
+    <message>
+        <source>MsgFileNotSelected</source>
+        <translation>No file was chosen.</translation>
+    </message>
+    <message>
+        <source>MsgOpenXlsxFileError</source>
+        <translation>The spreadsheet cannot be opened or is damaged.</translation>
+    </message>
+    <message>
+        <source>MsgXlsxFormatError</source>
+        <translation>The first sheet must be a full table of 7 columns.</translation>
+    </message>
+    <message>
+        <source>MsgXlsxParseError</source>
+        <translation>A row of the spreadsheet holds an invalid value.</translation>
+    </message>
+    <message>
+        <source>MsgDataInValid</source>
+        <translation>The data hold no usable motor group.</translation>
+    </message>
+</context>
+<context>
     <name>ZuKvCommCfgDialog</name>
     <message>
         <source>MsgError</source>
@@ -4262,6 +4389,181 @@
     <message>
         <source>LabInch</source>
         <translation>inch</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMotorMonitorParaForm</name>
+    <message>
+        <source>MsgMotorMonitorParaForm</source>
+        <translation>Motor self-check and monitor</translation>
+    </message>
+    <message>
+        <source>GpbMRMTPPara</source>
+        <translation>Multirotor motor self-check</translation>
+    </message>
+    <message>
+        <source>GpbFWMTPPara</source>
+        <translation>Fixed-wing motor self-check</translation>
+    </message>
+    <message>
+        <source>GpbMRMMPPara</source>
+        <translation>Multirotor motor monitor</translation>
+    </message>
+    <message>
+        <source>GpbFWMMPPara</source>
+        <translation>Fixed-wing motor monitor</translation>
+    </message>
+    <message>
+        <source>LabEnable</source>
+        <translation>Self-check</translation>
+    </message>
+    <message>
+        <source>LabType</source>
+        <translation>ESC type</translation>
+    </message>
+    <message>
+        <source>LabVoltStd</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabRPMRef</source>
+        <translation>Reference RPM</translation>
+    </message>
+    <message>
+        <source>LabThrRef</source>
+        <translation>Detection throttle</translation>
+    </message>
+    <message>
+        <source>LaThrErrTh</source>
+        <translation>Throttle tolerance</translation>
+    </message>
+    <message>
+        <source>LabRPMErrTh</source>
+        <translation>RPM tolerance</translation>
+    </message>
+    <message>
+        <source>LabVoltRefCh</source>
+        <translation>Voltage reference</translation>
+    </message>
+    <message>
+        <source>LabVoltTh</source>
+        <translation>Voltage tolerance</translation>
+    </message>
+    <message>
+        <source>LaRPMThrTh</source>
+        <translation>RPM check throttle</translation>
+    </message>
+    <message>
+        <source>LabRPMAlarmTh</source>
+        <translation>RPM alarm threshold</translation>
+    </message>
+    <message>
+        <source>LabMR</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>LabFW</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>LabEleTone</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>LabMotor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabPropeller</source>
+        <translation>Propeller</translation>
+    </message>
+    <message>
+        <source>LabInch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LitNoRPMCloseLoop</source>
+        <translation>No RPM closed loop</translation>
+    </message>
+    <message>
+        <source>LitRPMCloseLoop</source>
+        <translation>RPM closed loop</translation>
+    </message>
+    <message>
+        <source>LitCH1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>LitCH2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>LitCH3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>TipEleToneBandTypeCurrent</source>
+        <translation>ESC brand, model and current</translation>
+    </message>
+    <message>
+        <source>TipMotorBandTypeKV</source>
+        <translation>Motor brand, model and KV</translation>
+    </message>
+    <message>
+        <source>TipPropellerBandTypeMetial</source>
+        <translation>Propeller brand, model and material</translation>
+    </message>
+    <message>
+        <source>TipDiameter</source>
+        <translation>Diameter (inch)</translation>
+    </message>
+    <message>
+        <source>TipMotorPitch</source>
+        <translation>Pitch (inch)</translation>
+    </message>
+    <message>
+        <source>MsgMotorMonitorForm</source>
+        <translation>Motor settings</translation>
+    </message>
+    <message>
+        <source>MsgMRMotorTestPara</source>
+        <translation>Multirotor motor self-check</translation>
+    </message>
+    <message>
+        <source>MsgMRMotorMonitorPara</source>
+        <translation>Multirotor motor monitor</translation>
+    </message>
+    <message>
+        <source>MsgFWMotorTestPara</source>
+        <translation>Fixed-wing motor self-check</translation>
+    </message>
+    <message>
+        <source>MsgFWMotorMonitorPara</source>
+        <translation>Fixed-wing motor monitor</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMRMotorTestFailed</source>
+        <translation>The controller refused the multirotor motor self-check parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMRMotorMonitorFailed</source>
+        <translation>The controller refused the multirotor motor monitor parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWMotorTestFailed</source>
+        <translation>The controller refused the fixed-wing motor self-check parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWMotorMonitorFailed</source>
+        <translation>The controller refused the fixed-wing motor monitor parameters.</translation>
     </message>
 </context>
 <context>
@@ -4460,133 +4762,6 @@
     <message>
         <source>LitOpen</source>
         <translation>On</translation>
-    </message>
-</context>
-<context>
-    <name>ZuExtractMotorModelDataForm</name>
-    <message>
-        <source>MsgExtractMotorModelDataForm</source>
-        <translation>Motor model data</translation>
-    </message>
-    <message>
-        <source>LabelMotorCoeff</source>
-        <translation>Curve K</translation>
-    </message>
-    <message>
-        <source>BtnQueryFromPelora</source>
-        <translation>Query online</translation>
-    </message>
-    <message>
-        <source>BtnDownloadTemplate</source>
-        <translation>Get template</translation>
-    </message>
-    <message>
-        <source>BtnImportData</source>
-        <translation>Import data</translation>
-    </message>
-    <message>
-        <source>MsgQueryPeloraTip</source>
-        <translation>Type a motor model, e.g.</translation>
-    </message>
-    <message>
-        <source>TableMotorModel</source>
-        <translation>Motor</translation>
-    </message>
-    <message>
-        <source>TableProplellerType</source>
-        <translation>Propeller</translation>
-    </message>
-    <message>
-        <source>TableESC</source>
-        <translation>ESC</translation>
-    </message>
-    <message>
-        <source>TableWorkVolt</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>TableThrRange</source>
-        <translation>Throttle pulse</translation>
-    </message>
-    <message>
-        <source>MsgInfo</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>DLSucc</source>
-        <translation>The data arrived.</translation>
-    </message>
-    <message>
-        <source>DLTimeout</source>
-        <translation>The motor data service did not answer in time.</translation>
-    </message>
-    <message>
-        <source>DLNetWorkErr</source>
-        <translation>The motor data service cannot be reached.</translation>
-    </message>
-    <message>
-        <source>DLNotFoundData</source>
-        <translation>The service has no data for this motor.</translation>
-    </message>
-    <message>
-        <source>DLDataMismatch</source>
-        <translation>The service's answer cannot be read.</translation>
-    </message>
-    <message>
-        <source>DLUnkown</source>
-        <translation>Unknown result of the motor data service.</translation>
-    </message>
-    <message>
-        <source>MsgPlsTypeValidMotorType</source>
-        <translation>Please type a motor model first.</translation>
-    </message>
-    <message>
-        <source>MsgValidDataNotFound</source>
-        <translation>No usable data were found for this motor.</translation>
-    </message>
-    <message>
-        <source>MsgParagDescModeDataNotFound</source>
-        <translation>No online data for your motor? Use a spreadsheet:</translation>
-    </message>
-    <message>
-        <source>MsgParagDescDownloadTemplate</source>
-        <translation>Get the template and fill in your motor's test data.</translation>
-    </message>
-    <message>
-        <source>MsgParagDescLoadLocalData</source>
-        <translation>Import the filled spreadsheet to compute the curve factor.</translation>
-    </message>
-    <message>
-        <source>MsgDLMotorTempSucc</source>
-        <translation>Template saved</translation>
-    </message>
-    <message>
-        <source>MsgDownloadMotorTempFailed</source>
-        <translation>The template could not be downloaded.</translation>
-    </message>
-    <message>
-        <source>MsgImportXlsxFile</source>
-        <translation>Import motor data spreadsheet</translation>
-    </message>
-    <message>
-        <source>MsgFileNotSelected</source>
-        <translation>No file was chosen.</translation>
-    </message>
-    <message>
-        <source>MsgOpenXlsxFileError</source>
-        <translation>The spreadsheet cannot be opened or is damaged.</translation>
-    </message>
-    <message>
-        <source>MsgXlsxFormatError</source>
-        <translation>The first sheet must be a full table of 7 columns.</translation>
-    </message>
-    <message>
-        <source>MsgXlsxParseError</source>
-        <translation>A row of the spreadsheet holds an invalid value.</translation>
-    </message>
-    <message>
-        <source>MsgDataInValid</source>
-        <translation>The data hold no usable motor group.</translation>
     </message>
 </context>
 </TS>

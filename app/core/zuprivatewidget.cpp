@@ -1,4 +1,5 @@
 #include "zuprivatewidget.h"
+
 #include "zuversion.h"
 
 #include "zucontrols.h"
@@ -15,6 +16,7 @@
 #include <QSpinBox>
 #include <QTranslator>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -255,7 +257,13 @@ void ZUPrivateWidget::applySpinCfg(QSpinBox* box, const SpinBoxCfg& cfg)
 void ZUPrivateWidget::setRangeLabel(QLabel* label, double min, double max)
 {
     if (!label) return;
-    label->setText(QStringLiteral("%1~%2").arg(min, 0, 'g', -1).arg(max, 0, 'g', -1));
+    // Six significant digits, but whole numbers beyond them in full (an i32 limit is no
+    // 2.14748e+09).
+    auto text = [](double v) {
+        return std::fabs(v) >= 1e6 && v == std::floor(v) && std::fabs(v) < 1e15 ? QString::number(v, 'f', 0)
+                                                                                : QString::number(v, 'g', 6);
+    };
+    label->setText(QStringLiteral("%1~%2").arg(text(min), text(max)));
 }
 
 int ZUPrivateWidget::checkRange(QSpinBox* box, int value, bool& overRanged)

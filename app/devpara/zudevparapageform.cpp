@@ -1,7 +1,7 @@
 #include "zudevparapageform.h"
 
 #include "msglooper.h"
-#include "zupendingpageform.h"
+#include "zumotormonitorparaform.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 
@@ -18,8 +18,7 @@ ZuChildDesc ZuDevParaPageForm::motorEntry()
 ZuDevParaPageForm::ZuDevParaPageForm(QWidget* parent, MsgLooper* looper)
     : ZuDevParaPageForm(parent, looper, WithoutPage {})
 {
-    // A placeholder holds the entry until the motor page exists.
-    adopt(motorEntry(), new ZuPendingPageForm(this, looper, "BtnMotorSetting"));
+    addChild<ZuMotorMonitorParaForm>(motorEntry());
     children().setCurrent(0);
 }
 

@@ -374,6 +374,30 @@ private slots:
         QCOMPARE(whole.kit->missingWidgets(), QStringList());
     }
 
+    // A spin box of the other number kind than its field (an integer box for a decimal field,
+    // or the reverse) is reported and not bound: its range would not be the field's.
+    void spinBoxOfTheOtherKindReported_data()
+    {
+        QTest::addColumn<bool>("integerField");
+        QTest::newRow("decimal field, integer box") << false;
+        QTest::newRow("integer field, decimal box") << true;
+    }
+    void spinBoxOfTheOtherKindReported()
+    {
+        QFETCH(bool, integerField);
+        ZuParaPageDesc built = attitudeDesc();
+        if (!integerField) built.structs[0].fields[0].intRange(100, 0, 1);
+        DescPage page(built, QStringLiteral("no-such-kvconfig.xml"), 1);
+        QVERIFY(page.kit->missingWidgets().isEmpty());
+        ZuParaPageDesc other = attitudeDesc();
+        if (integerField) other.structs[0].fields[0].intRange(100, 0, 1);
+        int step = 0;
+        ZuParaPageKit kit(&page, page, step, other);
+        QCOMPARE(
+            kit.bindWidgets(QStringLiteral("no-such-kvconfig.xml")), QStringList { QStringLiteral("spinBox_Pitch") });
+        QVERIFY(!kit.fieldBox(0, 0));
+    }
+
     // A structure named from the catalogue takes its id on each vehicle type, its size, key
     // and file object.
     void structureFromCatalogue_data()

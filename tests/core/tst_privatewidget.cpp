@@ -210,6 +210,9 @@ void TestPrivateWidget::appliedDoubleBox()
     QLabel label;
     ZUPrivateWidget::setRangeLabel(&label, cfg.MIN, cfg.MAX);
     QCOMPARE(label.text(), QStringLiteral("0.5~30"));
+    // The limits of a 32-bit wire field read in full.
+    ZUPrivateWidget::setRangeLabel(&label, -2147483648.0, 2147483647.0);
+    QCOMPARE(label.text(), QStringLiteral("-2147483648~2147483647"));
     ZUPrivateWidget::applyDoubleSpinCfg(nullptr, cfg);
     ZUPrivateWidget::setRangeLabel(nullptr, 0, 1);
 }

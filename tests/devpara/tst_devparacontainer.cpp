@@ -3,7 +3,8 @@
 #include "kvtest.h"
 #include "msglooper.h"
 #include "zudevparapageform.h"
-#include "zupendingpageform.h"
+#include "zukeldroinstance.h"
+#include "zumotormonitorparaform.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -102,6 +103,8 @@ private slots:
     void layout()
     {
         Loop loop(1);
+        const tVer unknown { 0xFF, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&unknown);
         ZuDevParaPageForm c(nullptr, &loop.looper);
         QCOMPARE(c.objectName(), QStringLiteral("ZuDevParaPageForm"));
         QCOMPARE(c.size(), QSize(900, 600));
@@ -117,8 +120,8 @@ private slots:
         QCOMPARE(holder->geometry(), QRect(80, 0, 821, 601));
         QVERIFY(c.motorPage());
         QCOMPARE(c.children().stack()->currentWidget(), c.motorPage());
-        // Until the motor page exists its entry says so and takes no batch step.
-        QVERIFY(qobject_cast<ZuPendingPageForm*>(c.motorPage()));
+        // Before the firmware version is known the motor page takes no batch step.
+        QVERIFY(qobject_cast<ZuMotorMonitorParaForm*>(c.motorPage()));
         QCOMPARE(c.taskStepCount(true), 0);
         QVERIFY(!c.startTaskStep(true, 0));
         QJsonObject json;

@@ -1,10 +1,15 @@
 // The device-parameter container inside the main window (after the window tests: the operation
 // log stays in the directory of the first window): built for every vehicle type, batch
-// item of its slot, part of the parameter file with the import flag it is given.
+// item of its slot, part of the parameter file with the import flag it is given; against the
+// simulated controller its motor page takes part in download-all only, and its structures and
+// motor information go through the parameter file and back.
+#include "downuprig.h"
 #include "mainwindowtest.h"
+#include "paracatalogue.h"
 #include "zudevparapageform.h"
 #include "zudownupalltask.h"
 #include "zukvmainwindow.h"
+#include "zumotormonitorparaform.h"
 #include "zuparafileexchange.h"
 
 #include "telemetrydata.h"
@@ -13,6 +18,7 @@
 
 #include "kvtest.h"
 
+#include <QDoubleSpinBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
@@ -87,6 +93,108 @@ private slots:
         QVERIFY(!dev->importFlag);
         w.paraFile()->importFromFile(file, true);
         QVERIFY(dev->importFlag);
+    }
+
+    void motorPageThroughTheWindow_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    void motorPageThroughTheWindow()
+    {
+        QFETCH(int, type);
+        const char* const names[]
+            = { "MRMotorTestPara", "MRMotorMonitorPara", "FWMotorTestPara", "FWMotorMonitorPara" };
+        const QList<int> structures = type == 1 ? QList<int> { 0, 1 }
+            : type == 2                         ? QList<int> { 2, 3 }
+                                                : QList<int> { 0, 1, 2, 3 };
+        auto keyOf = [&](int s) { return std::string(zucat::kKeyPrefix) + names[s]; };
+        auto bytesOf = [](int s, char fill) { return QByteArray(s % 2 ? 15 : 25, fill); };
+
+        gncsim::Config c = gncsim::defaultConfig(type);
+        c.listenPort = 0;
+        c.peerPort = simtest::freeUdpPort();
+        c.telemetryPeriodMs = 100;
+        gncsim::Simulator sim(c);
+        QVERIFY(sim.start());
+        for (int s : structures) {
+            // Small values: inside every default range.
+            QByteArray b = bytesOf(s, '\0');
+            b[s % 2 ? 10 : 20] = char(1 + s % 3);
+            QVERIFY(sim.setBlock(keyOf(s), b));
+        }
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
+        ZuKeldroInstance::instance()->setDevParaAdMode(false);
+        ZuKeldroInstance::instance()->setProtocolType(type);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        downup::BoxRecorder boxes;
+        ZUKVMainWindow w;
+        auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));
+        QVERIFY(dev);
+        auto* page = qobject_cast<ZuMotorMonitorParaForm*>(dev->motorPage());
+        QVERIFY(page);
+
+        // The automatic download-all after the version runs the page's steps.
+        ZuDownUpAllTask* task = w.batchTask();
+        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+        QCOMPARE(page->taskStepCount(true), structures.size());
+        for (int s : structures)
+            QCOMPARE(page->kit()->pageCopy(s), sim.block(keyOf(s)));
+
+        // The entry shows in the device-parameter mode only.
+        QVERIFY(w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
+        w.onKVDevParaAdMode(true);
+        QVERIFY(!w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
+        w.onKVDevParaAdMode(false);
+        QVERIFY(w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
+
+        // Export, change, import: the structures and the motor information come back.
+        MotorPropInfo info;
+        info.eleTone = QStringLiteral("ESC 40A");
+        info.motor = QStringLiteral("M4010");
+        info.propeller = QStringLiteral("CF");
+        info.diameter = 13;
+        info.pitch = 4;
+        page->setLocalMotorInfo(info, type != 2);
+        QList<QByteArray> exported;
+        for (int s = 0; s < 4; ++s)
+            exported << page->kit()->pageCopy(s);
+        const QString file = m_dir.filePath(QStringLiteral("motor-%1.json").arg(type));
+        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        for (int s : structures) {
+            const QByteArray other = bytesOf(s, '\0');
+            QVERIFY(page->kit()->apply(s, reinterpret_cast<const uchar*>(other.constData()), other.size(), true));
+        }
+        page->setLocalMotorInfo(MotorPropInfo(), type != 2);
+        w.paraFile()->importFromFile(file, true);
+        for (int s : structures)
+            QCOMPARE(page->kit()->pageCopy(s), exported[s]);
+        MotorPropInfo back;
+        ZuKeldroInstance::instance()->getMotorPropInfo(back, type != 2);
+        QCOMPARE(back.motor, info.motor);
+        QCOMPARE(back.diameter, 13);
+
+        // Upload-all leaves the motor structures alone.
+        const quint64 uploadsBefore = sim.counters().requests[0xFC];
+        QList<QByteArray> held;
+        for (int s : structures)
+            held << sim.block(keyOf(s));
+        const QString box = QLatin1String(type == 2 ? "spinBox_FWMTPVoltStdValue" : "spinBox_MRMTPVoltStdValue");
+        page->findChild<QDoubleSpinBox*>(box)->setValue(12);
+        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+        QSignalSpy uploaded(task, &ZuDownUpAllTask::taskEnded);
+        w.uploadAllButton()->click();
+        QVERIFY(uploaded.wait(30000));
+        QVERIFY(sim.counters().requests[0xFC] > uploadsBefore);
+        for (int i = 0; i < structures.size(); ++i)
+            QCOMPARE(sim.block(keyOf(structures[i])), held[i]);
+        sim.stop();
     }
 
 private:

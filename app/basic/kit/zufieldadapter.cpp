@@ -40,6 +40,12 @@ public:
     void bind(QWidget* page, QStringList& missing) override
     {
         m_box = findAs<QAbstractSpinBox>(page, m_field.box, missing);
+        // An integer field needs an integer box and a decimal one a double box: the other kind
+        // would take a range the field's configuration never set.
+        if (m_box && (m_field.integerBox ? !qobject_cast<QSpinBox*>(m_box) : !qobject_cast<QDoubleSpinBox*>(m_box))) {
+            missing << QLatin1String(m_field.box);
+            m_box = nullptr;
+        }
         if (m_field.hasSentinel) m_selector = findAs<QComboBox>(page, m_field.selector, missing);
     }
     void applyRange(QLabel* label) override

@@ -333,6 +333,7 @@ ZuParaPageKit::ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& s
     , m_desc(desc)
     , m_structs(desc.structs.size())
     , m_groups(desc.groups.size())
+    , m_objectLoaded(desc.fileObjects.size(), false)
 {
     resolveTables();
     for (size_t s = 0; s < m_structs.size(); ++s) {
@@ -749,11 +750,17 @@ bool ZuParaPageKit::isUploadable(int s) const
 
 // ---- parameter file ----
 
+bool ZuParaPageKit::inFile(int s, bool exporting) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    return (exporting ? desc.exported : desc.imported) && desc.fileGate.allows(m_vehicleType, m_version);
+}
+
 bool ZuParaPageKit::saveToJson(QJsonObject& json)
 {
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& desc = m_desc.structs[s];
-        if (!desc.exported) continue;
+        if (!inFile(int(s), true)) continue;
         if (desc.family) {
             writeFamily(int(s), json);
         } else if (isOwnCopy(int(s))) {
@@ -769,6 +776,8 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
             registry().paraToJson(registryKey(int(s)), json);
         }
     }
+    for (const ZuFileObject& o : m_desc.fileObjects)
+        if (o.save && o.gate.allows(m_vehicleType, m_version)) o.save(json);
     return true;
 }
 
@@ -823,8 +832,16 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
 {
     clearImportState();
     bool all = true;
+    for (size_t i = 0; i < m_desc.fileObjects.size(); ++i) {
+        const ZuFileObject& o = m_desc.fileObjects[i];
+        if (!o.load || !o.gate.allows(m_vehicleType, m_version)) continue;
+        m_objectLoaded[i] = o.load(json, realLoad);
+        if (m_objectLoaded[i] || !o.required) continue;
+        if (o.titleKey) m_importMessage += QStringLiteral("  ") + text(o.titleKey) + QLatin1Char(';');
+        all = false;
+    }
     for (size_t s = 0; s < m_structs.size(); ++s) {
-        if (!m_desc.structs[s].imported) continue;
+        if (!inFile(int(s), false)) continue;
         QByteArray bytes;
         bool valid = false;
         const bool ok = m_desc.structs[s].family
@@ -843,12 +860,13 @@ void ZuParaPageKit::clearImportState()
     m_importMessage.clear();
     for (StructRuntime& rt : m_structs)
         rt.groupOk = false;
+    m_objectLoaded.assign(m_desc.fileObjects.size(), false);
 }
 
 void ZuParaPageKit::markImportMissing()
 {
     for (size_t s = 0; s < m_structs.size(); ++s)
-        if (m_desc.structs[s].imported && !m_structs[s].groupOk)
+        if (!m_structs[s].groupOk && inFile(int(s), false))
             ZUPrivateWidget::paintGroupState(m_groups[size_t(m_desc.structs[s].group)].box, false);
 }
 

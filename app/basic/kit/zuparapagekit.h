@@ -29,7 +29,10 @@
 //   fields, copies and registry keep their values and the over-range list names the structure;
 // - box ranges never pass what the field's wire type carries (× its factor);
 // - an import returns false when any structure is missing; its checking pass (realLoad false)
-//   changes no widget, page copy or registry entry.
+//   changes no widget, page copy or registry entry;
+// - a structure's file gate chooses at each export and import whether the file carries it; the
+//   page's own file objects (ZuFileObject) travel beside the structures under the same two
+//   passes.
 //
 // Writing a page (VIBAnalyzeForm in app/telemetry is the worked example):
 // - derive from ZuParaPage (zuparapage.h): it keeps the three bases (ZUPrivateWidget,
@@ -371,6 +374,13 @@ struct ZuParaStruct {
         imported = false;
         return *this;
     }
+    // The parameter file carries the structure only where the gate allows, checked at each
+    // export and import with the page's vehicle type and firmware version (unset: always).
+    ZuParaStruct& inFileWhen(ZuGate g)
+    {
+        fileGate = std::move(g);
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -394,6 +404,22 @@ struct ZuParaStruct {
     std::optional<ZuRecordFamily> family = std::nullopt;
     bool exported = true;
     bool imported = true;
+    ZuGate fileGate = {};
+};
+
+// A parameter-file object of the page's own beside its structures (for example a description
+// kept in the program that never goes to the controller). save writes it on export; load runs
+// in both passes of an import and tells whether the object was there and complete: with
+// realLoad false it only checks and must change nothing, with realLoad true it applies. A
+// required object that fails fails the import and is named (titleKey) in the import message;
+// an optional one only leaves its import-state entry unset. The gate works as a structure's
+// file gate.
+struct ZuFileObject {
+    std::function<void(QJsonObject& json)> save;
+    std::function<bool(const QJsonObject& json, bool realLoad)> load;
+    const char* titleKey = nullptr;
+    bool required = false;
+    ZuGate gate = {};
 };
 
 struct ZuTransferOptions {
@@ -564,6 +590,8 @@ struct ZuParaPageDesc {
     // The page takes part in no batch: no steps, no reports, its buttons stay as they are.
     bool noBatch = false;
     ZuPreUpload preUpload = {};
+    // The page's own file objects, exported after and imported before the structures.
+    std::vector<ZuFileObject> fileObjects = {};
 };
 
 // The transfer timer; replaceable so that tests drive time-outs themselves.
@@ -631,6 +659,10 @@ public:
     void clearImportState();
     void markImportMissing();
     QString importMessage() const { return m_importMessage; }
+    // The parameter file carries structure s now (its file gate) in the direction asked.
+    bool inFile(int s, bool exporting) const;
+    // Own file object i was read whole by the last import (cleared with the import state).
+    bool fileObjectLoaded(int i) const { return size_t(i) < m_objectLoaded.size() && m_objectLoaded[size_t(i)]; }
 
     // The apply operation of structure s: clamps, records
     // over-range entries and, with apply, shows and stores. False for a wrong size or a value
@@ -830,6 +862,7 @@ private:
     bool m_shortFill = false; // apply: the bytes are the short form
     quint64 m_token = 0;
     QString m_importMessage;
+    std::vector<bool> m_objectLoaded;
     QStringList m_missing;
     QStringList m_unresolved;
 };

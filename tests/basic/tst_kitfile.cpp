@@ -1,0 +1,180 @@
+// The kit's parameter-file choices: a structure's file gate decided at each export and import,
+// and a page's own file objects beside the structures under the two passes of an import.
+#include "fieldpages.h"
+#include "kvtest.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+using namespace paratest;
+
+namespace {
+
+bool g_carryMonitor = false;
+
+// The multirotor self-check and alarm structures on the registry road in one group; the
+// alarm structure goes into the file only while g_carryMonitor holds.
+ZuParaPageDesc gatedDesc()
+{
+    ZuGate carried;
+    carried.when = [](int, const tVer&) { return g_carryMonitor; };
+    ZuParaPageDesc d = descWith({
+        ZuParaStruct::of("MRMotorTestPara", 0)
+            .title("MsgTest")
+            .with({ ZuParaField::member("Volt_Std").shown("spinBox_Volt", "label_Volt") }),
+        ZuParaStruct::of("MRMotorMonitorPara", 0)
+            .title("MsgMonitor")
+            .with({ ZuParaField::member("ThrError_Th").shown("spinBox_Thr", "label_Thr") })
+            .inFileWhen(carried),
+    });
+    return d;
+}
+
+QByteArray withFloat(int size, int offset, float v)
+{
+    QByteArray b(size, '\0');
+    b.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
+    return b;
+}
+
+// A page object "Local" {"n": number}: the checking pass only looks, the applying pass stores.
+struct LocalObject {
+    ZuFileObject object(bool required)
+    {
+        ZuFileObject o;
+        o.save = [this](QJsonObject& json) {
+            QJsonObject local;
+            local.insert(QStringLiteral("n"), value);
+            json.insert(QStringLiteral("Local"), local);
+        };
+        o.load = [this](const QJsonObject& json, bool realLoad) {
+            calls << realLoad;
+            const QJsonObject local = json.value(QStringLiteral("Local")).toObject();
+            if (!local.contains(QStringLiteral("n"))) return false;
+            if (realLoad) value = local.value(QStringLiteral("n")).toInt();
+            return true;
+        };
+        o.titleKey = "MsgLocal";
+        o.required = required;
+        return o;
+    }
+    int value = 0;
+    QList<bool> calls;
+};
+
+} // namespace
+
+class tst_KitFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { g_carryMonitor = false; }
+
+    // The gate is asked at each export and import: a structure left out is neither written,
+    // expected nor marked missing; let in again, it is all three.
+    void fileGateChosenAtRunTime()
+    {
+        auto h = descHarness(gatedDesc());
+        const QByteArray test = withFloat(25, 2, 12.5f);
+        const QByteArray monitor = withFloat(15, 0, 7.5f);
+        h->download(0, { test, monitor });
+        QJsonObject out;
+        QVERIFY(h->kit->saveToJson(out));
+        QVERIFY(out.contains(QStringLiteral("MRMotorTestPara")));
+        QVERIFY(!out.contains(QStringLiteral("MRMotorMonitorPara")));
+        QVERIFY(!h->kit->inFile(1, true));
+        QVERIFY(!h->kit->inFile(1, false));
+        QVERIFY(h->kit->loadFromJson(out, false));
+        QVERIFY(h->kit->loadFromJson(out, true));
+        QVERIFY(h->kit->importMessage().isEmpty());
+
+        g_carryMonitor = true;
+        QJsonObject both;
+        QVERIFY(h->kit->saveToJson(both));
+        QVERIFY(both.contains(QStringLiteral("MRMotorMonitorPara")));
+        QVERIFY(!h->kit->loadFromJson(out, false));
+        QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgMonitor;"));
+        QVERIFY(h->kit->loadFromJson(both, true));
+    }
+
+    // A vehicle-type file gate: the structure of another vehicle kind is no part of the file.
+    void fileGateByVehicleType()
+    {
+        ZuParaPageDesc d = gatedDesc();
+        ZuGate fwOnly;
+        fwOnly.vehicles = { 2, 3 };
+        d.structs[1].inFileWhen(fwOnly);
+        auto h = descHarness(d);
+        QJsonObject out;
+        QVERIFY(h->kit->saveToJson(out));
+        QVERIFY(!out.contains(QStringLiteral("MRMotorMonitorPara")));
+        QVERIFY(h->kit->loadFromJson(out, true));
+    }
+
+    // A page object: both passes ask it, only the applying one changes it; a required object
+    // that fails fails the import and is named, an optional one only stays unmarked.
+    void ownFileObjects_data()
+    {
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("required, present") << true << true << true << QString();
+        QTest::newRow("required, missing") << true << false << false << QStringLiteral("  MsgLocal;");
+        QTest::newRow("optional, present") << false << true << true << QString();
+        QTest::newRow("optional, missing") << false << false << true << QString();
+    }
+    void ownFileObjects()
+    {
+        QFETCH(bool, required);
+        QFETCH(bool, present);
+        QFETCH(bool, result);
+        QFETCH(QString, message);
+        LocalObject local;
+        local.value = 5;
+        ZuParaPageDesc d = gatedDesc();
+        d.fileObjects = { local.object(required) };
+        auto h = descHarness(d);
+        h->download(0, { withFloat(25, 2, 12.5f), withFloat(15, 0, 7.5f) });
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QCOMPARE(file.value(QStringLiteral("Local")).toObject().value(QStringLiteral("n")).toInt(), 5);
+        QJsonObject changed;
+        changed.insert(QStringLiteral("n"), 9);
+        if (present)
+            file.insert(QStringLiteral("Local"), changed);
+        else
+            file.remove(QStringLiteral("Local"));
+
+        QCOMPARE(h->kit->loadFromJson(file, false), result);
+        QCOMPARE(local.value, 5);
+        QCOMPARE(h->kit->fileObjectLoaded(0), present);
+        QCOMPARE(h->kit->importMessage(), message);
+        QCOMPARE(h->kit->loadFromJson(file, true), result);
+        QCOMPARE(local.value, present ? 9 : 5);
+        QCOMPARE(local.calls, (QList<bool> { false, true }));
+        h->kit->clearImportState();
+        QVERIFY(!h->kit->fileObjectLoaded(0));
+    }
+
+    // A gated page object is neither written nor read.
+    void gatedFileObjectLeftOut()
+    {
+        LocalObject local;
+        ZuFileObject o = local.object(true);
+        o.gate.vehicles = { 2 };
+        ZuParaPageDesc d = gatedDesc();
+        d.fileObjects = { o };
+        auto h = descHarness(d);
+        h->download(0, { withFloat(25, 2, 1.f), withFloat(15, 0, 1.f) });
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QVERIFY(!file.contains(QStringLiteral("Local")));
+        QVERIFY(h->kit->loadFromJson(file, false));
+        QVERIFY(local.calls.isEmpty());
+    }
+};
+
+KV_TEST(tst_KitFile)
+#include "tst_kitfile.moc"
