@@ -2,13 +2,16 @@
 // log stays in the directory of the first window): built for every vehicle type, batch
 // item of its slot, part of the parameter file with the import flag it is given; against the
 // simulated controller its motor page takes part in download-all only, and its structures and
-// motor information go through the parameter file and back.
+// motor information go through the parameter file and back, as the basic container's monitor
+// page shows them.
+#include "basiccfgpageform.h"
 #include "downuprig.h"
 #include "mainwindowtest.h"
 #include "paracatalogue.h"
 #include "zudevparapageform.h"
 #include "zudownupalltask.h"
 #include "zukvmainwindow.h"
+#include "zumonitorparaform.h"
 #include "zumotormonitorparaform.h"
 #include "zuparafileexchange.h"
 
@@ -21,12 +24,18 @@
 #include <QDoubleSpinBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListWidget>
 #include <QUdpSocket>
 
 #include <memory>
 
 namespace {
+
+QByteArray floatBytes(float v)
+{
+    return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
+}
 
 quint16 unusedPort()
 {
@@ -123,6 +132,7 @@ private slots:
             // Small values: inside every default range.
             QByteArray b = bytesOf(s, '\0');
             b[s % 2 ? 10 : 20] = char(1 + s % 3);
+            if (s % 2 == 0) b.replace(2, 4, floatBytes(s == 0 ? 22.2f : 24.0f)); // the standard voltage
             QVERIFY(sim.setBlock(keyOf(s), b));
         }
         QVERIFY(mwtest::writeFile(
@@ -146,6 +156,17 @@ private slots:
         QCOMPARE(page->taskStepCount(true), structures.size());
         for (int s : structures)
             QCOMPARE(page->kit()->pageCopy(s), sim.block(keyOf(s)));
+        // The basic container's monitor page shows the voltages the device page downloaded.
+        auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+        QVERIFY(basic);
+        auto* monitor = qobject_cast<ZuMonitorParaForm*>(basic->rowPage(BasicCfgPageForm::RowMonitor));
+        QVERIFY(monitor);
+        if (type != 2)
+            QTRY_COMPARE(monitor->findChild<QLabel*>(QStringLiteral("label_CMIMRVoltStdValue"))->text(),
+                QStringLiteral("22.2V"));
+        if (type != 1)
+            QTRY_COMPARE(
+                monitor->findChild<QLabel*>(QStringLiteral("label_CMIFWVoltStdValue"))->text(), QStringLiteral("24V"));
 
         // The entry shows in the device-parameter mode only.
         QVERIFY(w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
@@ -179,6 +200,15 @@ private slots:
         ZuKeldroInstance::instance()->getMotorPropInfo(back, type != 2);
         QCOMPARE(back.motor, info.motor);
         QCOMPARE(back.diameter, 13);
+        // What the device page exported is what the monitor page shows after the import.
+        const MotorPropInfo& shown = monitor->motorInfo(type != 2);
+        QCOMPARE(shown.eleTone, info.eleTone);
+        QCOMPARE(shown.motor, info.motor);
+        QCOMPARE(shown.propeller, info.propeller);
+        QCOMPARE(shown.diameter, info.diameter);
+        QCOMPARE(shown.pitch, info.pitch);
+        const QString motorLabel = QLatin1String(type != 2 ? "label_MRCMIMotorValue" : "label_FWCMIMotorValue");
+        QCOMPARE(monitor->findChild<QLabel*>(motorLabel)->text(), info.motor);
 
         // Upload-all leaves the motor structures alone.
         const quint64 uploadsBefore = sim.counters().requests[0xFC];
