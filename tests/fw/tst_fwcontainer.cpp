@@ -136,7 +136,8 @@ private slots:
             const bool taxi = captions[row].startsWith(QLatin1String("BtnTaxiing"));
             QCOMPARE(item->data(Qt::FontRole).isValid(), !taxi);
             QCOMPARE(item->data(Qt::TextAlignmentRole).isValid(), !taxi);
-            QCOMPARE(item->sizeHint(), QSize(80, 80));
+            // 80 high, or lower alike when the 600-high list does not hold them (eight FW entries).
+            QCOMPARE(item->sizeHint(), QSize(80, type == 2 ? 75 : 80));
         }
         QCOMPARE(fw.vibPage() != nullptr, type == 2);
         QCOMPARE(fw.page(FWParaCfgPageForm::TaxiLanding) != nullptr, type == 2);
