@@ -2,6 +2,7 @@
 // export, import, retranslate and version orders, the import-message formats, hidden entries
 // and the navigators.
 #include "fwairspeedform.h"
+#include "fwattitudeform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
 #include "mrangvelocityform.h"
@@ -461,7 +462,7 @@ private slots:
                 { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
-        QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.airspeedPage()->kit() }));
+        QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.attitudePage()->kit(), fw.airspeedPage()->kit() }));
 
         class Outer : public ZuContainerPage {
         public:
