@@ -247,6 +247,34 @@ private slots:
         QCOMPARE(ended.size(), 0);
     }
 
+    // An acknowledgement of another vehicle type ends the chain as a failure, the buttons
+    // enabled; an abandon after time-outs in a batch leaves them to the batch (disabled).
+    void unusableAckAndAbandonInBatch()
+    {
+        Page p;
+        p.downloadAll();
+        QSignalSpy ended(p.h->kit, &ZuParaPageKit::transferEnded);
+        p.page->on_btn_ATRUpload_clicked();
+        QCOMPARE(p.h->last().id, 250);
+        p.h->reply(uploadAck(3, 250, 0));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.last().at(2).toBool(), false);
+        QCOMPARE(p.h->kit->state(FWAttitudeForm::Atr), PARA_TRANS_IDLE);
+        QVERIFY(p.ui->btn_ATRDownload->isEnabled() && p.ui->btn_ATRUpload->isEnabled());
+
+        StepCounter counter;
+        p.page->setTaskHandler(&counter);
+        p.page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(p.page->startTaskStep(true, 0));
+        for (int i = 0; i < 4; ++i)
+            p.h->kit->onTimeout(FWAttitudeForm::Atr);
+        QCOMPARE(p.h->kit->state(FWAttitudeForm::Atr), PARA_TRANS_IDLE);
+        QVERIFY(!p.ui->btn_ATRDownload->isEnabled());
+        QCOMPARE(counter.ok + counter.failed, 0); // the batch's own step time-out reports
+        p.page->setTaskMode(DOWNUP_TASK_MANUAL);
+        QVERIFY(p.ui->btn_ATRDownload->isEnabled());
+    }
+
     // A 48-byte reply to 250 fails its size test: the failure line names 0xfa and 250 goes
     // out again; the fourth failure ends the chain red.
     void wrongSizeAtFirstStep()
