@@ -74,7 +74,8 @@ void fillRecord(DispatchedTelemetryData& d, int n)
 
 void BM_AttitudePageAt50Hz(benchmark::State& state)
 {
-    const int seconds = qMax(1, qEnvironmentVariableIntValue("KV_BENCH_SECONDS") ?: 2);
+    const int asked = qEnvironmentVariableIntValue("KV_BENCH_SECONDS");
+    const int seconds = asked > 0 ? asked : 2;
     Idle idle(2);
     DispatchedTelemetryData d {};
     for (auto _ : state) {

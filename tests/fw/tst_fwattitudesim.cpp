@@ -129,7 +129,8 @@ void feedCharts(FWParaCfgPageForm& container, int type)
             const qint16 v = qint16(wave / 2 + at);
             std::memcpy(block + at, &v, 2);
         }
-        for (int at : type == 2 ? std::initializer_list<int> { 78, 79, 80 } : std::initializer_list<int> { 91, 92, 93 })
+        const int outputs = type == 2 ? 78 : 91; // aileron, elevator, rudder
+        for (int at = outputs; at < outputs + 3; ++at)
             block[at] = quint8(100 + wave / 10);
         emit container.readyDispatchTelemetry(d);
     }
