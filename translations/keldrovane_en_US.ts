@@ -998,6 +998,189 @@
     </message>
 </context>
 <context>
+    <name>FWAttitudeForm</name>
+    <message>
+        <source>MsgFWAttitudeForm</source>
+        <translation>Fixed-wing attitude</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeToRud</source>
+        <translation>Attitude to control surface</translation>
+    </message>
+    <message>
+        <source>GpbAttRateLimitPara</source>
+        <translation>Target rate limits</translation>
+    </message>
+    <message>
+        <source>LabCtrlMode</source>
+        <translation>Loop mode</translation>
+    </message>
+    <message>
+        <source>RbnSingleLoop</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>RbnDoubleLoop</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>LabPitchChannel</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRollChannel</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabPitchRespCoeff</source>
+        <translation>Pitch response</translation>
+    </message>
+    <message>
+        <source>LabPitchDampCoeff</source>
+        <translation>Pitch damping</translation>
+    </message>
+    <message>
+        <source>LabRollRespCoeff</source>
+        <translation>Roll response</translation>
+    </message>
+    <message>
+        <source>LabRollDampCoeff</source>
+        <translation>Roll damping</translation>
+    </message>
+    <message>
+        <source>LabRespCoeff</source>
+        <translation>Response</translation>
+    </message>
+    <message>
+        <source>LabDampCoeff</source>
+        <translation>Damping</translation>
+    </message>
+    <message>
+        <source>LabShakeSupprCoeff</source>
+        <translation>Shake suppression</translation>
+    </message>
+    <message>
+        <source>LabResOpt</source>
+        <translation>Feed-forward</translation>
+    </message>
+    <message>
+        <source>RbnClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>RbnOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LabPitchRateLimit</source>
+        <translation>Pitch rate limit</translation>
+    </message>
+    <message>
+        <source>LabRollRateLimit</source>
+        <translation>Roll rate limit</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabCurrentPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Pitch rate</translation>
+    </message>
+    <message>
+        <source>LabELE</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabCurrentRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Roll rate</translation>
+    </message>
+    <message>
+        <source>LabAIL</source>
+        <translation>Aileron</translation>
+    </message>
+    <message>
+        <source>LabTargetYaw</source>
+        <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>LabCurrentYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Yaw rate</translation>
+    </message>
+    <message>
+        <source>LabRUD</source>
+        <translation>Rudder</translation>
+    </message>
+    <message>
+        <source>LabTargetPitchAngR</source>
+        <translation>Target pitch rate</translation>
+    </message>
+    <message>
+        <source>LabCurrentPitchAngR</source>
+        <translation>Pitch rate</translation>
+    </message>
+    <message>
+        <source>LabTargetRollAngR</source>
+        <translation>Target roll rate</translation>
+    </message>
+    <message>
+        <source>LabCurrentRollAngR</source>
+        <translation>Roll rate</translation>
+    </message>
+    <message>
+        <source>TabAttCurve</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>TabAngCurve</source>
+        <translation>Angular rate</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitude</source>
+        <translation>Attitude control parameters</translation>
+    </message>
+    <message>
+        <source>MsgTargetAttitudeRateLimit</source>
+        <translation>Target attitude rate limits</translation>
+    </message>
+    <message>
+        <source>MsgUploadTARLParaFailed</source>
+        <translation>The controller refused the target rate limits.</translation>
+    </message>
+</context>
+<context>
     <name>FWParaCfgPageForm</name>
     <message>
         <source>BtnVIBSupp</source>

@@ -1,6 +1,7 @@
 #include "fwparacfgpageform.h"
 
 #include "fwairspeedform.h"
+#include "fwattitudeform.h"
 #include "vibanalyzeform.h"
 #include "zupendingpageform.h"
 
@@ -62,6 +63,10 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const S
             break;
         default:
             if (standIn) standIn(*this, which, desc);
+            if (!m_page[size_t(i)] && which == Attitude) {
+                m_attitude = addChild<FWAttitudeForm>(desc);
+                m_page[size_t(i)] = m_attitude;
+            }
             if (!m_page[size_t(i)] && which == Airspeed) {
                 m_airspeed = addChild<FWAirSpeedForm>(desc);
                 m_page[size_t(i)] = m_airspeed;

@@ -10,6 +10,7 @@
 
 class MsgLooper;
 class FWAirSpeedForm;
+class FWAttitudeForm;
 class VIBAnalyzeForm;
 
 class FWParaCfgPageForm : public ZuContainerPage {
@@ -34,6 +35,7 @@ public:
 
     VIBAnalyzeForm* vibPage() const { return m_vib; }
     FWAirSpeedForm* airspeedPage() const { return m_airspeed; }
+    FWAttitudeForm* attitudePage() const { return m_attitude; }
     // The page of an entry; null when the vehicle has none.
     QWidget* page(Page page) const { return m_page[size_t(page)]; }
     // For a stand-in: adopts page into the row being built.
@@ -49,5 +51,6 @@ private:
 
     VIBAnalyzeForm* m_vib = nullptr;
     FWAirSpeedForm* m_airspeed = nullptr;
+    FWAttitudeForm* m_attitude = nullptr;
     std::array<QWidget*, PageCount> m_page {};
 };

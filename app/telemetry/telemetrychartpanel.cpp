@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -131,6 +132,17 @@ TelemetryCurve& TelemetryCurve::legendStyleSheet(const char* style)
 {
     legendStyle = style;
     return *this;
+}
+
+TelemetryCurve& TelemetryCurve::absentOn(int vehicle)
+{
+    absent.push_back(vehicle);
+    return *this;
+}
+
+bool TelemetryCurve::isAbsentOn(int vehicle) const
+{
+    return std::find(absent.begin(), absent.end(), vehicle) != absent.end();
 }
 
 const TelemetryCurveSource* TelemetryCurve::sourceFor(int vehicle) const
@@ -271,7 +283,9 @@ void TelemetryChartPanel::build(QWidget* host)
     chartHost->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(chartHost, 2, 0, 1, 9);
     auto* legend = new QVBoxLayout;
-    for (const TelemetryCurve& c : d.curves) {
+    m_legends.assign(d.curves.size(), nullptr);
+    for (size_t i = 0; i < d.curves.size(); ++i) {
+        const TelemetryCurve& c = d.curves[i];
         if (!c.legend) continue;
         auto* l = new QLabel(text(c.legendKey), host);
         l->setObjectName(QLatin1String(c.legend));
@@ -287,6 +301,7 @@ void TelemetryChartPanel::build(QWidget* host)
         }
         m_captions << l;
         m_captionKeys << c.legendKey;
+        m_legends[i] = l;
         legend->addWidget(l);
     }
     m_vector = new QLabel(host);
@@ -315,17 +330,22 @@ void TelemetryChartPanel::bindTo(QWidget* form)
     auto caption = [&](const char* name, const char* key) {
         QLabel* l = nullptr;
         find(l, name);
-        if (!l) return;
+        if (!l) return l;
         m_captions << l;
         m_captionKeys << key;
+        return l;
     };
     caption(d.maxCaption, "LabMax");
     caption(d.minCaption, "LabMin");
     caption(d.maxValueCaption, "LabMax");
     caption(d.minValueCaption, "LabMin");
     caption(d.rangeCaption, "LabRange");
-    for (const TelemetryCurve& c : d.curves)
-        if (c.legendKey) caption(c.legend, c.legendKey);
+    m_legends.assign(d.curves.size(), nullptr);
+    for (size_t i = 0; i < d.curves.size(); ++i) {
+        const TelemetryCurve& c = d.curves[i];
+        if (!c.legendKey) continue;
+        m_legends[i] = caption(c.legend, c.legendKey);
+    }
     QVBoxLayout* chartHost = nullptr;
     find(chartHost, d.layout);
     if (m_maxValue) m_maxValue->setText(QStringLiteral("0"));
@@ -375,6 +395,7 @@ QString TelemetryChartPanel::vectorText(const double* values, bool initial) cons
     QStringList parts;
     for (size_t i = 0; i < m_desc.curves.size(); ++i) {
         const TelemetryCurve& c = m_desc.curves[i];
+        if (c.isAbsentOn(m_vehicle)) continue;
         const char* format = initial && c.initialFormat ? c.initialFormat : c.format;
         parts << QStringLiteral("<FONT%1 COLOR=\"%2\">%3</FONT>")
                      .arg(QLatin1String(m_desc.fontAttr), QLatin1String(c.colour), number(format, values[i]));
@@ -388,6 +409,8 @@ bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int ve
     if (!block || m_desc.curves.empty()) return false;
     const int size = TelemetryCurveSource::blockSize(vehicle);
     for (size_t i = 0; i < m_desc.curves.size(); ++i) {
+        values[i] = 0;
+        if (m_desc.curves[i].isAbsentOn(vehicle)) continue;
         const TelemetryCurveSource* s = m_desc.curves[i].sourceFor(vehicle);
         if (!s || (s->kind >= 0 && s->kind != record.updateKind)) return false;
         if (s->offset < 0 || s->offset + zuwire::size(s->wire) > size) return false;
@@ -410,8 +433,16 @@ bool TelemetryChartPanel::plot(const DispatchedTelemetryData& record, int vehicl
 {
     double values[MaxCurves] = {};
     if (!valuesOf(record, vehicle, values)) return false;
+    if (vehicle != m_vehicle) setVehicle(vehicle);
     addSamples(values);
     return true;
+}
+
+void TelemetryChartPanel::setVehicle(int vehicle)
+{
+    m_vehicle = vehicle;
+    for (size_t i = 0; i < m_legends.size(); ++i)
+        if (m_legends[i]) m_legends[i]->setVisible(!m_desc.curves[i].isAbsentOn(vehicle));
 }
 
 void TelemetryChartPanel::addSamples(double a, double b, double c, double d)
@@ -426,7 +457,7 @@ void TelemetryChartPanel::addSamples(const double* values)
     void (DataChartItem::*const add[MaxCurves])(double)
         = { &DataChartItem::addData1, &DataChartItem::addData2, &DataChartItem::addData3, &DataChartItem::addData4 };
     for (size_t i = 0; i < m_desc.curves.size(); ++i)
-        (m_chart->*add[i])(values[i]);
+        if (!m_desc.curves[i].isAbsentOn(m_vehicle)) (m_chart->*add[i])(values[i]);
     double max = 0;
     double min = 0;
     m_chart->getMaxMin(&max, &min);

@@ -84,7 +84,10 @@ struct TelemetryCurve {
     TelemetryCurve& initially(const char* format);
     // The legend's style sheet (default: the colour at 50 % as background).
     TelemetryCurve& legendStyleSheet(const char* style);
+    // On that vehicle the curve takes no samples, its readout is left out and its legend hidden.
+    TelemetryCurve& absentOn(int vehicle);
     const TelemetryCurveSource* sourceFor(int vehicle) const;
+    bool isAbsentOn(int vehicle) const;
 
     const char* legend;
     const char* legendKey;
@@ -93,6 +96,7 @@ struct TelemetryCurve {
     const char* initialFormat = nullptr;
     const char* legendStyle = nullptr;
     std::vector<TelemetryCurveSource> sources;
+    std::vector<int> absent; // vehicles without this curve
 };
 
 struct ChartPanelLayout {
@@ -146,13 +150,17 @@ public:
     static TelemetryChartPanel* bind(QWidget* form, const ChartPanelLayout& desc, const char* context);
     ~TelemetryChartPanel() override;
 
-    // One sample per curve from the record when every curve has a source for the vehicle
-    // and the record is of its kind; false (nothing changed) otherwise.
+    // One sample per curve from the record when every curve present on the vehicle has a
+    // source for it and the record is of its kind; false (nothing changed) otherwise.
     bool plot(const DispatchedTelemetryData& record, int vehicle);
+    // The vehicle whose curves the panel shows: the legends of curves absent on it are hidden,
+    // the others shown (plot sets it too).
+    void setVehicle(int vehicle);
+    int vehicle() const { return m_vehicle; }
     // The curve values plot would add.
     bool valuesOf(const DispatchedTelemetryData& record, int vehicle, double* values) const;
-    // Adds one sample per curve (values beyond the panel's curves are ignored), then the
-    // readout and the largest/smallest labels.
+    // Adds one sample per curve present on the panel's vehicle (values beyond the panel's
+    // curves are ignored), then the readout and the largest/smallest labels.
     void addSamples(double a, double b, double c = 0, double d = 0);
     void addSamples(const double* values);
     // Ticked: the chart scales to its samples and the bound controls are disabled; clear: the
@@ -198,5 +206,7 @@ private:
     QLabel* m_vector = nullptr;
     QList<QLabel*> m_captions; // with their keys in m_captionKeys
     QList<const char*> m_captionKeys;
+    std::vector<QLabel*> m_legends; // per curve (null: none)
+    int m_vehicle = 0; // 0: every curve
     QStringList m_missing;
 };

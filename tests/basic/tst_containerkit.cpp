@@ -2,6 +2,7 @@
 // export, import, retranslate and version orders, the import-message formats, hidden entries
 // and the navigators.
 #include "fwairspeedform.h"
+#include "fwattitudeform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
 #include "mrangvelocityform.h"
@@ -357,6 +358,39 @@ private slots:
         QCOMPARE(kit.stack()->currentWidget(), pages[1]);
     }
 
+    // Entries that the list's height does not hold at 80 high all get lower and stay inside
+    // the list; with room again (a taller list, hidden entries) they are 80 high again.
+    void guideListEntriesFit()
+    {
+        StandInContainer c(nullptr);
+        for (int i = 0; i < 9; ++i)
+            c.add(ZuChildDesc("Entry"));
+        QListWidget* list = c.children().list();
+        c.show();
+        QCoreApplication::processEvents();
+        auto allInside = [list] {
+            for (int row = 0; row < list->count(); ++row)
+                if (!list->item(row)->isHidden()
+                    && !list->viewport()->rect().contains(list->visualItemRect(list->item(row))))
+                    return false;
+            return true;
+        };
+        QCOMPARE(list->viewport()->height(), 600);
+        QCOMPARE(list->item(0)->sizeHint(), QSize(80, 66));
+        QVERIFY(allInside());
+        c.resize(900, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->item(8)->sizeHint(), QSize(80, 80));
+        QVERIFY(allInside());
+        c.resize(900, 600);
+        QCoreApplication::processEvents();
+        QCOMPARE(list->item(8)->sizeHint(), QSize(80, 66));
+        c.children().setHidden(0, true);
+        c.children().setHidden(1, true);
+        QCOMPARE(list->item(8)->sizeHint(), QSize(80, 80));
+        QVERIFY(allInside());
+    }
+
     // The guide list's looks, and the captions after a retranslation.
     void guideList()
     {
@@ -428,7 +462,7 @@ private slots:
                 { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
-        QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.airspeedPage()->kit() }));
+        QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.attitudePage()->kit(), fw.airspeedPage()->kit() }));
 
         class Outer : public ZuContainerPage {
         public:

@@ -59,8 +59,8 @@ private slots:
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
             QCOMPARE(fw.vibPage() != nullptr, inFw);
-            // The airspeed page is there for both vehicles.
-            QCOMPARE(fw.taskStepCount(false), inFw ? 2 : 1);
+            // The attitude (two steps) and airspeed pages are there for both vehicles.
+            QCOMPARE(fw.taskStepCount(false), inFw ? 4 : 3);
             QJsonObject empty;
             QVERIFY(!fw.loadParaFromFile(empty, true));
             QCOMPARE(fw.importMsg().contains(QLatin1String("MsgVIBSupp")), inFw);

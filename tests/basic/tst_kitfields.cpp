@@ -5,7 +5,9 @@
 #include "paraconformancesuite.h"
 #include "zujsonconvert.h"
 
+#include <QButtonGroup>
 #include <QJsonArray>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -614,6 +616,49 @@ private slots:
         QVERIFY(h->kit->loadFromJson(file, true));
         QCOMPARE(shownState(*descPage(*h), Combo), 2);
         QCOMPARE(shownState(*descPage(*h), OpenClose), -1);
+    }
+
+    // Radio pairs in exclusive button groups, one on a byte value and two on single bits of
+    // one byte: a value without a button keeps the checked one and stays in the bytes; a
+    // group's hook sees what a download shows; a bit pair changes only its bit.
+    void radiosInButtonGroups()
+    {
+        const ZuParaPageDesc desc
+            = descWith({ ZuParaStruct::of("InnerLoopConfig", 0)
+                             .title("MsgLoop")
+                             .with({
+                                 ZuParaField(1, ZuWire::U8).radios({ "radio_Single", "radio_Double" }),
+                                 ZuParaField(2, ZuWire::U8).radios({ "radio_POff", "radio_POn" }).bit(0),
+                                 ZuParaField(2, ZuWire::U8).radios({ "radio_ROff", "radio_ROn" }).bit(1),
+                             }) });
+        auto h = descHarness(desc, 2);
+        DescPage* page = descPage(*h);
+        QList<int> hook;
+        for (const auto& pair : { std::make_pair("radio_Single", "radio_Double"),
+                 std::make_pair("radio_POff", "radio_POn"), std::make_pair("radio_ROff", "radio_ROn") }) {
+            auto* group = new QButtonGroup(page);
+            group->addButton(page->find<QRadioButton>(pair.first), 0);
+            group->addButton(page->find<QRadioButton>(pair.second), 1);
+            page->find<QRadioButton>(pair.first)->setChecked(true);
+            if (hook.isEmpty() && QLatin1String(pair.first) == QLatin1String("radio_Single"))
+                QObject::connect(group, &QButtonGroup::idToggled, page, [&hook](int id, bool on) {
+                    if (on) hook << id;
+                });
+        }
+        QByteArray bytes = QByteArray::fromHex("0301f1000000000000000a");
+        h->download(0, { bytes });
+        QVERIFY(page->find<QRadioButton>("radio_Double")->isChecked());
+        QVERIFY(page->find<QRadioButton>("radio_POn")->isChecked());
+        QVERIFY(page->find<QRadioButton>("radio_ROff")->isChecked());
+        QCOMPARE(hook, QList<int> { 1 });
+        bytes[1] = 2;
+        h->download(0, { bytes });
+        QVERIFY(page->find<QRadioButton>("radio_Double")->isChecked());
+        QCOMPARE(h->upload(0).value(0), bytes);
+        page->find<QRadioButton>("radio_ROn")->click();
+        QVERIFY(page->find<QRadioButton>("radio_POn")->isChecked());
+        bytes[2] = char(0xF3);
+        QCOMPARE(h->upload(0).value(0), bytes);
     }
 
     // An own copy without JSON functions of its own goes through its converter table; strict:

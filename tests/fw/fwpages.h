@@ -1,6 +1,7 @@
 #pragma once
 // The fixed-wing pages under the conformance harness.
 #include "fwairspeedform.h"
+#include "fwattitudeform.h"
 #include "paraconformance.h"
 
 namespace fwtest {
@@ -9,6 +10,14 @@ inline QWidget* makeAirspeed(const QString& kvconfig, int type)
 {
     paratest::prepareRegistry(type);
     auto* page = new FWAirSpeedForm(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(type));
+    return page;
+}
+
+inline QWidget* makeAttitude(const QString& kvconfig, int type)
+{
+    paratest::prepareRegistry(type);
+    auto* page = new FWAttitudeForm(nullptr, nullptr, kvconfig);
     page->setProtocol(paratest::protocolOf(type));
     return page;
 }
@@ -23,6 +32,8 @@ inline QList<paratest::PageUnderTest> pages()
     return {
         { "FWAirSpeedForm/FW", 2, makeAirspeed, kitOf },
         { "FWAirSpeedForm/QP", 3, makeAirspeed, kitOf },
+        { "FWAttitudeForm/FW", 2, makeAttitude, kitOf },
+        { "FWAttitudeForm/QP", 3, makeAttitude, kitOf },
     };
 }
 

@@ -2,6 +2,7 @@
 #include "datachartitem.h"
 #include "fwpages.h"
 #include "kvtest.h"
+#include "layoutrows.h"
 #include "telemetrychartpanel.h"
 #include "ui_fwairspeedform.h"
 #include "zucontrols.h"
@@ -27,16 +28,6 @@ QByteArray airspeedBytes(float kp, float ki, float maxLimit, float minLimit)
     const float v[4] = { kp, ki, maxLimit, minLimit };
     std::memcpy(b.data(), v, 16);
     return b;
-}
-
-// The program's widget classes carry no meta object of their own.
-bool isA(QWidget* w, const QString& cls)
-{
-    if (cls == QLatin1String("ZuGroupBox")) return dynamic_cast<ZuGroupBox*>(w);
-    if (cls == QLatin1String("ZUDboubleSpinBox")) return dynamic_cast<ZUDboubleSpinBox*>(w);
-    if (cls == QLatin1String("ZuIconButton")) return dynamic_cast<ZuIconButton*>(w);
-    if (cls == QLatin1String("ZuPushbutton")) return dynamic_cast<ZuPushbutton*>(w);
-    return QLatin1String(w->metaObject()->className()) == cls;
 }
 
 float floatAt(const QByteArray& b, int offset)
@@ -68,16 +59,12 @@ private slots:
     // Object name, class, size limits and initial text of the form's widgets.
     void layout_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QSize>("minSize");
-        QTest::addColumn<QSize>("maxSize");
-        QTest::addColumn<QString>("text");
+        layouttest::addLayoutColumns();
         const int open = QWIDGETSIZE_MAX;
         QTest::newRow("page") << "FWAirSpeedForm"
                               << "FWAirSpeedForm" << QSize(0, 0) << QSize(open, open) << "";
         QTest::newRow("group") << "groupBox_AirSpeedPara"
-                               << "ZuGroupBox" << QSize(0, 0) << QSize(open, open) << "";
+                               << "ZuGroupBox" << QSize(0, 0) << QSize(open, open) << "GpbAirSpeedPara";
         QTest::newRow("kp caption") << "label_KpAirSpeed"
                                     << "QLabel" << QSize(0, 25) << QSize(open, 25) << "LabThrResCoeff";
         QTest::newRow("kp box") << "spinBox_KpAirSpeedValue"
@@ -105,7 +92,9 @@ private slots:
         QTest::newRow("max value") << "label_AirMaxValue"
                                    << "QLabel" << QSize(0, 25) << QSize(open, 30) << "0";
         QTest::newRow("vector") << "label_AirSpeedThrVecValue"
-                                << "QLabel" << QSize(80, 25) << QSize(80, 25) << "";
+                                << "QLabel" << QSize(80, 25) << QSize(80, 25)
+                                << "[<FONT size=\"6pt\" COLOR=\"#FF0000\">0.00</FONT>, <FONT size=\"6pt\" "
+                                   "COLOR=\"#00FF00\">0.00</FONT>, <FONT size=\"6pt\" COLOR=\"#0055FF\">0</FONT>]";
         QTest::newRow("target") << "label_TargetAirspeed"
                                 << "QLabel" << QSize(0, 25) << QSize(open, open) << "LabTargetAirSpeed";
         QTest::newRow("throttle") << "label_Throttle"
@@ -113,18 +102,8 @@ private slots:
     }
     void layout()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QFETCH(QSize, minSize);
-        QFETCH(QSize, maxSize);
-        QFETCH(QString, text);
         FWAirSpeedForm page(nullptr, nullptr, QStringLiteral("no-such-kvconfig.xml"));
-        QWidget* w = name == page.objectName() ? &page : page.findChild<QWidget*>(name);
-        QVERIFY(w);
-        QVERIFY2(isA(w, cls), qPrintable(cls));
-        QCOMPARE(w->minimumSize(), minSize);
-        QCOMPARE(w->maximumSize(), maxSize);
-        if (!text.isEmpty()) QCOMPARE(w->property("text").toString(), text);
+        KV_CHECK_LAYOUT_ROW(&page);
     }
 
     // Titles, hidden unit labels, tab order and the slots reached by name.

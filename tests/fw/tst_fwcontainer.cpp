@@ -2,6 +2,7 @@
 // the import messages and the orders of retranslation and version notices, with stand-ins in
 // the rows whose pages are not built yet.
 #include "fwairspeedform.h"
+#include "fwattitudeform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
 #include "msglooper.h"
@@ -136,7 +137,8 @@ private slots:
             const bool taxi = captions[row].startsWith(QLatin1String("BtnTaxiing"));
             QCOMPARE(item->data(Qt::FontRole).isValid(), !taxi);
             QCOMPARE(item->data(Qt::TextAlignmentRole).isValid(), !taxi);
-            QCOMPARE(item->sizeHint(), QSize(80, 80));
+            // 80 high, or lower alike when the 600-high list does not hold them (eight FW entries).
+            QCOMPARE(item->sizeHint(), QSize(80, type == 2 ? 75 : 80));
         }
         QCOMPARE(fw.vibPage() != nullptr, type == 2);
         QCOMPARE(fw.page(FWParaCfgPageForm::TaxiLanding) != nullptr, type == 2);
@@ -262,22 +264,27 @@ private slots:
         QVERIFY(fw.airspeedPage());
         QCOMPARE(fw.page(FWParaCfgPageForm::Airspeed), static_cast<QWidget*>(fw.airspeedPage()));
         QCOMPARE(fw.airspeedPage()->vehicleType(), type);
-        for (int p = FWParaCfgPageForm::Attitude; p < FWParaCfgPageForm::PageCount; ++p) {
+        QVERIFY(fw.attitudePage());
+        QCOMPARE(fw.page(FWParaCfgPageForm::Attitude), static_cast<QWidget*>(fw.attitudePage()));
+        QCOMPARE(fw.attitudePage()->vehicleType(), type);
+        for (int p = FWParaCfgPageForm::Height; p < FWParaCfgPageForm::PageCount; ++p) {
             QWidget* page = fw.page(FWParaCfgPageForm::Page(p));
-            if (!page || p == FWParaCfgPageForm::Airspeed) continue;
+            if (!page) continue;
             auto* pending = qobject_cast<ZuPendingPageForm*>(page);
             QVERIFY(pending);
             QCOMPARE(pending->captionKey(), QLatin1String(FWParaCfgPageForm::pageTable()[size_t(p)].captionKey));
         }
         QCOMPARE(fw.children().list()->count(), type == 2 ? 8 : 5);
-        const int built = type == 2 ? 2 : 1;
-        QCOMPARE(fw.taskStepCount(true), built);
-        QCOMPARE(int(fw.kits().size()), built);
+        // Vibration (FW only, one step), attitude (two steps) and airspeed (one step).
+        QCOMPARE(fw.taskStepCount(true), type == 2 ? 4 : 3);
+        QCOMPARE(int(fw.kits().size()), type == 2 ? 3 : 2);
         QJsonObject file;
         QVERIFY(fw.saveParaToFile(file));
-        // An empty file: the airspeed page names itself once and adds nothing of its own.
+        // An empty file: the airspeed page names itself once and adds nothing of its own; the
+        // attitude page adds its own message after its name.
         QVERIFY(!fw.loadParaFromFile(QJsonObject(), false));
         QCOMPARE(fw.importMsg().count(QLatin1String("  MsgFWAirSpeed;")), 1);
+        QVERIFY(fw.importMsg().contains(QLatin1String("  MsgFWAttitude;  ")));
         QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWAirSpeed;")));
         fw.updateGNCVerType();
         fw.retranslate();

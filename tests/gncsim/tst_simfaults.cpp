@@ -7,7 +7,17 @@ using namespace simtest;
 
 namespace {
 
-enum Fault { DropEveryNth, DropById, RefuseUpload, Corrupt, Delay, Silence, CloseLink, RefuseLinkSettings };
+enum Fault {
+    DropEveryNth,
+    DropById,
+    RefuseUpload,
+    CountedFaults,
+    Corrupt,
+    Delay,
+    Silence,
+    CloseLink,
+    RefuseLinkSettings
+};
 
 } // namespace
 
@@ -25,6 +35,7 @@ private slots:
         QTest::newRow("udp drop every 3rd reply") << gncsim::Transport::Udp << DropEveryNth;
         QTest::newRow("udp drop replies to 0xE3") << gncsim::Transport::Udp << DropById;
         QTest::newRow("pty refuse uploads of one id") << gncsim::Transport::Pty << RefuseUpload;
+        QTest::newRow("udp drop and refuse a counted few") << gncsim::Transport::Udp << CountedFaults;
         QTest::newRow("udp corrupt every 2nd package") << gncsim::Transport::Udp << Corrupt;
         QTest::newRow("pty corrupt every 2nd package") << gncsim::Transport::Pty << Corrupt;
         QTest::newRow("udp delay replies") << gncsim::Transport::Udp << Delay;
@@ -89,6 +100,37 @@ private slots:
             QVERIFY(result != 0);
             QCOMPARE(b.sim.block(key), before);
             QCOMPARE(b.sim.counters().uploadsRefused, quint64(1));
+            break;
+        }
+        case CountedFaults: {
+            // The first download reply of 48 is not sent, the first upload of 48 is refused;
+            // then 48 is served again. Other structures are not touched.
+            f.dropDownloadReplies = { { 48, 1 } };
+            f.refuseNextUploads = { { 48, 1 } };
+            b.sim.setFaults(f);
+            for (int id : { 48, 48, 39 }) {
+                len = 0;
+                QVERIFY(b.client.send(p.downloadCtrlPara(uint(id), 2, len), len));
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(countReplies(0xFC), 2, kTimeout);
+            QCOMPARE(b.sim.counters().repliesDropped, quint64(1));
+            const QByteArray fresh(48, '\x22');
+            QList<uchar> results;
+            for (int i = 0; i < 2; ++i) {
+                len = 0;
+                QVERIFY(b.client.send(p.uploadCtrlPara(48, 2, reinterpret_cast<const uchar*>(fresh.constData()),
+                                          uchar(fresh.size()), len),
+                    len));
+                const QByteArray ack = b.client.waitReply(0xFA);
+                uint id = 0, type = 0;
+                uchar result = 0;
+                QCOMPARE(
+                    p.respondUploadCtrlPara(id, type, reinterpret_cast<const uchar*>(ack.constData()), &result), 1);
+                results << result;
+            }
+            QVERIFY(results[0] != 0);
+            QCOMPARE(int(results[1]), 0);
+            QCOMPARE(b.sim.block(std::string(zucat::kKeyPrefix) + "FWAttCtrlPara"), fresh);
             break;
         }
         case Corrupt:

@@ -139,6 +139,29 @@ QStringList cutWidgets(QWidget* root)
     return cut;
 }
 
+// Entries of a container's list that reach past the list's bottom.
+QStringList entriesPastBottom(QWidget* page)
+{
+    QStringList cut;
+    for (QWidget* w = page; w; w = w->parentWidget()) {
+        auto* container = qobject_cast<ZuContainerPage*>(w);
+        QListWidget* list = container ? container->children().list() : nullptr;
+        if (!list || !list->isVisible()) continue;
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            const QRect r = list->visualItemRect(item);
+            if (!item->isHidden() && r.bottom() > list->viewport()->rect().bottom())
+                cut << QStringLiteral("%1 entry %2 \"%3\" ends at %4, below the list's %5")
+                           .arg(list->objectName())
+                           .arg(row)
+                           .arg(item->text())
+                           .arg(r.bottom())
+                           .arg(list->viewport()->rect().bottom());
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestLooks : public QObject {
@@ -261,7 +284,8 @@ void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(con
         for (int child = 0; child < childList->count(); ++child) {
             childList->setCurrentRow(child);
             settle();
-            visitTabs(name + QLatin1Char('-') + QLatin1String(container->children().pages()[size_t(child)].desc.listKey),
+            visitTabs(
+                name + QLatin1Char('-') + QLatin1String(container->children().pages()[size_t(child)].desc.listKey),
                 container->children().stack()->currentWidget());
         }
     }
@@ -300,7 +324,7 @@ void TestLooks::pages()
                     keys << QStringLiteral("%1: %2: %3").arg(name, w->objectName(), key);
             }
         }
-        for (const QString& c : cutWidgets(page))
+        for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
             cut << name + QStringLiteral(": ") + c;
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1000x700.png"))));
     });

@@ -1,5 +1,6 @@
 #pragma once
 // The multirotor pages as the conformance harness and the page tests make them.
+#include "layoutrows.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "paraconformance.h"
@@ -43,24 +44,9 @@ struct StepCounter : IDownUpTaskHandler {
     int failed = 0;
 };
 
-// The widget's class (the project's widgets without their own meta-object by C++ type).
-inline bool isKind(QWidget* w, const QString& cls)
-{
-    if (cls == QLatin1String("ZuGroupBox")) return dynamic_cast<ZuGroupBox*>(w);
-    if (cls == QLatin1String("ZUDboubleSpinBox")) return dynamic_cast<ZUDboubleSpinBox*>(w);
-    if (cls == QLatin1String("ZuNormalButton")) return dynamic_cast<ZuNormalButton*>(w);
-    return w->inherits(qPrintable(cls));
-}
-
-// What a widget shows as its text (label, button, line edit, group title).
-inline QString shownText(QWidget* w)
-{
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    return QString();
-}
+// The layout-table helpers are shared by every page test.
+using layouttest::isKind;
+using layouttest::shownText;
 
 // The next widget the tab key reaches.
 inline QWidget* nextTabStop(QWidget* w)

@@ -288,11 +288,7 @@ private slots:
     // The layout: classes, sizes, initial texts; the tab chain; slots by name; the help tips.
     void layout_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QSize>("min");
-        QTest::addColumn<QSize>("max");
-        QTest::addColumn<QString>("text");
+        layouttest::addLayoutColumns();
         const int U = 16777215;
         QTest::newRow("page") << "MRAngleVelocityForm"
                               << "MRAngleVelocityForm" << QSize(0, 0) << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << "";
@@ -332,18 +328,8 @@ private slots:
     }
     void layout()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QFETCH(QSize, min);
-        QFETCH(QSize, max);
-        QFETCH(QString, text);
         Page p;
-        QWidget* w = name == QLatin1String("MRAngleVelocityForm") ? p.page : p.page->findChild<QWidget*>(name);
-        QVERIFY2(w, qPrintable(name));
-        QVERIFY2(isKind(w, cls), qPrintable(cls));
-        QCOMPARE(w->minimumSize(), min);
-        QCOMPARE(w->maximumSize(), max);
-        QCOMPARE(shownText(w), text);
+        KV_CHECK_LAYOUT_ROW(p.page);
     }
 
     void formContract()

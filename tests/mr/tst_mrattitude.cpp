@@ -224,18 +224,15 @@ private slots:
     // The layout: object name to class, sizes, initial texts and captions.
     void layout_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("cls");
-        QTest::addColumn<QSize>("min");
-        QTest::addColumn<QSize>("max");
-        QTest::addColumn<QString>("text");
+        layouttest::addLayoutColumns();
         const QSize any(-1, -1);
         QTest::newRow("page") << "MRAttitudeForm"
                               << "MRAttitudeForm" << QSize(0, 0) << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << "";
         QTest::newRow("stack") << "stackedWidget"
                                << "QStackedWidget" << QSize(310, 0) << QSize(310, 16777215) << "";
         QTest::newRow("group") << "group_AttitudeSensitivity"
-                               << "ZuGroupBox" << QSize(290, 312) << QSize(16777215, 16777215) << "GpbAttitudeSensitivity";
+                               << "ZuGroupBox" << QSize(290, 312) << QSize(16777215, 16777215)
+                               << "GpbAttitudeSensitivity";
         QTest::newRow("more") << "btnAttitudeSensitivityMore"
                               << "QPushButton" << QSize(25, 25) << QSize(25, 25) << "";
         QTest::newRow("dot") << "label_AttitudeSensitivityDataIcon"
@@ -273,18 +270,8 @@ private slots:
     }
     void layout()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, cls);
-        QFETCH(QSize, min);
-        QFETCH(QSize, max);
-        QFETCH(QString, text);
         Page p;
-        QWidget* w = name == QLatin1String("MRAttitudeForm") ? p.page : p.page->findChild<QWidget*>(name);
-        QVERIFY2(w, qPrintable(name));
-        QVERIFY2(isKind(w, cls), qPrintable(cls));
-        QCOMPARE(w->minimumSize(), min);
-        QCOMPARE(w->maximumSize(), max);
-        QCOMPARE(shownText(w), text);
+        KV_CHECK_LAYOUT_ROW(p.page);
     }
 
     // Window title, tab chain, the stack's page and the slots reached by name.

@@ -2,6 +2,7 @@
 // QP: transfers, refusals, a batch through the container, live charts and screenshots.
 #include "../core/coretestsupport.h"
 #include "../widgets/widgettest.h"
+#include "batchdriver.h"
 #include "datachartitem.h"
 #include "gncsimulator.h"
 #include "kvtest.h"
@@ -100,47 +101,7 @@ struct LiveTelemetry {
     MRTelemetryCfgPageForm telemetry;
 };
 
-// Runs every step of a direction through the container, one after the other.
-struct BatchDriver : IDownUpTaskHandler {
-    explicit BatchDriver(MRParaCfgPageForm* c)
-        : c(c)
-    {
-        c->setChildTaskHandler(this);
-    }
-    ~BatchDriver() { c->setChildTaskHandler(nullptr); }
-    bool run(bool isDownload)
-    {
-        down = isDownload;
-        ok = failed = next = 0;
-        c->setTaskMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
-        total = c->taskStepCount(isDownload);
-        step();
-        const bool done = QTest::qWaitFor([this] { return ok + failed == total; }, 10000);
-        c->setTaskMode(DOWNUP_TASK_MANUAL);
-        return done && failed == 0;
-    }
-    void step()
-    {
-        if (next < total) c->startTaskStep(down, next++);
-    }
-    void onTaskStepSucceeded(bool) override
-    {
-        ++ok;
-        QTimer::singleShot(0, &context, [this] { step(); });
-    }
-    void onTaskStepFailed(bool) override
-    {
-        ++failed;
-        QTimer::singleShot(0, &context, [this] { step(); });
-    }
-    bool startDownloadAll() override { return true; }
-    bool startUploadAll() override { return true; }
-
-    MRParaCfgPageForm* c;
-    QObject context; // the queued next steps end with the driver
-    bool down = true;
-    int total = 0, next = 0, ok = 0, failed = 0;
-};
+using paratest::BatchDriver;
 
 } // namespace
 

@@ -271,6 +271,44 @@ private slots:
         QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("-1"));
     }
 
+    // A curve absent on a vehicle: no samples there, no readout part, its legend hidden; on
+    // another vehicle it is drawn and its legend shown again.
+    void curveAbsentOnAVehicle()
+    {
+        QWidget host;
+        TelemetryChartPanel panel(&host,
+            ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
+                .curve(TelemetryCurve("target", "LabTarget", "%0.1f", "#FF0000")
+                           .from(TelemetryCurveSource::hf(3, 4, 60, ZuWire::I16, 0.1))
+                           .absentOn(2))
+                .curve(TelemetryCurve("rate", "LabRate", "%0.1f", "#00FF00")
+                           .from(TelemetryCurveSource::hf(2, 8, 11, ZuWire::I16, 0.1))
+                           .from(TelemetryCurveSource::hf(3, 4, 11, ZuWire::I16, 0.1))),
+            "FWAttitudeForm");
+        host.show();
+        QLabel* target = host.findChild<QLabel*>(QStringLiteral("target"));
+        QCOMPARE(panel.vectorLabel()->text(),
+            QStringLiteral("[<FONT COLOR=\"#FF0000\">0.0</FONT>, <FONT COLOR=\"#00FF00\">0.0</FONT>]"));
+        panel.setVehicle(2);
+        QVERIFY(!target->isVisible());
+        DispatchedTelemetryData d {};
+        d.updateKind = 8;
+        putI16(d.fw.hfRecord, 11, 125);
+        QVERIFY(panel.plot(d, 2));
+        QCOMPARE(panel.vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#00FF00\">12.5</FONT>]"));
+        QCOMPARE(panel.chart()->sampleCount(1), 0);
+        QCOMPARE(panel.chart()->sampleCount(2), 1);
+        d.updateKind = 4;
+        putI16(d.qp.hfRecord, 60, -30);
+        putI16(d.qp.hfRecord, 11, 40);
+        QVERIFY(panel.plot(d, 3));
+        QVERIFY(target->isVisible());
+        QCOMPARE(panel.vehicle(), 3);
+        QCOMPARE(panel.vectorLabel()->text(),
+            QStringLiteral("[<FONT COLOR=\"#FF0000\">-3.0</FONT>, <FONT COLOR=\"#00FF00\">4.0</FONT>]"));
+        QCOMPARE(panel.chart()->sampleCount(1), 1);
+    }
+
     // The range controls: whether ticking also disables Set, and whether Set applies at once.
     void rangeOptions_data()
     {

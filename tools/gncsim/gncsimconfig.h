@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <array>
@@ -29,6 +30,10 @@ struct Faults {
     int dropEveryNth = 0; // every n-th reply package is not sent; 0 off
     QSet<int> dropReplyIds; // request record ids whose replies are not sent
     QSet<int> refuseUploadIds; // structure ids whose 0xFC uploads get a non-zero result
+    // Counted per structure id: its next n download replies are not sent, its next n uploads
+    // are refused (then it is served again).
+    QMap<int, int> dropDownloadReplies;
+    QMap<int, int> refuseNextUploads;
     int corruptEveryNth = 0; // one byte of every n-th package sent is flipped; 0 off
     int replyDelayMs = 0; // replies leave this much later
     bool refuseLinkSettings = false; // 0xDA and 0xE4 get a non-zero result and change nothing

@@ -381,6 +381,11 @@ void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& count
             ++counters.unknownRequests;
             return;
         }
+        if (m_config.faults.dropDownloadReplies.value(wire) > 0) {
+            --m_config.faults.dropDownloadReplies[wire];
+            ++counters.repliesDropped;
+            return;
+        }
         uchar len = 0;
         const uchar* out = m_protocol->uploadCtrlPara(uint(wire), uint(m_config.vehicleType),
             reinterpret_cast<const uchar*>(e->current.constData()), uchar(e->current.size()), len);
@@ -389,6 +394,10 @@ void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& count
     }
     uchar code = 0;
     if (m_config.faults.refuseUploadIds.contains(wire)) {
+        code = 1;
+        ++counters.uploadsRefused;
+    } else if (m_config.faults.refuseNextUploads.value(wire) > 0) {
+        --m_config.faults.refuseNextUploads[wire];
         code = 1;
         ++counters.uploadsRefused;
     } else if (n - 2 != e->item.size) {

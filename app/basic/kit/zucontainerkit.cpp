@@ -1,6 +1,7 @@
 #include "zucontainerkit.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +10,28 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// Fits the list's entries whenever its viewport changes size.
+class EntryFitter : public QObject {
+public:
+    EntryFitter(QObject* parent, std::function<void()> fit)
+        : QObject(parent)
+        , m_fit(std::move(fit))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) m_fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_fit;
+};
+
+} // namespace
 
 ZuNavigator ZuNavigator::guideList(const char* objectName, QPoint holderPos)
 {
@@ -200,6 +223,7 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
                 QListWidgetItem* item = current ? current : previous;
                 if (item) showRow(m_list->row(item));
             });
+        m_list->viewport()->installEventFilter(new EntryFitter(m_list, [this] { fitEntries(); }));
         break;
     }
     case ZuNavigator::TabBar: {
@@ -258,6 +282,7 @@ int ZuContainerKit::add(const ZuChildPage& child)
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         item->setData(Qt::SizeHintRole, m_nav.entrySize);
         m_list->addItem(item);
+        fitEntries();
     } else if (m_tabs) {
         m_tabs->addTab(caption);
     } else if (m_buttonRow) {
@@ -290,10 +315,27 @@ QAbstractButton* ZuContainerKit::button(int row) const
     return row >= 0 && row < int(m_buttons.size()) ? m_buttons[size_t(row)] : nullptr;
 }
 
+void ZuContainerKit::fitEntries()
+{
+    if (!m_list) return;
+    int shown = 0;
+    for (int row = 0; row < m_list->count(); ++row)
+        shown += m_list->item(row)->isHidden() ? 0 : 1;
+    if (shown == 0) return;
+    const int spacing = 2 * m_list->spacing();
+    const int room = m_list->contentsRect().height() / shown - spacing;
+    const QSize entry(m_nav.entrySize.width(), qBound(1, room, m_nav.entrySize.height()));
+    for (int row = 0; row < m_list->count(); ++row)
+        if (m_list->item(row)->sizeHint() != entry) m_list->item(row)->setSizeHint(entry);
+}
+
 void ZuContainerKit::setHidden(int row, bool hidden)
 {
     if (row < 0 || row >= int(m_pages.size())) return;
-    if (m_list) m_list->item(row)->setHidden(hidden);
+    if (m_list) {
+        m_list->item(row)->setHidden(hidden);
+        fitEntries();
+    }
     if (m_tabs) m_tabs->setTabVisible(row, !hidden);
     if (QAbstractButton* b = button(row)) b->setVisible(!hidden);
     if (!hidden || current() != row) return;

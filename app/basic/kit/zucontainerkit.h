@@ -178,6 +178,10 @@ public:
     int current() const;
 
     QListWidget* list() const { return m_list; }
+    // List navigator: the shown entries get lower, all alike, when the list's height does not
+    // hold them at their size (the list does this itself when it is resized or an entry added
+    // or hidden).
+    void fitEntries();
     QTabBar* tabBar() const { return m_tabs; }
     QAbstractButton* button(int row) const;
     QStackedWidget* stack() const { return m_stack; }

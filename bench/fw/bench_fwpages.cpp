@@ -1,0 +1,170 @@
+// The FW container with the attitude page shown: the GUI thread's load while telemetry records
+// arrive at 50 per second, and the container's download-all against the simulated controller
+// over UDP loopback (FW and QP). Offscreen.
+//   BM_AttitudePageAt50Hz: real time; KV_BENCH_SECONDS sets the run (default 2 s). Its counter
+//     "core_share" is the GUI thread's CPU time over the wall time (1.0 = one core).
+//   BM_AttitudeRecord: the CPU time of one record with its repaint.
+//   BM_DownloadAll/<type>: one download-all of the whole FW container.
+#include "../../tests/core/coretestsupport.h"
+#include "batchdriver.h"
+#include "fwattitudeform.h"
+#include "fwparacfgpageform.h"
+#include "gncsimulator.h"
+#include "msglooper.h"
+#include "telemetrydata.h"
+#include "zuctrlcfg.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+double threadCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A loop that is never started: the container reads its vehicle type from it.
+struct Idle {
+    explicit Idle(int type)
+    {
+        if (ZuKeldroInstance::instance()->getProtocolType() != type)
+            ZuKeldroInstance::instance()->setProtocolType(type);
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        container = std::make_unique<FWParaCfgPageForm>(nullptr, &looper);
+        FWAttitudeForm* page = container->attitudePage();
+        container->children().setCurrent(container->children().indexOf(page));
+        container->resize(1000, 640);
+        container->show();
+        QCoreApplication::processEvents();
+    }
+    ~Idle()
+    {
+        container.reset();
+        delete looper.protocol();
+    }
+    MsgLooper looper;
+    std::unique_ptr<FWParaCfgPageForm> container;
+};
+
+// The n-th FW base record: every charted value moves.
+void fillRecord(DispatchedTelemetryData& d, int n)
+{
+    d.updateKind = 8;
+    const qint16 wave = qint16(300 * std::sin(n / 10.0));
+    for (int at : { 3, 5, 7, 9, 11, 13, 52, 54, 56 }) {
+        const qint16 v = qint16(wave + at);
+        std::memcpy(d.fw.hfRecord + at, &v, 2);
+    }
+    for (int at : { 78, 79, 80 })
+        d.fw.hfRecord[at] = quint8(100 + wave / 10);
+}
+
+void BM_AttitudePageAt50Hz(benchmark::State& state)
+{
+    const int asked = qEnvironmentVariableIntValue("KV_BENCH_SECONDS");
+    const int seconds = asked > 0 ? asked : 2;
+    Idle idle(2);
+    DispatchedTelemetryData d {};
+    for (auto _ : state) {
+        int n = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            fillRecord(d, n++);
+            emit idle.container->readyDispatchTelemetry(d);
+        });
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        QElapsedTimer wall;
+        const double cpu0 = threadCpuSeconds();
+        wall.start();
+        tick.start(20);
+        loop.exec();
+        tick.stop();
+        const double cpu = threadCpuSeconds() - cpu0;
+        state.SetIterationTime(double(wall.elapsed()) / 1000.0);
+        state.counters["records"] = n;
+        state.counters["core_share"] = cpu / (double(wall.elapsed()) / 1000.0);
+    }
+}
+BENCHMARK(BM_AttitudePageAt50Hz)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+void BM_AttitudeRecord(benchmark::State& state)
+{
+    Idle idle(2);
+    DispatchedTelemetryData d {};
+    int n = 0;
+    for (auto _ : state) {
+        fillRecord(d, n++);
+        emit idle.container->readyDispatchTelemetry(d);
+        QCoreApplication::processEvents(); // the repaint
+    }
+    state.counters["records_per_s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AttitudeRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_DownloadAll(benchmark::State& state)
+{
+    const int type = int(state.range(0));
+    if (ZuKeldroInstance::instance()->getProtocolType() != type) ZuKeldroInstance::instance()->setProtocolType(type);
+    gncsim::Config c = gncsim::defaultConfig(type);
+    c.transport = gncsim::Transport::Udp;
+    c.listenPort = 0;
+    c.peerPort = linktest::freeUdpPort();
+    c.telemetryPeriodMs = 0;
+    gncsim::Simulator sim(c);
+    if (!sim.start()) {
+        state.SkipWithError("simulator did not start");
+        return;
+    }
+    ZUUdpCtrlCfg cfg;
+    cfg.host = QStringLiteral("127.0.0.1");
+    cfg.hostPort = sim.udpPort();
+    cfg.localPort = c.peerPort;
+    MsgLooper looper;
+    looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+    if (coretest::startLooper(looper) != 1) {
+        state.SkipWithError("link did not open");
+        return;
+    }
+    {
+        FWParaCfgPageForm container(nullptr, &looper);
+        paratest::BatchDriver batch(&container);
+        for (auto _ : state) {
+            if (!batch.run(true)) {
+                state.SkipWithError("download-all failed");
+                break;
+            }
+        }
+        state.counters["steps"] = batch.total;
+    }
+    coretest::stopLooper(looper);
+    sim.stop();
+}
+BENCHMARK(BM_DownloadAll)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

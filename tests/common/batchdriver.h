@@ -1,0 +1,55 @@
+#pragma once
+// Runs every batch step of a container in one direction, one after the other, as the batch
+// owner does: each report starts the next step.
+#include "downuptask.h"
+#include "zucontainerkit.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QtTest>
+
+namespace paratest {
+
+struct BatchDriver : IDownUpTaskHandler {
+    explicit BatchDriver(ZuContainerPage* c)
+        : c(c)
+    {
+        c->setChildTaskHandler(this);
+    }
+    ~BatchDriver() { c->setChildTaskHandler(nullptr); }
+    // True when every step reported success within timeoutMs.
+    bool run(bool isDownload, int timeoutMs = 10000)
+    {
+        down = isDownload;
+        ok = failed = next = 0;
+        c->setTaskMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+        total = c->taskStepCount(isDownload);
+        step();
+        const bool done = QTest::qWaitFor([this] { return ok + failed == total; }, timeoutMs);
+        c->setTaskMode(DOWNUP_TASK_MANUAL);
+        return done && failed == 0;
+    }
+    void step()
+    {
+        if (next < total) c->startTaskStep(down, next++);
+    }
+    void onTaskStepSucceeded(bool) override
+    {
+        ++ok;
+        QTimer::singleShot(0, &context, [this] { step(); });
+    }
+    void onTaskStepFailed(bool) override
+    {
+        ++failed;
+        QTimer::singleShot(0, &context, [this] { step(); });
+    }
+    bool startDownloadAll() override { return true; }
+    bool startUploadAll() override { return true; }
+
+    ZuContainerPage* c;
+    QObject context; // the queued next steps end with the driver
+    bool down = true;
+    int total = 0, next = 0, ok = 0, failed = 0;
+};
+
+} // namespace paratest
