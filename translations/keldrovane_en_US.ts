@@ -2824,4 +2824,63 @@
         <translation>The controller refused the camera capture setting.</translation>
     </message>
 </context>
+<context>
+    <name>MRHeightForm</name>
+    <message>
+        <source>MsgMRHeightForm</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>GpbHeightContrl</source>
+        <translation>Height control</translation>
+    </message>
+    <message>
+        <source>LabHeightResp</source>
+        <translation>Height gain</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabCurrentVelocity</source>
+        <translation>Climb rate</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target climb</translation>
+    </message>
+    <message>
+        <source>LabTargetVeloctiy</source>
+        <translation>Target climb</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>MsgOLCParaII</source>
+        <translation>Height control</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMROLCParaFailed</source>
+        <translation>The controller refused the height control parameter.</translation>
+    </message>
+</context>
 </TS>

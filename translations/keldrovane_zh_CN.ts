@@ -2824,4 +2824,63 @@
         <translation>飞控拒绝了相机拍照参数。</translation>
     </message>
 </context>
+<context>
+    <name>MRHeightForm</name>
+    <message>
+        <source>MsgMRHeightForm</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>GpbHeightContrl</source>
+        <translation>高度控制</translation>
+    </message>
+    <message>
+        <source>LabHeightResp</source>
+        <translation>高度响应</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>高度差</translation>
+    </message>
+    <message>
+        <source>LabCurrentVelocity</source>
+        <translation>当前垂直速度</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>目标垂直速度</translation>
+    </message>
+    <message>
+        <source>LabTargetVeloctiy</source>
+        <translation>目标垂直速度</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>MsgOLCParaII</source>
+        <translation>高度控制</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMROLCParaFailed</source>
+        <translation>飞控拒绝了高度控制参数。</translation>
+    </message>
+</context>
 </TS>

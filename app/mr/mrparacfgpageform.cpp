@@ -2,6 +2,7 @@
 
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
 #include "vibanalyzeform.h"
 #include "zufcsprotocolbase.h"
 #include "zupendingpageform.h"
@@ -42,7 +43,7 @@ ZuChildDesc MRParaCfgPageForm::rowDesc(Row row)
     ZuChildDesc d(r.listKey, r.importKey);
     d.at(ZuChildDesc::BatchOrder, r.batch).at(ZuChildDesc::ExportOrder, r.file).at(ZuChildDesc::ImportOrder, r.file);
     if (!r.ownMessage) d.importFormat("  %1;");
-    if (row == RowVibration || row == RowAngleVelocity || row == RowAttitude) d.relayTelemetry();
+    if (row == RowVibration || row == RowAngleVelocity || row == RowAttitude || row == RowHeight) d.relayTelemetry();
     return d;
 }
 
@@ -65,6 +66,8 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper)
             m_angleVelocity = placeRow(row, new MRAngleVelocityForm(this, looper));
         else if (row == RowAttitude)
             m_attitude = placeRow(row, new MRAttitudeForm(this, looper));
+        else if (row == RowHeight)
+            m_height = placeRow(row, new MRHeightForm(this, looper));
         else
             placePending(row);
     }

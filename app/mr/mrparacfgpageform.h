@@ -8,6 +8,7 @@
 class MsgLooper;
 class MRAngleVelocityForm;
 class MRAttitudeForm;
+class MRHeightForm;
 class VIBAnalyzeForm;
 
 class MRParaCfgPageForm : public ZuContainerPage {
@@ -21,6 +22,7 @@ public:
     VIBAnalyzeForm* vibPage() const { return m_vib; }
     MRAttitudeForm* attitudePage() const { return m_attitude; }
     MRAngleVelocityForm* angleVelocityPage() const { return m_angleVelocity; }
+    MRHeightForm* heightPage() const { return m_height; }
     // The description of a row: caption and import keys, its place in the batch, export and
     // import orders, and the import message format.
     static ZuChildDesc rowDesc(Row row);
@@ -44,4 +46,5 @@ private:
     VIBAnalyzeForm* m_vib = nullptr;
     MRAttitudeForm* m_attitude = nullptr;
     MRAngleVelocityForm* m_angleVelocity = nullptr;
+    MRHeightForm* m_height = nullptr;
 };

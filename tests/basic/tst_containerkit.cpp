@@ -6,6 +6,7 @@
 #include "kvtest.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
@@ -424,8 +425,8 @@ private slots:
         Loop mrLoop(1);
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
         QCOMPARE(mr.kits(),
-            std::vector<ZuParaPageKit*>(
-                { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
+            std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
+                mr.heightPage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.airspeedPage()->kit() }));
@@ -442,7 +443,7 @@ private slots:
         Outer outer(&mrLoop.looper);
         QCOMPARE(outer.kits(),
             std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->angleVelocityPage()->kit(),
-                outer.inner->attitudePage()->kit() }));
+                outer.inner->attitudePage()->kit(), outer.inner->heightPage()->kit() }));
     }
 };
 

@@ -54,7 +54,7 @@ private slots:
             QCOMPARE(mr.vibPage() != nullptr, inMr);
             QCOMPARE(mr.children().list()->item(0)->text(), QStringLiteral("BtnVIBSupp"));
             QCOMPARE(mr.vibPage()->vehicleType(), type);
-            QCOMPARE(mr.taskStepCount(true), 3); // attitude, angular velocity, vibration
+            QCOMPARE(mr.taskStepCount(true), 4); // attitude, angular velocity, height, vibration
         }
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
@@ -75,8 +75,8 @@ private slots:
         QVERIFY(!mr.loadParaFromFile(file, false));
         QCOMPARE(mr.importMsg(),
             QStringLiteral("  MsgMRAttitude;    MsgMRAttitude;  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"
-                           "  MsgMRAngleVelocity;"));
-        QVERIFY(!mr.startTaskStep(true, 3));
+                           "  MsgMRAngleVelocity;  MsgMRHeight;    MsgOLCParaII;"));
+        QVERIFY(!mr.startTaskStep(true, 4));
         DispatchedTelemetryData d;
         emit mr.readyDispatchTelemetry(d);
         QCOMPARE(mr.vibPage()->gyroPanel()->vectorLabel()->text().count(QStringLiteral("0.0")), 3);

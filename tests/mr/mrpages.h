@@ -2,6 +2,7 @@
 // The multirotor pages as the conformance harness and the page tests make them.
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
 #include "paraconformance.h"
 #include "zucontrols.h"
 #include "zuspinbox.h"
@@ -87,11 +88,20 @@ inline QList<paratest::PageUnderTest> pages()
         return static_cast<QWidget*>(page);
     };
     auto angleVelocityKit = [](QWidget* w) { return static_cast<MRAngleVelocityForm*>(w)->kit(); };
+    auto height = [](const QString& kv, int type) {
+        paratest::prepareRegistry(type);
+        auto* page = new MRHeightForm(nullptr, nullptr, kv);
+        page->setProtocol(paratest::protocolOf(type));
+        return static_cast<QWidget*>(page);
+    };
+    auto heightKit = [](QWidget* w) { return static_cast<MRHeightForm*>(w)->kit(); };
     return {
         { "MRAttitudeForm/MR", 1, attitude, attitudeKit },
         { "MRAttitudeForm/QP", 3, attitude, attitudeKit },
         { "MRAngleVelocityForm/MR", 1, angleVelocity, angleVelocityKit },
         { "MRAngleVelocityForm/QP", 3, angleVelocity, angleVelocityKit },
+        { "MRHeightForm/MR", 1, height, heightKit },
+        { "MRHeightForm/QP", 3, height, heightKit },
     };
 }
 

@@ -3,6 +3,7 @@
 #include "kvtest.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
@@ -119,13 +120,14 @@ private slots:
         QCOMPARE(mr.children().stack()->currentWidget(), mr.vibPage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAttitude), mr.attitudePage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
-        for (int r = MRParaCfgPageForm::RowHeight; r < entries; ++r)
+        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowHeight), mr.heightPage());
+        for (int r = MRParaCfgPageForm::RowLocation; r < entries; ++r)
             QVERIFY(qobject_cast<ZuPendingPageForm*>(mr.children().stack()->widget(r)));
-        QCOMPARE(mr.taskStepCount(true), 3);
-        QCOMPARE(mr.taskStepCount(false), 3);
+        QCOMPARE(mr.taskStepCount(true), 4);
+        QCOMPARE(mr.taskStepCount(false), 4);
         QCOMPARE(mr.kits(),
-            std::vector<ZuParaPageKit*>(
-                { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
+            std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
+                mr.heightPage()->kit() }));
         QJsonObject json;
         QVERIFY(mr.saveParaToFile(json));
         QVERIFY(!json.isEmpty());

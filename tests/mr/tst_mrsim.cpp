@@ -7,6 +7,7 @@
 #include "kvtest.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
 #include "msglooper.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -35,6 +37,7 @@ const std::string kImuKey = std::string(zucat::kKeyPrefix) + "IMUFilterPara";
 const std::string kLpfKey = std::string(zucat::kKeyPrefix) + "IMULPFPara";
 const std::string kAngleVelKey = std::string(zucat::kKeyPrefix) + "MRAngleVeloctiyCtrlPara";
 const std::string kRateExKey = std::string(zucat::kKeyPrefix) + "MRRateCtrlParaEx";
+const std::string kOverloadKey = std::string(zucat::kKeyPrefix) + "MRVelUCtrlPara2";
 
 float floatAt(const QByteArray& b, int offset)
 {
@@ -229,14 +232,19 @@ private slots:
         const QByteArray angleVel = b.sim->block(kAngleVelKey);
         const QByteArray imu = b.sim->block(kImuKey);
         const QByteArray lpf = b.sim->block(kLpfKey);
+        QByteArray overload = b.sim->block(kOverloadKey);
+        const float fineThrottleGain = 0.123456f; // 1.23456 on a box of one decimal
+        overload.replace(12, 4, reinterpret_cast<const char*>(&fineThrottleGain), 4);
+        QVERIFY(b.sim->setBlock(kOverloadKey, overload));
         BatchDriver batch(b.container.get());
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
         qInfo("download-all of the container (%s): %lld ms", type == 1 ? "MR" : "QP", clock.elapsed());
-        QCOMPARE(batch.total, 3);
+        QCOMPARE(batch.total, 4);
         QVERIFY(batch.run(false));
-        QCOMPARE(b.uploads(), quint64(5));
+        QCOMPARE(b.uploads(), quint64(6));
+        QCOMPARE(b.sim->block(kOverloadKey), overload);
         QCOMPARE(b.sim->block(kAngleVelKey), angleVel);
         QCOMPARE(b.sim->block(kRateExKey), rateEx);
         QCOMPARE(b.sim->block(kAttKey), att);
@@ -261,6 +269,31 @@ private slots:
         QVERIFY(b.att->yawPanel()->chart()->sampleCount(1) > 0);
         QVERIFY(b.att->rollPanel()->vectorLabel()->text().contains(QStringLiteral(">15.0<"))); // target roll 150
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_attitude_live"))));
+    }
+
+    // Nothing goes up before a download, from either group; after a basic download the brake
+    // group still sends nothing.
+    void angleVelocityNothingUploadedFirst_data() { vehicles_data(); }
+    void angleVelocityNothingUploadedFirst()
+    {
+        QFETCH(int, type);
+        Bench b(type);
+        QVERIFY(b.started);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        auto click = [page](const char* name) { page->findChild<QPushButton*>(QLatin1String(name))->click(); };
+        click("btn_BasicSensitivityUpload");
+        click("btn_BrakeVibrationUpload");
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+        QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
+
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        click("btn_BasicSensitivityDownload");
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        click("btn_BrakeVibrationUpload");
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
     }
 
     // The basic chain against a silent controller: four requests of 16, then idle with the
@@ -338,6 +371,108 @@ private slots:
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_angvelocity_live"))));
     }
 
+    // Height page: nothing goes up before a download; then download, edit, upload: the
+    // controller holds the edit at byte 12 and the other members as they were.
+    void heightDownloadEditUpload_data() { vehicles_data(); }
+    void heightDownloadEditUpload()
+    {
+        QFETCH(int, type);
+        Bench b(type);
+        QVERIFY(b.started);
+        MRHeightForm* page = b.container->heightPage();
+        QVERIFY(page);
+        auto button = [page](const char* name) { return page->findChild<QPushButton*>(QLatin1String(name)); };
+        const QByteArray before = b.sim->block(kOverloadKey);
+        button("btn_HeightContrlUpload")->click();
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        button("btn_HeightContrlDownload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        auto* box = page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_HeightRespValue"));
+        QCOMPARE(box->value(), std::round(double(floatAt(before, 12)) * 100) / 10);
+        box->setValue(4.2);
+        button("btn_HeightContrlUpload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        const QByteArray after = b.sim->block(kOverloadKey);
+        QCOMPARE(floatAt(after, 12), 0.42f);
+        QCOMPARE(after.left(12), before.left(12));
+        QCOMPARE(after.mid(16), before.mid(16));
+    }
+
+    // A refused height upload ends red and leaves the controller's block as it was.
+    void heightRefused()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        MRHeightForm* page = b.container->heightPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        const QByteArray before = b.sim->block(kOverloadKey);
+        gncsim::Faults refuse;
+        refuse.refuseUploadIds = { 28 };
+        b.sim->setFaults(refuse);
+        page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_HeightRespValue"))->setValue(7.7);
+        page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlUpload"))->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), false);
+        QCOMPARE(b.sim->block(kOverloadKey), before);
+        QCOMPARE(b.uploads(), quint64(1));
+    }
+
+    // The height charts on live MR telemetry, with data, as a screenshot.
+    void heightLiveScreenshot()
+    {
+        Bench b(1, 20);
+        QVERIFY(b.started);
+        LiveTelemetry live(b);
+        MRHeightForm* page = b.container->heightPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowHeight);
+        b.container->show();
+        QTRY_VERIFY_WITH_TIMEOUT(page->heightPanel()->chart()->sampleCount(1) > 20, 5000);
+        QVERIFY(page->velThrPanel()->chart()->sampleCount(3) > 0);
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_height_live"))));
+    }
+
+    // The height charts on kind-4 records, with the page's data, as a QP screenshot.
+    void qpHeightChartsScreenshot()
+    {
+        Bench b(3);
+        QVERIFY(b.started);
+        MRHeightForm* page = b.container->heightPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowHeight);
+        b.container->show();
+        for (int i = 0; i < 30; ++i) {
+            DispatchedTelemetryData d {};
+            d.updateKind = 4;
+            uchar* block = reinterpret_cast<uchar*>(&d) + 8;
+            const qint16 height = qint16(5 * i);
+            const qint16 current = qint16(-4 * i);
+            const qint16 target = qint16(100 - 3 * i);
+            std::memcpy(block + 66, &height, 2);
+            std::memcpy(block + 31, &current, 2);
+            std::memcpy(block + 84, &target, 2);
+            block[98] = uchar(60 + 2 * i);
+            emit b.container->readyDispatchTelemetry(d);
+        }
+        QVERIFY(page->heightPanel()->chart()->sampleCount(1) > 0);
+        const QString row = page->velThrPanel()->vectorLabel()->text();
+        QVERIFY2(row.contains(QStringLiteral(">0.13<")) && row.contains(QStringLiteral(">-1.16<"))
+                && row.contains(QStringLiteral(">59<")),
+            qPrintable(row));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_height_charts"))));
+    }
+
     // QP charts move on kind-4 records given directly.
     void qpChartsFromRecords()
     {
@@ -355,6 +490,38 @@ private slots:
         QVERIFY(b.att->rollPanel()->chart()->sampleCount(1) > 0);
         QVERIFY(b.att->rollPanel()->vectorLabel()->text().contains(QStringLiteral(">39.0<")));
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_attitude_charts"))));
+    }
+
+    // The angular-velocity charts on kind-4 records, with the page's data, as a QP screenshot.
+    void qpAngleVelocityChartsScreenshot()
+    {
+        Bench b(3);
+        QVERIFY(b.started);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        page->findChild<QPushButton*>(QStringLiteral("btn_BrakeVibrationDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowAngleVelocity);
+        b.container->show();
+        for (int i = 0; i < 30; ++i) {
+            DispatchedTelemetryData d {};
+            d.updateKind = 4;
+            uchar* block = reinterpret_cast<uchar*>(&d) + 8;
+            const qint16 target = qint16(10 * i);
+            const qint16 rate = qint16(250 - 5 * i);
+            std::memcpy(block + 58, &target, 2);
+            std::memcpy(block + 9, &rate, 2);
+            block[95] = uchar(100 + i);
+            emit b.container->readyDispatchTelemetry(d);
+        }
+        QVERIFY(page->panel(0)->chart()->sampleCount(1) > 0);
+        const QString row = page->panel(0)->vectorLabel()->text();
+        QVERIFY2(row.contains(QStringLiteral(">29.0<")) && row.contains(QStringLiteral(">10.5<"))
+                && row.contains(QStringLiteral(">29<")),
+            qPrintable(row));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_angvelocity_charts"))));
     }
 };
 
