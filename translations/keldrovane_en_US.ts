@@ -2883,4 +2883,98 @@
         <translation>The controller refused the height control parameter.</translation>
     </message>
 </context>
+<context>
+    <name>MRLocationForm</name>
+    <message>
+        <source>MsgMRLocationForm</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>GpbLocationContrl</source>
+        <translation>Location control</translation>
+    </message>
+    <message>
+        <source>LabMobility</source>
+        <translation>Mobility</translation>
+    </message>
+    <message>
+        <source>LabPosition</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabNorthBoundError</source>
+        <translation>North error</translation>
+    </message>
+    <message>
+        <source>LabTargetNorthBoundVelocity</source>
+        <translation>Target north</translation>
+    </message>
+    <message>
+        <source>LabCurrentNorthBoundVelocity</source>
+        <translation>Current north</translation>
+    </message>
+    <message>
+        <source>LabEastBoundError</source>
+        <translation>East error</translation>
+    </message>
+    <message>
+        <source>LabTargetEastBoundVelocity</source>
+        <translation>Target east</translation>
+    </message>
+    <message>
+        <source>LabCurrentEastBoundVelocity</source>
+        <translation>Current east</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationHVelAttCtrl</source>
+        <translation>Position sensitivity</translation>
+    </message>
+    <message>
+        <source>MsgMRHorVelocityAttitudeEx</source>
+        <translation>Mobility</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMRGimbalFollowForm</name>
+    <message>
+        <source>LabNorthBoundError</source>
+        <translation>North error</translation>
+    </message>
+    <message>
+        <source>LabTargetNorthBoundVelocity</source>
+        <translation>Target north</translation>
+    </message>
+    <message>
+        <source>LabCurrentNorthBoundVelocity</source>
+        <translation>Current north</translation>
+    </message>
+    <message>
+        <source>LabEastBoundError</source>
+        <translation>East error</translation>
+    </message>
+    <message>
+        <source>LabTargetEastBoundVelocity</source>
+        <translation>Target east</translation>
+    </message>
+    <message>
+        <source>LabCurrentEastBoundVelocity</source>
+        <translation>Current east</translation>
+    </message>
+</context>
 </TS>

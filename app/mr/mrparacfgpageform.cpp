@@ -3,6 +3,7 @@
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrlocationform.h"
 #include "vibanalyzeform.h"
 #include "zufcsprotocolbase.h"
 #include "zupendingpageform.h"
@@ -43,7 +44,7 @@ ZuChildDesc MRParaCfgPageForm::rowDesc(Row row)
     ZuChildDesc d(r.listKey, r.importKey);
     d.at(ZuChildDesc::BatchOrder, r.batch).at(ZuChildDesc::ExportOrder, r.file).at(ZuChildDesc::ImportOrder, r.file);
     if (!r.ownMessage) d.importFormat("  %1;");
-    if (row == RowVibration || row == RowAngleVelocity || row == RowAttitude || row == RowHeight) d.relayTelemetry();
+    d.relayTelemetry();
     return d;
 }
 
@@ -68,6 +69,8 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper)
             m_attitude = placeRow(row, new MRAttitudeForm(this, looper));
         else if (row == RowHeight)
             m_height = placeRow(row, new MRHeightForm(this, looper));
+        else if (row == RowLocation)
+            m_location = placeRow(row, new MRLocationForm(this, looper));
         else
             placePending(row);
     }

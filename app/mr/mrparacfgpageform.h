@@ -9,6 +9,7 @@ class MsgLooper;
 class MRAngleVelocityForm;
 class MRAttitudeForm;
 class MRHeightForm;
+class MRLocationForm;
 class VIBAnalyzeForm;
 
 class MRParaCfgPageForm : public ZuContainerPage {
@@ -23,6 +24,7 @@ public:
     MRAttitudeForm* attitudePage() const { return m_attitude; }
     MRAngleVelocityForm* angleVelocityPage() const { return m_angleVelocity; }
     MRHeightForm* heightPage() const { return m_height; }
+    MRLocationForm* locationPage() const { return m_location; }
     // The description of a row: caption and import keys, its place in the batch, export and
     // import orders, and the import message format.
     static ZuChildDesc rowDesc(Row row);
@@ -47,4 +49,5 @@ private:
     MRAttitudeForm* m_attitude = nullptr;
     MRAngleVelocityForm* m_angleVelocity = nullptr;
     MRHeightForm* m_height = nullptr;
+    MRLocationForm* m_location = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrlocationform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
@@ -426,7 +427,7 @@ private slots:
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
         QCOMPARE(mr.kits(),
             std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
-                mr.heightPage()->kit() }));
+                mr.heightPage()->kit(), mr.locationPage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.airspeedPage()->kit() }));
@@ -443,7 +444,8 @@ private slots:
         Outer outer(&mrLoop.looper);
         QCOMPARE(outer.kits(),
             std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->angleVelocityPage()->kit(),
-                outer.inner->attitudePage()->kit(), outer.inner->heightPage()->kit() }));
+                outer.inner->attitudePage()->kit(), outer.inner->heightPage()->kit(),
+                outer.inner->locationPage()->kit() }));
     }
 };
 

@@ -54,7 +54,7 @@ private slots:
             QCOMPARE(mr.vibPage() != nullptr, inMr);
             QCOMPARE(mr.children().list()->item(0)->text(), QStringLiteral("BtnVIBSupp"));
             QCOMPARE(mr.vibPage()->vehicleType(), type);
-            QCOMPARE(mr.taskStepCount(true), 4); // attitude, angular velocity, height, vibration
+            QCOMPARE(mr.taskStepCount(true), 5); // attitude, angular velocity, height, location, vibration
         }
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
@@ -74,9 +74,11 @@ private slots:
         QJsonObject file;
         QVERIFY(!mr.loadParaFromFile(file, false));
         QCOMPARE(mr.importMsg(),
-            QStringLiteral("  MsgMRAttitude;    MsgMRAttitude;  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"
-                           "  MsgMRAngleVelocity;  MsgMRHeight;    MsgOLCParaII;"));
-        QVERIFY(!mr.startTaskStep(true, 4));
+            QStringLiteral(
+                "  MsgMRAttitude;    MsgMRAttitude;  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"
+                "  MsgMRAngleVelocity;  MsgMRHeight;    MsgOLCParaII;  MsgMRLocation;    MsgMRLocationHVelAttCtrl;"
+                "  MsgMRHorVelocityAttitudeEx;"));
+        QVERIFY(!mr.startTaskStep(true, 5));
         DispatchedTelemetryData d;
         emit mr.readyDispatchTelemetry(d);
         QCOMPARE(mr.vibPage()->gyroPanel()->vectorLabel()->text().count(QStringLiteral("0.0")), 3);

@@ -3,6 +3,7 @@
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrlocationform.h"
 #include "paraconformance.h"
 #include "zucontrols.h"
 #include "zuspinbox.h"
@@ -95,6 +96,13 @@ inline QList<paratest::PageUnderTest> pages()
         return static_cast<QWidget*>(page);
     };
     auto heightKit = [](QWidget* w) { return static_cast<MRHeightForm*>(w)->kit(); };
+    auto location = [](const QString& kv, int type) {
+        paratest::prepareRegistry(type);
+        auto* page = new MRLocationForm(nullptr, nullptr, kv);
+        page->setProtocol(paratest::protocolOf(type));
+        return static_cast<QWidget*>(page);
+    };
+    auto locationKit = [](QWidget* w) { return static_cast<MRLocationForm*>(w)->kit(); };
     return {
         { "MRAttitudeForm/MR", 1, attitude, attitudeKit },
         { "MRAttitudeForm/QP", 3, attitude, attitudeKit },
@@ -102,6 +110,8 @@ inline QList<paratest::PageUnderTest> pages()
         { "MRAngleVelocityForm/QP", 3, angleVelocity, angleVelocityKit },
         { "MRHeightForm/MR", 1, height, heightKit },
         { "MRHeightForm/QP", 3, height, heightKit },
+        { "MRLocationForm/MR", 1, location, locationKit },
+        { "MRLocationForm/QP", 3, location, locationKit },
     };
 }
 

@@ -4,6 +4,7 @@
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrlocationform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
@@ -121,13 +122,14 @@ private slots:
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAttitude), mr.attitudePage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowHeight), mr.heightPage());
-        for (int r = MRParaCfgPageForm::RowLocation; r < entries; ++r)
+        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowLocation), mr.locationPage());
+        for (int r = MRParaCfgPageForm::RowGimbalFollow; r < entries; ++r)
             QVERIFY(qobject_cast<ZuPendingPageForm*>(mr.children().stack()->widget(r)));
-        QCOMPARE(mr.taskStepCount(true), 4);
-        QCOMPARE(mr.taskStepCount(false), 4);
+        QCOMPARE(mr.taskStepCount(true), 5);
+        QCOMPARE(mr.taskStepCount(false), 5);
         QCOMPARE(mr.kits(),
             std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
-                mr.heightPage()->kit() }));
+                mr.heightPage()->kit(), mr.locationPage()->kit() }));
         QJsonObject json;
         QVERIFY(mr.saveParaToFile(json));
         QVERIFY(!json.isEmpty());

@@ -8,6 +8,7 @@
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrlocationform.h"
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
 #include "msglooper.h"
@@ -38,6 +39,8 @@ const std::string kLpfKey = std::string(zucat::kKeyPrefix) + "IMULPFPara";
 const std::string kAngleVelKey = std::string(zucat::kKeyPrefix) + "MRAngleVeloctiyCtrlPara";
 const std::string kRateExKey = std::string(zucat::kKeyPrefix) + "MRRateCtrlParaEx";
 const std::string kOverloadKey = std::string(zucat::kKeyPrefix) + "MRVelUCtrlPara2";
+const std::string kPositionKey = std::string(zucat::kKeyPrefix) + "MRLocationHVelAttCtrlPara";
+const std::string kMobilityKey = std::string(zucat::kKeyPrefix) + "MRHorVelCtrlParaEx";
 
 float floatAt(const QByteArray& b, int offset)
 {
@@ -236,14 +239,21 @@ private slots:
         const float fineThrottleGain = 0.123456f; // 1.23456 on a box of one decimal
         overload.replace(12, 4, reinterpret_cast<const char*>(&fineThrottleGain), 4);
         QVERIFY(b.sim->setBlock(kOverloadKey, overload));
+        QByteArray mobility = b.sim->block(kMobilityKey);
+        const float fineAccLimit = 1.234567f; // off the box's two decimals
+        mobility.replace(0, 4, reinterpret_cast<const char*>(&fineAccLimit), 4);
+        QVERIFY(b.sim->setBlock(kMobilityKey, mobility));
+        const QByteArray position = b.sim->block(kPositionKey);
         BatchDriver batch(b.container.get());
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
         qInfo("download-all of the container (%s): %lld ms", type == 1 ? "MR" : "QP", clock.elapsed());
-        QCOMPARE(batch.total, 4);
+        QCOMPARE(batch.total, 5);
         QVERIFY(batch.run(false));
-        QCOMPARE(b.uploads(), quint64(6));
+        QCOMPARE(b.uploads(), quint64(8));
+        QCOMPARE(b.sim->block(kMobilityKey), mobility);
+        QCOMPARE(b.sim->block(kPositionKey), position);
         QCOMPARE(b.sim->block(kOverloadKey), overload);
         QCOMPARE(b.sim->block(kAngleVelKey), angleVel);
         QCOMPARE(b.sim->block(kRateExKey), rateEx);
@@ -471,6 +481,126 @@ private slots:
                 && row.contains(QStringLiteral(">59<")),
             qPrintable(row));
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_height_charts"))));
+    }
+
+    // Location page: nothing goes up before a download; then the chain both ways, the edits
+    // in the controller's blocks and the other bytes as they were.
+    void locationDownloadEditUpload_data() { vehicles_data(); }
+    void locationDownloadEditUpload()
+    {
+        QFETCH(int, type);
+        Bench b(type);
+        QVERIFY(b.started);
+        MRLocationForm* page = b.container->locationPage();
+        QVERIFY(page);
+        auto button = [page](const char* name) { return page->findChild<QPushButton*>(QLatin1String(name)); };
+        auto box = [page](const char* name) { return page->findChild<QDoubleSpinBox*>(QLatin1String(name)); };
+        const QByteArray position = b.sim->block(kPositionKey);
+        const QByteArray mobility = b.sim->block(kMobilityKey);
+        button("btn_LocationContrlUpload")->click();
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        button("btn_LocationContrlDownload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        QCOMPARE(b.sim->counters().requests[0xFD], quint64(2));
+        box("spinBox_PositionValue")->setValue(1.5);
+        box("spinBox_MobilityValue")->setValue(3.25);
+        button("btn_LocationContrlUpload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        QCOMPARE(b.uploads(), quint64(2));
+        QCOMPARE(floatAt(b.sim->block(kPositionKey), 0), 1.5f);
+        QCOMPARE(b.sim->block(kPositionKey).mid(4), position.mid(4));
+        QCOMPARE(floatAt(b.sim->block(kMobilityKey), 0), 3.25f);
+        QCOMPARE(b.sim->block(kMobilityKey).mid(4), mobility.mid(4));
+    }
+
+    // One reply lost: asked again after 1000 ms, the chain finishes. A silent controller: four
+    // requests of 450, then idle with the buttons enabled.
+    void locationLostReplies_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("one lost") << false;
+        QTest::newRow("silent") << true;
+    }
+    void locationLostReplies()
+    {
+        QFETCH(bool, silent);
+        Bench b(1);
+        QVERIFY(b.started);
+        MRLocationForm* page = b.container->locationPage();
+        gncsim::Faults drop;
+        drop.dropReplyIds = { 0xFD };
+        b.sim->setFaults(drop);
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
+        QElapsedTimer clock;
+        clock.start();
+        page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->click();
+        if (!silent) {
+            QTRY_VERIFY_WITH_TIMEOUT(b.sim->counters().repliesDropped >= 1, 3000);
+            b.sim->setFaults(gncsim::Faults());
+            QVERIFY(ended.wait(5000));
+            QCOMPARE(ended.last().at(2).toBool(), true);
+            QVERIFY(clock.elapsed() >= 900);
+            QCOMPARE(b.sim->counters().requests[0xFD], quint64(3)); // 450 twice, then 20
+            return;
+        }
+        QVERIFY(abandoned.wait(7000));
+        QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->isEnabled());
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlUpload"))->isEnabled());
+    }
+
+    // The location charts on live MR telemetry, with data, as a screenshot.
+    void locationLiveScreenshot()
+    {
+        Bench b(1, 20);
+        QVERIFY(b.started);
+        LiveTelemetry live(b);
+        MRLocationForm* page = b.container->locationPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowLocation);
+        b.container->show();
+        QTRY_VERIFY_WITH_TIMEOUT(page->northPanel()->chart()->sampleCount(1) > 20, 5000);
+        QVERIFY(page->eastPanel()->chart()->sampleCount(3) > 0);
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_location_live"))));
+    }
+
+    // The location charts on kind-4 records, with the page's data, as a QP screenshot.
+    void qpLocationChartsScreenshot()
+    {
+        Bench b(3);
+        QVERIFY(b.started);
+        MRLocationForm* page = b.container->locationPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowLocation);
+        b.container->show();
+        for (int i = 0; i < 30; ++i) {
+            DispatchedTelemetryData d {};
+            d.updateKind = 4;
+            uchar* block = reinterpret_cast<uchar*>(&d) + 8;
+            const qint16 target = qint16(300);
+            const qint16 current = qint16(10 * i);
+            std::memcpy(block + 80, &target, 2);
+            std::memcpy(block + 27, &current, 2);
+            std::memcpy(block + 82, &current, 2);
+            emit b.container->readyDispatchTelemetry(d);
+        }
+        const QString row = page->northPanel()->vectorLabel()->text();
+        QVERIFY2(row.contains(QStringLiteral(">0.10<")) && row.contains(QStringLiteral(">3.00<"))
+                && row.contains(QStringLiteral(">2.90<")),
+            qPrintable(row));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_location_charts"))));
     }
 
     // QP charts move on kind-4 records given directly.
