@@ -2976,5 +2976,49 @@
         <source>LabCurrentEastBoundVelocity</source>
         <translation>Current east</translation>
     </message>
+    <message>
+        <source>WndMRGimbalFollowForm</source>
+        <translation>Gimbal follow</translation>
+    </message>
+    <message>
+        <source>MsgMRGimbalFollowForm</source>
+        <translation>Gimbal follow</translation>
+    </message>
+    <message>
+        <source>GpbFollowMePara</source>
+        <translation>Follow parameters</translation>
+    </message>
+    <message>
+        <source>LabPosSensitive</source>
+        <translation>Position gain</translation>
+    </message>
+    <message>
+        <source>LabVelSensitive</source>
+        <translation>Speed gain</translation>
+    </message>
+    <message>
+        <source>LabMaxSpeed</source>
+        <translation>Max speed</translation>
+    </message>
+    <message>
+        <source>MsgMRTrackPara</source>
+        <translation>Gimbal tracking</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
 </context>
 </TS>

@@ -2976,5 +2976,49 @@
         <source>LabCurrentEastBoundVelocity</source>
         <translation>当前东向速度</translation>
     </message>
+    <message>
+        <source>WndMRGimbalFollowForm</source>
+        <translation>云台跟随</translation>
+    </message>
+    <message>
+        <source>MsgMRGimbalFollowForm</source>
+        <translation>云台跟随</translation>
+    </message>
+    <message>
+        <source>GpbFollowMePara</source>
+        <translation>跟随参数</translation>
+    </message>
+    <message>
+        <source>LabPosSensitive</source>
+        <translation>位置感度</translation>
+    </message>
+    <message>
+        <source>LabVelSensitive</source>
+        <translation>速度感度</translation>
+    </message>
+    <message>
+        <source>LabMaxSpeed</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>MsgMRTrackPara</source>
+        <translation>云台跟踪</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>设置</translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
 #include "mrlocationform.h"
 #include "vibanalyzeform.h"
 #include "zufcsprotocolbase.h"
-#include "zupendingpageform.h"
+#include "zumrgimbalfollowform.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper)
             m_height = placeRow(row, new MRHeightForm(this, looper));
         else if (row == RowLocation)
             m_location = placeRow(row, new MRLocationForm(this, looper));
-        else
-            placePending(row);
+        else if (row == RowGimbalFollow)
+            m_gimbalFollow = placeRow(row, new ZuMRGimbalFollowForm(this, looper));
     }
     children().setCurrent(RowVibration);
 }
@@ -82,12 +82,4 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper, NoRows)
 {
     registerTelemetryMetaTypes();
     setWindowTitle(tr("MsgMRParaCfgForm"));
-}
-
-void MRParaCfgPageForm::placePending(Row row)
-{
-    ZuChildDesc d = rowDesc(row);
-    d.noProtocol().noHandler().notExported().notImported();
-    d.relay = false;
-    adopt(d, new ZuPendingPageForm(this, looper(), kRows[row].listKey));
 }

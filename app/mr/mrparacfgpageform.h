@@ -1,7 +1,6 @@
 #pragma once
 // The multirotor tuning container (MR and QP): one list entry and one stacked page per row of
-// its page table. Rows whose page the program does not have yet hold the "not available yet"
-// page, which takes part in no batch, export or import.
+// its page table; the gimbal-follow row only on MR.
 #include "telemetrydata.h"
 #include "zucontainerkit.h"
 
@@ -11,6 +10,7 @@ class MRAttitudeForm;
 class MRHeightForm;
 class MRLocationForm;
 class VIBAnalyzeForm;
+class ZuMRGimbalFollowForm;
 
 class MRParaCfgPageForm : public ZuContainerPage {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
     MRAngleVelocityForm* angleVelocityPage() const { return m_angleVelocity; }
     MRHeightForm* heightPage() const { return m_height; }
     MRLocationForm* locationPage() const { return m_location; }
+    ZuMRGimbalFollowForm* gimbalFollowPage() const { return m_gimbalFollow; }
     // The description of a row: caption and import keys, its place in the batch, export and
     // import orders, and the import message format.
     static ZuChildDesc rowDesc(Row row);
@@ -40,7 +41,6 @@ protected:
         adopt(rowDesc(row), page);
         return page;
     }
-    void placePending(Row row);
 
 private:
     void setupContainer();
@@ -50,4 +50,5 @@ private:
     MRAngleVelocityForm* m_angleVelocity = nullptr;
     MRHeightForm* m_height = nullptr;
     MRLocationForm* m_location = nullptr;
+    ZuMRGimbalFollowForm* m_gimbalFollow = nullptr;
 };

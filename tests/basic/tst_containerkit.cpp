@@ -13,6 +13,7 @@
 #include "telemetrydata.h"
 #include "vibanalyzeform.h"
 #include "zucontainerkit.h"
+#include "zumrgimbalfollowform.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -427,7 +428,7 @@ private slots:
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
         QCOMPARE(mr.kits(),
             std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
-                mr.heightPage()->kit(), mr.locationPage()->kit() }));
+                mr.heightPage()->kit(), mr.locationPage()->kit(), mr.gimbalFollowPage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.airspeedPage()->kit() }));
@@ -445,7 +446,7 @@ private slots:
         QCOMPARE(outer.kits(),
             std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->angleVelocityPage()->kit(),
                 outer.inner->attitudePage()->kit(), outer.inner->heightPage()->kit(),
-                outer.inner->locationPage()->kit() }));
+                outer.inner->locationPage()->kit(), outer.inner->gimbalFollowPage()->kit() }));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "mrlocationform.h"
 #include "paraconformance.h"
 #include "zucontrols.h"
+#include "zumrgimbalfollowform.h"
 #include "zuspinbox.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,7 @@ inline bool isKind(QWidget* w, const QString& cls)
     if (cls == QLatin1String("ZuGroupBox")) return dynamic_cast<ZuGroupBox*>(w);
     if (cls == QLatin1String("ZUDboubleSpinBox")) return dynamic_cast<ZUDboubleSpinBox*>(w);
     if (cls == QLatin1String("ZuNormalButton")) return dynamic_cast<ZuNormalButton*>(w);
+    if (cls == QLatin1String("ZUSpinBox")) return dynamic_cast<ZUSpinBox*>(w);
     return w->inherits(qPrintable(cls));
 }
 
@@ -103,6 +105,13 @@ inline QList<paratest::PageUnderTest> pages()
         return static_cast<QWidget*>(page);
     };
     auto locationKit = [](QWidget* w) { return static_cast<MRLocationForm*>(w)->kit(); };
+    auto gimbal = [](const QString& kv, int type) {
+        paratest::prepareRegistry(type);
+        auto* page = new ZuMRGimbalFollowForm(nullptr, nullptr, kv);
+        page->setProtocol(paratest::protocolOf(type));
+        return static_cast<QWidget*>(page);
+    };
+    auto gimbalKit = [](QWidget* w) { return static_cast<ZuMRGimbalFollowForm*>(w)->kit(); };
     return {
         { "MRAttitudeForm/MR", 1, attitude, attitudeKit },
         { "MRAttitudeForm/QP", 3, attitude, attitudeKit },
@@ -112,6 +121,7 @@ inline QList<paratest::PageUnderTest> pages()
         { "MRHeightForm/QP", 3, height, heightKit },
         { "MRLocationForm/MR", 1, location, locationKit },
         { "MRLocationForm/QP", 3, location, locationKit },
+        { "ZuMRGimbalFollowForm/MR", 1, gimbal, gimbalKit },
     };
 }
 

@@ -9,7 +9,7 @@
 #include "msglooper.h"
 #include "telemetrydata.h"
 #include "vibanalyzeform.h"
-#include "zupendingpageform.h"
+#include "zumrgimbalfollowform.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -86,8 +86,8 @@ class tst_MRContainer : public QObject {
     Q_OBJECT
 
 private slots:
-    // MR six entries, QP five (no gimbal follow); the vibration page first; the rows not built
-    // yet hold the placeholder and take part in nothing.
+    // MR six entries, QP five (no gimbal follow); the vibration page first; every row holds
+    // its page and its kit.
     void entries_data()
     {
         QTest::addColumn<int>("type");
@@ -123,13 +123,15 @@ private slots:
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowHeight), mr.heightPage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowLocation), mr.locationPage());
-        for (int r = MRParaCfgPageForm::RowGimbalFollow; r < entries; ++r)
-            QVERIFY(qobject_cast<ZuPendingPageForm*>(mr.children().stack()->widget(r)));
-        QCOMPARE(mr.taskStepCount(true), 5);
-        QCOMPARE(mr.taskStepCount(false), 5);
-        QCOMPARE(mr.kits(),
-            std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
-                mr.heightPage()->kit(), mr.locationPage()->kit() }));
+        QCOMPARE(mr.gimbalFollowPage() != nullptr, type == 1);
+        if (type == 1)
+            QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowGimbalFollow), mr.gimbalFollowPage());
+        QCOMPARE(mr.taskStepCount(true), entries);
+        QCOMPARE(mr.taskStepCount(false), entries);
+        std::vector<ZuParaPageKit*> kits { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
+            mr.heightPage()->kit(), mr.locationPage()->kit() };
+        if (type == 1) kits.push_back(mr.gimbalFollowPage()->kit());
+        QCOMPARE(mr.kits(), kits);
         QJsonObject json;
         QVERIFY(mr.saveParaToFile(json));
         QVERIFY(!json.isEmpty());

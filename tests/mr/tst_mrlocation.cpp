@@ -190,6 +190,27 @@ private slots:
         QCOMPARE(p.registry(MRLocationForm::HorVelEx), kMobility);
     }
 
+    // The file object of 450 carries AccLimit alone: a file exported after a download imports
+    // again with no note in either pass, and AccLimit completes the held copy.
+    void partialObjectCompletesTheHeldCopy()
+    {
+        Page p;
+        p.download();
+        QJsonObject json;
+        QVERIFY(p.page->saveParaToFile(json));
+        QJsonObject mobility = json.value(QStringLiteral("MRHorVelocityAttitudeEx")).toObject();
+        mobility[QStringLiteral("AccLimit")] = QStringLiteral("7.5");
+        json[QStringLiteral("MRHorVelocityAttitudeEx")] = mobility;
+        QVERIFY(p.page->loadParaFromFile(json, false));
+        QVERIFY2(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty(),
+            qPrintable(ZuKeldroInstance::instance()->getOverRangedParaInfo()->join(QLatin1Char('|'))));
+        QCOMPARE(p.registry(MRLocationForm::HorVelEx), kMobility);
+        QVERIFY(p.page->loadParaFromFile(json, true));
+        QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
+        QCOMPARE(p.registry(MRLocationForm::HorVelEx), floats({ 7.5f, 1.25f, -7.f }));
+        QCOMPARE(p.box("spinBox_MobilityValue")->value(), 7.5);
+    }
+
     // Error = target − current on the raw integers, × 0.01: 0.3 on MR (one decimal), 0.30 on
     // QP; MR on kind 0 (bytes 74/76, 27/29), QP on kind 4 (80/82, 27/29); nothing else moves.
     void charts_data()

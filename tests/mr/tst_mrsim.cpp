@@ -18,6 +18,7 @@
 #include "zuctrlcfg.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zumrgimbalfollowform.h"
 #include "zuresources.h"
 
 #include <QDoubleSpinBox>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,6 +43,7 @@ const std::string kRateExKey = std::string(zucat::kKeyPrefix) + "MRRateCtrlParaE
 const std::string kOverloadKey = std::string(zucat::kKeyPrefix) + "MRVelUCtrlPara2";
 const std::string kPositionKey = std::string(zucat::kKeyPrefix) + "MRLocationHVelAttCtrlPara";
 const std::string kMobilityKey = std::string(zucat::kKeyPrefix) + "MRHorVelCtrlParaEx";
+const std::string kTrackKey = std::string(zucat::kKeyPrefix) + "MRTrackCtrlPara";
 
 float floatAt(const QByteArray& b, int offset)
 {
@@ -244,14 +247,21 @@ private slots:
         mobility.replace(0, 4, reinterpret_cast<const char*>(&fineAccLimit), 4);
         QVERIFY(b.sim->setBlock(kMobilityKey, mobility));
         const QByteArray position = b.sim->block(kPositionKey);
+        QByteArray trackBlock = b.sim->block(kTrackKey); // MR only
+        if (type == 1) {
+            const float gains[2] = { 0.125f, 0.333f }; // not multiples of 0.01
+            trackBlock.replace(0, 8, reinterpret_cast<const char*>(gains), 8);
+            QVERIFY(b.sim->setBlock(kTrackKey, trackBlock));
+        }
         BatchDriver batch(b.container.get());
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
         qInfo("download-all of the container (%s): %lld ms", type == 1 ? "MR" : "QP", clock.elapsed());
-        QCOMPARE(batch.total, 5);
+        QCOMPARE(batch.total, type == 1 ? 6 : 5);
         QVERIFY(batch.run(false));
-        QCOMPARE(b.uploads(), quint64(8));
+        QCOMPARE(b.uploads(), quint64(type == 1 ? 9 : 8));
+        if (type == 1) QCOMPARE(b.sim->block(kTrackKey), trackBlock);
         QCOMPARE(b.sim->block(kMobilityKey), mobility);
         QCOMPARE(b.sim->block(kPositionKey), position);
         QCOMPARE(b.sim->block(kOverloadKey), overload);
@@ -601,6 +611,72 @@ private slots:
                 && row.contains(QStringLiteral(">2.90<")),
             qPrintable(row));
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_location_charts"))));
+    }
+
+    // Gimbal follow (MR): nothing up before a download; then download, edit, upload: the edit
+    // in bytes 0-3, the rest as the controller held it.
+    void gimbalDownloadEditUpload()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
+        QVERIFY(page);
+        auto button = [page](const char* name) { return page->findChild<QPushButton*>(QLatin1String(name)); };
+        const QByteArray before = b.sim->block(kTrackKey);
+        button("btn_MRGTCUpload")->click();
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        button("btn_MRGTCDownload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        page->findChild<QSpinBox*>(QStringLiteral("spinBox_MRGTCKP1Value"))->setValue(40);
+        button("btn_MRGTCUpload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        const QByteArray after = b.sim->block(kTrackKey);
+        QCOMPARE(floatAt(after, 0), 0.40f);
+        QCOMPARE(after.mid(4), before.mid(4));
+    }
+
+    // Refused four times: red, the controller's block unchanged; the
+    // timer's next expiry leaves the page idle with its buttons enabled.
+    void gimbalRefusedFourTimes()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        const QByteArray before = b.sim->block(kTrackKey);
+        gncsim::Faults refuse;
+        refuse.refuseUploadIds = { 455 };
+        b.sim->setFaults(refuse);
+        page->findChild<QSpinBox*>(QStringLiteral("spinBox_MRGTCKP2Value"))->setValue(77);
+        page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCUpload"))->click();
+        QVERIFY(ended.wait(8000));
+        QCOMPARE(ended.last().at(2).toBool(), false);
+        QCOMPARE(b.uploads(), quint64(4)); // the upload and three resends of the restored values
+        QCOMPARE(b.sim->block(kTrackKey), before);
+        QTRY_VERIFY_WITH_TIMEOUT(page->kit()->state() == PARA_TRANS_IDLE, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCUpload"))->isEnabled(), 3000);
+    }
+
+    // The gimbal-follow charts on live MR telemetry, with data, as a screenshot.
+    void gimbalLiveScreenshot()
+    {
+        Bench b(1, 20);
+        QVERIFY(b.started);
+        LiveTelemetry live(b);
+        ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        b.container->children().setCurrent(MRParaCfgPageForm::RowGimbalFollow);
+        b.container->show();
+        QTRY_VERIFY_WITH_TIMEOUT(page->northPanel()->chart()->sampleCount(1) > 20, 5000);
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_gimbalfollow_live"))));
     }
 
     // QP charts move on kind-4 records given directly.
