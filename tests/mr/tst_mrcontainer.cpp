@@ -149,9 +149,11 @@ private slots:
         QTest::newRow("mr 0") << 1 << 0 << "att:d0";
         QTest::newRow("mr 1") << 1 << 1 << "angvel:d0";
         QTest::newRow("mr 2") << 1 << 2 << "height:d0";
+        QTest::newRow("mr 3") << 1 << 3 << "loc:d0";
         QTest::newRow("mr 4") << 1 << 4 << "gimbal:d0";
         QTest::newRow("mr 5") << 1 << 5 << "vib:d0";
         QTest::newRow("mr 6") << 1 << 6 << "";
+        QTest::newRow("qp 3") << 3 << 3 << "loc:d0";
         QTest::newRow("qp 4") << 3 << 4 << "vib:d0";
         QTest::newRow("qp 5") << 3 << 5 << "";
     }

@@ -82,16 +82,19 @@ private slots:
         QVERIFY(p.button("btn_LocationContrlUpload")->isEnabled());
     }
 
-    // A 28-byte reply carrying 20 while 450 is awaited is not taken; a 28-byte reply of 450
-    // fails by its length and 450 is asked again.
+    // A 28-byte reply carrying 20 while 450 is awaited is not taken (450 is asked again when
+    // the timer runs out); a 28-byte reply of 450 fails by its length and 450 is asked again.
     void wrongSizeWhileAwaiting450()
     {
         Page p;
         p.h->kit->startDownload(0);
         p.h->reply(downloadReply(1, 20, kPosition));
         QCOMPARE(p.h->sent.size(), 1);
-        p.h->reply(downloadReply(1, 450, kPosition));
+        p.h->kit->onTimeout(0); // the reply of 20 was not the one awaited: 450 again
         QCOMPARE(p.h->sent.size(), 2);
+        QCOMPARE(p.h->last().id, 450);
+        p.h->reply(downloadReply(1, 450, kPosition));
+        QCOMPARE(p.h->sent.size(), 3);
         QCOMPARE(p.h->last().id, 450);
         QCOMPARE(p.h->kit->state(), PARA_TRANS_DOWNLOAD);
         QCOMPARE(p.box("spinBox_MobilityValue")->value(), 0.0);
