@@ -131,6 +131,24 @@ private slots:
         QCOMPARE(sent[MRLocationForm::LocationHVelAtt], position);
     }
 
+    // Both structures written into the registry by another page are not this page's fill: the
+    // upload stays forbidden until the page has read them itself.
+    void sharedStructuresNeedOwnFill()
+    {
+        Page p;
+        for (int s : { int(MRLocationForm::LocationHVelAtt), int(MRLocationForm::HorVelEx) }) {
+            const QByteArray& bytes = s == MRLocationForm::HorVelEx ? kMobility : kPosition;
+            ZuKeldroInstance::instance()->paraManage.setParaData(
+                p.h->kit->registryKey(s), reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+        }
+        BoxCatcher boxes;
+        p.h->kit->startUpload(0);
+        QVERIFY(p.h->sent.isEmpty());
+        QCOMPARE(boxes.texts, QStringList { "MsgMustSyncDataFirst" });
+        p.download();
+        QCOMPARE(p.h->upload(0).size(), 2);
+    }
+
     // 450 refused once, then accepted: the restored values go again, the chain still ends red
     // with a batch failure, and 20 is never sent.
     void refusedOnceThenAccepted()
