@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -150,6 +151,19 @@ struct BatchDriver : IDownUpTaskHandler {
     bool down = true;
     int total = 0, next = 0, ok = 0, failed = 0;
 };
+
+// Runs each named download of a page to its end, then shows the container at the page's row.
+bool downloadAndShow(MRParaCfgPageForm* container, ZuParaPage* page, const QStringList& buttons, int row)
+{
+    QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+    for (const QString& name : buttons) {
+        page->findChild<QPushButton*>(name)->click();
+        if (!ended.wait(5000) || !ended.last().at(2).toBool()) return false;
+    }
+    container->children().setCurrent(row);
+    container->show();
+    return true;
+}
 
 } // namespace
 
@@ -444,34 +458,13 @@ private slots:
         QCOMPARE(b.uploads(), quint64(1));
     }
 
-    // The height charts on live MR telemetry, with data, as a screenshot.
-    void heightLiveScreenshot()
-    {
-        Bench b(1, 20);
-        QVERIFY(b.started);
-        LiveTelemetry live(b);
-        MRHeightForm* page = b.container->heightPage();
-        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlDownload"))->click();
-        QVERIFY(ended.wait(5000));
-        b.container->children().setCurrent(MRParaCfgPageForm::RowHeight);
-        b.container->show();
-        QTRY_VERIFY_WITH_TIMEOUT(page->heightPanel()->chart()->sampleCount(1) > 20, 5000);
-        QVERIFY(page->velThrPanel()->chart()->sampleCount(3) > 0);
-        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_height_live"))));
-    }
-
     // The height charts on kind-4 records, with the page's data, as a QP screenshot.
     void qpHeightChartsScreenshot()
     {
         Bench b(3);
         QVERIFY(b.started);
         MRHeightForm* page = b.container->heightPage();
-        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlDownload"))->click();
-        QVERIFY(ended.wait(5000));
-        b.container->children().setCurrent(MRParaCfgPageForm::RowHeight);
-        b.container->show();
+        QVERIFY(downloadAndShow(b.container.get(), page, { "btn_HeightContrlDownload" }, MRParaCfgPageForm::RowHeight));
         for (int i = 0; i < 30; ++i) {
             DispatchedTelemetryData d {};
             d.updateKind = 4;
@@ -567,34 +560,14 @@ private slots:
         QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlUpload"))->isEnabled());
     }
 
-    // The location charts on live MR telemetry, with data, as a screenshot.
-    void locationLiveScreenshot()
-    {
-        Bench b(1, 20);
-        QVERIFY(b.started);
-        LiveTelemetry live(b);
-        MRLocationForm* page = b.container->locationPage();
-        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->click();
-        QVERIFY(ended.wait(5000));
-        b.container->children().setCurrent(MRParaCfgPageForm::RowLocation);
-        b.container->show();
-        QTRY_VERIFY_WITH_TIMEOUT(page->northPanel()->chart()->sampleCount(1) > 20, 5000);
-        QVERIFY(page->eastPanel()->chart()->sampleCount(3) > 0);
-        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_location_live"))));
-    }
-
     // The location charts on kind-4 records, with the page's data, as a QP screenshot.
     void qpLocationChartsScreenshot()
     {
         Bench b(3);
         QVERIFY(b.started);
         MRLocationForm* page = b.container->locationPage();
-        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->click();
-        QVERIFY(ended.wait(5000));
-        b.container->children().setCurrent(MRParaCfgPageForm::RowLocation);
-        b.container->show();
+        QVERIFY(
+            downloadAndShow(b.container.get(), page, { "btn_LocationContrlDownload" }, MRParaCfgPageForm::RowLocation));
         for (int i = 0; i < 30; ++i) {
             DispatchedTelemetryData d {};
             d.updateKind = 4;
@@ -663,20 +636,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCUpload"))->isEnabled(), 3000);
     }
 
-    // The gimbal-follow charts on live MR telemetry, with data, as a screenshot.
-    void gimbalLiveScreenshot()
+    // The height, location and gimbal-follow charts on live MR telemetry, each page with its
+    // data, as screenshots.
+    void liveScreenshots_data()
     {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("download");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("height") << int(MRParaCfgPageForm::RowHeight) << "btn_HeightContrlDownload"
+                                << "mr_height_live";
+        QTest::newRow("location") << int(MRParaCfgPageForm::RowLocation) << "btn_LocationContrlDownload"
+                                  << "mr_location_live";
+        QTest::newRow("gimbal follow") << int(MRParaCfgPageForm::RowGimbalFollow) << "btn_MRGTCDownload"
+                                       << "mr_gimbalfollow_live";
+    }
+    void liveScreenshots()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, download);
+        QFETCH(QString, shot);
         Bench b(1, 20);
         QVERIFY(b.started);
         LiveTelemetry live(b);
-        ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
-        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCDownload"))->click();
-        QVERIFY(ended.wait(5000));
-        b.container->children().setCurrent(MRParaCfgPageForm::RowGimbalFollow);
-        b.container->show();
-        QTRY_VERIFY_WITH_TIMEOUT(page->northPanel()->chart()->sampleCount(1) > 20, 5000);
-        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_gimbalfollow_live"))));
+        auto* page = qobject_cast<ZuParaPage*>(b.container->children().stack()->widget(row));
+        QVERIFY(page);
+        QVERIFY(downloadAndShow(b.container.get(), page, { download }, row));
+        const QList<TelemetryChartPanel*> panels = page->findChildren<TelemetryChartPanel*>();
+        QCOMPARE(panels.size(), 2);
+        for (TelemetryChartPanel* panel : panels)
+            QTRY_VERIFY_WITH_TIMEOUT(panel->chart()->sampleCount(panel->curveCount()) > 20, 5000);
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), shot)));
     }
 
     // QP charts move on kind-4 records given directly.
@@ -704,13 +693,8 @@ private slots:
         Bench b(3);
         QVERIFY(b.started);
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
-        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
-        QVERIFY(ended.wait(5000));
-        page->findChild<QPushButton*>(QStringLiteral("btn_BrakeVibrationDownload"))->click();
-        QVERIFY(ended.wait(5000));
-        b.container->children().setCurrent(MRParaCfgPageForm::RowAngleVelocity);
-        b.container->show();
+        QVERIFY(downloadAndShow(b.container.get(), page,
+            { "btn_BasicSensitivityDownload", "btn_BrakeVibrationDownload" }, MRParaCfgPageForm::RowAngleVelocity));
         for (int i = 0; i < 30; ++i) {
             DispatchedTelemetryData d {};
             d.updateKind = 4;
