@@ -1,7 +1,5 @@
 #include "mrlocationform.h"
 
-#include "mrvelocitycharts.h"
-#include "telemetrychartpanel.h"
 #include "ui_mrlocationform.h"
 
 namespace {
@@ -11,15 +9,14 @@ const char kContext[] = "MRLocationForm";
 } // namespace
 
 MRLocationForm::MRLocationForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
-    : ZuParaPage(parent, looper)
+    : MRVelocityChartsPage(parent, looper)
     , m_ui(std::make_unique<Ui::MRLocationForm>())
     , m_help(this, QStringLiteral(":/resources/mr_location_%1.html"), 460, 30)
 {
     m_ui->setupUi(this);
     m_ui->btn_LocationContrlDownload->setDownUpStyle(true);
     m_ui->btn_LocationContrlUpload->setDownUpStyle(false);
-    m_north = TelemetryChartPanel::bind(this, mrcharts::northVelocity(), kContext);
-    m_east = TelemetryChartPanel::bind(this, mrcharts::eastVelocity(), kContext);
+    bindVelocityCharts(kContext);
 
     // One field of each, unscaled; every other byte travels as the registry holds it.
     const ZuParaStruct position
@@ -84,39 +81,4 @@ void MRLocationForm::on_btn_LocationContrlUpload_clicked()
 void MRLocationForm::on_btnGpbLocationContrl_clicked()
 {
     m_help.toggle(m_ui->btnGpbLocationContrl, false);
-}
-
-// The panels connect their own check box and Set button; these slots reach them by name.
-void MRLocationForm::on_pushButton_NErrVel_Set_clicked()
-{
-    m_north->applyTypedRange();
-}
-
-void MRLocationForm::oncheckBoxNErrVelClick(int state)
-{
-    m_north->setAutoRange(state);
-}
-
-void MRLocationForm::on_pushButton_EErrVel_Set_clicked()
-{
-    m_east->applyTypedRange();
-}
-
-void MRLocationForm::oncheckBoxEErrVelClick(int state)
-{
-    m_east->setAutoRange(state);
-}
-
-void MRLocationForm::retranslatePage()
-{
-    for (TelemetryChartPanel* p : { m_north, m_east })
-        p->retranslate();
-}
-
-void MRLocationForm::onDispatchTelemetry(DispatchedTelemetryData& record)
-{
-    const int vehicle = vehicleType();
-    m_lastRecord = record;
-    for (TelemetryChartPanel* p : { m_north, m_east })
-        p->plot(m_lastRecord, vehicle);
 }

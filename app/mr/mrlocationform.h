@@ -2,18 +2,16 @@
 // The multirotor location page: the mobility (AccLimit of MRHorVelCtrlParaEx) and the
 // position sensitivity (KP of MRLocationHVelAttCtrlPara), one timed chain of the two on the
 // parameter-page kit, and live charts of the north and east velocity error.
-#include "telemetrydata.h"
+#include "mrvelocitycharts.h"
 #include "zuhelptip.h"
-#include "zuparapage.h"
 
 #include <memory>
 
 namespace Ui {
 class MRLocationForm;
 }
-class TelemetryChartPanel;
 
-class MRLocationForm : public ZuParaPage {
+class MRLocationForm : public MRVelocityChartsPage {
     Q_OBJECT
 public:
     // In export and import order; the chain sends HorVelEx first.
@@ -25,28 +23,15 @@ public:
     virtual bool applyLocationHVelAttCtrlPara(const uchar* data, int len, bool apply);
     virtual bool applyHorVelCtrlParaEx(const uchar* data, int len, bool apply);
 
-    TelemetryChartPanel* northPanel() const { return m_north; }
-    TelemetryChartPanel* eastPanel() const { return m_east; }
     ZuHelpTip& helpTip() { return m_help; }
     Ui::MRLocationForm* form() const { return m_ui.get(); }
 
 public slots:
-    void onDispatchTelemetry(DispatchedTelemetryData& record);
     void on_btn_LocationContrlDownload_clicked();
     void on_btn_LocationContrlUpload_clicked();
     void on_btnGpbLocationContrl_clicked();
-    void on_pushButton_NErrVel_Set_clicked();
-    void oncheckBoxNErrVelClick(int state);
-    void on_pushButton_EErrVel_Set_clicked();
-    void oncheckBoxEErrVelClick(int state);
-
-protected:
-    void retranslatePage() override;
 
 private:
     std::unique_ptr<Ui::MRLocationForm> m_ui;
-    TelemetryChartPanel* m_north = nullptr;
-    TelemetryChartPanel* m_east = nullptr;
-    DispatchedTelemetryData m_lastRecord;
     ZuHelpTip m_help;
 };

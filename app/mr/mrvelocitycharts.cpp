@@ -81,3 +81,44 @@ const ChartPanelLayout& eastVelocity()
 }
 
 } // namespace mrcharts
+
+void MRVelocityChartsPage::bindVelocityCharts(const char* context)
+{
+    m_north = TelemetryChartPanel::bind(this, mrcharts::northVelocity(), context);
+    m_east = TelemetryChartPanel::bind(this, mrcharts::eastVelocity(), context);
+}
+
+// The panels connect their own check box and Set button; these slots reach them by name.
+void MRVelocityChartsPage::on_pushButton_NErrVel_Set_clicked()
+{
+    m_north->applyTypedRange();
+}
+
+void MRVelocityChartsPage::oncheckBoxNErrVelClick(int state)
+{
+    m_north->setAutoRange(state);
+}
+
+void MRVelocityChartsPage::on_pushButton_EErrVel_Set_clicked()
+{
+    m_east->applyTypedRange();
+}
+
+void MRVelocityChartsPage::oncheckBoxEErrVelClick(int state)
+{
+    m_east->setAutoRange(state);
+}
+
+void MRVelocityChartsPage::retranslatePage()
+{
+    for (TelemetryChartPanel* p : { m_north, m_east })
+        p->retranslate();
+}
+
+void MRVelocityChartsPage::onDispatchTelemetry(DispatchedTelemetryData& record)
+{
+    const int vehicle = vehicleType();
+    m_lastRecord = record;
+    for (TelemetryChartPanel* p : { m_north, m_east })
+        p->plot(m_lastRecord, vehicle);
+}

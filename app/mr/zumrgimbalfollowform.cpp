@@ -1,7 +1,5 @@
 #include "zumrgimbalfollowform.h"
 
-#include "mrvelocitycharts.h"
-#include "telemetrychartpanel.h"
 #include "ui_zumrgimbalfollowform.h"
 
 namespace {
@@ -17,15 +15,14 @@ ZuParaField sensitivity(int offset, const char* box, const char* caption, const 
 } // namespace
 
 ZuMRGimbalFollowForm::ZuMRGimbalFollowForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
-    : ZuParaPage(parent, looper)
+    : MRVelocityChartsPage(parent, looper)
     , m_ui(std::make_unique<Ui::ZuMRGimbalFollowForm>())
     , m_help(this, QStringLiteral(":/resources/mr_gimbalfollowme_track_%1.html"), 460, 30)
 {
     m_ui->setupUi(this);
     m_ui->btn_MRGTCDownload->setDownUpStyle(true);
     m_ui->btn_MRGTCUpload->setDownUpStyle(false);
-    m_north = TelemetryChartPanel::bind(this, mrcharts::northVelocity(), kContext);
-    m_east = TelemetryChartPanel::bind(this, mrcharts::eastVelocity(), kContext);
+    bindVelocityCharts(kContext);
 
     // KP1, KP2 and VelLimit; KI, the line-of-sight thresholds and the two mode bytes travel as
     // the registry holds them.
@@ -84,39 +81,4 @@ void ZuMRGimbalFollowForm::on_btn_MRGTCUpload_clicked()
 void ZuMRGimbalFollowForm::on_btnMsgDescTip_clicked()
 {
     m_help.toggle(m_ui->btnMsgDescTip, false);
-}
-
-// The panels connect their own check box and Set button; these slots reach them by name.
-void ZuMRGimbalFollowForm::on_pushButton_NErrVel_Set_clicked()
-{
-    m_north->applyTypedRange();
-}
-
-void ZuMRGimbalFollowForm::oncheckBoxNErrVelClick(int state)
-{
-    m_north->setAutoRange(state);
-}
-
-void ZuMRGimbalFollowForm::on_pushButton_EErrVel_Set_clicked()
-{
-    m_east->applyTypedRange();
-}
-
-void ZuMRGimbalFollowForm::oncheckBoxEErrVelClick(int state)
-{
-    m_east->setAutoRange(state);
-}
-
-void ZuMRGimbalFollowForm::retranslatePage()
-{
-    for (TelemetryChartPanel* p : { m_north, m_east })
-        p->retranslate();
-}
-
-void ZuMRGimbalFollowForm::onDispatchTelemetry(DispatchedTelemetryData& record)
-{
-    const int vehicle = vehicleType();
-    m_lastRecord = record;
-    for (TelemetryChartPanel* p : { m_north, m_east })
-        p->plot(m_lastRecord, vehicle);
 }
