@@ -2144,6 +2144,132 @@
     </message>
 </context>
 <context>
+    <name>MRHeightForm</name>
+    <message>
+        <source>MsgMRHeightForm</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>GpbHeightContrl</source>
+        <translation>Height control</translation>
+    </message>
+    <message>
+        <source>LabHeightResp</source>
+        <translation>Height gain</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabCurrentVelocity</source>
+        <translation>Climb rate</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target climb</translation>
+    </message>
+    <message>
+        <source>LabTargetVeloctiy</source>
+        <translation>Target climb</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>MsgOLCParaII</source>
+        <translation>Height control</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMROLCParaFailed</source>
+        <translation>The controller refused the height control parameter.</translation>
+    </message>
+</context>
+<context>
+    <name>MRLocationForm</name>
+    <message>
+        <source>MsgMRLocationForm</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>GpbLocationContrl</source>
+        <translation>Location control</translation>
+    </message>
+    <message>
+        <source>LabMobility</source>
+        <translation>Mobility</translation>
+    </message>
+    <message>
+        <source>LabPosition</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabNorthBoundError</source>
+        <translation>North error</translation>
+    </message>
+    <message>
+        <source>LabTargetNorthBoundVelocity</source>
+        <translation>Target north</translation>
+    </message>
+    <message>
+        <source>LabCurrentNorthBoundVelocity</source>
+        <translation>Current north</translation>
+    </message>
+    <message>
+        <source>LabEastBoundError</source>
+        <translation>East error</translation>
+    </message>
+    <message>
+        <source>LabTargetEastBoundVelocity</source>
+        <translation>Target east</translation>
+    </message>
+    <message>
+        <source>LabCurrentEastBoundVelocity</source>
+        <translation>Current east</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationHVelAttCtrl</source>
+        <translation>Position sensitivity</translation>
+    </message>
+    <message>
+        <source>MsgMRHorVelocityAttitudeEx</source>
+        <translation>Mobility</translation>
+    </message>
+</context>
+<context>
     <name>MRParaCfgPageForm</name>
     <message>
         <source>BtnVIBSupp</source>
@@ -4533,6 +4659,77 @@
     <message>
         <source>MsgLocalPortInUse</source>
         <translation>Another program uses this local UDP port. Close that program or choose another local port:</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMRGimbalFollowForm</name>
+    <message>
+        <source>LabNorthBoundError</source>
+        <translation>North error</translation>
+    </message>
+    <message>
+        <source>LabTargetNorthBoundVelocity</source>
+        <translation>Target north</translation>
+    </message>
+    <message>
+        <source>LabCurrentNorthBoundVelocity</source>
+        <translation>Current north</translation>
+    </message>
+    <message>
+        <source>LabEastBoundError</source>
+        <translation>East error</translation>
+    </message>
+    <message>
+        <source>LabTargetEastBoundVelocity</source>
+        <translation>Target east</translation>
+    </message>
+    <message>
+        <source>LabCurrentEastBoundVelocity</source>
+        <translation>Current east</translation>
+    </message>
+    <message>
+        <source>WndMRGimbalFollowForm</source>
+        <translation>Gimbal follow</translation>
+    </message>
+    <message>
+        <source>MsgMRGimbalFollowForm</source>
+        <translation>Gimbal follow</translation>
+    </message>
+    <message>
+        <source>GpbFollowMePara</source>
+        <translation>Follow parameters</translation>
+    </message>
+    <message>
+        <source>LabPosSensitive</source>
+        <translation>Position gain</translation>
+    </message>
+    <message>
+        <source>LabVelSensitive</source>
+        <translation>Speed gain</translation>
+    </message>
+    <message>
+        <source>LabMaxSpeed</source>
+        <translation>Max speed</translation>
+    </message>
+    <message>
+        <source>MsgMRTrackPara</source>
+        <translation>Gimbal tracking</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,11 @@
 
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
+#include "mrlocationform.h"
 #include "vibanalyzeform.h"
 #include "zufcsprotocolbase.h"
-#include "zupendingpageform.h"
+#include "zumrgimbalfollowform.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ ZuChildDesc MRParaCfgPageForm::rowDesc(Row row)
     ZuChildDesc d(r.listKey, r.importKey);
     d.at(ZuChildDesc::BatchOrder, r.batch).at(ZuChildDesc::ExportOrder, r.file).at(ZuChildDesc::ImportOrder, r.file);
     if (!r.ownMessage) d.importFormat("  %1;");
-    if (row == RowVibration || row == RowAngleVelocity || row == RowAttitude) d.relayTelemetry();
+    d.relayTelemetry();
     return d;
 }
 
@@ -65,8 +67,12 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper)
             m_angleVelocity = placeRow(row, new MRAngleVelocityForm(this, looper));
         else if (row == RowAttitude)
             m_attitude = placeRow(row, new MRAttitudeForm(this, looper));
-        else
-            placePending(row);
+        else if (row == RowHeight)
+            m_height = placeRow(row, new MRHeightForm(this, looper));
+        else if (row == RowLocation)
+            m_location = placeRow(row, new MRLocationForm(this, looper));
+        else if (row == RowGimbalFollow)
+            m_gimbalFollow = placeRow(row, new ZuMRGimbalFollowForm(this, looper));
     }
     children().setCurrent(RowVibration);
 }
@@ -76,12 +82,4 @@ MRParaCfgPageForm::MRParaCfgPageForm(QWidget* parent, MsgLooper* looper, NoRows)
 {
     registerTelemetryMetaTypes();
     setWindowTitle(tr("MsgMRParaCfgForm"));
-}
-
-void MRParaCfgPageForm::placePending(Row row)
-{
-    ZuChildDesc d = rowDesc(row);
-    d.noProtocol().noHandler().notExported().notImported();
-    d.relay = false;
-    adopt(d, new ZuPendingPageForm(this, looper(), kRows[row].listKey));
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The multirotor tuning container (MR and QP): one list entry and one stacked page per row of
-// its page table. Rows whose page the program does not have yet hold the "not available yet"
-// page, which takes part in no batch, export or import.
+// its page table; the gimbal-follow row only on MR.
 #include "telemetrydata.h"
 #include "zucontainerkit.h"
 
 class MsgLooper;
 class MRAngleVelocityForm;
 class MRAttitudeForm;
+class MRHeightForm;
+class MRLocationForm;
 class VIBAnalyzeForm;
+class ZuMRGimbalFollowForm;
 
 class MRParaCfgPageForm : public ZuContainerPage {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
     VIBAnalyzeForm* vibPage() const { return m_vib; }
     MRAttitudeForm* attitudePage() const { return m_attitude; }
     MRAngleVelocityForm* angleVelocityPage() const { return m_angleVelocity; }
+    MRHeightForm* heightPage() const { return m_height; }
+    MRLocationForm* locationPage() const { return m_location; }
+    ZuMRGimbalFollowForm* gimbalFollowPage() const { return m_gimbalFollow; }
     // The description of a row: caption and import keys, its place in the batch, export and
     // import orders, and the import message format.
     static ZuChildDesc rowDesc(Row row);
@@ -36,7 +41,6 @@ protected:
         adopt(rowDesc(row), page);
         return page;
     }
-    void placePending(Row row);
 
 private:
     void setupContainer();
@@ -44,4 +48,7 @@ private:
     VIBAnalyzeForm* m_vib = nullptr;
     MRAttitudeForm* m_attitude = nullptr;
     MRAngleVelocityForm* m_angleVelocity = nullptr;
+    MRHeightForm* m_height = nullptr;
+    MRLocationForm* m_location = nullptr;
+    ZuMRGimbalFollowForm* m_gimbalFollow = nullptr;
 };

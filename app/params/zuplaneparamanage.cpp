@@ -152,6 +152,15 @@ bool ZuPlaneParaManage::isParaValid(const QString& key) const
     return entry && entry->valid && *entry->valid;
 }
 
+bool ZuPlaneParaManage::setParaValid(const QString& key, bool valid)
+{
+    Lock lock(m_mutex);
+    const ParaEntry* entry = entryLocked(key);
+    if (!entry || !entry->valid) return false;
+    *entry->valid = valid;
+    return true;
+}
+
 uchar* ZuPlaneParaManage::getParaData(const QString& key, int& size)
 {
     Lock lock(m_mutex);

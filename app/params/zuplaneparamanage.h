@@ -32,6 +32,8 @@ public:
     void clearAllParas();
 
     bool isParaValid(const QString& key) const;
+    // Sets the valid flag alone (a scratch copy mirroring another registry's entry).
+    bool setParaValid(const QString& key, bool valid);
     // The live block. Its bytes may change under the caller as soon as this
     // returns; outside the registry's lock use copyParaData.
     virtual uchar* getParaData(const QString& key, int& size);

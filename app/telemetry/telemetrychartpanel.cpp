@@ -69,7 +69,9 @@ QString number(const char* format, double value)
 TelemetryCurveSource TelemetryCurveSource::at(
     int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale)
 {
-    return { vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale, 0 };
+    TelemetryCurveSource s { vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale };
+    s.partStart = partOffset(vehicle, part);
+    return s;
 }
 
 int TelemetryCurveSource::partOffset(int vehicle, Part part)
@@ -396,7 +398,10 @@ QString TelemetryChartPanel::vectorText(const double* values, bool initial) cons
     for (size_t i = 0; i < m_desc.curves.size(); ++i) {
         const TelemetryCurve& c = m_desc.curves[i];
         if (c.isAbsentOn(m_vehicle)) continue;
-        const char* format = initial && c.initialFormat ? c.initialFormat : c.format;
+        const TelemetryCurveSource* source = initial ? nullptr : c.sourceFor(m_vehicle);
+        const char* format = initial && c.initialFormat ? c.initialFormat
+            : source && source->format                  ? source->format
+                                                        : c.format;
         parts << QStringLiteral("<FONT%1 COLOR=\"%2\">%3</FONT>")
                      .arg(QLatin1String(m_desc.fontAttr), QLatin1String(c.colour), number(format, values[i]));
     }
@@ -421,7 +426,11 @@ bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int ve
             std::memcpy(&f, p, sizeof f);
             raw = double(f);
         } else {
-            const auto word = zuwire::readInt(p, s->wire);
+            auto word = zuwire::readInt(p, s->wire);
+            if (s->minusOffset >= 0) {
+                if (s->minusOffset + zuwire::size(s->wire) > size) return false;
+                word -= zuwire::readInt(block + s->minusOffset, s->wire);
+            }
             raw = double(s->divisor > 1 ? word / s->divisor : word);
         }
         values[i] = raw * s->scale + s->bias;

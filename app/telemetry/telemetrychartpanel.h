@@ -43,12 +43,29 @@ struct TelemetryCurveSource {
     double scale;
     int divisor = 1; // an integer wire value is divided first (integer division)
     double bias = 0; // added after the scale (a byte centred on 100: scale 1, bias -100)
+    int minusOffset = -1; // an integer value at this offset is subtracted before the scale
+    const char* format = nullptr; // the readout's format for this vehicle (null: the curve's)
+    int partStart = 0; // where the offset's part begins in the block
 
     // The same source with a bias.
     TelemetryCurveSource biased(double b) const
     {
         TelemetryCurveSource s = *this;
         s.bias = b;
+        return s;
+    }
+    // The difference of two integers of the same wire type (target minus current), then scaled.
+    TelemetryCurveSource minus(int otherOffsetInPart) const
+    {
+        TelemetryCurveSource s = *this;
+        s.minusOffset = s.partStart + otherOffsetInPart;
+        return s;
+    }
+    // The readout of this vehicle's value in its own format.
+    TelemetryCurveSource shownAs(const char* f) const
+    {
+        TelemetryCurveSource s = *this;
+        s.format = f;
         return s;
     }
     // offsetInPart within one part of the vehicle's block.
@@ -207,6 +224,6 @@ private:
     QList<QLabel*> m_captions; // with their keys in m_captionKeys
     QList<const char*> m_captionKeys;
     std::vector<QLabel*> m_legends; // per curve (null: none)
-    int m_vehicle = 0; // 0: every curve
+    int m_vehicle = 0; // of the last plotted record (absent curves, readout formats); 0: every curve
     QStringList m_missing;
 };

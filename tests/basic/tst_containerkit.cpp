@@ -7,11 +7,14 @@
 #include "kvtest.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
+#include "mrlocationform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
 #include "vibanalyzeform.h"
 #include "zucontainerkit.h"
+#include "zumrgimbalfollowform.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -458,8 +461,8 @@ private slots:
         Loop mrLoop(1);
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
         QCOMPARE(mr.kits(),
-            std::vector<ZuParaPageKit*>(
-                { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
+            std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
+                mr.heightPage()->kit(), mr.locationPage()->kit(), mr.gimbalFollowPage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.attitudePage()->kit(), fw.airspeedPage()->kit() }));
@@ -476,7 +479,8 @@ private slots:
         Outer outer(&mrLoop.looper);
         QCOMPARE(outer.kits(),
             std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->angleVelocityPage()->kit(),
-                outer.inner->attitudePage()->kit() }));
+                outer.inner->attitudePage()->kit(), outer.inner->heightPage()->kit(),
+                outer.inner->locationPage()->kit(), outer.inner->gimbalFollowPage()->kit() }));
     }
 };
 

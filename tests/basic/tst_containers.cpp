@@ -54,7 +54,8 @@ private slots:
             QCOMPARE(mr.vibPage() != nullptr, inMr);
             QCOMPARE(mr.children().list()->item(0)->text(), QStringLiteral("BtnVIBSupp"));
             QCOMPARE(mr.vibPage()->vehicleType(), type);
-            QCOMPARE(mr.taskStepCount(true), 3); // attitude, angular velocity, vibration
+            // Attitude, angular velocity, height, location, gimbal follow (MR), vibration.
+            QCOMPARE(mr.taskStepCount(true), type == 1 ? 6 : 5);
         }
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
@@ -74,9 +75,11 @@ private slots:
         QJsonObject file;
         QVERIFY(!mr.loadParaFromFile(file, false));
         QCOMPARE(mr.importMsg(),
-            QStringLiteral("  MsgMRAttitude;    MsgMRAttitude;  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"
-                           "  MsgMRAngleVelocity;"));
-        QVERIFY(!mr.startTaskStep(true, 3));
+            QStringLiteral(
+                "  MsgMRAttitude;    MsgMRAttitude;  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"
+                "  MsgMRAngleVelocity;  MsgMRHeight;    MsgOLCParaII;  MsgMRLocation;    MsgMRLocationHVelAttCtrl;"
+                "  MsgMRHorVelocityAttitudeEx;  MsgMRGimbalFollowMe;    MsgMRTrackPara;"));
+        QVERIFY(!mr.startTaskStep(true, 6));
         DispatchedTelemetryData d;
         emit mr.readyDispatchTelemetry(d);
         QCOMPARE(mr.vibPage()->gyroPanel()->vectorLabel()->text().count(QStringLiteral("0.0")), 3);

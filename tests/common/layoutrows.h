@@ -23,6 +23,7 @@ inline bool isKind(QWidget* w, const QString& cls)
     if (cls == QLatin1String("ZUDboubleSpinBox")) return dynamic_cast<ZUDboubleSpinBox*>(w);
     if (cls == QLatin1String("ZuNormalButton")) return dynamic_cast<ZuNormalButton*>(w);
     if (cls == QLatin1String("ZuComboBox")) return dynamic_cast<ZuComboBox*>(w);
+    if (cls == QLatin1String("ZUSpinBox")) return dynamic_cast<ZUSpinBox*>(w);
     return w->inherits(qPrintable(cls));
 }
 

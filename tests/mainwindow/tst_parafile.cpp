@@ -102,6 +102,7 @@ private:
     std::unique_ptr<Rig> m_rig; // one MR controller for the import cases
     QTemporaryDir m_dir;
     QString m_exported;
+    ZuParaFileExchange::Snapshot m_mrState; // its registry after the download
 
 private slots:
     void initTestCase()
@@ -117,8 +118,17 @@ private slots:
         QVERIFY(boxes.saw("MsgExportParameterDone"));
         QCOMPARE(seam.saves, QList<bool> { true });
         QCOMPARE(seam.filters, QStringList { QStringLiteral("JSON Files(*.json)") });
+        m_mrState = m_rig->exchange->takeSnapshot();
     }
     void cleanupTestCase() { m_rig.reset(); }
+    // A rig of another vehicle type shapes the one registry for its type: the MR rig's
+    // registry (MR-only structures included) is put back before the next case.
+    void init()
+    {
+        if (ZuKeldroInstance::instance()->getProtocolType() == 1) return;
+        ZuKeldroInstance::instance()->setProtocolType(1);
+        m_rig->exchange->restoreSnapshot(m_mrState);
+    }
 
     // The program answers its file dialogs from no environment variable: without a hook the
     // user is asked.

@@ -3,8 +3,11 @@
 #include "layoutrows.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
+#include "mrlocationform.h"
 #include "paraconformance.h"
 #include "zucontrols.h"
+#include "zumrgimbalfollowform.h"
 #include "zuspinbox.h"
 
 #include <QAbstractButton>
@@ -73,11 +76,37 @@ inline QList<paratest::PageUnderTest> pages()
         return static_cast<QWidget*>(page);
     };
     auto angleVelocityKit = [](QWidget* w) { return static_cast<MRAngleVelocityForm*>(w)->kit(); };
+    auto height = [](const QString& kv, int type) {
+        paratest::prepareRegistry(type);
+        auto* page = new MRHeightForm(nullptr, nullptr, kv);
+        page->setProtocol(paratest::protocolOf(type));
+        return static_cast<QWidget*>(page);
+    };
+    auto heightKit = [](QWidget* w) { return static_cast<MRHeightForm*>(w)->kit(); };
+    auto location = [](const QString& kv, int type) {
+        paratest::prepareRegistry(type);
+        auto* page = new MRLocationForm(nullptr, nullptr, kv);
+        page->setProtocol(paratest::protocolOf(type));
+        return static_cast<QWidget*>(page);
+    };
+    auto locationKit = [](QWidget* w) { return static_cast<MRLocationForm*>(w)->kit(); };
+    auto gimbal = [](const QString& kv, int type) {
+        paratest::prepareRegistry(type);
+        auto* page = new ZuMRGimbalFollowForm(nullptr, nullptr, kv);
+        page->setProtocol(paratest::protocolOf(type));
+        return static_cast<QWidget*>(page);
+    };
+    auto gimbalKit = [](QWidget* w) { return static_cast<ZuMRGimbalFollowForm*>(w)->kit(); };
     return {
         { "MRAttitudeForm/MR", 1, attitude, attitudeKit },
         { "MRAttitudeForm/QP", 3, attitude, attitudeKit },
         { "MRAngleVelocityForm/MR", 1, angleVelocity, angleVelocityKit },
         { "MRAngleVelocityForm/QP", 3, angleVelocity, angleVelocityKit },
+        { "MRHeightForm/MR", 1, height, heightKit },
+        { "MRHeightForm/QP", 3, height, heightKit },
+        { "MRLocationForm/MR", 1, location, locationKit },
+        { "MRLocationForm/QP", 3, location, locationKit },
+        { "ZuMRGimbalFollowForm/MR", 1, gimbal, gimbalKit },
     };
 }
 

@@ -3,11 +3,13 @@
 #include "kvtest.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
+#include "mrlocationform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
 #include "vibanalyzeform.h"
-#include "zupendingpageform.h"
+#include "zumrgimbalfollowform.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -84,8 +86,8 @@ class tst_MRContainer : public QObject {
     Q_OBJECT
 
 private slots:
-    // MR six entries, QP five (no gimbal follow); the vibration page first; the rows not built
-    // yet hold the placeholder and take part in nothing.
+    // MR six entries, QP five (no gimbal follow); the vibration page first; every row holds
+    // its page and its kit.
     void entries_data()
     {
         QTest::addColumn<int>("type");
@@ -119,13 +121,17 @@ private slots:
         QCOMPARE(mr.children().stack()->currentWidget(), mr.vibPage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAttitude), mr.attitudePage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
-        for (int r = MRParaCfgPageForm::RowHeight; r < entries; ++r)
-            QVERIFY(qobject_cast<ZuPendingPageForm*>(mr.children().stack()->widget(r)));
-        QCOMPARE(mr.taskStepCount(true), 3);
-        QCOMPARE(mr.taskStepCount(false), 3);
-        QCOMPARE(mr.kits(),
-            std::vector<ZuParaPageKit*>(
-                { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit() }));
+        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowHeight), mr.heightPage());
+        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowLocation), mr.locationPage());
+        QCOMPARE(mr.gimbalFollowPage() != nullptr, type == 1);
+        if (type == 1)
+            QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowGimbalFollow), mr.gimbalFollowPage());
+        QCOMPARE(mr.taskStepCount(true), entries);
+        QCOMPARE(mr.taskStepCount(false), entries);
+        std::vector<ZuParaPageKit*> kits { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
+            mr.heightPage()->kit(), mr.locationPage()->kit() };
+        if (type == 1) kits.push_back(mr.gimbalFollowPage()->kit());
+        QCOMPARE(mr.kits(), kits);
         QJsonObject json;
         QVERIFY(mr.saveParaToFile(json));
         QVERIFY(!json.isEmpty());
@@ -143,9 +149,11 @@ private slots:
         QTest::newRow("mr 0") << 1 << 0 << "att:d0";
         QTest::newRow("mr 1") << 1 << 1 << "angvel:d0";
         QTest::newRow("mr 2") << 1 << 2 << "height:d0";
+        QTest::newRow("mr 3") << 1 << 3 << "loc:d0";
         QTest::newRow("mr 4") << 1 << 4 << "gimbal:d0";
         QTest::newRow("mr 5") << 1 << 5 << "vib:d0";
         QTest::newRow("mr 6") << 1 << 6 << "";
+        QTest::newRow("qp 3") << 3 << 3 << "loc:d0";
         QTest::newRow("qp 4") << 3 << 4 << "vib:d0";
         QTest::newRow("qp 5") << 3 << 5 << "";
     }

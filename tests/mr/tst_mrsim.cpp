@@ -8,6 +8,8 @@
 #include "kvtest.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
+#include "mrheightform.h"
+#include "mrlocationform.h"
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
 #include "msglooper.h"
@@ -17,6 +19,7 @@
 #include "zuctrlcfg.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zumrgimbalfollowform.h"
 #include "zuresources.h"
 
 #include <QDoubleSpinBox>
@@ -24,9 +27,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -36,6 +42,10 @@ const std::string kImuKey = std::string(zucat::kKeyPrefix) + "IMUFilterPara";
 const std::string kLpfKey = std::string(zucat::kKeyPrefix) + "IMULPFPara";
 const std::string kAngleVelKey = std::string(zucat::kKeyPrefix) + "MRAngleVeloctiyCtrlPara";
 const std::string kRateExKey = std::string(zucat::kKeyPrefix) + "MRRateCtrlParaEx";
+const std::string kOverloadKey = std::string(zucat::kKeyPrefix) + "MRVelUCtrlPara2";
+const std::string kPositionKey = std::string(zucat::kKeyPrefix) + "MRLocationHVelAttCtrlPara";
+const std::string kMobilityKey = std::string(zucat::kKeyPrefix) + "MRHorVelCtrlParaEx";
+const std::string kTrackKey = std::string(zucat::kKeyPrefix) + "MRTrackCtrlPara";
 
 float floatAt(const QByteArray& b, int offset)
 {
@@ -102,6 +112,19 @@ struct LiveTelemetry {
 };
 
 using paratest::BatchDriver;
+
+// Runs each named download of a page to its end, then shows the container at the page's row.
+bool downloadAndShow(MRParaCfgPageForm* container, ZuParaPage* page, const QStringList& buttons, int row)
+{
+    QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+    for (const QString& name : buttons) {
+        page->findChild<QPushButton*>(name)->click();
+        if (!ended.wait(5000) || !ended.last().at(2).toBool()) return false;
+    }
+    container->children().setCurrent(row);
+    container->show();
+    return true;
+}
 
 } // namespace
 
@@ -190,14 +213,33 @@ private slots:
         const QByteArray angleVel = b.sim->block(kAngleVelKey);
         const QByteArray imu = b.sim->block(kImuKey);
         const QByteArray lpf = b.sim->block(kLpfKey);
+        QByteArray overload = b.sim->block(kOverloadKey);
+        const float fineThrottleGain = 0.123456f; // 1.23456 on a box of one decimal
+        overload.replace(12, 4, reinterpret_cast<const char*>(&fineThrottleGain), 4);
+        QVERIFY(b.sim->setBlock(kOverloadKey, overload));
+        QByteArray mobility = b.sim->block(kMobilityKey);
+        const float fineAccLimit = 1.234567f; // off the box's two decimals
+        mobility.replace(0, 4, reinterpret_cast<const char*>(&fineAccLimit), 4);
+        QVERIFY(b.sim->setBlock(kMobilityKey, mobility));
+        const QByteArray position = b.sim->block(kPositionKey);
+        QByteArray trackBlock = b.sim->block(kTrackKey); // MR only
+        if (type == 1) {
+            const float gains[2] = { 0.125f, 0.333f }; // not multiples of 0.01
+            trackBlock.replace(0, 8, reinterpret_cast<const char*>(gains), 8);
+            QVERIFY(b.sim->setBlock(kTrackKey, trackBlock));
+        }
         BatchDriver batch(b.container.get());
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
         qInfo("download-all of the container (%s): %lld ms", type == 1 ? "MR" : "QP", clock.elapsed());
-        QCOMPARE(batch.total, 3);
+        QCOMPARE(batch.total, type == 1 ? 6 : 5);
         QVERIFY(batch.run(false));
-        QCOMPARE(b.uploads(), quint64(5));
+        QCOMPARE(b.uploads(), quint64(type == 1 ? 9 : 8));
+        if (type == 1) QCOMPARE(b.sim->block(kTrackKey), trackBlock);
+        QCOMPARE(b.sim->block(kMobilityKey), mobility);
+        QCOMPARE(b.sim->block(kPositionKey), position);
+        QCOMPARE(b.sim->block(kOverloadKey), overload);
         QCOMPARE(b.sim->block(kAngleVelKey), angleVel);
         QCOMPARE(b.sim->block(kRateExKey), rateEx);
         QCOMPARE(b.sim->block(kAttKey), att);
@@ -222,6 +264,31 @@ private slots:
         QVERIFY(b.att->yawPanel()->chart()->sampleCount(1) > 0);
         QVERIFY(b.att->rollPanel()->vectorLabel()->text().contains(QStringLiteral(">15.0<"))); // target roll 150
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_attitude_live"))));
+    }
+
+    // Nothing goes up before a download, from either group; after a basic download the brake
+    // group still sends nothing.
+    void angleVelocityNothingUploadedFirst_data() { vehicles_data(); }
+    void angleVelocityNothingUploadedFirst()
+    {
+        QFETCH(int, type);
+        Bench b(type);
+        QVERIFY(b.started);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        auto click = [page](const char* name) { page->findChild<QPushButton*>(QLatin1String(name))->click(); };
+        click("btn_BasicSensitivityUpload");
+        click("btn_BrakeVibrationUpload");
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+        QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
+
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        click("btn_BasicSensitivityDownload");
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        click("btn_BrakeVibrationUpload");
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
     }
 
     // The basic chain against a silent controller: four requests of 16, then idle with the
@@ -299,6 +366,269 @@ private slots:
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_angvelocity_live"))));
     }
 
+    // Height page: nothing goes up before a download; then download, edit, upload: the
+    // controller holds the edit at byte 12 and the other members as they were.
+    void heightDownloadEditUpload_data() { vehicles_data(); }
+    void heightDownloadEditUpload()
+    {
+        QFETCH(int, type);
+        Bench b(type);
+        QVERIFY(b.started);
+        MRHeightForm* page = b.container->heightPage();
+        QVERIFY(page);
+        auto button = [page](const char* name) { return page->findChild<QPushButton*>(QLatin1String(name)); };
+        const QByteArray before = b.sim->block(kOverloadKey);
+        button("btn_HeightContrlUpload")->click();
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        button("btn_HeightContrlDownload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        auto* box = page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_HeightRespValue"));
+        QCOMPARE(box->value(), std::round(double(floatAt(before, 12)) * 100) / 10);
+        box->setValue(4.2);
+        button("btn_HeightContrlUpload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        const QByteArray after = b.sim->block(kOverloadKey);
+        QCOMPARE(floatAt(after, 12), 0.42f);
+        QCOMPARE(after.left(12), before.left(12));
+        QCOMPARE(after.mid(16), before.mid(16));
+    }
+
+    // A refused height upload ends red and leaves the controller's block as it was.
+    void heightRefused()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        MRHeightForm* page = b.container->heightPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        const QByteArray before = b.sim->block(kOverloadKey);
+        gncsim::Faults refuse;
+        refuse.refuseUploadIds = { 28 };
+        b.sim->setFaults(refuse);
+        page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_HeightRespValue"))->setValue(7.7);
+        page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlUpload"))->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), false);
+        QCOMPARE(b.sim->block(kOverloadKey), before);
+        QCOMPARE(b.uploads(), quint64(1));
+    }
+
+    // The height charts on kind-4 records, with the page's data, as a QP screenshot.
+    void qpHeightChartsScreenshot()
+    {
+        Bench b(3);
+        QVERIFY(b.started);
+        MRHeightForm* page = b.container->heightPage();
+        QVERIFY(downloadAndShow(b.container.get(), page, { "btn_HeightContrlDownload" }, MRParaCfgPageForm::RowHeight));
+        for (int i = 0; i < 30; ++i) {
+            DispatchedTelemetryData d {};
+            d.updateKind = 4;
+            uchar* block = reinterpret_cast<uchar*>(&d) + 8;
+            const qint16 height = qint16(5 * i);
+            const qint16 current = qint16(-4 * i);
+            const qint16 target = qint16(100 - 3 * i);
+            std::memcpy(block + 66, &height, 2);
+            std::memcpy(block + 31, &current, 2);
+            std::memcpy(block + 84, &target, 2);
+            block[98] = uchar(60 + 2 * i);
+            emit b.container->readyDispatchTelemetry(d);
+        }
+        QVERIFY(page->heightPanel()->chart()->sampleCount(1) > 0);
+        const QString row = page->velThrPanel()->vectorLabel()->text();
+        QVERIFY2(row.contains(QStringLiteral(">0.13<")) && row.contains(QStringLiteral(">-1.16<"))
+                && row.contains(QStringLiteral(">59<")),
+            qPrintable(row));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_height_charts"))));
+    }
+
+    // Location page: nothing goes up before a download; then the chain both ways, the edits
+    // in the controller's blocks and the other bytes as they were.
+    void locationDownloadEditUpload_data() { vehicles_data(); }
+    void locationDownloadEditUpload()
+    {
+        QFETCH(int, type);
+        Bench b(type);
+        QVERIFY(b.started);
+        MRLocationForm* page = b.container->locationPage();
+        QVERIFY(page);
+        auto button = [page](const char* name) { return page->findChild<QPushButton*>(QLatin1String(name)); };
+        auto box = [page](const char* name) { return page->findChild<QDoubleSpinBox*>(QLatin1String(name)); };
+        const QByteArray position = b.sim->block(kPositionKey);
+        const QByteArray mobility = b.sim->block(kMobilityKey);
+        button("btn_LocationContrlUpload")->click();
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        button("btn_LocationContrlDownload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        QCOMPARE(b.sim->counters().requests[0xFD], quint64(2));
+        box("spinBox_PositionValue")->setValue(1.5);
+        box("spinBox_MobilityValue")->setValue(3.25);
+        button("btn_LocationContrlUpload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        QCOMPARE(b.uploads(), quint64(2));
+        QCOMPARE(floatAt(b.sim->block(kPositionKey), 0), 1.5f);
+        QCOMPARE(b.sim->block(kPositionKey).mid(4), position.mid(4));
+        QCOMPARE(floatAt(b.sim->block(kMobilityKey), 0), 3.25f);
+        QCOMPARE(b.sim->block(kMobilityKey).mid(4), mobility.mid(4));
+    }
+
+    // One reply lost: asked again after 1000 ms, the chain finishes. A silent controller: four
+    // requests of 450, then idle with the buttons enabled.
+    void locationLostReplies_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("one lost") << false;
+        QTest::newRow("silent") << true;
+    }
+    void locationLostReplies()
+    {
+        QFETCH(bool, silent);
+        Bench b(1);
+        QVERIFY(b.started);
+        MRLocationForm* page = b.container->locationPage();
+        gncsim::Faults drop;
+        drop.dropReplyIds = { 0xFD };
+        b.sim->setFaults(drop);
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
+        QElapsedTimer clock;
+        clock.start();
+        page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->click();
+        if (!silent) {
+            QTRY_VERIFY_WITH_TIMEOUT(b.sim->counters().repliesDropped >= 1, 3000);
+            b.sim->setFaults(gncsim::Faults());
+            QVERIFY(ended.wait(5000));
+            QCOMPARE(ended.last().at(2).toBool(), true);
+            QVERIFY(clock.elapsed() >= 900);
+            QCOMPARE(b.sim->counters().requests[0xFD], quint64(3)); // 450 twice, then 20
+            return;
+        }
+        QVERIFY(abandoned.wait(7000));
+        QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->isEnabled());
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlUpload"))->isEnabled());
+    }
+
+    // The location charts on kind-4 records, with the page's data, as a QP screenshot.
+    void qpLocationChartsScreenshot()
+    {
+        Bench b(3);
+        QVERIFY(b.started);
+        MRLocationForm* page = b.container->locationPage();
+        QVERIFY(
+            downloadAndShow(b.container.get(), page, { "btn_LocationContrlDownload" }, MRParaCfgPageForm::RowLocation));
+        for (int i = 0; i < 30; ++i) {
+            DispatchedTelemetryData d {};
+            d.updateKind = 4;
+            uchar* block = reinterpret_cast<uchar*>(&d) + 8;
+            const qint16 target = qint16(300);
+            const qint16 current = qint16(10 * i);
+            std::memcpy(block + 80, &target, 2);
+            std::memcpy(block + 27, &current, 2);
+            std::memcpy(block + 82, &current, 2);
+            emit b.container->readyDispatchTelemetry(d);
+        }
+        const QString row = page->northPanel()->vectorLabel()->text();
+        QVERIFY2(row.contains(QStringLiteral(">0.10<")) && row.contains(QStringLiteral(">3.00<"))
+                && row.contains(QStringLiteral(">2.90<")),
+            qPrintable(row));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_location_charts"))));
+    }
+
+    // Gimbal follow (MR): nothing up before a download; then download, edit, upload: the edit
+    // in bytes 0-3, the rest as the controller held it.
+    void gimbalDownloadEditUpload()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
+        QVERIFY(page);
+        auto button = [page](const char* name) { return page->findChild<QPushButton*>(QLatin1String(name)); };
+        const QByteArray before = b.sim->block(kTrackKey);
+        button("btn_MRGTCUpload")->click();
+        QTest::qWait(300);
+        QCOMPARE(b.uploads(), quint64(0));
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        button("btn_MRGTCDownload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        page->findChild<QSpinBox*>(QStringLiteral("spinBox_MRGTCKP1Value"))->setValue(40);
+        button("btn_MRGTCUpload")->click();
+        QVERIFY(ended.wait(5000));
+        QCOMPARE(ended.last().at(2).toBool(), true);
+        const QByteArray after = b.sim->block(kTrackKey);
+        QCOMPARE(floatAt(after, 0), 0.40f);
+        QCOMPARE(after.mid(4), before.mid(4));
+    }
+
+    // Refused four times: red, the controller's block unchanged; the
+    // timer's next expiry leaves the page idle with its buttons enabled.
+    void gimbalRefusedFourTimes()
+    {
+        Bench b(1);
+        QVERIFY(b.started);
+        ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
+        QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+        page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCDownload"))->click();
+        QVERIFY(ended.wait(5000));
+        const QByteArray before = b.sim->block(kTrackKey);
+        gncsim::Faults refuse;
+        refuse.refuseUploadIds = { 455 };
+        b.sim->setFaults(refuse);
+        page->findChild<QSpinBox*>(QStringLiteral("spinBox_MRGTCKP2Value"))->setValue(77);
+        page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCUpload"))->click();
+        QVERIFY(ended.wait(8000));
+        QCOMPARE(ended.last().at(2).toBool(), false);
+        QCOMPARE(b.uploads(), quint64(4)); // the upload and three resends of the restored values
+        QCOMPARE(b.sim->block(kTrackKey), before);
+        QTRY_VERIFY_WITH_TIMEOUT(page->kit()->state() == PARA_TRANS_IDLE, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCUpload"))->isEnabled(), 3000);
+    }
+
+    // The height, location and gimbal-follow charts on live MR telemetry, each page with its
+    // data, as screenshots.
+    void liveScreenshots_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("download");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("height") << int(MRParaCfgPageForm::RowHeight) << "btn_HeightContrlDownload"
+                                << "mr_height_live";
+        QTest::newRow("location") << int(MRParaCfgPageForm::RowLocation) << "btn_LocationContrlDownload"
+                                  << "mr_location_live";
+        QTest::newRow("gimbal follow") << int(MRParaCfgPageForm::RowGimbalFollow) << "btn_MRGTCDownload"
+                                       << "mr_gimbalfollow_live";
+    }
+    void liveScreenshots()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, download);
+        QFETCH(QString, shot);
+        Bench b(1, 20);
+        QVERIFY(b.started);
+        LiveTelemetry live(b);
+        auto* page = qobject_cast<ZuParaPage*>(b.container->children().stack()->widget(row));
+        QVERIFY(page);
+        QVERIFY(downloadAndShow(b.container.get(), page, { download }, row));
+        const QList<TelemetryChartPanel*> panels = page->findChildren<TelemetryChartPanel*>();
+        QCOMPARE(panels.size(), 2);
+        for (TelemetryChartPanel* panel : panels)
+            QTRY_VERIFY_WITH_TIMEOUT(panel->chart()->sampleCount(panel->curveCount()) > 20, 5000);
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), shot)));
+    }
+
     // QP charts move on kind-4 records given directly.
     void qpChartsFromRecords()
     {
@@ -316,6 +646,33 @@ private slots:
         QVERIFY(b.att->rollPanel()->chart()->sampleCount(1) > 0);
         QVERIFY(b.att->rollPanel()->vectorLabel()->text().contains(QStringLiteral(">39.0<")));
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_attitude_charts"))));
+    }
+
+    // The angular-velocity charts on kind-4 records, with the page's data, as a QP screenshot.
+    void qpAngleVelocityChartsScreenshot()
+    {
+        Bench b(3);
+        QVERIFY(b.started);
+        MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        QVERIFY(downloadAndShow(b.container.get(), page,
+            { "btn_BasicSensitivityDownload", "btn_BrakeVibrationDownload" }, MRParaCfgPageForm::RowAngleVelocity));
+        for (int i = 0; i < 30; ++i) {
+            DispatchedTelemetryData d {};
+            d.updateKind = 4;
+            uchar* block = reinterpret_cast<uchar*>(&d) + 8;
+            const qint16 target = qint16(10 * i);
+            const qint16 rate = qint16(250 - 5 * i);
+            std::memcpy(block + 58, &target, 2);
+            std::memcpy(block + 9, &rate, 2);
+            block[95] = uchar(100 + i);
+            emit b.container->readyDispatchTelemetry(d);
+        }
+        QVERIFY(page->panel(0)->chart()->sampleCount(1) > 0);
+        const QString row = page->panel(0)->vectorLabel()->text();
+        QVERIFY2(row.contains(QStringLiteral(">29.0<")) && row.contains(QStringLiteral(">10.5<"))
+                && row.contains(QStringLiteral(">29<")),
+            qPrintable(row));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("qp_angvelocity_charts"))));
     }
 };
 

@@ -211,6 +211,47 @@ private slots:
             QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>]").arg(shown));
     }
 
+    // A difference of two integers scaled after the subtraction (no rounding of either), and a
+    // readout format per vehicle: the curve's until a record of a vehicle with its own format.
+    void differenceAndVehicleFormat_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("mr: own format") << 1 << 0 << "0.3";
+        QTest::newRow("qp: the curve's") << 3 << 4 << "0.30";
+    }
+    void differenceAndVehicleFormat()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        Form form;
+        TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget,
+            rollLayout().curve(
+                TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.02f", "#FF0000")
+                    .from(TelemetryCurveSource::hf(1, 0, 74, ZuWire::I16, 0.01).minus(27).shownAs("%0.1f"))
+                    .from(TelemetryCurveSource::hf(3, 4, 80, ZuWire::I16, 0.01).minus(27))),
+            "MRLocationForm");
+        QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">0.00</FONT>]"));
+        DispatchedTelemetryData d;
+        d.updateKind = kind;
+        quint8* block = vehicle == 1 ? d.mr.hfRecord : d.qp.hfRecord;
+        putI16(block, vehicle == 1 ? 74 : 80, 150);
+        putI16(block, 27, 120);
+        double value = 0;
+        QVERIFY(panel->valuesOf(d, vehicle, &value));
+        QCOMPARE(value, 30 * 0.01);
+        QVERIFY(panel->plot(d, vehicle));
+        QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>]").arg(shown));
+        // Past the block the subtrahend is not read.
+        TelemetryChartPanel* far = TelemetryChartPanel::bind(&form.widget,
+            rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.02f", "#FF0000")
+                                   .from(TelemetryCurveSource::hf(1, -1, 0, ZuWire::I16, 1).minus(100000))),
+            "MRLocationForm");
+        QVERIFY(!far->plot(d, 1));
+    }
+
     // Four curves with their own formats and colours, the font attributes of the readout, and
     // curve 4 on the chart.
     void fourCurves()

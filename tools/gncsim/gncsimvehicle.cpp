@@ -102,6 +102,17 @@ QByteArray Vehicle::defaultBlock(const zucat::Item& item) const
         } else {
             putFloat(b, 4, 3.0f); // roll-level height
         }
+    } else if (name == "MRTrackCtrlPara") {
+        // Gimbal tracking gains inside the page's shipped ranges (hundredths up to 1.00).
+        putFloat(b, 0, 0.45f); // KP1
+        putFloat(b, 4, 0.3f); // KP2
+        putFloat(b, 8, 0.05f); // KI
+        putFloat(b, 12, 8.0f); // VelLimit
+        putFloat(b, 16, 2.0f);
+        putFloat(b, 20, 3.0f);
+        putFloat(b, 24, 30.0f);
+        b[28] = 1;
+        b[29] = 0;
     } else {
         // No member tables here: small non-zero floats in every whole word, ones behind.
         const int words = item.size / 4;

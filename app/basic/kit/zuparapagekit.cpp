@@ -818,7 +818,10 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
     ZuPlaneParaManage& scratch = scratchRegistry(m_vehicleType);
     int size = 0;
     uchar* live = scratch.getParaData(key, size);
-    if (!live || size != desc.size || !registry().copyParaData(key, live, size)) return false;
+    bool held = false;
+    if (!live || size != desc.size || !registry().copyParaData(key, live, size, &held)) return false;
+    // The valid flag too: a file object that carries only some members completes a held copy.
+    scratch.setParaValid(key, held);
     QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
     const int mark = over->size();
     const bool read = scratch.paraFromJson(key, file) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
