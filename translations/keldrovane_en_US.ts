@@ -2824,4 +2824,122 @@
         <translation>The controller refused the camera capture setting.</translation>
     </message>
 </context>
+<context>
+    <name>AdvancedCfgPageForm</name>
+    <message>
+        <source>BtnAutoTOL</source>
+        <translation>Take-off &amp; landing</translation>
+    </message>
+    <message>
+        <source>MsgAutoTOL</source>
+        <translation>Automatic take-off and landing</translation>
+    </message>
+    <message>
+        <source>BtnProtectFeature</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>MsgAdvanConfigForm</source>
+        <translation>Advanced parameters</translation>
+    </message>
+</context>
+<context>
+    <name>AutoToMrForm</name>
+    <message>
+        <source>MsgAutoTOMrForm</source>
+        <translation>MR take-off and landing</translation>
+    </message>
+    <message>
+        <source>MsgAutoToMrForm</source>
+        <translation>MR automatic landing</translation>
+    </message>
+    <message>
+        <source>BtnTabTakeoffpara</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>BtnTabLandPara</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>GpbAutoTakeoffPara</source>
+        <translation>Automatic take-off</translation>
+    </message>
+    <message>
+        <source>LabClimbHeight</source>
+        <translation>Climb height</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabClimbSpeed</source>
+        <translation>Climb speed</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabHoverTime</source>
+        <translation>Hover time</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>GpbAutoLandPara</source>
+        <translation>Automatic landing</translation>
+    </message>
+    <message>
+        <source>LabHomingHeight</source>
+        <translation>Homing height</translation>
+    </message>
+    <message>
+        <source>LabLandSpeed</source>
+        <translation>Landing speed</translation>
+    </message>
+    <message>
+        <source>LabLandSpeedII</source>
+        <translation>Speed below 5 m</translation>
+    </message>
+    <message>
+        <source>GpbLaserHeightLandPara</source>
+        <translation>Laser altimeter landing</translation>
+    </message>
+    <message>
+        <source>LabSlowDown</source>
+        <translation>Slow-down height</translation>
+    </message>
+    <message>
+        <source>LabRadarSig</source>
+        <translation>Signal threshold</translation>
+    </message>
+    <message>
+        <source>MsgTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFallOff</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgAutoLandThreshold</source>
+        <translation>Landing thresholds</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoTakeOffParameterFailed</source>
+        <translation>The controller refused the take-off parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoFallOffParameterFailed</source>
+        <translation>The controller refused the landing parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoLandThresholdParameterFailed</source>
+        <translation>The controller refused the landing thresholds.</translation>
+    </message>
+</context>
 </TS>

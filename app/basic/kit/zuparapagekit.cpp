@@ -598,10 +598,12 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     if (data.size() != desc.size) return false;
-    const QString group = text(m_desc.groups[size_t(desc.group)].titleKey);
+    const ZuParaGroup& owner = m_desc.groups[size_t(desc.group)];
+    const QString group = text(owner.titleKey);
+    const QString pageTitle = text(owner.pageTitleKey ? owner.pageTitleKey : m_desc.titleKey);
     if (!allFinite(desc, raw(data), m_vehicleType)) {
         ZUPrivateWidget::addOverRangedParaInfo(
-            true, QStringLiteral("%1-%2:%3").arg(text(m_desc.titleKey), group, text(desc.titleKey)));
+            true, QStringLiteral("%1-%2:%3").arg(pageTitle, group, text(desc.titleKey)));
         return false;
     }
     StructRuntime& rt = m_structs[size_t(s)];
@@ -617,8 +619,7 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         // keepReceived: the box shows the limit, the bytes keep what came until the field is edited.
         if (over && !optionsOf(desc.group).keepReceived) fieldStore(f, raw(data), clamped);
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
-        ZUPrivateWidget::addOverRangedParaInfo(
-            over, QStringLiteral("%1-%2:%3").arg(text(m_desc.titleKey), group, caption));
+        ZUPrivateWidget::addOverRangedParaInfo(over, QStringLiteral("%1-%2:%3").arg(pageTitle, group, caption));
     }
     if (doApply) store(s, data, markValid);
     return true;

@@ -453,6 +453,14 @@ struct ZuParaGroup {
     std::optional<ZuTransferLog> log = std::nullopt;
     // An inactive group is hidden, starts no transfer and is no batch step.
     ZuGate gate = {};
+    // The page key its over-range entries begin with (null: the page's title key).
+    const char* pageTitleKey = nullptr;
+
+    ZuParaGroup& overRangeTitle(const char* key)
+    {
+        pageTitleKey = key;
+        return *this;
+    }
 
     ZuParaGroup& transfer(const ZuTransferOptions& o)
     {

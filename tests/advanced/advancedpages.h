@@ -1,0 +1,53 @@
+#pragma once
+// The take-off and landing pages as the conformance harness and the page tests make them.
+#include "autotomrform.h"
+#include "paraconformance.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+namespace advtest {
+
+inline QByteArray floatBytes(float v)
+{
+    QByteArray b(4, '\0');
+    b.replace(0, 4, reinterpret_cast<const char*>(&v), 4);
+    return b;
+}
+
+inline float floatAt(const QByteArray& b, int offset)
+{
+    float v = 0;
+    std::memcpy(&v, b.constData() + offset, 4);
+    return v;
+}
+
+// Counts the batch reports of a page.
+struct StepCounter : IDownUpTaskHandler {
+    void onTaskStepSucceeded(bool) override { ++ok; }
+    void onTaskStepFailed(bool) override { ++failed; }
+    bool startDownloadAll() override { return true; }
+    bool startUploadAll() override { return true; }
+    int ok = 0;
+    int failed = 0;
+};
+
+inline AutoToMrForm* makeMr(const QString& kvconfig)
+{
+    paratest::prepareRegistry(1);
+    auto* page = new AutoToMrForm(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(1));
+    return page;
+}
+
+inline QList<paratest::PageUnderTest> pages()
+{
+    auto mr = [](const QString& kv, int) { return static_cast<QWidget*>(makeMr(kv)); };
+    auto kitOf = [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); };
+    return {
+        { "AutoToMrForm/MR", 1, mr, kitOf },
+    };
+}
+
+} // namespace advtest
