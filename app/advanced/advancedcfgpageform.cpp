@@ -1,9 +1,10 @@
 #include "advancedcfgpageform.h"
 
+#include "autotofwform.h"
 #include "autotomrform.h"
 #include "msglooper.h"
+#include "zuautotoqpform.h"
 #include "zufcsprotocolbase.h"
-#include "zupendingpageform.h"
 
 #include <QListWidget>
 
@@ -40,12 +41,13 @@ AdvancedCfgPageForm::AdvancedCfgPageForm(QWidget* parent, MsgLooper* looper, con
     if (type == PROTOCOL_FCS_MR) {
         m_mr = addChild<AutoToMrForm>(takeOff);
         m_takeOff = m_mr;
-    } else if (type == PROTOCOL_FCS_FW || type == PROTOCOL_FCS_QP) {
-        // Not built yet: the entry is kept, and the placeholder takes no part in anything.
-        ZuChildDesc held = ZuChildDesc(takeOff).noProtocol().noHandler().notExported().notImported();
-        auto* pending = new ZuPendingPageForm(this, looper, kTakeOffKey);
-        adopt(held, pending);
-        m_takeOff = pending;
+    } else if (type == PROTOCOL_FCS_FW) {
+        m_fw = addChild<AutoTOFwForm>(takeOff);
+        m_takeOff = m_fw;
+    } else if (type == PROTOCOL_FCS_QP) {
+        // The page's own import message stands between its name and the ";".
+        m_qp = addChild<ZuAutoTOQpForm>(ZuChildDesc(takeOff).importFormat("  %1%2;"));
+        m_takeOff = m_qp;
     }
     ZuChildDesc protect(kProtectKey);
     protect.importFormat("  %2;");

@@ -17,6 +17,8 @@ using ProtectFuncForm = ProtectFuncStandIn;
 
 class MsgLooper;
 class AutoToMrForm;
+class AutoTOFwForm;
+class ZuAutoTOQpForm;
 
 class AdvancedCfgPageForm : public ZuContainerPage {
     Q_OBJECT
@@ -26,10 +28,11 @@ public:
 
     AdvancedCfgPageForm(QWidget* parent, MsgLooper* looper, const StandIn& protectStandIn = {});
 
-    // The take-off page of the vehicle type (a placeholder where it is not built yet); null for
-    // another type.
+    // The take-off page of the vehicle type; null for another type.
     QWidget* takeOffPage() const { return m_takeOff; }
     AutoToMrForm* mrPage() const { return m_mr; }
+    AutoTOFwForm* fwPage() const { return m_fw; }
+    ZuAutoTOQpForm* qpPage() const { return m_qp; }
     ProtectFuncForm* protectPage() const { return m_protect; }
 
     void updateFCModel();
@@ -45,6 +48,8 @@ public:
 private:
     QWidget* m_takeOff = nullptr;
     AutoToMrForm* m_mr = nullptr;
+    AutoTOFwForm* m_fw = nullptr;
+    ZuAutoTOQpForm* m_qp = nullptr;
     ProtectFuncForm* m_protect = nullptr;
     QWidget* m_standIn = nullptr;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The take-off and landing pages as the conformance harness and the page tests make them.
+#include "autotofwform.h"
 #include "autotomrform.h"
 #include "paraconformance.h"
+#include "zuautotoqpform.h"
 
 #include <QByteArray>
 
@@ -23,6 +25,14 @@ inline float floatAt(const QByteArray& b, int offset)
     return v;
 }
 
+// The registry's copy of a key.
+inline QByteArray registryBlockOf(const QString& key)
+{
+    int size = 0;
+    const uchar* data = ZuKeldroInstance::instance()->paraManage.getParaData(key, size);
+    return data ? QByteArray(reinterpret_cast<const char*>(data), size) : QByteArray();
+}
+
 // Counts the batch reports of a page.
 struct StepCounter : IDownUpTaskHandler {
     void onTaskStepSucceeded(bool) override { ++ok; }
@@ -41,12 +51,31 @@ inline AutoToMrForm* makeMr(const QString& kvconfig)
     return page;
 }
 
+inline AutoTOFwForm* makeFw(const QString& kvconfig)
+{
+    paratest::prepareRegistry(2);
+    auto* page = new AutoTOFwForm(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(2));
+    return page;
+}
+
+inline ZuAutoTOQpForm* makeQp(const QString& kvconfig, int type = 3)
+{
+    paratest::prepareRegistry(type);
+    auto* page = new ZuAutoTOQpForm(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(type));
+    return page;
+}
+
 inline QList<paratest::PageUnderTest> pages()
 {
     auto mr = [](const QString& kv, int) { return static_cast<QWidget*>(makeMr(kv)); };
     auto kitOf = [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); };
+    auto fw = [](const QString& kv, int) { return static_cast<QWidget*>(makeFw(kv)); };
     return {
         { "AutoToMrForm/MR", 1, mr, kitOf },
+        { "AutoTOFwForm/FW", 2, fw, kitOf },
+        { "ZuAutoTOQpForm/QP", 3, [](const QString& kv, int) { return static_cast<QWidget*>(makeQp(kv)); }, kitOf },
     };
 }
 

@@ -76,15 +76,17 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("entries");
-        QTest::newRow("none") << 0 << 1;
-        QTest::newRow("mr") << 1 << 2;
-        QTest::newRow("fw") << 2 << 2;
-        QTest::newRow("qp") << 3 << 2;
+        QTest::addColumn<int>("steps");
+        QTest::newRow("none") << 0 << 1 << 0;
+        QTest::newRow("mr") << 1 << 2 << 3;
+        QTest::newRow("fw") << 2 << 2 << 5;
+        QTest::newRow("qp") << 3 << 2 << 6;
     }
     void entries()
     {
         QFETCH(int, type);
         QFETCH(int, entries);
+        QFETCH(int, steps);
         Loop loop(type);
         AdvancedCfgPageForm form(nullptr, &loop.looper);
         QCOMPARE(form.objectName(), QStringLiteral("AdvancedCfgPageForm"));
@@ -108,7 +110,8 @@ private slots:
         }
         QCOMPARE(bool(form.mrPage()), type == 1);
         // The stand-in of the protection row counts nothing and imports.
-        QCOMPARE(form.taskStepCount(true), type == 1 ? 3 : 0);
+        QCOMPARE(form.taskStepCount(true), steps);
+        QCOMPARE(form.taskStepCount(false), steps);
         QVERIFY(qobject_cast<ZuPendingPageForm*>(form.protectRow()));
         list->setCurrentRow(entries - 1);
         QCOMPARE(form.children().stack()->currentIndex(), entries - 1);

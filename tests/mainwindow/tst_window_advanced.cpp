@@ -6,20 +6,22 @@
 
 #include "../gncsim/simtestsupport.h"
 #include "advancedcfgpageform.h"
-#include "autotomrform.h"
 #include "gncsimulator.h"
 #include "kvtest.h"
 #include "paracatalogue.h"
-#include "ui_autotomrform.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
 #include "zuparafileexchange.h"
+#include "zuparapagekit.h"
 
+#include <QDoubleSpinBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -60,8 +62,6 @@ bool stampModel(const QString& file, int type)
     root[QStringLiteral("Information")] = info;
     return mwtest::writeFile(file, QJsonDocument(root).toJson());
 }
-
-const char* const kMrNames[] = { "MRTakeOffCtrlPara", "MRLandingCtrlPara", "AutoLandThrdPara" };
 
 } // namespace
 
@@ -116,68 +116,112 @@ private slots:
         QCOMPARE(advanced->protectPage()->modelNotices(), before + 1);
     }
 
-    // Download-all fills the page from the controller; an edit goes out with upload-all; the
-    // parameter file's export and import leave the registry as it was.
-    void mrDownloadUploadAllAndFile()
+    void downloadUploadAllAndFile_data()
     {
-        gncsim::Config c = gncsim::defaultConfig(1);
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<QByteArray>>("seeds");
+        QTest::newRow("mr") << 1 << QStringList { "MRTakeOffCtrlPara", "MRLandingCtrlPara", "AutoLandThrdPara" }
+                            << QList<QByteArray> { floats({ 12.5f, 2.5f }) + QByteArray(1, char(7)),
+                                   floats({ 30 }) + QByteArray(1, char(5)) + floats({ 1.5f, 0.5f }),
+                                   floats({ 4.5f }) + QByteArray("\x50\x00", 2) };
+        QTest::newRow("fw") << 2
+                            << QStringList { "FWEjectCtrlPara", "FWParachuteThPara", "FWEjectCtrlParaEx",
+                                   "FWEjectCtrlParaEx2", "FWEjectCtrlParaEx3", "FWFallingCtrlPara" }
+                            << QList<QByteArray> { floats({ 30, 10.5f, 60 }), floats({ 5, 3, 2 }),
+                                   QByteArray(1, char(1)) + floats({ 12.5f, 3.5f }) + QByteArray("\x50\x00", 2),
+                                   QByteArray(1, char(1)) + floats({ 2.5f, 3.5f, 50 })
+                                       + QByteArray("\x00\x14\x05\x1e", 4),
+                                   QByteArray(1, char(1)) + floats({ 20.5f }) + QByteArray(1, char(0))
+                                       + QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b", 11),
+                                   floats({ 5 }) + QByteArray(16, char(0x33)) };
+        QTest::newRow("qp") << 3
+                            << QStringList { "QPTakeOffCtrlPara", "QPLandingCtrlPara", "FWToMRConverThPara",
+                                   "QPTakeOffCtrlParaEx2", "QPLandingCtrlPara2", "QPTarPitchToThrustCtrlPara",
+                                   "QPLandingCtrlPara3", "MRHorBrakeCtrlPara", "AutoLandThrdPara" }
+                            << QList<QByteArray> { floats({ 10, 2 }) + QByteArray(1, char(5)) + floats({ 60, 50, 8 }),
+                                   floats({ 30 }) + QByteArray(1, char(4)) + floats({ 1.5f, 0.5f }), floats({ 12, 6 }),
+                                   QByteArray(1, char(1)) + floats({ 18 }) + QByteArray("\x00\x01", 2) + floats({ 25 })
+                                       + QByteArray(6, char(0x21)),
+                                   QByteArray(1, char(1)) + floats({ 20 }) + QByteArray(8, char(0x22)),
+                                   floats({ 1.5f, 40 }) + QByteArray(12, char(0x23)),
+                                   QByteArray(1, char(1)) + floats({ 0.5f }) + QByteArray(8, char(0x24)),
+                                   floats({ 2.5f }) + QByteArray(8, char(0x25)),
+                                   floats({ 3.5f }) + QByteArray("\x3c\x00", 2) };
+    }
+    // Download-all fills the page from the controller; an edit goes out with upload-all and the
+    // controller then holds what the registry holds; the parameter file's export and import
+    // leave the registry as it was.
+    void downloadUploadAllAndFile()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, names);
+        QFETCH(QList<QByteArray>, seeds);
+        gncsim::Config c = gncsim::defaultConfig(type);
         c.listenPort = 0;
         c.peerPort = simtest::freeUdpPort();
         c.telemetryPeriodMs = 100;
         gncsim::Simulator sim(c);
         QVERIFY(sim.start());
-        const QByteArray seeds[3] = { floats({ 12.5f, 2.5f }) + QByteArray(1, char(7)),
-            floats({ 30 }) + QByteArray(1, char(5)) + floats({ 1.5f, 0.5f }),
-            floats({ 4.5f }) + QByteArray("\x50\x00", 2) };
-        for (int s = 0; s < 3; ++s)
-            QVERIFY(sim.setBlock(keyOf(kMrNames[s]), seeds[s]));
+        auto key = [](const QString& name) { return keyOf(qPrintable(name)); };
+        for (int s = 0; s < names.size(); ++s)
+            QVERIFY(sim.setBlock(key(names[s]), seeds[s]));
         QVERIFY(mwtest::writeFile(
             m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(1);
+        ZuKeldroInstance::instance()->setProtocolType(type);
         {
             ZUKVMainWindow w;
             auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.page(ZUKVMainWindow::PageAdvanced));
-            AutoToMrForm* page = advanced->mrPage();
-            QVERIFY(page);
+            QCOMPARE(int(advanced->kits().size()), 1);
+            ZuParaPageKit* kit = advanced->kits().front();
             ZuDownUpAllTask* task = w.batchTask();
             QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
             QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
             QVERIFY(ended.wait(30000));
-            for (int s = 0; s < 3; ++s) {
-                QCOMPARE(page->kit()->pageCopy(s), seeds[s]);
-                QCOMPARE(registryBlock(kMrNames[s]), seeds[s]);
+            for (int s = 0; s < names.size(); ++s) {
+                QCOMPARE(kit->pageCopy(s), seeds[s]);
+                QCOMPARE(registryBlock(qPrintable(names[s])), seeds[s]);
             }
 
-            page->form()->spinBox_LandSpeedIIValue->setValue(0.75);
-            page->form()->spinBox_ClimbHeight->setValue(20);
+            // One more on the first box of the first structure.
+            QList<QByteArray> expected = seeds;
+            const ZuParaField& field = kit->desc().structs[0].fields[0];
+            QAbstractSpinBox* box = kit->fieldBox(0, 0);
+            double v = 0;
+            if (auto* i = qobject_cast<QSpinBox*>(box)) {
+                i->setValue(i->value() + 1);
+                v = i->value();
+            } else {
+                auto* d = qobject_cast<QDoubleSpinBox*>(box);
+                d->setValue(d->value() + 1);
+                v = d->value();
+            }
+            field.storeIn(reinterpret_cast<uchar*>(expected[0].data()), v);
             QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
             ended.clear();
             w.uploadAllButton()->click();
             QVERIFY(ended.wait(30000));
             QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
-            QByteArray landing = seeds[1];
-            landing.replace(9, 4, floats({ 0.75f }));
-            QByteArray takeOff = seeds[0];
-            takeOff.replace(0, 4, floats({ 20 }));
-            QCOMPARE(sim.block(keyOf(kMrNames[0])), takeOff);
-            QCOMPARE(sim.block(keyOf(kMrNames[1])), landing);
-            QCOMPARE(sim.block(keyOf(kMrNames[2])), seeds[2]);
-            for (int s = 0; s < 3; ++s)
-                QCOMPARE(registryBlock(kMrNames[s]), sim.block(keyOf(kMrNames[s])));
-
-            const QString file = m_dir.filePath(QStringLiteral("advanced-mr.json"));
-            QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
-            QVERIFY(stampModel(file, 1));
-            QByteArray before[3];
-            for (int s = 0; s < 3; ++s)
-                before[s] = registryBlock(kMrNames[s]);
-            page->form()->spinBox_HomingHeightValue->setValue(55);
-            w.paraFile()->importFromFile(file, true);
-            for (int s = 0; s < 3; ++s) {
-                QCOMPARE(registryBlock(kMrNames[s]), before[s]);
-                QCOMPARE(page->kit()->pageCopy(s), before[s]);
+            for (int s = 0; s < names.size(); ++s) {
+                QCOMPARE(sim.block(key(names[s])), expected[s]);
+                QCOMPARE(registryBlock(qPrintable(names[s])), expected[s]);
             }
-            QCOMPARE(page->form()->spinBox_HomingHeightValue->value(), 30.0);
+
+            const QString file = m_dir.filePath(QStringLiteral("advanced-%1.json").arg(type));
+            QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+            QVERIFY(stampModel(file, type));
+            if (auto* i = qobject_cast<QSpinBox*>(box))
+                i->setValue(i->value() + 1);
+            else
+                qobject_cast<QDoubleSpinBox*>(box)->setValue(qobject_cast<QDoubleSpinBox*>(box)->value() + 1);
+            // Bytes a file does not carry are named; the import goes on when asked.
+            ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Yes));
+            QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+            ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+            for (int s = 0; s < names.size(); ++s) {
+                QCOMPARE(registryBlock(qPrintable(names[s])), expected[s]);
+                QCOMPARE(kit->pageCopy(s), expected[s]);
+            }
         }
         sim.stop();
     }

@@ -614,10 +614,13 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
         if (!adapter || !fieldActive(s, int(i)) || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v))
             continue;
+        // A float in an integer box is cut toward zero and kept as that whole number.
+        const bool whole = f.truncate && f.integerBox && zuwire::isFloat(f.wire) && v != std::trunc(v);
+        if (whole) v = std::trunc(v);
         bool over = false;
         const double clamped = adapter->check(v, over);
         // keepReceived: the box shows the limit, the bytes keep what came until the field is edited.
-        if (over && !optionsOf(desc.group).keepReceived) fieldStore(f, raw(data), clamped);
+        if ((over || whole) && !optionsOf(desc.group).keepReceived) fieldStore(f, raw(data), over ? clamped : v);
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
         ZUPrivateWidget::addOverRangedParaInfo(over, QStringLiteral("%1-%2:%3").arg(pageTitle, group, caption));
     }
