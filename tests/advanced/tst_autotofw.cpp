@@ -317,6 +317,38 @@ private slots:
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgMustSyncDataFirst") });
     }
 
+    // A "VerNo" 0 object, and a file for a never-downloaded structure with bytes a file does not
+    // carry, leave its upload forbidden.
+    void importKeepsUploadForbidden_data()
+    {
+        QTest::addColumn<int>("structure");
+        QTest::addColumn<bool>("verNo");
+        QTest::newRow("VerNo 0") << int(AutoTOFwForm::ParachuteTh) << false;
+        QTest::newRow("uncarried bytes of Ex3") << int(AutoTOFwForm::EjectEx3) << true;
+        QTest::newRow("uncarried bytes of the drift-down") << int(AutoTOFwForm::Falling) << true;
+    }
+    void importKeepsUploadForbidden()
+    {
+        QFETCH(int, structure);
+        QFETCH(bool, verNo);
+        ZuKeldroInstance::instance()->setProtocolType(1); // a fresh registry: nothing valid
+        auto h = harness();
+        const QString key = h->kit->registryKey(structure);
+        const QLatin1String object(h->kit->desc().structs[size_t(structure)].object);
+        QJsonObject json;
+        QVERIFY(ZuKeldroInstance::instance()->paraManage.paraToJson(key, json));
+        QJsonObject o = json.value(object).toObject();
+        o[QStringLiteral("VerNo")] = verNo ? 1 : 0;
+        json[object] = o;
+        pageOf(*h)->clearImportState();
+        pageOf(*h)->loadParaFromFile(json, false);
+        pageOf(*h)->loadParaFromFile(json, true);
+        QVERIFY(!h->kit->isUploadable(structure));
+        paratest::BoxCatcher boxes;
+        h->kit->startUpload(h->kit->desc().structs[size_t(structure)].group);
+        QVERIFY(h->sent.isEmpty());
+    }
+
     // Five batch steps in both directions, in the group order; others are refused.
     void batchSteps()
     {
