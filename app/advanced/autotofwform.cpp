@@ -1,29 +1,15 @@
 #include "autotofwform.h"
 
+#include "autotlfields.h"
 #include "ui_autotofwform.h"
 
 namespace {
 
 const char kContext[] = "AutoTOFwForm";
 
-// A range setting directly under the page's element.
-ZuParaField real(int offset, const char* box, const char* caption, const char* range, const char* cfg)
-{
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg);
-}
-
-ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range, const char* cfg)
-{
-    ZuParaField f = ZuParaField(offset, wire).shown(box, caption, range).config(cfg).intRange(100, 0, 1);
-    // A float edited in an integer box is cut toward zero.
-    if (wire == ZuWire::F32) f.scaled(1, true);
-    return f;
-}
-
-ZuParaField choice(int offset, const char* box, const char* caption, const char* off, const char* on)
-{
-    return ZuParaField(offset, ZuWire::U8).combo(box, caption, { off, on });
-}
+using autotl::choice;
+using autotl::real;
+using autotl::whole;
 
 const char* const kDisable = QT_TRANSLATE_NOOP("AutoTOFwForm", "LitDisable");
 const char* const kEnable = QT_TRANSLATE_NOOP("AutoTOFwForm", "LitEnable");
@@ -32,37 +18,12 @@ const char* const kLock = QT_TRANSLATE_NOOP("AutoTOFwForm", "LitLock");
 
 ZuTransferOptions singleOptions(const char* refusedKey)
 {
-    ZuTransferOptions o;
-    o.refusal = ZuTransferOptions::EndAsFailure;
-    o.failedDownload = ZuTransferOptions::StayDownloading;
-    o.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    o.refusedTextKey = refusedKey;
-    return o;
-}
-
-// The eject take-off chain: 1000 ms per step, three resends shared by time-outs, wrong
-// replies and refusals; a refused step shows the registry's values again.
-ZuTransferOptions chainOptions()
-{
-    ZuTransferOptions o = singleOptions(nullptr);
-    o.timer = true;
-    o.timeoutMs = 1000;
-    o.maxRetries = 3;
-    o.refusal = ZuTransferOptions::ResendRestoredThenFail;
-    o.giveUp = ZuTransferOptions::QuietInBatch;
-    o.flash = ZuTransferOptions::EachAttempt;
-    return o;
+    return autotl::singleOptions(refusedKey, ZuTransferOptions::StayDownloading);
 }
 
 ZuTransferLog singleLog(const char* down, const char* up, const char* ok, const char* failed, const char* result)
 {
-    ZuTransferLog log;
-    log.downloadRequest = down;
-    log.uploadRequest = up;
-    log.downloadOk = ok;
-    log.downloadFailed = failed;
-    log.uploadResult = result;
-    return log;
+    return autotl::transferLog(down, up, ok, failed, result);
 }
 
 } // namespace
@@ -141,7 +102,7 @@ AutoTOFwForm::AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kv
     desc.groups = {
         ZuParaGroup { "groupBox_InfoCtrlPara", QT_TR_NOOP("GpbEjectTakeOffPara"), "label_InfoRxDataIcon",
             "btn_InfoDownload", "btn_InfoUpload", { Eject, EjectEx3 } }
-            .transfer(chainOptions())
+            .transfer(autotl::chainOptions(ZuTransferOptions::EachAttempt))
             .logs(chainLog),
         ZuParaGroup { "groupBox_PrchtThrdInfoCtrlPara", QT_TR_NOOP("GpbDecisionPointCtrlPara"),
             "label_PrchtThrdInfoRxDataIcon", "btn_PrchtThrdDownload", "btn_PrchtThrdUpload", { ParachuteTh } }

@@ -1,42 +1,28 @@
 #include "autotomrform.h"
 
+#include "autotlfields.h"
 #include "ui_autotomrform.h"
 
 namespace {
 
 const char kContext[] = "AutoToMrForm";
 
-ZuParaField real(
-    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* group)
-{
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, group);
-}
+using autotl::real;
 
 ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range, const char* cfg,
     const char* group)
 {
-    return ZuParaField(offset, wire).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
-}
-
-ZuTransferLog logOf(const char* down, const char* up, const char* ok, const char* failed, const char* result)
-{
-    ZuTransferLog log;
-    log.downloadRequest = down;
-    log.uploadRequest = up;
-    log.downloadOk = ok;
-    log.downloadFailed = failed;
-    log.uploadResult = result;
-    return log;
+    return autotl::whole(offset, wire, box, caption, range, cfg, group);
 }
 
 ZuTransferOptions optionsOf(const char* refusedKey)
 {
-    ZuTransferOptions o;
-    o.refusal = ZuTransferOptions::EndAsFailure;
-    o.failedDownload = ZuTransferOptions::BackToIdle;
-    o.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    o.refusedTextKey = refusedKey;
-    return o;
+    return autotl::singleOptions(refusedKey, ZuTransferOptions::BackToIdle);
+}
+
+ZuTransferLog logOf(const char* down, const char* up, const char* ok, const char* failed, const char* result)
+{
+    return autotl::transferLog(down, up, ok, failed, result);
 }
 
 } // namespace

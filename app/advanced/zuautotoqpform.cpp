@@ -1,5 +1,6 @@
 #include "zuautotoqpform.h"
 
+#include "autotlfields.h"
 #include "ui_zuautotoqpform.h"
 #include "zufcsprotocolbase.h"
 
@@ -32,66 +33,39 @@ const char* keep(const QByteArray& name)
 
 ZuParaField real(int offset, const char* box, const char* caption, const char* cfg, const char* group)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, keep(rangeLabelOf(box))).config(cfg, group);
+    return autotl::real(offset, box, caption, keep(rangeLabelOf(box)), cfg, group);
 }
 
 ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* cfg, const char* group)
 {
-    return ZuParaField(offset, wire)
-        .shown(box, caption, keep(rangeLabelOf(box)))
-        .config(cfg, group)
-        .intRange(100, 0, 1);
+    return autotl::whole(offset, wire, box, caption, keep(rangeLabelOf(box)), cfg, group);
 }
 
 ZuParaField choice(int offset, const char* box, const char* off, const char* on)
 {
-    return ZuParaField(offset, ZuWire::U8).combo(box, nullptr, { off, on });
+    return autotl::choice(offset, box, nullptr, off, on);
 }
 
+// Single structures log every line at level I.
 ZuTransferLog infoLog(const char* down, const char* up, const char* ok, const char* failed, const char* result)
 {
-    ZuTransferLog log;
-    log.downloadRequest = down;
-    log.uploadRequest = up;
-    log.downloadOk = ok;
-    log.downloadFailed = failed;
-    log.uploadResult = result;
-    log.downloadRequestLevel = ZuTransferLog::Info;
-    log.uploadRequestLevel = ZuTransferLog::Info;
-    log.downloadOkLevel = ZuTransferLog::Info;
-    return log;
+    return autotl::transferLog(down, up, ok, failed, result, ZuTransferLog::Info, ZuTransferLog::Info);
 }
 
+// Chains log their download success at level D.
 ZuTransferLog chainLog(const char* down, const char* up, const char* ok, const char* failed, const char* result)
 {
-    ZuTransferLog log = infoLog(down, up, ok, failed, result);
-    log.downloadOkLevel = ZuTransferLog::Debug;
-    return log;
+    return autotl::transferLog(down, up, ok, failed, result, ZuTransferLog::Info, ZuTransferLog::Debug);
 }
 
 ZuTransferOptions singleOptions(const char* refusedKey)
 {
-    ZuTransferOptions o;
-    o.refusal = ZuTransferOptions::EndAsFailure;
-    o.failedDownload = ZuTransferOptions::StayDownloading;
-    o.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    o.refusedTextKey = refusedKey;
-    o.queueSlots = 15;
-    return o;
+    return autotl::singleOptions(refusedKey, ZuTransferOptions::StayDownloading, 15);
 }
 
-// Both chains: 1000 ms per step, three resends shared by time-outs, wrong replies and
-// refusals; a refused step shows the registry's values again.
 ZuTransferOptions chainOptions(ZuTransferOptions::Flash flash)
 {
-    ZuTransferOptions o = singleOptions(nullptr);
-    o.timer = true;
-    o.timeoutMs = 1000;
-    o.maxRetries = 3;
-    o.refusal = ZuTransferOptions::ResendRestoredThenFail;
-    o.giveUp = ZuTransferOptions::QuietInBatch;
-    o.flash = flash;
-    return o;
+    return autotl::chainOptions(flash, 15);
 }
 
 } // namespace

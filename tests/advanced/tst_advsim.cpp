@@ -19,6 +19,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 struct MrGroup {
@@ -132,6 +134,40 @@ const char* const kQpNames[]
     = { "QPTakeOffCtrlPara", "QPLandingCtrlPara", "FWToMRConverThPara", "QPTakeOffCtrlParaEx2", "QPLandingCtrlPara2",
           "QPTarPitchToThrustCtrlPara", "QPLandingCtrlPara3", "MRHorBrakeCtrlPara", "AutoLandThrdPara" };
 
+// One group of a page against the simulator seeded with seeds: download, edit, upload,
+// download back.
+void groupRoundTrip(int type, int group, const char* const* names, const QList<QByteArray>& seeds,
+    const std::function<ZuParaPageKit*(AdvancedCfgPageForm&)>& kitOf)
+{
+    advtest::Bench b(type);
+    QVERIFY(b.started);
+    for (int s = 0; s < seeds.size(); ++s)
+        QVERIFY(b.sim->setBlock(advtest::keyOf(names[s]), seeds[s]));
+    AdvancedCfgPageForm container(nullptr, &b.looper);
+    ZuParaPageKit* kit = kitOf(container);
+    QVERIFY(kit);
+    QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
+    const std::vector<int> chain = kit->desc().groups[size_t(group)].chain;
+    kit->startDownload(group);
+    QVERIFY(ended.wait(5000));
+    QCOMPARE(ended.last().at(2).toBool(), true);
+    for (int s : chain)
+        QCOMPARE(advtest::registryBlock(names[s]), seeds[s]);
+    QList<QByteArray> expected = seeds;
+    editGroup(kit, group, expected);
+    kit->startUpload(group);
+    QVERIFY(ended.wait(5000));
+    QCOMPARE(ended.last().at(2).toBool(), true);
+    for (int s : chain) {
+        QCOMPARE(b.sim->block(advtest::keyOf(names[s])), expected[s]);
+        QCOMPARE(advtest::registryBlock(names[s]), expected[s]);
+    }
+    kit->startDownload(group);
+    QVERIFY(ended.wait(5000));
+    for (int s : chain)
+        QCOMPARE(kit->pageCopy(s), expected[s]);
+}
+
 } // namespace
 
 class tst_AdvSim : public QObject {
@@ -221,35 +257,8 @@ private slots:
     void fwRoundTrip()
     {
         QFETCH(int, group);
-        advtest::Bench b(2);
-        QVERIFY(b.started);
-        const QList<QByteArray> seeds = fwSeeds();
-        for (int s = 0; s < 6; ++s)
-            QVERIFY(b.sim->setBlock(advtest::keyOf(kFwNames[s]), seeds[s]));
-        AdvancedCfgPageForm container(nullptr, &b.looper);
-        AutoTOFwForm* page = container.fwPage();
-        QVERIFY(page);
-        ZuParaPageKit* kit = page->kit();
-        QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
-        const std::vector<int> chain = kit->desc().groups[size_t(group)].chain;
-        kit->startDownload(group);
-        QVERIFY(ended.wait(5000));
-        QCOMPARE(ended.last().at(2).toBool(), true);
-        for (int s : chain)
-            QCOMPARE(advtest::registryBlock(kFwNames[s]), seeds[s]);
-        QList<QByteArray> expected = seeds;
-        editGroup(kit, group, expected);
-        kit->startUpload(group);
-        QVERIFY(ended.wait(5000));
-        QCOMPARE(ended.last().at(2).toBool(), true);
-        for (int s : chain) {
-            QCOMPARE(b.sim->block(advtest::keyOf(kFwNames[s])), expected[s]);
-            QCOMPARE(advtest::registryBlock(kFwNames[s]), expected[s]);
-        }
-        kit->startDownload(group);
-        QVERIFY(ended.wait(5000));
-        for (int s : chain)
-            QCOMPARE(kit->pageCopy(s), expected[s]);
+        groupRoundTrip(2, group, kFwNames, fwSeeds(),
+            [](AdvancedCfgPageForm& c) { return c.fwPage() ? c.fwPage()->kit() : nullptr; });
     }
 
     // A lost chain request is sent again after a second; a silent controller ends the chain
@@ -325,35 +334,8 @@ private slots:
     void qpRoundTrip()
     {
         QFETCH(int, group);
-        advtest::Bench b(3);
-        QVERIFY(b.started);
-        const QList<QByteArray> seeds = qpSeeds();
-        for (int s = 0; s < 9; ++s)
-            QVERIFY(b.sim->setBlock(advtest::keyOf(kQpNames[s]), seeds[s]));
-        AdvancedCfgPageForm container(nullptr, &b.looper);
-        ZuAutoTOQpForm* page = container.qpPage();
-        QVERIFY(page);
-        ZuParaPageKit* kit = page->kit();
-        QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
-        const std::vector<int> chain = kit->desc().groups[size_t(group)].chain;
-        kit->startDownload(group);
-        QVERIFY(ended.wait(5000));
-        QCOMPARE(ended.last().at(2).toBool(), true);
-        for (int s : chain)
-            QCOMPARE(advtest::registryBlock(kQpNames[s]), seeds[s]);
-        QList<QByteArray> expected = seeds;
-        editGroup(kit, group, expected);
-        kit->startUpload(group);
-        QVERIFY(ended.wait(5000));
-        QCOMPARE(ended.last().at(2).toBool(), true);
-        for (int s : chain) {
-            QCOMPARE(b.sim->block(advtest::keyOf(kQpNames[s])), expected[s]);
-            QCOMPARE(advtest::registryBlock(kQpNames[s]), expected[s]);
-        }
-        kit->startDownload(group);
-        QVERIFY(ended.wait(5000));
-        for (int s : chain)
-            QCOMPARE(kit->pageCopy(s), expected[s]);
+        groupRoundTrip(3, group, kQpNames, qpSeeds(),
+            [](AdvancedCfgPageForm& c) { return c.qpPage() ? c.qpPage()->kit() : nullptr; });
     }
 
     // The landing chain: a lost request is sent again after a second; a silent controller ends
