@@ -6,6 +6,7 @@
 #include "zuautotoqpform.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 
 #include <cstring>
 
@@ -31,6 +32,22 @@ inline QByteArray registryBlockOf(const QString& key)
     int size = 0;
     const uchar* data = ZuKeldroInstance::instance()->paraManage.getParaData(key, size);
     return data ? QByteArray(reinterpret_cast<const char*>(data), size) : QByteArray();
+}
+
+// Imports the structure's own object with "VerNo" set as given, through both passes.
+inline bool importObject(paratest::Harness& h, int s, bool verNo)
+{
+    const QLatin1String object(h.kit->desc().structs[size_t(s)].object);
+    QJsonObject json;
+    if (!ZuKeldroInstance::instance()->paraManage.paraToJson(h.kit->registryKey(s), json)) return false;
+    QJsonObject o = json.value(object).toObject();
+    o[QStringLiteral("VerNo")] = verNo ? 1 : 0;
+    json[object] = o;
+    auto* page = static_cast<ZuParaPage*>(h.page.get());
+    page->clearImportState();
+    page->loadParaFromFile(json, false);
+    page->loadParaFromFile(json, true);
+    return true;
 }
 
 // Counts the batch reports of a page.

@@ -333,16 +333,7 @@ private slots:
         QFETCH(bool, verNo);
         ZuKeldroInstance::instance()->setProtocolType(1); // a fresh registry: nothing valid
         auto h = harness();
-        const QString key = h->kit->registryKey(structure);
-        const QLatin1String object(h->kit->desc().structs[size_t(structure)].object);
-        QJsonObject json;
-        QVERIFY(ZuKeldroInstance::instance()->paraManage.paraToJson(key, json));
-        QJsonObject o = json.value(object).toObject();
-        o[QStringLiteral("VerNo")] = verNo ? 1 : 0;
-        json[object] = o;
-        pageOf(*h)->clearImportState();
-        pageOf(*h)->loadParaFromFile(json, false);
-        pageOf(*h)->loadParaFromFile(json, true);
+        QVERIFY(advtest::importObject(*h, structure, verNo));
         QVERIFY(!h->kit->isUploadable(structure));
         paratest::BoxCatcher boxes;
         h->kit->startUpload(h->kit->desc().structs[size_t(structure)].group);

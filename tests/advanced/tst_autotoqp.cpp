@@ -238,17 +238,7 @@ private slots:
         QFETCH(bool, verNo);
         ZuKeldroInstance::instance()->setProtocolType(1); // a fresh registry: nothing valid
         auto h = harness();
-        const QString key = h->kit->registryKey(structure);
-        ZuPlaneParaManage& reg = ZuKeldroInstance::instance()->paraManage;
-        QJsonObject json;
-        QVERIFY(reg.paraToJson(key, json));
-        QJsonObject object = json.value(QLatin1String(h->kit->desc().structs[size_t(structure)].object)).toObject();
-        object[QStringLiteral("VerNo")] = verNo ? 1 : 0;
-        json[QLatin1String(h->kit->desc().structs[size_t(structure)].object)] = object;
-        ZuAutoTOQpForm* page = pageOf(*h);
-        page->clearImportState();
-        page->loadParaFromFile(json, false);
-        page->loadParaFromFile(json, true);
+        QVERIFY(advtest::importObject(*h, structure, verNo));
         QVERIFY(!h->kit->isUploadable(structure));
         h->kit->startUpload(h->kit->desc().structs[size_t(structure)].group);
         QVERIFY(h->sent.isEmpty());
