@@ -62,3 +62,9 @@ void AdvancedCfgPageForm::updateFCModel()
 {
     if (m_protect) m_protect->updateFCModel();
 }
+
+void AdvancedCfgPageForm::setChildTaskHandler(IDownUpTaskHandler* handler)
+{
+    ZuContainerPage::setChildTaskHandler(handler);
+    if (m_protect) m_protect->setChildTaskHandler(handler);
+}

@@ -36,6 +36,8 @@ public:
     ProtectFuncForm* protectPage() const { return m_protect; }
 
     void updateFCModel();
+    // The take-off page's handler, and the protection container's for its own pages.
+    void setChildTaskHandler(IDownUpTaskHandler* handler);
 
     template <class P> P* placeStandIn(const ZuChildDesc& desc, P* page)
     {

@@ -12,7 +12,8 @@ public:
     ProtectFuncStandIn(QWidget* parent, MsgLooper* looper);
 
     void setProtocol(ZUFcsProtocolBase*) { }
-    void setChildTaskHandler(IDownUpTaskHandler*) { }
+    void setChildTaskHandler(IDownUpTaskHandler* handler) { m_childHandler = handler; }
+    IDownUpTaskHandler* childHandler() const { return m_childHandler; }
     QString importMsg() const { return QString(); }
     void updateFCModel() { ++m_modelNotices; }
     int modelNotices() const { return m_modelNotices; }
@@ -25,4 +26,5 @@ public:
 
 private:
     int m_modelNotices = 0;
+    IDownUpTaskHandler* m_childHandler = nullptr;
 };

@@ -235,8 +235,7 @@ private slots:
         QCOMPARE(protect->modes, (QList<int> { 1, 0 }));
     }
 
-    // The firmware model reaches the protection row only; the container's own version notice
-    // reaches no take-off page.
+    // The firmware model reaches the protection row only.
     void modelNotice()
     {
         Loop loop(1);
@@ -244,6 +243,11 @@ private slots:
         form.updateFCModel();
         form.updateFCModel();
         QCOMPARE(form.protectPage()->modelNotices(), 2);
+        // The batch handler reaches the take-off page and the protection container's pages.
+        advtest::StepCounter handler;
+        form.setChildTaskHandler(&handler);
+        QCOMPARE(form.mrPage()->taskHandler(), static_cast<IDownUpTaskHandler*>(&handler));
+        QCOMPARE(form.protectPage()->childHandler(), static_cast<IDownUpTaskHandler*>(&handler));
     }
 
     // A retranslation sets the entry captions again and reaches the take-off page.
