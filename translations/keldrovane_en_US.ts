@@ -2,6 +2,335 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AdvancedCfgPageForm</name>
+    <message>
+        <source>BtnAutoTOL</source>
+        <translation>Take-off &amp; landing</translation>
+    </message>
+    <message>
+        <source>MsgAutoTOL</source>
+        <translation>Automatic take-off and landing</translation>
+    </message>
+    <message>
+        <source>BtnProtectFeature</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>MsgAdvanConfigForm</source>
+        <translation>Advanced parameters</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTOFwForm</name>
+    <message>
+        <source>MsgAutoTOFwForm</source>
+        <translation>FW take-off and landing</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>BtnTabAdvPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>GpbEjectTakeOffPara</source>
+        <translation>Eject take-off</translation>
+    </message>
+    <message>
+        <source>LabClimbHeight</source>
+        <translation>Climb height</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabClimbPitch</source>
+        <translation>Climb pitch</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabPer</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabLockCAS</source>
+        <translation>Lock airspeed</translation>
+    </message>
+    <message>
+        <source>LabTarCAS</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabLockYaw</source>
+        <translation>Lock yaw</translation>
+    </message>
+    <message>
+        <source>GpbCATOStartEngineCtrlPara</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>LabCATOStartEngine</source>
+        <translation>Start engine</translation>
+    </message>
+    <message>
+        <source>LabLiftOffCAS</source>
+        <translation>Lift-off speed</translation>
+    </message>
+    <message>
+        <source>LabLiftOffAccuracy</source>
+        <translation>Lift-off accel.</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecTwo</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>LabDelayTime</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>LabMilliSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>GpbDecisionPointCtrlPara</source>
+        <translation>Landing decision</translation>
+    </message>
+    <message>
+        <source>LabLineErrorThreshold</source>
+        <translation>Line error</translation>
+    </message>
+    <message>
+        <source>LabHeightErrorThreshold</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabVelocityErrorThreshold</source>
+        <translation>Speed error</translation>
+    </message>
+    <message>
+        <source>GpbDriftDownCtrlPara</source>
+        <translation>Drift-down control</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>GpbEjectTOExCtrlPara</source>
+        <translation>Eject take-off optimisation</translation>
+    </message>
+    <message>
+        <source>LabIfOptimze</source>
+        <translation>Optimise</translation>
+    </message>
+    <message>
+        <source>LabPullIncrement</source>
+        <translation>Pull increment</translation>
+    </message>
+    <message>
+        <source>LabPushIncrement</source>
+        <translation>Push increment</translation>
+    </message>
+    <message>
+        <source>LabOptHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabRudOptimze</source>
+        <translation>Rudder optimisation</translation>
+    </message>
+    <message>
+        <source>LabRollToRudMix</source>
+        <translation>Roll to rudder</translation>
+    </message>
+    <message>
+        <source>LabRudPreset</source>
+        <translation>Rudder preset</translation>
+    </message>
+    <message>
+        <source>LabRudOptCAS</source>
+        <translation>Airspeed threshold</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LitUnLock</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>LitLock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>LitStartEngineNo</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LitStartEngineYes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>MsgEjectTakeoff</source>
+        <translation>Eject take-off</translation>
+    </message>
+    <message>
+        <source>MsgParachuteLandThreshold</source>
+        <translation>Landing decision</translation>
+    </message>
+    <message>
+        <source>MsgCATOStartEngine</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>MsgEjectTakeOffEx</source>
+        <translation>Eject take-off optimisation</translation>
+    </message>
+    <message>
+        <source>MsgEjectTakeOffEx3</source>
+        <translation>Eject take-off extension</translation>
+    </message>
+    <message>
+        <source>MsgDriftDownControl</source>
+        <translation>Drift-down control</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParachuteLandParaFailed</source>
+        <translation>The controller refused the landing decision parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCATOStartEngineParaFailed</source>
+        <translation>The controller refused the engine start parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingEjectTakeOffExParaFailed</source>
+        <translation>The controller refused the eject take-off optimisation.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingDriftDownCtrlParaFailed</source>
+        <translation>The controller refused the drift-down parameters.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoToMrForm</name>
+    <message>
+        <source>MsgAutoTOMrForm</source>
+        <translation>MR take-off and landing</translation>
+    </message>
+    <message>
+        <source>MsgAutoToMrForm</source>
+        <translation>MR automatic landing</translation>
+    </message>
+    <message>
+        <source>BtnTabTakeoffpara</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>BtnTabLandPara</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>GpbAutoTakeoffPara</source>
+        <translation>Automatic take-off</translation>
+    </message>
+    <message>
+        <source>LabClimbHeight</source>
+        <translation>Climb height</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabClimbSpeed</source>
+        <translation>Climb speed</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabHoverTime</source>
+        <translation>Hover time</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>GpbAutoLandPara</source>
+        <translation>Automatic landing</translation>
+    </message>
+    <message>
+        <source>LabHomingHeight</source>
+        <translation>Homing height</translation>
+    </message>
+    <message>
+        <source>LabLandSpeed</source>
+        <translation>Landing speed</translation>
+    </message>
+    <message>
+        <source>LabLandSpeedII</source>
+        <translation>Speed below 5 m</translation>
+    </message>
+    <message>
+        <source>GpbLaserHeightLandPara</source>
+        <translation>Laser altimeter landing</translation>
+    </message>
+    <message>
+        <source>LabSlowDown</source>
+        <translation>Slow-down height</translation>
+    </message>
+    <message>
+        <source>LabRadarSig</source>
+        <translation>Signal threshold</translation>
+    </message>
+    <message>
+        <source>MsgTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFallOff</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgAutoLandThreshold</source>
+        <translation>Landing thresholds</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoTakeOffParameterFailed</source>
+        <translation>The controller refused the take-off parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoFallOffParameterFailed</source>
+        <translation>The controller refused the landing parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoLandThresholdParameterFailed</source>
+        <translation>The controller refused the landing thresholds.</translation>
+    </message>
+</context>
+<context>
     <name>BasicCfgPageForm</name>
     <message>
         <source>MsgBasicConfigForm</source>
@@ -4321,6 +4650,237 @@
     <message>
         <source>MsgAddLinkConfiguration</source>
         <translation>Add a &quot;ctrl&quot; element (type 0 for UDP, 1 for a serial port) and start the program again.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuAutoTOQpForm</name>
+    <message>
+        <source>MsgZuAutoTOQpForm</source>
+        <translation>QP take-off and landing</translation>
+    </message>
+    <message>
+        <source>MsgAutoTOQpForm</source>
+        <translation>QP take-off and landing</translation>
+    </message>
+    <message>
+        <source>BtnTabTakeOffPara</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>BtnTabLandPara</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>GpbAutoTakeOffPara</source>
+        <translation>Automatic take-off</translation>
+    </message>
+    <message>
+        <source>LabMultiRotor</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>LabPresetHeight</source>
+        <translation>Climb height</translation>
+    </message>
+    <message>
+        <source>LabRiseVelocity</source>
+        <translation>Climb speed</translation>
+    </message>
+    <message>
+        <source>LabHoverTime</source>
+        <translation>Hover time</translation>
+    </message>
+    <message>
+        <source>LabFixedWing</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabFWAngle</source>
+        <translation>FW climb angle</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabFWHeight</source>
+        <translation>FW climb height</translation>
+    </message>
+    <message>
+        <source>GpbAutoTakeOffOptPara</source>
+        <translation>Take-off optimisation</translation>
+    </message>
+    <message>
+        <source>LabAutoTOOpt</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>LabLockCAS</source>
+        <translation>Lock airspeed</translation>
+    </message>
+    <message>
+        <source>LabTarCAS</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabLockYaw</source>
+        <translation>Lock yaw</translation>
+    </message>
+    <message>
+        <source>LabFrontWind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>LabFThrustRWind</source>
+        <translation>Thrust vs. wind</translation>
+    </message>
+    <message>
+        <source>LabFThrustRWindHeight</source>
+        <translation>Above height</translation>
+    </message>
+    <message>
+        <source>LabFTRWCoeff</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>LabThrustThrd</source>
+        <translation>Thrust limit</translation>
+    </message>
+    <message>
+        <source>GpbMRAutoLandPara</source>
+        <translation>Multirotor landing</translation>
+    </message>
+    <message>
+        <source>LabHomingHeight</source>
+        <translation>Homing height</translation>
+    </message>
+    <message>
+        <source>LabHomingVelocity</source>
+        <translation>Landing speed</translation>
+    </message>
+    <message>
+        <source>LabHomingVelocity5m</source>
+        <translation>Speed below 5 m</translation>
+    </message>
+    <message>
+        <source>GpbFWtoMRConvertPara</source>
+        <translation>FW to MR change</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetThreshold</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabHeightThreshold</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>GpbAutoLandParaEx</source>
+        <translation>Landing optimisation</translation>
+    </message>
+    <message>
+        <source>LabFThustResistWind</source>
+        <translation>Thrust vs. wind</translation>
+    </message>
+    <message>
+        <source>LabStartHeight</source>
+        <translation>Start height</translation>
+    </message>
+    <message>
+        <source>LabAutoShutDownEng</source>
+        <translation>Engine shut-down</translation>
+    </message>
+    <message>
+        <source>LabShutDownHeight</source>
+        <translation>Shut-down height</translation>
+    </message>
+    <message>
+        <source>LabAutoBrakeRespone</source>
+        <translation>Brake response</translation>
+    </message>
+    <message>
+        <source>GpbLaserAltLanding</source>
+        <translation>Laser altimeter landing</translation>
+    </message>
+    <message>
+        <source>LabDesHeightThrd</source>
+        <translation>Slow-down height</translation>
+    </message>
+    <message>
+        <source>LabRelAltSigThrd</source>
+        <translation>Signal threshold</translation>
+    </message>
+    <message>
+        <source>LitUnLock</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>LitLock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>LitDisabled</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitEnabled</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>MsgTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFallOff</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgFWtoMRConvert</source>
+        <translation>FW to MR change</translation>
+    </message>
+    <message>
+        <source>MsgTakeOffEx2</source>
+        <translation>Take-off optimisation</translation>
+    </message>
+    <message>
+        <source>MsgAutoLandEx</source>
+        <translation>Landing thrust</translation>
+    </message>
+    <message>
+        <source>MsgFrontResistWind</source>
+        <translation>Thrust against wind</translation>
+    </message>
+    <message>
+        <source>MsgAutoLandEx2</source>
+        <translation>Engine shut-down</translation>
+    </message>
+    <message>
+        <source>MsgMRHorBrakeCtrlPara</source>
+        <translation>Brake</translation>
+    </message>
+    <message>
+        <source>MsgAutoLandThreshold</source>
+        <translation>Landing thresholds</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoTakeOffParameterFailed</source>
+        <translation>The controller refused the take-off parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoFallOffParameterFailed</source>
+        <translation>The controller refused the landing parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWtoMRConvertParameterFailed</source>
+        <translation>The controller refused the FW to MR change.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoLandThresholdParameterFailed</source>
+        <translation>The controller refused the landing thresholds.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,10 @@
 #include "fwparacfgpageform.h"
 #define KV_HAVE_FW_PARA 1
 #endif
+#if __has_include("advancedcfgpageform.h")
+#include "advancedcfgpageform.h"
+#define KV_HAVE_ADVANCED 1
+#endif
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -595,6 +599,14 @@ ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
         return fw;
     }
 #endif
+#if defined(KV_HAVE_ADVANCED)
+    case PageAdvanced: {
+        auto* advanced = new AdvancedCfgPageForm(this, m_looper);
+        advanced->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotAdvanced));
+        m_batch->setItem(ZuDownUpAllTask::SlotAdvanced, advanced);
+        return advanced;
+    }
+#endif
 #if defined(KV_HAVE_VERSION_PAGE)
     case PageInfo: {
         auto* info = new GNCVerInfoPageForm(this, m_looper);
@@ -776,6 +788,9 @@ void ZUKVMainWindow::initBatchAndFile()
     m_linkWatch->setSignalWidget(m_signal);
     m_linkWatch->setLooperStarted([this] { return m_looperStarted; });
     m_linkWatch->setVersionTypeHandler([this] {
+#if defined(KV_HAVE_ADVANCED)
+        if (auto* advanced = qobject_cast<AdvancedCfgPageForm*>(m_pages[PageAdvanced])) advanced->updateFCModel();
+#endif
         if (m_pages[PageFW]) m_pages[PageFW]->updateGNCVerType();
 #if defined(KV_HAVE_BASIC)
         if (auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic])) basic->updateFCModel();
@@ -804,6 +819,14 @@ void ZUKVMainWindow::initBatchAndFile()
         m_paraFile->setPart(ZuParaFileExchange::PartBasic,
             { basic, [basic] { return basic->importMsg(); }, [basic](bool flag) { basic->importFlag = flag; } });
         for (ZuParaPageKit* kit : basic->kits())
+            m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
+    }
+#endif
+#if defined(KV_HAVE_ADVANCED)
+    if (auto* advanced = qobject_cast<AdvancedCfgPageForm*>(m_pages[PageAdvanced])) {
+        m_paraFile->setPart(
+            ZuParaFileExchange::PartAdvanced, { advanced, [advanced] { return advanced->importMsg(); }, {} });
+        for (ZuParaPageKit* kit : advanced->kits())
             m_paraFile->addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
     }
 #endif

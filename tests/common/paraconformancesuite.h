@@ -349,12 +349,11 @@ private slots:
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(over->size(), 1);
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();
+        const ZuParaGroup& owner = h->kit->desc().groups[size_t(h->kit->desc().structs[size_t(structure)].group)];
         QCOMPARE(over->first(),
             QStringLiteral("%1-%2:%3")
-                .arg(h->kit->text(h->kit->desc().titleKey),
-                    h->kit->text(
-                        h->kit->desc().groups[size_t(h->kit->desc().structs[size_t(structure)].group)].titleKey),
-                    caption));
+                .arg(h->kit->text(owner.pageTitleKey ? owner.pageTitleKey : h->kit->desc().titleKey),
+                    h->kit->text(owner.titleKey), caption));
     }
 
     void editUploadsFieldAndKeepsOtherBytes_data() { rows(); }

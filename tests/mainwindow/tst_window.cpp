@@ -191,8 +191,9 @@ void TestWindow::pageList()
         QVERIFY(window->pageStack()->indexOf(telemetry) < 0);
     }
     // A page that does not exist yet says so instead of pretending to work.
-    auto* pending = qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageAdvanced));
+    auto* pending = qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageCaliMag));
     QVERIFY(pending);
+    QVERIFY(qobject_cast<ZuContainerPage*>(window->page(ZUKVMainWindow::PageAdvanced)));
     QCOMPARE(pending->messageLabel()->text(), QStringLiteral("MsgPageNotAvailable"));
     // No entry opens an empty area: a container shows child pages, or the entry is a placeholder.
     for (int page : ZUKVMainWindow::listedPages(vehicle)) {

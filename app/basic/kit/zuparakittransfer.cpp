@@ -796,7 +796,7 @@ void ZuParaPageKit::giveUp(int group)
     const bool download = t.downloading;
     t.currentId = m_desc.structs[size_t(t.chain.front())].id;
     m_currentId = t.currentId;
-    if (o.giveUp == ZuTransferOptions::Silent) {
+    if (o.giveUp == ZuTransferOptions::Silent || (o.giveUp == ZuTransferOptions::QuietInBatch && inBatch())) {
         t.state = PARA_TRANS_IDLE;
         t.position = 0;
         t.chainRunning = false;
@@ -805,7 +805,8 @@ void ZuParaPageKit::giveUp(int group)
         return;
     }
     const bool box
-        = o.giveUp == ZuTransferOptions::BoxAlways || (o.giveUp == ZuTransferOptions::BoxInManual && !inBatch());
+        = o.giveUp == ZuTransferOptions::BoxAlways || o.giveUp == ZuTransferOptions::QuietInBatch
+        || (o.giveUp == ZuTransferOptions::BoxInManual && !inBatch());
     endSequence(group, false);
     emit transferAbandoned(group);
     const char* key = download ? o.giveUpDownloadKey : o.giveUpUploadKey;

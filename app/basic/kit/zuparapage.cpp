@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QStackedWidget>
 
 ZuParaPage::ZuParaPage(QWidget* parent, MsgLooper* looper)
     : ZUPrivateWidget(parent, looper)
@@ -131,4 +132,22 @@ void ZuParaPage::markImportMissing()
 QString ZuParaPage::importMessage() const
 {
     return m_kit ? m_kit->importMessage() : QString();
+}
+
+QString ZuParaPage::selectedTabStyle()
+{
+    return QString::fromUtf8("border-bottom-width:2px;border-color:rgb(22,148,241);font-family:微软雅黑;font:10pt; "
+                             "color:rgb(22,148,241);border-style:solid;");
+}
+
+QString ZuParaPage::plainTabStyle()
+{
+    return QString::fromUtf8("font-family:微软雅黑;font:10pt; color: black;");
+}
+
+void ZuParaPage::selectTab(QAbstractButton* chosen, QAbstractButton* other, QStackedWidget* stack, int index)
+{
+    if (chosen) chosen->setStyleSheet(selectedTabStyle());
+    if (other) other->setStyleSheet(plainTabStyle());
+    if (stack && index >= 0 && index < stack->count()) stack->setCurrentIndex(index);
 }

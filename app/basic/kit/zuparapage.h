@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class QAbstractButton;
+class QStackedWidget;
 class ZuHelpTip;
 
 class ZuParaPage : public ZUPrivateWidget, public DownUpTaskItem, public IMsgHandler {
@@ -43,6 +45,12 @@ public:
     QString importMessage() const;
 
     ZuParaPageKit* kit() const { return m_kit; }
+    // Two tab buttons over a stack: the chosen button takes the selected style, the other the
+    // plain one, and the stack shows page index.
+    static void selectTab(QAbstractButton* chosen, QAbstractButton* other, QStackedWidget* stack, int index);
+    // The styles of a selected and of a plain tab button.
+    static QString selectedTabStyle();
+    static QString plainTabStyle();
 
 signals:
     void readyReadGNCMsg();

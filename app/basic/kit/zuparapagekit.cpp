@@ -601,10 +601,12 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     if (data.size() != desc.size) return false;
-    const QString group = text(m_desc.groups[size_t(desc.group)].titleKey);
+    const ZuParaGroup& owner = m_desc.groups[size_t(desc.group)];
+    const QString group = text(owner.titleKey);
+    const QString pageTitle = text(owner.pageTitleKey ? owner.pageTitleKey : m_desc.titleKey);
     if (!allFinite(desc, raw(data), m_vehicleType)) {
         ZUPrivateWidget::addOverRangedParaInfo(
-            true, QStringLiteral("%1-%2:%3").arg(text(m_desc.titleKey), group, text(desc.titleKey)));
+            true, QStringLiteral("%1-%2:%3").arg(pageTitle, group, text(desc.titleKey)));
         return false;
     }
     StructRuntime& rt = m_structs[size_t(s)];
@@ -615,13 +617,16 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
         if (!adapter || !fieldActive(s, int(i)) || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v))
             continue;
+        // A float in an integer box is cut toward zero (as the box shows it) and kept as that
+        // whole number.
+        const bool whole = f.truncate && f.integerBox && !f.derived && f.bitNo < 0 && zuwire::isFloat(f.wire)
+            && zuwire::read(raw(data) + f.offset, f.wire) * f.factor != v;
         bool over = false;
         const double clamped = adapter->check(v, over);
         // keepReceived: the box shows the limit, the bytes keep what came until the field is edited.
-        if (over && !optionsOf(desc.group).keepReceived) fieldStore(f, raw(data), clamped);
+        if ((over || whole) && !optionsOf(desc.group).keepReceived) fieldStore(f, raw(data), over ? clamped : v);
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
-        ZUPrivateWidget::addOverRangedParaInfo(
-            over, QStringLiteral("%1-%2:%3").arg(text(m_desc.titleKey), group, caption));
+        ZUPrivateWidget::addOverRangedParaInfo(over, QStringLiteral("%1-%2:%3").arg(pageTitle, group, caption));
     }
     if (doApply) store(s, data, markValid);
     return true;

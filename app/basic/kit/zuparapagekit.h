@@ -151,8 +151,9 @@ struct ZuParaField {
     // sentinel means closed (neither clamped nor reported), any other open.
     ZuParaField& openClose(const char* selector, const char* openKey, const char* closeKey, double sentinel = -1);
     // widget = wire × factor (a negative factor negates); integer wire values are rounded to
-    // the nearest, or toward zero with truncate (which also cuts what a whole-number box shows:
-    // 30500 mm at 0.001 shows 30 m).
+    // the nearest, or toward zero with truncate, which also cuts what a whole-number box shows
+    // (30500 mm at 0.001 shows 30 m); a float wire shown in an integer box with truncate is cut
+    // toward zero when applied and kept as that whole number.
     ZuParaField& scaled(double f, bool truncate = false);
     // The kvconfig.xml child holding the range; group null: directly under the page element.
     // group may be a path two elements deep ("Group/Channel").
@@ -428,8 +429,9 @@ struct ZuTransferOptions {
     enum Refusal { EndAsFailure, ResendRestoredThenFail };
     enum FailedDownload { StayDownloading, BackToIdle };
     // After the last time-out: only transferAbandoned, a red flash with a failed report, or
-    // the same with the give-up box in manual mode or always.
-    enum GiveUp { Silent, RedFlash, BoxInManual, BoxAlways };
+    // the same with the give-up box in manual mode or always; QuietInBatch: the box and a red
+    // flash in manual mode, in a batch only transferAbandoned (the batch's step timer ends it).
+    enum GiveUp { Silent, RedFlash, BoxInManual, BoxAlways, QuietInBatch };
     // An upload the page may not make yet, asked by a batch step: a failed report at once, or
     // the manual-mode box (the batch then waits for its own step time-out).
     enum Forbidden { ReportAtOnce, ShowBox };
@@ -494,6 +496,14 @@ struct ZuParaGroup {
     std::optional<ZuTransferLog> log = std::nullopt;
     // An inactive group is hidden, starts no transfer and is no batch step.
     ZuGate gate = {};
+    // The page key its over-range entries begin with (null: the page's title key).
+    const char* pageTitleKey = nullptr;
+
+    ZuParaGroup& overRangeTitle(const char* key)
+    {
+        pageTitleKey = key;
+        return *this;
+    }
 
     ZuParaGroup& transfer(const ZuTransferOptions& o)
     {

@@ -1,0 +1,74 @@
+#pragma once
+// What the take-off and landing pages share in their tables: boxes, combos, transfer options
+// and log formats.
+#include "zuparapagekit.h"
+
+namespace autotl {
+
+// A float in a spin box; the range record under group (null: directly under the page element).
+inline ZuParaField real(
+    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* group = nullptr)
+{
+    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, group);
+}
+
+// An integer box; a float edited in it is cut toward zero.
+inline ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range,
+    const char* cfg, const char* group = nullptr)
+{
+    ZuParaField f = ZuParaField(offset, wire).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
+    if (wire == ZuWire::F32) f.scaled(1, true);
+    return f;
+}
+
+// A byte shown as the index of a two-item combo.
+inline ZuParaField choice(int offset, const char* box, const char* caption, const char* off, const char* on)
+{
+    return ZuParaField(offset, ZuWire::U8).combo(box, caption, { off, on });
+}
+
+// One structure per button, no timer; the box of a refused upload (null: none).
+inline ZuTransferOptions singleOptions(
+    const char* refusedKey, ZuTransferOptions::FailedDownload failedDownload, int queueSlots = 10)
+{
+    ZuTransferOptions o;
+    o.refusal = ZuTransferOptions::EndAsFailure;
+    o.failedDownload = failedDownload;
+    o.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    o.refusedTextKey = refusedKey;
+    o.queueSlots = queueSlots;
+    return o;
+}
+
+// A chain: 1000 ms per step, three resends shared by time-outs, wrong replies and refusals; a
+// refused step shows the registry's values again; the give-up box only in manual mode.
+inline ZuTransferOptions chainOptions(ZuTransferOptions::Flash flash, int queueSlots = 10)
+{
+    ZuTransferOptions o = singleOptions(nullptr, ZuTransferOptions::StayDownloading, queueSlots);
+    o.timer = true;
+    o.timeoutMs = 1000;
+    o.maxRetries = 3;
+    o.refusal = ZuTransferOptions::ResendRestoredThenFail;
+    o.giveUp = ZuTransferOptions::QuietInBatch;
+    o.flash = flash;
+    return o;
+}
+
+// requests: the level of both request lines; success: that of the download success line.
+inline ZuTransferLog transferLog(const char* down, const char* up, const char* ok, const char* failed,
+    const char* result, ZuTransferLog::Level requests = ZuTransferLog::Debug,
+    ZuTransferLog::Level success = ZuTransferLog::Debug)
+{
+    ZuTransferLog log;
+    log.downloadRequest = down;
+    log.uploadRequest = up;
+    log.downloadOk = ok;
+    log.downloadFailed = failed;
+    log.uploadResult = result;
+    log.downloadRequestLevel = requests;
+    log.uploadRequestLevel = requests;
+    log.downloadOkLevel = success;
+    return log;
+}
+
+} // namespace autotl

@@ -1,0 +1,210 @@
+#include "autotomrform.h"
+
+#include "autotlfields.h"
+#include "ui_autotomrform.h"
+
+namespace {
+
+const char kContext[] = "AutoToMrForm";
+
+using autotl::real;
+
+ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range, const char* cfg,
+    const char* group)
+{
+    return autotl::whole(offset, wire, box, caption, range, cfg, group);
+}
+
+ZuTransferOptions optionsOf(const char* refusedKey)
+{
+    return autotl::singleOptions(refusedKey, ZuTransferOptions::BackToIdle);
+}
+
+ZuTransferLog logOf(const char* down, const char* up, const char* ok, const char* failed, const char* result)
+{
+    return autotl::transferLog(down, up, ok, failed, result);
+}
+
+} // namespace
+
+AutoToMrForm::AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , m_ui(std::make_unique<Ui::AutoToMrForm>())
+    , m_takeOffTip(this, QStringLiteral(":/resources/advanced_autotl_autotakeoff_mr_%1.html"), 40, 50, 200)
+    , m_landingTip(this, QStringLiteral(":/resources/advanced_autotl_autoland_mr_%1.html"), 40, 50, 450)
+    , m_laserTip(this, QStringLiteral(":/resources/advanced_autotl_laseraltmeter_mr_%1.html"), 400, 50, 250)
+{
+    m_ui->setupUi(this);
+
+    // The take-off hover time travels and is clamped, but is never shown.
+    const ZuParaStruct takeOff = ZuParaStruct::of("MRTakeOffCtrlPara", 0)
+                                     .title(QT_TR_NOOP("MsgTakeOff"))
+                                     .with({ real(0, "spinBox_ClimbHeight", "label_ClimbHeight",
+                                                 "label_ClimbHeightRange", "PresetClimbHeight", "TakeOff"),
+                                         real(4, "spinBox_ClimbSpeedValue", "label_ClimbSpeed", "label_ClimbSpeedRange",
+                                             "ClimbVelocity", "TakeOff"),
+                                         whole(8, ZuWire::U8, "spinBox_HoverTimeTakeOffValue", "label_HoverTime",
+                                             "label_HoverTimeTakeOffRange", "HoverTime", "TakeOff") });
+    const ZuParaStruct landing = ZuParaStruct::of("MRLandingCtrlPara", 1)
+                                     .title(QT_TR_NOOP("MsgFallOff"))
+                                     .with({ real(0, "spinBox_HomingHeightValue", "label_HomingHeight",
+                                                 "label_HomingHeightRange", "HomingClimbHeight", "FallOff"),
+                                         whole(4, ZuWire::U8, "spinBox_HoverTimeValue", "label_ClimbAngle",
+                                             "label_HoverTimeRange", "HoverTime", "FallOff"),
+                                         real(5, "spinBox_LandSpeedValue", "label_LandSpeed", "label_LandSpeedRange",
+                                             "LandingVelocity", "FallOff"),
+                                         real(9, "spinBox_LandSpeedIIValue", "label_LandSpeedII",
+                                             "label_LandSpeedIIRange", "LandingVel5M", "FallOff") });
+    const ZuParaStruct laser = ZuParaStruct::of("AutoLandThrdPara", 2)
+                                   .title(QT_TR_NOOP("MsgAutoLandThreshold"))
+                                   .with({ real(0, "spinBox_SlowDownValue", "label_SlowDown", "label_SlowDownRange",
+                                               "LetDownheightThreshold", "AutoLandThreshold"),
+                                       whole(4, ZuWire::U16, "spinBox_RadarSigValue", "label_RadarSig",
+                                           "label_RadarSigRange", "AltimeterSignalThreshold", "AutoLandThreshold") });
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TR_NOOP("MsgAutoToMrForm");
+    desc.configElement = "AutoTOMRForm";
+    desc.structs = { takeOff, landing, laser };
+    desc.groups = {
+        ZuParaGroup { "groupBox_AutoTakeoffPara", QT_TR_NOOP("GpbAutoTakeoffPara"), "btn_AutoTakeoffDataIcon",
+            "btn_AutoTakeoffDownload", "btn_AutoTakeoffUpload", { TakeOff } }
+            .overRangeTitle(QT_TR_NOOP("MsgAutoTOMrForm"))
+            .transfer(optionsOf(QT_TR_NOOP("MsgUploadingAutoTakeOffParameterFailed")))
+            .logs(logOf("Download Auto TakeOff control parameter[%s]", "Upload Auto TakeOff control parameter[%s][%s]",
+                "Successful to download Auto TakeOff control parameter[%s]",
+                "Failed to download Auto TakeOff control parameter[%s]",
+                "%s to upload Auto TakeOff control parameter [%s]")),
+        ZuParaGroup { "groupBox_AutoLandPara", QT_TR_NOOP("GpbAutoLandPara"), "label_AutoLandDataIcon",
+            "btn_AutoLandDownload", "btn_AutoLandUpload", { Landing } }
+            .transfer(optionsOf(QT_TR_NOOP("MsgUploadingAutoFallOffParameterFailed")))
+            .logs(logOf("Download Auto FallOff control parameter[%s]", "Upload Auto FallOff control parameter[%s][%s]",
+                "Successful to download Auto FallOff control parameter[%s]",
+                "Failed to download Auto FallOff control parameter[%s]",
+                "%s to upload Auto FallOff control parameter [%s]")),
+        ZuParaGroup { "groupBox_LaserHeightLandPara", QT_TR_NOOP("GpbLaserHeightLandPara"),
+            "label_LaserHeightLandDataIcon", "btn_LaserHeightLandDownload", "btn_LaserHeightLandUpload",
+            { LaserThreshold } }
+            .transfer(optionsOf(QT_TR_NOOP("MsgUploadingAutoLandThresholdParameterFailed")))
+            .logs(logOf("Download Auto Land Threshold control parameter[%s]",
+                "Upload Auto Land Threshold control parameter[%s][%s]",
+                "Successful to download Auto Land control parameter[%s]",
+                "Failed to download Auto Land control parameter[%s]",
+                "%s to upload Auto Land Threshold control parameter [%s]")),
+    };
+    // The batch takes landing, take-off, then the laser thresholds.
+    desc.batchGroups = { Landing, TakeOff, LaserThreshold };
+    desc.options = optionsOf(nullptr);
+    buildKit(desc, kvconfigFile);
+
+    addCaption("btnTabTakeoffpara", QT_TR_NOOP("BtnTabTakeoffpara"));
+    addCaption("btnTabLandPara", QT_TR_NOOP("BtnTabLandPara"));
+    addCaption("label_HomingHeight", QT_TR_NOOP("LabHomingHeight"));
+    addCaption("label_ClimbAngle", QT_TR_NOOP("LabHoverTime"));
+    addCaption("label_LandSpeed", QT_TR_NOOP("LabLandSpeed"));
+    addCaption("label_LandSpeedII", QT_TR_NOOP("LabLandSpeedII"));
+    addCaption("label_SlowDown", QT_TR_NOOP("LabSlowDown"));
+    addCaption("label_RadarSig", QT_TR_NOOP("LabRadarSig"));
+    addCaption("label_ClimbHeight", QT_TR_NOOP("LabClimbHeight"));
+    addCaption("label_ClimbSpeed", QT_TR_NOOP("LabClimbSpeed"));
+    addCaption("label_HoverTime", QT_TR_NOOP("LabHoverTime"));
+    addCaption("label_ClimbHeightUnit", QT_TR_NOOP("LabMeter"));
+    addCaption("label_ClimbSpeedUnit", QT_TR_NOOP("LabMeterPerSec"));
+    addCaption("label_HomingHeightUnit", QT_TR_NOOP("LabMeter"));
+    addCaption("label_HoverTimeUnit", QT_TR_NOOP("LabSec"));
+    addCaption("label_LandSpeedUnit", QT_TR_NOOP("LabMeterPerSec"));
+    addCaption("label_LandSpeedIIUnit", QT_TR_NOOP("LabMeterPerSec"));
+    addCaption("label_SlowDownUnit", QT_TR_NOOP("LabMeter"));
+    addHelpTip(&m_takeOffTip, m_ui->btnAutoTOParaMsgTip);
+    addHelpTip(&m_landingTip, m_ui->btnAutoLandParaMsgTip);
+    addHelpTip(&m_laserTip, m_ui->btnLaserParaMsgTip);
+}
+
+AutoToMrForm::~AutoToMrForm() = default;
+
+void AutoToMrForm::setProtocol(ZUFcsProtocolBase* protocol)
+{
+    ZuParaPage::setProtocol(protocol);
+    for (ZuIconButton* b :
+        { m_ui->btn_AutoTakeoffDownload, m_ui->btn_AutoLandDownload, m_ui->btn_LaserHeightLandDownload })
+        b->setDownUpStyle(true);
+    for (ZuIconButton* b : { m_ui->btn_AutoTakeoffUpload, m_ui->btn_AutoLandUpload, m_ui->btn_LaserHeightLandUpload })
+        b->setDownUpStyle(false);
+    m_ui->label_HoverTime->hide();
+    m_ui->label_HoverTimeTakeOffUnit->hide();
+    m_ui->spinBox_HoverTimeTakeOffValue->setEnabled(false);
+    m_ui->spinBox_HoverTimeTakeOffValue->hide();
+    m_ui->label_HoverTimeTakeOffRange->hide();
+    on_btnTabTakeoffpara_clicked();
+}
+
+bool AutoToMrForm::applyMRTakeOffCtrlPara(const uchar* data, int size, bool apply)
+{
+    return kit()->apply(TakeOff, data, size, apply);
+}
+
+bool AutoToMrForm::applyMRLandingCtrlPara(const uchar* data, int size, bool apply)
+{
+    return kit()->apply(Landing, data, size, apply);
+}
+
+bool AutoToMrForm::applyAutoLandThrdPara(const uchar* data, int size, bool apply)
+{
+    return kit()->apply(LaserThreshold, data, size, apply);
+}
+
+void AutoToMrForm::on_btnTabTakeoffpara_clicked()
+{
+    selectTab(m_ui->btnTabTakeoffpara, m_ui->btnTabLandPara, m_ui->stackedWidget, 0);
+}
+
+void AutoToMrForm::on_btnTabLandPara_clicked()
+{
+    selectTab(m_ui->btnTabLandPara, m_ui->btnTabTakeoffpara, m_ui->stackedWidget, 1);
+}
+
+void AutoToMrForm::on_btn_AutoTakeoffDownload_clicked()
+{
+    kit()->startDownload(TakeOff);
+}
+
+void AutoToMrForm::on_btn_AutoTakeoffUpload_clicked()
+{
+    kit()->startUpload(TakeOff);
+}
+
+void AutoToMrForm::on_btn_AutoLandDownload_clicked()
+{
+    kit()->startDownload(Landing);
+}
+
+void AutoToMrForm::on_btn_AutoLandUpload_clicked()
+{
+    kit()->startUpload(Landing);
+}
+
+void AutoToMrForm::on_btn_LaserHeightLandDownload_clicked()
+{
+    kit()->startDownload(LaserThreshold);
+}
+
+void AutoToMrForm::on_btn_LaserHeightLandUpload_clicked()
+{
+    kit()->startUpload(LaserThreshold);
+}
+
+void AutoToMrForm::on_btnAutoTOParaMsgTip_clicked()
+{
+    m_takeOffTip.toggle(m_ui->btnAutoTOParaMsgTip, false);
+}
+
+void AutoToMrForm::on_btnAutoLandParaMsgTip_clicked()
+{
+    m_landingTip.toggle(m_ui->btnAutoLandParaMsgTip, false);
+}
+
+void AutoToMrForm::on_btnLaserParaMsgTip_clicked()
+{
+    m_laserTip.toggle(m_ui->btnLaserParaMsgTip, false);
+}

@@ -1,0 +1,267 @@
+// The advanced container: its entries per vehicle type, the batch routing through the take-off
+// page and the protection row, the joined import message, batch modes and model notices.
+#include "advancedcfgpageform.h"
+#include "advancedpages.h"
+#include "autotomrform.h"
+#include "kvtest.h"
+#include "msglooper.h"
+#include "ui_autotomrform.h"
+#include "zupendingpageform.h"
+
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+struct Loop {
+    explicit Loop(int type)
+    {
+        paratest::prepareRegistry(type == 0 ? 1 : type);
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+    }
+    ~Loop() { delete looper.protocol(); }
+    MsgLooper looper;
+};
+
+// The protection row's stand-in of the tests: a fixed step count, an import that fails on
+// request, the steps it was given.
+class StubProtect : public ZUPrivateWidget, public DownUpTaskItem {
+    Q_OBJECT
+public:
+    StubProtect(QWidget* parent, MsgLooper* looper)
+        : ZUPrivateWidget(parent, looper)
+    {
+    }
+    int taskStepCount(bool) override { return steps; }
+    void setTaskMode(DownUpTaskMode mode) override
+    {
+        DownUpTaskItem::setTaskMode(mode);
+        modes << int(mode);
+    }
+    bool startTaskStep(bool, int step) override
+    {
+        started << step;
+        return accepts;
+    }
+    bool loadParaFromFile(QJsonObject, bool) override { return loads; }
+    QString importMsg() const { return QStringLiteral("MsgEnergyPower;  own"); }
+    void updateFCModel() { ++notices; }
+
+    int steps = 10;
+    bool accepts = true;
+    bool loads = true;
+    int notices = 0;
+    QList<int> started;
+    QList<int> modes;
+};
+
+AdvancedCfgPageForm::StandIn stubIn(StubProtect** out)
+{
+    return [out](AdvancedCfgPageForm& form, const ZuChildDesc& desc) {
+        *out = form.placeStandIn(desc, new StubProtect(&form, form.looper()));
+    };
+}
+
+} // namespace
+
+class tst_AdvContainer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+
+    // Types 1 to 3 list the take-off entry first, then protection; another type only protection.
+    void entries_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("none") << 0 << 1 << 0;
+        QTest::newRow("mr") << 1 << 2 << 3;
+        QTest::newRow("fw") << 2 << 2 << 5;
+        QTest::newRow("qp") << 3 << 2 << 6;
+    }
+    void entries()
+    {
+        QFETCH(int, type);
+        QFETCH(int, entries);
+        QFETCH(int, steps);
+        Loop loop(type);
+        AdvancedCfgPageForm form(nullptr, &loop.looper);
+        QCOMPARE(form.objectName(), QStringLiteral("AdvancedCfgPageForm"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("MsgAdvanConfigForm"));
+        QCOMPARE(form.minimumSize(), QSize(900, 600));
+        QListWidget* list = form.children().list();
+        QCOMPARE(list->objectName(), QStringLiteral("listWidget_AdvancedGuideII"));
+        QCOMPARE(list->width(), 80);
+        QCOMPARE(list->viewMode(), QListView::IconMode);
+        QCOMPARE(list->iconSize(), QSize(80, 76));
+        QCOMPARE(list->count(), entries);
+        QCOMPARE(form.children().stack()->count(), entries);
+        QCOMPARE(list->item(entries - 1)->text(), QStringLiteral("BtnProtectFeature"));
+        QCOMPARE(form.children().stack()->widget(entries - 1), form.protectRow());
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(bool(form.takeOffPage()), entries == 2);
+        if (entries == 2) {
+            QCOMPARE(list->item(0)->text(), QStringLiteral("BtnAutoTOL"));
+            QCOMPARE(form.children().stack()->widget(0), form.takeOffPage());
+            QCOMPARE(list->item(0)->sizeHint(), QSize(80, 80));
+        }
+        QCOMPARE(bool(form.mrPage()), type == 1);
+        // The stand-in of the protection row counts nothing and imports.
+        QCOMPARE(form.taskStepCount(true), steps);
+        QCOMPARE(form.taskStepCount(false), steps);
+        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.protectRow()));
+        list->setCurrentRow(entries - 1);
+        QCOMPARE(form.children().stack()->currentIndex(), entries - 1);
+    }
+
+    // Take-off count 3 and protection count 10: step 2 is the take-off page's step 2, 3 to 12 the
+    // protection row's 0 to 9, 13 is refused; vehicle type 0 has no take-off positions.
+    void batchRouting_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("protectStep"); // -1: not reached
+        QTest::addColumn<int>("takeOffId"); // the take-off request sent, 0: none
+        QTest::addColumn<bool>("result");
+        QTest::newRow("mr 2") << 1 << 2 << -1 << int(AutoToMrForm::LaserThresholdId) << true;
+        QTest::newRow("mr 0") << 1 << 0 << -1 << int(AutoToMrForm::LandingId) << true;
+        QTest::newRow("mr 1") << 1 << 1 << -1 << int(AutoToMrForm::TakeOffId) << true;
+        QTest::newRow("mr 3") << 1 << 3 << 0 << 0 << true;
+        QTest::newRow("mr 12") << 1 << 12 << 9 << 0 << true;
+        QTest::newRow("mr 13") << 1 << 13 << -1 << 0 << false;
+        QTest::newRow("none 0") << 0 << 0 << 0 << 0 << true;
+        QTest::newRow("none 10") << 0 << 10 << -1 << 0 << false;
+    }
+    void batchRouting()
+    {
+        QFETCH(int, type);
+        QFETCH(int, step);
+        QFETCH(int, protectStep);
+        QFETCH(int, takeOffId);
+        QFETCH(bool, result);
+        Loop loop(type);
+        StubProtect* protect = nullptr;
+        AdvancedCfgPageForm form(nullptr, &loop.looper, stubIn(&protect));
+        QVERIFY(protect);
+        QList<int> sent;
+        if (form.mrPage())
+            form.mrPage()->kit()->setSender([&sent](const MsgLooper::RequestBuilder& build) {
+                uchar len = 0;
+                const uchar* r = build(paratest::protocolOf(1), len);
+                if (r) sent << (((r[2] << 8) | r[3]) & 0xFFF);
+                return r != nullptr;
+            });
+        form.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        QCOMPARE(form.taskStepCount(true), (type == 1 ? 3 : 0) + 10);
+        QCOMPARE(form.startTaskStep(true, step), result);
+        QCOMPARE(protect->started, protectStep < 0 ? QList<int>() : QList<int> { protectStep });
+        QCOMPARE(sent, takeOffId ? QList<int> { takeOffId } : QList<int>());
+    }
+
+    // A child's refused step fails the container's step at once.
+    void refusedStepFails()
+    {
+        Loop loop(1);
+        StubProtect* protect = nullptr;
+        AdvancedCfgPageForm form(nullptr, &loop.looper, stubIn(&protect));
+        protect->accepts = false;
+        QCOMPARE(form.taskStepCount(false), 13);
+        QVERIFY(!form.startTaskStep(false, 3));
+        QVERIFY(!form.startTaskStep(false, 3 + 9));
+        // The MR page refuses a step beyond its three.
+        QVERIFY(!form.mrPage()->startTaskStep(false, 3));
+    }
+
+    // MR's failing import names the page only; a failing protection import adds its own message.
+    void importMessage_data()
+    {
+        QTest::addColumn<bool>("withTakeOff");
+        QTest::addColumn<bool>("protectLoads");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("take-off") << false << true << QStringLiteral("  MsgAutoTOL;");
+        QTest::newRow("protection") << true << false << QStringLiteral("  MsgEnergyPower;  own;");
+        QTest::newRow("both") << false << false << QStringLiteral("  MsgAutoTOL;  MsgEnergyPower;  own;");
+    }
+    void importMessage()
+    {
+        QFETCH(bool, withTakeOff);
+        QFETCH(bool, protectLoads);
+        QFETCH(QString, message);
+        Loop loop(1);
+        StubProtect* protect = nullptr;
+        AdvancedCfgPageForm form(nullptr, &loop.looper, stubIn(&protect));
+        protect->loads = protectLoads;
+        QJsonObject json;
+        if (withTakeOff) {
+            ZuPlaneParaManage& reg = ZuKeldroInstance::instance()->paraManage;
+            for (const char* name : { "MRTakeOffCtrlPara", "MRLandingCtrlPara", "AutoLandThrdPara" }) {
+                const QString key = QLatin1String(zucat::kKeyPrefix) + QLatin1String(name);
+                int size = 0;
+                uchar* block = reg.getParaData(key, size);
+                QVERIFY(reg.setParaData(key, block, size));
+                reg.paraToJson(key, json);
+            }
+        }
+        QCOMPARE(form.loadParaFromFile(json, true), false);
+        QCOMPARE(form.importMsg(), message);
+        if (!withTakeOff) {
+            // Every group of the page is orange after the failed import.
+            const QColor orange(255, 140, 80, 200);
+            for (QWidget* g : { static_cast<QWidget*>(form.mrPage()->form()->groupBox_AutoTakeoffPara),
+                     static_cast<QWidget*>(form.mrPage()->form()->groupBox_AutoLandPara),
+                     static_cast<QWidget*>(form.mrPage()->form()->groupBox_LaserHeightLandPara) })
+                QCOMPARE(g->palette().color(g->backgroundRole()), orange);
+        }
+    }
+
+    // Mode 1 reaches the page (its buttons disabled) and the protection row; mode 0 enables them.
+    void taskModes()
+    {
+        Loop loop(1);
+        StubProtect* protect = nullptr;
+        AdvancedCfgPageForm form(nullptr, &loop.looper, stubIn(&protect));
+        Ui::AutoToMrForm* ui = form.mrPage()->form();
+        form.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        for (QWidget* b :
+            { static_cast<QWidget*>(ui->btn_AutoTakeoffDownload), static_cast<QWidget*>(ui->btn_AutoLandUpload),
+                static_cast<QWidget*>(ui->btn_LaserHeightLandDownload) })
+            QVERIFY(!b->isEnabled());
+        form.setTaskMode(DOWNUP_TASK_MANUAL);
+        QVERIFY(ui->btn_AutoTakeoffDownload->isEnabled());
+        QVERIFY(ui->btn_LaserHeightLandUpload->isEnabled());
+        QCOMPARE(protect->modes, (QList<int> { 1, 0 }));
+    }
+
+    // The firmware model reaches the protection row only.
+    void modelNotice()
+    {
+        Loop loop(1);
+        AdvancedCfgPageForm form(nullptr, &loop.looper);
+        form.updateFCModel();
+        form.updateFCModel();
+        QCOMPARE(form.protectPage()->modelNotices(), 2);
+        // The batch handler reaches the take-off page and the protection container's pages.
+        advtest::StepCounter handler;
+        form.setChildTaskHandler(&handler);
+        QCOMPARE(form.mrPage()->taskHandler(), static_cast<IDownUpTaskHandler*>(&handler));
+        QCOMPARE(form.protectPage()->childHandler(), static_cast<IDownUpTaskHandler*>(&handler));
+    }
+
+    // A retranslation sets the entry captions again and reaches the take-off page.
+    void retranslation()
+    {
+        Loop loop(1);
+        AdvancedCfgPageForm form(nullptr, &loop.looper);
+        form.children().list()->item(0)->setText(QStringLiteral("x"));
+        form.mrPage()->form()->btnTabLandPara->setText(QStringLiteral("x"));
+        form.retranslate();
+        QCOMPARE(form.children().list()->item(0)->text(), QStringLiteral("BtnAutoTOL"));
+        QCOMPARE(form.mrPage()->form()->btnTabLandPara->text(), QStringLiteral("BtnTabLandPara"));
+    }
+};
+
+KV_TEST(tst_AdvContainer)
+#include "tst_advcontainer.moc"

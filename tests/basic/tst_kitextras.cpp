@@ -1,0 +1,200 @@
+// The kit's per-group page key of over-range entries, floats cut toward zero in integer boxes,
+// the give-up that is quiet in a batch, and the page base's two-tab selection.
+#include "kvtest.h"
+#include "paraconformance.h"
+#include "zucontrols.h"
+#include "zulabels.h"
+#include "zuparapage.h"
+#include "zuspinbox.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace paratest;
+
+namespace {
+
+// Two groups of one box each; the first group names its own page key.
+class TwoGroupPage : public ZuParaPage {
+public:
+    explicit TwoGroupPage(const ZuTransferOptions& second = ZuTransferOptions())
+        : ZuParaPage(nullptr, nullptr)
+    {
+        auto* grid = new QGridLayout(this);
+        for (int g = 0; g < 2; ++g) {
+            auto* group = new ZuGroupBox(this);
+            group->setObjectName(QStringLiteral("group%1").arg(g));
+            auto* inner = new QGridLayout(group);
+            auto* caption = new QLabel(QStringLiteral("Cap%1").arg(g), group);
+            caption->setObjectName(QStringLiteral("caption%1").arg(g));
+            QAbstractSpinBox* box = g == 0 ? static_cast<QAbstractSpinBox*>(new ZUDboubleSpinBox(group))
+                                           : static_cast<QAbstractSpinBox*>(new ZUSpinBox(group));
+            box->setObjectName(QStringLiteral("box%1").arg(g));
+            inner->addWidget(caption, 0, 0);
+            inner->addWidget(box, 0, 1);
+            for (const char* name : { "dot", "down", "up" }) {
+                QWidget* w = qstrcmp(name, "dot") == 0 ? static_cast<QWidget*>(new ZuTwinkleLabel(group))
+                                                       : static_cast<QWidget*>(new ZuIconButton(group));
+                w->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(g));
+                inner->addWidget(w, 1, inner->count());
+            }
+            grid->addWidget(group, 0, g);
+        }
+        ZuParaPageDesc desc;
+        desc.context = "TwoGroupPage";
+        desc.titleKey = "PageKey";
+        desc.configElement = "TwoGroupPage";
+        desc.structs = {
+            ZuParaStruct::of("MRTakeOffCtrlPara", 0).with({ ZuParaField(0, ZuWire::F32).shown("box0", "caption0") }),
+            ZuParaStruct::of("MRLandingCtrlPara", 1)
+                .with({ ZuParaField(0, ZuWire::F32).shown("box1", "caption1").intRange(100, -10, 1).scaled(1, true) })
+        };
+        desc.groups = { ZuParaGroup { "group0", "G0", "dot0", "down0", "up0", { 0 } }.overRangeTitle("OwnKey"),
+            ZuParaGroup { "group1", "G1", "dot1", "down1", "up1", { 1 } }.transfer(second) };
+        desc.batchGroups = { 0, 1 };
+        buildKit(desc, QStringLiteral("no-such-kvconfig.xml"));
+    }
+};
+
+float over()
+{
+    return 500.f;
+}
+
+std::unique_ptr<Harness> harness(const ZuTransferOptions& second = ZuTransferOptions())
+{
+    return makeHarness(
+        [second](const QString&, int) {
+            prepareRegistry(1);
+            auto* p = new TwoGroupPage(second);
+            p->setProtocol(protocolOf(1));
+            return static_cast<QWidget*>(p);
+        },
+        [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); }, 1);
+}
+
+struct Reports : IDownUpTaskHandler {
+    void onTaskStepSucceeded(bool) override { ++count; }
+    void onTaskStepFailed(bool) override { ++count; }
+    bool startDownloadAll() override { return true; }
+    bool startUploadAll() override { return true; }
+    int count = 0;
+};
+
+} // namespace
+
+class TestKitExtras : public QObject {
+    Q_OBJECT
+private slots:
+    void overRangeEntryKey_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("own key") << 0 << QStringLiteral("OwnKey-G0:Cap0");
+        QTest::newRow("page key") << 1 << QStringLiteral("PageKey-G1:Cap1");
+    }
+    void overRangeEntryKey()
+    {
+        QFETCH(int, group);
+        QFETCH(QString, entry);
+        auto h = harness();
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        const float v = over();
+        QByteArray bytes(h->kit->desc().structs[size_t(group)].size, '\0');
+        bytes.replace(0, 4, reinterpret_cast<const char*>(&v), 4);
+        h->kit->startDownload(group);
+        h->reply(downloadReply(1, h->kit->currentId(), bytes));
+        QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList { entry });
+    }
+
+    // A float shown in an integer box with truncate is cut toward zero and kept whole; beyond
+    // the box it takes the bound and is reported.
+    void floatInIntegerBox_data()
+    {
+        QTest::addColumn<float>("sent");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<float>("kept");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("12.7") << 12.7f << 12 << 12.f << false;
+        QTest::newRow("-3.9") << -3.9f << -3 << -3.f << false;
+        QTest::newRow("whole") << 8.f << 8 << 8.f << false;
+        QTest::newRow("3e9") << 3e9f << 100 << 100.f << true;
+    }
+    void floatInIntegerBox()
+    {
+        QFETCH(float, sent);
+        QFETCH(int, shown);
+        QFETCH(float, kept);
+        QFETCH(bool, over);
+        auto h = harness();
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        QByteArray bytes(13, '\0');
+        bytes.replace(0, 4, reinterpret_cast<const char*>(&sent), 4);
+        h->kit->startDownload(1);
+        h->reply(downloadReply(1, h->kit->currentId(), bytes));
+        QCOMPARE(qobject_cast<QSpinBox*>(h->kit->fieldBox(1, 0))->value(), shown);
+        float stored = 0;
+        std::memcpy(&stored, h->kit->pageCopy(1).constData(), 4);
+        QCOMPARE(stored, kept);
+        QCOMPARE(!ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty(), over);
+    }
+
+    // QuietInBatch: the manual give-up shows its box and ends as a failure; in a batch nothing is
+    // shown or reported, and only transferAbandoned tells.
+    void quietInBatchGiveUp_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("manual") << false;
+        QTest::newRow("batch") << true;
+    }
+    void quietInBatchGiveUp()
+    {
+        QFETCH(bool, batch);
+        ZuTransferOptions timed;
+        timed.timer = true;
+        timed.maxRetries = 1;
+        timed.giveUp = ZuTransferOptions::QuietInBatch;
+        auto h = harness(timed);
+        auto* page = static_cast<ZuParaPage*>(h->page.get());
+        Reports reports;
+        page->setTaskHandler(&reports);
+        if (batch) page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        BoxCatcher boxes;
+        QSignalSpy abandoned(h->kit, &ZuParaPageKit::transferAbandoned);
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startDownload(1);
+        h->kit->onTimeout();
+        h->kit->onTimeout();
+        QCOMPARE(abandoned.count(), 1);
+        QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
+        QCOMPARE(reports.count, 0);
+        QCOMPARE(ended.count(), batch ? 0 : 1);
+        QCOMPARE(boxes.texts, batch ? QStringList() : QStringList { QStringLiteral("MsgDownloadFailedTimeOut") });
+        page->setTaskMode(DOWNUP_TASK_MANUAL);
+    }
+
+    void selectTab()
+    {
+        QWidget holder;
+        auto* a = new QPushButton(&holder);
+        auto* b = new QPushButton(&holder);
+        auto* stack = new QStackedWidget(&holder);
+        stack->addWidget(new QWidget);
+        stack->addWidget(new QWidget);
+        ZuParaPage::selectTab(b, a, stack, 1);
+        QCOMPARE(stack->currentIndex(), 1);
+        QCOMPARE(b->styleSheet(), ZuParaPage::selectedTabStyle());
+        QCOMPARE(a->styleSheet(), ZuParaPage::plainTabStyle());
+        ZuParaPage::selectTab(a, b, stack, 5); // no such page: the stack stays
+        QCOMPARE(stack->currentIndex(), 1);
+        QCOMPARE(a->styleSheet(), ZuParaPage::selectedTabStyle());
+    }
+};
+
+KV_TEST(TestKitExtras)
+#include "tst_kitextras.moc"
