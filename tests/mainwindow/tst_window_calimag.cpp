@@ -10,6 +10,7 @@
 #include "zukvmainwindow.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -102,6 +103,8 @@ private slots:
         QSignalSpy state(w.page(ZUKVMainWindow::PageTelemetry), SIGNAL(updateCompassState(int)));
         w.resize(1000, 700);
         w.show();
+        const int row = ZUKVMainWindow::listedPages(1).indexOf(ZUKVMainWindow::PageCaliMag);
+        w.pageList()->setCurrentRow(row);
         // The sensor record tells the page which compasses are online.
         QTRY_VERIFY_WITH_TIMEOUT(state.count() > 0, 8000);
         QCOMPARE(page->compassMode(), external ? 2 : 1);
