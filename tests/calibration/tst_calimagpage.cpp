@@ -155,6 +155,7 @@ private slots:
     void sendResults_data();
     void sendResults();
     void twoCompassTransfer();
+    void noRecordWithoutResultOfThisRun();
     void transferWithoutReplies();
     void bufferFullEndsRunOnce();
     void compassStateIgnoredDuringRun();
@@ -316,6 +317,24 @@ void TestCaliMagPage::twoCompassTransfer()
     QVERIFY(!rig.page->builtInRunning());
     QVERIFY(!rig.page->exRunning());
     QCOMPARE(rig.button()->text(), QStringLiteral("BtnStart"));
+}
+
+void TestCaliMagPage::noRecordWithoutResultOfThisRun()
+{
+    PageRig rig;
+    ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Yes));
+    rig.page->onUpdateCompassState(2);
+    rig.typeDecl("5");
+    // A result accepted in an earlier run is not sent in the next one.
+    rig.start();
+    rig.page->onMagCalibratedResult(PageRig::result(1), true);
+    rig.page->onExMagCalibratedResult(PageRig::result(2), true);
+    rig.button()->click(); // stopped below 100
+    rig.start();
+    rig.clearSent();
+    rig.page->onCaliMagResultParaSend();
+    rig.page->onCaliMagResExtSend();
+    QVERIFY(rig.sentIds().isEmpty());
 }
 
 void TestCaliMagPage::transferWithoutReplies()
