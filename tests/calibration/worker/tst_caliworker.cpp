@@ -312,12 +312,12 @@ void TestCaliMagWorkTask::ellipsoidFits()
     magfix::Ellipsoid e { magfix::Vec3(120, -80, 45),
         magfix::rows3(1.10, 0.05, -0.03, 0.05, 0.92, 0.04, -0.03, 0.04, 1.02), 450 };
     CaliMagWorkTask w;
-    w.setIntervalMs(5);
+    w.setIntervalMs(60000);
     Feeder f(&w);
     QSignalSpy result(&w, &CaliMagWorkTask::magCalibratedResult);
     w.startTask(300);
     f.feed(magfix::rounded(magfix::surface(e, 400)));
-    QVERIFY(result.wait(5000) || !result.isEmpty());
+    f.tick(); // past the target: one fit of every sample
     w.stopTask();
     w.wait();
     QCOMPARE(result.count(), 1);
@@ -339,8 +339,9 @@ void TestCaliMagWorkTask::twoWorkersInParallel()
         magfix::rows3(0.95, -0.02, 0.06, -0.02, 1.08, 0.01, 0.06, 0.01, 0.97), 500 };
     CaliMagWorkTask wa;
     CaliMagWorkTask wb;
-    wa.setIntervalMs(5);
-    wb.setIntervalMs(5);
+    // Both threads take their samples at once; the fits run on explicit ticks.
+    wa.setIntervalMs(60000);
+    wb.setIntervalMs(60000);
     Feeder fa(&wa);
     Feeder fb(&wb);
     QSignalSpy ra(&wa, &CaliMagWorkTask::magCalibratedResult);
@@ -353,7 +354,10 @@ void TestCaliMagWorkTask::twoWorkersInParallel()
         fa.feed(qint16(sa[i]), qint16(sa[i + 1]), qint16(sa[i + 2]));
         fb.feed(qint16(sb[i]), qint16(sb[i + 1]), qint16(sb[i + 2]));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(ra.count() == 1 && rb.count() == 1, 10000);
+    fa.tick();
+    fb.tick();
+    QCOMPARE(ra.count(), 1);
+    QCOMPARE(rb.count(), 1);
     wa.stopTask();
     wb.stopTask();
     QVERIFY(ra.first().at(1).toBool());
