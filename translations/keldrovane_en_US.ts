@@ -749,6 +749,148 @@
     </message>
 </context>
 <context>
+    <name>CalMsgForm</name>
+    <message>
+        <source>MsgCalMsgForm</source>
+        <translation>Calibration hint</translation>
+    </message>
+    <message>
+        <source>labTitle</source>
+        <translation>Calibration not passed</translation>
+    </message>
+    <message>
+        <source>LabMsg1</source>
+        <translation>1. Keep metal, motors and cables away from the compass while turning.</translation>
+    </message>
+    <message>
+        <source>LabMsg2</source>
+        <translation>2. Turn the vehicle slowly and evenly through every direction.</translation>
+    </message>
+    <message>
+        <source>LabMsg3</source>
+        <translation>3. Check the compass mounting and start the calibration again.</translation>
+    </message>
+</context>
+<context>
+    <name>CaliMagPageForm</name>
+    <message>
+        <source>MsgCaliMagForm</source>
+        <translation>Compass calibration</translation>
+    </message>
+    <message>
+        <source>LabInfoTitle</source>
+        <translation>Calibration guide</translation>
+    </message>
+    <message>
+        <source>msgStartCalibration</source>
+        <translation>Type the local declination and press Start, then turn the vehicle slowly as the picture shows.</translation>
+    </message>
+    <message>
+        <source>msgStartCalibration1</source>
+        <translation>Keep the vehicle level and turn it slowly about its vertical axis.</translation>
+    </message>
+    <message>
+        <source>msgStartCalibration2</source>
+        <translation>Point the nose down and turn the vehicle slowly about its vertical axis.</translation>
+    </message>
+    <message>
+        <source>msgStartCalibration3</source>
+        <translation>Lay the vehicle on its side and turn it slowly about its vertical axis.</translation>
+    </message>
+    <message>
+        <source>msgEndCalibration</source>
+        <translation>Enough samples collected. Press End to send the results.</translation>
+    </message>
+    <message>
+        <source>GroupBuiltIn</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>GroupExternal</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabFlatXYScatter</source>
+        <translation>XY plane</translation>
+    </message>
+    <message>
+        <source>LabFlatYZScatter</source>
+        <translation>YZ plane</translation>
+    </message>
+    <message>
+        <source>LabFlatXZScatter</source>
+        <translation>XZ plane</translation>
+    </message>
+    <message>
+        <source>BtnQuerymagDecTips</source>
+        <translation>Declination table</translation>
+    </message>
+    <message>
+        <source>LabMagDecl</source>
+        <translation>Declination (°)</translation>
+    </message>
+    <message>
+        <source>BtnStart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>BtnStop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>BtnEnd</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgConfirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>MsgPleaseEnterMagDecl</source>
+        <translation>Please enter the magnetic declination (-180 to 180 degrees) first.</translation>
+    </message>
+    <message>
+        <source>MsgCalibrationFailed</source>
+        <translation>The compass calibration failed: too many samples without a result. Please try again.</translation>
+    </message>
+    <message>
+        <source>MsgBuiltInMagCaliFailedConfirmSent</source>
+        <translation>The built-in compass calibration was rejected. Send its result anyway?</translation>
+    </message>
+    <message>
+        <source>MsgExMagCaliatedFailedConfirmSent</source>
+        <translation>The external compass calibration was rejected. Send its result anyway?</translation>
+    </message>
+    <message>
+        <source>MsgSendingSoftHardMagFailed</source>
+        <translation>The controller did not accept the built-in compass calibration.</translation>
+    </message>
+    <message>
+        <source>MsgSendingExeternalSoftHardMagFailed</source>
+        <translation>The controller did not accept the external compass calibration.</translation>
+    </message>
+    <message>
+        <source>CaliMagSendBothDecTimeOut</source>
+        <translation>Sending both compass calibrations timed out.</translation>
+    </message>
+    <message>
+        <source>LabUnNormal</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>LabThroughBy</source>
+        <translation>Passed</translation>
+    </message>
+</context>
+<context>
     <name>ConstDefineSignleton</name>
     <message>
         <source>MsgGNCHomeMode</source>

@@ -53,6 +53,10 @@
 #include "advancedcfgpageform.h"
 #define KV_HAVE_ADVANCED 1
 #endif
+#if __has_include("calimagpageform.h")
+#include "calimagpageform.h"
+#define KV_HAVE_CALI_MAG 1
+#endif
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -618,6 +622,14 @@ ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
         connect(info, &GNCVerInfoPageForm::exportAllPara2File, this, &ZUKVMainWindow::onExportToFileClicked);
         connect(info, &GNCVerInfoPageForm::sigSynGNCFirmwareVerType, this, &ZUKVMainWindow::onUpdateGNCVerType);
         return info;
+    }
+#endif
+#if defined(KV_HAVE_CALI_MAG)
+    case PageCaliMag: {
+        auto* cali = new CaliMagPageForm(this, m_looper);
+        cali->setProtocol(m_looper->protocol());
+        m_looper->addMsgHandler(cali);
+        return cali;
     }
 #endif
 #if defined(KV_HAVE_DEV_PARA)

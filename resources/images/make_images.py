@@ -398,6 +398,81 @@ def success_frames(size=64):
     return frames
 
 
+# --- compass calibration guide ------------------------------------------------------------------
+
+def vehicle_parts(kind):
+    """Top view of a vehicle around (0, 0), about 60 units across: polygons, strokes and discs."""
+    polys, strokes, discs = [], [], []
+    if kind in ("fw", "qp"):
+        body = [(0, -30), (3, -24), (3, -8), (28, 2), (28, 7), (3, 2), (3, 18), (10, 24), (10, 28), (0, 25),
+                (-10, 28), (-10, 24), (-3, 18), (-3, 2), (-28, 7), (-28, 2), (-3, -8), (-3, -24)]
+        polys.append(body)
+    if kind == "qp":
+        strokes.append(([(-16, -12), (-16, 18)], 2.5))
+        strokes.append(([(16, -12), (16, 18)], 2.5))
+        discs += [(-16, -12, 6), (-16, 18, 6), (16, -12, 6), (16, 18, 6)]
+    if kind == "mr":
+        strokes.append(([(-20, -20), (20, 20)], 4))
+        strokes.append(([(20, -20), (-20, 20)], 4))
+        discs += [(-20, -20, 9), (20, 20, 9), (20, -20, 9), (-20, 20, 9), (0, 0, 7)]
+        polys.append([(0, -14), (4, -7), (-4, -7)])
+    return polys, strokes, discs
+
+
+def draw_vehicle(c, kind, cx, cy, angle, sx, sy, color):
+    """The vehicle turned by angle, then squeezed by sx, sy (a tilted view), centred at cx, cy."""
+    ca, sa = math.cos(angle), math.sin(angle)
+
+    def t(x, y):
+        xr, yr = x * ca - y * sa, x * sa + y * ca
+        return cx + xr * sx, cy + yr * sy
+
+    polys, strokes, discs = vehicle_parts(kind)
+    for poly in polys:
+        paint(c, polygon([t(x, y) for x, y in poly]), color)
+    for pts, width in strokes:
+        paint(c, stroke([t(x, y) for x, y in pts], width), color)
+    for x, y, r in discs:
+        px, py = t(x, y)
+        paint(c, ring(px, py, r * (sx + sy) / 2, 2.0), color)
+
+
+def guide_static(kind, size=96):
+    c = Canvas(size, size, (255, 255, 255, 255))
+    paint(c, ring(size / 2, size / 2, 44, 2), (214, 111, 27))
+    draw_vehicle(c, kind, size / 2, size / 2, 0.0, 1.2, 1.2, (60, 60, 60))
+    return c
+
+
+def guide_frames(kind, stage, count=8, size=96):
+    """Stage 1 turns the level vehicle, stage 2 turns it nose down, stage 3 on its side."""
+    squeeze = {1: (1.2, 1.2), 2: (1.2, 0.45), 3: (0.45, 1.2)}[stage]
+    frames = []
+    for f in range(count):
+        c = Canvas(size, size, (255, 255, 255, 255))
+        a = 2 * math.pi * f / count
+        draw_vehicle(c, kind, size / 2, size / 2, a, squeeze[0], squeeze[1], (0, 0, 0))
+        # A marker travels round the rim with the turn.
+        paint(c, circle(size / 2 + 42 * math.sin(a), size / 2 - 42 * math.cos(a), 4), (0, 0, 0))
+        for k in range(stage):
+            paint(c, circle(8 + 10 * k, 8, 3.5), (0, 0, 0))
+        frames.append(c)
+    return frames
+
+
+def calimag_pictures():
+    tints = {1: BLUE, 2: (237, 125, 49), 3: (40, 160, 70)}
+    for kind, suffix in (("mr", ""), ("fw", "_fw"), ("qp", "_qp")):
+        write_png(guide_static(kind), "calimag/static%s.png" % suffix)
+        for stage in (1, 2, 3):
+            write_gif(guide_frames(kind, stage), "calimag/%d%s.gif" % (stage, suffix), tints[stage], 12)
+    c = Canvas(30, 30)
+    paint(c, circle(15, 15, 14), (237, 125, 49))
+    paint(c, stroke([(15, 7), (15, 17)], 3.5), WHITE)
+    paint(c, circle(15, 22.5, 2.2), WHITE)
+    write_png(c, "calimag/unnormal.png")
+
+
 def main():
     red, green, yellow_blue = (215, 50, 50), (40, 170, 60), (0, 120, 215)
     write_png(badge(yellow_blue, sym_info), "utils/informationblue.png")
@@ -432,6 +507,7 @@ def main():
     write_png(close_cross(32, WHITE, (225, 70, 70)), "mainwindow/close-streak.png")
     write_png(close_cross(32, WHITE, (170, 30, 30)), "mainwindow/close-select.png")
     write_png(airplane(), "mainwindow/plane.png")
+    calimag_pictures()
 
 
 if __name__ == "__main__":

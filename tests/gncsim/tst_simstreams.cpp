@@ -107,9 +107,11 @@ private slots:
         QTest::addColumn<gncsim::Transport>("transport");
         QTest::addColumn<int>("vehicle");
         QTest::addColumn<bool>("external");
-        QTest::newRow("udp MR built-in") << gncsim::Transport::Udp << 1 << false;
-        QTest::newRow("pty FW external") << gncsim::Transport::Pty << 2 << true;
-        QTest::newRow("udp QP external") << gncsim::Transport::Udp << 3 << true;
+        QTest::addColumn<bool>("withheld");
+        QTest::newRow("udp MR built-in") << gncsim::Transport::Udp << 1 << false << false;
+        QTest::newRow("pty FW external") << gncsim::Transport::Pty << 2 << true << false;
+        QTest::newRow("udp QP external") << gncsim::Transport::Udp << 3 << true << false;
+        QTest::newRow("udp MR external withheld") << gncsim::Transport::Udp << 1 << true << true;
     }
 
     // Samples lie on the configured ellipsoid and cover every octant; the result is kept.
@@ -118,8 +120,10 @@ private slots:
         QFETCH(gncsim::Transport, transport);
         QFETCH(int, vehicle);
         QFETCH(bool, external);
+        QFETCH(bool, withheld);
         gncsim::Config c = config(transport, vehicle);
         c.externalCompass = external;
+        c.faults.withholdExternalSamples = withheld;
         c.telemetryPeriodMs = 5;
         Bench b(c);
         QVERIFY(b.start());
@@ -132,11 +136,13 @@ private slots:
         QCOMPARE(p.respondCalibrationCompass(reinterpret_cast<const uchar*>(ack.constData())), 0);
 
         const int wanted = 150;
-        for (int which = 0; which < (external ? 2 : 1); ++which) {
+        for (int which = 0; which < (external && !withheld ? 2 : 1); ++which) {
             const gncsim::CompassModel& m = which ? c.externalCompassModel : c.compass;
             double inv[9];
             invert(m.matrix, inv);
             QSet<int> octants;
+            tMagRawData last {};
+            int spaced = 0;
             for (int i = 0; i < wanted; ++i) {
                 const QByteArray r = b.client.waitReply(which ? 0xCB : 0xC1);
                 tMagRawData s {};
@@ -152,11 +158,15 @@ private slots:
                 QVERIFY2(std::fabs(std::sqrt(norm) - m.field) < 3 * m.noise + 2,
                     qPrintable(QString::number(std::sqrt(norm))));
                 octants.insert((u[0] > 0) | (u[1] > 0) << 1 | (u[2] > 0) << 2);
+                if (i > 0 && std::hypot(std::hypot(s.x - last.x, s.y - last.y), s.z - last.z) > 10.0) ++spaced;
+                last = s;
             }
             QCOMPARE(octants.size(), 8);
+            // The turn spaces nearly all consecutive samples wider than a calibration thins them.
+            QVERIFY2(spaced >= (wanted - 1) * 9 / 10, qPrintable(QString::number(spaced)));
             if (which == 0) b.client.skipAll();
         }
-        if (!external) QVERIFY(b.client.waitReply(0xCB, 50).isEmpty());
+        if (!external || withheld) QVERIFY(b.client.waitReply(0xCB, 50).isEmpty());
 
         // The sensor block tells whether an external compass is online.
         b.client.skipAll();

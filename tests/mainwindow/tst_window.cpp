@@ -190,11 +190,10 @@ void TestWindow::pageList()
         QVERIFY(telemetry->isHidden());
         QVERIFY(window->pageStack()->indexOf(telemetry) < 0);
     }
-    // A page that does not exist yet says so instead of pretending to work.
-    auto* pending = qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageCaliMag));
-    QVERIFY(pending);
+    // Every listed page is built: the advanced entry is a container, the compass page its own.
+    QVERIFY(window->page(ZUKVMainWindow::PageCaliMag));
+    QVERIFY(!qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageCaliMag)));
     QVERIFY(qobject_cast<ZuContainerPage*>(window->page(ZUKVMainWindow::PageAdvanced)));
-    QCOMPARE(pending->messageLabel()->text(), QStringLiteral("MsgPageNotAvailable"));
     // No entry opens an empty area: a container shows child pages, or the entry is a placeholder.
     for (int page : ZUKVMainWindow::listedPages(vehicle)) {
         if (auto* container = qobject_cast<ZuContainerPage*>(window->page(page)))

@@ -37,6 +37,7 @@ struct Faults {
     int corruptEveryNth = 0; // one byte of every n-th package sent is flipped; 0 off
     int replyDelayMs = 0; // replies leave this much later
     bool refuseLinkSettings = false; // 0xDA and 0xE4 get a non-zero result and change nothing
+    bool withholdExternalSamples = false; // an online external compass streams no 0xCB samples
 };
 
 struct Config {

@@ -364,7 +364,7 @@ void Simulator::compassTick()
         records = m_motion.baseRecord(seconds(), &turning);
         const tMagRawData inner = m_motion.compassSample(m_compassStep, false);
         records += gncsupport::record(0xC1, &inner, sizeof inner);
-        if (m_config.externalCompass) {
+        if (m_config.externalCompass && !m_faults.withholdExternalSamples) {
             const tMagRawData outer = m_motion.compassSample(m_compassStep, true);
             records += gncsupport::record(0xCB, &outer, sizeof outer);
         }

@@ -1,0 +1,764 @@
+#include "calimagpageform.h"
+
+#include "calmsgform.h"
+#include "compasscorrectitem.h"
+#include "msglooper.h"
+#include "progressview.h"
+#include "ui_calimagpageform.h"
+#include "zucustommessagebox.h"
+#include "zulabels.h"
+#include "zulogger.h"
+
+#include "ZUKVProtocol/zufcsprotocolbase.h"
+#include "ZUKVProtocol/zuprotocolbase.h"
+
+#include <QMovie>
+#include <QRegExpValidator>
+#include <QTimer>
+#include <cmath>
+#include <cstring>
+
+namespace {
+const char* const kBlueStyle
+    = "background-color:#1694F1;border:0px solid #0066FF;border-radius:2px;font-family:微软雅黑;"
+      "border-radius: 15px;font:15pt;color:white";
+const char* const kOrangeStyle = "background-color: #ED7D31;border:0px solid #0066FF;border-radius:2px;"
+                                 "font-family:微软雅黑;border-radius: 15px;font:15pt;color:white";
+const char* const kHintHidden = "background-color: transparent;";
+const char* const kHintShowing = "border-image: url(:/images/calimag/unnormal.png);";
+const char* const kDeclPattern = "(^-?180$)|(^-?1[0-7]\\d(\\.\\d{1,1}))|(^-?[1-9]\\d(\\.\\d{1,1}))|(^-?[1-9]$)|^0$";
+
+// Keys chosen at run time.
+const char* const kButtonKeys[] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "BtnStart"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "BtnStop"), QT_TRANSLATE_NOOP("CaliMagPageForm", "BtnEnd") };
+const char* const kStageKeys[3] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "msgStartCalibration1"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "msgStartCalibration2"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "msgStartCalibration3") };
+
+struct GuideSet {
+    const char* picture;
+    const char* movies[3];
+};
+const GuideSet kGuides[3] = {
+    { "static.png", { "1.gif", "2.gif", "3.gif" } },
+    { "static_fw.png", { "1_fw.gif", "2_fw.gif", "3_fw.gif" } },
+    { "static_qp.png", { "1_qp.gif", "2_qp.gif", "3_qp.gif" } },
+};
+
+QString guidePath(const char* file)
+{
+    return QStringLiteral(":/images/calimag/") + QLatin1String(file);
+}
+
+QString staticStyle(const char* file)
+{
+    return QStringLiteral("border-image: url(%1);").arg(guidePath(file));
+}
+} // namespace
+
+// The guide pictures live in this static library; registered once, by the first page.
+static void initResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(calimag);
+        done = true;
+    }
+}
+
+CaliMagPageForm::CaliMagPageForm(QWidget* parent, MsgLooper* looper)
+    : ZUPrivateWidget(parent, looper)
+    , ui(new Ui::CaliMagPageForm)
+    , m_builtInWorker(new CaliMagWorkTask)
+    , m_exWorker(new CaliMagWorkTask)
+    , m_transferTimer(new QTimer(this))
+{
+    initResources();
+    ui->setupUi(this);
+    m_queue.setQueueSize(256, 20);
+    for (uchar id : { 0xC0, 0xC1, 0xC2, 0xCB, 0xCC })
+        m_filter.take(id);
+    m_builtInPlots[0] = ui->widget_XYFlat;
+    m_builtInPlots[1] = ui->widget_YZFlat;
+    m_builtInPlots[2] = ui->widget_XZFlat;
+    m_exPlots[0] = ui->widget_XYFlat_Ex;
+    m_exPlots[1] = ui->widget_YZFlat_Ex;
+    m_exPlots[2] = ui->widget_XZFlat_Ex;
+    applyCompassLayout(m_compassMode);
+    connect(m_transferTimer, &QTimer::timeout, this, &CaliMagPageForm::onTransTimeOut);
+    for (int i = 0; i < 3; ++i)
+        m_guideMovies[i] = new QMovie(guidePath(kGuides[0].movies[i]), QByteArray(), this);
+    m_staticStyle = staticStyle(kGuides[0].picture);
+    // The declination tip window is not part of this program yet.
+    ui->btnQueryMagDecTips->setEnabled(false);
+}
+
+CaliMagPageForm::~CaliMagPageForm()
+{
+    if (m_looper) m_looper->removeMsgHandler(this);
+    m_builtInWorker->stopTask();
+    m_exWorker->stopTask();
+    m_builtInWorker->wait();
+    m_exWorker->wait();
+    delete m_builtInWorker;
+    delete m_exWorker;
+    delete ui;
+}
+
+void CaliMagPageForm::setWorkerIntervalMs(int ms)
+{
+    m_builtInWorker->setIntervalMs(ms);
+    m_exWorker->setIntervalMs(ms);
+}
+
+void CaliMagPageForm::setProtocol(ZUProtocolBase* protocol)
+{
+    const bool first = m_protocol == nullptr;
+    m_protocol = protocol;
+    const int type = protocol ? protocol->getProtocolType() : 0;
+    setVehicleType(type);
+    chooseGuidePictures(type);
+    if (first) buildOnce();
+}
+
+void CaliMagPageForm::chooseGuidePictures(int vehicleType)
+{
+    if (vehicleType < 1 || vehicleType > 3) return;
+    const GuideSet& g = kGuides[vehicleType - 1];
+    m_staticStyle = staticStyle(g.picture);
+    if (m_guideStep == 0) ui->LabPicture->setStyleSheet(m_staticStyle);
+    for (int i = 0; i < 3; ++i) {
+        if (m_guideStep == i + 1) continue;
+        m_guideMovies[i]->setFileName(guidePath(g.movies[i]));
+    }
+}
+
+void CaliMagPageForm::buildOnce()
+{
+    qRegisterMetaType<tMagRawData>("tMagRawData");
+    qRegisterMetaType<tHSMagCaliPara>("tHSMagCaliPara");
+    connect(this, &CaliMagPageForm::readyReadGNCMsg, this, &CaliMagPageForm::onReadGNCMsg);
+    connect(this, &CaliMagPageForm::updateRawMagDataUI, this, &CaliMagPageForm::onUpdateRawMagDataUI);
+    connect(m_builtInWorker, &QThread::finished, this, &CaliMagPageForm::onWorkTaskFinished);
+    connect(m_builtInWorker, &CaliMagWorkTask::magCaliProg, this, &CaliMagPageForm::onUpdateCaliProg);
+    connect(m_builtInWorker, &CaliMagWorkTask::magCaliFailed, this, &CaliMagPageForm::onMagCaliFailed);
+    connect(this, &CaliMagPageForm::sendRawDataToWorkThrd, m_builtInWorker, &CaliMagWorkTask::onReadMagRawData);
+    connect(m_builtInWorker, &CaliMagWorkTask::magCalibratedResult, this, &CaliMagPageForm::onMagCalibratedResult);
+    connect(this, &CaliMagPageForm::updateExRawMagDataUI, this, &CaliMagPageForm::onUpdateExRawMagDataUI);
+    connect(m_exWorker, &QThread::finished, this, &CaliMagPageForm::onExWorkTaskFinished);
+    connect(m_exWorker, &CaliMagWorkTask::magCaliProg, this, &CaliMagPageForm::onUpdateExCaliProg);
+    connect(m_exWorker, &CaliMagWorkTask::magCaliFailed, this, &CaliMagPageForm::onExMagCaliFailed);
+    connect(this, &CaliMagPageForm::sendExRawDataToWorkThrd, m_exWorker, &CaliMagWorkTask::onReadMagRawData);
+    connect(m_exWorker, &CaliMagWorkTask::magCalibratedResult, this, &CaliMagPageForm::onExMagCalibratedResult);
+
+    m_builtInRing = new ProgressView;
+    m_exRing = new ProgressView;
+    m_builtInRing->setFixedSize(120, 120);
+    m_exRing->setFixedSize(120, 120);
+    ui->vLayoutProBuiltln->addWidget(m_builtInRing);
+    ui->vLayoutProExternal->addWidget(m_exRing);
+    setHintButton(ui->btnUnNormalBuiltln, false);
+    setHintButton(ui->btnUnNormalEx, false);
+    m_builtInMsgPanel = new CalMsgForm(this);
+    m_exMsgPanel = new CalMsgForm(this);
+    m_builtInMsgPanel->hide();
+    m_exMsgPanel->hide();
+    m_validator = new QRegExpValidator(QRegExp(QLatin1String(kDeclPattern), Qt::CaseSensitive), this);
+    ui->lineMagDecl->setValidator(m_validator);
+    retranslate();
+}
+
+void CaliMagPageForm::handleMessage(const tdu1* msg, int len, bool ok)
+{
+    if (m_queue.pushPackage(msg, len, ok)) emit readyReadGNCMsg();
+}
+
+void CaliMagPageForm::onReadGNCMsg()
+{
+    ushort len = 0;
+    const uchar* package = m_queue.popFrame(len);
+    if (!package || len == 0) return;
+    const uchar count = ZUProtocolBase::getFrameNum(package);
+    for (uchar i = 1; i < count; ++i) {
+        uchar size = 0;
+        const uchar* record = ZUProtocolBase::getFrameAt(package, i, size);
+        if (!record) break;
+        dispatchRecord(record, size);
+    }
+}
+
+void CaliMagPageForm::dispatchRecord(const uchar* record, uchar)
+{
+    switch (record[0]) {
+    case 0xC0:
+        handleCalibrateReply(record);
+        break;
+    case 0xC1:
+        if (m_builtInRunning == 1 && m_builtInCollecting) handleRawSample(record);
+        break;
+    case 0xC2:
+        if (m_builtInRunning == 1) handleSendResultReply(record);
+        break;
+    case 0xCB:
+        if (m_exRunning == 1 && m_exCollecting) handleExRawSample(record);
+        break;
+    case 0xCC:
+        if (m_exRunning == 1) handleExSendResultReply(record);
+        break;
+    default:
+        break;
+    }
+}
+
+void CaliMagPageForm::sendCompassCommand(bool start, int which)
+{
+    const uchar flag = start ? 1 : 0;
+    if (m_looper) {
+        m_looper->sendRequest([flag](ZUFcsProtocolBase* p, uchar& len) {
+            len = 1;
+            return p->calibrateCompass(&flag, len);
+        });
+    }
+    const bool builtIn = which == BuiltIn || which == Both;
+    const bool ex = (which == External || which == Both) && m_compassMode == 2;
+    if (builtIn) {
+        m_builtInRunning = start ? 1 : 0;
+        m_builtInAccepted = false;
+    }
+    if (ex) {
+        m_exRunning = start ? 1 : 0;
+        m_exAccepted = false;
+    }
+}
+
+void CaliMagPageForm::handleCalibrateReply(const uchar* record)
+{
+    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
+    const int rc = fcs ? fcs->respondCalibrationCompass(record) : -1;
+    if (rc == 0)
+        ZULogger::instance()->debug(
+            'R', "Successful to %s to Magnetic calibration", m_builtInRunning == 1 ? "start" : "stop");
+    flashLamp(rc == 0);
+}
+
+void CaliMagPageForm::handleRawSample(const uchar* record)
+{
+    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
+    tMagRawData s {};
+    if (!fcs || fcs->respondMagneticRawData(record, &s) != 0 || m_builtInAccepted || m_compassMode == 0) return;
+    emit updateRawMagDataUI(s);
+    emit sendRawDataToWorkThrd(s);
+}
+
+void CaliMagPageForm::handleExRawSample(const uchar* record)
+{
+    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
+    tMagRawData s {};
+    if (!fcs || fcs->respondExMagneticRawData(record, &s) != 0 || m_exAccepted || m_compassMode != 2) return;
+    emit updateExRawMagDataUI(s);
+    emit sendExRawDataToWorkThrd(s);
+}
+
+bool CaliMagPageForm::readDeclination()
+{
+    bool ok = false;
+    const double value = ui->lineMagDecl->text().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < -180.0 || value > 180.0) {
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgPleaseEnterMagDecl"));
+        return false;
+    }
+    m_declTenths = qint16(std::lround(value * 10.0));
+    return true;
+}
+
+void CaliMagPageForm::on_btn_CaliMagParaStartEnd_clicked(bool on)
+{
+    if (!readDeclination()) return;
+    if (on) {
+        setButton(kButtonKeys[1], true);
+        onUpdateCaliProg(0);
+        onUpdateExCaliProg(0);
+        clearBuiltInPlots();
+        sendCompassCommand(true, Both);
+        m_builtInWorker->startTask(TargetSamples);
+        m_builtInCollecting = true;
+        m_builtInProgress = 0;
+        setHintButton(ui->btnUnNormalBuiltln, false);
+        if (m_compassMode == 2) {
+            clearExPlots();
+            m_exCollecting = true;
+            m_exProgress = 0;
+            m_exWorker->startTask(TargetSamples);
+            setHintButton(ui->btnUnNormalEx, false);
+        }
+        ZULogger::instance()->info('S', "Start Calibrating Magnetic");
+        return;
+    }
+    bool wouldSend = false;
+    if (m_compassMode == 1)
+        wouldSend = m_builtInProgress == 100 && !m_builtInFailed;
+    else if (m_compassMode == 2)
+        wouldSend = m_builtInProgress == 100 || m_exProgress == 100;
+    if (wouldSend) {
+        // A compass still running without a result of this run has nothing to send.
+        if (m_builtInRunning == 1 && !m_builtInAccepted) rejectBuiltIn();
+        if (m_compassMode == 2 && m_exRunning == 1 && !m_exAccepted) rejectEx();
+        if (m_compassMode == 1) wouldSend = !m_builtInFailed;
+    }
+    if (wouldSend) {
+        sendResults();
+        return;
+    }
+    if (m_compassMode == 1 || m_compassMode == 2) setButton(kButtonKeys[0], false);
+    sendCompassCommand(false, Both);
+    stopBuiltIn();
+    if (m_compassMode == 2) stopEx();
+    ZULogger::instance()->info('S', "Stop to Calibrate Magnetic");
+}
+
+void CaliMagPageForm::stopBuiltIn()
+{
+    m_builtInWorker->stopTask();
+    m_builtInCollecting = false;
+    setHintButton(ui->btnUnNormalBuiltln, false);
+}
+
+void CaliMagPageForm::stopEx()
+{
+    m_exWorker->stopTask();
+    m_exCollecting = false;
+    setHintButton(ui->btnUnNormalEx, false);
+}
+
+void CaliMagPageForm::rejectBuiltIn()
+{
+    m_builtInFailed = true;
+    m_builtInAccepted = false;
+    if (m_builtInRing) m_builtInRing->setFailed();
+    setHintButton(ui->btnUnNormalBuiltln, true);
+    sendCompassCommand(false, BuiltIn);
+}
+
+void CaliMagPageForm::rejectEx()
+{
+    m_exFailed = true;
+    m_exAccepted = false;
+    if (m_exRing) m_exRing->setFailed();
+    setHintButton(ui->btnUnNormalEx, true);
+    sendCompassCommand(false, External);
+}
+
+void CaliMagPageForm::onMagCalibratedResult(tHSMagCaliPara rec, bool ok)
+{
+    if (m_builtInRunning != 1) return;
+    if (ok) {
+        m_builtInFailed = false;
+        m_builtInAccepted = true;
+        m_builtInResult = rec;
+    } else {
+        rejectBuiltIn();
+    }
+}
+
+void CaliMagPageForm::onExMagCalibratedResult(tHSMagCaliPara rec, bool ok)
+{
+    if (m_exRunning != 1) return;
+    if (ok) {
+        m_exFailed = false;
+        m_exAccepted = true;
+        m_exResult = rec;
+    } else {
+        rejectEx();
+    }
+}
+
+void CaliMagPageForm::onMagCaliFailed()
+{
+    if (m_builtInRunning != 1 || !m_builtInCollecting || !ui->btn_CaliMagParaStartEnd->isChecked()) return;
+    ui->btn_CaliMagParaStartEnd->click();
+    ZuCustomMessageBox::warning(nullptr, tr("MsgInfo"), tr("MsgCalibrationFailed"));
+}
+
+void CaliMagPageForm::onExMagCaliFailed()
+{
+    if (m_exRunning != 1 || !m_exCollecting || !ui->btn_CaliMagParaStartEnd->isChecked()) return;
+    ui->btn_CaliMagParaStartEnd->click();
+    ZuCustomMessageBox::warning(nullptr, tr("MsgInfo"), tr("MsgCalibrationFailed"));
+}
+
+void CaliMagPageForm::sendResults()
+{
+    if (m_compassMode == 1) {
+        if (!m_builtInFailed) onCaliMagResultParaSend();
+        return;
+    }
+    if (m_compassMode != 2) return;
+    if (!m_builtInFailed && !m_exFailed) {
+        m_sendStep = 1;
+        m_sendRetries = 0;
+        sendBothStep();
+    } else if (!m_builtInFailed) {
+        m_exWorker->stopTask();
+        onCaliMagResultParaSend();
+    } else if (!m_exFailed) {
+        m_builtInWorker->stopTask();
+        onCaliMagResExtSend();
+    } else {
+        m_builtInWorker->stopTask();
+        m_exWorker->stopTask();
+    }
+}
+
+void CaliMagPageForm::onCaliMagResultParaSend()
+{
+    if (m_builtInFailed
+        && ZuCustomMessageBox::question(nullptr, tr("MsgConfirm"), tr("MsgBuiltInMagCaliFailedConfirmSent"),
+               QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
+            != QDialogButtonBox::Yes)
+        return;
+    sendBuiltInResult();
+    ZULogger::instance()->debug('S', "Send Magnetic data calibrated to your GNC");
+}
+
+void CaliMagPageForm::onCaliMagResExtSend()
+{
+    if (m_exFailed
+        && ZuCustomMessageBox::question(nullptr, tr("MsgConfirm"), tr("MsgExMagCaliatedFailedConfirmSent"),
+               QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
+            != QDialogButtonBox::Yes)
+        return;
+    sendExResult();
+    ZULogger::instance()->debug('S', "Send External Magnetic Data Calibrated to your GNC");
+}
+
+void CaliMagPageForm::sendBuiltInResult()
+{
+    if (!m_builtInAccepted) {
+        ZULogger::instance()->warn('S', "No built-in compass result of this run to send");
+        return;
+    }
+    m_builtInResult.magDecl = m_declTenths;
+    const tHSMagCaliPara rec = m_builtInResult;
+    if (m_looper) {
+        m_looper->sendRequest([rec](ZUFcsProtocolBase* p, uchar& len) {
+            len = uchar(sizeof rec);
+            return p->SendMagCaliResult(reinterpret_cast<const uchar*>(&rec), len);
+        });
+    }
+}
+
+void CaliMagPageForm::sendExResult()
+{
+    if (!m_exAccepted) {
+        ZULogger::instance()->warn('S', "No external compass result of this run to send");
+        return;
+    }
+    m_exResult.magDecl = m_declTenths;
+    const tHSMagCaliPara rec = m_exResult;
+    if (m_looper) {
+        m_looper->sendRequest([rec](ZUFcsProtocolBase* p, uchar& len) {
+            len = uchar(sizeof rec);
+            return p->SendExMagCaliResult(reinterpret_cast<const uchar*>(&rec), len);
+        });
+    }
+}
+
+void CaliMagPageForm::sendBothStep()
+{
+    switch (m_sendStep) {
+    case 1:
+        sendBuiltInResult();
+        m_transferTimer->start(m_transferMs);
+        ZULogger::instance()->info('S', "sendMagDecBoth data calibrated to your GNC");
+        break;
+    case 2:
+        sendExResult();
+        m_transferTimer->start(m_transferMs);
+        ZULogger::instance()->info('S', "sendMagDecBoth data calibrated to your GNC");
+        break;
+    case 3:
+        sendCompassCommand(false, Both);
+        stopBuiltIn();
+        stopEx();
+        break;
+    default:
+        break;
+    }
+}
+
+void CaliMagPageForm::onTransTimeOut()
+{
+    m_transferTimer->stop();
+    if (m_sendRetries <= MaxTransferRetries) {
+        ++m_sendRetries;
+        sendBothStep();
+    } else {
+        ZuCustomMessageBox::warning(nullptr, tr("MsgInfomation"), tr("CaliMagSendBothDecTimeOut"));
+    }
+}
+
+void CaliMagPageForm::handleSendResultReply(const uchar* record)
+{
+    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
+    const int rc = fcs ? fcs->respondSendMagCaliResult(record) : -1;
+    setButton(kButtonKeys[0], false);
+    if (rc != 0) {
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgSendingSoftHardMagFailed"));
+        return;
+    }
+    if (m_compassMode != 2) {
+        sendCompassCommand(false, BuiltIn);
+        stopBuiltIn();
+        flashLamp(true);
+    } else {
+        ++m_sendStep;
+        if (m_exFailed) {
+            sendCompassCommand(false, BuiltIn);
+            stopBuiltIn();
+            stopEx();
+        }
+    }
+    ZULogger::instance()->debug('R', "Successful to send the Magetic Data Calibrated to your GNC");
+}
+
+void CaliMagPageForm::handleExSendResultReply(const uchar* record)
+{
+    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
+    const int rc = fcs ? fcs->respondSendExMagCaliResult(record) : -1;
+    flashLamp(rc == 0);
+    setButton(kButtonKeys[0], false);
+    if (rc != 0) {
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgSendingExeternalSoftHardMagFailed"));
+        return;
+    }
+    if (m_compassMode == 2) {
+        ++m_sendStep;
+        if (m_builtInFailed) {
+            sendCompassCommand(false, BuiltIn);
+            stopBuiltIn();
+        } else if (m_exFailed) {
+            sendCompassCommand(false, External);
+            stopEx();
+        }
+    }
+    ZULogger::instance()->debug('R', "Successful to send the External Magetic Data Calibrated to your GNC");
+}
+
+// Display.
+
+void CaliMagPageForm::onUpdateRawMagDataUI(tMagRawData s)
+{
+    m_builtInPlots[0]->addPoint(s.x, s.y);
+    m_builtInPlots[1]->addPoint(s.y, s.z);
+    m_builtInPlots[2]->addPoint(s.x, s.z);
+}
+
+void CaliMagPageForm::onUpdateExRawMagDataUI(tMagRawData s)
+{
+    m_exPlots[0]->addPoint(s.x, s.y);
+    m_exPlots[1]->addPoint(s.y, s.z);
+    m_exPlots[2]->addPoint(s.x, s.z);
+}
+
+void CaliMagPageForm::clearBuiltInPlots()
+{
+    for (CompassCorrectItem* p : m_builtInPlots)
+        p->clearPoints();
+}
+
+void CaliMagPageForm::clearExPlots()
+{
+    for (CompassCorrectItem* p : m_exPlots)
+        p->clearPoints();
+}
+
+void CaliMagPageForm::onUpdateCaliProg(int p)
+{
+    if (m_builtInRing) m_builtInRing->setValue(p);
+    if (p == m_builtInProgress) return;
+    m_builtInProgress = p;
+    if (p == 100 && (m_compassMode == 1 || m_exProgress == 100)) setButton(kButtonKeys[2], true);
+    updateGuide();
+}
+
+void CaliMagPageForm::onUpdateExCaliProg(int p)
+{
+    if (m_exRing) m_exRing->setValue(p);
+    if (p == m_exProgress) return;
+    m_exProgress = p;
+    if (p == 100 && m_builtInProgress == 100) setButton(kButtonKeys[2], true);
+    updateGuide();
+}
+
+void CaliMagPageForm::setButton(const char* key, bool orange)
+{
+    ui->btn_CaliMagParaStartEnd->setText(tr(key));
+    ui->btn_CaliMagParaStartEnd->setStyleSheet(QString::fromUtf8(orange ? kOrangeStyle : kBlueStyle));
+}
+
+void CaliMagPageForm::setHintButton(QWidget* button, bool showing)
+{
+    button->setStyleSheet(QLatin1String(showing ? kHintShowing : kHintHidden));
+    button->setEnabled(showing);
+}
+
+void CaliMagPageForm::flashLamp(bool ok)
+{
+    ui->label_CaliMagStartRxDataIcon->setTwinkleColor(ok ? Qt::green : Qt::red);
+    ui->label_CaliMagStartRxDataIcon->twinkle();
+}
+
+void CaliMagPageForm::updateGuide()
+{
+    const int p = qMax(m_builtInProgress, m_exProgress);
+    int stage = -1;
+    if (p >= 1 && p <= 29)
+        stage = 1;
+    else if (p >= 30 && p <= 59)
+        stage = 2;
+    else if (p >= 60 && p <= 99)
+        stage = 3;
+    else if (p == 0 || p == 100)
+        stage = 0;
+    if (stage < 0 || stage == m_guideStep) return;
+    if (stage == 0) {
+        for (QMovie* m : m_guideMovies)
+            m->stop();
+        ui->LabPicture->clear();
+        ui->LabPicture->setStyleSheet(m_staticStyle);
+        m_guideStep = 0;
+        ui->LabInfoMsg->setText(p == 0 ? tr("msgStartCalibration") : tr("msgEndCalibration"));
+        return;
+    }
+    if (m_guideStep > 0) m_guideMovies[m_guideStep - 1]->stop();
+    QMovie* movie = m_guideMovies[stage - 1];
+    movie->setScaledSize(ui->LabPicture->size());
+    ui->LabPicture->setStyleSheet(QString());
+    ui->LabPicture->setMovie(movie);
+    movie->start();
+    m_guideStep = stage;
+    ui->LabInfoMsg->setText(tr(kStageKeys[stage - 1]));
+}
+
+void CaliMagPageForm::onUpdateCompassState(int state)
+{
+    if (m_builtInRunning == 1 || m_exRunning == 1) return;
+    m_compassMode = state;
+    applyCompassLayout(state);
+    update();
+}
+
+void CaliMagPageForm::applyCompassLayout(int)
+{
+    showBoth();
+}
+
+void CaliMagPageForm::showBoth()
+{
+    ui->btn_CaliMagParaStartEnd->setEnabled(true);
+    setBuiltInHidden(false);
+    setExternalHidden(false);
+}
+
+void CaliMagPageForm::showBuiltInOnly()
+{
+    ui->btn_CaliMagParaStartEnd->setEnabled(true);
+    setBuiltInHidden(false);
+    setExternalHidden(true);
+}
+
+void CaliMagPageForm::hideBoth()
+{
+    ui->btn_CaliMagParaStartEnd->setEnabled(false);
+    setBuiltInHidden(true);
+    setExternalHidden(true);
+}
+
+void CaliMagPageForm::applyCompassLayoutIfIdle()
+{
+    if (m_builtInRunning != 1 && m_exRunning != 1) applyCompassLayout(m_compassMode);
+}
+
+void CaliMagPageForm::setCompassState(int state)
+{
+    m_compassMode = state;
+    onUpdateCompassState(state);
+}
+
+void CaliMagPageForm::setBuiltInHidden(bool hide)
+{
+    for (QWidget* w : { static_cast<QWidget*>(ui->frame_XYFlat), static_cast<QWidget*>(ui->frame_XZFlat),
+             static_cast<QWidget*>(ui->frame_YZFlat), static_cast<QWidget*>(ui->LabFlatXYScatter),
+             static_cast<QWidget*>(ui->LabFlatYZScatter), static_cast<QWidget*>(ui->LabFlatXZScatter),
+             static_cast<QWidget*>(ui->GroupBuiltIn) })
+        w->setVisible(!hide);
+    if (m_builtInRing) m_builtInRing->setVisible(!hide);
+    ui->widget_ProBuiltln->setVisible(!hide);
+}
+
+void CaliMagPageForm::setExternalHidden(bool hide)
+{
+    for (QWidget* w : { static_cast<QWidget*>(ui->frame_XYFlat_Ex), static_cast<QWidget*>(ui->frame_XZFlat_Ex),
+             static_cast<QWidget*>(ui->frame_YZFlat_Ex), static_cast<QWidget*>(ui->LabFlatXYScatter_EX),
+             static_cast<QWidget*>(ui->LabFlatYZScatter_EX), static_cast<QWidget*>(ui->LabFlatXZScatter_EX),
+             static_cast<QWidget*>(ui->GroupExternal) })
+        w->setVisible(!hide);
+    if (m_exRing) m_exRing->setVisible(!hide);
+    ui->widget_ProExternal->setVisible(!hide);
+}
+
+void CaliMagPageForm::on_btnUnNormalBuiltln_clicked()
+{
+    if (!m_builtInMsgPanel) return;
+    if (m_builtInMsgPanel->isHidden()) {
+        m_builtInMsgPanel->move(ui->btnUnNormalBuiltln->x() + ui->GroupBuiltIn->x() - m_builtInMsgPanel->width() - 20,
+            ui->btnUnNormalBuiltln->y() + ui->GroupBuiltIn->y());
+        m_builtInMsgPanel->show();
+        m_builtInMsgPanel->raise();
+    } else {
+        m_builtInMsgPanel->close();
+    }
+}
+
+void CaliMagPageForm::on_btnUnNormalEx_clicked()
+{
+    if (!m_exMsgPanel) return;
+    if (m_exMsgPanel->isHidden()) {
+        m_exMsgPanel->move(ui->btnUnNormalEx->x() + ui->GroupExternal->x() - m_exMsgPanel->width() - 20,
+            ui->btnUnNormalEx->y() + ui->GroupExternal->y());
+        m_exMsgPanel->show();
+        m_exMsgPanel->raise();
+    } else {
+        m_exMsgPanel->close();
+    }
+}
+
+void CaliMagPageForm::on_btnQueryMagDecTips_clicked() { }
+
+void CaliMagPageForm::retranslate()
+{
+    ui->LabFlatXYScatter->setText(tr("LabFlatXYScatter"));
+    ui->LabFlatYZScatter->setText(tr("LabFlatYZScatter"));
+    ui->LabFlatXZScatter->setText(tr("LabFlatXZScatter"));
+    ui->LabFlatXYScatter_EX->setText(tr("LabFlatXYScatter"));
+    ui->LabFlatYZScatter_EX->setText(tr("LabFlatYZScatter"));
+    ui->LabFlatXZScatter_EX->setText(tr("LabFlatXZScatter"));
+    if (m_builtInRunning == 1)
+        setButton(kButtonKeys[1], true);
+    else
+        setButton(kButtonKeys[0], false);
+    ui->GroupBuiltIn->setTitle(tr("GroupBuiltIn"));
+    ui->GroupExternal->setTitle(tr("GroupExternal"));
+    ui->LabMagDecl->setText(tr("LabMagDecl"));
+    if (m_builtInMsgPanel) m_builtInMsgPanel->retranslate();
+    if (m_exMsgPanel) m_exMsgPanel->retranslate();
+    if (m_builtInRing) m_builtInRing->setResultTexts(tr("LabUnNormal"), tr("LabThroughBy"));
+    if (m_exRing) m_exRing->setResultTexts(tr("LabUnNormal"), tr("LabThroughBy"));
+    ui->LabInfoTitle->setText(tr("LabInfoTitle"));
+    if (m_guideStep >= 1 && m_guideStep <= 3)
+        ui->LabInfoMsg->setText(tr(kStageKeys[m_guideStep - 1]));
+    else if (m_guideStep == 0)
+        ui->LabInfoMsg->setText(
+            qMax(m_builtInProgress, m_exProgress) != 0 ? tr("msgEndCalibration") : tr("msgStartCalibration"));
+    ui->btnQueryMagDecTips->setText(tr("BtnQuerymagDecTips"));
+}

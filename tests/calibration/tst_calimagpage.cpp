@@ -1,0 +1,543 @@
+// The compass calibration page on a running loop with a recording link: what it sends for
+// each click, reply and worker result, and how it shows them.
+#include "../core/coretestsupport.h"
+#include "calimagpageform.h"
+#include "calmsgform.h"
+#include "compasscorrectitem.h"
+#include "progressview.h"
+#include "zucustommessagebox.h"
+
+#include "ZUKVSettings/zuctrlcfg.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+struct Sent {
+    int id;
+    QByteArray data;
+};
+
+QByteArray record(uchar id, const QByteArray& data)
+{
+    return QByteArray(1, char(id)) + char(data.size()) + data;
+}
+
+class PageRig {
+public:
+    explicit PageRig(PROTOCOL_TYPE type = PROTOCOL_FCS_MR)
+    {
+        looper.setLinkCreator(links.creator());
+        looper.initLooper(nullptr, type, COMM_DEVICE_UDP, &cfg, 0, nullptr, 1000);
+        coretest::startLooper(looper);
+        page = new CaliMagPageForm(nullptr, &looper);
+        page->setProtocol(looper.protocol());
+        page->setTransferIntervalMs(40);
+        page->resize(1000, 640);
+    }
+    ~PageRig()
+    {
+        delete page;
+        coretest::stopLooper(looper);
+    }
+    template <class T> T* child(const char* name) { return page->findChild<T*>(QLatin1String(name)); }
+    // Requests the link wrote, by id (0xC0, 0xC2, 0xCC), once the ring is empty.
+    QList<Sent> sent()
+    {
+        coretest::waitFor([this] { return looper.pendingRequests() == 0; });
+        QTest::qWait(10);
+        QList<Sent> out;
+        coretest::FakeLink* link = links.last();
+        if (!link) return out;
+        for (const QByteArray& pkg : link->written()) {
+            // The loop sends each request as the package's first record.
+            uchar len = 0;
+            const uchar* r = ZUProtocolBase::allFrames(reinterpret_cast<const uchar*>(pkg.constData()), len);
+            for (int at = 0; r && at + 2 <= len && at + 2 + r[at + 1] <= len; at += 2 + r[at + 1]) {
+                const uchar id = r[at];
+                if (id == 0xC0 || id == 0xC2 || id == 0xCC)
+                    out << Sent { id, QByteArray(reinterpret_cast<const char*>(r + at + 2), r[at + 1]) };
+            }
+        }
+        return out;
+    }
+    QList<int> sentIds()
+    {
+        QList<int> ids;
+        for (const Sent& s : sent())
+            ids << s.id;
+        return ids;
+    }
+    void clearSent()
+    {
+        sent();
+        if (auto* link = links.last()) {
+            std::lock_guard<std::mutex> lock(link->mutex);
+            link->writes.clear();
+        }
+    }
+    void inject(const QList<QByteArray>& records)
+    {
+        QByteArray body = QByteArray::fromHex("100100");
+        for (const QByteArray& r : records)
+            body += r;
+        uchar len = uchar(body.size());
+        const uchar* p
+            = looper.protocol()->bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);
+        page->handleMessage(p, len, true);
+        QCoreApplication::processEvents();
+    }
+    void reply(uchar id, uchar rc) { inject({ record(id, QByteArray(1, char(rc))) }); }
+    void sample(uchar id, qint16 x, qint16 y, qint16 z)
+    {
+        QByteArray d;
+        for (qint16 v : { x, y, z }) {
+            d += char(v & 0xFF);
+            d += char((v >> 8) & 0xFF);
+        }
+        inject({ record(id, d) });
+    }
+    void typeDecl(const QString& text) { child<QLineEdit>("lineMagDecl")->setText(text); }
+    QToolButton* button() { return child<QToolButton>("btn_CaliMagParaStartEnd"); }
+    void start()
+    {
+        if (!button()->isChecked()) button()->click();
+    }
+    static tHSMagCaliPara result(qint16 offsetX)
+    {
+        tHSMagCaliPara r {};
+        r.offsetX = offsetX;
+        r.matrix[0] = r.matrix[4] = r.matrix[8] = 10000;
+        return r;
+    }
+
+    ZUUdpCtrlCfg cfg;
+    coretest::FakeLinks links;
+    MsgLooper looper;
+    CaliMagPageForm* page = nullptr;
+};
+
+qint16 declOf(const Sent& s)
+{
+    return qint16(uchar(s.data[24]) | (uchar(s.data[25]) << 8));
+}
+
+void saveShot(QWidget* w, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+    const QImage img = w->grab().toImage();
+    QVERIFY(!img.isNull());
+    const QRgb first = img.pixel(0, 0);
+    bool varied = false;
+    for (int y = 0; y < img.height() && !varied; y += 7)
+        for (int x = 0; x < img.width() && !varied; x += 7)
+            varied = img.pixel(x, y) != first;
+    QVERIFY2(varied, qPrintable(name));
+    QVERIFY(img.save(QStringLiteral(KV_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class TestCaliMagPage : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+    void cleanup() { ZuCustomMessageBox::setAutoAnswer({}); }
+    void declination_data();
+    void declination();
+    void dispatch();
+    void sendResults_data();
+    void sendResults();
+    void twoCompassTransfer();
+    void noRecordWithoutResultOfThisRun();
+    void transferWithoutReplies();
+    void bufferFullEndsRunOnce();
+    void compassStateIgnoredDuringRun();
+    void guideAndCaptions();
+    void hintPanel();
+    void progressView_data();
+    void progressView();
+    void progressArcColour();
+    void calMsgForm();
+    void screenshots();
+};
+
+void TestCaliMagPage::declination_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("tenths"); // -99999: nothing sent
+    QTest::newRow("-12.5") << "-12.5" << -125;
+    QTest::newRow("-179.9") << "-179.9" << -1799;
+    QTest::newRow("180") << "180" << 1800;
+    QTest::newRow("7") << "7" << 70;
+    QTest::newRow("minus alone") << "-" << -99999;
+    QTest::newRow("empty") << "" << -99999;
+}
+
+void TestCaliMagPage::declination()
+{
+    QFETCH(QString, text);
+    QFETCH(int, tenths);
+    PageRig rig;
+    int boxes = 0;
+    ZuCustomMessageBox::setAutoAnswer([&boxes](ZuCustomMessageBox& b) {
+        ++boxes;
+        ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(b);
+    });
+    rig.typeDecl(text);
+    rig.start();
+    if (tenths == -99999) {
+        QCOMPARE(boxes, 1);
+        QVERIFY(rig.sentIds().isEmpty());
+        QVERIFY(!rig.page->builtInRunning());
+        return;
+    }
+    QCOMPARE(rig.sentIds(), QList<int> { 0xC0 });
+    rig.page->onUpdateCaliProg(100);
+    rig.page->onMagCalibratedResult(PageRig::result(120), true);
+    rig.clearSent();
+    rig.button()->click();
+    const QList<Sent> s = rig.sent();
+    QCOMPARE(s.size(), 1);
+    QCOMPARE(s[0].id, 0xC2);
+    QCOMPARE(int(declOf(s[0])), tenths);
+    QCOMPARE(int(qint16(uchar(s[0].data[0]) | (uchar(s[0].data[1]) << 8))), 120);
+}
+
+void TestCaliMagPage::dispatch()
+{
+    PageRig rig;
+    auto* xy = rig.child<CompassCorrectItem>("widget_XYFlat");
+    auto* xyEx = rig.child<CompassCorrectItem>("widget_XYFlat_Ex");
+    rig.sample(0xC1, 1, 2, 3); // not collecting
+    QCOMPARE(xy->sampleCount(), 0);
+    rig.typeDecl("5");
+    rig.start();
+    QCOMPARE(rig.page->compassMode(), 1);
+    rig.sample(0xCB, 4, 5, 6); // mode 1: the external stream is not taken
+    QCOMPARE(xyEx->sampleCount(), 0);
+    rig.sample(0xC1, 100, -50, 30);
+    QCOMPARE(xy->sampleCount(), 1);
+    QCOMPARE(xy->currentPoint(), QPointF(100, -50));
+    QCOMPARE(rig.child<CompassCorrectItem>("widget_YZFlat")->currentPoint(), QPointF(-50, 30));
+    QCOMPARE(rig.child<CompassCorrectItem>("widget_XZFlat")->currentPoint(), QPointF(100, 30));
+    rig.inject({}); // telemetry only
+    QCOMPARE(xy->sampleCount(), 1);
+    rig.page->onMagCalibratedResult(PageRig::result(1), true);
+    rig.sample(0xC1, 300, 300, 300); // accepted: no more samples
+    QCOMPARE(xy->sampleCount(), 1);
+}
+
+void TestCaliMagPage::sendResults_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("builtIn"); // 0 no result this run, 1 accepted, 2 rejected
+    QTest::addColumn<int>("ex");
+    QTest::addColumn<QList<int>>("ids"); // records after the end click and the transfer
+    const QList<int> none;
+    QTest::newRow("mode 1 accepted") << 1 << 1 << 0 << QList<int> { 0xC2 };
+    QTest::newRow("mode 1 rejected") << 1 << 2 << 0 << QList<int> { 0xC0 };
+    QTest::newRow("mode 1 no result at 100") << 1 << 0 << 0 << QList<int> { 0xC0, 0xC0 };
+    QTest::newRow("mode 2 both accepted") << 2 << 1 << 1 << QList<int> { 0xC2, 0xCC, 0xC0 };
+    QTest::newRow("mode 2 built-in alone") << 2 << 1 << 0 << QList<int> { 0xC0, 0xC2 };
+    QTest::newRow("mode 2 external alone") << 2 << 0 << 1 << QList<int> { 0xC0, 0xCC };
+    QTest::newRow("mode 2 external rejected") << 2 << 1 << 2 << QList<int> { 0xC2 };
+    QTest::newRow("mode 2 both rejected") << 2 << 2 << 2 << none;
+}
+
+void TestCaliMagPage::sendResults()
+{
+    QFETCH(int, mode);
+    QFETCH(int, builtIn);
+    QFETCH(int, ex);
+    QFETCH(QList<int>, ids);
+    PageRig rig;
+    ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::No));
+    rig.page->onUpdateCompassState(mode);
+    rig.typeDecl("5");
+    rig.start();
+    rig.page->onUpdateCaliProg(100);
+    if (mode == 2) rig.page->onUpdateExCaliProg(ex ? 100 : 60);
+    if (builtIn) rig.page->onMagCalibratedResult(PageRig::result(11), builtIn == 1);
+    if (ex) rig.page->onExMagCalibratedResult(PageRig::result(22), ex == 1);
+    rig.clearSent();
+    rig.button()->click();
+    // A good reply to each result record sent lets the transfer run to its end.
+    int replied = 0;
+    for (int round = 0; round < 5; ++round) {
+        const QList<Sent> now = rig.sent();
+        for (int i = replied; i < now.size(); ++i)
+            if (now[i].id != 0xC0) rig.reply(uchar(now[i].id), 0);
+        replied = now.size();
+        QTest::qWait(60);
+    }
+    QList<int> got;
+    for (const Sent& s : rig.sent()) {
+        got << s.id;
+        if (s.id == 0xC2) QCOMPARE(int(qint16(uchar(s.data[0]) | (uchar(s.data[1]) << 8))), 11);
+        if (s.id == 0xCC) QCOMPARE(int(qint16(uchar(s.data[0]) | (uchar(s.data[1]) << 8))), 22);
+    }
+    // Only the kinds and their order matter up to the transfer's end.
+    QList<int> results;
+    for (int id : got)
+        if (id != 0xC0 || !ids.contains(0xC2)) results << id;
+    QList<int> wanted;
+    for (int id : ids)
+        if (id != 0xC0 || !ids.contains(0xC2)) wanted << id;
+    QCOMPARE(results.count(0xC2), wanted.count(0xC2));
+    QCOMPARE(results.count(0xCC), wanted.count(0xCC));
+    if (!ids.contains(0xC2) && !ids.contains(0xCC)) QCOMPARE(got.count(0xC0), ids.count(0xC0));
+}
+
+void TestCaliMagPage::twoCompassTransfer()
+{
+    PageRig rig;
+    rig.page->setTransferIntervalMs(150);
+    rig.page->onUpdateCompassState(2);
+    rig.typeDecl("5");
+    rig.start();
+    rig.page->onUpdateCaliProg(100);
+    rig.page->onUpdateExCaliProg(100);
+    rig.page->onMagCalibratedResult(PageRig::result(1), true);
+    rig.page->onExMagCalibratedResult(PageRig::result(2), true);
+    rig.clearSent();
+    rig.button()->click();
+    QCOMPARE(rig.sentIds(), QList<int> { 0xC2 });
+    rig.reply(0xC2, 0);
+    QCOMPARE(rig.page->sendStep(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sentIds(), (QList<int> { 0xC2, 0xCC }), 1000);
+    rig.reply(0xCC, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sentIds(), (QList<int> { 0xC2, 0xCC, 0xC0 }), 1000);
+    QVERIFY(!rig.page->builtInRunning());
+    QVERIFY(!rig.page->exRunning());
+    QCOMPARE(rig.button()->text(), QStringLiteral("BtnStart"));
+}
+
+void TestCaliMagPage::noRecordWithoutResultOfThisRun()
+{
+    PageRig rig;
+    ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Yes));
+    rig.page->onUpdateCompassState(2);
+    rig.typeDecl("5");
+    // A result accepted in an earlier run is not sent in the next one.
+    rig.start();
+    rig.page->onMagCalibratedResult(PageRig::result(1), true);
+    rig.page->onExMagCalibratedResult(PageRig::result(2), true);
+    rig.button()->click(); // stopped below 100
+    rig.start();
+    rig.clearSent();
+    rig.page->onCaliMagResultParaSend();
+    rig.page->onCaliMagResExtSend();
+    QVERIFY(rig.sentIds().isEmpty());
+}
+
+void TestCaliMagPage::transferWithoutReplies()
+{
+    PageRig rig;
+    QStringList boxes;
+    ZuCustomMessageBox::setAutoAnswer([&boxes](ZuCustomMessageBox& b) {
+        boxes << b.textLabel()->text();
+        ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(b);
+    });
+    rig.page->onUpdateCompassState(2);
+    rig.typeDecl("5");
+    rig.start();
+    rig.page->onUpdateCaliProg(100);
+    rig.page->onUpdateExCaliProg(100);
+    rig.page->onMagCalibratedResult(PageRig::result(1), true);
+    rig.page->onExMagCalibratedResult(PageRig::result(2), true);
+    rig.clearSent();
+    rig.button()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, QStringList { QStringLiteral("CaliMagSendBothDecTimeOut") }, 3000);
+    QCOMPARE(rig.sentIds(), QVector<int>(7, 0xC2).toList()); // the first send and six re-sends
+    QVERIFY(!rig.page->transferTimer()->isActive());
+}
+
+void TestCaliMagPage::bufferFullEndsRunOnce()
+{
+    PageRig rig;
+    int boxes = 0;
+    ZuCustomMessageBox::setAutoAnswer([&boxes](ZuCustomMessageBox& b) {
+        ++boxes;
+        ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(b);
+    });
+    rig.typeDecl("5");
+    rig.start();
+    rig.page->onMagCaliFailed();
+    rig.page->onMagCaliFailed();
+    rig.page->onExMagCaliFailed(); // the external compass does not run in mode 1
+    QCOMPARE(boxes, 1);
+    QVERIFY(!rig.page->builtInRunning());
+    QVERIFY(!rig.button()->isChecked());
+    QCOMPARE(rig.sentIds(), (QList<int> { 0xC0, 0xC0 }));
+}
+
+void TestCaliMagPage::compassStateIgnoredDuringRun()
+{
+    PageRig rig;
+    rig.typeDecl("5");
+    rig.start();
+    rig.page->onUpdateCompassState(2);
+    QCOMPARE(rig.page->compassMode(), 1);
+    rig.button()->click(); // stop below 100
+    rig.page->onUpdateCompassState(2);
+    QCOMPARE(rig.page->compassMode(), 2);
+    QVERIFY(rig.child<QWidget>("GroupExternal")->isVisibleTo(rig.page));
+}
+
+void TestCaliMagPage::guideAndCaptions()
+{
+    PageRig rig;
+    auto* msg = rig.child<QLabel>("LabInfoMsg");
+    rig.page->onUpdateCompassState(2);
+    rig.typeDecl("5");
+    rig.start();
+    QCOMPARE(rig.button()->text(), QStringLiteral("BtnStop"));
+    rig.page->onUpdateCaliProg(29);
+    QCOMPARE(rig.page->guideStep(), 1);
+    QCOMPARE(msg->text(), QStringLiteral("msgStartCalibration1"));
+    rig.page->onUpdateCaliProg(30);
+    QCOMPARE(rig.page->guideStep(), 2);
+    rig.page->onUpdateCaliProg(30);
+    QCOMPARE(rig.page->guideStep(), 2);
+    rig.page->onUpdateExCaliProg(60);
+    rig.page->onUpdateCaliProg(100);
+    QCOMPARE(rig.button()->text(), QStringLiteral("BtnStop")); // external at 60
+    QCOMPARE(rig.page->guideStep(), 0);
+    rig.page->onUpdateExCaliProg(100);
+    QCOMPARE(rig.button()->text(), QStringLiteral("BtnEnd"));
+    QCOMPARE(msg->text(), QStringLiteral("msgEndCalibration"));
+    rig.page->retranslate();
+    QCOMPARE(rig.button()->text(), QStringLiteral("BtnStop"));
+    QCOMPARE(rig.page->builtInRing()->centreText(), QStringLiteral("LabThroughBy"));
+}
+
+void TestCaliMagPage::hintPanel()
+{
+    PageRig rig;
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page));
+    auto* btn = rig.child<QPushButton>("btnUnNormalBuiltln");
+    QVERIFY(!btn->isEnabled());
+    rig.typeDecl("5");
+    rig.start();
+    rig.page->onMagCalibratedResult(PageRig::result(1), false);
+    QVERIFY(btn->isEnabled());
+    QVERIFY(!rig.page->builtInRing()->isNormal());
+    CalMsgForm* panel = rig.page->builtInMsgPanel();
+    btn->click();
+    QVERIFY(panel->isVisible());
+    auto* group = rig.child<QWidget>("GroupBuiltIn");
+    QCOMPARE(panel->pos(), QPoint(btn->x() + group->x() - panel->width() - 20, btn->y() + group->y()));
+    btn->click();
+    QVERIFY(!panel->isVisible());
+    btn->click();
+    QVERIFY(panel->isVisible());
+    rig.page->hide();
+}
+
+void TestCaliMagPage::progressView_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<bool>("failAfterFirst");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("normal");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("150 stores 100") << QList<double> { 150 } << false << 100.0 << true << "done";
+    QTest::newRow("12.5") << QList<double> { 12.5 } << false << 12.5 << true << "12.5%";
+    QTest::newRow("0") << QList<double> { 0 } << false << 0.0 << true << "0%";
+    QTest::newRow("-3 leaves failed") << QList<double> { 50, -3 } << true << 0.0 << true << "0%";
+    QTest::newRow("100 keeps failed") << QList<double> { 50, 100 } << true << 100.0 << false << "failed";
+    QTest::newRow("then 99 normal") << QList<double> { 50, 100, 99 } << true << 99.0 << true << "99%";
+    QTest::newRow("same 0 stays failed") << QList<double> { 0, 0 } << true << 0.0 << false << "failed";
+}
+
+void TestCaliMagPage::progressView()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(bool, failAfterFirst);
+    QFETCH(double, value);
+    QFETCH(bool, normal);
+    QFETCH(QString, text);
+    ProgressView v;
+    v.setResultTexts(QStringLiteral("failed"), QStringLiteral("done"));
+    for (int i = 0; i < values.size(); ++i) {
+        v.setValue(values[i]);
+        if (i == 0 && failAfterFirst) v.setFailed();
+    }
+    QCOMPARE(v.value(), value);
+    QCOMPARE(v.isNormal(), normal);
+    QCOMPARE(v.centreText(), text);
+    QCOMPARE(v.progressColor(), QColor(normal ? "#00B0F0" : "#ED7D31"));
+    ProgressView blank;
+    blank.setValue(100);
+    QCOMPARE(blank.centreText(), QString());
+}
+
+void TestCaliMagPage::progressArcColour()
+{
+    ProgressView v;
+    v.setFixedSize(120, 120);
+    v.setValue(50);
+    // The arc at three o'clock (a quarter of the way) and the track at nine o'clock.
+    QImage img = v.grab().toImage();
+    QCOMPARE(QColor(img.pixel(110, 60)), QColor("#00B0F0"));
+    QCOMPARE(QColor(img.pixel(10, 60)), QColor("#F2F2F2"));
+    v.setFailed();
+    img = v.grab().toImage();
+    QCOMPARE(QColor(img.pixel(110, 60)), QColor("#ED7D31"));
+}
+
+void TestCaliMagPage::calMsgForm()
+{
+    QWidget host;
+    host.resize(400, 400);
+    auto* panel = new CalMsgForm(&host);
+    QCOMPARE(panel->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+    QCOMPARE(panel->size(), QSize(226, 238));
+    host.show();
+    panel->show();
+    panel->findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    QVERIFY(panel->isHidden());
+    panel->findChild<QLabel*>(QStringLiteral("labTitle"))->setText(QStringLiteral("x"));
+    panel->retranslate();
+    QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("labTitle"))->text(), QStringLiteral("labTitle"));
+    QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("LabMsg3"))->text(), QStringLiteral("LabMsg3"));
+}
+
+void TestCaliMagPage::screenshots()
+{
+    for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+        PageRig rig(type);
+        rig.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.page));
+        saveShot(rig.page, QStringLiteral("calimag-idle-%1").arg(int(type)));
+        if (type != PROTOCOL_FCS_MR) continue;
+        rig.page->onUpdateCompassState(2);
+        rig.typeDecl("-4.5");
+        rig.start();
+        for (int i = 0; i < 60; ++i) {
+            const double a = i * 0.21;
+            rig.sample(0xC1, qint16(120 + 400 * std::cos(a)), qint16(-80 + 400 * std::sin(a)), qint16(45 + 30 * i));
+            rig.sample(0xCB, qint16(-60 + 380 * std::sin(a)), qint16(35 + 380 * std::cos(a)), qint16(150 - 20 * i));
+        }
+        rig.page->onUpdateCaliProg(45);
+        rig.page->onUpdateExCaliProg(30);
+        QTest::qWait(150);
+        saveShot(rig.page, QStringLiteral("calimag-running"));
+        rig.page->onExMagCalibratedResult(PageRig::result(1), false);
+        rig.child<QPushButton>("btnUnNormalEx")->click();
+        QTest::qWait(20);
+        saveShot(rig.page, QStringLiteral("calimag-rejected"));
+        rig.page->hide();
+    }
+}
+
+KV_TEST(TestCaliMagPage)
+#include "tst_calimagpage.moc"
