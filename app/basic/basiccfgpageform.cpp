@@ -1,6 +1,7 @@
 #include "basiccfgpageform.h"
 
 #include "payloadparaform.h"
+#include "yokemodecfgform.h"
 #include "zucomlinkcfgform.h"
 #include "zumonitorparaform.h"
 #include "zupendingpageform.h"
@@ -67,7 +68,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
         row(RowBasicFeature, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicParaFlight"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgBasicFeature"))
             .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicFeature")));
-    placePending(RowYokeMode,
+    place<YokeModeCfgForm>(RowYokeMode,
         row(RowYokeMode, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnYokeModePara"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgYokeMode")));
     placePending(RowExtPref,

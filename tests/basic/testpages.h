@@ -4,6 +4,7 @@
 #include "paraconformance.h"
 #include "payloadparaform.h"
 #include "vibanalyzeform.h"
+#include "yokemodecfgform.h"
 #include "zucontrols.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
@@ -20,7 +21,9 @@ namespace paratest {
 // Four attitude gains on the registry road: no timer, one structure, one batch step.
 class AttitudeTestPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
-    AttitudeTestPage(const QString& kvconfig, int vehicleType, ZuTransferOptions options = ZuTransferOptions())
+    // adjust: changes the page's tables before the kit is built.
+    AttitudeTestPage(const QString& kvconfig, int vehicleType, ZuTransferOptions options = ZuTransferOptions(),
+        const std::function<void(ZuParaPageDesc&)>& adjust = {})
         : ZUPrivateWidget(nullptr, nullptr)
     {
         auto* grid = new QGridLayout(this);
@@ -86,6 +89,7 @@ public:
         desc.log.downloadFailed = "Failed to download MR Attitude parameter[%s]";
         desc.log.uploadRequest = "Upload MR Attitude parameter[%s][%s]";
         desc.log.uploadResult = "%s to upload MR Attitude parameter[%s]";
+        if (adjust) adjust(desc);
         kit = new ZuParaPageKit(this, *this, m_step, desc);
         kit->bindWidgets(kvconfig);
         kit->setProtocol(protocolOf(vehicleType));
@@ -136,6 +140,20 @@ inline ZuParaPageKit* xboxKit(QWidget* w)
     return static_cast<ZuXBOXJSParaForm*>(w)->kit();
 }
 
+// The remote-control page of a vehicle type.
+inline QWidget* yokePage(const QString& kv, int type)
+{
+    prepareRegistry(type);
+    auto* page = new YokeModeCfgForm(nullptr, nullptr, kv);
+    page->setProtocol(protocolOf(type));
+    return page;
+}
+
+inline ZuParaPageKit* yokeKit(QWidget* w)
+{
+    return static_cast<YokeModeCfgForm*>(w)->kit();
+}
+
 inline QList<PageUnderTest> conformancePages()
 {
     return {
@@ -157,6 +175,9 @@ inline QList<PageUnderTest> conformancePages()
         { "PayloadParaForm/FW", 2, payloadPage, payloadKit },
         { "PayloadParaForm/QP", 3, payloadPage, payloadKit },
         { "ZuXBOXJSParaForm/QP", 3, xboxPage, xboxKit },
+        { "YokeModeCfgForm/MR", 1, yokePage, yokeKit },
+        { "YokeModeCfgForm/FW", 2, yokePage, yokeKit },
+        { "YokeModeCfgForm/QP", 3, yokePage, yokeKit },
         { "AttitudeTestPage/MR", 1,
             [](const QString& kv, int type) {
                 prepareRegistry(type);

@@ -4,6 +4,7 @@
 #include "kvtest.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
+#include "yokemodecfgform.h"
 #include "zupendingpageform.h"
 #include "zuxboxjsparaform.h"
 
@@ -168,8 +169,10 @@ private slots:
         setVersion(41, 2, 15, 5);
         form.updateFCModel();
         // The payload page takes camera setup and capture on model 5 from 2.15.0; a quad-plane's
-        // game-pad page one more step.
-        const int steps = type == 3 ? 3 : 2;
+        // game-pad page one more step; the remote-control page two, a multirotor's before 2.19.0 four.
+        auto* yoke = qobject_cast<YokeModeCfgForm*>(form.rowPage(BasicCfgPageForm::RowYokeMode));
+        QVERIFY(yoke);
+        const int steps = (type == 3 ? 3 : 2) + (type == 1 ? 4 : 2);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
@@ -177,7 +180,8 @@ private slots:
         QVERIFY(form.saveParaToFile(json));
         // A file without the pages' structures: the payload page (and the game-pad page) fail.
         QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
-        QString expected = QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
+        QString expected = QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage()
+            + QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();
         QCOMPARE(form.importMsg(), expected);

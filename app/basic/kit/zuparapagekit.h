@@ -453,6 +453,9 @@ struct ZuParaGroup {
     std::optional<ZuTransferLog> log = std::nullopt;
     // An inactive group is hidden, starts no transfer and is no batch step.
     ZuGate gate = {};
+    // An inactive group's structures are still read from a parameter file (false: skipped,
+    // neither applied nor reported missing).
+    bool importedWhenInactive = true;
 
     ZuParaGroup& transfer(const ZuTransferOptions& o)
     {
@@ -477,6 +480,11 @@ struct ZuParaGroup {
     ZuParaGroup& activeWhen(ZuGate::Predicate fn)
     {
         gate.when = std::move(fn);
+        return *this;
+    }
+    ZuParaGroup& importedOnlyWhenActive()
+    {
+        importedWhenInactive = false;
         return *this;
     }
 };
