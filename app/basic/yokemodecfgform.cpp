@@ -203,7 +203,10 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
 
     const bool mr = m_type == 1;
     ZuTransferLog basicLog;
-    basicLog.downloadRequest = "Download RC Mode parameter[%s]";
+    // One request line per step; the take-off throttle's step writes none.
+    basicLog.stepDownloadRequests = { "Download RC Mode parameter[%s]",
+        mr ? "Download MR Location Modeparameter[%s]" : "Download FW RC Cfg parameter[%s]",
+        "Download Basic Profile of Flight parameter[%s]", nullptr };
     basicLog.downloadOk = mr ? "Successful to download Yoke Mode MR Basic parameter[0x%x]"
                              : "Successful to download Yoke Mode Basic parameter[0x%x]";
     basicLog.downloadFailed
@@ -212,12 +215,12 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
     basicLog.uploadResult = mr ? "%s to upload Yoke Configure MR Basic 0x%x" : "%s to upload Yoke Configure Basic 0x%x";
 
     const char* basicTitle = QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgBasicPara");
-    // Structures in export order: the S.BUS task first, then the vehicle type's.
+    // Structures in import order (an import names the missing ones in it): the S.BUS task
+    // first, then the vehicle type's.
     desc.structs.push_back(sbusTask(m_type));
     std::vector<int> chain;
     const char *dot = "label_RCBRxDataIconMR", *down = "btn_MRRCBDownload", *up = "btn_MRRCBUpload";
     if (m_type == 2) {
-        desc.structs.push_back(aerocraft("FWAerocraftPara", "cmb_FWRCBABSBUSValue", "label_FWRCBABSBUS"));
         // The three airspeeds have no widget: they travel as the registry holds them.
         desc.structs.push_back(ZuParaStruct::of("FWYokeModeCtrlPara", BasicGroup)
                                    .title(kYokeModeTitle)
@@ -225,14 +228,14 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
                                                "label_FWRCBPitchLimitRange", "PitchLimit", "YokeMode"),
                                        limit("RollLimit", "spinBox_FWRCBRollLimitValue", "label_FWRCBRollLimit",
                                            "label_FWRCBRollLimitRange", "RollLimit", "YokeMode") }));
+        desc.structs.push_back(aerocraft("FWAerocraftPara", "cmb_FWRCBABSBUSValue", "label_FWRCBABSBUS"));
         desc.structs.push_back(
             fwYoke("cmb_FWSurfaceRCValue", "label_FWSurfaceRC", "cmb_FWEngineValue", "label_FWEngine"));
-        chain = { 2, 3, 1 };
+        chain = { 1, 3, 2 };
         dot = "label_FWRCBRxDataIcon";
         down = "btn_FWRCBDownload";
         up = "btn_FWRCBUpload";
     } else if (m_type == 3) {
-        desc.structs.push_back(aerocraft("QPAerocraftPara", "cmb_QpRCBABSBUSValue", "label_QpRCBABSBUS"));
         std::vector<ZuParaField> limits = mrLimits(true);
         limits.push_back(limit("PitchLimit", "spinBox_QpRCBPitchLimitValue", "label_QpRCBPitchLimit",
             "label_QpRCBPitchLimitRange", "PitchLimit", "YokeMode"));
@@ -248,17 +251,18 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
             "MaxAS", "YokeMode"));
         desc.structs.push_back(
             ZuParaStruct::of("QPYokeModeCtrlPara", BasicGroup).title(kYokeModeTitle).with(std::move(limits)));
+        desc.structs.push_back(aerocraft("QPAerocraftPara", "cmb_QpRCBABSBUSValue", "label_QpRCBABSBUS"));
         desc.structs.push_back(
             fwYoke("cmb_QpSurfaceRCValue", "label_QpSurfaceRC", "cmb_QpEngineValue", "label_QpEngine"));
         desc.structs.push_back(vVelThr("spinBox_QpTakeoffThrValue", kQpTakeoffThr.object, "label_QpTakeoffRange"));
-        chain = { 2, 3, 1, 4 };
+        chain = { 1, 3, 2, 4 };
         dot = "label_QpRCBRxDataIcon";
         down = "btn_QpRCBDownload";
         up = "btn_QpRCBUpload";
     } else if (mr) {
-        desc.structs.push_back(aerocraft("MRAerocraftPara", "cmb_RCBABSBUSValue", "label_RCBABSBUS"));
         desc.structs.push_back(
             ZuParaStruct::of("MRYokeModeCtrlPara", BasicGroup).title(kYokeModeTitle).with(mrLimits(false)));
+        desc.structs.push_back(aerocraft("MRAerocraftPara", "cmb_RCBABSBUSValue", "label_RCBABSBUS"));
         desc.structs.push_back(
             ZuParaStruct::of("MRYokeFilterPara", FilterGroup)
                 .title(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgRCFilter"))
@@ -302,7 +306,7 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
                         .configFrom("MRAltmeterParaForm")
                         .intRange(100, 0, 1),
                 }));
-        chain = { 2, 4, 1, 5 };
+        chain = { 1, 4, 2, 5 };
     }
     // Without a known vehicle type the basic group moves nothing (its step still counts).
     desc.groups.push_back(ZuParaGroup { nullptr, basicTitle, dot, down, up, chain }.transfer(basic).logs(basicLog));
@@ -339,7 +343,6 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
     }
     desc.downloadSteps = steps;
     desc.uploadSteps = steps;
-    desc.options.queueSlots = 10;
 
     buildKit(desc, kvconfigFile);
 

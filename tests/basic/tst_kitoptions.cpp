@@ -1,4 +1,5 @@
 // The kit's variation points, each once, its rules, and the vibration page's own departures.
+#include "../core/coretestsupport.h"
 #include "kvtest.h"
 #include "testpages.h"
 
@@ -399,6 +400,25 @@ private slots:
         QCOMPARE(h->kit->pageCopy(0), read ? gains : QByteArray(36, '\0'));
         QCOMPARE(h->kit->loadFromJson(QJsonObject(), false), !read);
         QCOMPARE(h->kit->importMessage().isEmpty(), !read);
+    }
+
+    // Per-step request lines replace the start line and are written at every send.
+    void stepRequestLines()
+    {
+        ZuTransferOptions options;
+        options.timer = true;
+        auto h = makeHarness(
+            [options](const QString& kv, int type) {
+                prepareRegistry(type);
+                return static_cast<QWidget*>(new AttitudeTestPage(kv, type, options,
+                    [](ZuParaPageDesc& desc) { desc.log.stepDownloadRequests = { "Step one[%s] 0x%x" }; }));
+            },
+            [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
+        coretest::LogCapture log;
+        h->kit->startDownload(0);
+        h->kit->onTimeout();
+        QCOMPARE(log.count(QStringLiteral("Step one[Manual] 0x11")), 2);
+        QCOMPARE(log.count(QStringLiteral("Download MR Attitude parameter")), 0);
     }
 };
 

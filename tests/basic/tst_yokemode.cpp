@@ -2,6 +2,7 @@
 // each type, what an upload carries, clamping, the parameter file, the kit rules as they show
 // on this page (replies of other requests, one transfer at a time, the upload permission, the
 // give-up after the last time-out), its help pages and its screenshots.
+#include "../core/coretestsupport.h"
 #include "kvtest.h"
 #include "testpages.h"
 
@@ -256,6 +257,7 @@ private slots:
         QFETCH(QList<int>, ids);
         Rc rc(type);
         QSignalSpy ended(rc.h->kit, &ZuParaPageKit::transferEnded);
+        coretest::LogCapture log;
         rc.button(rc.basicDownload())->click();
         for (int i = 0; i < ids.size(); ++i) {
             QCOMPARE(rc.h->sent.size(), i + 1);
@@ -268,6 +270,11 @@ private slots:
             rc.h->reply(downloadReply(type, ids[i], fixture(rc.h->kit->desc().structs[size_t(s)].name)));
         }
         QCOMPARE(rc.h->sent.size(), ids.size());
+        QCOMPARE(log.count(QStringLiteral("Download RC Mode parameter[Manual]")), 1);
+        QCOMPARE(log.count(type == 1 ? QStringLiteral("Download MR Location Modeparameter[Manual]")
+                                     : QStringLiteral("Download FW RC Cfg parameter[Manual]")),
+            1);
+        QCOMPARE(log.count(QStringLiteral("Download Basic Profile of Flight parameter[Manual]")), 1);
         QCOMPARE(ended.size(), 1);
         QVERIFY(ended.first().at(2).toBool());
         QVERIFY(rc.button(rc.basicDownload())->isEnabled());
@@ -407,32 +414,32 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("minor");
         QTest::addColumn<QStringList>("objects");
-        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QStringList>("dropped");
         QTest::addColumn<QString>("message");
         const QStringList mr { "BasicProfileFlight", "MRManualCtrlPara2", "RCFilter", "RCLocation", "SBUSRCTaskConfig",
             "VVelThr", "YokeMode" };
-        QTest::newRow("mr without altimeter") << 1 << 19 << mr << "MRManualCtrlPara2"
-                                              << "  MsgMRAltmeterPara;";
-        QTest::newRow("mr 2.18 without filter") << 1 << 18 << mr << "RCFilter"
-                                                << "  MsgRCFilter;";
-        QTest::newRow("mr 2.19 without filter") << 1 << 19 << mr << "RCFilter"
-                                                << "";
+        QTest::newRow("mr without altimeter")
+            << 1 << 19 << mr << QStringList { "MRManualCtrlPara2" } << "  MsgMRAltmeterPara;";
+        QTest::newRow("mr 2.18 without filter") << 1 << 18 << mr << QStringList { "RCFilter" } << "  MsgRCFilter;";
+        QTest::newRow("mr 2.19 without filter") << 1 << 19 << mr << QStringList { "RCFilter" } << "";
+        // Named in the import's order: the modes, then the receiver choice.
+        QTest::newRow("mr without modes and receiver")
+            << 1 << 19 << mr << QStringList { "BasicProfileFlight", "YokeMode" }
+            << "  MsgYokeMode;  MsgBasicProfileFlightDefaultPara;";
         QTest::newRow("fw without yoke switches")
             << 2 << 19 << QStringList { "BasicProfileFlight", "FWRCConfiguration", "SBUSRCTaskConfig", "YokeMode" }
-            << "FWRCConfiguration"
-            << "  MsgFWRCConfiguration;";
+            << QStringList { "FWRCConfiguration" } << "  MsgFWRCConfiguration;";
         QTest::newRow("qp without S.BUS task")
             << 3 << 19
             << QStringList { "BasicProfileFlight", "FWRCConfiguration", "SBUSRCTaskConfig", "VVelThr", "YokeMode" }
-            << "SBUSRCTaskConfig"
-            << "  MsgSBUSRCTaskConfig;";
+            << QStringList { "SBUSRCTaskConfig" } << "  MsgSBUSRCTaskConfig;";
     }
     void parameterFile()
     {
         QFETCH(int, type);
         QFETCH(int, minor);
         QFETCH(QStringList, objects);
-        QFETCH(QString, dropped);
+        QFETCH(QStringList, dropped);
         QFETCH(QString, message);
         QJsonObject file;
         {
@@ -442,7 +449,8 @@ private slots:
             QVERIFY(source.page()->saveParaToFile(file));
         }
         QCOMPARE(file.keys(), objects);
-        file.remove(dropped);
+        for (const QString& name : dropped)
+            file.remove(name);
         Rc rc(type);
         rc.setVersion(2, quint8(minor), 0);
         rc.page()->clearImportState();

@@ -432,6 +432,9 @@ struct ZuTransferLog {
     const char* downloadFailed = nullptr; // [id]
     const char* uploadRequest = nullptr; // [Permit|Forbidden][tag]
     const char* uploadResult = nullptr; // Successful|Failed, id
+    // Chained downloads: one request line per chain position (null: none), written at every
+    // send of that position instead of downloadRequest at the start.
+    std::vector<const char*> stepDownloadRequests = {};
     Level downloadRequestLevel = Debug;
     Level downloadOkLevel = Debug;
     Level downloadFailedLevel = Info;
