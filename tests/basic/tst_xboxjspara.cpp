@@ -308,7 +308,8 @@ private slots:
         QCOMPARE(p.page()->taskStepCount(false), steps);
         QVERIFY(!p.page()->startTaskStep(true, 1));
 
-        // In the container, beside the payload page's two steps on a model-5 controller.
+        // In the container, beside the payload page's two steps on a model-5 controller and the
+        // remote-control page's two.
         MsgLooper looper;
         looper.initLooper(nullptr, PROTOCOL_TYPE(3), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
@@ -317,7 +318,7 @@ private slots:
             auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox));
             QVERIFY(pad);
             QCOMPARE(pad->taskStepCount(true), steps);
-            QCOMPARE(form.taskStepCount(true), counted ? 3 : 2);
+            QCOMPARE(form.taskStepCount(true), (counted ? 3 : 2) + 2);
             QCOMPARE(form.rowEntry(BasicCfgPageForm::RowXBox)->isHidden(), !counted);
         }
         delete looper.protocol();
