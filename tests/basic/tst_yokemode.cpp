@@ -5,6 +5,7 @@
 #include "../core/coretestsupport.h"
 #include "kvtest.h"
 #include "testpages.h"
+#include "yokemodebytes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,9 @@ using namespace paratest;
 
 namespace {
 
+using yoketest::counting;
+using yoketest::floats;
+
 void putFloat(QByteArray& b, int offset, float v)
 {
     b.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
@@ -31,23 +35,6 @@ float floatAt(const QByteArray& b, int offset)
     float v;
     std::memcpy(&v, b.constData() + offset, sizeof v);
     return v;
-}
-
-QByteArray floats(std::initializer_list<float> values)
-{
-    QByteArray b;
-    for (float v : values)
-        b.append(reinterpret_cast<const char*>(&v), sizeof v);
-    return b;
-}
-
-// Bytes of size with b[i] = first + i.
-QByteArray counting(int size, int first)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char(first + i);
-    return b;
 }
 
 QByteArray registryBytes(const char* name, int size)

@@ -6,6 +6,7 @@
 #include "basicsimrig.h"
 #include "kvtest.h"
 #include "paracatalogue.h"
+#include "yokemodebytes.h"
 #include "yokemodecfgform.h"
 #include "zucustommessagebox.h"
 
@@ -22,25 +23,12 @@
 
 namespace {
 
+using yoketest::counting;
+using yoketest::floats;
+
 std::string keyOf(const char* name)
 {
     return std::string(zucat::kKeyPrefix) + name;
-}
-
-QByteArray floats(std::initializer_list<float> values)
-{
-    QByteArray b;
-    for (float v : values)
-        b.append(reinterpret_cast<const char*>(&v), sizeof v);
-    return b;
-}
-
-QByteArray counting(int size, int first)
-{
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char(first + i);
-    return b;
 }
 
 // The controller's blocks of the test; "other" gives a second set of values.
