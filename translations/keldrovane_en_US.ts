@@ -4444,6 +4444,261 @@
     </message>
 </context>
 <context>
+    <name>YokeModeCfgForm</name>
+    <message>
+        <source>MsgYokeModeForm</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>MsgYokeModeCfgForm</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicParameters</source>
+        <translation>Basic parameters</translation>
+    </message>
+    <message>
+        <source>BtnTabAdvancedParameters</source>
+        <translation>Advanced parameters</translation>
+    </message>
+    <message>
+        <source>LabAttitudeLimit</source>
+        <translation>Attitude limit</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabYawSpeed</source>
+        <translation>Max yaw rate</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabRiseSpeed</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabDeclineSpeed</source>
+        <translation>Max descent speed</translation>
+    </message>
+    <message>
+        <source>LabLevelSpeed</source>
+        <translation>Max level speed</translation>
+    </message>
+    <message>
+        <source>LabTakeoffThr</source>
+        <translation>Take-off throttle</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabAirBorneSBUS</source>
+        <translation>Airborne S.BUS receiver</translation>
+    </message>
+    <message>
+        <source>LabModeSwitch</source>
+        <translation>Mode switch</translation>
+    </message>
+    <message>
+        <source>LabMastFunc</source>
+        <translation>Mast function</translation>
+    </message>
+    <message>
+        <source>LabPitchLimit</source>
+        <translation>Pitch limit</translation>
+    </message>
+    <message>
+        <source>LabRollLimit</source>
+        <translation>Roll limit</translation>
+    </message>
+    <message>
+        <source>LabSurfaceRC</source>
+        <translation>Surface remote control</translation>
+    </message>
+    <message>
+        <source>LabEngineShutDown</source>
+        <translation>Engine switch</translation>
+    </message>
+    <message>
+        <source>LabMultiRotor</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>LabFixWing</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>LabTransAS</source>
+        <translation>Transition airspeed</translation>
+    </message>
+    <message>
+        <source>LabMinAirSpeed</source>
+        <translation>Min airspeed</translation>
+    </message>
+    <message>
+        <source>LabCruiseAirSpeed</source>
+        <translation>Cruise airspeed</translation>
+    </message>
+    <message>
+        <source>LabMaxAirSpeed</source>
+        <translation>Max airspeed</translation>
+    </message>
+    <message>
+        <source>GpbRockerDataFiltering</source>
+        <translation>Stick data filtering</translation>
+    </message>
+    <message>
+        <source>LabRollRod</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabPitchRod</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabYawRod</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabLiftRod</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>GpbSBusAirborneRemoteControl</source>
+        <translation>Airborne S.BUS remote control</translation>
+    </message>
+    <message>
+        <source>LabSBusReciveDevice</source>
+        <translation>Backup mode</translation>
+    </message>
+    <message>
+        <source>LabChannelDead1</source>
+        <translation>Channel 1 dead zone</translation>
+    </message>
+    <message>
+        <source>LabChannelDead2</source>
+        <translation>Channel 2 dead zone</translation>
+    </message>
+    <message>
+        <source>LabChannelDead3</source>
+        <translation>Channel 3 dead zone</translation>
+    </message>
+    <message>
+        <source>LabChannelDead4</source>
+        <translation>Channel 4 dead zone</translation>
+    </message>
+    <message>
+        <source>LabChannelDead5</source>
+        <translation>Channel 5 dead zone</translation>
+    </message>
+    <message>
+        <source>GpbAltmeterPara</source>
+        <translation>Altimeter</translation>
+    </message>
+    <message>
+        <source>LabEnableHeight</source>
+        <translation>Height threshold</translation>
+    </message>
+    <message>
+        <source>LabEnableAttitude</source>
+        <translation>Tilt threshold</translation>
+    </message>
+    <message>
+        <source>labEnableSignal</source>
+        <translation>Signal threshold</translation>
+    </message>
+    <message>
+        <source>LitSBUSNo</source>
+        <translation>Not fitted</translation>
+    </message>
+    <message>
+        <source>LitSBUSYes</source>
+        <translation>Fitted</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgSBUSRCTaskConfig</source>
+        <translation>S.BUS task dead zones</translation>
+    </message>
+    <message>
+        <source>MsgFWRCConfiguration</source>
+        <translation>Fixed-wing RC switches</translation>
+    </message>
+    <message>
+        <source>MsgMRVVelThrCtrl</source>
+        <translation>Take-off throttle</translation>
+    </message>
+    <message>
+        <source>MsgBasicProfileFlightDefaultPara</source>
+        <translation>Airborne S.BUS receiver</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC modes and limits</translation>
+    </message>
+    <message>
+        <source>MsgBasicPara</source>
+        <translation>Basic parameters</translation>
+    </message>
+    <message>
+        <source>MsgRCFilter</source>
+        <translation>Stick data filtering</translation>
+    </message>
+    <message>
+        <source>MsgRCLocation</source>
+        <translation>RC positioning modes</translation>
+    </message>
+    <message>
+        <source>LitVelPosRC</source>
+        <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>LitAttPosRC</source>
+        <translation>Attitude control</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>MsgMRAltmeterPara</source>
+        <translation>Altimeter</translation>
+    </message>
+    <message>
+        <source>MsgUploadSBUSRCTCfgParaFailed</source>
+        <translation>The controller refused the S.BUS task dead zones.</translation>
+    </message>
+    <message>
+        <source>MsgUploadAltmeterParaFailed</source>
+        <translation>The controller refused the altimeter parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadRCFilterParaFailed</source>
+        <translation>The controller refused the stick filter.</translation>
+    </message>
+</context>
+<context>
     <name>ZUKVMainWindow</name>
     <message>
         <source>BtnTelemetry</source>

@@ -2,6 +2,7 @@
 
 #include "basicfeatureform.h"
 #include "payloadparaform.h"
+#include "yokemodecfgform.h"
 #include "zucomlinkcfgform.h"
 #include "zumonitorparaform.h"
 #include "zupendingpageform.h"
@@ -68,7 +69,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
         row(RowBasicFeature, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicParaFlight"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgBasicFeature"))
             .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicFeature")));
-    placePending(RowYokeMode,
+    place<YokeModeCfgForm>(RowYokeMode,
         row(RowYokeMode, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnYokeModePara"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgYokeMode")));
     placePending(RowExtPref,

@@ -5,6 +5,7 @@
 #include "paraconformance.h"
 #include "payloadparaform.h"
 #include "vibanalyzeform.h"
+#include "yokemodecfgform.h"
 #include "zucontrols.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
@@ -21,7 +22,9 @@ namespace paratest {
 // Four attitude gains on the registry road: no timer, one structure, one batch step.
 class AttitudeTestPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
-    AttitudeTestPage(const QString& kvconfig, int vehicleType, ZuTransferOptions options = ZuTransferOptions())
+    // adjust: changes the page's tables before the kit is built.
+    AttitudeTestPage(const QString& kvconfig, int vehicleType, ZuTransferOptions options = ZuTransferOptions(),
+        const std::function<void(ZuParaPageDesc&)>& adjust = {})
         : ZUPrivateWidget(nullptr, nullptr)
     {
         auto* grid = new QGridLayout(this);
@@ -87,6 +90,7 @@ public:
         desc.log.downloadFailed = "Failed to download MR Attitude parameter[%s]";
         desc.log.uploadRequest = "Upload MR Attitude parameter[%s][%s]";
         desc.log.uploadResult = "%s to upload MR Attitude parameter[%s]";
+        if (adjust) adjust(desc);
         kit = new ZuParaPageKit(this, *this, m_step, desc);
         kit->bindWidgets(kvconfig);
         kit->setProtocol(protocolOf(vehicleType));
@@ -151,6 +155,20 @@ inline ZuParaPageKit* basicFeatureKit(QWidget* w)
     return static_cast<BasicFeatureForm*>(w)->kit();
 }
 
+// The remote-control page of a vehicle type.
+inline QWidget* yokePage(const QString& kv, int type)
+{
+    prepareRegistry(type);
+    auto* page = new YokeModeCfgForm(nullptr, nullptr, kv);
+    page->setProtocol(protocolOf(type));
+    return page;
+}
+
+inline ZuParaPageKit* yokeKit(QWidget* w)
+{
+    return static_cast<YokeModeCfgForm*>(w)->kit();
+}
+
 inline QList<PageUnderTest> conformancePages()
 {
     return {
@@ -175,6 +193,9 @@ inline QList<PageUnderTest> conformancePages()
         { "BasicFeatureForm/MR", 1, basicFeaturePage, basicFeatureKit },
         { "BasicFeatureForm/FW", 2, basicFeaturePage, basicFeatureKit },
         { "BasicFeatureForm/QP", 3, basicFeaturePage, basicFeatureKit },
+        { "YokeModeCfgForm/MR", 1, yokePage, yokeKit },
+        { "YokeModeCfgForm/FW", 2, yokePage, yokeKit },
+        { "YokeModeCfgForm/QP", 3, yokePage, yokeKit },
         { "AttitudeTestPage/MR", 1,
             [](const QString& kv, int type) {
                 prepareRegistry(type);

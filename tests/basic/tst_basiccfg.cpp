@@ -5,6 +5,7 @@
 #include "kvtest.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
+#include "yokemodecfgform.h"
 #include "zupendingpageform.h"
 #include "zuxboxjsparaform.h"
 
@@ -169,10 +170,13 @@ private slots:
         setVersion(41, 2, 15, 5);
         form.updateFCModel();
         // The basic profile's two chains, the payload's camera setup and capture on model 5 from
-        // 2.15.0, and a quad-plane's game-pad page one more step.
+        // 2.15.0, the remote-control page's two steps (a multirotor's before 2.19.0 four) and a
+        // quad-plane's game-pad page one more.
         auto* feature = qobject_cast<BasicFeatureForm*>(form.rowPage(BasicCfgPageForm::RowBasicFeature));
         QVERIFY(feature);
-        const int steps = type == 3 ? 5 : 4;
+        auto* yoke = qobject_cast<YokeModeCfgForm*>(form.rowPage(BasicCfgPageForm::RowYokeMode));
+        QVERIFY(yoke);
+        const int steps = 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
@@ -181,7 +185,8 @@ private slots:
         // A file without the pages' structures: every page names what is missing.
         QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
         QString expected = QStringLiteral("  MsgBasicFeature;  ") + feature->importMessage()
-            + QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
+            + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage() + QStringLiteral("  MsgPayloadConfig;  ")
+            + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();
         QCOMPARE(form.importMsg(), expected);

@@ -1,4 +1,5 @@
 // The kit's variation points, each once, its rules, and the vibration page's own departures.
+#include "../core/coretestsupport.h"
 #include "kvtest.h"
 #include "testpages.h"
 
@@ -360,6 +361,64 @@ private slots:
                      .value(QStringLiteral("IMUGryroYHertz"))
                      .toString(),
             QStringLiteral("25"));
+    }
+
+    // A group marked imported only when active: while its gate is closed a file's object is
+    // neither applied nor its absence reported; otherwise the import reads it as always.
+    void importOfInactiveGroup_data()
+    {
+        QTest::addColumn<bool>("onlyWhenActive");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("marked, inactive") << true << false << false;
+        QTest::newRow("marked, active") << true << true << true;
+        QTest::newRow("unmarked, inactive") << false << false << true;
+    }
+    void importOfInactiveGroup()
+    {
+        QFETCH(bool, onlyWhenActive);
+        QFETCH(bool, active);
+        QFETCH(bool, read);
+        QJsonObject file;
+        const QByteArray gains = floats({ 0.5f, 0, 0, 0.25f, 0, 0, 0.75f, 0, 3 });
+        {
+            auto source = attitudeHarness();
+            source->download(0, { gains });
+            QVERIFY(source->kit->saveToJson(file));
+        }
+        auto adjust = [onlyWhenActive, active](ZuParaPageDesc& desc) {
+            desc.groups[0].activeWhen([active](int, const tVer&) { return active; });
+            if (onlyWhenActive) desc.groups[0].importedOnlyWhenActive();
+        };
+        auto h = makeHarness(
+            [adjust](const QString& kv, int type) {
+                prepareRegistry(type);
+                return static_cast<QWidget*>(new AttitudeTestPage(kv, type, ZuTransferOptions(), adjust));
+            },
+            [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
+        QVERIFY(h->kit->loadFromJson(file, true));
+        QCOMPARE(h->kit->pageCopy(0), read ? gains : QByteArray(36, '\0'));
+        QCOMPARE(h->kit->loadFromJson(QJsonObject(), false), !read);
+        QCOMPARE(h->kit->importMessage().isEmpty(), !read);
+    }
+
+    // Per-step request lines replace the start line and are written at every send.
+    void stepRequestLines()
+    {
+        ZuTransferOptions options;
+        options.timer = true;
+        auto h = makeHarness(
+            [options](const QString& kv, int type) {
+                prepareRegistry(type);
+                return static_cast<QWidget*>(new AttitudeTestPage(kv, type, options,
+                    [](ZuParaPageDesc& desc) { desc.log.stepDownloadRequests = { "Step one[%s] 0x%x" }; }));
+            },
+            [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
+        coretest::LogCapture log;
+        h->kit->startDownload(0);
+        h->kit->onTimeout();
+        QCOMPARE(log.count(QStringLiteral("Step one[Manual] 0x11")), 2);
+        QCOMPARE(log.count(QStringLiteral("Download MR Attitude parameter")), 0);
     }
 };
 

@@ -542,7 +542,7 @@ void ZuParaPageKit::startDownload(int group)
     t.chainRunning = t.chain.size() > 1 || timed(group);
     if (t.chainRunning) supersedeUntimed(group);
     const ZuTransferLog& log = logOf(group);
-    if (log.downloadRequest)
+    if (log.downloadRequest && log.stepDownloadRequests.empty())
         logLine(isDebug(log.downloadRequestLevel), true,
             formatLog(log.downloadRequest, batchTag(), nullptr, m_desc.structs[size_t(t.chain.front())].id));
     sendCurrent(group);
@@ -599,6 +599,13 @@ void ZuParaPageKit::sendCurrent(int group)
         });
     } else if (t.state == PARA_TRANS_DOWNLOAD) {
         m_sender([id, type](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, type, len); });
+    }
+    if (t.state == PARA_TRANS_DOWNLOAD) {
+        const ZuTransferLog& log = logOf(group);
+        const size_t position = size_t(t.position);
+        if (position < log.stepDownloadRequests.size() && log.stepDownloadRequests[position])
+            logLine(isDebug(log.downloadRequestLevel), true,
+                formatLog(log.stepDownloadRequests[position], batchTag(), nullptr, desc.id));
     } else {
         // A resend after a time-out or a wrong reply repeats the bytes sent; a resend after a
         // refusal takes the restored values.

@@ -850,6 +850,10 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
     }
     for (size_t s = 0; s < m_structs.size(); ++s) {
         if (!inFile(int(s), false)) continue;
+        const int group = m_desc.structs[s].group;
+        if (group >= 0 && size_t(group) < m_desc.groups.size() && !m_desc.groups[size_t(group)].importedWhenInactive
+            && !groupActive(group))
+            continue;
         QByteArray bytes;
         bool valid = false;
         const bool ok = m_desc.structs[s].family

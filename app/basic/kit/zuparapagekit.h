@@ -475,6 +475,9 @@ struct ZuTransferLog {
     const char* downloadFailed = nullptr; // [id]
     const char* uploadRequest = nullptr; // [Permit|Forbidden][tag]
     const char* uploadResult = nullptr; // Successful|Failed, id
+    // Chained downloads: one request line per chain position (null: none), written at every
+    // send of that position instead of downloadRequest at the start.
+    std::vector<const char*> stepDownloadRequests = {};
     Level downloadRequestLevel = Debug;
     Level downloadOkLevel = Debug;
     Level downloadFailedLevel = Info;
@@ -504,6 +507,9 @@ struct ZuParaGroup {
         pageTitleKey = key;
         return *this;
     }
+    // An inactive group's structures are still read from a parameter file (false: skipped,
+    // neither applied nor reported missing).
+    bool importedWhenInactive = true;
 
     ZuParaGroup& transfer(const ZuTransferOptions& o)
     {
@@ -528,6 +534,11 @@ struct ZuParaGroup {
     ZuParaGroup& activeWhen(ZuGate::Predicate fn)
     {
         gate.when = std::move(fn);
+        return *this;
+    }
+    ZuParaGroup& importedOnlyWhenActive()
+    {
+        importedWhenInactive = false;
         return *this;
     }
 };

@@ -1,0 +1,519 @@
+#include "yokemodecfgform.h"
+
+#include "ui_yokemodecfgform.h"
+#include "zukeldroinstance.h"
+
+#include <cstring>
+
+namespace {
+
+const char kContext[] = "YokeModeCfgForm";
+
+const char kTabSelected[] = "border-bottom-width:2px;border-color:rgb(22,148,241);font-family:微软雅黑;font:10pt; "
+                            "color:rgb(22,148,241);border-style:solid;";
+const char kTabPlain[] = "font-family:微软雅黑;font:10pt; color: black;";
+
+// Caption labels whose object name is not their key, each with the key it shows.
+struct YokeCaption {
+    const char* object;
+    const char* key;
+};
+const YokeCaption kQpAttitudeLimit = { "LabQpAttitudeLimit", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabAttitudeLimit") };
+const YokeCaption kQpYawSpeed = { "LabQpYawSpeed", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabYawSpeed") };
+const YokeCaption kQpRiseSpeed = { "LabQpRiseSpeed", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabRiseSpeed") };
+const YokeCaption kQpDeclineSpeed = { "LabQpDeclineSpeed", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabDeclineSpeed") };
+const YokeCaption kQpLevelSpeed = { "LabQpLevelSpeed", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabLevelSpeed") };
+const YokeCaption kQpRCBMinAS = { "LabQpRCBMinAS", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabMinAirSpeed") };
+const YokeCaption kQpRCBCruiseAS = { "LabQpRCBCruiseAS", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabCruiseAirSpeed") };
+const YokeCaption kQpRCBMaxAS = { "LabQpRCBMaxAS", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabMaxAirSpeed") };
+const YokeCaption kQpTakeoffThr = { "LabQpTakeoffThr", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabTakeoffThr") };
+const YokeCaption kAltPEHeight = { "LabAltPEHeight", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabEnableHeight") };
+const YokeCaption kAltPEAttitude = { "LabAltPEAttitude", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabEnableAttitude") };
+const YokeCaption kAltPSignal = { "LabAltPSignal", QT_TRANSLATE_NOOP("YokeModeCfgForm", "labEnableSignal") };
+
+const char* const kSbusItems[]
+    = { QT_TRANSLATE_NOOP("YokeModeCfgForm", "LitSBUSNo"), QT_TRANSLATE_NOOP("YokeModeCfgForm", "LitSBUSYes") };
+const char* const kOnOffItems[]
+    = { QT_TRANSLATE_NOOP("YokeModeCfgForm", "LitDisable"), QT_TRANSLATE_NOOP("YokeModeCfgForm", "LitEnable") };
+
+// A float limit of the basic tab, its range under "YokeModeCfgForm"/group/name.
+ZuParaField limit(
+    const char* member, const char* box, const char* caption, const char* range, const char* name, const char* group)
+{
+    return ZuParaField::member(member).shown(box, caption, range).config(name, group);
+}
+
+// A raw count of the advanced tab (filter values, dead zones, signal threshold).
+ZuParaField count(
+    const char* member, const char* box, const char* caption, const char* range, const char* name, const char* group)
+{
+    return ZuParaField::member(member).shown(box, caption, range).config(name, group).intRange(100, 0, 1);
+}
+
+// "NeedSbusReceiver": any choice but the first is written as 1.
+ZuParaField sbusReceiver(const char* box, const char* caption)
+{
+    return ZuParaField::member("NeedSbusReceiver").combo(box, caption, { kSbusItems[0], kSbusItems[1] }, { 0, 1 });
+}
+
+ZuParaField onOff(const char* member, const char* box, const char* caption)
+{
+    return ZuParaField::member(member).combo(box, caption, { kOnOffItems[0], kOnOffItems[1] }, { 0, 1 });
+}
+
+// The take-off throttle shares the basic profile page's range.
+ZuParaField takeoffThrottle(const char* box, const char* caption, const char* range)
+{
+    return ZuParaField::member("MidThr")
+        .shown(box, caption, range)
+        .config("MidThrottle", "BasicParaMR")
+        .configFrom("BasicFeatureForm");
+}
+
+// The S.BUS task of a vehicle type: the backup mode on a multirotor and a quad-plane (a byte
+// above the list keeps its value), channel 5 on a quad-plane only; the bytes not shown travel
+// as the registry holds them.
+ZuParaStruct sbusTask(int type)
+{
+    std::vector<ZuParaField> fields;
+    if (type != 2) fields.push_back(onOff("BackupMode", "cmb_Actuator_PWM_DirectionValue", "LabSBusReciveDevice"));
+    static const char* const members[] = { "CH1DeadZone", "CH2DeadZone", "CH3DeadZone", "CH4DeadZone", "CH5DeadZone" };
+    static const char* const boxes[] = { "spinBox_ChannelDead1Value", "spinBox_ChannelDead2Value",
+        "spinBox_ChannelDead3Value", "spinBox_ChannelDead4Value", "spinBox_ChannelDead5Value" };
+    static const char* const captions[]
+        = { "LabChannelDead1", "LabChannelDead2", "LabChannelDead3", "LabChannelDead4", "LabChannelDead5" };
+    static const char* const ranges[] = { "label_ChannelDead1Range", "label_ChannelDead2Range",
+        "label_ChannelDead3Range", "label_ChannelDead4Range", "label_ChannelDead5Range" };
+    static const char* const names[] = { "DeadZoneCH1", "DeadZoneCH2", "DeadZoneCH3", "DeadZoneCH4", "DeadZoneCH5" };
+    for (int i = 0; i < (type == 3 ? 5 : 4); ++i)
+        fields.push_back(count(members[i], boxes[i], captions[i], ranges[i], names[i], "SBUSRCTaskConfig"));
+    return ZuParaStruct::of("SBusTaskConfig", YokeModeCfgForm::SBusGroup)
+        .title(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgSBUSRCTaskConfig"))
+        .with(std::move(fields));
+}
+
+ZuParaStruct fwYoke(const char* surface, const char* surfaceCaption, const char* engine, const char* engineCaption)
+{
+    return ZuParaStruct::of("FWYokePara", YokeModeCfgForm::BasicGroup)
+        .title(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgFWRCConfiguration"))
+        .with({ onOff("ManualControlEnable", surface, surfaceCaption), onOff("EngineEnable", engine, engineCaption) });
+}
+
+ZuParaStruct vVelThr(const char* box, const char* caption, const char* range)
+{
+    return ZuParaStruct::of("MRVVelThrCtrlPara", YokeModeCfgForm::BasicGroup)
+        .title(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgMRVVelThrCtrl"))
+        .with({ takeoffThrottle(box, caption, range) });
+}
+
+ZuParaStruct aerocraft(const char* name, const char* box, const char* caption)
+{
+    return ZuParaStruct::of(name, YokeModeCfgForm::BasicGroup)
+        .title(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgBasicProfileFlightDefaultPara"))
+        .with({ sbusReceiver(box, caption) });
+}
+
+const char* const kYokeModeTitle = QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgYokeMode");
+
+// The multirotor limits on the multirotor page, or on the quad-plane page.
+std::vector<ZuParaField> mrLimits(bool qp)
+{
+    if (qp)
+        return {
+            limit("MRAttitudeAnglelimit", "spinBox_QpAttitudeLimitValue", kQpAttitudeLimit.object,
+                "label_QpAttitudeLimitRange", "Attitude", "YokeModeMR"),
+            limit("MRYawVelocityMax", "spinBox_QpYawSpeedValue", kQpYawSpeed.object, "label_QpYawSpeedRange", "YawMax",
+                "YokeModeMR"),
+            limit("MRAscentVelocityMax", "spinBox_QpRiseSpeedValue", kQpRiseSpeed.object, "label_QpRiseSpeedRange",
+                "RiseSpeedMax", "YokeModeMR"),
+            limit("MRDescendVelocityMax", "spinBox_QpDeclineSpeedValue", kQpDeclineSpeed.object,
+                "label_QpDeclineSpeedRange", "DeclineSpeedMax", "YokeModeMR"),
+            limit("MRLevelVelocityMax", "spinBox_QpLevelSpeedValue", kQpLevelSpeed.object, "label_QpLevelSpeedRange",
+                "LevelSpeedMax", "YokeModeMR"),
+        };
+    return {
+        limit("MRAttitudeAnglelimit", "spinBox_AttitudeLimitValue", "LabAttitudeLimit", "label_AttitudeLimitRange",
+            "Attitude", "YokeModeMR"),
+        limit(
+            "MRYawVelocityMax", "spinBox_YawSpeedValue", "LabYawSpeed", "label_YawSpeedRange", "YawMax", "YokeModeMR"),
+        limit("MRAscentVelocityMax", "spinBox_RiseSpeedValue", "LabRiseSpeed", "label_RiseSpeedRange", "RiseSpeedMax",
+            "YokeModeMR"),
+        limit("MRDescendVelocityMax", "spinBox_DeclineSpeedValue", "LabDeclineSpeed", "label_DeclineSpeedRange",
+            "DeclineSpeedMax", "YokeModeMR"),
+        limit("MRLevelVelocityMax", "spinBox_LevelSpeedValue", "LabLevelSpeed", "label_LevelSpeedRange",
+            "LevelSpeedMax", "YokeModeMR"),
+    };
+}
+
+// The stick filter is a multirotor's before firmware 2.19.0 (an unknown version counts as older).
+bool filterShown(int, const tVer& v)
+{
+    return !zuversion::atLeast(v, 2, 19, 0);
+}
+
+ZuTransferLog advancedLog(const char* download, const char* ok, const char* failed, const char* upload,
+    const char* result, ZuTransferLog::Level resultLevel)
+{
+    ZuTransferLog log;
+    log.downloadRequest = download;
+    log.downloadOk = ok;
+    log.downloadFailed = failed;
+    log.uploadRequest = upload;
+    log.uploadResult = result;
+    log.uploadResultLevel = resultLevel;
+    return log;
+}
+
+ZuTransferOptions advancedOptions(const char* refusedKey)
+{
+    ZuTransferOptions o;
+    o.refusedTextKey = refusedKey;
+    o.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    return o;
+}
+
+} // namespace
+
+YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , ui(new Ui::YokeModeCfgForm)
+    , m_basicTip(this, QStringLiteral(":/resources/basic_yokemode_basicpara_%1_%2.html"), 10, 50, 450)
+    , m_filterTip(this, QStringLiteral(":/resources/basic_yokemode_advancedpara_yokefilter_%1_%2.html"), 80, 80, 100)
+    , m_sbusTip(this, QStringLiteral(":/resources/basic_yokemode_advancedpara_sbusabyoke_%1_%2.html"), 430, 80, 300)
+    , m_altTip(this, QStringLiteral(":/resources/basic_yokemode_altmeterpara_%1_%2.html"), 400, 320, 200)
+{
+    ui->setupUi(this);
+    ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
+    m_type = protocol ? int(protocol->getProtocolType()) : int(ZuKeldroInstance::instance()->getProtocolType());
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgYokeModeCfgForm");
+    desc.configElement = "YokeModeCfgForm";
+
+    // The basic chain: one request at a time, 1000 ms apart, four sends per step at most; a
+    // refused step is restored and sent again; the give-up box in both modes.
+    ZuTransferOptions basic;
+    basic.timer = true;
+    basic.timeoutMs = 1000;
+    basic.maxRetries = 3;
+    basic.refusal = ZuTransferOptions::ResendRestoredThenFail;
+    basic.giveUp = ZuTransferOptions::BoxAlways;
+    basic.forbiddenInBatch = ZuTransferOptions::ShowBox;
+
+    const bool mr = m_type == 1;
+    ZuTransferLog basicLog;
+    // One request line per step; the take-off throttle's step writes none.
+    basicLog.stepDownloadRequests = { "Download RC Mode parameter[%s]",
+        mr ? "Download MR Location Modeparameter[%s]" : "Download FW RC Cfg parameter[%s]",
+        "Download Basic Profile of Flight parameter[%s]", nullptr };
+    basicLog.downloadOk = mr ? "Successful to download Yoke Mode MR Basic parameter[0x%x]"
+                             : "Successful to download Yoke Mode Basic parameter[0x%x]";
+    basicLog.downloadFailed
+        = mr ? "Failed to download Yoke Mode MR Basic parameter[0x%x]" : "Failed to download Yoke Mode parameter[0x%x]";
+    basicLog.uploadRequest = mr ? "Upload Yoke Mode control parameter[%s][%s]" : "Upload Yoke Mode parameter[%s][%s]";
+    basicLog.uploadResult = mr ? "%s to upload Yoke Configure MR Basic 0x%x" : "%s to upload Yoke Configure Basic 0x%x";
+
+    const char* basicTitle = QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgBasicPara");
+    // Structures in import order (an import names the missing ones in it): the S.BUS task
+    // first, then the vehicle type's.
+    desc.structs.push_back(sbusTask(m_type));
+    std::vector<int> chain;
+    const char *dot = "label_RCBRxDataIconMR", *down = "btn_MRRCBDownload", *up = "btn_MRRCBUpload";
+    if (m_type == 2) {
+        // The three airspeeds have no widget: they travel as the registry holds them.
+        desc.structs.push_back(ZuParaStruct::of("FWYokeModeCtrlPara", BasicGroup)
+                                   .title(kYokeModeTitle)
+                                   .with({ limit("PitchLimit", "spinBox_FWRCBPitchLimitValue", "label_FWRCBPitchLimit",
+                                               "label_FWRCBPitchLimitRange", "PitchLimit", "YokeMode"),
+                                       limit("RollLimit", "spinBox_FWRCBRollLimitValue", "label_FWRCBRollLimit",
+                                           "label_FWRCBRollLimitRange", "RollLimit", "YokeMode") }));
+        desc.structs.push_back(aerocraft("FWAerocraftPara", "cmb_FWRCBABSBUSValue", "label_FWRCBABSBUS"));
+        desc.structs.push_back(
+            fwYoke("cmb_FWSurfaceRCValue", "label_FWSurfaceRC", "cmb_FWEngineValue", "label_FWEngine"));
+        chain = { 1, 3, 2 };
+        dot = "label_FWRCBRxDataIcon";
+        down = "btn_FWRCBDownload";
+        up = "btn_FWRCBUpload";
+    } else if (m_type == 3) {
+        std::vector<ZuParaField> limits = mrLimits(true);
+        limits.push_back(limit("PitchLimit", "spinBox_QpRCBPitchLimitValue", "label_QpRCBPitchLimit",
+            "label_QpRCBPitchLimitRange", "PitchLimit", "YokeMode"));
+        limits.push_back(limit("RollLimit", "spinBox_QpRCBRollLimitValue", "label_QpRCBRollLimit",
+            "label_QpRCBRollLimitRange", "RollLimit", "YokeMode"));
+        limits.push_back(limit("QPTranferVelocity", "spinBox_QpTransASValue", "label_QpTransAS", "label_QpTransASRange",
+            "TransAS", "YokeModeQP"));
+        limits.push_back(limit("AirSpeedMin", "spinBox_QpRCBMinASValue", kQpRCBMinAS.object, "label_QpRCBMinASRange",
+            "MinAS", "YokeMode"));
+        limits.push_back(limit("CruiseAirSpeed", "spinBox_QpRCBCruiseASValue", kQpRCBCruiseAS.object,
+            "label_QpRCBCruiseASRange", "CruiseAS", "YokeMode"));
+        limits.push_back(limit("AirSpeedMax", "spinBox_QpRCBMaxASValue", kQpRCBMaxAS.object, "label_QpRCBMaxASRange",
+            "MaxAS", "YokeMode"));
+        desc.structs.push_back(
+            ZuParaStruct::of("QPYokeModeCtrlPara", BasicGroup).title(kYokeModeTitle).with(std::move(limits)));
+        desc.structs.push_back(aerocraft("QPAerocraftPara", "cmb_QpRCBABSBUSValue", "label_QpRCBABSBUS"));
+        desc.structs.push_back(
+            fwYoke("cmb_QpSurfaceRCValue", "label_QpSurfaceRC", "cmb_QpEngineValue", "label_QpEngine"));
+        desc.structs.push_back(vVelThr("spinBox_QpTakeoffThrValue", kQpTakeoffThr.object, "label_QpTakeoffRange"));
+        chain = { 1, 3, 2, 4 };
+        dot = "label_QpRCBRxDataIcon";
+        down = "btn_QpRCBDownload";
+        up = "btn_QpRCBUpload";
+    } else if (mr) {
+        desc.structs.push_back(
+            ZuParaStruct::of("MRYokeModeCtrlPara", BasicGroup).title(kYokeModeTitle).with(mrLimits(false)));
+        desc.structs.push_back(aerocraft("MRAerocraftPara", "cmb_RCBABSBUSValue", "label_RCBABSBUS"));
+        desc.structs.push_back(
+            ZuParaStruct::of("MRYokeFilterPara", FilterGroup)
+                .title(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgRCFilter"))
+                .with({
+                    count(
+                        "RollFilter", "spinBox_RollRodValue", "LabRollRod", "label_RollRodRange", "Roll", "YokeFilter"),
+                    count("PitchFilter", "spinBox_PitchRodValue", "LabPitchRod", "label_PitchRodRange", "Pitch",
+                        "YokeFilter"),
+                    count("YawFilter", "spinBox_YawRodValue", "LabYawRod", "label_YawRodRange", "Yaw", "YokeFilter"),
+                    count("RUDFilter", "spinBox_LiftRodValue", "LabLiftRod", "label_LiftRodRange", "RUD", "YokeFilter"),
+                }));
+        desc.structs.push_back(ZuParaStruct::of("MRYokeParaEx", BasicGroup)
+                                   .title(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgRCLocation"))
+                                   .with({ ZuParaField::member("FixModeType")
+                                               .combo("cmb_ModeSwitchValue", "LabModeSwitch",
+                                                   { QT_TRANSLATE_NOOP("YokeModeCfgForm", "LitVelPosRC"),
+                                                       QT_TRANSLATE_NOOP("YokeModeCfgForm", "LitAttPosRC") },
+                                                   { 0, 1 }),
+                                       ZuParaField::member("RTFEnable")
+                                           .combo("cmb_MastFuncValue", "LabMastFunc",
+                                               { QT_TRANSLATE_NOOP("YokeModeCfgForm", "LitClose"),
+                                                   QT_TRANSLATE_NOOP("YokeModeCfgForm", "LitOpen") },
+                                               { 0, 1 }) }));
+        desc.structs.push_back(vVelThr("spinBox_TakeoffThrValue", "LabTakeoffThr", "label_TakeoffValueRange"));
+        // Checked in the order height, tilt, signal.
+        desc.structs.push_back(
+            ZuParaStruct::of("MRManualCtrlPara2", AltmeterGroup)
+                .title(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgMRAltmeterPara"))
+                .with({
+                    ZuParaField::member("RelHeightTh")
+                        .shown("spinBox_AltPEHeightValue", kAltPEHeight.object, "label_AltPEHeightRange")
+                        .config("HeightThrd")
+                        .configFrom("MRAltmeterParaForm"),
+                    ZuParaField::member("TiltAngleTh")
+                        .shown("spinBox_AltPETiltValue", kAltPEAttitude.object, "label_AltPEAttitudeRange")
+                        .config("TiltAngThrd")
+                        .configFrom("MRAltmeterParaForm"),
+                    ZuParaField::member("RelAltimeterSignalTh")
+                        .shown("spinBox_AltPSignalValue", kAltPSignal.object, "label_AltPSignalRange")
+                        .config("SingalThrd")
+                        .configFrom("MRAltmeterParaForm")
+                        .intRange(100, 0, 1),
+                }));
+        chain = { 1, 4, 2, 5 };
+    }
+    // Without a known vehicle type the basic group moves nothing (its step still counts).
+    desc.groups.push_back(ZuParaGroup { nullptr, basicTitle, dot, down, up, chain }.transfer(basic).logs(basicLog));
+    desc.groups.push_back(
+        ZuParaGroup { "groupBox_GpbSBusAirborneRemoteControl",
+            QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbSBusAirborneRemoteControl"), "label_ActuatorPWMInfoRxDataIcon_MR",
+            "btn_SBusRemoteDownload", "btn_SBusRemoteUpload", { 0 } }
+            .transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadSBUSRCTCfgParaFailed")))
+            .logs(advancedLog("Download SBUS RC Task Config parameter[%s]",
+                "Successful to download SBUS RC Task Config parameter[%s]",
+                "Failed to download SBUS RC Task Config parameter[%s]", "Upload SBUS RC Task Conifg parameter[%s][%s]",
+                "%s to upload SBUS RC Task Config parameter[%s]", ZuTransferLog::Debug)));
+    std::vector<ZuBatchStep> steps = { ZuBatchStep::ofGroup(BasicGroup), ZuBatchStep::ofGroup(SBusGroup) };
+    if (mr) {
+        desc.groups.push_back(
+            ZuParaGroup { "groupBox_AltmeterPara", QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbAltmeterPara"),
+                "label_AltParaRxDataIcon", "btn_AltParaDownload", "btn_AltParaUpload", { 6 } }
+                .transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadAltmeterParaFailed")))
+                .logs(advancedLog("Download Altmeter parameter[%s]", "Successful to download Altmeter parameter[%s]",
+                    "Failed to download Altmeter parameter[%s]", "Upload Altmeter parameter[%s][%s]",
+                    "%s to upload Altmeter parameter[%s]", ZuTransferLog::Debug)));
+        desc.groups.push_back(
+            ZuParaGroup { "groupBox_GpbRockerDataFiltering",
+                QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbRockerDataFiltering"), "label_ActuatorPWMInfoRxDataIcon",
+                "btn_RokerDataDownload", "btn_RokerDataUpload", { 3 } }
+                .transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadRCFilterParaFailed")))
+                .logs(advancedLog("Download RC Filter parameter[%s]",
+                    "Successful to download Yoke Filter parameter[%s]", "Failed to download Yoke Filter parameter[%s]",
+                    "Upload RC Filter parameter[%s][%s]", "%s to upload RC Filter parameter[%s]", ZuTransferLog::Info))
+                .activeWhen(filterShown)
+                .importedOnlyWhenActive());
+        steps.push_back(ZuBatchStep::ofGroup(AltmeterGroup));
+        steps.push_back(ZuBatchStep::ofGroup(FilterGroup));
+    }
+    desc.downloadSteps = steps;
+    desc.uploadSteps = steps;
+
+    buildKit(desc, kvconfigFile);
+
+    static const YokeCaption captions[] = {
+        { "labQpMultiRotor", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabMultiRotor") },
+        { "labQpFixWing", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabFixWing") },
+        { "label_RCBABSBUS", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabAirBorneSBUS") },
+        { "label_FWRCBABSBUS", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabAirBorneSBUS") },
+        { "label_QpRCBABSBUS", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabAirBorneSBUS") },
+        { "LabAttitudeLimit", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabAttitudeLimit") },
+        { kQpAttitudeLimit.object, kQpAttitudeLimit.key },
+        { "LabYawSpeed", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabYawSpeed") },
+        { kQpYawSpeed.object, kQpYawSpeed.key },
+        { "LabRiseSpeed", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabRiseSpeed") },
+        { kQpRiseSpeed.object, kQpRiseSpeed.key },
+        { "LabDeclineSpeed", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabDeclineSpeed") },
+        { kQpDeclineSpeed.object, kQpDeclineSpeed.key },
+        { "LabLevelSpeed", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabLevelSpeed") },
+        { kQpLevelSpeed.object, kQpLevelSpeed.key },
+        { "LabTakeoffThr", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabTakeoffThr") },
+        { kQpTakeoffThr.object, kQpTakeoffThr.key },
+        { "LabModeSwitch", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabModeSwitch") },
+        { "LabMastFunc", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabMastFunc") },
+        { "label_FWRCBPitchLimit", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabPitchLimit") },
+        { "label_FWRCBRollLimit", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabRollLimit") },
+        { "label_QpRCBPitchLimit", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabPitchLimit") },
+        { "label_QpRCBRollLimit", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabRollLimit") },
+        { "label_FWSurfaceRC", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabSurfaceRC") },
+        { "label_QpSurfaceRC", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabSurfaceRC") },
+        { "label_FWEngine", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabEngineShutDown") },
+        { "label_QpEngine", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabEngineShutDown") },
+        { "label_QpTransAS", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabTransAS") },
+        { kQpRCBMinAS.object, kQpRCBMinAS.key },
+        { kQpRCBCruiseAS.object, kQpRCBCruiseAS.key },
+        { kQpRCBMaxAS.object, kQpRCBMaxAS.key },
+        { "LabRollRod", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabRollRod") },
+        { "LabPitchRod", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabPitchRod") },
+        { "LabYawRod", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabYawRod") },
+        { "LabLiftRod", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabLiftRod") },
+        { "LabSBusReciveDevice", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabSBusReciveDevice") },
+        { "LabChannelDead1", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabChannelDead1") },
+        { "LabChannelDead2", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabChannelDead2") },
+        { "LabChannelDead3", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabChannelDead3") },
+        { "LabChannelDead4", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabChannelDead4") },
+        { "LabChannelDead5", QT_TRANSLATE_NOOP("YokeModeCfgForm", "LabChannelDead5") },
+        { kAltPEHeight.object, kAltPEHeight.key },
+        { kAltPEAttitude.object, kAltPEAttitude.key },
+        { kAltPSignal.object, kAltPSignal.key },
+        { "BtnTabBasicParameters", QT_TRANSLATE_NOOP("YokeModeCfgForm", "BtnTabBasicParameters") },
+        { "BtnTabAdvancedParameters", QT_TRANSLATE_NOOP("YokeModeCfgForm", "BtnTabAdvancedParameters") },
+    };
+    for (const auto& c : captions)
+        addCaption(c.object, c.key);
+    // Titles of the groups the vehicle type has no structure for.
+    ui->groupBox_GpbRockerDataFiltering->setTitle(tr("GpbRockerDataFiltering"));
+    ui->groupBox_AltmeterPara->setTitle(tr("GpbAltmeterPara"));
+    addHelpTip(&m_basicTip, ui->btnBaseParaTip, true);
+    addHelpTip(&m_filterTip, ui->btnRCFliterParaTip, true);
+    addHelpTip(&m_sbusTip, ui->btnABRCParaTip, true);
+    addHelpTip(&m_altTip, ui->btnAltParaTip, true);
+    const char* suffix = m_type == 2 ? "fw" : m_type == 3 ? "qp" : "mr";
+    for (ZuHelpTip* tip : { &m_basicTip, &m_filterTip, &m_sbusTip, &m_altTip })
+        tip->setVehicleSuffix(QLatin1String(suffix));
+    arrange();
+}
+
+YokeModeCfgForm::~YokeModeCfgForm()
+{
+    delete ui;
+}
+
+void YokeModeCfgForm::arrange()
+{
+    for (ZuIconButton* b : { ui->btn_MRRCBDownload, ui->btn_FWRCBDownload, ui->btn_QpRCBDownload,
+             ui->btn_RokerDataDownload, ui->btn_SBusRemoteDownload, ui->btn_AltParaDownload })
+        b->setDownUpStyle(true);
+    for (ZuIconButton* b : { ui->btn_MRRCBUpload, ui->btn_FWRCBUpload, ui->btn_QpRCBUpload, ui->btn_RokerDataUpload,
+             ui->btn_SBusRemoteUpload, ui->btn_AltParaUpload })
+        b->setDownUpStyle(false);
+    const bool mr = m_type == 1;
+    // The multirotor groups: the kit shows or hides them by their gates on a multirotor.
+    if (!mr) {
+        ui->groupBox_GpbRockerDataFiltering->hide();
+        ui->groupBox_AltmeterPara->hide();
+    }
+    const bool backup = m_type != 2;
+    ui->LabSBusReciveDevice->setVisible(backup);
+    ui->cmb_Actuator_PWM_DirectionValue->setVisible(backup);
+    ui->label_Actuator_PWM_DirectionRange->setVisible(backup);
+    const bool channel5 = m_type == 3;
+    ui->LabChannelDead5->setVisible(channel5);
+    ui->spinBox_ChannelDead5Value->setVisible(channel5);
+    ui->label_ChannelDead5Range->setVisible(channel5);
+    on_BtnTabBasicParameters_clicked();
+}
+
+int YokeModeCfgForm::structOf(const char* name) const
+{
+    const auto& structs = kit()->desc().structs;
+    for (size_t s = 0; s < structs.size(); ++s)
+        if (std::strcmp(structs[s].name, name) == 0) return int(s);
+    return -1;
+}
+
+int YokeModeCfgForm::currentStackIndex() const
+{
+    return ui->stackedWidget->currentIndex();
+}
+
+void YokeModeCfgForm::on_BtnTabBasicParameters_clicked()
+{
+    ui->BtnTabBasicParameters->setStyleSheet(QString::fromUtf8(kTabSelected));
+    ui->BtnTabAdvancedParameters->setStyleSheet(QString::fromUtf8(kTabPlain));
+    ui->stackedWidget->setCurrentIndex(m_type == 2 ? PageFW : m_type == 3 ? PageQP : PageMR);
+}
+
+void YokeModeCfgForm::on_BtnTabAdvancedParameters_clicked()
+{
+    ui->BtnTabAdvancedParameters->setStyleSheet(QString::fromUtf8(kTabSelected));
+    ui->BtnTabBasicParameters->setStyleSheet(QString::fromUtf8(kTabPlain));
+    ui->stackedWidget->setCurrentIndex(PageAdvanced);
+}
+
+void YokeModeCfgForm::on_btn_AltParaDownload_clicked()
+{
+    if (hasGroup(AltmeterGroup)) kit()->startDownload(AltmeterGroup);
+}
+
+void YokeModeCfgForm::on_btn_AltParaUpload_clicked()
+{
+    if (hasGroup(AltmeterGroup)) kit()->startUpload(AltmeterGroup);
+}
+
+void YokeModeCfgForm::on_btn_RokerDataDownload_clicked()
+{
+    if (hasGroup(FilterGroup)) kit()->startDownload(FilterGroup);
+}
+
+void YokeModeCfgForm::on_btn_RokerDataUpload_clicked()
+{
+    if (hasGroup(FilterGroup)) kit()->startUpload(FilterGroup);
+}
+
+void YokeModeCfgForm::on_btnBaseParaTip_clicked()
+{
+    m_basicTip.toggle(ui->btnBaseParaTip, false);
+}
+
+void YokeModeCfgForm::on_btnQpBaseParaTip_clicked()
+{
+    m_basicTip.toggle(ui->btnBaseParaTip, false);
+}
+
+void YokeModeCfgForm::on_btnRCFliterParaTip_clicked()
+{
+    m_filterTip.toggle(ui->btnRCFliterParaTip, false);
+}
+
+void YokeModeCfgForm::on_btnABRCParaTip_clicked()
+{
+    m_sbusTip.toggle(ui->btnABRCParaTip, false);
+}
+
+void YokeModeCfgForm::on_btnAltParaTip_clicked()
+{
+    m_altTip.toggle(ui->btnAltParaTip, false);
+}
+
+void YokeModeCfgForm::retranslatePage()
+{
+    setWindowTitle(tr("MsgYokeModeForm"));
+    ui->groupBox_GpbRockerDataFiltering->setTitle(tr("GpbRockerDataFiltering"));
+    ui->groupBox_AltmeterPara->setTitle(tr("GpbAltmeterPara"));
+}
