@@ -3,6 +3,7 @@
 #include "zufcsprotocolbase.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -32,6 +33,8 @@ struct Faults {
     int corruptEveryNth = 0; // one byte of every n-th package sent is flipped; 0 off
     int replyDelayMs = 0; // replies leave this much later
     bool refuseLinkSettings = false; // 0xDA and 0xE4 get a non-zero result and change nothing
+    QHash<int, int> portWriteResults; // serial port -> result of its 0xDE writes (non-zero: kept)
+    QHash<int, int> ownWriteResults; // write command (0x61, 0x6B) -> its result (non-zero: kept)
 };
 
 struct Config {
