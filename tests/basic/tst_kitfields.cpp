@@ -528,6 +528,37 @@ private slots:
         if (!kept.isEmpty()) QCOMPARE(h->upload(0).value(0), kept);
     }
 
+    // A code table whose flag bit an edit sets: a code with the flag shows its item and is kept,
+    // a code without an item is kept, and choosing an item stores its code with the flag.
+    void comboFlagOnEdit_data()
+    {
+        QTest::addColumn<int>("received");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("choose"); // -1: no edit
+        QTest::addColumn<int>("sent");
+        QTest::newRow("flagged code shown and kept") << 0x85 << 2 << -1 << 0x85;
+        QTest::newRow("plain code shown") << 0x02 << 1 << -1 << 0x02;
+        QTest::newRow("unknown code kept") << 0x86 << -1 << -1 << 0x86;
+        QTest::newRow("another item gets the flag") << 0x80 << 0 << 1 << 0x82;
+        QTest::newRow("from an unknown code") << 0x07 << -1 << 2 << 0x85;
+    }
+    void comboFlagOnEdit()
+    {
+        QFETCH(int, received);
+        QFETCH(int, choose);
+        ZuParaStruct s { "CodePara", 300, 1, "MsgCode", 0,
+            { ZuParaField(0, ZuWire::U8)
+                    .combo("combo_Code", "label_Code", { "ItemOff", "ItemFwd", "ItemRes" }, { 0, 2, 5 })
+                    .flagOnEdit(0x80) },
+            {}, {} };
+        auto h = descHarness(descWith({ s }, ownCopies()));
+        h->download(0, { QByteArray(1, char(received)) });
+        auto* box = descPage(*h)->find<QComboBox>("combo_Code");
+        QTEST(box->currentIndex(), "shown");
+        if (choose >= 0) box->setCurrentIndex(choose);
+        QTEST(int(uchar(h->upload(0).value(0).at(0))), "sent");
+    }
+
     // An edit of each kind lands in its bytes only (the other bits of a byte kept), and the
     // upload carries it.
     void editStoresEachKind_data()

@@ -493,6 +493,43 @@ private slots:
         QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));
     }
 
+    // A structure's chain gate leaves it out of its group's transfers (and out of the upload's
+    // precondition) until the version lets it in.
+    void chainGate()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            d.groups[0].chain = { 0, 1 };
+            ZuGate late;
+            late.when = [](int, const tVer& v) { return v.firmwareType >= 41; };
+            d.structs[1].inChainWhen(late);
+        });
+        h->kit->setVersion(tVer { 9, 2, 19, 0 });
+        h->kit->startDownload(0);
+        QCOMPARE(h->sent.size(), 1);
+        QCOMPARE(h->last().id, int(TwinGroupTestPage::IdA));
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(300)));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(h->sent.size(), 1);
+        h->kit->startUpload(0);
+        QCOMPARE(h->sent.size(), 2);
+        QCOMPARE(h->last().id, int(TwinGroupTestPage::IdA));
+        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+
+        // In the chain now, and not filled yet: the upload is forbidden.
+        h->kit->setVersion(tVer { 42, 2, 19, 0 });
+        BoxCatcher catcher;
+        h->kit->startUpload(0);
+        QCOMPARE(h->sent.size(), 2);
+        QCOMPARE(catcher.texts.size(), 1);
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(300)));
+        QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x05')));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+    }
+
     // A size by firmware version: the short form fills the first bytes and is what is sent;
     // the full form goes out only after a full-form fill.
     void versionSizes()

@@ -98,7 +98,7 @@ private slots:
         const QByteArray portUp = rec(p->uploadGNCComConfig(port, len), len);
         QTest::newRow("serial ports") << Steps { { rec(p->downloadGNCComConfig(2, len), len),
                                                      hex("df0d02010100c20100000000000000") },
-            { rec(p->downloadGNCComConfig(5, len), len), none }, { portUp, hex("de0100") },
+            { rec(p->downloadGNCComConfig(8, len), len), none }, { portUp, hex("de0100") },
             { rec(p->downloadGNCComConfig(3, len), len), hex("df0d") + bytes(port, 13) } };
         len = 6;
         const QByteArray tachUp = rec(p->uploadTachometer(tach, len), len);
@@ -155,6 +155,63 @@ private slots:
             } else {
                 QCOMPARE(b.client.waitReply(uchar(steps[i].second.at(0))).toHex(), steps[i].second.toHex());
             }
+        }
+    }
+
+    // Settable results of the serial-port and own-command writes: a refused write keeps the record.
+    void refusedWrites()
+    {
+        gncsim::Config c = config(gncsim::Transport::Udp, PROTOCOL_FCS_MR);
+        c.faults.portWriteResults = { { 5, 2 } };
+        c.faults.ownWriteResults = { { 0x61, 3 }, { 0x6B, 2 } };
+        Bench b(c);
+        QVERIFY(b.start());
+        const auto ask = [&b](int id, const QByteArray& request) {
+            return b.client.send(request) ? b.client.waitReply(id) : QByteArray();
+        };
+        uchar len = 0;
+        for (int port : { 2, 4, 5, 7 }) {
+            const QByteArray before = b.sim.port(port);
+            QCOMPARE(ask(0xDF, rec(p->downloadGNCComConfig(uchar(port), len), len)).mid(2), before);
+            uchar record[13] = { uchar(port), 2, 0x82, 0x00, 0xC2, 0x01, 0x00, 1 };
+            len = 13;
+            const QByteArray reply = ask(0xDE, rec(p->uploadGNCComConfig(record, len), len));
+            QCOMPARE(reply.toHex(), port == 5 ? QByteArray("de0102") : QByteArray("de0100"));
+            QCOMPARE(b.sim.port(port), port == 5 ? before : bytes(record, 13));
+        }
+        const QByteArray tach = b.sim.block("Taluno.keldro.adjctrl.TachometerPara");
+        uchar fresh[6] = { 2, 9 };
+        len = 6;
+        QCOMPARE(ask(0x61, rec(p->uploadTachometer(fresh, len), len)).toHex(), QByteArray("610103"));
+        QCOMPARE(b.sim.block("Taluno.keldro.adjctrl.TachometerPara"), tach);
+        len = 5;
+        QCOMPARE(ask(0x6B, rec(p->uploadElectricStarter(fresh, len), len)).toHex(), QByteArray("6b0102"));
+        QCOMPARE(b.sim.counters().uploadsRefused, quint64(2));
+    }
+
+    // A multirotor registers no channel families yet answers its two camera-trigger outputs.
+    void multirotorActuator()
+    {
+        Bench b(config(gncsim::Transport::Udp, PROTOCOL_FCS_MR));
+        QVERIFY(b.start());
+        const auto ask = [&b](int id, const QByteArray& request) {
+            return b.client.send(request) ? b.client.waitReply(id) : QByteArray();
+        };
+        uchar len = 0;
+        for (int id : { 217, 239 }) {
+            const QByteArray reply = ask(0xFC, rec(p->downloadCtrlPara(uint(id), 1, len), len));
+            uint gotId = 0, type = 0;
+            uchar data[ZUFcsProtocolBase::CtrlParaReplyBuffer];
+            QCOMPARE(
+                p->respondDownloadCtrlPara(gotId, type, reinterpret_cast<const uchar*>(reply.constData()), data), 9);
+            QCOMPARE(int(gotId), id);
+            QCOMPARE(bytes(data, 9).toHex(), QByteArray("d007dc05e80300dc05"));
+            const uchar fresh[9] = { 0x6C, 0x07, 0xDC, 0x05, 0x4C, 0x04, 1, 0x10, 0x04 };
+            len = 0;
+            const QByteArray ack = ask(0xFA, rec(p->uploadCtrlPara(uint(id), 1, fresh, 9, len), len));
+            QCOMPARE(int(uchar(ack.at(ack.size() - 1))), 0);
+            const QString key = QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(id == 217 ? 10 : 15);
+            QCOMPARE(b.sim.block(key.toStdString()), bytes(fresh, 9));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "zufcsprotocolbase.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -38,6 +39,8 @@ struct Faults {
     int replyDelayMs = 0; // replies leave this much later
     bool refuseLinkSettings = false; // 0xDA and 0xE4 get a non-zero result and change nothing
     bool withholdExternalSamples = false; // an online external compass streams no 0xCB samples
+    QHash<int, int> portWriteResults; // serial port -> result of its 0xDE writes (non-zero: kept)
+    QHash<int, int> ownWriteResults; // write command (0x61, 0x6B) -> its result (non-zero: kept)
 };
 
 struct Config {

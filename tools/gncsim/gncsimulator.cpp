@@ -420,6 +420,18 @@ void Simulator::clearRecorded()
     m_vehicle.clearRecorded();
 }
 
+QByteArray Simulator::port(int n) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_vehicle.port(n);
+}
+
+bool Simulator::setPort(int n, const QByteArray& record)
+{
+    QMutexLocker lock(&m_mutex);
+    return m_vehicle.setPort(n, record);
+}
+
 QByteArray Simulator::block(const std::string& key) const
 {
     QMutexLocker lock(&m_mutex);

@@ -50,6 +50,9 @@ public:
     QByteArray savedBlock(const std::string& key) const;
     QByteArray defaultBlock(const std::string& key) const;
     bool setBlock(const std::string& key, const QByteArray& bytes);
+    // The 13-byte record of serial port n (1..7).
+    QByteArray port(int n) const;
+    bool setPort(int n, const QByteArray& record);
     QByteArray calibrationResult(bool external) const;
     bool calibrating() const;
     int telemetryPeriodMs() const;

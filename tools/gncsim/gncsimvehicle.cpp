@@ -58,8 +58,33 @@ Vehicle::Vehicle(const Config& config)
     }
     for (int i = 0; i < 2; ++i)
         m_antenna[i] = { quint8(i), 250, i ? 300 : -300, -120, 0, 0 };
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kPortCount; ++i)
         m_ports[i] = { quint8(i + 1), 1, 1, 115200, 0, {} };
+    // Without the channel families a multirotor still keeps its camera-trigger outputs.
+    if (!zucat::hasChannels(config.vehicleType)) {
+        const zucat::ChannelFamily& pwm = zucat::channelFamilies()[0];
+        for (int channel : { 10, 15 }) {
+            const zucat::Item item { nullptr, &pwm, channel, zucat::channelKey(pwm, channel), pwm.size,
+                zucat::channelWireId(pwm, channel) };
+            Entry e { item, {}, {}, defaultBlock(item) };
+            e.current = e.saved = e.defaults;
+            m_byWire.insert(item.wireId, item.key);
+            m_entries.emplace(item.key, std::move(e));
+        }
+    }
+}
+
+QByteArray Vehicle::port(int n) const
+{
+    if (n < 1 || n > kPortCount) return {};
+    return QByteArray(reinterpret_cast<const char*>(&m_ports[n - 1]), int(sizeof(tGNCComConfigPara)));
+}
+
+bool Vehicle::setPort(int n, const QByteArray& record)
+{
+    if (n < 1 || n > kPortCount || record.size() != int(sizeof(tGNCComConfigPara))) return false;
+    std::memcpy(&m_ports[n - 1], record.constData(), sizeof(tGNCComConfigPara));
+    return true;
 }
 
 Vehicle::~Vehicle() = default;
@@ -302,15 +327,16 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
     // Peripherals and CAN.
     case 0xDF: {
         const int port = n == 1 ? d[0] : 0;
-        if (port < 1 || port > 4) return unknown();
+        if (port < 1 || port > kPortCount) return unknown();
         reply(replies, id, &m_ports[port - 1], sizeof(tGNCComConfigPara));
         return;
     }
     case 0xDE: {
         const int port = n == int(sizeof(tGNCComConfigPara)) ? d[0] : 0;
-        const bool ok = port >= 1 && port <= 4;
-        if (ok) std::memcpy(&m_ports[port - 1], d, sizeof(tGNCComConfigPara));
-        result(replies, id, ok ? 0 : 1);
+        if (port < 1 || port > kPortCount) return result(replies, id, 1);
+        const int code = m_config.faults.portWriteResults.value(port, 0);
+        if (code == 0) std::memcpy(&m_ports[port - 1], d, sizeof(tGNCComConfigPara));
+        result(replies, id, uchar(code));
         return;
     }
     case 0x60:
@@ -437,14 +463,15 @@ void Vehicle::ownCommand(const char* name, const uchar* record, QByteArray& repl
         reply(replies, id, e->current.constData(), e->current.size());
         return;
     }
-    const bool ok = n == e->item.size;
-    if (ok) {
+    int code = n == e->item.size ? 0 : 1;
+    if (code == 0) code = m_config.faults.ownWriteResults.value(id, 0);
+    if (code == 0) {
         e->current = QByteArray(reinterpret_cast<const char*>(record + 2), n);
         ++counters.uploadsStored;
     } else {
         ++counters.uploadsRefused;
     }
-    result(replies, id, ok ? 0 : 1);
+    result(replies, id, uchar(code));
 }
 
 void Vehicle::guarded(const uchar* record, int codeAt)

@@ -46,6 +46,11 @@ public:
     quint8 wireCode() const { return m_code; }
     const Config& config() const { return m_config; }
     void setFaults(const Faults& faults) { m_config.faults = faults; }
+    // The record of serial port n (1..kPortCount); empty outside.
+    QByteArray port(int n) const;
+    bool setPort(int n, const QByteArray& record);
+
+    static constexpr int kPortCount = 7;
 
 private:
     struct Entry {
@@ -85,7 +90,7 @@ private:
     tFCMagDec m_magDec { 45 };
     tFCMagType m_magType { 1 };
     tFCGPSRedType m_gpsRed { 2 };
-    tGNCComConfigPara m_ports[4];
+    tGNCComConfigPara m_ports[kPortCount];
     quint8 m_routeMerge = 1;
     tReadCANDevPrefAck m_canPref { { 1, 0 } };
 };

@@ -529,14 +529,24 @@ void ZuParaPageKit::supersedeUntimed(int group)
     }
 }
 
+std::vector<int> ZuParaPageKit::activeChain(int group) const
+{
+    std::vector<int> chain;
+    for (int s : m_desc.groups[size_t(group)].chain)
+        if (m_desc.structs[size_t(s)].chainGate.allows(m_vehicleType, m_version)) chain.push_back(s);
+    return chain;
+}
+
 void ZuParaPageKit::startDownload(int group)
 {
-    if (!groupActive(group) || m_desc.groups[size_t(group)].chain.empty()) return;
+    if (!groupActive(group)) return;
+    std::vector<int> chain = activeChain(group);
+    if (chain.empty()) return;
     Transfer& t = m_groups[size_t(group)].transfer;
     if (t.state != PARA_TRANS_IDLE) stopTimer(group);
     m_group = group;
     t = Transfer();
-    t.chain = m_desc.groups[size_t(group)].chain;
+    t.chain = std::move(chain);
     t.downloading = true;
     t.state = PARA_TRANS_DOWNLOAD;
     t.chainRunning = t.chain.size() > 1 || timed(group);
@@ -550,8 +560,9 @@ void ZuParaPageKit::startDownload(int group)
 
 void ZuParaPageKit::startUpload(int group)
 {
-    if (!groupActive(group) || m_desc.groups[size_t(group)].chain.empty()) return;
-    const std::vector<int>& chain = m_desc.groups[size_t(group)].chain;
+    if (!groupActive(group)) return;
+    const std::vector<int> chain = activeChain(group);
+    if (chain.empty()) return;
     bool permitted = true;
     for (int s : chain)
         permitted = permitted && isUploadable(s);

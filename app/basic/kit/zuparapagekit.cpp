@@ -161,12 +161,13 @@ ZuParaField& ZuParaField::openClose(const char* selectorBox, const char* open, c
 
 int ZuParaField::valueOfItem(int index) const
 {
-    if (values.empty()) return index;
-    return index >= 0 && index < int(values.size()) ? values[size_t(index)] : -1;
+    if (values.empty()) return index >= 0 ? index | editFlags : index;
+    return index >= 0 && index < int(values.size()) ? values[size_t(index)] | editFlags : -1;
 }
 
 int ZuParaField::itemOfValue(double value) const
 {
+    if (editFlags && value == std::floor(value) && value >= 0) value = double(int(value) & ~editFlags);
     if (values.empty()) {
         const int count = int(items.size());
         return value == std::floor(value) && value >= 0 && value < count ? int(value) : -1;

@@ -134,6 +134,14 @@ struct ZuParaField {
     // keeps its byte.
     ZuParaField& combo(
         const char* box, const char* captionLabel, std::vector<const char*> itemKeys, std::vector<int> itemValues = {});
+    // The combo's item values leave these bits out: a wire value shows the item of its value
+    // without them (the bits stay in the byte), and choosing another item stores the item's
+    // value with the bits set.
+    ZuParaField& flagOnEdit(int mask)
+    {
+        editFlags = mask;
+        return *this;
+    }
     // A check box or a slide switch (SwitchControl): on 1, off 0 (any other wire value shows on).
     ZuParaField& check(const char* box, const char* captionLabel = nullptr);
     ZuParaField& slideSwitch(const char* box, const char* captionLabel = nullptr);
@@ -212,6 +220,7 @@ struct ZuParaField {
     std::vector<const char*> items; // combo item keys, radio button names
     std::vector<int> values; // wire values of the items (empty: their index)
     int bitNo = -1;
+    int editFlags = 0; // combo: bits set by an edit, ignored when shown
     int row = 0;
     int column = 0;
     const char* selector = nullptr; // the Open/Close combo box
@@ -382,6 +391,13 @@ struct ZuParaStruct {
         fileGate = std::move(g);
         return *this;
     }
+    // The structure takes part in its groups' transfers only where the gate allows, checked
+    // when a transfer starts (unset: always); a group left without one starts nothing.
+    ZuParaStruct& inChainWhen(ZuGate g)
+    {
+        chainGate = std::move(g);
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -406,6 +422,7 @@ struct ZuParaStruct {
     bool exported = true;
     bool imported = true;
     ZuGate fileGate = {};
+    ZuGate chainGate = {};
 };
 
 // A parameter-file object of the page's own beside its structures (for example a description
@@ -830,6 +847,8 @@ private:
     void startTimer(int group);
     void stopTimer(int group);
     const Transfer& transferOf(int group) const;
+    // The structures of a group's chain that take part now (their chain gates).
+    std::vector<int> activeChain(int group) const;
     void updateChainLock();
     void supersedeUntimed(int group);
     void sendCurrent(int group);
