@@ -6101,4 +6101,35 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>AssignControlForm</name>
+    <message>
+        <source>MsgAssignControlForm</source>
+        <translation>Control Assignment</translation>
+    </message>
+    <message>
+        <source>BtnTabModelSelect</source>
+        <translation>Motor Layout</translation>
+    </message>
+    <message>
+        <source>BtnTabExChannel</source>
+        <translation>Output Channels</translation>
+    </message>
+    <message>
+        <source>BtnTabExtPara</source>
+        <translation>Extended Parameters</translation>
+    </message>
+    <message>
+        <source>MsgEngLayoutSetLoop</source>
+        <translation>Motor layout</translation>
+    </message>
+    <message>
+        <source>MsgAuctuatorExParaLoop</source>
+        <translation>Output channels</translation>
+    </message>
+    <message>
+        <source>MsgCtrlExtParaLoop</source>
+        <translation>Extended parameters</translation>
+    </message>
+</context>
 </TS>

@@ -6101,4 +6101,35 @@
         <translation>开启</translation>
     </message>
 </context>
+<context>
+    <name>AssignControlForm</name>
+    <message>
+        <source>MsgAssignControlForm</source>
+        <translation>控制分配</translation>
+    </message>
+    <message>
+        <source>BtnTabModelSelect</source>
+        <translation>电机布局</translation>
+    </message>
+    <message>
+        <source>BtnTabExChannel</source>
+        <translation>输出通道</translation>
+    </message>
+    <message>
+        <source>BtnTabExtPara</source>
+        <translation>扩展参数</translation>
+    </message>
+    <message>
+        <source>MsgEngLayoutSetLoop</source>
+        <translation>电机布局</translation>
+    </message>
+    <message>
+        <source>MsgAuctuatorExParaLoop</source>
+        <translation>输出通道</translation>
+    </message>
+    <message>
+        <source>MsgCtrlExtParaLoop</source>
+        <translation>扩展参数</translation>
+    </message>
+</context>
 </TS>

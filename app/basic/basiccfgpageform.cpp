@@ -1,5 +1,6 @@
 #include "basiccfgpageform.h"
 
+#include "assigncontrolform.h"
 #include "basicfeatureform.h"
 #include "payloadparaform.h"
 #include "yokemodecfgform.h"
@@ -62,8 +63,12 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
         row(RowInstall, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnInstallGuide"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgInstallGuide")));
     // The assignment containers name themselves in their import messages.
-    placePending(
-        RowAssign, row(RowAssign, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCtrl")).importFormat("  %2;"));
+    const ZuChildDesc assign
+        = row(RowAssign, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCtrl")).importFormat("  %2;");
+    if (type == 1)
+        place<AssignControlForm>(RowAssign, assign);
+    else
+        placePending(RowAssign, assign);
     if (type == 1) placePending(RowEsc, row(RowEsc, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnESCAdjustment")));
     place<BasicFeatureForm>(RowBasicFeature,
         row(RowBasicFeature, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicParaFlight"),

@@ -1,6 +1,7 @@
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "simtestsupport.h"
+#include "zutelemetrydata.h"
 
 #include <QSet>
 #include <cstring>
@@ -154,6 +155,68 @@ private slots:
         std::memcpy(&second, reply.constData() + 8, 4);
         QCOMPARE(drop, 1.5f);
         QTEST(second, "secondWord");
+    }
+
+    // The assignment structures' defaults, the upload history of stored uploads only, and the
+    // telemetry's mode byte.
+    void assignment()
+    {
+        gncsim::Config c = config(gncsim::Transport::Udp, PROTOCOL_FCS_MR);
+        c.telemetryPeriodMs = 5;
+        Bench b(c);
+        QVERIFY(b.start());
+        ZUFcsProtocolBase& p = b.client.protocol();
+        const QByteArray alloc = b.sim.defaultBlock(zucat::key(*zucat::find("MRCtrlAllocPara")));
+        QCOMPARE(alloc.size(), 15);
+        float tilt = 0, yaw = 0;
+        std::memcpy(&tilt, alloc.constData() + 1, 4);
+        std::memcpy(&yaw, alloc.constData() + 5, 4);
+        QCOMPARE(int(alloc.at(0)), 1);
+        QCOMPARE(tilt, 1.0f);
+        QCOMPARE(yaw, 1.0f);
+        auto u16 = [&alloc](int at) { return int(uchar(alloc.at(at)) | uchar(alloc.at(at + 1)) << 8); };
+        QCOMPARE(u16(9), 1940);
+        QCOMPARE(u16(11), 1100);
+        QCOMPARE(u16(13), 920);
+        const QByteArray curve = b.sim.defaultBlock(zucat::key(*zucat::find("MRThrustCurvePara")));
+        QCOMPARE(curve.size(), 13);
+        float k = 0;
+        std::memcpy(&k, curve.constData() + 1, 4);
+        QCOMPARE(int(curve.at(0)), 0);
+        QCOMPARE(k, 0.35f);
+        for (int i = 5; i < 13; ++i)
+            QVERIFY(curve.at(i) != 0);
+
+        QVERIFY(b.sim.uploadHistory(23).isEmpty());
+        QByteArray first = alloc, second = alloc;
+        first.replace(13, 2, QByteArray::fromHex("9407")); // 1940
+        second.replace(13, 2, QByteArray::fromHex("9803")); // 920
+        uchar len = 0;
+        for (const QByteArray& bytes : { first, alloc.left(14), second }) {
+            len = 0;
+            QVERIFY(b.client.send(
+                p.uploadCtrlPara(23, 1, reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), len),
+                len));
+            QVERIFY(!b.client.waitReply(0xFA).isEmpty());
+        }
+        QCOMPARE(b.sim.uploadHistory(23), QList<QByteArray>({ first, second }));
+        QCOMPARE(b.sim.block(zucat::key(*zucat::find("MRCtrlAllocPara"))), second);
+        QVERIFY(b.sim.uploadHistory(5).isEmpty());
+
+        std::unique_ptr<TelemetryBase> base(
+            ZUProtocolPluginFactory::instance()->createTelemetryInstance(PROTOCOL_FCS_MR));
+        auto* t = static_cast<ZUFcsTelemetryDataBase*>(base.get());
+        auto lastMode = [&b, t](int from) {
+            for (int i = b.client.packages.size() - 1; i >= from; --i)
+                if (t->convertFromBuffer(reinterpret_cast<const uchar*>(b.client.packages.at(i).constData())))
+                    return int(t->fcMode);
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lastMode(0) == 3, kTimeout);
+        b.sim.setFcMode(0x10);
+        QCOMPARE(b.sim.fcMode(), quint8(0x10));
+        const int from = b.client.packages.size();
+        QTRY_VERIFY_WITH_TIMEOUT(lastMode(from) == 0x10, kTimeout);
     }
 
     void saveAndRestore()

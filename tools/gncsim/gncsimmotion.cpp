@@ -87,7 +87,7 @@ gncsupport::HfRaw Motion::hf(double t, const Attitude* turning) const
     const QDateTime now = QDateTime::currentDateTimeUtc();
     r.timeStamp = gncsupport::packTimeStamp(now.date().year(), now.date().month(), now.date().day(), now.time().hour(),
         now.time().minute(), now.time().second());
-    r.fcMode = 3;
+    r.fcMode = m_fcMode.load();
     r.fcModeStatus = 1;
     r.flightPhase = 4;
     r.targetPitch = r.pitch;

@@ -4,6 +4,7 @@
 #include "gncsimconfig.h"
 #include "gnctelemetryencoder.h"
 
+#include <atomic>
 #include <random>
 
 namespace gncsim {
@@ -23,6 +24,10 @@ public:
     // GPS-additional and airborne-data (with its 0xBC sub-record) ones.
     QByteArray streamRecords(double t, quint64 k, const Attitude* turning) const;
 
+    // The flight-control mode byte of the high-rate record (high nibble: mode; 0x10 waiting).
+    void setFcMode(quint8 mode) { m_fcMode.store(mode); }
+    quint8 fcMode() const { return m_fcMode.load(); }
+
     // One raw sample of the built-in or external compass after `step` turning steps.
     tMagRawData compassSample(quint64 step, bool external);
     // Attitude of the vehicle after `step` turning steps.
@@ -38,6 +43,7 @@ private:
     Config m_config;
     gncsupport::Family m_family;
     std::mt19937 m_random;
+    std::atomic<quint8> m_fcMode { 3 };
 };
 
 } // namespace gncsim

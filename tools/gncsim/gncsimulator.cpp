@@ -408,6 +408,12 @@ Counters Simulator::counters() const
     return m_counters;
 }
 
+QList<QByteArray> Simulator::uploadHistory(int wireId) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_vehicle.uploadHistory(wireId);
+}
+
 QList<Recorded> Simulator::recorded() const
 {
     QMutexLocker lock(&m_mutex);

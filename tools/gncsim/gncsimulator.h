@@ -57,6 +57,11 @@ public:
     bool calibrating() const;
     int telemetryPeriodMs() const;
     quint8 multiPlaneId() const;
+    // The bytes of every stored 0xFC upload of a structure id, in order.
+    QList<QByteArray> uploadHistory(int wireId) const;
+    // The telemetry's flight-control mode byte (3 at start; 0x10: waiting).
+    void setFcMode(quint8 mode) { m_motion.setFcMode(mode); }
+    quint8 fcMode() const { return m_motion.fcMode(); }
     Faults faults() const;
     void setFaults(const Faults& faults);
     // Sends nothing and answers nothing for ms.

@@ -117,6 +117,18 @@ QByteArray Vehicle::defaultBlock(const zucat::Item& item) const
         b[0] = 1; // 5 V
         b[1] = 1;
         b[2] = 0; // 3.3 V
+    } else if (name == "MRCtrlAllocPara") {
+        b[0] = 1; // cross layout
+        putFloat(b, 1, 1.0f); // tilt
+        putFloat(b, 5, 1.0f); // yaw
+        put16(b, 9, 1940); // maximum pulse
+        put16(b, 11, 1100); // minimum pulse
+        put16(b, 13, 920); // stop pulse
+    } else if (name == "MRThrustCurvePara") {
+        b[0] = 0; // common curve
+        putFloat(b, 1, 0.35f);
+        for (int i = 5; i < item.size; ++i)
+            b[i] = char(i);
     } else if (name == "FWLandingCtrlPara") {
         putFloat(b, 0, 1.5f); // drop velocity
         if (isAtLeast(m_config, 2, 19, 0)) {
@@ -442,6 +454,7 @@ void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& count
         ++counters.uploadsRefused;
     } else {
         e->current = QByteArray(reinterpret_cast<const char*>(record + 4), n - 2);
+        m_uploads[wire].append(e->current);
         ++counters.uploadsStored;
     }
     const uchar ack[4] = { 0xFC, record[2], record[3], code };

@@ -34,6 +34,8 @@ public:
     QByteArray defaultBlock(const std::string& key) const;
     bool setBlock(const std::string& key, const QByteArray& bytes);
 
+    // The bytes of every stored 0xFC upload of a structure id, in order.
+    QList<QByteArray> uploadHistory(int wireId) const { return m_uploads.value(wireId); }
     QList<Recorded> recorded() const { return m_recorded; }
     void clearRecorded() { m_recorded.clear(); }
 
@@ -79,6 +81,7 @@ private:
     std::map<std::string, Entry> m_entries;
     QHash<int, std::string> m_byWire;
     QList<Recorded> m_recorded;
+    QHash<int, QList<QByteArray>> m_uploads;
 
     int m_telemetryPeriod = 200;
     quint8 m_multiPlaneId = 0;

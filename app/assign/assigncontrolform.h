@@ -1,0 +1,39 @@
+#pragma once
+// The multirotor control-assignment container: motor layout, output channels and the extended
+// parameters behind three tab buttons. The extended-parameter tab shows only for model 4 and 5
+// controllers. Pages the program does not have yet stand in as "not available" pages.
+#include "zucontainerkit.h"
+
+#include <functional>
+
+class MsgLooper;
+class ZUFcsProtocolBase;
+
+class AssignControlForm : public ZuContainerPage {
+    Q_OBJECT
+public:
+    // Tabs in button (and stack) order.
+    enum Tab { TabModelSelect, TabExChannel, TabExtPara, TabCount };
+    // Builds a tab's page in place of the program's own one and adopts it with the given
+    // description (tests); returns false to keep the program's page.
+    using StandIn = std::function<bool(AssignControlForm& form, Tab tab, const ZuChildDesc& desc)>;
+
+    AssignControlForm(QWidget* parent, MsgLooper* looper, StandIn standIn = {});
+
+    QWidget* tabPage(Tab tab) const { return m_pages[tab]; }
+    // The pages were given the protocol when they were made: the vehicle type is kept, tab 0
+    // selected and the extended-parameter tab hidden until the version is known.
+    void setProtocol(ZUFcsProtocolBase* protocol);
+    // The controller's firmware version is known or changed: the extended-parameter tab shown
+    // or hidden (tab 0 takes over when it was selected), then every page is told.
+    void updateFCModel();
+    void updateGNCVerType() override { updateFCModel(); }
+
+    template <class Page> void adoptStandIn(const ZuChildDesc& desc, Page* page) { adopt(desc, page); }
+
+private:
+    void place(Tab tab, const ZuChildDesc& desc);
+
+    StandIn m_standIn;
+    QWidget* m_pages[TabCount] = {};
+};
