@@ -32,6 +32,8 @@ struct Faults {
     int corruptEveryNth = 0; // one byte of every n-th package sent is flipped; 0 off
     int replyDelayMs = 0; // replies leave this much later
     bool refuseLinkSettings = false; // 0xDA and 0xE4 get a non-zero result and change nothing
+    // 0xF0, 0xF2, 0xD4, 0xC6, 0xC8 and 0xA6 get a non-zero result and change nothing
+    bool refuseInstallWrites = false;
 };
 
 struct Config {

@@ -173,6 +173,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
     const uchar* d = record + 2;
     ++counters.requests[id];
     const auto unknown = [&counters] { ++counters.unknownRequests; };
+    const bool refuseInstall = m_config.faults.refuseInstallWrites;
 
     switch (id) {
     case 0xFD:
@@ -250,7 +251,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         reply(replies, id, &m_installAngle, sizeof m_installAngle);
         return;
     case 0xF0:
-        result(replies, id, takeBytes(m_installAngle, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeBytes(m_installAngle, d, n) ? 0 : 1);
         return;
     case 0xF3: {
         const int antenna = n == 1 ? d[0] & 0x7F : -1;
@@ -263,7 +264,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
     case 0xF2: {
         const bool sized = n == int(sizeof(tFCInstallGPSAerialPos)) || n == int(sizeof(tFCInstallGPSAerialPosEx));
         const int antenna = n >= 1 ? d[0] : 0;
-        const bool ok = sized && antenna <= 1;
+        const bool ok = sized && antenna <= 1 && !refuseInstall;
         if (ok) std::memcpy(&m_antenna[antenna], d, size_t(n));
         const tFCInstallGPSAerialPosAck ack { quint8(antenna), quint8(ok ? 0 : 1) };
         reply(replies, id, &ack, sizeof ack);
@@ -273,19 +274,19 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         reply(replies, id, &m_magDec, sizeof m_magDec);
         return;
     case 0xC6:
-        result(replies, id, takeBytes(m_magDec, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeBytes(m_magDec, d, n) ? 0 : 1);
         return;
     case 0xC9:
         reply(replies, id, &m_magType, sizeof m_magType);
         return;
     case 0xC8:
-        result(replies, id, takeBytes(m_magType, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeBytes(m_magType, d, n) ? 0 : 1);
         return;
     case 0xD5:
         reply(replies, id, &m_gpsRed, sizeof m_gpsRed);
         return;
     case 0xD4:
-        result(replies, id, takeBytes(m_gpsRed, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeBytes(m_gpsRed, d, n) ? 0 : 1);
         return;
 
     // Peripherals and CAN.
@@ -320,7 +321,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         return;
     }
     case 0xA6: {
-        const bool ok = n == 16;
+        const bool ok = n == 16 && !refuseInstall;
         if (ok) m_routeMerge = d[0];
         result(replies, id, ok ? 0 : 1);
         return;
