@@ -398,6 +398,13 @@ def success_frames(size=64):
     return frames
 
 
+def color_manager_background(w=336, h=259, band=25):
+    """White with a light grey title band over the top rows."""
+    c = Canvas(w, h, WHITE + (255,))
+    paint(c, (lambda x, y: y < band, (0, 0, w, band)), (0xF2, 0xF2, 0xF2))
+    return c
+
+
 def main():
     red, green, yellow_blue = (215, 50, 50), (40, 170, 60), (0, 120, 215)
     write_png(badge(yellow_blue, sym_info), "utils/informationblue.png")
@@ -432,6 +439,7 @@ def main():
     write_png(close_cross(32, WHITE, (225, 70, 70)), "mainwindow/close-streak.png")
     write_png(close_cross(32, WHITE, (170, 30, 30)), "mainwindow/close-select.png")
     write_png(airplane(), "mainwindow/plane.png")
+    write_png(color_manager_background(), "mainwindow/colormgrbg.png")
 
 
 if __name__ == "__main__":
