@@ -36,6 +36,15 @@ struct Faults {
     bool refuseInstallWrites = false;
 };
 
+// An AM device on the CAN pass-through of a model 4/5 controller: it answers queries sent to
+// its address and moves to the channel a set-channel command gives it (0 CH1, 1 CH2).
+struct AmDevice {
+    quint8 address; // 0x2E or 0x41
+    quint16 serial;
+    quint8 major, minor, patch;
+    quint8 channel;
+};
+
 struct Config {
     Transport transport = Transport::Udp;
     quint16 listenPort = 6160; // UDP: the program's peer port; 0 takes a free one
@@ -59,6 +68,9 @@ struct Config {
     CompassModel externalCompassModel { { -60, 35, 150 }, { 0.95, -0.02, 0.06, -0.02, 1.08, 0.01, 0.06, 0.01, 0.97 },
         420, 55, 2 };
 
+    // Answer on the CAN pass-through when the firmware code is a model 4/5 code (otherwise
+    // 0x5B comes back as 0x5F unchanged).
+    QList<AmDevice> amDevices { { 0x2E, 0x00AB, 1, 2, 3, 0 }, { 0x41, 0x0102, 1, 0, 4, 1 } };
     QByteArray guardCode; // 8 bytes; 0x2A and 0x2B with any other code are refused
     Faults faults;
 

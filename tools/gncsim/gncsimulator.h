@@ -54,6 +54,8 @@ public:
     bool calibrating() const;
     int telemetryPeriodMs() const;
     quint8 multiPlaneId() const;
+    QList<AmDevice> amDevices() const;
+    QByteArray flightLightCommand() const;
     Faults faults() const;
     void setFaults(const Faults& faults);
     // Sends nothing and answers nothing for ms.

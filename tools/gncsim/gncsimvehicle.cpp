@@ -1,5 +1,6 @@
 #include "gncsimvehicle.h"
 
+#include "../../app/core/zuversion.h"
 #include "zuprotocolpluginfactory.h"
 
 #include <cstring>
@@ -41,6 +42,7 @@ bool isAtLeast(const Config& c, int major, int minor, int patch)
 Vehicle::Vehicle(const Config& config)
     : m_config(config)
     , m_telemetryPeriod(config.telemetryPeriodMs)
+    , m_amDevices(config.amDevices)
 {
     m_protocol.reset(static_cast<ZUFcsProtocolBase*>(
         ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(config.vehicleType))));
@@ -163,6 +165,38 @@ void Vehicle::reply(QByteArray& replies, uchar id, const void* data, int n)
     replies.append(char(id));
     replies.append(char(n));
     replies.append(static_cast<const char*>(data), n);
+}
+
+void Vehicle::canTransfer(const uchar* d, int n, QByteArray& replies)
+{
+    if (n < 4 || d[0] != 0xF0 + (d[2] == 0x24 ? 1 : 0) || d[1] != 0x80) return;
+    const quint8 address = d[2];
+    const quint8 command = d[3];
+    if (address == 0x24) {
+        if (command != 0x10 || n != 12) return;
+        m_flightLight = QByteArray(reinterpret_cast<const char*>(d), n);
+        const uchar answer[10] = { 0xF1, 0x00, 0x24, 0x11, 0 };
+        reply(replies, 0x5F, answer, sizeof answer);
+        return;
+    }
+    if ((address != 0x2E && address != 0x41) || n != 10) return;
+    const quint16 serial = quint16(d[4] | (d[5] << 8));
+    for (AmDevice& dev : m_amDevices) {
+        if (dev.address != address) continue;
+        uchar answer[10] = { 0xF0, 0x00, address, command, uchar(dev.serial & 0xFF), uchar(dev.serial >> 8) };
+        if (command == 0x10) {
+            answer[6] = dev.major;
+            answer[7] = dev.minor;
+            answer[8] = dev.patch;
+            answer[9] = dev.channel;
+        } else if (command == 0x11 && dev.serial == serial) {
+            if (d[6] <= 1) dev.channel = d[6];
+            answer[7] = dev.channel;
+        } else {
+            continue;
+        }
+        reply(replies, 0x5F, answer, sizeof answer);
+    }
 }
 
 void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counters& counters)
@@ -326,8 +360,11 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         result(replies, id, ok ? 0 : 1);
         return;
     }
-    case 0x5B: // a loopback device on the CAN bus: the frame comes back
-        reply(replies, 0x5F, d, n);
+    case 0x5B: // model 4/5: the avionics answer; else a loopback device: the frame comes back
+        if (zuversion::isModel4Or5(quint8(m_config.firmwareTypeCode())))
+            canTransfer(d, n, replies);
+        else
+            reply(replies, 0x5F, d, n);
         return;
     case 0x5E:
         reply(replies, id, &m_canPref, sizeof m_canPref);
