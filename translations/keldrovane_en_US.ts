@@ -5074,4 +5074,99 @@
         <translation>Hangzhou</translation>
     </message>
 </context>
+<context>
+    <name>ZuInstAvionicsParaForm</name>
+    <message>
+        <source>WndInstAvionicsParaForm</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>GpbAMCHSetting</source>
+        <translation>AM channels</translation>
+    </message>
+    <message>
+        <source>LabCH1AM</source>
+        <translation>On CH1</translation>
+    </message>
+    <message>
+        <source>LabCH2AM</source>
+        <translation>On CH2</translation>
+    </message>
+    <message>
+        <source>LabUnkownCHAM</source>
+        <translation>Channel unknown</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH1</source>
+        <translation>Set to CH1</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH2</source>
+        <translation>Set to CH2</translation>
+    </message>
+    <message>
+        <source>GpbFlightLight</source>
+        <translation>Flight light</translation>
+    </message>
+    <message>
+        <source>LabLightMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>RdbState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>RdbFlight</source>
+        <translation>Flight</translation>
+    </message>
+    <message>
+        <source>LabLightColcor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>RdbRed</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>RdbGreen</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>RdbWhite</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>RdbCustom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>btnCusstomColor</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>LabLightState</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>RdbAlwayBright</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>RdbFlash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMorethan2AMPlsCheck</source>
+        <translation>More than two AM devices answer. Please check the CAN bus; only the first two are shown.</translation>
+    </message>
+    <message>
+        <source>MsgInvalidCustomColor</source>
+        <translation>Choose one of the preset colours.</translation>
+    </message>
+</context>
 </TS>

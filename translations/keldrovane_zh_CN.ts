@@ -5074,4 +5074,99 @@
         <translation>杭州</translation>
     </message>
 </context>
+<context>
+    <name>ZuInstAvionicsParaForm</name>
+    <message>
+        <source>WndInstAvionicsParaForm</source>
+        <translation>航电设备</translation>
+    </message>
+    <message>
+        <source>GpbAMCHSetting</source>
+        <translation>AM 通道设置</translation>
+    </message>
+    <message>
+        <source>LabCH1AM</source>
+        <translation>当前通道：CH1</translation>
+    </message>
+    <message>
+        <source>LabCH2AM</source>
+        <translation>当前通道：CH2</translation>
+    </message>
+    <message>
+        <source>LabUnkownCHAM</source>
+        <translation>通道未知</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH1</source>
+        <translation>切换到 CH1</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH2</source>
+        <translation>切换到 CH2</translation>
+    </message>
+    <message>
+        <source>GpbFlightLight</source>
+        <translation>航行灯</translation>
+    </message>
+    <message>
+        <source>LabLightMode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>RdbState</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>RdbFlight</source>
+        <translation>航行</translation>
+    </message>
+    <message>
+        <source>LabLightColcor</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>RdbRed</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>RdbGreen</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>RdbWhite</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>RdbCustom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>btnCusstomColor</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>LabLightState</source>
+        <translation>灯光</translation>
+    </message>
+    <message>
+        <source>RdbAlwayBright</source>
+        <translation>常亮</translation>
+    </message>
+    <message>
+        <source>RdbFlash</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgMorethan2AMPlsCheck</source>
+        <translation>检测到超过两个 AM 设备，请检查 CAN 总线；仅显示前两个。</translation>
+    </message>
+    <message>
+        <source>MsgInvalidCustomColor</source>
+        <translation>请选择一种预设颜色。</translation>
+    </message>
+</context>
 </TS>

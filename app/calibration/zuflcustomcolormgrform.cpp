@@ -1,22 +1,13 @@
 #include "zuflcustomcolormgrform.h"
 #include "ui_zuflcustomcolormgrform.h"
 
+#include "zucalibrationresources.h"
 #include "zucustommessagebox.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-
-// The background picture lives in this static library; registered once.
-static void initCalibrationResources()
-{
-    static bool done = false;
-    if (!done) {
-        Q_INIT_RESOURCE(calibration);
-        done = true;
-    }
-}
 
 namespace {
 // The indicator is the whole button: the colour, lighter under the pointer and while pressed,
@@ -51,7 +42,7 @@ ZuFLCustomColorMgrForm::ZuFLCustomColorMgrForm(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::ZuFLCustomColorMgrForm)
 {
-    initCalibrationResources();
+    kvInitCalibrationResources();
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

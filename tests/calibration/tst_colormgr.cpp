@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
 
 class TestColorMgr : public QObject {
     Q_OBJECT
@@ -122,11 +123,15 @@ private slots:
 
     void screenshot()
     {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
         ZuFLCustomColorMgrForm dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.colorGroup()->button(0)->click();
         QVERIFY(paratest::savedNonBlank(&dialog, QStringLiteral(KV_SCREENSHOT_DIR "/colormgr.png")));
+        QCoreApplication::removeTranslator(&english);
     }
 };
 

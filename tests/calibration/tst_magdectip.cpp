@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTranslator>
 
 namespace {
 const char kHead[]
@@ -108,6 +109,9 @@ private slots:
 
     void layoutAndClose()
     {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
         ZuMagDecTipForm tip;
         tip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tip));
@@ -119,8 +123,10 @@ private slots:
             QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QVERIFY(!area->toPlainText().isEmpty());
         }
-        QVERIFY(tip.findChild<QTextBrowser*>("labelTipDesc")->toPlainText().contains("MsgMagDecTipDesc"));
+        QVERIFY(tip.findChild<QTextBrowser*>("labelTipDesc")->toPlainText().contains("declination"));
+        QVERIFY(tip.findChild<QTextBrowser*>("txtBArea1")->toPlainText().contains("Beijing: -7"));
         QVERIFY(paratest::savedNonBlank(&tip, QStringLiteral(KV_SCREENSHOT_DIR "/magdectip.png")));
+        QCoreApplication::removeTranslator(&english);
         tip.findChild<QPushButton*>("btnClose")->click();
         QVERIFY(!tip.isVisible());
     }
