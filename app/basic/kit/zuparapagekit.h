@@ -381,6 +381,12 @@ struct ZuParaStruct {
         fileGate = std::move(g);
         return *this;
     }
+    // What ends the structure's entry in the import message when it is missing (";" unless set).
+    ZuParaStruct& separatedBy(const char* separator)
+    {
+        importSeparator = separator;
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -405,6 +411,7 @@ struct ZuParaStruct {
     bool exported = true;
     bool imported = true;
     ZuGate fileGate = {};
+    const char* importSeparator = ";";
 };
 
 // A parameter-file object of the page's own beside its structures (for example a description
