@@ -21,6 +21,37 @@
     </message>
 </context>
 <context>
+    <name>AssignControlForm</name>
+    <message>
+        <source>MsgAssignControlForm</source>
+        <translation>Control Assignment</translation>
+    </message>
+    <message>
+        <source>BtnTabModelSelect</source>
+        <translation>Motor Layout</translation>
+    </message>
+    <message>
+        <source>BtnTabExChannel</source>
+        <translation>Output Channels</translation>
+    </message>
+    <message>
+        <source>BtnTabExtPara</source>
+        <translation>Extended Parameters</translation>
+    </message>
+    <message>
+        <source>MsgEngLayoutSetLoop</source>
+        <translation>Motor layout</translation>
+    </message>
+    <message>
+        <source>MsgAuctuatorExParaLoop</source>
+        <translation>Output channels</translation>
+    </message>
+    <message>
+        <source>MsgCtrlExtParaLoop</source>
+        <translation>Extended parameters</translation>
+    </message>
+</context>
+<context>
     <name>AutoTOFwForm</name>
     <message>
         <source>MsgAutoTOFwForm</source>
@@ -5504,6 +5535,128 @@
     </message>
 </context>
 <context>
+    <name>ZuFLCustomColorMgrForm</name>
+    <message>
+        <source>WndColorMgr</source>
+        <translation>Custom light colour</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>BtnOK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>BtnCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInvalidColor</source>
+        <translation>Invalid colour. Enter # followed by hexadecimal digits, for example #FFA500.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuInstAvionicsParaForm</name>
+    <message>
+        <source>WndInstAvionicsParaForm</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>GpbAMCHSetting</source>
+        <translation>AM channels</translation>
+    </message>
+    <message>
+        <source>LabCH1AM</source>
+        <translation>On CH1</translation>
+    </message>
+    <message>
+        <source>LabCH2AM</source>
+        <translation>On CH2</translation>
+    </message>
+    <message>
+        <source>LabUnkownCHAM</source>
+        <translation>Channel unknown</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH1</source>
+        <translation>Set to CH1</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH2</source>
+        <translation>Set to CH2</translation>
+    </message>
+    <message>
+        <source>GpbFlightLight</source>
+        <translation>Flight light</translation>
+    </message>
+    <message>
+        <source>LabLightMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>RdbState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>RdbFlight</source>
+        <translation>Flight</translation>
+    </message>
+    <message>
+        <source>LabLightColcor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>RdbRed</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>RdbGreen</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>RdbWhite</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>RdbCustom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>btnCusstomColor</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>LabLightState</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>RdbAlwayBright</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>RdbFlash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMorethan2AMPlsCheck</source>
+        <translation>More than two AM devices answer. Please check the CAN bus; only the first two are shown.</translation>
+    </message>
+    <message>
+        <source>MsgInvalidCustomColor</source>
+        <translation>Choose one of the preset colours.</translation>
+    </message>
+</context>
+<context>
     <name>ZuKvCommCfgDialog</name>
     <message>
         <source>MsgError</source>
@@ -5687,6 +5840,289 @@
     <message>
         <source>BtnSet</source>
         <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMagDecTipForm</name>
+    <message>
+        <source>MsgMagDecTipForm</source>
+        <translation>Magnetic declination reference</translation>
+    </message>
+    <message>
+        <source>MsgMagDecTipDesc</source>
+        <translation>Approximate magnetic declination in degrees, west of north negative. Enter the value of the nearest place into the declination field.</translation>
+    </message>
+    <message>
+        <source>MsgBeiJing</source>
+        <translation>Beijing</translation>
+    </message>
+    <message>
+        <source>MsgShanghai</source>
+        <translation>Shanghai</translation>
+    </message>
+    <message>
+        <source>MsgTianjin</source>
+        <translation>Tianjin</translation>
+    </message>
+    <message>
+        <source>MsgHongKong</source>
+        <translation>Hong Kong</translation>
+    </message>
+    <message>
+        <source>MsgMaco</source>
+        <translation>Macao</translation>
+    </message>
+    <message>
+        <source>MsgProvAnhui</source>
+        <translation>Anhui</translation>
+    </message>
+    <message>
+        <source>MsgHefei</source>
+        <translation>Hefei</translation>
+    </message>
+    <message>
+        <source>MsgProvFujian</source>
+        <translation>Fujian</translation>
+    </message>
+    <message>
+        <source>MsgFuzhou</source>
+        <translation>Fuzhou</translation>
+    </message>
+    <message>
+        <source>MsgProvGuangdong</source>
+        <translation>Guangdong</translation>
+    </message>
+    <message>
+        <source>MsgGuangzhou</source>
+        <translation>Guangzhou</translation>
+    </message>
+    <message>
+        <source>MsgProvGuangxi</source>
+        <translation>Guangxi</translation>
+    </message>
+    <message>
+        <source>MsgFangchenggang</source>
+        <translation>Fangchenggang</translation>
+    </message>
+    <message>
+        <source>MsgProvGuizhou</source>
+        <translation>Guizhou</translation>
+    </message>
+    <message>
+        <source>MsgGuiyang</source>
+        <translation>Guiyang</translation>
+    </message>
+    <message>
+        <source>MsgProvGansu</source>
+        <translation>Gansu</translation>
+    </message>
+    <message>
+        <source>MsgLanzhou</source>
+        <translation>Lanzhou</translation>
+    </message>
+    <message>
+        <source>MsgProvHuBei</source>
+        <translation>Hubei</translation>
+    </message>
+    <message>
+        <source>MsgWuHan</source>
+        <translation>Wuhan</translation>
+    </message>
+    <message>
+        <source>MsgProvHuNan</source>
+        <translation>Hunan</translation>
+    </message>
+    <message>
+        <source>MsgChangsha</source>
+        <translation>Changsha</translation>
+    </message>
+    <message>
+        <source>MsgProvHeNan</source>
+        <translation>Henan</translation>
+    </message>
+    <message>
+        <source>MsgZhengZhou</source>
+        <translation>Zhengzhou</translation>
+    </message>
+    <message>
+        <source>MsgLuoYang</source>
+        <translation>Luoyang</translation>
+    </message>
+    <message>
+        <source>MsgProvHeBei</source>
+        <translation>Hebei</translation>
+    </message>
+    <message>
+        <source>MsgTangShan</source>
+        <translation>Tangshan</translation>
+    </message>
+    <message>
+        <source>MsgShiJiaZhuang</source>
+        <translation>Shijiazhuang</translation>
+    </message>
+    <message>
+        <source>MsgProvHeiLongJiang</source>
+        <translation>Heilongjiang</translation>
+    </message>
+    <message>
+        <source>MsgHaErBin</source>
+        <translation>Harbin</translation>
+    </message>
+    <message>
+        <source>MsgQiQiHaEr</source>
+        <translation>Qiqihar</translation>
+    </message>
+    <message>
+        <source>MsgProvJinLin</source>
+        <translation>Jilin Province</translation>
+    </message>
+    <message>
+        <source>MsgChangChun</source>
+        <translation>Changchun</translation>
+    </message>
+    <message>
+        <source>MsgJiLin</source>
+        <translation>Jilin</translation>
+    </message>
+    <message>
+        <source>MsgProvJIangSu</source>
+        <translation>Jiangsu</translation>
+    </message>
+    <message>
+        <source>MsgNanJing</source>
+        <translation>Nanjing</translation>
+    </message>
+    <message>
+        <source>MsgProvJiangXi</source>
+        <translation>Jiangxi</translation>
+    </message>
+    <message>
+        <source>MsgNanChang</source>
+        <translation>Nanchang</translation>
+    </message>
+    <message>
+        <source>MsgProvLiaoNing</source>
+        <translation>Liaoning</translation>
+    </message>
+    <message>
+        <source>MsgAnShan</source>
+        <translation>Anshan</translation>
+    </message>
+    <message>
+        <source>MsgDaLian</source>
+        <translation>Dalian</translation>
+    </message>
+    <message>
+        <source>MsgFuShun</source>
+        <translation>Fushun</translation>
+    </message>
+    <message>
+        <source>MsgShenYang</source>
+        <translation>Shenyang</translation>
+    </message>
+    <message>
+        <source>MsgProvNeiMengGu</source>
+        <translation>Inner Mongolia</translation>
+    </message>
+    <message>
+        <source>MsgBaoTou</source>
+        <translation>Baotou</translation>
+    </message>
+    <message>
+        <source>MsgHuHeHaoTe</source>
+        <translation>Hohhot</translation>
+    </message>
+    <message>
+        <source>MsgProvNingXia</source>
+        <translation>Ningxia</translation>
+    </message>
+    <message>
+        <source>MsgYinChuan</source>
+        <translation>Yinchuan</translation>
+    </message>
+    <message>
+        <source>MsgProvQingHai</source>
+        <translation>Qinghai</translation>
+    </message>
+    <message>
+        <source>MsgXiNing</source>
+        <translation>Xining</translation>
+    </message>
+    <message>
+        <source>MsgProvSiChuan</source>
+        <translation>Sichuan and Chongqing</translation>
+    </message>
+    <message>
+        <source>MsgChongQing</source>
+        <translation>Chongqing</translation>
+    </message>
+    <message>
+        <source>MsgChengDu</source>
+        <translation>Chengdu</translation>
+    </message>
+    <message>
+        <source>MsgProvShanXi</source>
+        <translation>Shaanxi</translation>
+    </message>
+    <message>
+        <source>MsgXian</source>
+        <translation>Xi&apos;an</translation>
+    </message>
+    <message>
+        <source>MsgProvShanDong</source>
+        <translation>Shandong</translation>
+    </message>
+    <message>
+        <source>MsgJiNan</source>
+        <translation>Jinan</translation>
+    </message>
+    <message>
+        <source>MsgQingDao</source>
+        <translation>Qingdao</translation>
+    </message>
+    <message>
+        <source>MsgProvShanXiP</source>
+        <translation>Shanxi</translation>
+    </message>
+    <message>
+        <source>MsgTaiYuan</source>
+        <translation>Taiyuan</translation>
+    </message>
+    <message>
+        <source>MsgProvXiJiang</source>
+        <translation>Xinjiang</translation>
+    </message>
+    <message>
+        <source>MsgWuLuMuQi</source>
+        <translation>Urumqi</translation>
+    </message>
+    <message>
+        <source>MsgKaShi</source>
+        <translation>Kashgar</translation>
+    </message>
+    <message>
+        <source>MsgProvXiZang</source>
+        <translation>Tibet</translation>
+    </message>
+    <message>
+        <source>MsgLaSa</source>
+        <translation>Lhasa</translation>
+    </message>
+    <message>
+        <source>MsgProvYunNan</source>
+        <translation>Yunnan</translation>
+    </message>
+    <message>
+        <source>MsgKunMing</source>
+        <translation>Kunming</translation>
+    </message>
+    <message>
+        <source>MsgProvZheJiang</source>
+        <translation>Zhejiang</translation>
+    </message>
+    <message>
+        <source>MsgHangZhou</source>
+        <translation>Hangzhou</translation>
     </message>
 </context>
 <context>
@@ -6099,37 +6535,6 @@
     <message>
         <source>LitOpen</source>
         <translation>On</translation>
-    </message>
-</context>
-<context>
-    <name>AssignControlForm</name>
-    <message>
-        <source>MsgAssignControlForm</source>
-        <translation>Control Assignment</translation>
-    </message>
-    <message>
-        <source>BtnTabModelSelect</source>
-        <translation>Motor Layout</translation>
-    </message>
-    <message>
-        <source>BtnTabExChannel</source>
-        <translation>Output Channels</translation>
-    </message>
-    <message>
-        <source>BtnTabExtPara</source>
-        <translation>Extended Parameters</translation>
-    </message>
-    <message>
-        <source>MsgEngLayoutSetLoop</source>
-        <translation>Motor layout</translation>
-    </message>
-    <message>
-        <source>MsgAuctuatorExParaLoop</source>
-        <translation>Output channels</translation>
-    </message>
-    <message>
-        <source>MsgCtrlExtParaLoop</source>
-        <translation>Extended parameters</translation>
     </message>
 </context>
 </TS>

@@ -471,6 +471,41 @@ def calimag_pictures():
     paint(c, stroke([(15, 7), (15, 17)], 3.5), WHITE)
     paint(c, circle(15, 22.5, 2.2), WHITE)
     write_png(c, "calimag/unnormal.png")
+def color_manager_background(w=336, h=259, band=25):
+    """White with a light grey title band over the top rows."""
+    c = Canvas(w, h, WHITE + (255,))
+    paint(c, (lambda x, y: y < band, (0, 0, w, band)), (0xF2, 0xF2, 0xF2))
+    return c
+
+
+def light_modes(flight, w=200, h=150):
+    """An aircraft seen from above: navigation lights red, green and white (flight mode) or one
+    red light on its tail (state mode)."""
+    c = Canvas(w, h)
+    body = [(32, 4), (35, 10), (35, 24), (60, 34), (60, 39), (35, 34), (35, 50), (43, 56), (43, 60), (32, 57),
+            (21, 60), (21, 56), (29, 50), (29, 34), (4, 39), (4, 34), (29, 24), (29, 10)]
+    s = h / 64.0
+    dx = (w - 64 * s) / 2
+    paint(c, polygon([(dx + x * s, y * s) for x, y in body]), (120, 120, 120))
+    red, green = (225, 40, 40), (40, 190, 70)
+    if flight:
+        paint(c, circle(dx + 5 * s, 36.5 * s, 6), red)
+        paint(c, circle(dx + 59 * s, 36.5 * s, 6), green)
+        paint(c, circle(dx + 32 * s, 58 * s, 6), (250, 250, 250))
+        paint(c, circle(dx + 32 * s, 58 * s, 6), (60, 60, 60), 0.25)
+    else:
+        paint(c, circle(dx + 32 * s, 58 * s, 7), red)
+    return c
+
+
+def am_device(w=80, h=112):
+    """A small box with a connector and a status light."""
+    c = Canvas(w, h)
+    paint(c, polygon([(8, 14), (72, 14), (72, 104), (8, 104)]), (70, 80, 95))
+    paint(c, polygon([(28, 4), (52, 4), (52, 14), (28, 14)]), (150, 150, 150))
+    paint(c, circle(22, 28, 5), (40, 200, 90))
+    paint(c, polygon([(18, 80), (62, 80), (62, 92), (18, 92)]), BLUE)
+    return c
 
 
 def main():
@@ -508,6 +543,10 @@ def main():
     write_png(close_cross(32, WHITE, (170, 30, 30)), "mainwindow/close-select.png")
     write_png(airplane(), "mainwindow/plane.png")
     calimag_pictures()
+    write_png(color_manager_background(), "mainwindow/colormgrbg.png")
+    write_png(am_device(), "basic/AM1.png")
+    write_png(light_modes(True), "basic/flightlight_flightmode.png")
+    write_png(light_modes(False), "basic/flightlight_statemode.png")
 
 
 if __name__ == "__main__":

@@ -98,6 +98,17 @@ private slots:
         QVERIFY(h->kit->loadFromJson(both, true));
     }
 
+    // Each missing structure ends its entry with its own separator.
+    void importSeparators()
+    {
+        g_carryMonitor = true;
+        ZuParaPageDesc d = gatedDesc();
+        d.structs[0].separatedBy("\n");
+        auto h = descHarness(d);
+        QVERIFY(!h->kit->loadFromJson(QJsonObject(), false));
+        QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgTest\n  MsgMonitor;"));
+    }
+
     // A vehicle-type file gate: the structure of another vehicle kind is no part of the file.
     void fileGateByVehicleType()
     {

@@ -21,6 +21,61 @@ Q_DECLARE_METATYPE(Steps)
 class TestSimCommands : public QObject {
     Q_OBJECT
 
+    // A model 4/5 controller passes CAN blocks to its AM devices and its flight light; other
+    // models echo the block.
+    void avionics()
+    {
+        gncsim::Config c = config(gncsim::Transport::Udp, PROTOCOL_FCS_MR);
+        c.firmwareCode = 47;
+        c.amDevices = { { 0x2E, 0x00AB, 1, 2, 3, 0 }, { 0x2E, 0x0010, 2, 0, 0, 1 }, { 0x41, 0x0102, 1, 0, 4, 1 } };
+        Bench b(c);
+        QVERIFY(b.start());
+        ZUFcsProtocolBase& p = b.client.protocol();
+        const auto can = [&](const QByteArray& block) {
+            uchar len = uchar(block.size());
+            return b.client.send(p.packCANTransReq(reinterpret_cast<const uchar*>(block.constData()), len), len);
+        };
+        const auto silent = [&] {
+            if (!b.client.sync()) return false;
+            const bool none = b.client.pendingCommandIds() == QList<int> { 0xE2 };
+            b.client.skipAll();
+            return none;
+        };
+
+        QVERIFY(can(QByteArray::fromHex("f0802e10ffff00000000")));
+        QCOMPARE(b.client.waitReply(0x5F).toHex(), QByteArray("5f0af0002e10ab0001020300"));
+        QCOMPARE(b.client.waitReply(0x5F).toHex(), QByteArray("5f0af0002e10100002000001"));
+        QVERIFY(can(QByteArray::fromHex("f0804110ffff00000000")));
+        QCOMPARE(b.client.waitReply(0x5F).toHex(), QByteArray("5f0af0004110020101000401"));
+
+        // Set channel: only the device of that address and serial answers and moves.
+        QVERIFY(can(QByteArray::fromHex("f0802e11020100000000")));
+        QVERIFY(silent());
+        QVERIFY(can(QByteArray::fromHex("f0804111020100000000")));
+        QCOMPARE(b.client.waitReply(0x5F).toHex(), QByteArray("5f0af0004111020100000000"));
+        QCOMPARE(int(b.sim.amDevices().at(2).channel), 0);
+        QCOMPARE(int(b.sim.amDevices().at(0).channel), 0);
+
+        // The flight light keeps its last command and answers with result 0.
+        QVERIFY(b.sim.flightLightCommand().isEmpty());
+        const QByteArray light = QByteArray::fromHex("f1802410336464645802fa00");
+        QVERIFY(can(light));
+        QCOMPARE(b.client.waitReply(0x5F).toHex(), QByteArray("5f0af1002411000000000000"));
+        QCOMPARE(b.sim.flightLightCommand(), light);
+
+        // The request identifier from a device is no request: nothing answers.
+        QVERIFY(can(QByteArray::fromHex("f0002e10ffff00000000")));
+        QVERIFY(silent());
+
+        Bench other(config(gncsim::Transport::Udp, PROTOCOL_FCS_MR));
+        QVERIFY(other.start());
+        const QByteArray query = QByteArray::fromHex("f0802e10ffff00000000");
+        uchar len = uchar(query.size());
+        QVERIFY(other.client.send(
+            other.client.protocol().packCANTransReq(reinterpret_cast<const uchar*>(query.constData()), len), len));
+        QCOMPARE(other.client.waitReply(0x5F).mid(2), query);
+    }
+
 private:
     std::unique_ptr<ZUFcsProtocolBase> p { static_cast<ZUFcsProtocolBase*>(
         ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_FCS_MR)) };

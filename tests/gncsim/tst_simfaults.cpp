@@ -16,7 +16,8 @@ enum Fault {
     Delay,
     Silence,
     CloseLink,
-    RefuseLinkSettings
+    RefuseLinkSettings,
+    RefuseInstallWrites
 };
 
 } // namespace
@@ -43,6 +44,7 @@ private slots:
         QTest::newRow("udp close the link") << gncsim::Transport::Udp << CloseLink;
         QTest::newRow("pty close the link") << gncsim::Transport::Pty << CloseLink;
         QTest::newRow("udp refuse link settings") << gncsim::Transport::Udp << RefuseLinkSettings;
+        QTest::newRow("udp refuse installation writes") << gncsim::Transport::Udp << RefuseInstallWrites;
     }
 
     void faults()
@@ -202,6 +204,74 @@ private slots:
             QVERIFY(b.client.send(p.setMulitPlaneFcsId(1, len), len));
             QVERIFY(!b.client.waitReply(0xE4).isEmpty());
             QCOMPARE(int(b.sim.multiPlaneId()), 1);
+            break;
+        }
+        case RefuseInstallWrites: {
+            // Every installation write gets a non-zero result; the reads give the old values.
+            f.refuseInstallWrites = true;
+            b.sim.setFaults(f);
+            const auto reply = [&](int id) { return b.client.waitReply(id); };
+            const auto bytes = [](const QByteArray& r) { return reinterpret_cast<const uchar*>(r.constData()); };
+            QVERIFY(b.client.send(p.downloadInstAttAngle(0, len), len));
+            const QByteArray angleBefore = reply(0xF1);
+            QVERIFY(b.client.send(p.downloadInstGPSAerialPOS(0x81, len), len));
+            const QByteArray antennaBefore = reply(0xF3);
+            QVERIFY(b.client.send(p.downloadMagDec(0, len), len));
+            const QByteArray decBefore = reply(0xC7);
+            QVERIFY(b.client.send(p.getRouteMergeParam(len), len));
+            const QByteArray mergeBefore = reply(0xA5);
+
+            tFCInstallAttAngle angle { 1.f, 2.f, 3.f };
+            len = sizeof angle;
+            QVERIFY(b.client.send(p.uploadInstAttAngle(reinterpret_cast<uchar*>(&angle), len), len));
+            uchar result = 0;
+            QCOMPARE(p.respondUploadInstAttAngle(bytes(reply(0xF0)), &result), 0);
+            QVERIFY(result != 0);
+            tFCInstallGPSAerialPosEx antenna {};
+            antenna.antenna = 1;
+            antenna.xForward = 500;
+            len = sizeof antenna;
+            QVERIFY(b.client.send(p.uploadInstGPSAerialPOS(reinterpret_cast<uchar*>(&antenna), len), len));
+            tFCInstallGPSAerialPosAck ack {};
+            QCOMPARE(p.respondUploadInstGPSAerailPOS(bytes(reply(0xF2)), &ack), 0);
+            QCOMPARE(int(ack.antenna), 1);
+            QVERIFY(ack.result != 0);
+            tFCGPSRedType red { 1 };
+            len = sizeof red;
+            QVERIFY(b.client.send(p.uploadGPSRedMgr(&red, len), len));
+            result = 0;
+            QCOMPARE(p.respondUploadGPSRedMgr(bytes(reply(0xD4)), &result), 0);
+            QVERIFY(result != 0);
+            tFCMagDec dec { -3 };
+            len = sizeof dec;
+            QVERIFY(b.client.send(p.uploadMagDec(reinterpret_cast<uchar*>(&dec), len), len));
+            result = 0;
+            QCOMPARE(p.respondUploadMagDec(bytes(reply(0xC6)), &result), 0);
+            QVERIFY(result != 0);
+            tFCMagType type { 0 };
+            len = sizeof type;
+            QVERIFY(b.client.send(p.uploadMagType(&type, len), len));
+            result = 0;
+            QCOMPARE(p.respondUploadMagType(bytes(reply(0xC8)), &result), 0);
+            QVERIFY(result != 0);
+            QVERIFY(b.client.send(p.setRouteMergeParam(5, len), len));
+            QVERIFY(p.respondSetRouteMergeParam(bytes(reply(0xA6))) > 0);
+
+            QVERIFY(b.client.send(p.downloadInstAttAngle(0, len), len));
+            QCOMPARE(reply(0xF1), angleBefore);
+            QVERIFY(b.client.send(p.downloadInstGPSAerialPOS(0x81, len), len));
+            QCOMPARE(reply(0xF3), antennaBefore);
+            QVERIFY(b.client.send(p.downloadMagDec(0, len), len));
+            QCOMPARE(reply(0xC7), decBefore);
+            QVERIFY(b.client.send(p.getRouteMergeParam(len), len));
+            QCOMPARE(reply(0xA5), mergeBefore);
+
+            b.sim.setFaults(gncsim::Faults());
+            len = sizeof angle;
+            QVERIFY(b.client.send(p.uploadInstAttAngle(reinterpret_cast<uchar*>(&angle), len), len));
+            result = 1;
+            QCOMPARE(p.respondUploadInstAttAngle(bytes(reply(0xF0)), &result), 0);
+            QCOMPARE(int(result), 0);
             break;
         }
         }

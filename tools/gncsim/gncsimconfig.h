@@ -41,6 +41,17 @@ struct Faults {
     bool withholdExternalSamples = false; // an online external compass streams no 0xCB samples
     QHash<int, int> portWriteResults; // serial port -> result of its 0xDE writes (non-zero: kept)
     QHash<int, int> ownWriteResults; // write command (0x61, 0x6B) -> its result (non-zero: kept)
+    // 0xF0, 0xF2, 0xD4, 0xC6, 0xC8 and 0xA6 get a non-zero result and change nothing
+    bool refuseInstallWrites = false;
+};
+
+// An AM device on the CAN pass-through of a model 4/5 controller: it answers queries sent to
+// its address and moves to the channel a set-channel command gives it (0 CH1, 1 CH2).
+struct AmDevice {
+    quint8 address; // 0x2E or 0x41
+    quint16 serial;
+    quint8 major, minor, patch;
+    quint8 channel;
 };
 
 struct Config {
@@ -66,6 +77,9 @@ struct Config {
     CompassModel externalCompassModel { { -60, 35, 150 }, { 0.95, -0.02, 0.06, -0.02, 1.08, 0.01, 0.06, 0.01, 0.97 },
         420, 55, 2 };
 
+    // Answer on the CAN pass-through when the firmware code is a model 4/5 code (otherwise
+    // 0x5B comes back as 0x5F unchanged).
+    QList<AmDevice> amDevices { { 0x2E, 0x00AB, 1, 2, 3, 0 }, { 0x41, 0x0102, 1, 0, 4, 1 } };
     QByteArray guardCode; // 8 bytes; 0x2A and 0x2B with any other code are refused
     Faults faults;
 

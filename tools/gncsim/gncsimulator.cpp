@@ -486,6 +486,18 @@ quint8 Simulator::multiPlaneId() const
     return m_vehicle.multiPlaneId();
 }
 
+QList<AmDevice> Simulator::amDevices() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_vehicle.amDevices();
+}
+
+QByteArray Simulator::flightLightCommand() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_vehicle.flightLightCommand();
+}
+
 Faults Simulator::faults() const
 {
     QMutexLocker lock(&m_mutex);

@@ -62,6 +62,8 @@ public:
     // The telemetry's flight-control mode byte (3 at start; 0x10: waiting).
     void setFcMode(quint8 mode) { m_motion.setFcMode(mode); }
     quint8 fcMode() const { return m_motion.fcMode(); }
+    QList<AmDevice> amDevices() const;
+    QByteArray flightLightCommand() const;
     Faults faults() const;
     void setFaults(const Faults& faults);
     // Sends nothing and answers nothing for ms.

@@ -1,5 +1,6 @@
 #include "gncsimvehicle.h"
 
+#include "../../app/core/zuversion.h"
 #include "zuprotocolpluginfactory.h"
 
 #include <cstring>
@@ -41,6 +42,7 @@ bool isAtLeast(const Config& c, int major, int minor, int patch)
 Vehicle::Vehicle(const Config& config)
     : m_config(config)
     , m_telemetryPeriod(config.telemetryPeriodMs)
+    , m_amDevices(config.amDevices)
 {
     m_protocol.reset(static_cast<ZUFcsProtocolBase*>(
         ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(config.vehicleType))));
@@ -213,6 +215,38 @@ void Vehicle::reply(QByteArray& replies, uchar id, const void* data, int n)
     replies.append(static_cast<const char*>(data), n);
 }
 
+void Vehicle::canTransfer(const uchar* d, int n, QByteArray& replies)
+{
+    if (n < 4 || d[0] != 0xF0 + (d[2] == 0x24 ? 1 : 0) || d[1] != 0x80) return;
+    const quint8 address = d[2];
+    const quint8 command = d[3];
+    if (address == 0x24) {
+        if (command != 0x10 || n != 12) return;
+        m_flightLight = QByteArray(reinterpret_cast<const char*>(d), n);
+        const uchar answer[10] = { 0xF1, 0x00, 0x24, 0x11, 0 };
+        reply(replies, 0x5F, answer, sizeof answer);
+        return;
+    }
+    if ((address != 0x2E && address != 0x41) || n != 10) return;
+    const quint16 serial = quint16(d[4] | (d[5] << 8));
+    for (AmDevice& dev : m_amDevices) {
+        if (dev.address != address) continue;
+        uchar answer[10] = { 0xF0, 0x00, address, command, uchar(dev.serial & 0xFF), uchar(dev.serial >> 8) };
+        if (command == 0x10) {
+            answer[6] = dev.major;
+            answer[7] = dev.minor;
+            answer[8] = dev.patch;
+            answer[9] = dev.channel;
+        } else if (command == 0x11 && dev.serial == serial) {
+            if (d[6] <= 1) dev.channel = d[6];
+            answer[7] = dev.channel;
+        } else {
+            continue;
+        }
+        reply(replies, 0x5F, answer, sizeof answer);
+    }
+}
+
 void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counters& counters)
 {
     if (size < 2 || record[1] + 2 > size) return;
@@ -221,6 +255,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
     const uchar* d = record + 2;
     ++counters.requests[id];
     const auto unknown = [&counters] { ++counters.unknownRequests; };
+    const bool refuseInstall = m_config.faults.refuseInstallWrites;
 
     switch (id) {
     case 0xFD:
@@ -298,7 +333,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         reply(replies, id, &m_installAngle, sizeof m_installAngle);
         return;
     case 0xF0:
-        result(replies, id, takeBytes(m_installAngle, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeBytes(m_installAngle, d, n) ? 0 : 1);
         return;
     case 0xF3: {
         const int antenna = n == 1 ? d[0] & 0x7F : -1;
@@ -311,7 +346,7 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
     case 0xF2: {
         const bool sized = n == int(sizeof(tFCInstallGPSAerialPos)) || n == int(sizeof(tFCInstallGPSAerialPosEx));
         const int antenna = n >= 1 ? d[0] : 0;
-        const bool ok = sized && antenna <= 1;
+        const bool ok = sized && antenna <= 1 && !refuseInstall;
         if (ok) std::memcpy(&m_antenna[antenna], d, size_t(n));
         const tFCInstallGPSAerialPosAck ack { quint8(antenna), quint8(ok ? 0 : 1) };
         reply(replies, id, &ack, sizeof ack);
@@ -321,19 +356,19 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         reply(replies, id, &m_magDec, sizeof m_magDec);
         return;
     case 0xC6:
-        result(replies, id, takeBytes(m_magDec, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeBytes(m_magDec, d, n) ? 0 : 1);
         return;
     case 0xC9:
         reply(replies, id, &m_magType, sizeof m_magType);
         return;
     case 0xC8:
-        result(replies, id, takeBytes(m_magType, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeBytes(m_magType, d, n) ? 0 : 1);
         return;
     case 0xD5:
         reply(replies, id, &m_gpsRed, sizeof m_gpsRed);
         return;
     case 0xD4:
-        result(replies, id, takeBytes(m_gpsRed, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeBytes(m_gpsRed, d, n) ? 0 : 1);
         return;
 
     // Peripherals and CAN.
@@ -369,13 +404,16 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         return;
     }
     case 0xA6: {
-        const bool ok = n == 16;
+        const bool ok = n == 16 && !refuseInstall;
         if (ok) m_routeMerge = d[0];
         result(replies, id, ok ? 0 : 1);
         return;
     }
-    case 0x5B: // a loopback device on the CAN bus: the frame comes back
-        reply(replies, 0x5F, d, n);
+    case 0x5B: // model 4/5: the avionics answer; else a loopback device: the frame comes back
+        if (zuversion::isModel4Or5(quint8(m_config.firmwareTypeCode())))
+            canTransfer(d, n, replies);
+        else
+            reply(replies, 0x5F, d, n);
         return;
     case 0x5E:
         reply(replies, id, &m_canPref, sizeof m_canPref);

@@ -46,6 +46,10 @@ public:
     // The last 26-byte result received with 0xC2 (built-in) or 0xCC (external); empty when none.
     QByteArray calibrationResult(bool external) const { return external ? m_exCaliResult : m_caliResult; }
     quint8 wireCode() const { return m_code; }
+    // The AM devices as they are now, and the data block of the last flight-light command
+    // (empty: none).
+    QList<AmDevice> amDevices() const { return m_amDevices; }
+    QByteArray flightLightCommand() const { return m_flightLight; }
     const Config& config() const { return m_config; }
     void setFaults(const Faults& faults) { m_config.faults = faults; }
     // The record of serial port n (1..kPortCount); empty outside.
@@ -71,6 +75,8 @@ private:
     // 0x2A / 0x2B: kept, accepted only with the configured guard code at codeAt.
     void guarded(const uchar* record, int codeAt);
 
+    // A CAN pass-through block (identifier, address, command, data) on a model 4/5 controller.
+    void canTransfer(const uchar* d, int n, QByteArray& replies);
     // Appends [id][n][data].
     void reply(QByteArray& replies, uchar id, const void* data, int n);
     void result(QByteArray& replies, uchar id, uchar code) { reply(replies, id, &code, 1); }
@@ -96,6 +102,8 @@ private:
     tGNCComConfigPara m_ports[kPortCount];
     quint8 m_routeMerge = 1;
     tReadCANDevPrefAck m_canPref { { 1, 0 } };
+    QList<AmDevice> m_amDevices;
+    QByteArray m_flightLight;
 };
 
 } // namespace gncsim

@@ -99,12 +99,14 @@ int main(int argc, char** argv)
     const QCommandLineOption dropIds(
         "drop-replies", "Fault: send no reply to these request ids (e.g. 0xFD,0xE2).", "ids");
     const QCommandLineOption refuse("refuse-uploads", "Fault: refuse 0xFC uploads of these structure ids.", "ids");
+    const QCommandLineOption refuseInstall(
+        "refuse-install-writes", "Fault: refuse the installation writes (0xF0, 0xF2, 0xD4, 0xC6, 0xC8, 0xA6).");
     const QCommandLineOption corrupt("corrupt-every", "Fault: flip one byte of every n-th package sent.", "n");
     const QCommandLineOption delay("delay", "Fault: send replies this many ms late.", "ms");
     const QCommandLineOption silence("silence", "Fault: fall silent at AT ms after start for FOR ms.", "at:for");
     const QCommandLineOption closeLink("close", "Fault: close the link at AT ms after start for FOR ms.", "at:for");
     parser.addOptions({ vehicle, code, version, model, config, port, peer, pty, serial, period, compass, external,
-        dropEvery, dropIds, refuse, corrupt, delay, silence, closeLink });
+        dropEvery, dropIds, refuse, refuseInstall, corrupt, delay, silence, closeLink });
     parser.process(app);
 
     const QString type = parser.value(vehicle).toLower();
@@ -145,6 +147,7 @@ int main(int argc, char** argv)
         return fail(QStringLiteral("bad --drop-replies"));
     if (parser.isSet(refuse) && !parseIds(parser.value(refuse), f.refuseUploadIds, 4095))
         return fail(QStringLiteral("bad --refuse-uploads"));
+    f.refuseInstallWrites = parser.isSet(refuseInstall);
     if (parser.isSet(corrupt) && !parseInt(parser.value(corrupt), f.corruptEveryNth, 0, 1000000))
         return fail(QStringLiteral("bad --corrupt-every"));
     if (parser.isSet(delay) && !parseInt(parser.value(delay), f.replyDelayMs, 0, 60000))

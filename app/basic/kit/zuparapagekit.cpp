@@ -861,7 +861,8 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
             ? readFamily(int(s), json, realLoad)
             : readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
         if (!ok) {
-            m_importMessage += QStringLiteral("  ") + text(m_desc.structs[s].titleKey) + QLatin1Char(';');
+            m_importMessage += QStringLiteral("  ") + text(m_desc.structs[s].titleKey)
+                + QLatin1String(m_desc.structs[s].importSeparator);
             all = false;
         }
     }

@@ -398,6 +398,12 @@ struct ZuParaStruct {
         chainGate = std::move(g);
         return *this;
     }
+    // What ends the structure's entry in the import message when it is missing (";" unless set).
+    ZuParaStruct& separatedBy(const char* separator)
+    {
+        importSeparator = separator;
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -423,6 +429,7 @@ struct ZuParaStruct {
     bool imported = true;
     ZuGate fileGate = {};
     ZuGate chainGate = {};
+    const char* importSeparator = ";";
 };
 
 // A parameter-file object of the page's own beside its structures (for example a description

@@ -1,0 +1,136 @@
+#include "kvtest.h"
+#include "pagesimsupport.h"
+#include "zumagdectipform.h"
+#include "zuresources.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTranslator>
+
+namespace {
+const char kHead[]
+    = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
+      "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
+      "p, li { white-space: pre-wrap; }\n"
+      "</style></head><body style=\" font-family:arial;color:deepskyblue;font-size:16px;\">\n"
+      "<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; "
+      "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>";
+
+QString keyOnly(const char* key)
+{
+    return QString::fromLatin1(key);
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, const QPoint& global)
+{
+    QMouseEvent e(type, w->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+class TestMagDecTip : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { kvInitWidgetResources(); }
+
+    void firstColumn()
+    {
+        const QStringList docs = ZuMagDecTipForm::fillTips(keyOnly);
+        QCOMPARE(docs.size(), 5);
+        const QString expected = QString::fromLatin1(kHead)
+            + "<p>MsgBeiJing: -7<br />MsgShanghai: -6<br />MsgTianjin: -7<br />MsgHongKong: -3<br />"
+              "MsgMaco: -2<br /></ p>"
+              "<p><b>MsgProvAnhui</b><br />MsgHefei: -5<br /></ p>"
+              "<p><b>MsgProvFujian</b><br />MsgFuzhou: -4<br /></ p>"
+              "<p><b>MsgProvGuangdong</b><br />MsgGuangzhou: -3<br /></ p>"
+              "<p><b>MsgProvGuangxi</b><br />MsgFangchenggang: -2<br /></ p>"
+              "<p><b>MsgProvGuizhou</b><br />MsgGuiyang: -2<br /></ p>"
+              "<p><b>MsgProvGansu</b><br />MsgLanzhou: -2<br /></ p>"
+              "</body></html>";
+        QCOMPARE(docs.at(0), expected);
+        QCOMPARE(docs.at(4), QString::fromLatin1(kHead) + "<p>MsgMagDecTipDesc<br /></ p></body></html>");
+    }
+
+    // Provinces with several places hold them in one paragraph; values carry no plus sign.
+    void groupedColumns()
+    {
+        const QStringList docs = ZuMagDecTipForm::fillTips(keyOnly);
+        QVERIFY(docs.at(2).contains(
+            "<p><b>MsgProvLiaoNing</b><br />MsgAnShan: -8<br />MsgDaLian: -8<br />MsgFuShun: -9<br />"
+            "MsgShenYang: -9<br /></ p>"));
+        QVERIFY(docs.at(3).contains("<p><b>MsgProvXiJiang</b><br />MsgWuLuMuQi: 3<br />MsgKaShi: 4<br /></ p>"
+                                    "<p><b>MsgProvXiZang</b><br />MsgLaSa: 0<br /></ p>"));
+        int places = 0;
+        for (const QString& doc : docs.mid(0, 4))
+            places += doc.count(QRegularExpression(QStringLiteral("[A-Za-z]: -?\\d+<br />")));
+        QCOMPARE(places, 42);
+        QCOMPARE(ZuMagDecTipForm::kRowCount, 42);
+    }
+
+    // A translation is put in as plain text; the values stay.
+    void translatedTexts()
+    {
+        const QStringList docs = ZuMagDecTipForm::fillTips([](const char* key) {
+            return qstrcmp(key, "MsgBeiJing") == 0 ? QStringLiteral("100%1") : QString::fromLatin1(key);
+        });
+        QVERIFY(docs.at(0).contains("<p>100%1: -7<br />"));
+    }
+
+    void dragging()
+    {
+        QWidget host;
+        host.resize(900, 700);
+        auto* tip = new ZuMagDecTipForm(&host);
+        auto* sibling = new QWidget(&host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCOMPARE(tip->pos(), QPoint(0, 0));
+        QVERIFY(tip->windowFlags() & Qt::FramelessWindowHint);
+        sibling->raise();
+
+        const QPoint start = tip->mapToGlobal(QPoint(50, 50));
+        sendMouse(tip, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, start);
+        QCOMPARE(host.children().last(), static_cast<QObject*>(tip)); // raised
+        QVERIFY(!tip->isDragging());
+        sendMouse(tip, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, start + QPoint(30, 20));
+        QCOMPARE(tip->pos(), QPoint(0, 0));
+        sendMouse(tip, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, start + QPoint(30, 20));
+
+        sendMouse(tip, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, start);
+        QVERIFY(tip->isDragging());
+        sendMouse(tip, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, start + QPoint(30, 20));
+        QCOMPARE(tip->pos(), QPoint(30, 20));
+        sendMouse(tip, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, start + QPoint(30, 20));
+        QVERIFY(!tip->isDragging());
+    }
+
+    void layoutAndClose()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+        ZuMagDecTipForm tip;
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QCOMPARE(tip.size(), QSize(660, 589));
+        for (const char* name : { "txtBArea1", "txtBArea2", "txtBArea3", "txtBArea4" }) {
+            auto* area = tip.findChild<QTextBrowser*>(QLatin1String(name));
+            QVERIFY(area);
+            QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QVERIFY(!area->toPlainText().isEmpty());
+        }
+        QVERIFY(tip.findChild<QTextBrowser*>("labelTipDesc")->toPlainText().contains("declination"));
+        QVERIFY(tip.findChild<QTextBrowser*>("txtBArea1")->toPlainText().contains("Beijing: -7"));
+        QVERIFY(paratest::savedNonBlank(&tip, QStringLiteral(KV_SCREENSHOT_DIR "/magdectip.png")));
+        QCoreApplication::removeTranslator(&english);
+        tip.findChild<QPushButton*>("btnClose")->click();
+        QVERIFY(!tip.isVisible());
+    }
+};
+
+KV_TEST(TestMagDecTip)
+#include "tst_magdectip.moc"
