@@ -1,7 +1,7 @@
 // The basic flight-profile page's manual chains against the simulated controller over UDP
 // loopback: first push to last accepted reply. Target: within 1.15 x requests x 100 ms.
 #include "basicfeatureform.h"
-#include "simrig.h"
+#include "pagesimsupport.h"
 #include "zucustommessagebox.h"
 
 #include <QApplication>

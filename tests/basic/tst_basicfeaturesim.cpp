@@ -5,8 +5,8 @@
 // screenshots of both tabs.
 #include "basicfeatureform.h"
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "paraconformancesuite.h"
-#include "simrig.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -2,8 +2,8 @@
 // telemetry period written (the stream follows) and refused, the multi-plane mode written, read
 // back and refused; its screenshot.
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "paraconformance.h"
-#include "simrig.h"
 #include "zucomlinkcfgform.h"
 
 #include <QComboBox>

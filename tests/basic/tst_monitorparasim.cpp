@@ -2,8 +2,8 @@
 // type: a self-check download asked by someone else (here the test) sets the voltage of its
 // structure; the page's screenshot.
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "paracatalogue.h"
-#include "simrig.h"
 #include "zumonitorparaform.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 // on a model-5 controller: download, unchanged and edited uploads, a refused upload and a
 // dropped reply; the page's screenshot.
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "paraconformance.h"
 #include "payloadparaform.h"
-#include "simrig.h"
 
 #include "gncsimulator.h"
 #include "zuctrlcfg.h"

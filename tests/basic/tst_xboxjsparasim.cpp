@@ -2,8 +2,8 @@
 // chain, unchanged and edited uploads, an export and import round trip, a refused upload, a
 // dropped reply; its screenshot.
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "paracatalogue.h"
-#include "simrig.h"
 #include "zucustommessagebox.h"
 #include "zuxboxjsparaform.h"
 

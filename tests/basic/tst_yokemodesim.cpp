@@ -4,8 +4,8 @@
 // dropped step; the S.BUS dead zones keeping their hidden bytes; an export and import round
 // trip; the page's screenshot.
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "paracatalogue.h"
-#include "simrig.h"
 #include "yokemodebytes.h"
 #include "yokemodecfgform.h"
 #include "zucustommessagebox.h"

@@ -1,7 +1,7 @@
 // The avionics tab against the simulated model 4/5 controller over UDP loopback: the AM devices
 // are listed, a channel change reaches the device and the flight light takes the command.
-#include "../basic/simrig.h"
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "zuinstavionicsparaform.h"
 
 #include <QPushButton>

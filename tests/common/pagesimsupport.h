@@ -1,8 +1,16 @@
 #pragma once
 // What the simulator tests of the pages share: kvconfig.xml assembled from the sections of
 // resources/config/kvconfig/ as scripts/run does it, a button clicked until its group's
-// transfer ends, and an offscreen screenshot saved and checked not to be blank.
-// KV_KVCONFIG_DIR names the sections' folder.
+// transfer ends, an offscreen screenshot saved and checked not to be blank, and a simulated
+// controller of a vehicle type with the program's loop talking to it over UDP loopback (with a
+// kit page on it). KV_KVCONFIG_DIR names the sections' folder, KV_SCREENSHOT_DIR the pictures'.
+#include "../core/coretestsupport.h"
+#include "paraconformance.h"
+
+#include "gncsimulator.h"
+#include "msglooper.h"
+#include "zuctrlcfg.h"
+#include "zukeldroinstance.h"
 #include "zuparapagekit.h"
 
 #include <QDir>
@@ -14,6 +22,11 @@
 #include <QSignalSpy>
 #include <QString>
 #include <QWidget>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace paratest {
 
@@ -61,5 +74,99 @@ inline bool savedNonBlank(QWidget* widget, const QString& path)
             colours.insert(shot.pixel(x, y));
     return colours.size() > 4;
 }
+
+// A simulated controller of the vehicle type (firmware code, version) and a started loop.
+// Pages are made by the test and registered with add(); they leave the loop before it stops.
+struct Bench {
+    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch)
+    {
+        prepareRegistry(type);
+        gncsim::Config c = gncsim::defaultConfig(type);
+        c.transport = gncsim::Transport::Udp;
+        c.listenPort = 0;
+        c.peerPort = linktest::freeUdpPort();
+        c.telemetryPeriodMs = 0;
+        c.firmwareCode = code;
+        c.major = major;
+        c.minor = minor;
+        c.patch = patch;
+        sim = std::make_unique<gncsim::Simulator>(c);
+        if (!sim->start()) return;
+        cfg.host = QStringLiteral("127.0.0.1");
+        cfg.hostPort = sim->udpPort();
+        cfg.localPort = c.peerPort;
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+        const tVer v { code, major, minor, patch };
+        ZuKeldroInstance::instance()->setGNCVer(&v);
+        started = coretest::startLooper(looper) == 1;
+    }
+    ~Bench()
+    {
+        for (IMsgHandler* h : handlers)
+            looper.removeMsgHandler(h);
+        coretest::stopLooper(looper);
+        if (sim) sim->stop();
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+    }
+    void add(IMsgHandler* handler)
+    {
+        handlers.push_back(handler);
+        looper.addMsgHandler(handler);
+    }
+    void remove(IMsgHandler* handler)
+    {
+        looper.removeMsgHandler(handler);
+        handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
+    }
+
+    std::unique_ptr<gncsim::Simulator> sim;
+    ZUUdpCtrlCfg cfg;
+    MsgLooper looper;
+    std::vector<IMsgHandler*> handlers;
+    bool started = false;
+};
+
+// One kit page on a model-5 controller with firmware 2.19.0.
+template <class Page> struct SimRig : Bench {
+    SimRig(int type, const QString& kvconfig)
+        : Bench(type, quint8(40 + type), 2, 19, 0)
+    {
+        if (!started) return;
+        page = std::make_unique<Page>(nullptr, &looper, kvconfig);
+        page->setProtocol(looper.fcsProtocol());
+        page->updateGNCVerType();
+        add(page.get());
+    }
+    ~SimRig()
+    {
+        if (page) remove(page.get());
+    }
+    // Clicks a button and waits for the group's transfer to end; its outcome.
+    bool run(const char* button, int group, int waitMs = 3000)
+    {
+        return clickAndWait(page.get(), page->kit(), button, group, waitMs);
+    }
+
+    std::unique_ptr<Page> page;
+};
+
+// Shows a page at a working size for its screenshot.
+inline QWidget* shown(QWidget* page)
+{
+    page->resize(page->minimumSize().expandedTo(QSize(804, 562)));
+    page->show();
+    QTest::qWait(50);
+    return page;
+}
+
+#ifdef KV_SCREENSHOT_DIR
+// Saves a grab of the widget under the test build's screenshot directory; true when it is
+// written and shows more than a few colours.
+inline bool saveScreenshot(QWidget* w, const QString& name)
+{
+    return savedNonBlank(w, QStringLiteral(KV_SCREENSHOT_DIR "/") + name);
+}
+#endif
 
 } // namespace paratest
