@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace mwtest {
 
 inline void initResources()
@@ -146,6 +148,61 @@ inline Run runProgram(const QString& dir, const QMap<QString, QString>& vars, in
     run.report
         = QString::fromUtf8(readFile(dir + QStringLiteral("/report.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return run;
+}
+
+// Ticks of user and system time of a process, from /proc.
+inline qint64 cpuTicks(qint64 pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    if (close < 0) return -1;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    return fields.size() > 13 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
+inline qint64 residentKb(qint64 pid)
+{
+    for (const QByteArray& line : readFile(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// The program's start-up and idle figures in a prepared working directory: the window first
+// shown (ms after the process started), then its CPU over 5 s once it had 1.5 s to settle, and
+// its resident memory. The program quits by itself after 8 s.
+struct StartupFigures {
+    Run run;
+    qint64 shownMs = -1;
+    double idleCpuPercent = -1;
+    qint64 residentKb = -1;
+    bool complete() const { return run.finished && run.exitCode == 0 && shownMs > 0 && idleCpuPercent >= 0; }
+};
+
+inline StartupFigures measureStartupAndIdle(const QString& dir)
+{
+    StartupFigures figures;
+    qint64 firstTicks = -1;
+    qint64 lastTicks = -1;
+    QElapsedTimer window;
+    auto watch = [&](QProcess& process) {
+        if (!QFile::exists(dir + QStringLiteral("/report.txt"))) return;
+        if (!window.isValid()) window.start();
+        const qint64 t = window.elapsed();
+        if (t >= 1500 && firstTicks < 0) {
+            firstTicks = cpuTicks(process.processId());
+            window.restart();
+        } else if (firstTicks >= 0 && t >= 5000 && lastTicks < 0) {
+            lastTicks = cpuTicks(process.processId());
+            figures.residentKb = residentKb(process.processId());
+        }
+    };
+    figures.run = runProgram(dir, { { "KV_TEST_QUIT_MS", "8000" } }, 25000, watch);
+    if (figures.run.has(QStringLiteral("shown ")))
+        figures.shownMs = figures.run.value(QStringLiteral("shown")).toLongLong() - figures.run.startedMs;
+    if (firstTicks >= 0 && lastTicks >= 0)
+        figures.idleCpuPercent = 100.0 * double(lastTicks - firstTicks) / double(sysconf(_SC_CLK_TCK)) / 5.0;
+    return figures;
 }
 
 // Distinct colours of a picture: a blank or single-colour picture has very few.

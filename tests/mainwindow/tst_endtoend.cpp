@@ -11,7 +11,6 @@
 #include <QUdpSocket>
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -19,24 +18,6 @@ quint16 freePort()
 {
     QUdpSocket probe;
     return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
-}
-
-// Ticks of user and system time of a process, from /proc.
-qint64 cpuTicks(qint64 pid)
-{
-    const QByteArray stat = mwtest::readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    const int close = stat.lastIndexOf(')');
-    if (close < 0) return -1;
-    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-    return fields.size() > 13 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
-}
-
-qint64 residentKb(qint64 pid)
-{
-    for (const QByteArray& line : mwtest::readFile(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 #if defined(KV_SANITIZED_BUILD)
@@ -264,33 +245,14 @@ void TestEndToEnd::startupAndIdleLoad()
 {
     Fixture f;
     QVERIFY(prepare(f, 1, false, -1, 100)); // telemetry at 10 Hz
-    qint64 firstTicks = -1;
-    qint64 lastTicks = -1;
-    qint64 rssKb = -1;
-    QElapsedTimer window;
-    auto watch = [&](QProcess& process) {
-        if (!QFile::exists(f.dir.filePath(QStringLiteral("report.txt")))) return;
-        if (!window.isValid()) window.start();
-        const qint64 t = window.elapsed();
-        if (t >= 1500 && firstTicks < 0) {
-            firstTicks = cpuTicks(process.processId());
-            window.restart();
-        } else if (firstTicks >= 0 && t >= 5000 && lastTicks < 0) {
-            lastTicks = cpuTicks(process.processId());
-            rssKb = residentKb(process.processId());
-        }
-    };
-    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_QUIT_MS", "8000" } }, 25000, watch);
-    QVERIFY2(run.finished, run.output.constData());
-    QCOMPARE(run.exitCode, 0);
-    const qint64 shownMs = run.value(QStringLiteral("shown")).toLongLong() - run.startedMs;
-    QVERIFY(firstTicks >= 0 && lastTicks >= 0);
-    const double cpuPercent = 100.0 * double(lastTicks - firstTicks) / double(sysconf(_SC_CLK_TCK)) / 5.0;
-    qInfo("started to first show: %lld ms; idle CPU %.1f %% of one core; resident %lld MB%s", shownMs, cpuPercent,
-        rssKb / 1024, kSanitized ? " (sanitizer build)" : "");
+    const mwtest::StartupFigures figures = mwtest::measureStartupAndIdle(f.dir.path());
+    QVERIFY2(figures.run.finished, figures.run.output.constData());
+    QCOMPARE(figures.run.exitCode, 0);
+    QVERIFY(figures.complete());
+    qInfo("started to first show: %lld ms; idle CPU %.1f %% of one core; resident %lld MB%s", figures.shownMs,
+        figures.idleCpuPercent, figures.residentKb / 1024, kSanitized ? " (sanitizer build)" : "");
     // The figures are reported, not checked: on a shared machine they measure its load.
-    QVERIFY(shownMs > 0);
-    QVERIFY(rssKb > 0);
+    QVERIFY(figures.residentKb > 0);
 }
 
 KV_TEST(TestEndToEnd)
