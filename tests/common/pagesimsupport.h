@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace paratest {
@@ -79,25 +80,24 @@ inline bool savedNonBlank(QWidget* widget, const QString& path)
 // Pages are made by the test and registered with add(); they leave the loop before it stops.
 struct Bench {
     Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch)
+        : Bench(versioned(type, code, major, minor, patch), tVer { code, major, minor, patch })
     {
-        prepareRegistry(type);
-        gncsim::Config c = gncsim::defaultConfig(type);
+    }
+    // A simulator of this configuration, over UDP loopback whatever its transport says. The
+    // registry takes the version when one is given before the loop starts; else it is left.
+    explicit Bench(gncsim::Config c, std::optional<tVer> version = std::nullopt)
+    {
+        prepareRegistry(c.vehicleType);
         c.transport = gncsim::Transport::Udp;
         c.listenPort = 0;
         c.peerPort = linktest::freeUdpPort();
-        c.telemetryPeriodMs = 0;
-        c.firmwareCode = code;
-        c.major = major;
-        c.minor = minor;
-        c.patch = patch;
         sim = std::make_unique<gncsim::Simulator>(c);
         if (!sim->start()) return;
         cfg.host = QStringLiteral("127.0.0.1");
         cfg.hostPort = sim->udpPort();
         cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-        const tVer v { code, major, minor, patch };
-        ZuKeldroInstance::instance()->setGNCVer(&v);
+        looper.initLooper(nullptr, PROTOCOL_TYPE(c.vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+        if (version) ZuKeldroInstance::instance()->setGNCVer(&*version);
         started = coretest::startLooper(looper) == 1;
     }
     ~Bench()
@@ -125,6 +125,18 @@ struct Bench {
     MsgLooper looper;
     std::vector<IMsgHandler*> handlers;
     bool started = false;
+
+private:
+    static gncsim::Config versioned(int type, quint8 code, quint8 major, quint8 minor, quint8 patch)
+    {
+        gncsim::Config c = gncsim::defaultConfig(type);
+        c.telemetryPeriodMs = 0;
+        c.firmwareCode = code;
+        c.major = major;
+        c.minor = minor;
+        c.patch = patch;
+        return c;
+    }
 };
 
 // One kit page on a model-5 controller with firmware 2.19.0.

@@ -13,6 +13,7 @@
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
 #include "msglooper.h"
+#include "pagesimsupport.h"
 #include "paracatalogue.h"
 #include "telemetrychartpanel.h"
 #include "vibanalyzeform.h"
@@ -54,41 +55,30 @@ float floatAt(const QByteArray& b, int offset)
     return v;
 }
 
+// A fresh registry of the vehicle type and the simulator's configuration for it.
+gncsim::Config freshConfig(int type, int telemetryPeriodMs)
+{
+    ZuKeldroInstance::instance()->setProtocolType(type);
+    ZuKeldroInstance::instance()->paraManage.resetParas(type);
+    gncsim::Config c = gncsim::defaultConfig(type);
+    c.telemetryPeriodMs = telemetryPeriodMs;
+    return c;
+}
+
 // A simulated controller, the program's loop and the container on it (a fresh registry).
-struct Bench {
+struct Bench : paratest::Bench {
     explicit Bench(int type, int telemetryPeriodMs = 0)
+        : paratest::Bench(freshConfig(type, telemetryPeriodMs))
     {
-        ZuKeldroInstance::instance()->setProtocolType(type);
-        ZuKeldroInstance::instance()->paraManage.resetParas(type);
-        gncsim::Config c = gncsim::defaultConfig(type);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
-        c.telemetryPeriodMs = telemetryPeriodMs;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-        started = coretest::startLooper(looper) == 1;
+        if (!started) return;
         container = std::make_unique<MRParaCfgPageForm>(nullptr, &looper);
         att = container->attitudePage();
     }
-    ~Bench()
-    {
-        container.reset();
-        coretest::stopLooper(looper);
-        sim->stop();
-    }
+    ~Bench() { container.reset(); }
     QPushButton* button(const char* name) const { return att->findChild<QPushButton*>(QLatin1String(name)); }
     QDoubleSpinBox* box(const char* name) const { return att->findChild<QDoubleSpinBox*>(QLatin1String(name)); }
     quint64 uploads() const { return sim->counters().requests[0xFC]; }
 
-    std::unique_ptr<gncsim::Simulator> sim;
-    bool started = false;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
     std::unique_ptr<MRParaCfgPageForm> container;
     MRAttitudeForm* att = nullptr;
 };
