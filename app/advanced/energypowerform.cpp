@@ -391,6 +391,14 @@ void EnergyPowerForm::setProtocol(ZUFcsProtocolBase* protocol)
         for (QWidget* w : std::initializer_list<QWidget*> { m_ui->label_16, m_ui->labFwProtectIII, m_ui->label_17 })
             w->setVisible(type == 3);
         m_powerTip.setVehicleSuffix(vehicleTypeSuffix(tdu1(type)));
+        for (ZuIconButton* b : { m_ui->btn_PPDownload, m_ui->btn_FwPPDownload, m_ui->btn_FOPInfoDownload })
+            b->setDownUpStyle(true);
+        for (ZuIconButton* b : { m_ui->btn_PPUpload, m_ui->btn_FwPPUpload, m_ui->btn_FOPInfoUpload })
+            b->setDownUpStyle(false);
+        if (type == 3) {
+            m_ui->btn_TpicParamDownload->setDownUpStyle(true);
+            m_ui->btn_TpicParamUpload->setDownUpStyle(false);
+        }
     }
     showChannel3Rows();
 }
