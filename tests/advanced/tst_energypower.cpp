@@ -19,6 +19,7 @@ using namespace paratest;
 namespace {
 
 using E = EnergyPowerForm;
+using Rig = SimRig<EnergyPowerForm>;
 
 ZuParaPageKit* kitOf(QWidget* w)
 {
@@ -440,12 +441,9 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, code);
-        Bench b(type, quint8(code), 2, 12, 0);
+        Rig b(type, m_kv, quint8(code), 2, 12, 0);
         QVERIFY(b.started);
-        E page(nullptr, &b.looper, m_kv);
-        page.setProtocol(b.looper.fcsProtocol());
-        page.updateGNCVerType();
-        b.add(&page);
+        E& page = *b.page;
         Ui::EnergyPowerForm* f = page.form();
         const bool mr = type == 1;
         const int group = mr ? E::GroupMrPower : E::GroupFwQpPower;
@@ -495,12 +493,9 @@ private slots:
     void droppedReplyAndRefusedUpload()
     {
         QFETCH(int, type);
-        Bench b(type, quint8(40 + type), 2, 12, 0);
+        Rig b(type, m_kv, quint8(40 + type), 2, 12, 0);
         QVERIFY(b.started);
-        E page(nullptr, &b.looper, m_kv);
-        page.setProtocol(b.looper.fcsProtocol());
-        page.updateGNCVerType();
-        b.add(&page);
+        E& page = *b.page;
         const bool mr = type == 1;
         const int group = mr ? E::GroupMrPower : E::GroupFwQpPower;
         gncsim::Faults faults;
@@ -545,12 +540,9 @@ private slots:
     void screenshots()
     {
         QFETCH(int, type);
-        Bench b(type, quint8(40 + type), 2, 12, 0);
+        Rig b(type, m_kv, quint8(40 + type), 2, 12, 0);
         QVERIFY(b.started);
-        E page(nullptr, &b.looper, m_kv);
-        page.setProtocol(b.looper.fcsProtocol());
-        page.updateGNCVerType();
-        b.add(&page);
+        E& page = *b.page;
         QVERIFY(clickAndWait(&page, page.kit(), type == 1 ? "btn_PPDownload" : "btn_FwPPDownload",
             type == 1 ? E::GroupMrPower : E::GroupFwQpPower));
         QTranslator english;
