@@ -264,11 +264,13 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
     : ZuParaPage(parent, looper)
     , m_ui(std::make_unique<Ui::EnergyPowerForm>())
     , m_powerTip(this, QStringLiteral(":/resources/advanced_protect_powerprotection_%1_%2.html"), 0, 20, 550)
+    , m_fwQpPowerTip(this, QStringLiteral(":/resources/advanced_protect_powerprotection_%1_%2.html"), 200, 60, 550)
     , m_transitionTip(
           this, QStringLiteral(":/resources/advanced_protect_powerprotection-transTimeout_%1.html"), 460, 200, 120)
 {
     m_ui->setupUi(this);
     m_powerTip.setFixedWidth(600);
+    m_fwQpPowerTip.setFixedWidth(600);
     m_transitionTip.setFixedWidth(340);
 
     const Level mr = mrLevel();
@@ -366,7 +368,8 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
         addCaption(name, kDelayTime);
     for (size_t i = 0; i < sizeof kRadioButtons / sizeof kRadioButtons[0]; ++i)
         addCaption(kRadioButtons[i], i % 2 == 0 ? kOpen : kClose);
-    addHelpTip(&m_powerTip, m_ui->btnFwEngProtParaMsgTip, true);
+    addHelpTip(&m_powerTip, m_ui->btnEngProtParaMsgTip, true);
+    addHelpTip(&m_fwQpPowerTip, m_ui->btnFwEngProtParaMsgTip, true);
     addHelpTip(&m_transitionTip, m_ui->btnTransProInfoPara);
 
     // Rapid landing: the speed is edited only while it is on.
@@ -390,7 +393,6 @@ void EnergyPowerForm::setProtocol(ZUFcsProtocolBase* protocol)
         m_ui->stackedWidget->setCurrentIndex(type == 1 ? 0 : 1);
         for (QWidget* w : std::initializer_list<QWidget*> { m_ui->label_16, m_ui->labFwProtectIII, m_ui->label_17 })
             w->setVisible(type == 3);
-        m_powerTip.setVehicleSuffix(vehicleTypeSuffix(tdu1(type)));
         for (ZuIconButton* b : { m_ui->btn_PPDownload, m_ui->btn_FwPPDownload, m_ui->btn_FOPInfoDownload })
             b->setDownUpStyle(true);
         for (ZuIconButton* b : { m_ui->btn_PPUpload, m_ui->btn_FwPPUpload, m_ui->btn_FOPInfoUpload })
@@ -479,7 +481,7 @@ void EnergyPowerForm::on_btnEngProtParaMsgTip_clicked()
 
 void EnergyPowerForm::on_btnFwEngProtParaMsgTip_clicked()
 {
-    m_powerTip.toggle(m_ui->btnFwEngProtParaMsgTip, false);
+    m_fwQpPowerTip.toggle(m_ui->btnFwEngProtParaMsgTip, false);
 }
 
 void EnergyPowerForm::on_btnTransProInfoPara_clicked()

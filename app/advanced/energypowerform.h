@@ -53,6 +53,7 @@ private:
 
     std::unique_ptr<Ui::EnergyPowerForm> m_ui;
     bool m_layoutBuilt = false;
-    ZuHelpTip m_powerTip;
+    ZuHelpTip m_powerTip; // beside the multirotor's help button
+    ZuHelpTip m_fwQpPowerTip; // beside the fixed-wing and quad-plane one
     ZuHelpTip m_transitionTip;
 };

@@ -382,6 +382,18 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(f->btn_FwPPDownload->isEnabled());
         QVERIFY(f->btn_FOPInfoDownload->isEnabled());
+        // In a batch the give-up shows nothing and reports nothing (the batch's step timer ends it).
+        auto* page = static_cast<E*>(h->page.get());
+        advtest::StepCounter counter;
+        page->setTaskHandler(&counter);
+        page->setTaskMode(DownUpTaskMode(1));
+        QVERIFY(page->startTaskStep(true, 0));
+        for (int i = 0; i < 4; ++i)
+            h->kit->onTimeout();
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(counter.ok + counter.failed, 0);
+        page->setTaskMode(DownUpTaskMode(0));
+        page->setTaskHandler(nullptr);
     }
 
     // setProtocol twice (as the container does) keeps one pair group per row and one request per
@@ -478,6 +490,28 @@ private slots:
                 page.kit()->pageCopy(E::Transition));
         }
         // Protection pages send no actuator, parachute or camera command.
+        // Export, an edit, then the file back: the page shows and may upload what the file holds.
+        QJsonObject json;
+        QVERIFY(page.saveParaToFile(json));
+        power->setValue(power->value() + 1);
+        page.clearImportState();
+        QVERIFY(page.loadParaFromFile(json, false));
+        QVERIFY(page.loadParaFromFile(json, true));
+        QCOMPARE(page.kit()->pageCopy(structure), stored);
+        QVERIFY((mr ? f->Rbn_SysVoltCloseI : f->Rbn_FwSysVoltCloseI)->isChecked());
+        // A batch download of every step of the page reports each step once, successfully.
+        advtest::StepCounter counter;
+        page.setTaskHandler(&counter);
+        page.setTaskMode(DownUpTaskMode(1));
+        const int steps = page.taskStepCount(true);
+        for (int step = 0; step < steps; ++step) {
+            const int reports = counter.ok + counter.failed;
+            QVERIFY(page.startTaskStep(true, step));
+            QTRY_VERIFY_WITH_TIMEOUT(counter.ok + counter.failed > reports, 3000);
+        }
+        QCOMPARE(counter.ok, steps);
+        page.setTaskMode(DownUpTaskMode(0));
+        page.setTaskHandler(nullptr);
         QCOMPARE(b.sim->recorded().size(), 0);
     }
 
