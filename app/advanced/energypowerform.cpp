@@ -375,6 +375,9 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
     // Rapid landing: the speed is edited only while it is on.
     connect(m_ui->Rbn_AccLandOpen, &QAbstractButton::toggled, m_ui->spinBox_LandSpeedValue, &QWidget::setEnabled);
     m_ui->spinBox_LandSpeedValue->setEnabled(m_ui->Rbn_AccLandOpen->isChecked());
+    connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
+        if (s == RapidLand) m_ui->spinBox_LandSpeedValue->setEnabled(m_ui->Rbn_AccLandOpen->isChecked());
+    });
     for (QWidget* w : std::initializer_list<QWidget*> { m_ui->label_16, m_ui->labFwProtectIII, m_ui->label_17 })
         w->setVisible(false);
     ZuParaPage::retranslate();

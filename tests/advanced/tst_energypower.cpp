@@ -412,6 +412,30 @@ private slots:
         QCOMPARE(advtest::floatAt(h->kit->pageCopy(E::PowerFwQp), 8), -1.0f);
     }
 
+    // Rapid landing: its speed is edited only while it is on, after a download as after a click.
+    void rapidLanding_data()
+    {
+        QTest::addColumn<int>("enable");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("off") << 0 << false;
+        QTest::newRow("on") << 1 << true;
+    }
+    void rapidLanding()
+    {
+        QFETCH(int, enable);
+        QFETCH(bool, open);
+        auto h = energy(1);
+        Ui::EnergyPowerForm* f = ui(*h);
+        QList<QByteArray> b = seeds();
+        b[E::RapidLand][0] = char(enable);
+        h->download(E::GroupMrPower, b);
+        QCOMPARE(f->Rbn_AccLandOpen->isChecked(), open);
+        QCOMPARE(f->spinBox_LandSpeedValue->isEnabled(), open);
+        (open ? f->Rbn_AccLandClose : f->Rbn_AccLandOpen)->click();
+        QCOMPARE(f->spinBox_LandSpeedValue->isEnabled(), !open);
+        QCOMPARE(int(uchar(h->kit->pageCopy(E::RapidLand)[0])), open ? 0 : 1);
+    }
+
     // Retranslation keeps the combos' choices and writes the rapid-landing captions.
     void retranslateKeepsChoices()
     {
