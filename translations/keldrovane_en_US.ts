@@ -6537,4 +6537,159 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>EnergyPowerForm</name>
+    <message>
+        <source>EnergyPowerForm</source>
+        <translation>Energy and power</translation>
+    </message>
+    <message>
+        <source>EnergyTransProtForm</source>
+        <translation>Transition protection</translation>
+    </message>
+    <message>
+        <source>GpbFlameoutProtection</source>
+        <translation>Flameout protection</translation>
+    </message>
+    <message>
+        <source>GpbLowPowerProtection</source>
+        <translation>Low-power protection</translation>
+    </message>
+    <message>
+        <source>GpbTransProtInfoPara</source>
+        <translation>Transition protection</translation>
+    </message>
+    <message>
+        <source>LabAccLand</source>
+        <translation>Rapid landing</translation>
+    </message>
+    <message>
+        <source>LabCh3NotOnVehicle</source>
+        <translation>Voltage channel 3 is not supported on this vehicle type.</translation>
+    </message>
+    <message>
+        <source>LabDelayTime</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>LabFOPRPM</source>
+        <translation>Rapid landing</translation>
+    </message>
+    <message>
+        <source>LabFOPRPMSpeed</source>
+        <translation>Rapid landing speed</translation>
+    </message>
+    <message>
+        <source>LabLandSpeed</source>
+        <translation>Landing speed</translation>
+    </message>
+    <message>
+        <source>LabPower</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>LabPowerPro</source>
+        <translation>Remaining power</translation>
+    </message>
+    <message>
+        <source>LabProtectI</source>
+        <translation>Level I</translation>
+    </message>
+    <message>
+        <source>LabProtectII</source>
+        <translation>Level II</translation>
+    </message>
+    <message>
+        <source>LabProtectIII</source>
+        <translation>Level III</translation>
+    </message>
+    <message>
+        <source>LabProtectionMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabRPMThreshold</source>
+        <translation>RPM threshold</translation>
+    </message>
+    <message>
+        <source>LabRudVol</source>
+        <translation>Servo voltage</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabSysVolt</source>
+        <translation>System voltage</translation>
+    </message>
+    <message>
+        <source>LabSysVolt3</source>
+        <translation>Voltage channel 3</translation>
+    </message>
+    <message>
+        <source>LabTransProtTimeOut</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>LabTransferProtect</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabVoltPro</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgEnergyPowerForm</source>
+        <translation>Energy and power protection</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutInfo</source>
+        <translation>Flameout protection</translation>
+    </message>
+    <message>
+        <source>MsgLowPower3EmgencyLand</source>
+        <translation>Low-power rapid landing</translation>
+    </message>
+    <message>
+        <source>MsgLowPower3Protection</source>
+        <translation>Low-power level III</translation>
+    </message>
+    <message>
+        <source>MsgPowerProtection</source>
+        <translation>Low-power levels I and II</translation>
+    </message>
+    <message>
+        <source>MsgTransferProtection</source>
+        <translation>Transition protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFlameoutProtectParaFailed</source>
+        <translation>Uploading the flameout protection failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingTransferProtectParaFailed</source>
+        <translation>Uploading the transition protection failed.</translation>
+    </message>
+    <message>
+        <source>MsgVoltageCh3Protection</source>
+        <translation>Voltage channel 3</translation>
+    </message>
+    <message>
+        <source>RbnClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>RbnOpen</source>
+        <translation>Open</translation>
+    </message>
+</context>
 </TS>

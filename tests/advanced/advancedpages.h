@@ -2,6 +2,7 @@
 // The take-off and landing pages as the conformance harness and the page tests make them.
 #include "autotofwform.h"
 #include "autotomrform.h"
+#include "energypowerform.h"
 #include "paraconformance.h"
 #include "zuautotoqpform.h"
 
@@ -84,6 +85,14 @@ inline ZuAutoTOQpForm* makeQp(const QString& kvconfig, int type = 3)
     return page;
 }
 
+inline EnergyPowerForm* makeEnergy(const QString& kvconfig, int type)
+{
+    paratest::prepareRegistry(type);
+    auto* page = new EnergyPowerForm(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(type));
+    return page;
+}
+
 inline QList<paratest::PageUnderTest> pages()
 {
     auto mr = [](const QString& kv, int) { return static_cast<QWidget*>(makeMr(kv)); };
@@ -93,6 +102,12 @@ inline QList<paratest::PageUnderTest> pages()
         { "AutoToMrForm/MR", 1, mr, kitOf },
         { "AutoTOFwForm/FW", 2, fw, kitOf },
         { "ZuAutoTOQpForm/QP", 3, [](const QString& kv, int) { return static_cast<QWidget*>(makeQp(kv)); }, kitOf },
+        { "EnergyPowerForm/MR", 1, [](const QString& kv, int t) { return static_cast<QWidget*>(makeEnergy(kv, t)); },
+            kitOf },
+        { "EnergyPowerForm/FW", 2, [](const QString& kv, int t) { return static_cast<QWidget*>(makeEnergy(kv, t)); },
+            kitOf },
+        { "EnergyPowerForm/QP", 3, [](const QString& kv, int t) { return static_cast<QWidget*>(makeEnergy(kv, t)); },
+            kitOf },
     };
 }
 

@@ -52,6 +52,8 @@ public:
                     else
                         add(make<ZUDboubleSpinBox>(f.box, holder), holder);
                     add(make<QComboBox>(f.selector, holder), holder);
+                    add(make<QRadioButton>(f.openButton, holder), holder);
+                    add(make<QRadioButton>(f.closeButton, holder), holder);
                     break;
                 case ZuFieldKind::Combo:
                     add(make<QComboBox>(f.box, holder), holder);
@@ -81,6 +83,8 @@ public:
                     add(caption, holder);
                 }
                 add(make<QLabel>(f.rangeLabel, holder), holder);
+                for (const char* name : f.rowNames)
+                    add(make<QLabel>(name, holder), holder);
             }
         }
         kit = new ZuParaPageKit(this, *this, m_step, desc);

@@ -45,6 +45,27 @@ void putFloat(QByteArray& b, int offset, float v)
     std::memcpy(b.data() + offset, &v, 4);
 }
 
+const QString kPowerKey = QStringLiteral("Taluno.keldro.adjctrl.PowerProtectionCtrlPara");
+
+float advFloat(const QByteArray& b, int offset)
+{
+    float v = 0;
+    if (b.size() >= offset + 4) std::memcpy(&v, b.constData() + offset, 4);
+    return v;
+}
+
+// A threshold with its Open/Close radio pair, the range label raised by one (registry road).
+ZuParaPageDesc thresholdDesc(double boxMin)
+{
+    return descWith({ ZuParaStruct::of("PowerProtectionCtrlPara", 0)
+                          .title("MsgPowerProtection")
+                          .with({ ZuParaField::member("PowerI")
+                                      .shown("spinBox_Threshold", "label_Threshold", "label_ThresholdRange")
+                                      .doubleRange(100, boxMin, 2, 0.1)
+                                      .openCloseRadios("radio_Open", "radio_Close")
+                                      .rangeLabelFrom(1) }) });
+}
+
 // The attitude structure on the registry road, its pitch gain shown.
 ZuParaPageDesc attitudeDesc()
 {
@@ -929,6 +950,141 @@ private slots:
         QCOMPARE(stored.count(), 0);
         h->kit->loadFromJson(json, true);
         QCOMPARE(stored.count(), 2);
+    }
+
+    // A threshold paired with Open and Close radio buttons: a value of -1 or below is closed
+    // whatever the box's minimum (neither clamped nor reported, kept as it came), the box is
+    // disabled and the Close button selected; an open value is clamped as any other.
+    void thresholdRadios_data()
+    {
+        QTest::addColumn<double>("boxMin");
+        QTest::addColumn<float>("applied");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<float>("kept");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("open") << 0.0 << 12.5f << false << 12.5f << false;
+        QTest::newRow("closed on minimum 0") << 0.0 << -1.0f << true << -1.0f << false;
+        QTest::newRow("closed on minimum -1") << -1.0 << -1.0f << true << -1.0f << false;
+        QTest::newRow("below -1 kept") << 0.0 << -3.0f << true << -3.0f << false;
+        QTest::newRow("open below the minimum") << 0.0 << -0.5f << false << 0.0f << true;
+    }
+    void thresholdRadios()
+    {
+        QFETCH(double, boxMin);
+        QFETCH(float, applied);
+        QFETCH(bool, closed);
+        QFETCH(float, kept);
+        QFETCH(bool, reported);
+        auto h = descHarness(thresholdDesc(boxMin));
+        QByteArray bytes(24, '\0');
+        putFloat(bytes, 0, applied);
+        h->download(0, { bytes });
+        auto* page = descPage(*h);
+        QCOMPARE(page->find<QRadioButton>("radio_Close")->isChecked(), closed);
+        QCOMPARE(page->find<QRadioButton>("radio_Open")->isChecked(), !closed);
+        QCOMPARE(page->find<QDoubleSpinBox>("spinBox_Threshold")->isEnabled(), !closed);
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), reported ? 1 : 0);
+        QByteArray expected = bytes;
+        putFloat(expected, 0, kept);
+        QCOMPARE(registryBytes(kPowerKey, 24), expected);
+        QCOMPARE(h->upload(0).value(0), expected);
+    }
+
+    // Close stores -1 and a closed field ignores its box; Open stores the box's value again.
+    void thresholdCloseAndOpen()
+    {
+        auto h = descHarness(thresholdDesc(0));
+        QByteArray bytes(24, '\0');
+        putFloat(bytes, 0, 12.5f);
+        h->download(0, { bytes });
+        auto* page = descPage(*h);
+        auto* box = page->find<QDoubleSpinBox>("spinBox_Threshold");
+        page->find<QRadioButton>("radio_Close")->click();
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(advFloat(h->kit->pageCopy(0), 0), -1.0f);
+        box->setValue(30);
+        QCOMPARE(advFloat(h->kit->pageCopy(0), 0), -1.0f);
+        QCOMPARE(advFloat(h->upload(0).value(0), 0), -1.0f);
+        page->find<QRadioButton>("radio_Open")->click();
+        QVERIFY(box->isEnabled());
+        QCOMPARE(advFloat(h->kit->pageCopy(0), 0), 30.0f);
+    }
+
+    // The checking pass of an import leaves the pair alone; the applying pass selects Close.
+    void thresholdPairUntouchedByCheckingPass()
+    {
+        auto h = descHarness(thresholdDesc(0));
+        QByteArray bytes(24, '\0');
+        putFloat(bytes, 0, 12.5f);
+        h->download(0, { bytes });
+        QJsonObject json;
+        QVERIFY(h->kit->saveToJson(json));
+        QJsonObject o = json.value(QStringLiteral("PowerProtection")).toObject();
+        QVERIFY(o.contains(QStringLiteral("PowerI")));
+        o[QStringLiteral("PowerI")]
+            = o.value(QStringLiteral("PowerI")).isString() ? QJsonValue(QStringLiteral("-1")) : QJsonValue(-1);
+        json[QStringLiteral("PowerProtection")] = o;
+        auto* page = descPage(*h);
+        QVERIFY(h->kit->loadFromJson(json, false));
+        QVERIFY(page->find<QRadioButton>("radio_Open")->isChecked());
+        QCOMPARE(registryBytes(kPowerKey, 24), bytes);
+        QVERIFY(h->kit->loadFromJson(json, true));
+        QVERIFY(page->find<QRadioButton>("radio_Close")->isChecked());
+        QCOMPARE(advFloat(registryBytes(kPowerKey, 24), 0), -1.0f);
+    }
+
+    // The range label may show the lower bound raised: a threshold whose minimum -1 stands for
+    // closed shows its first open value.
+    void rangeLabelRaised()
+    {
+        auto h = descHarness(thresholdDesc(-1));
+        QLabel expected;
+        ZUPrivateWidget::setRangeLabel(&expected, 0, 100);
+        QCOMPARE(descPage(*h)->find<QLabel>("label_ThresholdRange")->text(), expected.text());
+        QCOMPARE(descPage(*h)->find<QDoubleSpinBox>("spinBox_Threshold")->minimum(), -1.0);
+    }
+
+    // A row follows its field's gates: the visibility gate shows or hides every widget of the
+    // row, the enable gate leaves it shown but disabled and the field inactive (its bytes travel
+    // unchanged).
+    void rowFollowsGates_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("old firmware") << 1 << 11 << false << true;
+        QTest::newRow("new firmware") << 1 << 12 << true << true;
+        QTest::newRow("new firmware, other vehicle") << 2 << 12 << true << false;
+    }
+    void rowFollowsGates()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, minor);
+        QFETCH(bool, shown);
+        QFETCH(bool, enabled);
+        ZuParaPageDesc desc = thresholdDesc(0);
+        ZuParaField& f = desc.structs[0].fields[0];
+        f.rowWith({ "label_ThresholdUnit" }).since(2, 12, 0);
+        ZuGate mr;
+        mr.vehicles = { 1 };
+        f.enabledWhen(mr);
+        auto h = descHarness(desc, vehicle);
+        h->kit->setVersion(tVer { 41, 2, quint8(minor), 0 });
+        auto* page = descPage(*h);
+        for (const char* name : { "spinBox_Threshold", "radio_Open", "radio_Close", "label_Threshold",
+                 "label_ThresholdRange", "label_ThresholdUnit" }) {
+            QWidget* w = page->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(w, name);
+            QCOMPARE(!w->isHidden(), shown);
+            QCOMPARE(w->isEnabled(), enabled);
+        }
+        QByteArray stored(24, '\0');
+        putFloat(stored, 0, 7.0f);
+        h->download(0, { stored });
+        const double boxValue = page->find<QDoubleSpinBox>("spinBox_Threshold")->value();
+        QCOMPARE(boxValue, shown && enabled ? 7.0 : 0.0);
+        QCOMPARE(advFloat(h->upload(0).value(0), 0), 7.0f);
     }
 };
 

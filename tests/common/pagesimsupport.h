@@ -142,7 +142,12 @@ private:
 // One kit page on a model-5 controller with firmware 2.19.0.
 template <class Page> struct SimRig : Bench {
     SimRig(int type, const QString& kvconfig)
-        : Bench(type, quint8(40 + type), 2, 19, 0)
+        : SimRig(type, kvconfig, quint8(40 + type), 2, 19, 0)
+    {
+    }
+    // The same on a controller of the firmware code and version given.
+    SimRig(int type, const QString& kvconfig, quint8 code, quint8 major, quint8 minor, quint8 patch)
+        : Bench(type, code, major, minor, patch)
     {
         if (!started) return;
         page = std::make_unique<Page>(nullptr, &looper, kvconfig);

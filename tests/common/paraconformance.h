@@ -107,6 +107,9 @@ struct Harness {
     Request last() const { return sent.isEmpty() ? Request() : parseRequest(sent.last()); }
     int structOf(int id) const
     {
+        // A structure shown in two groups (one per vehicle type) answers for the active one.
+        for (size_t s = 0; s < kit->desc().structs.size(); ++s)
+            if (kit->desc().structs[s].id == id && kit->groupActive(kit->desc().structs[s].group)) return int(s);
         for (size_t s = 0; s < kit->desc().structs.size(); ++s)
             if (kit->desc().structs[s].id == id) return int(s);
         return -1;

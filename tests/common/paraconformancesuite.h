@@ -267,7 +267,10 @@ private:
             for (size_t s = 0; s < desc.structs.size(); ++s)
                 for (size_t f = 0; f < desc.structs[s].fields.size(); ++f) {
                     const ZuParaField& field = desc.structs[s].fields[f];
-                    if (!field.fromPageCopy()) continue;
+                    // Fields of another vehicle type, firmware or inactive group are not the page's now.
+                    if (!field.fromPageCopy() || !h->kit->fieldActive(int(s), int(f))
+                        || !h->kit->groupActive(desc.structs[s].group))
+                        continue;
                     QTest::newRow(
                         qPrintable(QStringLiteral("%1/%2/%3 %4[%5]")
                                        .arg(QLatin1String(list[p].name), QLatin1String(desc.structs[s].name),
@@ -514,8 +517,9 @@ private slots:
         }
         const QLabel* label = h->page->findChild<QLabel*>(QLatin1String(f.rangeLabel));
         QVERIFY(label);
-        QCOMPARE(
-            label->text(), QStringLiteral("%1~%2").arg(QString::number(min, 'g', 6), QString::number(max, 'g', 6)));
+        // A raised range label shows its lower bound raised.
+        QCOMPARE(label->text(),
+            QStringLiteral("%1~%2").arg(QString::number(min + f.rangeLowShift, 'g', 6), QString::number(max, 'g', 6)));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "switchcontrol.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -46,7 +47,19 @@ public:
             missing << QLatin1String(m_field.box);
             m_box = nullptr;
         }
-        if (m_field.hasSentinel) m_selector = findAs<QComboBox>(page, m_field.selector, missing);
+        if (m_field.hasSentinel && m_field.selector) m_selector = findAs<QComboBox>(page, m_field.selector, missing);
+        if (m_field.hasSentinel && m_field.openButton) {
+            m_open = findAs<QAbstractButton>(page, m_field.openButton, missing);
+            m_close = findAs<QAbstractButton>(page, m_field.closeButton, missing);
+            // One exclusive pair of its own, whatever the form groups them with.
+            if (m_open && m_close && !m_pair) {
+                m_pair = new QButtonGroup(page);
+                m_pair->setExclusive(true);
+                m_pair->addButton(m_open, 0);
+                m_pair->addButton(m_close, 1);
+                m_open->setChecked(true);
+            }
+        }
     }
     void applyRange(QLabel* label) override
     {
@@ -83,6 +96,11 @@ public:
             const QSignalBlocker block(m_selector);
             m_selector->setCurrentIndex(closed ? 1 : 0);
         }
+        if (m_open && m_close) {
+            const QSignalBlocker blockOpen(m_open);
+            const QSignalBlocker blockClose(m_close);
+            (closed ? m_close : m_open)->setChecked(true);
+        }
         if (m_box) m_box->setEnabled(!closed);
     }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)> closed) override
@@ -100,6 +118,11 @@ public:
                     if (m_box) m_box->setEnabled(index != 1);
                     closed(index == 1);
                 });
+        if (m_close)
+            QObject::connect(m_close, &QAbstractButton::toggled, context, [this, closed](bool on) {
+                if (m_box) m_box->setEnabled(!on);
+                closed(on);
+            });
     }
     void retranslate(const Tr& translate) override
     {
@@ -116,6 +139,9 @@ public:
 private:
     QAbstractSpinBox* m_box = nullptr;
     QComboBox* m_selector = nullptr;
+    QAbstractButton* m_open = nullptr;
+    QAbstractButton* m_close = nullptr;
+    QButtonGroup* m_pair = nullptr;
 };
 
 // Combo box of translated items; a wire value without an entry shows no selection.
@@ -324,7 +350,7 @@ void ZuFieldAdapter::applyRange(QLabel* label)
     double min = 0;
     double max = 0;
     range(min, max);
-    ZUPrivateWidget::setRangeLabel(label, min, max);
+    ZUPrivateWidget::setRangeLabel(label, min + m_field.rangeLowShift, max);
 }
 
 double ZuFieldAdapter::check(double value, bool& over) const

@@ -251,7 +251,8 @@ bool ZuParaPageKit::fieldActive(int s, int f) const
 {
     const ZuParaStruct& st = m_desc.structs[size_t(s)];
     const ZuParaField& field = st.fields[size_t(f)];
-    if (!field.gate.allows(m_vehicleType, m_version)) return false;
+    if (!field.gate.allows(m_vehicleType, m_version) || !field.enableGate.allows(m_vehicleType, m_version))
+        return false;
     return field.derived || field.offset + field.wireBytes() <= activeSize(s);
 }
 
@@ -272,12 +273,24 @@ void ZuParaPageKit::applyGates()
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& st = m_desc.structs[s];
         for (size_t f = 0; f < st.fields.size(); ++f) {
-            if (!st.fields[f].gate.isSet() && st.shortForms.empty()) continue;
-            const bool on = fieldActive(int(s), int(f));
+            const ZuParaField& field = st.fields[f];
+            if (!field.gate.isSet() && !field.enableGate.isSet() && st.shortForms.empty()) continue;
+            const bool enabled = field.enableGate.allows(m_vehicleType, m_version);
+            // Shown by the visibility gate and the size alone; the enable gate only disables.
+            const bool on = field.gate.allows(m_vehicleType, m_version)
+                && (field.derived || field.offset + field.wireBytes() <= activeSize(int(s)));
             const FieldRuntime& rt = m_structs[s].fields[f];
-            for (QWidget* w :
-                { fieldWidget(int(s), int(f)), static_cast<QWidget*>(rt.caption), static_cast<QWidget*>(rt.range) })
-                if (w) w->setVisible(on);
+            std::vector<QWidget*> widgets
+                = { fieldWidget(int(s), int(f)), static_cast<QWidget*>(rt.caption), static_cast<QWidget*>(rt.range) };
+            widgets.insert(widgets.end(), rt.row.begin(), rt.row.end());
+            for (QWidget* w : widgets)
+                if (w) {
+                    w->setVisible(on);
+                    if (field.enableGate.isSet()) w->setEnabled(enabled);
+                }
+            // An enabled box of a closed field stays disabled.
+            if (enabled && rt.closedShown && fieldWidget(int(s), int(f)))
+                fieldWidget(int(s), int(f))->setEnabled(false);
         }
     }
     for (size_t g = 0; g < m_groups.size(); ++g) {
@@ -822,8 +835,7 @@ void ZuParaPageKit::giveUp(int group)
         emit transferAbandoned(group);
         return;
     }
-    const bool box
-        = o.giveUp == ZuTransferOptions::BoxAlways || o.giveUp == ZuTransferOptions::QuietInBatch
+    const bool box = o.giveUp == ZuTransferOptions::BoxAlways || o.giveUp == ZuTransferOptions::QuietInBatch
         || (o.giveUp == ZuTransferOptions::BoxInManual && !inBatch());
     endSequence(group, false);
     emit transferAbandoned(group);

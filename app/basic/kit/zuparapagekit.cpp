@@ -159,6 +159,16 @@ ZuParaField& ZuParaField::openClose(const char* selectorBox, const char* open, c
     return *this;
 }
 
+ZuParaField& ZuParaField::openCloseRadios(const char* open, const char* close, double closedValue)
+{
+    openButton = open;
+    closeButton = close;
+    hasSentinel = true;
+    closedAtOrBelow = true;
+    sentinel = closedValue;
+    return *this;
+}
+
 int ZuParaField::valueOfItem(int index) const
 {
     if (values.empty()) return index >= 0 ? index | editFlags : index;
@@ -190,6 +200,7 @@ qint64 sentinelBits(ZuWire wire, double sentinel)
 bool ZuParaField::isClosed(const uchar* bytes) const
 {
     if (!hasSentinel) return false;
+    if (closedAtOrBelow) return zuwire::read(bytes + offset, wire) <= sentinel;
     if (zuwire::isFloat(wire)) return double(zuwire::readFloat(bytes + offset)) == sentinel;
     return sentinelBits(wire, double(zuwire::readInt(bytes + offset, wire))) == sentinelBits(wire, sentinel);
 }
@@ -415,6 +426,13 @@ QStringList ZuParaPageKit::bindWidgets(const QString& kvconfigFile)
             rt.caption = as(caption, qobject_cast<QLabel*>(caption));
             QWidget* range = find(field.rangeLabel);
             rt.range = as(range, qobject_cast<QLabel*>(range));
+            rt.row.clear();
+            // The Open/Close pair belongs to the row.
+            for (const char* name : { field.openButton, field.closeButton })
+                if (name)
+                    if (QWidget* w = m_page->findChild<QWidget*>(QLatin1String(name))) rt.row.push_back(w);
+            for (const char* name : field.rowNames)
+                if (QWidget* w = find(name)) rt.row.push_back(w);
         }
     for (size_t g = 0; g < m_groups.size(); ++g) {
         const ZuParaGroup& desc = m_desc.groups[g];

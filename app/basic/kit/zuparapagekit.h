@@ -158,6 +158,31 @@ struct ZuParaField {
     // A combo box with the items openKey and closeKey beside the box: the wire value
     // sentinel means closed (neither clamped nor reported), any other open.
     ZuParaField& openClose(const char* selector, const char* openKey, const char* closeKey, double sentinel = -1);
+    // The same with an Open and a Close radio button (one exclusive pair, Open first selected):
+    // a wire value at or below the sentinel means closed and is kept as it is; Close stores the
+    // sentinel and disables the box, Open stores the box's value.
+    ZuParaField& openCloseRadios(const char* openButton, const char* closeButton, double sentinel = -1);
+    // The range label shows the lower bound raised by this much (a threshold whose minimum
+    // stands for closed shows the first open value).
+    ZuParaField& rangeLabelFrom(double lowShift)
+    {
+        rangeLowShift = lowShift;
+        return *this;
+    }
+    // Further widgets of the field's row (captions, units, buttons): shown, hidden, enabled and
+    // disabled with the field.
+    ZuParaField& rowWith(std::vector<const char*> widgets)
+    {
+        rowNames = std::move(widgets);
+        return *this;
+    }
+    // Where this gate fails the row stays as its visibility gate says but is disabled, and the
+    // field is inactive (its bytes travel unchanged).
+    ZuParaField& enabledWhen(ZuGate g)
+    {
+        enableGate = std::move(g);
+        return *this;
+    }
     // widget = wire × factor (a negative factor negates); integer wire values are rounded to
     // the nearest, or toward zero with truncate, which also cuts what a whole-number box shows
     // (30500 mm at 0.001 shows 30 m); a float wire shown in an integer box with truncate is cut
@@ -228,7 +253,13 @@ struct ZuParaField {
     const char* closeKey = nullptr;
     bool hasSentinel = false;
     double sentinel = -1;
+    const char* openButton = nullptr; // Open/Close radio pair
+    const char* closeButton = nullptr;
+    bool closedAtOrBelow = false;
+    double rangeLowShift = 0;
+    std::vector<const char*> rowNames;
     ZuGate gate;
+    ZuGate enableGate;
 
     // A widget shows the field (a page-set field has none).
     bool isShown() const { return kind == ZuFieldKind::Radio ? !items.empty() : box != nullptr; }
@@ -783,6 +814,7 @@ private:
         QAbstractSpinBox* box = nullptr; // the adapter's widget when it is a spin box
         QLabel* caption = nullptr;
         QLabel* range = nullptr;
+        std::vector<QWidget*> row; // further widgets of the row
         bool watched = false;
         bool closedShown = false;
         bool rangeSaved = false; // a run-time range is in force; the configured one is kept here
