@@ -18,8 +18,11 @@ namespace {
     QT_TRANSLATE_NOOP("FWLocationForm", "LabTargetRoll"),
 };
 
-// A signed 16-bit value of the base block: FW (kind 8) at fwAt, QP (kind 4) at qpAt.
-TelemetryCurve curve(
+} // namespace
+
+namespace fwcharts {
+
+TelemetryCurve baseCurve(
     const char* legend, const char* key, const char* format, const char* colour, int fwAt, int qpAt, double scale)
 {
     return TelemetryCurve(legend, key, format, colour)
@@ -27,24 +30,20 @@ TelemetryCurve curve(
         .from(TelemetryCurveSource::hf(PROTOCOL_FCS_QP, 4, qpAt, ZuWire::I16, scale));
 }
 
-} // namespace
-
-namespace fwcharts {
-
 const ChartPanelLayout& lateralOffset()
 {
-    static const ChartPanelLayout p
-        = ChartPanelLayout("cbxLineAngle", "lineEdit_LineAngleMaxSet", "lineEdit_LineAngleMinSet", "btnLineAngleSet",
-            "label_LineAngleMaxValue", "label_LineAngleMinValue", "label_LineAngleVelVecValue",
-            "VLayout_GuiPitchInfoOscillogram")
-              .boundCaptions("label_LineAngleOscRangeMax", "label_LineAngleOscRangeMin")
-              .bounds("30", "-30")
-              .fontAttributes(" size=\"6pt\"")
-              .curve(curve("label_LatDeflectionDistance", "LabLateralOffsetDistance", "%0.1f", "#FF0000", 62, 68, 0.1))
-              .curve(
-                  curve("label_LatDeflectionVelocity", "LabLateralOffsetVelocity", "%0.02f", "#00FF00", 64, 70, 0.01))
-              .curve(curve(
-                  "label_TargetTurnAngleVelocity", "LabTargetTurnAngularVelocity", "%0.1f", "#0055FF", 66, 72, 0.1));
+    static const ChartPanelLayout p = ChartPanelLayout("cbxLineAngle", "lineEdit_LineAngleMaxSet",
+        "lineEdit_LineAngleMinSet", "btnLineAngleSet", "label_LineAngleMaxValue", "label_LineAngleMinValue",
+        "label_LineAngleVelVecValue", "VLayout_GuiPitchInfoOscillogram")
+                                          .boundCaptions("label_LineAngleOscRangeMax", "label_LineAngleOscRangeMin")
+                                          .bounds("30", "-30")
+                                          .fontAttributes(" size=\"6pt\"")
+                                          .curve(baseCurve("label_LatDeflectionDistance", "LabLateralOffsetDistance",
+                                              "%0.1f", "#FF0000", 62, 68, 0.1))
+                                          .curve(baseCurve("label_LatDeflectionVelocity", "LabLateralOffsetVelocity",
+                                              "%0.02f", "#00FF00", 64, 70, 0.01))
+                                          .curve(baseCurve("label_TargetTurnAngleVelocity",
+                                              "LabTargetTurnAngularVelocity", "%0.1f", "#0055FF", 66, 72, 0.1));
     return p;
 }
 
@@ -57,11 +56,11 @@ const ChartPanelLayout& turn()
               .boundCaptions("label_RollInfoOscRangeMax", "label_RollInfoOscRangeMin")
               .bounds("50", "-50")
               .fontAttributes(" size=\"6pt\"")
-              .curve(curve(
+              .curve(baseCurve(
                   "label_TargetTurnAngleVelocity2", "LabTargetTurnAngularVelocity", "%0.1f", "#FF0000", 66, 72, 0.1))
-              .curve(curve(
+              .curve(baseCurve(
                   "label_CurrentTurnAngleVelocity", "LabCurrentTurnAngularVelocity", "%0.1f", "#00FF00", 33, 33, 0.1))
-              .curve(curve("label_TargetRoll", "LabTargetRoll", "%0.1f", "#0055FF", 54, 54, 0.1));
+              .curve(baseCurve("label_TargetRoll", "LabTargetRoll", "%0.1f", "#0055FF", 54, 54, 0.1));
     return p;
 }
 
@@ -71,6 +70,16 @@ void FWGuidanceChartsPage::bindGuidanceCharts(const char* context)
 {
     m_lateral = TelemetryChartPanel::bind(this, fwcharts::lateralOffset(), context);
     m_turn = TelemetryChartPanel::bind(this, fwcharts::turn(), context);
+}
+
+void FWGuidanceChartsPage::guidanceTransfer(ZuParaPageDesc& desc)
+{
+    desc.batchGroups = { 0 };
+    desc.downloadSteps = { ZuBatchStep::ofGroup(0) };
+    desc.uploadSteps = {};
+    desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
+    desc.options.refusal = ZuTransferOptions::EndAsFailure;
+    desc.options.failedDownload = ZuTransferOptions::BackToIdle;
 }
 
 // The panels follow their own check box and Set button; these slots keep the form's names.

@@ -8,6 +8,10 @@
 
 namespace fwcharts {
 
+// A signed 16-bit value of the base block: FW (kind 8) at fwAt, QP (kind 4) at qpAt.
+TelemetryCurve baseCurve(
+    const char* legend, const char* key, const char* format, const char* colour, int fwAt, int qpAt, double scale);
+
 const ChartPanelLayout& lateralOffset();
 const ChartPanelLayout& turn();
 
@@ -33,6 +37,10 @@ public slots:
 protected:
     // After the form is built; context: the page's translation context.
     void bindGuidanceCharts(const char* context);
+    // The transfer rules both pages share: group 0 is one download-all step and no upload-all
+    // step; the upload sends the registry's bytes with the shown fields; a refusal ends as a
+    // failure; a reply of the wrong size ends the download.
+    static void guidanceTransfer(ZuParaPageDesc& desc);
     void retranslatePage() override;
 
 private:

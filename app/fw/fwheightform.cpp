@@ -1,19 +1,12 @@
 #include "fwheightform.h"
 
+#include "fwguidancecharts.h"
 #include "telemetrychartpanel.h"
 #include "ui_fwheightform.h"
 
 namespace {
 
 const char kContext[] = "FWHeightForm";
-
-TelemetryCurve curve(
-    const char* legend, const char* key, const char* format, const char* colour, int fwAt, int qpAt, double scale)
-{
-    return TelemetryCurve(legend, key, format, colour)
-        .from(TelemetryCurveSource::hf(PROTOCOL_FCS_FW, 8, fwAt, ZuWire::I16, scale))
-        .from(TelemetryCurveSource::hf(PROTOCOL_FCS_QP, 4, qpAt, ZuWire::I16, scale));
-}
 
 // Height difference, vertical speed and target pitch from the FW (kind 8) or QP (kind 4) base
 // block; the box disables the bounds and Set.
@@ -24,11 +17,11 @@ ChartPanelLayout heightPanel()
         "VLayout_HeightInfoOscillogram")
         .boundCaptions("label_HeightAngleOscRangeMax", "label_HeightAngleOscRangeMin")
         .bounds("25", "-25")
-        .curve(curve("label_DiffHeight", QT_TRANSLATE_NOOP("FWHeightForm", "LabDifferenceHeight"), "%0.1f", "#FF0000",
-            60, 66, 0.1))
-        .curve(curve("label_VerticalSpeed", QT_TRANSLATE_NOOP("FWHeightForm", "LabVerticalSpeed"), "%0.02f", "#00FF00",
-            31, 31, 0.01))
-        .curve(curve(
+        .curve(fwcharts::baseCurve("label_DiffHeight", QT_TRANSLATE_NOOP("FWHeightForm", "LabDifferenceHeight"),
+            "%0.1f", "#FF0000", 60, 66, 0.1))
+        .curve(fwcharts::baseCurve("label_VerticalSpeed", QT_TRANSLATE_NOOP("FWHeightForm", "LabVerticalSpeed"),
+            "%0.02f", "#00FF00", 31, 31, 0.01))
+        .curve(fwcharts::baseCurve(
             "label_TargetPitch", QT_TRANSLATE_NOOP("FWHeightForm", "LabTargetPitch"), "%0.1f", "#0055FF", 52, 52, 0.1));
 }
 
@@ -86,8 +79,6 @@ FWHeightForm::FWHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     addCaption("label_KpFWHeightUnit", QT_TR_NOOP("LabDegPerMeter"));
     addCaption("label_KIFWHeight", QT_TR_NOOP("LabSSError"));
     addCaption("label_KIFWHeightUnit", QT_TR_NOOP("LabDegPerSecPerMeter"));
-    addCaption("label_HeightAngleOscRangeMax", QT_TR_NOOP("LabMax"));
-    addCaption("label_HeightAngleOscRangeMin", QT_TR_NOOP("LabMin"));
     addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }

@@ -34,13 +34,7 @@ FWLocationForm::FWLocationForm(QWidget* parent, MsgLooper* looper, const QString
     desc.structs = { guidance };
     desc.groups = { { "groupBox_FWGuiCtrlPara", QT_TR_NOOP("GpbLateralOffsetPara"), "label_FWGuiCtrlParaRxDataIcon",
         "btn_FWGuiCtrlDownload", "btn_FWGuiCtrlUpload", { 0 } } };
-    desc.batchGroups = { 0 };
-    // One step of a download-all; never a step of an upload-all.
-    desc.downloadSteps = { ZuBatchStep::ofGroup(0) };
-    desc.uploadSteps = {};
-    desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
-    desc.options.failedDownload = ZuTransferOptions::BackToIdle;
+    guidanceTransfer(desc);
     desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingFWLateralDefletDistParaFailed");
     desc.log.downloadRequest = "Download Gui-Control control parameter in FW Location[%s]";
     desc.log.downloadOk = "Successful to download Gui-Control parameter in FW Location[%s]";
@@ -50,10 +44,6 @@ FWLocationForm::FWLocationForm(QWidget* parent, MsgLooper* looper, const QString
     buildKit(desc, kvconfigFile);
 
     addCaption("label_LKP2FWGuiCtrl", QT_TR_NOOP("LabFollowRtSmooth"));
-    addCaption("label_LineAngleOscRangeMax", QT_TR_NOOP("LabMax"));
-    addCaption("label_LineAngleOscRangeMin", QT_TR_NOOP("LabMin"));
-    addCaption("label_RollInfoOscRangeMax", QT_TR_NOOP("LabMax"));
-    addCaption("label_RollInfoOscRangeMin", QT_TR_NOOP("LabMin"));
     addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }

@@ -40,13 +40,7 @@ ZuFWGimbalFollowForm::ZuFWGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
     desc.structs = { track };
     desc.groups = { { "groupBox_FollowMePara", QT_TR_NOOP("GpbFollowMePara"), "label_FollowMeParaRxDataIcon",
         "btn_FollowMeParaDownload", "btn_FollowMeParaUpload", { 0 } } };
-    desc.batchGroups = { 0 };
-    // One step of a download-all; never a step of an upload-all.
-    desc.downloadSteps = { ZuBatchStep::ofGroup(0) };
-    desc.uploadSteps = {};
-    desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
-    desc.options.failedDownload = ZuTransferOptions::BackToIdle;
+    guidanceTransfer(desc);
     desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingFWTrackCtrlParaFailed");
     desc.log.downloadRequest = "Download FW Gimbal FollowMe parameter[%s]";
     desc.log.downloadOk = "Successful to download FW Gimbal FollowMe[%s]";
@@ -57,10 +51,6 @@ ZuFWGimbalFollowForm::ZuFWGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
 
     addCaption("label_FWGTCKP", QT_TR_NOOP("LabEmgRespCoeff"));
     addCaption("label_FWGTCKPN", QT_TR_NOOP("LabHighSpeedRespCoeff"));
-    addCaption("label_LineAngleOscRangeMax", QT_TR_NOOP("LabMax"));
-    addCaption("label_LineAngleOscRangeMin", QT_TR_NOOP("LabMin"));
-    addCaption("label_RollInfoOscRangeMax", QT_TR_NOOP("LabMax"));
-    addCaption("label_RollInfoOscRangeMin", QT_TR_NOOP("LabMin"));
     addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }
