@@ -1500,6 +1500,195 @@
     </message>
 </context>
 <context>
+    <name>FWHeightForm</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>MsgFWHeightForm</source>
+        <translation>FW height</translation>
+    </message>
+    <message>
+        <source>LabDifferenceHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabVerticalSpeed</source>
+        <translation>Climb rate</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>GpbHeightPitchPara</source>
+        <translation>Height control parameters</translation>
+    </message>
+    <message>
+        <source>LabHgtResCoeff</source>
+        <translation>Response</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeter</source>
+        <translation>°/m</translation>
+    </message>
+    <message>
+        <source>LabSSError</source>
+        <translation>Steady error</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecPerMeter</source>
+        <translation>°/(s·m)</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>FW height parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWHeightParaFailed</source>
+        <translation>Uploading the height parameters failed.</translation>
+    </message>
+</context>
+<context>
+    <name>FWLocationForm</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetDistance</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetVelocity</source>
+        <translation>Offset speed</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnAngularVelocity</source>
+        <translation>Target turn</translation>
+    </message>
+    <message>
+        <source>LabCurrentTurnAngularVelocity</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>MsgFWLocationForm</source>
+        <translation>FW location</translation>
+    </message>
+    <message>
+        <source>GpbLateralOffsetPara</source>
+        <translation>Lateral offset parameters</translation>
+    </message>
+    <message>
+        <source>LabFollowRtSmooth</source>
+        <translation>Route smoothing</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Route guidance parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWLateralDefletDistParaFailed</source>
+        <translation>Uploading the lateral offset parameters failed.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuFWGimbalFollowForm</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetDistance</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetVelocity</source>
+        <translation>Offset speed</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnAngularVelocity</source>
+        <translation>Target turn</translation>
+    </message>
+    <message>
+        <source>LabCurrentTurnAngularVelocity</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>WndFWGimbalFollowForm</source>
+        <translation>FW gimbal follow</translation>
+    </message>
+    <message>
+        <source>GpbFollowMePara</source>
+        <translation>Follow parameters</translation>
+    </message>
+    <message>
+        <source>LabEmgRespCoeff</source>
+        <translation>Manoeuvre response</translation>
+    </message>
+    <message>
+        <source>LabHighSpeedRespCoeff</source>
+        <translation>High-speed response</translation>
+    </message>
+    <message>
+        <source>MsgFWGimbalFollowMe</source>
+        <translation>Gimbal follow parameters</translation>
+    </message>
+    <message>
+        <source>MsgZuFWGimbalFollowForm</source>
+        <translation>FW gimbal follow</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWTrackCtrlParaFailed</source>
+        <translation>Uploading the gimbal follow parameters failed.</translation>
+    </message>
+</context>
+<context>
     <name>FWAttitudeForm</name>
     <message>
         <source>MsgFWAttitudeForm</source>

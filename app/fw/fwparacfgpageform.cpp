@@ -2,7 +2,10 @@
 
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
+#include "fwheightform.h"
+#include "fwlocationform.h"
 #include "vibanalyzeform.h"
+#include "zufwgimbalfollowform.h"
 #include "zupendingpageform.h"
 
 const std::array<FWParaCfgPageForm::PageRow, FWParaCfgPageForm::PageCount>& FWParaCfgPageForm::pageTable()
@@ -71,6 +74,9 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const S
                 m_airspeed = addChild<FWAirSpeedForm>(desc);
                 m_page[size_t(i)] = m_airspeed;
             }
+            if (!m_page[size_t(i)] && which == Height) m_page[size_t(i)] = addChild<FWHeightForm>(desc);
+            if (!m_page[size_t(i)] && which == Location) m_page[size_t(i)] = addChild<FWLocationForm>(desc);
+            if (!m_page[size_t(i)] && which == GimbalFollow) m_page[size_t(i)] = addChild<ZuFWGimbalFollowForm>(desc);
             if (!m_page[size_t(i)]) {
                 // Not built yet: the row is kept, and the placeholder takes no part in anything.
                 ZuChildDesc held = ZuChildDesc(desc).noProtocol().noHandler().notExported().notImported();

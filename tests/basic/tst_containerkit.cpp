@@ -465,7 +465,11 @@ private slots:
                 mr.heightPage()->kit(), mr.locationPage()->kit(), mr.gimbalFollowPage()->kit() }));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
-        QCOMPARE(fw.kits(), std::vector<ZuParaPageKit*>({ fw.attitudePage()->kit(), fw.airspeedPage()->kit() }));
+        auto kitOf = [&fw](FWParaCfgPageForm::Page p) { return static_cast<ZuParaPage*>(fw.page(p))->kit(); };
+        QCOMPARE(fw.kits(),
+            std::vector<ZuParaPageKit*>(
+                { fw.attitudePage()->kit(), fw.airspeedPage()->kit(), kitOf(FWParaCfgPageForm::Height),
+                    kitOf(FWParaCfgPageForm::Location), kitOf(FWParaCfgPageForm::GimbalFollow) }));
 
         class Outer : public ZuContainerPage {
         public:

@@ -585,6 +585,23 @@ private slots:
         QCOMPARE(run.owner.reports.last(), QStringLiteral("1:0"));
     }
 
+    // A download-only step list: one step down, none up; an upload-all never starts the group.
+    void downloadOnlySteps()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            d.downloadSteps = { ZuBatchStep::ofGroup(0) };
+            d.uploadSteps = {};
+        });
+        QCOMPARE(h->kit->taskStepCount(true), 1);
+        QCOMPARE(h->kit->taskStepCount(false), 0);
+        h->download(0, { u16At2(3), QByteArray() });
+        const int sent = h->sent.size();
+        Batch run(*h, DOWNUP_TASK_UPLOAD_ALL);
+        QVERIFY(!run.item->startTaskStep(false, 0));
+        QCOMPARE(h->sent.size(), sent);
+        QCOMPARE(run.owner.reports, QStringList());
+    }
+
     // A page in no batch: no steps, its buttons stay enabled, its transfers report nothing.
     void pageInNoBatch()
     {

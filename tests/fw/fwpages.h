@@ -2,7 +2,10 @@
 // The fixed-wing pages under the conformance harness.
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
+#include "fwheightform.h"
+#include "fwlocationform.h"
 #include "paraconformance.h"
+#include "zufwgimbalfollowform.h"
 
 namespace fwtest {
 
@@ -22,6 +25,14 @@ inline QWidget* makeAttitude(const QString& kvconfig, int type)
     return page;
 }
 
+template <class Page> QWidget* make(const QString& kvconfig, int type)
+{
+    paratest::prepareRegistry(type);
+    auto* page = new Page(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(type));
+    return page;
+}
+
 inline ZuParaPageKit* kitOf(QWidget* w)
 {
     return static_cast<ZuParaPage*>(w)->kit();
@@ -34,6 +45,12 @@ inline QList<paratest::PageUnderTest> pages()
         { "FWAirSpeedForm/QP", 3, makeAirspeed, kitOf },
         { "FWAttitudeForm/FW", 2, makeAttitude, kitOf },
         { "FWAttitudeForm/QP", 3, makeAttitude, kitOf },
+        { "FWHeightForm/FW", 2, make<FWHeightForm>, kitOf },
+        { "FWHeightForm/QP", 3, make<FWHeightForm>, kitOf },
+        { "FWLocationForm/FW", 2, make<FWLocationForm>, kitOf },
+        { "FWLocationForm/QP", 3, make<FWLocationForm>, kitOf },
+        { "ZuFWGimbalFollowForm/FW", 2, make<ZuFWGimbalFollowForm>, kitOf },
+        { "ZuFWGimbalFollowForm/QP", 3, make<ZuFWGimbalFollowForm>, kitOf },
     };
 }
 

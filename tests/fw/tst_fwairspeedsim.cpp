@@ -7,6 +7,7 @@
 #include "gncsimulator.h"
 #include "kvtest.h"
 #include "msglooper.h"
+#include "pagesimsupport.h"
 #include "paracatalogue.h"
 #include "telemetrychartpanel.h"
 #include "ui_fwairspeedform.h"
@@ -23,35 +24,12 @@ namespace {
 
 const std::string kAirKey = std::string(zucat::kKeyPrefix) + "FWAirspeedCtrlPara";
 
-// A simulated controller of the vehicle type and the program's loop talking to it.
-struct Bench {
+// The shared simulator rig.
+struct Bench : paratest::Bench {
     explicit Bench(int type)
+        : paratest::Bench(type, quint8(40 + type), 2, 19, 0)
     {
-        if (ZuKeldroInstance::instance()->getProtocolType() != type)
-            ZuKeldroInstance::instance()->setProtocolType(type);
-        gncsim::Config c = gncsim::defaultConfig(type);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
-        c.telemetryPeriodMs = 0;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-        started = coretest::startLooper(looper) == 1;
     }
-    ~Bench()
-    {
-        coretest::stopLooper(looper);
-        sim->stop();
-    }
-
-    std::unique_ptr<gncsim::Simulator> sim;
-    bool started = false;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
 };
 
 // The registry's copy of the structure (the page's road).

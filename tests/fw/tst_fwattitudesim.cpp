@@ -10,6 +10,7 @@
 #include "gncsimulator.h"
 #include "kvtest.h"
 #include "msglooper.h"
+#include "pagesimsupport.h"
 #include "paracatalogue.h"
 #include "telemetrychartpanel.h"
 #include "ui_fwattitudeform.h"
@@ -32,36 +33,14 @@ std::string keyOf(const char* name)
 
 const char* const kNames[4] = { "InnerLoopConfig", "FWAttCtrlPara", "FWAttRateTWLCtrl", "TarAttRLimitPara" };
 
-struct Bench {
+// The shared simulator rig, the registry emptied for the vehicle.
+struct Bench : paratest::Bench {
     explicit Bench(int type)
+        : paratest::Bench(type, quint8(40 + type), 2, 19, 0)
     {
-        if (ZuKeldroInstance::instance()->getProtocolType() != type)
-            ZuKeldroInstance::instance()->setProtocolType(type);
         ZuKeldroInstance::instance()->paraManage.resetParas(type);
-        gncsim::Config c = gncsim::defaultConfig(type);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
-        c.telemetryPeriodMs = 0;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-        started = coretest::startLooper(looper) == 1;
-    }
-    ~Bench()
-    {
-        coretest::stopLooper(looper);
-        sim->stop();
     }
     QByteArray block(int s) const { return sim->block(keyOf(kNames[s])); }
-
-    std::unique_ptr<gncsim::Simulator> sim;
-    bool started = false;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
 };
 
 QByteArray registryBlock(int s)

@@ -3,11 +3,14 @@
 // the rows whose pages are not built yet.
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
+#include "fwheightform.h"
+#include "fwlocationform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "vibanalyzeform.h"
 #include "zucustommessagebox.h"
+#include "zufwgimbalfollowform.h"
 #include "zupendingpageform.h"
 
 #include <QListWidget>
@@ -267,25 +270,34 @@ private slots:
         QVERIFY(fw.attitudePage());
         QCOMPARE(fw.page(FWParaCfgPageForm::Attitude), static_cast<QWidget*>(fw.attitudePage()));
         QCOMPARE(fw.attitudePage()->vehicleType(), type);
+        QVERIFY(qobject_cast<FWHeightForm*>(fw.page(FWParaCfgPageForm::Height)));
+        QVERIFY(qobject_cast<FWLocationForm*>(fw.page(FWParaCfgPageForm::Location)));
+        QVERIFY(qobject_cast<ZuFWGimbalFollowForm*>(fw.page(FWParaCfgPageForm::GimbalFollow)));
         for (int p = FWParaCfgPageForm::Height; p < FWParaCfgPageForm::PageCount; ++p) {
             QWidget* page = fw.page(FWParaCfgPageForm::Page(p));
-            if (!page) continue;
             auto* pending = qobject_cast<ZuPendingPageForm*>(page);
-            QVERIFY(pending);
+            if (!pending) continue;
             QCOMPARE(pending->captionKey(), QLatin1String(FWParaCfgPageForm::pageTable()[size_t(p)].captionKey));
         }
         QCOMPARE(fw.children().list()->count(), type == 2 ? 8 : 5);
-        // Vibration (FW only, one step), attitude (two steps) and airspeed (one step).
-        QCOMPARE(fw.taskStepCount(true), type == 2 ? 4 : 3);
-        QCOMPARE(int(fw.kits().size()), type == 2 ? 3 : 2);
+        // Vibration (FW only, one step), attitude (two steps), airspeed, height, location and
+        // gimbal follow (one each); location and gimbal follow take no upload-all step.
+        const int builtKits = 6;
+        QCOMPARE(fw.taskStepCount(true), (type == 2 ? 1 : 0) + 6);
+        QCOMPARE(fw.taskStepCount(false), (type == 2 ? 1 : 0) + 4);
+        QCOMPARE(int(fw.kits().size()), type == 2 ? builtKits : builtKits - 1);
         QJsonObject file;
         QVERIFY(fw.saveParaToFile(file));
-        // An empty file: the airspeed page names itself once and adds nothing of its own; the
-        // attitude page adds its own message after its name.
+        // An empty file: the airspeed and height pages name themselves once and add nothing of
+        // their own; the attitude, location and gimbal pages add their own message after their
+        // names.
         QVERIFY(!fw.loadParaFromFile(QJsonObject(), false));
         QCOMPARE(fw.importMsg().count(QLatin1String("  MsgFWAirSpeed;")), 1);
+        QCOMPARE(fw.importMsg().count(QLatin1String("  MsgFWHeight;")), 1);
         QVERIFY(fw.importMsg().contains(QLatin1String("  MsgFWAttitude;  ")));
-        QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWAirSpeed;")));
+        QVERIFY(
+            fw.importMsg().contains(QLatin1String("  MsgFWAirSpeed;  MsgFWHeight;  MsgFWLocation;    MsgFWGuiCtrl;")));
+        QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;")));
         fw.updateGNCVerType();
         fw.retranslate();
     }

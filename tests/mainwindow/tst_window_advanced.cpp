@@ -217,9 +217,9 @@ private slots:
             // Bytes a file does not carry are named; the import goes on when asked.
             ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Yes));
             // A quad-plane's basic profile reads three fixed-wing loop structures that the
-            // fixed-wing height and location pages write; without those pages its part is missing.
+            // fixed-wing airspeed, height and location pages write into the file.
             const int imported = int(w.paraFile()->importFromFile(file, true));
-            QCOMPARE(imported, int(type == 3 ? ZuParaFileExchange::ResultPartial : ZuParaFileExchange::ResultDone));
+            QCOMPARE(imported, int(ZuParaFileExchange::ResultDone));
             ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
             for (int s = 0; s < names.size(); ++s) {
                 QCOMPARE(registryBlock(qPrintable(names[s])), expected[s]);
