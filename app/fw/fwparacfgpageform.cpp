@@ -4,6 +4,8 @@
 #include "fwattitudeform.h"
 #include "vibanalyzeform.h"
 #include "zupendingpageform.h"
+#include "zutaxiinglandingform.h"
+#include "zutaxiingtakeoffform.h"
 
 const std::array<FWParaCfgPageForm::PageRow, FWParaCfgPageForm::PageCount>& FWParaCfgPageForm::pageTable()
 {
@@ -71,6 +73,8 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const S
                 m_airspeed = addChild<FWAirSpeedForm>(desc);
                 m_page[size_t(i)] = m_airspeed;
             }
+            if (!m_page[size_t(i)] && which == TaxiTakeOff) m_page[size_t(i)] = addChild<ZuTaxiingTakeOffForm>(desc);
+            if (!m_page[size_t(i)] && which == TaxiLanding) m_page[size_t(i)] = addChild<ZuTaxiingLandingForm>(desc);
             if (!m_page[size_t(i)]) {
                 // Not built yet: the row is kept, and the placeholder takes no part in anything.
                 ZuChildDesc held = ZuChildDesc(desc).noProtocol().noHandler().notExported().notImported();

@@ -3,6 +3,8 @@
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
 #include "paraconformance.h"
+#include "zutaxiinglandingform.h"
+#include "zutaxiingtakeoffform.h"
 
 namespace fwtest {
 
@@ -22,6 +24,24 @@ inline QWidget* makeAttitude(const QString& kvconfig, int type)
     return page;
 }
 
+inline QWidget* makeTaxiLanding(const QString& kvconfig, int type)
+{
+    paratest::prepareRegistry(type);
+    auto* page = new ZuTaxiingLandingForm(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(type));
+    // A controller that carries the landing block in its 24-byte form.
+    page->kit()->setVersion(tVer { 41, 2, 19, 0 });
+    return page;
+}
+
+inline QWidget* makeTaxiTakeOff(const QString& kvconfig, int type)
+{
+    paratest::prepareRegistry(type);
+    auto* page = new ZuTaxiingTakeOffForm(nullptr, nullptr, kvconfig);
+    page->setProtocol(paratest::protocolOf(type));
+    return page;
+}
+
 inline ZuParaPageKit* kitOf(QWidget* w)
 {
     return static_cast<ZuParaPage*>(w)->kit();
@@ -34,6 +54,8 @@ inline QList<paratest::PageUnderTest> pages()
         { "FWAirSpeedForm/QP", 3, makeAirspeed, kitOf },
         { "FWAttitudeForm/FW", 2, makeAttitude, kitOf },
         { "FWAttitudeForm/QP", 3, makeAttitude, kitOf },
+        { "ZuTaxiingLandingForm/FW", 2, makeTaxiLanding, kitOf },
+        { "ZuTaxiingTakeOffForm/FW", 2, makeTaxiTakeOff, kitOf },
     };
 }
 

@@ -9,6 +9,8 @@
 #include "vibanalyzeform.h"
 #include "zucustommessagebox.h"
 #include "zupendingpageform.h"
+#include "zutaxiinglandingform.h"
+#include "zutaxiingtakeoffform.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -270,14 +272,23 @@ private slots:
         for (int p = FWParaCfgPageForm::Height; p < FWParaCfgPageForm::PageCount; ++p) {
             QWidget* page = fw.page(FWParaCfgPageForm::Page(p));
             if (!page) continue;
+            if (p == FWParaCfgPageForm::TaxiTakeOff) {
+                QVERIFY(qobject_cast<ZuTaxiingTakeOffForm*>(page));
+                continue;
+            }
+            if (p == FWParaCfgPageForm::TaxiLanding) {
+                QVERIFY(qobject_cast<ZuTaxiingLandingForm*>(page));
+                continue;
+            }
             auto* pending = qobject_cast<ZuPendingPageForm*>(page);
             QVERIFY(pending);
             QCOMPARE(pending->captionKey(), QLatin1String(FWParaCfgPageForm::pageTable()[size_t(p)].captionKey));
         }
         QCOMPARE(fw.children().list()->count(), type == 2 ? 8 : 5);
-        // Vibration (FW only, one step), attitude (two steps) and airspeed (one step).
-        QCOMPARE(fw.taskStepCount(true), type == 2 ? 4 : 3);
-        QCOMPARE(int(fw.kits().size()), type == 2 ? 3 : 2);
+        // Vibration, taxi take-off and taxi landing (FW only, one step each), attitude (two
+        // steps) and airspeed (one step).
+        QCOMPARE(fw.taskStepCount(true), type == 2 ? 6 : 3);
+        QCOMPARE(int(fw.kits().size()), type == 2 ? 5 : 2);
         QJsonObject file;
         QVERIFY(fw.saveParaToFile(file));
         // An empty file: the airspeed page names itself once and adds nothing of its own; the
@@ -285,7 +296,11 @@ private slots:
         QVERIFY(!fw.loadParaFromFile(QJsonObject(), false));
         QCOMPARE(fw.importMsg().count(QLatin1String("  MsgFWAirSpeed;")), 1);
         QVERIFY(fw.importMsg().contains(QLatin1String("  MsgFWAttitude;  ")));
-        QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWAirSpeed;")));
+        if (type == 2)
+            QVERIFY(fw.importMsg().contains(QLatin1String("  MsgFWRunTakeOff;    MsgRunTakeOff;  MsgFWRunLanding;"))
+                && fw.importMsg().endsWith(QLatin1String("  MsgFWRunLanding;    MsgLanding;  MsgExternalLanding;")));
+        else
+            QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWAirSpeed;")));
         fw.updateGNCVerType();
         fw.retranslate();
     }
