@@ -6633,6 +6633,164 @@
     </message>
 </context>
 <context>
+    <name>ZuTaxiingLandingForm</name>
+    <message>
+        <source>MsgRunLandForm</source>
+        <translation>Taxi landing</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabDifferenceHeight</source>
+        <translation>Height difference</translation>
+    </message>
+    <message>
+        <source>LabVerticalSpeed</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>GpbLandCtrlPara</source>
+        <translation>Landing control</translation>
+    </message>
+    <message>
+        <source>LabLandingVelocity</source>
+        <translation>Landing velocity</translation>
+    </message>
+    <message>
+        <source>LabSlopeToDropHeightThreshold</source>
+        <translation>Slope to drop height</translation>
+    </message>
+    <message>
+        <source>LabRelALTSingalThrdeshold</source>
+        <translation>Altimeter signal threshold</translation>
+    </message>
+    <message>
+        <source>MsgLanding</source>
+        <translation>Landing control</translation>
+    </message>
+    <message>
+        <source>MsgExternalLanding</source>
+        <translation>Landing thresholds</translation>
+    </message>
+    <message>
+        <source>MsgTaxiingLandingForm</source>
+        <translation>Taxi landing</translation>
+    </message>
+</context>
+<context>
+    <name>ZuTaxiingTakeOffForm</name>
+    <message>
+        <source>MsgRunTakeOffForm</source>
+        <translation>Taxi take-off</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabLateralOffset</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetVel</source>
+        <translation>Offset rate</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabCurrentTurnRate</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabRUD</source>
+        <translation>Rudder</translation>
+    </message>
+    <message>
+        <source>GpbLateralOffsetCtrlPara</source>
+        <translation>Take-off control</translation>
+    </message>
+    <message>
+        <source>LabSteeringAngleLimit</source>
+        <translation>Steering angle limit</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabWheelBase</source>
+        <translation>Wheel base</translation>
+    </message>
+    <message>
+        <source>LabTaxiPitch</source>
+        <translation>Taxi pitch</translation>
+    </message>
+    <message>
+        <source>LabPullCAS</source>
+        <translation>Pull-up airspeed</translation>
+    </message>
+    <message>
+        <source>LabClimbPitch</source>
+        <translation>Climb pitch</translation>
+    </message>
+    <message>
+        <source>LabClimbHeight</source>
+        <translation>Climb height</translation>
+    </message>
+    <message>
+        <source>LabLateralKP</source>
+        <translation>Lateral gain</translation>
+    </message>
+    <message>
+        <source>MsgRunTakeOff</source>
+        <translation>Take-off control</translation>
+    </message>
+    <message>
+        <source>MsgTaxiingTakeOffForm</source>
+        <translation>Taxi take-off</translation>
+    </message>
+    <message>
+        <source>MsgUploadingRunTakeOffParaFailed</source>
+        <translation>Uploading the take-off parameters failed</translation>
+    </message>
+</context>
+<context>
     <name>ZuTitleBar</name>
     <message>
         <source>Restore</source>

@@ -7,6 +7,8 @@
 #include "vibanalyzeform.h"
 #include "zufwgimbalfollowform.h"
 #include "zupendingpageform.h"
+#include "zutaxiinglandingform.h"
+#include "zutaxiingtakeoffform.h"
 
 const std::array<FWParaCfgPageForm::PageRow, FWParaCfgPageForm::PageCount>& FWParaCfgPageForm::pageTable()
 {
@@ -77,6 +79,8 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const S
             if (!m_page[size_t(i)] && which == Height) m_page[size_t(i)] = addChild<FWHeightForm>(desc);
             if (!m_page[size_t(i)] && which == Location) m_page[size_t(i)] = addChild<FWLocationForm>(desc);
             if (!m_page[size_t(i)] && which == GimbalFollow) m_page[size_t(i)] = addChild<ZuFWGimbalFollowForm>(desc);
+            if (!m_page[size_t(i)] && which == TaxiTakeOff) m_page[size_t(i)] = addChild<ZuTaxiingTakeOffForm>(desc);
+            if (!m_page[size_t(i)] && which == TaxiLanding) m_page[size_t(i)] = addChild<ZuTaxiingLandingForm>(desc);
             if (!m_page[size_t(i)]) {
                 // Not built yet: the row is kept, and the placeholder takes no part in anything.
                 ZuChildDesc held = ZuChildDesc(desc).noProtocol().noHandler().notExported().notImported();

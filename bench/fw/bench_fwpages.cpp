@@ -141,7 +141,11 @@ void BM_DownloadAll(benchmark::State& state)
         return;
     }
     {
+        // The pages learn the controller's version first, as the main window hands it over.
+        const tVer version { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch };
+        ZuKeldroInstance::instance()->setGNCVer(&version);
         FWParaCfgPageForm container(nullptr, &looper);
+        container.updateGNCVerType();
         paratest::BatchDriver batch(&container);
         for (auto _ : state) {
             if (!batch.run(true)) {

@@ -60,8 +60,9 @@ private slots:
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
             QCOMPARE(fw.vibPage() != nullptr, inFw);
-            // The attitude (two steps), airspeed and height pages upload for both vehicles.
-            QCOMPARE(fw.taskStepCount(false), inFw ? 5 : 4);
+            // The attitude (two steps), airspeed and height pages upload for both vehicles; the
+            // vibration, taxi take-off and taxi landing pages for FW only.
+            QCOMPARE(fw.taskStepCount(false), inFw ? 7 : 4);
             QJsonObject empty;
             QVERIFY(!fw.loadParaFromFile(empty, true));
             QCOMPARE(fw.importMsg().contains(QLatin1String("MsgVIBSupp")), inFw);

@@ -553,6 +553,98 @@ private slots:
         QCOMPARE(h->upload(0).value(0), u16At2(300));
     }
 
+    // An unknown version takes the full form, or the shortest with shortUntilKnown.
+    void unknownVersionSize_data()
+    {
+        QTest::addColumn<bool>("shortUntilKnown");
+        QTest::newRow("full form") << false;
+        QTest::newRow("short until known") << true;
+    }
+    void unknownVersionSize()
+    {
+        QFETCH(bool, shortUntilKnown);
+        auto h = twinHarness([shortUntilKnown](ZuParaPageDesc& d) {
+            d.structs[0].sizeBefore(2, 0, 0, 2);
+            if (shortUntilKnown) d.structs[0].shortUntilKnown();
+        });
+        QCOMPARE(h->kit->activeSize(0), shortUntilKnown ? 2 : 4);
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray("\x11\x22", 2)));
+        QCOMPARE(h->kit->state(0), shortUntilKnown ? PARA_TRANS_IDLE : PARA_TRANS_DOWNLOAD);
+        h->kit->setVersion(tVer { 30, 2, 0, 0 });
+        QCOMPARE(h->kit->activeSize(0), 4);
+    }
+
+    // On the registry road a short form lands in the entry's first bytes and keeps the rest
+    // of the entry as the registry holds it (also bytes the page copy never saw); the long
+    // form goes out only after a long-form fill.
+    void shortFormOverRegistryEntry()
+    {
+        const QString key = QString::fromLatin1(zucat::kKeyPrefix) + QStringLiteral("FWLandingCtrlPara");
+        auto h = twinHarness(
+            [](ZuParaPageDesc& d) {
+                d.structs[0].name = "FWLandingCtrlPara";
+                d.structs[0].id = 56;
+                d.structs[0].size = 24;
+                d.structs[0].sizeBefore(2, 18, 13, 8);
+                d.options.storage = ZuTransferOptions::Registry;
+                d.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
+            },
+            2);
+        ZuPlaneParaManage& registry = ZuKeldroInstance::instance()->paraManage;
+        registry.resetParas(2);
+        QByteArray entry(24, '\0');
+        for (int i = 0; i < 24; ++i)
+            entry[i] = char(0xA0 + i);
+        QVERIFY(registry.setParaData(key, reinterpret_cast<const uchar*>(entry.constData()), 24));
+        h->kit->setVersion(tVer { 7, 2, 18, 12 });
+        QCOMPARE(h->kit->activeSize(0), 8);
+        const QByteArray reply = QByteArray::fromHex("0102f401 05060708");
+        h->kit->startDownload(0);
+        // The long form is not what this firmware sends: refused, the entry unchanged.
+        h->reply(downloadReply(2, 56, QByteArray(24, '\x55')));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        h->reply(downloadReply(2, 56, reply));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QByteArray now(24, '\0');
+        QVERIFY(registry.copyParaData(key, reinterpret_cast<uchar*>(now.data()), 24));
+        QCOMPARE(now, reply + entry.mid(8));
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 500);
+        QCOMPARE(h->upload(0).value(0), reply);
+
+        // A newer firmware asks for the long form: not before the controller gave it.
+        h->kit->setVersion(tVer { 7, 2, 18, 13 });
+        QVERIFY(!h->kit->isUploadable(0));
+        h->kit->startDownload(0);
+        h->reply(downloadReply(2, 56, entry));
+        QVERIFY(h->kit->isUploadable(0));
+        QCOMPARE(h->upload(0).value(0).size(), 24);
+    }
+
+    // An apply the registry refuses (no entry of the structure) stores nothing and fails.
+    void refusedStoreFails()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            d.options.storage = ZuTransferOptions::Registry;
+            d.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
+        });
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        QVERIFY(!h->kit->apply(0, reinterpret_cast<const uchar*>(u16At2(7).constData()), 4, true));
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 0);
+        QVERIFY(h->kit->apply(0, reinterpret_cast<const uchar*>(u16At2(7).constData()), 4, false));
+        {
+            Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+            QVERIFY(run.item->startTaskStep(true, 0));
+            h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(9)));
+            QCOMPARE(run.owner.reports, QStringList { QStringLiteral("1:0") });
+            run.item->setTaskHandler(nullptr);
+        }
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 0);
+        QCOMPARE(h->kit->pageCopy(0), QByteArray(4, '\0'));
+        QVERIFY(!h->kit->isUploadable(0));
+        QCOMPARE(ended.last().at(2).toBool(), false);
+    }
+
     // Step tables: direction-specific lists, a function step reporting through reportStep,
     // gated steps left out, lists replaced at run time.
     void batchStepTables()

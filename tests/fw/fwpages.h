@@ -6,6 +6,8 @@
 #include "fwlocationform.h"
 #include "paraconformance.h"
 #include "zufwgimbalfollowform.h"
+#include "zutaxiinglandingform.h"
+#include "zutaxiingtakeoffform.h"
 
 namespace fwtest {
 
@@ -33,6 +35,14 @@ template <class Page> QWidget* make(const QString& kvconfig, int type)
     return page;
 }
 
+inline QWidget* makeTaxiLanding(const QString& kvconfig, int type)
+{
+    auto* page = static_cast<ZuTaxiingLandingForm*>(make<ZuTaxiingLandingForm>(kvconfig, type));
+    // A controller that carries the landing block in its 24-byte form.
+    page->kit()->setVersion(tVer { 41, 2, 19, 0 });
+    return page;
+}
+
 inline ZuParaPageKit* kitOf(QWidget* w)
 {
     return static_cast<ZuParaPage*>(w)->kit();
@@ -51,6 +61,8 @@ inline QList<paratest::PageUnderTest> pages()
         { "FWLocationForm/QP", 3, make<FWLocationForm>, kitOf },
         { "ZuFWGimbalFollowForm/FW", 2, make<ZuFWGimbalFollowForm>, kitOf },
         { "ZuFWGimbalFollowForm/QP", 3, make<ZuFWGimbalFollowForm>, kitOf },
+        { "ZuTaxiingLandingForm/FW", 2, makeTaxiLanding, kitOf },
+        { "ZuTaxiingTakeOffForm/FW", 2, make<ZuTaxiingTakeOffForm>, kitOf },
     };
 }
 

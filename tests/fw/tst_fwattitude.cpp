@@ -5,6 +5,7 @@
 #include "fwpages.h"
 #include "kvtest.h"
 #include "layoutrows.h"
+#include "logtail.h"
 #include "paraconformancesuite.h"
 #include "telemetrychartpanel.h"
 #include "ui_fwattitudeform.h"
@@ -132,30 +133,6 @@ struct Page {
     std::unique_ptr<Harness> h;
     FWAttitudeForm* page;
     Ui::FWAttitudeForm* ui;
-};
-
-// The operation log's text written while the test ran.
-struct LogTail {
-    LogTail()
-    {
-        // The logger keeps the first file it opens: the directory lives as long as the process.
-        static QTemporaryDir dir;
-        if (ZULogger::instance()->logFile().isEmpty())
-            ZULogger::instance()->setLogFile(dir.filePath(QStringLiteral("attitude.log")));
-        ZULogger::instance()->setLevel(ZULogger::LevelDebug);
-        path = ZULogger::instance()->logFile();
-        start = QFile(path).size();
-    }
-    ~LogTail() { ZULogger::instance()->setLevel(ZULogger::LevelInfo); }
-    QString text() const
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return QString();
-        f.seek(start);
-        return QString::fromUtf8(f.readAll());
-    }
-    QString path;
-    qint64 start = 0;
 };
 
 DispatchedTelemetryData telemetryRecord(int kind)

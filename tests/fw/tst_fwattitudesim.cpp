@@ -171,6 +171,21 @@ private slots:
         QByteArray before[4];
         for (int s = 0; s < 4; ++s)
             before[s] = b.block(s);
+        // The container's pages learn the controller's version, as the main window hands it over.
+        struct Version {
+            explicit Version(int type)
+            {
+                const gncsim::Config c = gncsim::defaultConfig(type);
+                const tVer v { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch };
+                ZuKeldroInstance::instance()->setGNCVer(&v);
+            }
+            ~Version()
+            {
+                const tVer none { 0, 0, 0, 0 };
+                ZuKeldroInstance::instance()->setGNCVer(&none);
+            }
+        } version(type);
+        container.updateGNCVerType();
         paratest::BatchDriver batch(&container);
         QElapsedTimer clock;
         clock.start();

@@ -12,6 +12,8 @@
 #include "zucustommessagebox.h"
 #include "zufwgimbalfollowform.h"
 #include "zupendingpageform.h"
+#include "zutaxiinglandingform.h"
+#include "zutaxiingtakeoffform.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -275,17 +277,26 @@ private slots:
         QVERIFY(qobject_cast<ZuFWGimbalFollowForm*>(fw.page(FWParaCfgPageForm::GimbalFollow)));
         for (int p = FWParaCfgPageForm::Height; p < FWParaCfgPageForm::PageCount; ++p) {
             QWidget* page = fw.page(FWParaCfgPageForm::Page(p));
+            if (!page) continue;
+            if (p == FWParaCfgPageForm::TaxiTakeOff) {
+                QVERIFY(qobject_cast<ZuTaxiingTakeOffForm*>(page));
+                continue;
+            }
+            if (p == FWParaCfgPageForm::TaxiLanding) {
+                QVERIFY(qobject_cast<ZuTaxiingLandingForm*>(page));
+                continue;
+            }
             auto* pending = qobject_cast<ZuPendingPageForm*>(page);
             if (!pending) continue;
             QCOMPARE(pending->captionKey(), QLatin1String(FWParaCfgPageForm::pageTable()[size_t(p)].captionKey));
         }
         QCOMPARE(fw.children().list()->count(), type == 2 ? 8 : 5);
-        // Vibration (FW only, one step), attitude (two steps), airspeed, height, location and
-        // gimbal follow (one each); location and gimbal follow take no upload-all step.
-        const int builtKits = 6;
-        QCOMPARE(fw.taskStepCount(true), (type == 2 ? 1 : 0) + 6);
-        QCOMPARE(fw.taskStepCount(false), (type == 2 ? 1 : 0) + 4);
-        QCOMPARE(int(fw.kits().size()), type == 2 ? builtKits : builtKits - 1);
+        // Vibration, taxi take-off and taxi landing (FW only, one step each), attitude (two
+        // steps), airspeed, height, location and gimbal follow (one each); location and gimbal
+        // follow take no upload-all step.
+        QCOMPARE(fw.taskStepCount(true), (type == 2 ? 3 : 0) + 6);
+        QCOMPARE(fw.taskStepCount(false), (type == 2 ? 3 : 0) + 4);
+        QCOMPARE(int(fw.kits().size()), type == 2 ? 8 : 5);
         QJsonObject file;
         QVERIFY(fw.saveParaToFile(file));
         // An empty file: the airspeed and height pages name themselves once and add nothing of
@@ -297,7 +308,12 @@ private slots:
         QVERIFY(fw.importMsg().contains(QLatin1String("  MsgFWAttitude;  ")));
         QVERIFY(
             fw.importMsg().contains(QLatin1String("  MsgFWAirSpeed;  MsgFWHeight;  MsgFWLocation;    MsgFWGuiCtrl;")));
-        QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;")));
+        if (type == 2)
+            QVERIFY(fw.importMsg().contains(QLatin1String(
+                        "  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;  MsgFWRunTakeOff;    MsgRunTakeOff;  MsgFWRunLanding;"))
+                && fw.importMsg().endsWith(QLatin1String("  MsgFWRunLanding;    MsgLanding;  MsgExternalLanding;")));
+        else
+            QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;")));
         fw.updateGNCVerType();
         fw.retranslate();
     }

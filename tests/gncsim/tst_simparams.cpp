@@ -132,29 +132,63 @@ private slots:
     void landingLayout_data()
     {
         QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<int>("wireSize"); // what the firmware carries on the wire
         QTest::addColumn<float>("secondWord"); // slow-down height (full) or roll-level height (short)
-        QTest::newRow("2.18.x short layout") << 18 << 3.0f;
-        QTest::newRow("2.19.0 full layout") << 19 << 15.0f;
+        QTest::newRow("2.18.0 short form") << 18 << 0 << 8 << 3.0f;
+        QTest::newRow("2.18.12 short form") << 18 << 12 << 8 << 3.0f;
+        QTest::newRow("2.18.13 long form, short layout") << 18 << 13 << 24 << 3.0f;
+        QTest::newRow("2.19.0 full layout") << 19 << 0 << 24 << 15.0f;
     }
 
+    // The landing block by firmware version: older firmware answers and takes its first 8
+    // bytes only, and an 8-byte upload lands in those; any other size is refused.
     void landingLayout()
     {
         QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(int, wireSize);
         gncsim::Config c = config(gncsim::Transport::Udp, PROTOCOL_FCS_FW);
         c.minor = quint8(minor);
+        c.patch = quint8(patch);
         Bench b(c);
         QVERIFY(b.start());
         const zucat::Para* para = zucat::find("FWLandingCtrlPara");
         QVERIFY(para);
+        ZUFcsProtocolBase& p = b.client.protocol();
+        const uint wire = uint(zucat::wireId(*para, 2));
         uchar len = 0;
-        QVERIFY(b.client.send(b.client.protocol().downloadCtrlPara(uint(zucat::wireId(*para, 2)), 2, len), len));
+        QVERIFY(b.client.send(p.downloadCtrlPara(wire, 2, len), len));
         const QByteArray reply = b.client.waitReply(0xFC);
-        QCOMPARE(reply.size(), 4 + 24);
+        QCOMPARE(reply.size(), 4 + wireSize);
         float drop = 0, second = 0;
         std::memcpy(&drop, reply.constData() + 4, 4);
         std::memcpy(&second, reply.constData() + 8, 4);
         QCOMPARE(drop, 1.5f);
         QTEST(second, "secondWord");
+
+        const QByteArray before = b.sim.block("Taluno.keldro.adjctrl.FWLandingCtrlPara");
+        QCOMPARE(before.size(), 24);
+        auto upload = [&](const QByteArray& bytes) {
+            uchar n = 0;
+            if (!b.client.send(p.uploadCtrlPara(
+                                   wire, 2, reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), n),
+                    n))
+                return -1;
+            const QByteArray ack = b.client.waitReply(0xFA);
+            uint id = 0, type = 0;
+            uchar result = 0xFF;
+            return p.respondUploadCtrlPara(id, type, reinterpret_cast<const uchar*>(ack.constData()), &result) == 1
+                ? int(result)
+                : -1;
+        };
+        // The size the firmware does not know is refused and changes nothing.
+        const QByteArray wrong(wireSize == 8 ? 24 : 8, '\x44');
+        QCOMPARE(upload(wrong), 2);
+        QCOMPARE(b.sim.block("Taluno.keldro.adjctrl.FWLandingCtrlPara"), before);
+        const QByteArray fresh(wireSize, '\x33');
+        QCOMPARE(upload(fresh), 0);
+        QCOMPARE(b.sim.block("Taluno.keldro.adjctrl.FWLandingCtrlPara"), fresh + before.mid(wireSize));
     }
 
     // The assignment structures' defaults, the upload history of stored uploads only, and the

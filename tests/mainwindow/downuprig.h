@@ -221,7 +221,11 @@ struct Rig {
         watch->setTimings(50, 400);
         watch->setLooperStarted([this] { return looper.isRunning(); });
         watch->setLinkLostHandler([this] { version->clearVersionSynced(); });
-        watch->setVersionTypeHandler([this] { ++versionHandOvers; });
+        // The FW container learns the version, as the main window hands it over.
+        watch->setVersionTypeHandler([this] {
+            ++versionHandOvers;
+            if (fw) fw->updateGNCVerType();
+        });
         QObject::connect(&looper, &MsgLooper::GNCDataRx, watch.get(), &ZuLinkWatch::onGNCDataRx);
         QObject::connect(
             watch.get(), &ZuLinkWatch::sigGetVersionType, version.get(), &GNCVerInfoPageForm::onGetVersionType);

@@ -475,7 +475,7 @@ void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& count
         }
         uchar len = 0;
         const uchar* out = m_protocol->uploadCtrlPara(uint(wire), uint(m_config.vehicleType),
-            reinterpret_cast<const uchar*>(e->current.constData()), uchar(e->current.size()), len);
+            reinterpret_cast<const uchar*>(e->current.constData()), uchar(servedSize(wire, *e)), len);
         if (out) replies.append(reinterpret_cast<const char*>(out), len);
         return;
     }
@@ -487,16 +487,24 @@ void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& count
         --m_config.faults.refuseNextUploads[wire];
         code = 1;
         ++counters.uploadsRefused;
-    } else if (n - 2 != e->item.size) {
+    } else if (n - 2 != servedSize(wire, *e)) {
         code = 2;
         ++counters.uploadsRefused;
     } else {
-        e->current = QByteArray(reinterpret_cast<const char*>(record + 4), n - 2);
+        // A short form lands in the first bytes of the block.
+        e->current.replace(0, n - 2, reinterpret_cast<const char*>(record + 4), n - 2);
         m_uploads[wire].append(e->current);
         ++counters.uploadsStored;
     }
     const uchar ack[4] = { 0xFC, record[2], record[3], code };
     reply(replies, 0xFA, ack, sizeof ack);
+}
+
+// Firmware before 2.18.13 knows the first 8 bytes of the FW landing block (id 56) only.
+int Vehicle::servedSize(int wire, const Entry& e) const
+{
+    if (wire == 56 && m_config.vehicleType == PROTOCOL_FCS_FW && !isAtLeast(m_config, 2, 18, 13)) return 8;
+    return e.item.size;
 }
 
 void Vehicle::ownCommand(const char* name, const uchar* record, QByteArray& replies, Counters& counters)

@@ -68,6 +68,8 @@ private:
 
     Entry* entryByWire(int wireId);
     Entry* entryByName(const char* name);
+    // The bytes of a block the firmware's version carries on the wire.
+    int servedSize(int wire, const Entry& e) const;
     const Entry* entry(const std::string& key) const;
 
     void ctrlPara(const uchar* record, QByteArray& replies, Counters& counters);

@@ -233,7 +233,13 @@ bool ZuGate::allows(int vehicleType, const tVer& version) const
 
 int ZuParaStruct::sizeOn(const tVer& version) const
 {
-    if (version.firmwareType == zuversion::kUnknownType) return size;
+    if (version.firmwareType == zuversion::kUnknownType) {
+        if (!shortWhileUnknown) return size;
+        int shortest = size;
+        for (const ShortForm& f : shortForms)
+            shortest = std::min(shortest, f.size);
+        return shortest;
+    }
     int result = size;
     const ShortForm* best = nullptr;
     for (const ShortForm& f : shortForms) {
@@ -703,7 +709,9 @@ void ZuParaPageKit::onDownloadReply(int group, const uchar* record)
     stopTimer(group);
     Transfer& t = m_groups[size_t(group)].transfer;
     const ZuTransferLog& log = logOf(group);
-    const bool ok = apply(structOfGroupChain(group), m_reply, n, true);
+    // A reply carries the form the controller's firmware knows, nothing else.
+    const int s = structOfGroupChain(group);
+    const bool ok = n == activeSize(s) && apply(s, m_reply, n, true);
     if (ok) {
         if (log.downloadOk)
             logLine(isDebug(log.downloadOkLevel), false, formatLog(log.downloadOk, batchTag(), nullptr, t.currentId));

@@ -607,9 +607,14 @@ bool ZuParaPageKit::apply(int s, const uchar* bytes, int len, bool doApply)
 {
     const int size = m_desc.structs[size_t(s)].size;
     if (!bytes || (len != size && len != activeSize(s))) return false;
-    // The short form fills the first bytes of the copy.
+    // The short form fills the first bytes of the stored structure (the registry's bytes on
+    // the registry road, the page copy otherwise); the rest keeps its value.
     QByteArray data = len == size ? QByteArray(reinterpret_cast<const char*>(bytes), len) : m_structs[size_t(s)].copy;
-    if (len != size) std::memcpy(data.data(), bytes, size_t(len));
+    if (len != size) {
+        QByteArray held(size, '\0');
+        if (!isOwnCopy(s) && registry().copyParaData(registryKey(s), raw(held), size)) data = held;
+        std::memcpy(data.data(), bytes, size_t(len));
+    }
     m_shortFill = len != size;
     const bool ok = applyBytes(s, data, doApply, true);
     m_shortFill = false;
@@ -647,8 +652,8 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
         ZUPrivateWidget::addOverRangedParaInfo(over, QStringLiteral("%1-%2:%3").arg(pageTitle, group, caption));
     }
-    if (doApply) store(s, data, markValid);
-    return true;
+    // Stored or not at all: a registry that refuses the bytes fails the apply.
+    return !doApply || store(s, data, markValid);
 }
 
 void ZuParaPageKit::showFields(int s, const QByteArray& data)
@@ -675,17 +680,14 @@ void ZuParaPageKit::showFields(int s, const QByteArray& data)
 
 // Shows bytes in the widgets and makes them the page's copy; markValid: they came from the
 // controller or a valid file object, so the structure may be uploaded.
-void ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
+bool ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     StructRuntime& rt = m_structs[size_t(s)];
+    if (!isOwnCopy(s) && markValid && !registry().setParaData(registryKey(s), raw(data), data.size())) return false;
     showFields(s, data);
     rt.copy = data;
-    if (isOwnCopy(s)) {
-        rt.confirmed = data;
-    } else if (markValid) {
-        registry().setParaData(registryKey(s), raw(data), data.size());
-    }
+    if (isOwnCopy(s)) rt.confirmed = data;
     // An own copy is exactly what a valid source gave; the registry road keeps its valid flag.
     if (isOwnCopy(s))
         rt.filled = markValid;
@@ -694,6 +696,7 @@ void ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
     if (markValid) rt.longFilled = !m_shortFill;
     ZUPrivateWidget::updateGroupState(m_groups[size_t(desc.group)].box, rt.groupOk, true);
     emit structureStored(s);
+    return true;
 }
 
 bool ZuParaPageKit::collect(int s, QByteArray& out) const

@@ -382,7 +382,13 @@ struct ZuParaStruct {
         shortForms.push_back({ major, minor, patch, shortSize });
         return *this;
     }
-    // The size on a firmware version (an unknown version: the full form).
+    // An unknown firmware version takes the shortest form (not the full one).
+    ZuParaStruct& shortUntilKnown()
+    {
+        shortWhileUnknown = true;
+        return *this;
+    }
+    // The size on a firmware version (an unknown version: the full form unless shortUntilKnown).
     int sizeOn(const tVer& version) const;
     // The structure travels on its own commands.
     ZuParaStruct& on(ZuTransport t)
@@ -453,6 +459,7 @@ struct ZuParaStruct {
     ZuStorage storage = ZuStorage::PageDefault;
     bool strictFile = false;
     std::vector<ShortForm> shortForms = {};
+    bool shortWhileUnknown = false;
     std::optional<ZuTransport> transport = std::nullopt;
     bool listens = false;
     std::optional<ZuRecordFamily> family = std::nullopt;
@@ -908,7 +915,8 @@ private:
     // Refuses values that are not finite, clamps data in place and records over-range
     // entries; with doApply shows and stores it (markValid: it may be uploaded).
     bool applyBytes(int s, QByteArray& data, bool doApply, bool markValid);
-    void store(int s, const QByteArray& bytes, bool markValid);
+    // False (nothing changed) when the registry refuses the bytes.
+    bool store(int s, const QByteArray& bytes, bool markValid);
     // Sets the widgets that differ from the page copy to the values of bytes.
     void showFields(int s, const QByteArray& bytes);
     bool restoreConfirmed(int s, QByteArray& out) const;
