@@ -6537,4 +6537,419 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>ExtPrefParaForm</name>
+    <message>
+        <source>CmbGNCComRxDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxRS2</source>
+        <translation>RS2 input</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxForward</source>
+        <translation>Forwarding</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSIMPlatformTel</source>
+        <translation>Simulation platform telemetry</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxUBLOX</source>
+        <translation>u-blox receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxNOVATEL</source>
+        <translation>NovAtel receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxCustSatelliteRecv</source>
+        <translation>Custom satellite receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxResevred</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxNacelle</source>
+        <translation>Gimbal pod</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxHB3</source>
+        <translation>HB3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxMCS</source>
+        <translation>MCS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxHB32</source>
+        <translation>HB3 (second)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxB3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSlaveDataLink</source>
+        <translation>Secondary data link</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxMapingLidar</source>
+        <translation>Mapping lidar</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRx5PinCamera</source>
+        <translation>5-pin camera</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxStandardGimbal</source>
+        <translation>Standard gimbal</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxExectuctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxUM982</source>
+        <translation>UM982 receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxRS1</source>
+        <translation>RS1 output</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxForward</source>
+        <translation>Forwarding</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxSIMPlatformCtrl</source>
+        <translation>Simulation platform control</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxPosVelAttNav</source>
+        <translation>Position, velocity and attitude</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxResevred</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxNacelle</source>
+        <translation>Gimbal pod</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxMCS</source>
+        <translation>MCS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxLocalRTK</source>
+        <translation>Local RTK</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxB3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxSlaveDatalink</source>
+        <translation>Secondary data link</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxMapingLidar</source>
+        <translation>Mapping lidar</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5PinCamera</source>
+        <translation>5-pin camera</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxStandardGimbal</source>
+        <translation>Standard gimbal</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5ExecturctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>GpbCameraInfoPara</source>
+        <translation>Camera control</translation>
+    </message>
+    <message>
+        <source>GpbCameraInfoSignal</source>
+        <translation>Camera trigger output</translation>
+    </message>
+    <message>
+        <source>GpbElectricStarter</source>
+        <translation>Electric starter</translation>
+    </message>
+    <message>
+        <source>GpbExtGNCAPIPara</source>
+        <translation>Serial ports</translation>
+    </message>
+    <message>
+        <source>GpbGeneratorSpeed</source>
+        <translation>Generator speed</translation>
+    </message>
+    <message>
+        <source>GpbTachometer</source>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>LaPinConfig</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>LabCOM5BaudRate</source>
+        <translation>COM5 baud rate</translation>
+    </message>
+    <message>
+        <source>LabCOM5PortType</source>
+        <translation>COM5 port type</translation>
+    </message>
+    <message>
+        <source>LabCOM5RxFeature</source>
+        <translation>COM5 receive</translation>
+    </message>
+    <message>
+        <source>LabCOM5TxFeature</source>
+        <translation>COM5 send</translation>
+    </message>
+    <message>
+        <source>LabCom4BaudRate</source>
+        <translation>COM4 baud rate</translation>
+    </message>
+    <message>
+        <source>LabCom4RxFeature</source>
+        <translation>COM4 receive</translation>
+    </message>
+    <message>
+        <source>LabCom4TxFeature</source>
+        <translation>COM4 send</translation>
+    </message>
+    <message>
+        <source>LabExDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabFUN1BaudRate</source>
+        <translation>FUN1 baud rate</translation>
+    </message>
+    <message>
+        <source>LabFUN1Rcv</source>
+        <translation>FUN1 receive</translation>
+    </message>
+    <message>
+        <source>LabFUN1Send</source>
+        <translation>FUN1 send</translation>
+    </message>
+    <message>
+        <source>LabFUN2BaudRate</source>
+        <translation>FUN2 baud rate</translation>
+    </message>
+    <message>
+        <source>LabFUN2Rcv</source>
+        <translation>FUN2 receive</translation>
+    </message>
+    <message>
+        <source>LabFUN2Send</source>
+        <translation>FUN2 send</translation>
+    </message>
+    <message>
+        <source>LabFUNCBaudRate</source>
+        <translation>FUNC baud rate</translation>
+    </message>
+    <message>
+        <source>LabFUNCRcv</source>
+        <translation>FUNC receive</translation>
+    </message>
+    <message>
+        <source>LabFUNCSend</source>
+        <translation>FUNC send</translation>
+    </message>
+    <message>
+        <source>LabFilterParameter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>LabFocusTime</source>
+        <translation>Exposure delay</translation>
+    </message>
+    <message>
+        <source>LabMSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>LabPWM10ForStartSig</source>
+        <translation>PWM 10 start signal</translation>
+    </message>
+    <message>
+        <source>LabPWMNum</source>
+        <translation>PWM channel</translation>
+    </message>
+    <message>
+        <source>LabRPM1API</source>
+        <translation>RPM1 output</translation>
+    </message>
+    <message>
+        <source>LabRPM2API</source>
+        <translation>RPM2 input</translation>
+    </message>
+    <message>
+        <source>LabRPMBaudRate</source>
+        <translation>RPM baud rate</translation>
+    </message>
+    <message>
+        <source>LabRetainTime</source>
+        <translation>Shutter hold</translation>
+    </message>
+    <message>
+        <source>LabSignalSources</source>
+        <translation>Signal source</translation>
+    </message>
+    <message>
+        <source>LabUSec</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>LabUnLaod</source>
+        <translation>Unloaded</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LitFloated</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>LitGNCPWM</source>
+        <translation>Controller PWM</translation>
+    </message>
+    <message>
+        <source>LitIMU</source>
+        <translation>IMU</translation>
+    </message>
+    <message>
+        <source>LitMotorMonitor</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>LitPullDown</source>
+        <translation>Pull-down</translation>
+    </message>
+    <message>
+        <source>LitPullUp</source>
+        <translation>Pull-up</translation>
+    </message>
+    <message>
+        <source>MsgActuator</source>
+        <translation>Camera trigger output</translation>
+    </message>
+    <message>
+        <source>MsgAssignCameraForm</source>
+        <translation>Peripherals</translation>
+    </message>
+    <message>
+        <source>MsgCameraInfo</source>
+        <translation>Camera control</translation>
+    </message>
+    <message>
+        <source>MsgDownloadGNCSPTimeOut</source>
+        <translation>Reading the serial ports timed out.</translation>
+    </message>
+    <message>
+        <source>MsgEngineStarter</source>
+        <translation>Electric starter</translation>
+    </message>
+    <message>
+        <source>MsgExtPrefParaForm</source>
+        <translation>Peripherals</translation>
+    </message>
+    <message>
+        <source>MsgGNCNonWaitMode</source>
+        <translation>the controller is not in standby</translation>
+    </message>
+    <message>
+        <source>MsgGNCSetError</source>
+        <translation>the controller could not store it</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgProtocolError</source>
+        <translation>protocol error</translation>
+    </message>
+    <message>
+        <source>MsgTachometer</source>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>MsgTachometerSource</source>
+        <translation>Generator speed</translation>
+    </message>
+    <message>
+        <source>MsgUnknownError</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>MsgUploadGNCComPrefFailed</source>
+        <translation>Writing the serial ports failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadGNCSPTimeOut</source>
+        <translation>Writing the serial ports timed out.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraActuatorParaFailed</source>
+        <translation>Writing the camera trigger output failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraControlParaFailed</source>
+        <translation>Writing the camera control failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingTachSrcParaFailed</source>
+        <translation>Writing the generator speed source failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingTachometerFailed</source>
+        <translation>Writing the tachometer failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingElectricStarterFailed</source>
+        <translation>Writing the electric starter failed</translation>
+    </message>
+</context>
 </TS>

@@ -266,8 +266,13 @@ private:
             const ZuParaPageDesc& desc = h->kit->desc();
             for (size_t s = 0; s < desc.structs.size(); ++s)
                 for (size_t f = 0; f < desc.structs[s].fields.size(); ++f) {
+                    // Structures on commands of their own are tested by their page's tests.
+                    if (desc.structs[s].transport) break;
                     const ZuParaField& field = desc.structs[s].fields[f];
-                    if (!field.fromPageCopy()) continue;
+                    // A field its own or its group's gate leaves out is neither shown nor checked.
+                    if (!field.fromPageCopy() || !h->kit->fieldActive(int(s), int(f))
+                        || !h->kit->groupActive(desc.structs[s].group))
+                        continue;
                     QTest::newRow(
                         qPrintable(QStringLiteral("%1/%2/%3 %4[%5]")
                                        .arg(QLatin1String(list[p].name), QLatin1String(desc.structs[s].name),
