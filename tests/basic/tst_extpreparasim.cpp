@@ -7,6 +7,7 @@
 #include "pagesimsupport.h"
 #include "paraconformance.h"
 
+#include "downuptask.h"
 #include "gncsimulator.h"
 #include "paracatalogue.h"
 #include "zuctrlcfg.h"
@@ -87,6 +88,13 @@ bool nothingMoved(const gncsim::Simulator& sim)
 {
     return sim.recorded().isEmpty();
 }
+
+// Collects the batch reports of the page's steps.
+class Owner : public IDownUpStepOwner {
+public:
+    void onStepReport(DownUpTaskProxy*, quint64, bool, bool succeeded) override { reports << succeeded; }
+    QList<bool> reports;
+};
 
 } // namespace
 
@@ -218,6 +226,50 @@ private slots:
         rig.page->show();
         QTest::qWait(50);
         QVERIFY(saveScreenshot(rig.page.get(), QStringLiteral("extprefpara_mr_%1.png").arg(code)));
+    }
+
+    // Download-all and upload-all run every step of the vehicle type against the controller and
+    // report each once; the uploads leave the controller's bytes as they were.
+    void batchRoundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("patch"); // 2.18.patch, or 2.19.0 when negative
+        QTest::newRow("MR 9 2.18.9") << 1 << 9 << 9;
+        QTest::newRow("MR 41 2.19.0") << 1 << 41 << -1;
+        QTest::newRow("FW 10") << 2 << 10 << -1;
+        QTest::newRow("QP 43") << 3 << 43 << -1;
+    }
+    void batchRoundTrip()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(int, patch);
+        Rig rig(type, quint8(code), patch < 0 ? 19 : 18, quint8(patch < 0 ? 0 : patch), m_kv);
+        QVERIFY(rig.started);
+        const QByteArray port5 = portRecord(5, 3, 0x84, 38400);
+        QVERIFY(rig.sim->setPort(5, port5));
+        Owner owner;
+        DownUpTaskProxy proxy(&owner);
+        rig.page->setTaskHandler(&proxy);
+        for (DownUpTaskMode mode : { DOWNUP_TASK_DOWNLOAD_ALL, DOWNUP_TASK_UPLOAD_ALL }) {
+            const bool down = mode == DOWNUP_TASK_DOWNLOAD_ALL;
+            owner.reports.clear();
+            rig.page->setTaskMode(mode);
+            const int steps = rig.page->taskStepCount(down);
+            QCOMPARE(steps, type == 1 && patch < 0 ? 3 : 4);
+            for (int step = 0; step < steps; ++step) {
+                proxy.beginStep();
+                QVERIFY(rig.page->startTaskStep(down, step));
+                QTRY_COMPARE_WITH_TIMEOUT(owner.reports.size(), step + 1, 3000);
+                QVERIFY2(owner.reports.last(), qPrintable(QStringLiteral("step %1").arg(step)));
+            }
+            rig.page->setTaskMode(DOWNUP_TASK_MANUAL);
+        }
+        QCOMPARE(rig.sim->port(5), port5);
+        QCOMPARE(rig.page->kit()->confirmed(ExtPrefParaForm::Com5), port5);
+        QVERIFY(nothingMoved(*rig.sim));
+        rig.page->setTaskHandler(nullptr);
     }
 
     // Tachometer, generator speed and starter round trips; a starter write refused with code 2.
