@@ -72,8 +72,8 @@ const std::vector<const char*> kTxKeys = {
 };
 
 // One serial port on 0xDF/0xDE: the reply of its own port number (a malformed reply belongs to
-// the request in flight and fails it).
-ZuTransport portTransport(int port)
+// the request in flight and fails it). acked learns each write result of the port.
+ZuTransport portTransport(int port, std::function<void(int port, int result)> acked)
 {
     ZuTransport t;
     t.selector = port;
@@ -95,18 +95,20 @@ ZuTransport portTransport(int port)
         }
         return 1; // the wrong size: applied as nothing, the transfer fails
     };
-    t.parseAck = [](ZUFcsProtocolBase* p, const uchar* rec) {
+    t.parseAck = [port, acked](ZUFcsProtocolBase* p, const uchar* rec) {
         uchar r = 0;
-        return p->respondSetGNCComConfig(rec, &r) == 0 ? int(r) : -1;
+        const int result = p->respondSetGNCComConfig(rec, &r) == 0 ? int(r) : -1;
+        acked(port, result);
+        return result;
     };
     t.matches = [port](const uchar* rec) { return rec[0] != 0xDF || rec[1] != kPortSize || rec[2] == port; };
     return t;
 }
 
-ZuParaStruct portStruct(int port, const char* title)
+ZuParaStruct portStruct(int port, const char* title, std::function<void(int port, int result)> acked)
 {
     ZuParaStruct s { "GNCComConfigPara", port, kPortSize, title, ExtPrefParaForm::SerialGroup, {}, {}, {} };
-    return s.ownCopy().on(portTransport(port)).notExported().notImported();
+    return s.ownCopy().on(portTransport(port, std::move(acked))).notExported().notImported();
 }
 
 QString portBox(int port, const char* what)
@@ -247,9 +249,13 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     com7InChain.when = [](int, const tVer& v) { return isModel45(codeOf(v)); };
 
     const char* portTitle = QT_TRANSLATE_NOOP("ExtPrefParaForm", "GpbExtGNCAPIPara");
-    ZuParaStruct com4s = portStruct(4, portTitle).with(com4);
-    ZuParaStruct com5s = portStruct(5, portTitle).with(com5);
-    ZuParaStruct com7s = portStruct(7, portTitle).with(com7).inChainWhen(com7InChain);
+    const auto acked = [this](int port, int result) {
+        m_lastPort = port;
+        m_lastPortResult = result;
+    };
+    ZuParaStruct com4s = portStruct(4, portTitle, acked).with(com4);
+    ZuParaStruct com5s = portStruct(5, portTitle, acked).with(com5);
+    ZuParaStruct com7s = portStruct(7, portTitle, acked).with(com7).inChainWhen(com7InChain);
 
     const ZuParaStruct camera
         = ZuParaStruct::of("CameraInfoCtrlPara", CameraGroup)
@@ -810,6 +816,22 @@ void ExtPrefParaForm::showConfirmedPorts()
 
 void ExtPrefParaForm::onTransferEnded(int group, bool isDownload, bool ok)
 {
+    // A failed port write: results 1 and 2 mean the controller turned the port's functions
+    // off; the widgets show the confirmed records again.
+    if (group == SerialGroup && !isDownload && !ok) {
+        if (m_lastPortResult == 1 || m_lastPortResult == 2) {
+            const int s = m_lastPort == 4 ? Com4 : m_lastPort == 5 ? Com5 : Com7;
+            QByteArray bytes = kit()->confirmed(s);
+            if (bytes.size() == kPortSize) {
+                bytes[1] = 0;
+                bytes[2] = char(0x80);
+                kit()->apply(s, reinterpret_cast<const uchar*>(bytes.constData()), kPortSize, true);
+            }
+        }
+        m_lastPortResult = 0;
+        showConfirmedPorts();
+        return;
+    }
     if (isDownload || ok || (group != TachGroup && group != StarterGroup)) return;
     if (taskMode() != DOWNUP_TASK_MANUAL) return;
     const bool tach = group == TachGroup;

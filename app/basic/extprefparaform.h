@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -99,4 +101,6 @@ private:
     int m_actuatorVerNo = 0;
     int m_actuatorId = 217;
     int m_lastOwnResult = 0;
+    int m_lastPort = 0;
+    int m_lastPortResult = 0;
 };

@@ -255,16 +255,18 @@ private slots:
     }
 
     // A write result: only an accepted write confirms its own port and goes on; a refusal or a
-    // reply that does not parse ends the chain as a failure, the confirmed records kept.
+    // reply that does not parse ends the chain as a failure, the confirmed records kept, except
+    // that results 1 and 2 turn the refused port's functions off.
     void writeResults_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("0") << QByteArray(1, '\0') << true;
-        QTest::newRow("1") << QByteArray(1, '\1') << false;
-        QTest::newRow("2") << QByteArray(1, '\2') << false;
-        QTest::newRow("3") << QByteArray(1, '\3') << false;
-        QTest::newRow("malformed") << QByteArray(2, '\0') << false;
+        QTest::addColumn<bool>("functionsOff");
+        QTest::newRow("0") << QByteArray(1, '\0') << true << false;
+        QTest::newRow("1") << QByteArray(1, '\1') << false << true;
+        QTest::newRow("2") << QByteArray(1, '\2') << false << true;
+        QTest::newRow("3") << QByteArray(1, '\3') << false << false;
+        QTest::newRow("malformed") << QByteArray(2, '\0') << false << false;
     }
     void writeResults()
     {
@@ -287,9 +289,16 @@ private slots:
             // COM5 is confirmed only by its own accepted write.
             QCOMPARE(p.kit()->confirmed(ExtPrefParaForm::Com5), before5);
         } else {
+            QFETCH(bool, functionsOff);
             QCOMPARE(p.h->sent.size(), sent);
             QCOMPARE(p.kit()->state(ExtPrefParaForm::SerialGroup), PARA_TRANS_IDLE);
-            QCOMPARE(p.kit()->confirmed(ExtPrefParaForm::Com4), before4);
+            QByteArray want4 = before4;
+            if (functionsOff) {
+                want4[1] = 0;
+                want4[2] = char(0x80);
+            }
+            QCOMPARE(p.kit()->confirmed(ExtPrefParaForm::Com4), want4);
+            QCOMPARE(p.find<QComboBox>("cmb_Com4RxFunValue")->currentIndex(), functionsOff ? 0 : 1);
             QCOMPARE(p.kit()->confirmed(ExtPrefParaForm::Com5), before5);
         }
     }

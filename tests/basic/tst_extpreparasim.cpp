@@ -152,13 +152,15 @@ private slots:
         QVERIFY(rig.run("btn_GNCSPFuncDownload", ExtPrefParaForm::SerialGroup));
         QCOMPARE(rig.page->kit()->confirmed(ExtPrefParaForm::Com5), want);
 
-        // A refused port: the chain ends red, the controller keeps its record.
+        // A refused port: the chain ends red, the controller keeps its record and the widgets
+        // show the confirmed one.
         gncsim::Faults f;
-        f.portWriteResults.insert(5, 2);
+        f.portWriteResults.insert(5, 3);
         rig.sim->setFaults(f);
         rig.find<QComboBox>("cmb_Com5RxFunValue")->setCurrentIndex(1);
         QVERIFY(!rig.run("btn_GNCSPFuncUpload", ExtPrefParaForm::SerialGroup));
         QCOMPARE(rig.sim->port(5), want);
+        QCOMPARE(rig.find<QComboBox>("cmb_Com5RxFunValue")->currentIndex(), 3);
         QVERIFY(rig.find<QPushButton>("btn_GNCSPFuncUpload")->isEnabled());
 
         // A dropped reply: the page's time-out ends it and shows the confirmed records.
