@@ -508,8 +508,6 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     desc.fileObjects = { ports };
 
     buildKit(desc, kvconfigFile);
-    for (int s : { Com4, Com5, Com7 })
-        kit()->showWithoutSync(s, defaultPortRecord(s == Com4 ? 4 : s == Com5 ? 5 : 7));
     connect(kit(), &ZuParaPageKit::transferAbandoned, this, [this](int group) {
         if (group == SerialGroup) showConfirmedPorts();
     });
@@ -554,6 +552,7 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
         addHelpTip(m_tips.back().get(), findChild<QWidget*>(QLatin1String(t.button)), t.perVehicle);
     }
     setWindowTitle(tr("MsgAssignCameraForm"));
+    retranslate();
 }
 
 ExtPrefParaForm::~ExtPrefParaForm() = default;
@@ -767,6 +766,8 @@ void ExtPrefParaForm::arrangeForFixedWing()
 void ExtPrefParaForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     ZuParaPage::setProtocol(protocol);
+    // The ports show their defaults within the boxes' ranges until a record is read.
+    showConfirmedPorts();
     updateGNCVerType();
     const int type = kit()->vehicleType();
     if (type == 1)
@@ -803,15 +804,19 @@ void ExtPrefParaForm::retranslatePage()
             l->setText(QCoreApplication::translate(kContext, com5[i].toLatin1().constData()));
 }
 
+// A port's confirmed record: what was read from it (or accepted), else its default.
+QByteArray ExtPrefParaForm::confirmedPort(int s) const
+{
+    const QByteArray b = kit()->confirmed(s);
+    if (kit()->isUploadable(s) && b.size() == kPortSize) return b;
+    return defaultPortRecord(s == Com4 ? 4 : s == Com5 ? 5 : 7);
+}
+
 void ExtPrefParaForm::showConfirmedPorts()
 {
     // The widgets show the confirmed records again; nothing becomes uploadable.
-    const int numbers[] = { 4, 5, 7 };
-    for (int s : { Com4, Com5, Com7 }) {
-        QByteArray bytes = kit()->confirmed(s);
-        if (bytes.size() != kPortSize) bytes = defaultPortRecord(numbers[s]);
-        kit()->showWithoutSync(s, bytes);
-    }
+    for (int s : { Com4, Com5, Com7 })
+        kit()->showWithoutSync(s, confirmedPort(s));
 }
 
 void ExtPrefParaForm::onTransferEnded(int group, bool isDownload, bool ok)
@@ -857,15 +862,12 @@ void ExtPrefParaForm::saveSerialPorts(QJsonObject& json) const
         o.insert(p + QLatin1String("BaudRate"), QString::number(r.BaudRate));
         if (portType) o.insert(p + QLatin1String("PortType"), QString::number(r.PortType));
     };
-    auto confirmedOf = [this](int s, int port) {
-        const QByteArray b = kit()->confirmed(s);
-        return b.size() == kPortSize ? b : defaultPortRecord(port);
-    };
+
     // COM2 is never read from the controller: its record is the default.
     if (!inRange(c, 47, 49)) put(2, defaultPortRecord(2), false);
-    put(4, confirmedOf(Com4, 4), false);
-    put(5, confirmedOf(Com5, 5), inRange(c, 41, 43));
-    if (isModel45(c)) put(7, confirmedOf(Com7, 7), false);
+    put(4, confirmedPort(Com4), false);
+    put(5, confirmedPort(Com5), inRange(c, 41, 43));
+    if (isModel45(c)) put(7, confirmedPort(Com7), false);
     json.insert(QStringLiteral("GNCSerialPortConfig"), o);
 }
 

@@ -85,6 +85,7 @@ protected:
 
 private:
     void buildForm();
+    QByteArray confirmedPort(int s) const;
     void showConfirmedPorts();
     void onTransferEnded(int group, bool isDownload, bool ok);
     void saveSerialPorts(QJsonObject& json) const;

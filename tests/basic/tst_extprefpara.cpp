@@ -254,6 +254,20 @@ private slots:
         QCOMPARE(ExtPrefParaForm::txFunctionCodes().size(), size_t(14));
     }
 
+    // The baud-rate boxes show the defaults within their ranges and then what a port reports.
+    void baudRateShown()
+    {
+        QTemporaryDir dir;
+        Page p(1, 9, 19, 0, assembledKvConfig(dir.path()));
+        auto* box = p.find<QSpinBox>("spinBox_Com5BaudRateValue");
+        QCOMPARE(box->maximum(), 921600);
+        QCOMPARE(box->value(), 115200);
+        p.downloadPorts({ { 5, portRecord(5, 0, 0x80, 115200) } });
+        QCOMPARE(box->value(), 115200);
+        p.downloadPorts({ { 5, portRecord(5, 0, 0x80, 57600) } });
+        QCOMPARE(box->value(), 57600);
+    }
+
     // A write result: only an accepted write confirms its own port and goes on; a refusal or a
     // reply that does not parse ends the chain as a failure, the confirmed records kept, except
     // that results 1 and 2 turn the refused port's functions off.
@@ -400,6 +414,22 @@ private slots:
         QCOMPARE(o.value(QStringLiteral("3SendFeature")).toString(), QStringLiteral("132"));
         QCOMPARE(o.value(QStringLiteral("3BaudRate")).toString(), QStringLiteral("230400"));
         if (code != 48) QCOMPARE(o.value(QStringLiteral("1BaudRate")).toString(), QStringLiteral("115200"));
+    }
+
+    // A fresh page exports the defaults of every port.
+    void freshExport()
+    {
+        Page p(1, 42);
+        QJsonObject json;
+        QVERIFY(p.page()->saveParaToFile(json));
+        const QJsonObject o = json.value(QStringLiteral("GNCSerialPortConfig")).toObject();
+        for (const char* prefix : { "1", "3", "4", "6" }) {
+            const QString at = QLatin1String(prefix);
+            QCOMPARE(o.value(at + QLatin1String("ComIndex")).toString(), QString::number(at.toInt() + 1));
+            QCOMPARE(o.value(at + QLatin1String("ReceiveFeature")).toString(), QStringLiteral("0"));
+            QCOMPARE(o.value(at + QLatin1String("SendFeature")).toString(), QStringLiteral("128"));
+            QCOMPARE(o.value(at + QLatin1String("BaudRate")).toString(), QStringLiteral("115200"));
+        }
     }
 
     // The import takes no port values from the file: the confirmed records stay and are shown.

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -82,6 +83,22 @@ struct Rig : Bench {
     template <class T> T* find(const char* name) const { return page->findChild<T*>(QLatin1String(name)); }
     std::unique_ptr<ExtPrefParaForm> page;
 };
+
+// The page in English at a working size, saved under name.
+bool englishScreenshot(ExtPrefParaForm* page, const QString& name)
+{
+    QTranslator english;
+    if (!english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm"))) return false;
+    QCoreApplication::installTranslator(&english);
+    page->retranslate();
+    page->resize(1000, 620);
+    page->show();
+    QTest::qWait(50);
+    const bool saved = saveScreenshot(page, name);
+    QCoreApplication::removeTranslator(&english);
+    page->retranslate();
+    return saved;
+}
 
 // No command that moves an output or fires a camera was sent.
 bool nothingMoved(const gncsim::Simulator& sim)
@@ -224,10 +241,7 @@ private slots:
         QCOMPARE(rig.sim->block(actuatorKey(code)), edited);
         QVERIFY(nothingMoved(*rig.sim));
 
-        rig.page->resize(1000, 620);
-        rig.page->show();
-        QTest::qWait(50);
-        QVERIFY(saveScreenshot(rig.page.get(), QStringLiteral("extprefpara_mr_%1.png").arg(code)));
+        QVERIFY(englishScreenshot(rig.page.get(), QStringLiteral("extprefpara_mr_%1.png").arg(code)));
     }
 
     // Download-all and upload-all run every step of the vehicle type against the controller and
@@ -314,10 +328,7 @@ private slots:
         rig.sim->setFaults(gncsim::Faults());
         QVERIFY(nothingMoved(*rig.sim));
 
-        rig.page->resize(1000, 620);
-        rig.page->show();
-        QTest::qWait(50);
-        QVERIFY(saveScreenshot(rig.page.get(), QStringLiteral("extprefpara_fw.png")));
+        QVERIFY(englishScreenshot(rig.page.get(), QStringLiteral("extprefpara_fw.png")));
     }
 };
 
