@@ -232,8 +232,15 @@ private slots:
         QVERIFY(rig.sim->setBlock(actuatorKey(code), actuatorRecord(1000, 1000, 1000, 0, 1000)));
         QVERIFY(rig.run("btn_CameraInfoDownload", ExtPrefParaForm::CameraGroup));
         QVERIFY(rig.run("btn_CameraInfoSignalDownload", ExtPrefParaForm::CamSignalGroup));
+        // A declined import runs the checking pass only: the page keeps what it downloaded and
+        // an upload sends that.
+        const QByteArray otherAct = actuatorRecord(1000, 1000, 1000, 0, 1000);
         rig.page->clearImportState();
         QVERIFY(rig.page->loadParaFromFile(json, false));
+        QCOMPARE(rig.page->kit()->pageCopy(ExtPrefParaForm::CameraInfo), QByteArray::fromHex("01000200"));
+        QCOMPARE(rig.page->kit()->confirmed(ExtPrefParaForm::Actuator), otherAct);
+        QVERIFY(rig.run("btn_CameraInfoSignalUpload", ExtPrefParaForm::CamSignalGroup));
+        QCOMPARE(rig.sim->block(actuatorKey(code)), otherAct);
         QVERIFY(rig.page->loadParaFromFile(json, true));
         QVERIFY(rig.run("btn_CameraInfoUpload", ExtPrefParaForm::CameraGroup));
         QVERIFY(rig.run("btn_CameraInfoSignalUpload", ExtPrefParaForm::CamSignalGroup));
