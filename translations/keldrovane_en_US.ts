@@ -1437,6 +1437,576 @@
     </message>
 </context>
 <context>
+    <name>EnergyPowerForm</name>
+    <message>
+        <source>EnergyPowerForm</source>
+        <translation>Energy and power</translation>
+    </message>
+    <message>
+        <source>EnergyTransProtForm</source>
+        <translation>Transition protection</translation>
+    </message>
+    <message>
+        <source>GpbFlameoutProtection</source>
+        <translation>Flameout protection</translation>
+    </message>
+    <message>
+        <source>GpbLowPowerProtection</source>
+        <translation>Low-power protection</translation>
+    </message>
+    <message>
+        <source>GpbTransProtInfoPara</source>
+        <translation>Transition protection</translation>
+    </message>
+    <message>
+        <source>LabAccLand</source>
+        <translation>Rapid landing</translation>
+    </message>
+    <message>
+        <source>LabCh3NotOnVehicle</source>
+        <translation>Voltage channel 3 is not supported on this vehicle type.</translation>
+    </message>
+    <message>
+        <source>LabDelayTime</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>LabFOPRPM</source>
+        <translation>Rapid landing</translation>
+    </message>
+    <message>
+        <source>LabFOPRPMSpeed</source>
+        <translation>Rapid landing speed</translation>
+    </message>
+    <message>
+        <source>LabLandSpeed</source>
+        <translation>Landing speed</translation>
+    </message>
+    <message>
+        <source>LabPower</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>LabPowerPro</source>
+        <translation>Remaining power</translation>
+    </message>
+    <message>
+        <source>LabProtectI</source>
+        <translation>Level I</translation>
+    </message>
+    <message>
+        <source>LabProtectII</source>
+        <translation>Level II</translation>
+    </message>
+    <message>
+        <source>LabProtectIII</source>
+        <translation>Level III</translation>
+    </message>
+    <message>
+        <source>LabProtectionMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabRPMThreshold</source>
+        <translation>RPM threshold</translation>
+    </message>
+    <message>
+        <source>LabRudVol</source>
+        <translation>Servo voltage</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabSysVolt</source>
+        <translation>System voltage</translation>
+    </message>
+    <message>
+        <source>LabSysVolt3</source>
+        <translation>Voltage channel 3</translation>
+    </message>
+    <message>
+        <source>LabTransProtTimeOut</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>LabTransferProtect</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabVoltPro</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgEnergyPowerForm</source>
+        <translation>Energy and power protection</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutInfo</source>
+        <translation>Flameout protection</translation>
+    </message>
+    <message>
+        <source>MsgLowPower3EmgencyLand</source>
+        <translation>Low-power rapid landing</translation>
+    </message>
+    <message>
+        <source>MsgLowPower3Protection</source>
+        <translation>Low-power level III</translation>
+    </message>
+    <message>
+        <source>MsgPowerProtection</source>
+        <translation>Low-power levels I and II</translation>
+    </message>
+    <message>
+        <source>MsgTransferProtection</source>
+        <translation>Transition protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFlameoutProtectParaFailed</source>
+        <translation>Uploading the flameout protection failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingTransferProtectParaFailed</source>
+        <translation>Uploading the transition protection failed.</translation>
+    </message>
+    <message>
+        <source>MsgVoltageCh3Protection</source>
+        <translation>Voltage channel 3</translation>
+    </message>
+    <message>
+        <source>RbnClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>RbnOpen</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>ExtPrefParaForm</name>
+    <message>
+        <source>CmbGNCComRxDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxRS2</source>
+        <translation>RS2 input</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxForward</source>
+        <translation>Forwarding</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSIMPlatformTel</source>
+        <translation>Simulation platform telemetry</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxUBLOX</source>
+        <translation>u-blox receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxNOVATEL</source>
+        <translation>NovAtel receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxCustSatelliteRecv</source>
+        <translation>Custom satellite receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxResevred</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxNacelle</source>
+        <translation>Gimbal pod</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxHB3</source>
+        <translation>HB3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxMCS</source>
+        <translation>MCS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxHB32</source>
+        <translation>HB3 (second)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxB3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSlaveDataLink</source>
+        <translation>Secondary data link</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxMapingLidar</source>
+        <translation>Mapping lidar</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRx5PinCamera</source>
+        <translation>5-pin camera</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxStandardGimbal</source>
+        <translation>Standard gimbal</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxExectuctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxUM982</source>
+        <translation>UM982 receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxRS1</source>
+        <translation>RS1 output</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxForward</source>
+        <translation>Forwarding</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxSIMPlatformCtrl</source>
+        <translation>Simulation platform control</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxPosVelAttNav</source>
+        <translation>Position, velocity and attitude</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxResevred</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxNacelle</source>
+        <translation>Gimbal pod</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxMCS</source>
+        <translation>MCS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxLocalRTK</source>
+        <translation>Local RTK</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxB3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxSlaveDatalink</source>
+        <translation>Secondary data link</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxMapingLidar</source>
+        <translation>Mapping lidar</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5PinCamera</source>
+        <translation>5-pin camera</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxStandardGimbal</source>
+        <translation>Standard gimbal</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5ExecturctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>GpbCameraInfoPara</source>
+        <translation>Camera control</translation>
+    </message>
+    <message>
+        <source>GpbCameraInfoSignal</source>
+        <translation>Camera trigger output</translation>
+    </message>
+    <message>
+        <source>GpbElectricStarter</source>
+        <translation>Electric starter</translation>
+    </message>
+    <message>
+        <source>GpbExtGNCAPIPara</source>
+        <translation>Serial ports</translation>
+    </message>
+    <message>
+        <source>GpbGeneratorSpeed</source>
+        <translation>Generator speed</translation>
+    </message>
+    <message>
+        <source>GpbTachometer</source>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>LaPinConfig</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>LabCOM5BaudRate</source>
+        <translation>COM5 baud rate</translation>
+    </message>
+    <message>
+        <source>LabCOM5PortType</source>
+        <translation>COM5 port type</translation>
+    </message>
+    <message>
+        <source>LabCOM5RxFeature</source>
+        <translation>COM5 receive</translation>
+    </message>
+    <message>
+        <source>LabCOM5TxFeature</source>
+        <translation>COM5 send</translation>
+    </message>
+    <message>
+        <source>LabCom4BaudRate</source>
+        <translation>COM4 baud rate</translation>
+    </message>
+    <message>
+        <source>LabCom4RxFeature</source>
+        <translation>COM4 receive</translation>
+    </message>
+    <message>
+        <source>LabCom4TxFeature</source>
+        <translation>COM4 send</translation>
+    </message>
+    <message>
+        <source>LabExDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabFUN1BaudRate</source>
+        <translation>FUN1 baud rate</translation>
+    </message>
+    <message>
+        <source>LabFUN1Rcv</source>
+        <translation>FUN1 receive</translation>
+    </message>
+    <message>
+        <source>LabFUN1Send</source>
+        <translation>FUN1 send</translation>
+    </message>
+    <message>
+        <source>LabFUN2BaudRate</source>
+        <translation>FUN2 baud rate</translation>
+    </message>
+    <message>
+        <source>LabFUN2Rcv</source>
+        <translation>FUN2 receive</translation>
+    </message>
+    <message>
+        <source>LabFUN2Send</source>
+        <translation>FUN2 send</translation>
+    </message>
+    <message>
+        <source>LabFUNCBaudRate</source>
+        <translation>FUNC baud rate</translation>
+    </message>
+    <message>
+        <source>LabFUNCRcv</source>
+        <translation>FUNC receive</translation>
+    </message>
+    <message>
+        <source>LabFUNCSend</source>
+        <translation>FUNC send</translation>
+    </message>
+    <message>
+        <source>LabFilterParameter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>LabFocusTime</source>
+        <translation>Exposure delay</translation>
+    </message>
+    <message>
+        <source>LabMSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>LabPWM10ForStartSig</source>
+        <translation>PWM 10 start signal</translation>
+    </message>
+    <message>
+        <source>LabPWMNum</source>
+        <translation>PWM channel</translation>
+    </message>
+    <message>
+        <source>LabRPM1API</source>
+        <translation>RPM1 output</translation>
+    </message>
+    <message>
+        <source>LabRPM2API</source>
+        <translation>RPM2 input</translation>
+    </message>
+    <message>
+        <source>LabRPMBaudRate</source>
+        <translation>RPM baud rate</translation>
+    </message>
+    <message>
+        <source>LabRetainTime</source>
+        <translation>Shutter hold</translation>
+    </message>
+    <message>
+        <source>LabSignalSources</source>
+        <translation>Signal source</translation>
+    </message>
+    <message>
+        <source>LabUSec</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>LabUnLaod</source>
+        <translation>Unloaded</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LitFloated</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>LitGNCPWM</source>
+        <translation>Controller PWM</translation>
+    </message>
+    <message>
+        <source>LitIMU</source>
+        <translation>IMU</translation>
+    </message>
+    <message>
+        <source>LitMotorMonitor</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>LitPullDown</source>
+        <translation>Pull-down</translation>
+    </message>
+    <message>
+        <source>LitPullUp</source>
+        <translation>Pull-up</translation>
+    </message>
+    <message>
+        <source>MsgActuator</source>
+        <translation>Camera trigger output</translation>
+    </message>
+    <message>
+        <source>MsgAssignCameraForm</source>
+        <translation>Peripherals</translation>
+    </message>
+    <message>
+        <source>MsgCameraInfo</source>
+        <translation>Camera control</translation>
+    </message>
+    <message>
+        <source>MsgDownloadGNCSPTimeOut</source>
+        <translation>Reading the serial ports timed out.</translation>
+    </message>
+    <message>
+        <source>MsgEngineStarter</source>
+        <translation>Electric starter</translation>
+    </message>
+    <message>
+        <source>MsgExtPrefParaForm</source>
+        <translation>Peripherals</translation>
+    </message>
+    <message>
+        <source>MsgGNCNonWaitMode</source>
+        <translation>the controller is not in standby</translation>
+    </message>
+    <message>
+        <source>MsgGNCSetError</source>
+        <translation>the controller could not store it</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgProtocolError</source>
+        <translation>protocol error</translation>
+    </message>
+    <message>
+        <source>MsgTachometer</source>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>MsgTachometerSource</source>
+        <translation>Generator speed</translation>
+    </message>
+    <message>
+        <source>MsgUnknownError</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>MsgUploadGNCComPrefFailed</source>
+        <translation>Writing the serial ports failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadGNCSPTimeOut</source>
+        <translation>Writing the serial ports timed out.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraActuatorParaFailed</source>
+        <translation>Writing the camera trigger output failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingCameraControlParaFailed</source>
+        <translation>Writing the camera control failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingTachSrcParaFailed</source>
+        <translation>Writing the generator speed source failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingTachometerFailed</source>
+        <translation>Writing the tachometer failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingElectricStarterFailed</source>
+        <translation>Writing the electric starter failed</translation>
+    </message>
+</context>
+<context>
     <name>FWAirSpeedForm</name>
     <message>
         <source>MsgFWAirSpeedForm</source>
@@ -1497,195 +2067,6 @@
     <message>
         <source>MsgUploadingFWAirSpeedParaFailed</source>
         <translation>The controller refused the airspeed parameters.</translation>
-    </message>
-</context>
-<context>
-    <name>FWHeightForm</name>
-    <message>
-        <source>CbxAuto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>LabMax</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>LabMin</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>BtnSet</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>MsgFWHeightForm</source>
-        <translation>FW height</translation>
-    </message>
-    <message>
-        <source>LabDifferenceHeight</source>
-        <translation>Height error</translation>
-    </message>
-    <message>
-        <source>LabVerticalSpeed</source>
-        <translation>Climb rate</translation>
-    </message>
-    <message>
-        <source>LabTargetPitch</source>
-        <translation>Target pitch</translation>
-    </message>
-    <message>
-        <source>GpbHeightPitchPara</source>
-        <translation>Height control parameters</translation>
-    </message>
-    <message>
-        <source>LabHgtResCoeff</source>
-        <translation>Response</translation>
-    </message>
-    <message>
-        <source>LabDegPerMeter</source>
-        <translation>°/m</translation>
-    </message>
-    <message>
-        <source>LabSSError</source>
-        <translation>Steady error</translation>
-    </message>
-    <message>
-        <source>LabDegPerSecPerMeter</source>
-        <translation>°/(s·m)</translation>
-    </message>
-    <message>
-        <source>MsgFWHeight</source>
-        <translation>FW height parameters</translation>
-    </message>
-    <message>
-        <source>MsgUploadingFWHeightParaFailed</source>
-        <translation>Uploading the height parameters failed.</translation>
-    </message>
-</context>
-<context>
-    <name>FWLocationForm</name>
-    <message>
-        <source>CbxAuto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>LabMax</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>LabMin</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>BtnSet</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>LabLateralOffsetDistance</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>LabLateralOffsetVelocity</source>
-        <translation>Offset speed</translation>
-    </message>
-    <message>
-        <source>LabTargetTurnAngularVelocity</source>
-        <translation>Target turn</translation>
-    </message>
-    <message>
-        <source>LabCurrentTurnAngularVelocity</source>
-        <translation>Turn rate</translation>
-    </message>
-    <message>
-        <source>LabTargetRoll</source>
-        <translation>Target roll</translation>
-    </message>
-    <message>
-        <source>MsgFWLocationForm</source>
-        <translation>FW location</translation>
-    </message>
-    <message>
-        <source>GpbLateralOffsetPara</source>
-        <translation>Lateral offset parameters</translation>
-    </message>
-    <message>
-        <source>LabFollowRtSmooth</source>
-        <translation>Route smoothing</translation>
-    </message>
-    <message>
-        <source>MsgFWGuiCtrl</source>
-        <translation>Route guidance parameters</translation>
-    </message>
-    <message>
-        <source>MsgUploadingFWLateralDefletDistParaFailed</source>
-        <translation>Uploading the lateral offset parameters failed.</translation>
-    </message>
-</context>
-<context>
-    <name>ZuFWGimbalFollowForm</name>
-    <message>
-        <source>CbxAuto</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>LabMax</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>LabMin</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>BtnSet</source>
-        <translation>Set</translation>
-    </message>
-    <message>
-        <source>LabLateralOffsetDistance</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>LabLateralOffsetVelocity</source>
-        <translation>Offset speed</translation>
-    </message>
-    <message>
-        <source>LabTargetTurnAngularVelocity</source>
-        <translation>Target turn</translation>
-    </message>
-    <message>
-        <source>LabCurrentTurnAngularVelocity</source>
-        <translation>Turn rate</translation>
-    </message>
-    <message>
-        <source>LabTargetRoll</source>
-        <translation>Target roll</translation>
-    </message>
-    <message>
-        <source>WndFWGimbalFollowForm</source>
-        <translation>FW gimbal follow</translation>
-    </message>
-    <message>
-        <source>GpbFollowMePara</source>
-        <translation>Follow parameters</translation>
-    </message>
-    <message>
-        <source>LabEmgRespCoeff</source>
-        <translation>Manoeuvre response</translation>
-    </message>
-    <message>
-        <source>LabHighSpeedRespCoeff</source>
-        <translation>High-speed response</translation>
-    </message>
-    <message>
-        <source>MsgFWGimbalFollowMe</source>
-        <translation>Gimbal follow parameters</translation>
-    </message>
-    <message>
-        <source>MsgZuFWGimbalFollowForm</source>
-        <translation>FW gimbal follow</translation>
-    </message>
-    <message>
-        <source>MsgUploadingFWTrackCtrlParaFailed</source>
-        <translation>Uploading the gimbal follow parameters failed.</translation>
     </message>
 </context>
 <context>
@@ -1869,6 +2250,128 @@
     <message>
         <source>MsgUploadTARLParaFailed</source>
         <translation>The controller refused the target rate limits.</translation>
+    </message>
+</context>
+<context>
+    <name>FWHeightForm</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>MsgFWHeightForm</source>
+        <translation>FW height</translation>
+    </message>
+    <message>
+        <source>LabDifferenceHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabVerticalSpeed</source>
+        <translation>Climb rate</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>GpbHeightPitchPara</source>
+        <translation>Height control parameters</translation>
+    </message>
+    <message>
+        <source>LabHgtResCoeff</source>
+        <translation>Response</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeter</source>
+        <translation>°/m</translation>
+    </message>
+    <message>
+        <source>LabSSError</source>
+        <translation>Steady error</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecPerMeter</source>
+        <translation>°/(s·m)</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>FW height parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWHeightParaFailed</source>
+        <translation>Uploading the height parameters failed.</translation>
+    </message>
+</context>
+<context>
+    <name>FWLocationForm</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetDistance</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetVelocity</source>
+        <translation>Offset speed</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnAngularVelocity</source>
+        <translation>Target turn</translation>
+    </message>
+    <message>
+        <source>LabCurrentTurnAngularVelocity</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>MsgFWLocationForm</source>
+        <translation>FW location</translation>
+    </message>
+    <message>
+        <source>GpbLateralOffsetPara</source>
+        <translation>Lateral offset parameters</translation>
+    </message>
+    <message>
+        <source>LabFollowRtSmooth</source>
+        <translation>Route smoothing</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Route guidance parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWLateralDefletDistParaFailed</source>
+        <translation>Uploading the lateral offset parameters failed.</translation>
     </message>
 </context>
 <context>
@@ -5751,6 +6254,73 @@
     </message>
 </context>
 <context>
+    <name>ZuFWGimbalFollowForm</name>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetDistance</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetVelocity</source>
+        <translation>Offset speed</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnAngularVelocity</source>
+        <translation>Target turn</translation>
+    </message>
+    <message>
+        <source>LabCurrentTurnAngularVelocity</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>WndFWGimbalFollowForm</source>
+        <translation>FW gimbal follow</translation>
+    </message>
+    <message>
+        <source>GpbFollowMePara</source>
+        <translation>Follow parameters</translation>
+    </message>
+    <message>
+        <source>LabEmgRespCoeff</source>
+        <translation>Manoeuvre response</translation>
+    </message>
+    <message>
+        <source>LabHighSpeedRespCoeff</source>
+        <translation>High-speed response</translation>
+    </message>
+    <message>
+        <source>MsgFWGimbalFollowMe</source>
+        <translation>Gimbal follow parameters</translation>
+    </message>
+    <message>
+        <source>MsgZuFWGimbalFollowForm</source>
+        <translation>FW gimbal follow</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFWTrackCtrlParaFailed</source>
+        <translation>Uploading the gimbal follow parameters failed.</translation>
+    </message>
+</context>
+<context>
     <name>ZuInstAvionicsParaForm</name>
     <message>
         <source>WndInstAvionicsParaForm</source>
@@ -6882,161 +7452,6 @@
     <message>
         <source>LitOpen</source>
         <translation>On</translation>
-    </message>
-</context>
-<context>
-    <name>EnergyPowerForm</name>
-    <message>
-        <source>EnergyPowerForm</source>
-        <translation>Energy and power</translation>
-    </message>
-    <message>
-        <source>EnergyTransProtForm</source>
-        <translation>Transition protection</translation>
-    </message>
-    <message>
-        <source>GpbFlameoutProtection</source>
-        <translation>Flameout protection</translation>
-    </message>
-    <message>
-        <source>GpbLowPowerProtection</source>
-        <translation>Low-power protection</translation>
-    </message>
-    <message>
-        <source>GpbTransProtInfoPara</source>
-        <translation>Transition protection</translation>
-    </message>
-    <message>
-        <source>LabAccLand</source>
-        <translation>Rapid landing</translation>
-    </message>
-    <message>
-        <source>LabCh3NotOnVehicle</source>
-        <translation>Voltage channel 3 is not supported on this vehicle type.</translation>
-    </message>
-    <message>
-        <source>LabDelayTime</source>
-        <translation>Delay</translation>
-    </message>
-    <message>
-        <source>LabFOPRPM</source>
-        <translation>Rapid landing</translation>
-    </message>
-    <message>
-        <source>LabFOPRPMSpeed</source>
-        <translation>Rapid landing speed</translation>
-    </message>
-    <message>
-        <source>LabLandSpeed</source>
-        <translation>Landing speed</translation>
-    </message>
-    <message>
-        <source>LabPower</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>LabPowerPro</source>
-        <translation>Remaining power</translation>
-    </message>
-    <message>
-        <source>LabProtectI</source>
-        <translation>Level I</translation>
-    </message>
-    <message>
-        <source>LabProtectII</source>
-        <translation>Level II</translation>
-    </message>
-    <message>
-        <source>LabProtectIII</source>
-        <translation>Level III</translation>
-    </message>
-    <message>
-        <source>LabProtectionMode</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>LabRPMThreshold</source>
-        <translation>RPM threshold</translation>
-    </message>
-    <message>
-        <source>LabRudVol</source>
-        <translation>Servo voltage</translation>
-    </message>
-    <message>
-        <source>LabSec</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>LabSysVolt</source>
-        <translation>System voltage</translation>
-    </message>
-    <message>
-        <source>LabSysVolt3</source>
-        <translation>Voltage channel 3</translation>
-    </message>
-    <message>
-        <source>LabTransProtTimeOut</source>
-        <translation>Time-out</translation>
-    </message>
-    <message>
-        <source>LabTransferProtect</source>
-        <translation>Protection</translation>
-    </message>
-    <message>
-        <source>LabVoltPro</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>LitDisable</source>
-        <translation>Disabled</translation>
-    </message>
-    <message>
-        <source>LitEnable</source>
-        <translation>Enabled</translation>
-    </message>
-    <message>
-        <source>MsgEnergyPowerForm</source>
-        <translation>Energy and power protection</translation>
-    </message>
-    <message>
-        <source>MsgFlameoutInfo</source>
-        <translation>Flameout protection</translation>
-    </message>
-    <message>
-        <source>MsgLowPower3EmgencyLand</source>
-        <translation>Low-power rapid landing</translation>
-    </message>
-    <message>
-        <source>MsgLowPower3Protection</source>
-        <translation>Low-power level III</translation>
-    </message>
-    <message>
-        <source>MsgPowerProtection</source>
-        <translation>Low-power levels I and II</translation>
-    </message>
-    <message>
-        <source>MsgTransferProtection</source>
-        <translation>Transition protection</translation>
-    </message>
-    <message>
-        <source>MsgUploadingFlameoutProtectParaFailed</source>
-        <translation>Uploading the flameout protection failed.</translation>
-    </message>
-    <message>
-        <source>MsgUploadingTransferProtectParaFailed</source>
-        <translation>Uploading the transition protection failed.</translation>
-    </message>
-    <message>
-        <source>MsgVoltageCh3Protection</source>
-        <translation>Voltage channel 3</translation>
-    </message>
-    <message>
-        <source>RbnClose</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>RbnOpen</source>
-        <translation>Open</translation>
     </message>
 </context>
 </TS>

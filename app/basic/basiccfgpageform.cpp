@@ -2,6 +2,7 @@
 
 #include "assigncontrolform.h"
 #include "basicfeatureform.h"
+#include "extprefparaform.h"
 #include "payloadparaform.h"
 #include "yokemodecfgform.h"
 #include "zucomlinkcfgform.h"
@@ -77,7 +78,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
     place<YokeModeCfgForm>(RowYokeMode,
         row(RowYokeMode, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnYokeModePara"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgYokeMode")));
-    placePending(RowExtPref,
+    place<ExtPrefParaForm>(RowExtPref,
         row(RowExtPref, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCamera"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgExtPrefPara"))
             .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnExtPrefPara")));

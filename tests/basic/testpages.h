@@ -2,6 +2,7 @@
 // Pages of the kit tests: a registry-road page on the real MRAttitudeCtrlPara structure, and
 // the factories of the pages that pass the conformance test.
 #include "basicfeatureform.h"
+#include "extprefparaform.h"
 #include "paraconformance.h"
 #include "payloadparaform.h"
 #include "vibanalyzeform.h"
@@ -127,6 +128,25 @@ inline ZuParaPageKit* payloadKit(QWidget* w)
     return static_cast<PayloadParaForm*>(w)->kit();
 }
 
+// The extended-peripherals page on a model-3 controller (code 9 + type - 1) with firmware
+// 2.18.9: every group of the vehicle type active.
+inline QWidget* extPrefPage(const QString& kv, int type)
+{
+    prepareRegistry(type);
+    const tVer before = *ZuKeldroInstance::instance()->getGNCVer();
+    const tVer model3 { quint8(8 + type), 2, 18, 9 };
+    ZuKeldroInstance::instance()->setGNCVer(&model3);
+    auto* page = new ExtPrefParaForm(nullptr, nullptr, kv);
+    page->setProtocol(protocolOf(type));
+    ZuKeldroInstance::instance()->setGNCVer(&before);
+    return page;
+}
+
+inline ZuParaPageKit* extPrefKit(QWidget* w)
+{
+    return static_cast<ExtPrefParaForm*>(w)->kit();
+}
+
 // The game-pad page of a quad-plane.
 inline QWidget* xboxPage(const QString& kv, int type)
 {
@@ -190,6 +210,8 @@ inline QList<PageUnderTest> conformancePages()
         { "PayloadParaForm/FW", 2, payloadPage, payloadKit },
         { "PayloadParaForm/QP", 3, payloadPage, payloadKit },
         { "ZuXBOXJSParaForm/QP", 3, xboxPage, xboxKit },
+        { "ExtPrefParaForm/MR", 1, extPrefPage, extPrefKit },
+        { "ExtPrefParaForm/FW", 2, extPrefPage, extPrefKit },
         { "BasicFeatureForm/MR", 1, basicFeaturePage, basicFeatureKit },
         { "BasicFeatureForm/FW", 2, basicFeaturePage, basicFeatureKit },
         { "BasicFeatureForm/QP", 3, basicFeaturePage, basicFeatureKit },

@@ -2,6 +2,7 @@
 // notices, export and import orders, with stand-in pages that record what reaches them.
 #include "basiccfgpageform.h"
 #include "basicfeatureform.h"
+#include "extprefparaform.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
@@ -171,12 +172,13 @@ private slots:
         form.updateFCModel();
         // The basic profile's two chains, the payload's camera setup and capture on model 5 from
         // 2.15.0, the remote-control page's two steps (a multirotor's before 2.19.0 four) and a
-        // quad-plane's game-pad page one more.
+        // quad-plane's game-pad page one more; the peripherals page's four before 2.19.0 (serial
+        // ports and generator speed without a vehicle type).
         auto* feature = qobject_cast<BasicFeatureForm*>(form.rowPage(BasicCfgPageForm::RowBasicFeature));
         QVERIFY(feature);
         auto* yoke = qobject_cast<YokeModeCfgForm*>(form.rowPage(BasicCfgPageForm::RowYokeMode));
         QVERIFY(yoke);
-        const int steps = 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2);
+        const int steps = 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
@@ -184,8 +186,10 @@ private slots:
         QVERIFY(form.saveParaToFile(json));
         // A file without the pages' structures: every page names what is missing.
         QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
+        auto* ext = qobject_cast<ExtPrefParaForm*>(form.rowPage(BasicCfgPageForm::RowExtPref));
+        QVERIFY(ext);
         QString expected = QStringLiteral("  MsgBasicFeature;  ") + feature->importMessage()
-            + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage() + QStringLiteral("  MsgPayloadConfig;  ")
+            + QStringLiteral("  MsgExtPrefPara;  ") + ext->importMessage() + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage() + QStringLiteral("  MsgPayloadConfig;  ")
             + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();

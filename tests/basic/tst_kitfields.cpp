@@ -580,6 +580,19 @@ private slots:
         QTEST(int(uchar(h->upload(0).value(0).at(0))), "sent");
     }
 
+    // On a registry page a structure kept in the page uploads its page copy (the registry holds
+    // nothing for it).
+    void ownCopyOnRegistryPageUploads()
+    {
+        ZuParaStruct s { "KeptPara", 302, 3, "MsgKept", 0,
+            { ZuParaField(0, ZuWire::U16).shown("spinBox_Kept", "label_Kept").intRange(100, 0, 1) }, {}, {} };
+        s.ownCopy();
+        auto h = descHarness(descWith({ s }));
+        h->download(0, { QByteArray("\x05\x00\x07", 3) });
+        descPage(*h)->find<QSpinBox>("spinBox_Kept")->setValue(9);
+        QCOMPARE(h->upload(0).value(0), QByteArray("\x09\x00\x07", 3));
+    }
+
     // An edit of each kind lands in its bytes only (the other bits of a byte kept), and the
     // upload carries it.
     void editStoresEachKind_data()

@@ -266,6 +266,8 @@ private:
             const ZuParaPageDesc& desc = h->kit->desc();
             for (size_t s = 0; s < desc.structs.size(); ++s)
                 for (size_t f = 0; f < desc.structs[s].fields.size(); ++f) {
+                    // Structures on commands of their own are tested by their page's tests.
+                    if (desc.structs[s].transport) break;
                     const ZuParaField& field = desc.structs[s].fields[f];
                     // Fields of another vehicle type, firmware or inactive group are not the page's now.
                     if (!field.fromPageCopy() || !h->kit->fieldActive(int(s), int(f))

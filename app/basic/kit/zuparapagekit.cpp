@@ -703,7 +703,8 @@ bool ZuParaPageKit::collect(int s, QByteArray& out) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     const StructRuntime& rt = m_structs[size_t(s)];
-    if (m_desc.options.collect == ZuTransferOptions::PageCopy) {
+    // A structure kept in the page has no registry bytes to start from.
+    if (m_desc.options.collect == ZuTransferOptions::PageCopy || isOwnCopy(s)) {
         out = rt.copy;
         return true;
     }
