@@ -2,6 +2,7 @@
 // notices, export and import orders, with stand-in pages that record what reaches them.
 #include "basiccfgpageform.h"
 #include "basicfeatureform.h"
+#include "installationguideform.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
@@ -160,8 +161,8 @@ private slots:
         form.retranslate();
         QCOMPARE(entryTexts(form), entries);
         QCOMPARE(form.children().stack()->count(), entries.size());
-        // Rows of pages still to come hold the placeholder: no batch step, export or import.
-        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.rowPage(BasicCfgPageForm::RowInstall)));
+        auto* install = qobject_cast<InstallationGuideForm*>(form.rowPage(BasicCfgPageForm::RowInstall));
+        QVERIFY(install);
         QCOMPARE(form.rowPage(BasicCfgPageForm::RowEsc) != nullptr, type == 1);
         QCOMPARE(form.rowPage(BasicCfgPageForm::RowXBox) != nullptr, type == 3);
         auto* payload = qobject_cast<PayloadParaForm*>(form.rowPage(BasicCfgPageForm::RowPayload));
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(feature);
         auto* yoke = qobject_cast<YokeModeCfgForm*>(form.rowPage(BasicCfgPageForm::RowYokeMode));
         QVERIFY(yoke);
-        const int steps = 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2);
+        const int steps = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
@@ -185,8 +186,8 @@ private slots:
         // A file without the pages' structures: every page names what is missing.
         QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
         QString expected = QStringLiteral("  MsgBasicFeature;  ") + feature->importMessage()
-            + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage() + QStringLiteral("  MsgPayloadConfig;  ")
-            + payload->importMessage();
+            + QStringLiteral("  MsgInstallGuide;  ") + install->importMessage() + QStringLiteral("  MsgYokeMode;  ")
+            + yoke->importMessage() + QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();
         QCOMPARE(form.importMsg(), expected);

@@ -308,8 +308,8 @@ private slots:
         QCOMPARE(p.page()->taskStepCount(false), steps);
         QVERIFY(!p.page()->startTaskStep(true, 1));
 
-        // In the container, beside the basic profile's two steps, the payload page's two on a
-        // model-5 controller and the remote-control page's two.
+        // In the container, beside the installation page's seven steps, the basic profile's two,
+        // the payload page's two on a model-5 controller and the remote-control page's two.
         MsgLooper looper;
         looper.initLooper(nullptr, PROTOCOL_TYPE(3), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
@@ -318,7 +318,7 @@ private slots:
             auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox));
             QVERIFY(pad);
             QCOMPARE(pad->taskStepCount(true), steps);
-            QCOMPARE(form.taskStepCount(true), counted ? 7 : 6);
+            QCOMPARE(form.taskStepCount(true), counted ? 14 : 13);
             QCOMPARE(form.rowEntry(BasicCfgPageForm::RowXBox)->isHidden(), !counted);
         }
         delete looper.protocol();
