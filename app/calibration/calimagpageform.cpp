@@ -8,6 +8,7 @@
 #include "zucustommessagebox.h"
 #include "zulabels.h"
 #include "zulogger.h"
+#include "zumagdectipform.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 #include "ZUKVProtocol/zuprotocolbase.h"
@@ -89,8 +90,6 @@ CaliMagPageForm::CaliMagPageForm(QWidget* parent, MsgLooper* looper)
     for (int i = 0; i < 3; ++i)
         m_guideMovies[i] = new QMovie(guidePath(kGuides[0].movies[i]), QByteArray(), this);
     m_staticStyle = staticStyle(kGuides[0].picture);
-    // The declination tip window is not part of this program yet.
-    ui->btnQueryMagDecTips->setEnabled(false);
 }
 
 CaliMagPageForm::~CaliMagPageForm()
@@ -733,7 +732,12 @@ void CaliMagPageForm::on_btnUnNormalEx_clicked()
     }
 }
 
-void CaliMagPageForm::on_btnQueryMagDecTips_clicked() { }
+void CaliMagPageForm::on_btnQueryMagDecTips_clicked()
+{
+    if (!m_decTipForm) m_decTipForm = new ZuMagDecTipForm(this);
+    m_decTipForm->show();
+    m_decTipForm->raise();
+}
 
 void CaliMagPageForm::retranslate()
 {
@@ -761,4 +765,5 @@ void CaliMagPageForm::retranslate()
         ui->LabInfoMsg->setText(
             qMax(m_builtInProgress, m_exProgress) != 0 ? tr("msgEndCalibration") : tr("msgStartCalibration"));
     ui->btnQueryMagDecTips->setText(tr("BtnQuerymagDecTips"));
+    if (m_decTipForm) m_decTipForm->retranslate();
 }
