@@ -25,7 +25,6 @@ const char* const kBlueStyle
       "border-radius: 15px;font:15pt;color:white";
 const char* const kOrangeStyle = "background-color: #ED7D31;border:0px solid #0066FF;border-radius:2px;"
                                  "font-family:微软雅黑;border-radius: 15px;font:15pt;color:white";
-const char* const kHintHidden = "background-color: transparent;";
 const char* const kHintShowing = "border-image: url(:/images/calimag/unnormal.png);";
 const char* const kDeclPattern = "(^-?180$)|(^-?1[0-7]\\d(\\.\\d{1,1}))|(^-?[1-9]\\d(\\.\\d{1,1}))|(^-?[1-9]$)|^0$";
 
@@ -595,10 +594,15 @@ void CaliMagPageForm::setButton(const char* key, bool orange)
     ui->btn_CaliMagParaStartEnd->setStyleSheet(QString::fromUtf8(orange ? kOrangeStyle : kBlueStyle));
 }
 
+// A hint button shows only while its compass has a hint; its place in the row stays.
 void CaliMagPageForm::setHintButton(QWidget* button, bool showing)
 {
-    button->setStyleSheet(QLatin1String(showing ? kHintShowing : kHintHidden));
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
+    button->setStyleSheet(QLatin1String(kHintShowing));
     button->setEnabled(showing);
+    button->setVisible(showing);
 }
 
 void CaliMagPageForm::flashLamp(bool ok)

@@ -427,11 +427,15 @@ void TestCaliMagPage::hintPanel()
     rig.page->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.page));
     auto* btn = rig.child<QPushButton>("btnUnNormalBuiltln");
+    // Without a hint the button is not shown, and its place in the row is kept.
     QVERIFY(!btn->isEnabled());
+    QVERIFY(!btn->isVisible());
+    QVERIFY(btn->sizePolicy().retainSizeWhenHidden());
     rig.typeDecl("5");
     rig.start();
     rig.page->onMagCalibratedResult(PageRig::result(1), false);
     QVERIFY(btn->isEnabled());
+    QVERIFY(btn->isVisible());
     QVERIFY(!rig.page->builtInRing()->isNormal());
     CalMsgForm* panel = rig.page->builtInMsgPanel();
     btn->click();
