@@ -316,6 +316,8 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
             antennaAngle(15, ex ? "spinBox_ExHLAngAerialPOSValue" : "spinBox_HLAngAerialPOSValue",
                 ex ? "label_ExHLAngAerialPOS" : "label_HLAngAerialPOS",
                 ex ? "label_ExHLAngAerialPOSRange" : "label_HLAngAerialPOSRange", "HLAng", section),
+            // The antenna the record belongs to, kept in the page copy.
+            ZuParaField(0, ZuWire::U8).pageSet(),
         });
         // The request asks for the long form with 0x80; the reply and acknowledgement carry
         // the antenna in their first byte.
