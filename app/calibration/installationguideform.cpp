@@ -96,7 +96,7 @@ ZuTransport attitudeTransport()
 // The two-byte settings: read with a zero selector, written as their two bytes.
 template <class Record>
 ZuTransport settingTransport(uchar replyId, uchar ackId, const uchar* (ZUFcsProtocolBase::*request)(uchar, uchar&),
-    int (ZUFcsProtocolBase::*parse)(const uchar*, Record*), const uchar* (ZUFcsProtocolBase::*upload)(Record*, uchar&),
+    int (ZUFcsProtocolBase::*parse)(const uchar*, Record*), const uchar* (*upload)(ZUFcsProtocolBase*, Record*, uchar&),
     int (ZUFcsProtocolBase::*parseAck)(const uchar*, uchar*))
 {
     ZuTransport t;
@@ -107,7 +107,7 @@ ZuTransport settingTransport(uchar replyId, uchar ackId, const uchar* (ZUFcsProt
         Record r {};
         std::memcpy(&r, bytes, std::min(size_t(size), sizeof r));
         len = uchar(sizeof r);
-        return (p->*upload)(&r, len);
+        return upload(p, &r, len);
     };
     t.parseReply = [parse](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
         return (p->*parse)(rec, reinterpret_cast<Record*>(out)) == 0 ? int(sizeof(Record)) : -1;
@@ -119,10 +119,20 @@ ZuTransport settingTransport(uchar replyId, uchar ackId, const uchar* (ZUFcsProt
     return t;
 }
 
+const uchar* uploadGPSRed(ZUFcsProtocolBase* p, tFCGPSRedType* r, uchar& len)
+{
+    return p->uploadGPSRedMgr(r, len);
+}
+
 // The declination's upload takes raw bytes.
 const uchar* uploadMagDecRecord(ZUFcsProtocolBase* p, tFCMagDec* r, uchar& len)
 {
     return p->uploadMagDec(reinterpret_cast<uchar*>(r), len);
+}
+
+const uchar* uploadMagTypeRecord(ZUFcsProtocolBase* p, tFCMagType* r, uchar& len)
+{
+    return p->uploadMagType(r, len);
 }
 
 ZuTransport routeMergeTransport()
@@ -391,13 +401,11 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
 
     const ZuTransport settingTransports[4] = {
         settingTransport<tFCGPSRedType>(0xD5, 0xD4, &ZUFcsProtocolBase::downloadGPSRedMgr,
-            &ZUFcsProtocolBase::respondDownloadGPSRedMgr, &ZUFcsProtocolBase::uploadGPSRedMgr,
-            &ZUFcsProtocolBase::respondUploadGPSRedMgr),
+            &ZUFcsProtocolBase::respondDownloadGPSRedMgr, uploadGPSRed, &ZUFcsProtocolBase::respondUploadGPSRedMgr),
         settingTransport<tFCMagDec>(0xC7, 0xC6, &ZUFcsProtocolBase::downloadMagDec,
-            &ZUFcsProtocolBase::respondDownloadMagDec, nullptr, &ZUFcsProtocolBase::respondUploadMagDec),
+            &ZUFcsProtocolBase::respondDownloadMagDec, uploadMagDecRecord, &ZUFcsProtocolBase::respondUploadMagDec),
         settingTransport<tFCMagType>(0xC9, 0xC8, &ZUFcsProtocolBase::downloadMagType,
-            &ZUFcsProtocolBase::respondDownloadMagType, &ZUFcsProtocolBase::uploadMagType,
-            &ZUFcsProtocolBase::respondUploadMagType),
+            &ZUFcsProtocolBase::respondDownloadMagType, uploadMagTypeRecord, &ZUFcsProtocolBase::respondUploadMagType),
         routeMergeTransport(),
     };
     const char* settingTitles[4] = {
@@ -410,15 +418,7 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
     const int settingIds[4] = { 0xD5, 0xC7, 0xC9, 0xA5 };
     for (int i = 0; i < 4; ++i) {
         ZuParaStruct s = ownStruct(settingNames[i], settingIds[i], i == 3 ? 1 : 2, settingTitles[i], GpsRedundancy + i);
-        ZuTransport t = settingTransports[i];
-        if (i == 1)
-            t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int, uchar& len) {
-                tFCMagDec r {};
-                std::memcpy(&r, bytes, sizeof r);
-                len = uchar(sizeof r);
-                return uploadMagDecRecord(p, &r, len);
-            };
-        s.on(t).separatedBy("\n");
+        s.on(settingTransports[i]).separatedBy("\n");
         s.fromJson = settingReader(kSettings[i]);
         s.toJson = settingWriter(kSettings[i]);
         structs.push_back(s);
