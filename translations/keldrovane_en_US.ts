@@ -7454,4 +7454,175 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>InstallationGuideForm</name>
+    <message>
+        <source>MsgInstGuideMainForm</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>MsgInstallationGuideForm</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>BtnTabInstallAngle</source>
+        <translation>Mounting attitude</translation>
+    </message>
+    <message>
+        <source>BtnTabGNSSAerail</source>
+        <translation>GNSS antennas</translation>
+    </message>
+    <message>
+        <source>BtnTabAvionics</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>BtnAvionicsPara</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>rbnCustonm</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabXFront</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LabYRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>LabZDown</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabHLAng</source>
+        <translation>Horizontal angle</translation>
+    </message>
+    <message>
+        <source>GpbInstallAttitudeAngle</source>
+        <translation>Mounting attitude</translation>
+    </message>
+    <message>
+        <source>GpbMainGNSSAerialPos</source>
+        <translation>Main GNSS antenna</translation>
+    </message>
+    <message>
+        <source>GpbExternalGNSSAerialPos</source>
+        <translation>External GNSS antenna</translation>
+    </message>
+    <message>
+        <source>labGNSTextMain</source>
+        <translation>Main antenna: the master receiver&apos;s antenna</translation>
+    </message>
+    <message>
+        <source>LabGNSFollow</source>
+        <translation>Second antenna: the heading receiver&apos;s antenna</translation>
+    </message>
+    <message>
+        <source>LabFlight</source>
+        <translation>Centre: the flight controller</translation>
+    </message>
+    <message>
+        <source>LabInfo1</source>
+        <translation>Offsets run from the flight controller to the antenna, in metres.</translation>
+    </message>
+    <message>
+        <source>LabInfo2</source>
+        <translation>Direction: the angle from the main to the second antenna, clockwise from the nose.</translation>
+    </message>
+    <message>
+        <source>LabInfoHLA</source>
+        <translation>Horizontal angle: the tilt of the antenna baseline against the horizontal plane.</translation>
+    </message>
+    <message>
+        <source>labTip</source>
+        <translation>Choose how the flight controller is mounted: its arrow against the vehicle&apos;s nose.</translation>
+    </message>
+    <message>
+        <source>LabTip</source>
+        <translation>Choose how the flight controller is mounted: its arrow against the vehicle&apos;s nose.</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeAngle</source>
+        <translation>Mounting attitude</translation>
+    </message>
+    <message>
+        <source>MsgGPSAerialPostion</source>
+        <translation>Main GNSS antenna</translation>
+    </message>
+    <message>
+        <source>MsgExGNSSAerialPostion</source>
+        <translation>External GNSS antenna</translation>
+    </message>
+    <message>
+        <source>MsgGPSRedundantManagement</source>
+        <translation>GNSS redundancy</translation>
+    </message>
+    <message>
+        <source>MsgMagneticDeclination</source>
+        <translation>Magnetic declination</translation>
+    </message>
+    <message>
+        <source>MsgCompassType</source>
+        <translation>Compass type</translation>
+    </message>
+    <message>
+        <source>MsgRouteMerge</source>
+        <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>MsgUploadInstAngleFailed</source>
+        <translation>The controller did not take the mounting attitude.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingInstallGPSAerialPostionFailed</source>
+        <translation>The controller did not take the antenna position.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingGPSRedFailed</source>
+        <translation>The controller did not take the GNSS redundancy setting.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMagDecFailed</source>
+        <translation>The controller did not take the magnetic declination.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMagTypeFailed</source>
+        <translation>The controller did not take the compass type.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download the parameters from the controller first.</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include "assigncontrolform.h"
 #include "basicfeatureform.h"
 #include "extprefparaform.h"
+#include "installationguideform.h"
 #include "payloadparaform.h"
 #include "yokemodecfgform.h"
 #include "zucomlinkcfgform.h"
@@ -60,7 +61,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
         if (o.version >= 0) d.at(ZuChildDesc::VersionOrder, o.version).forwardVersion();
         return d;
     };
-    placePending(RowInstall,
+    place<InstallationGuideForm>(RowInstall,
         row(RowInstall, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnInstallGuide"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgInstallGuide")));
     // The assignment containers name themselves in their import messages.

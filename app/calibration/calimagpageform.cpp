@@ -8,6 +8,7 @@
 #include "zucustommessagebox.h"
 #include "zulabels.h"
 #include "zulogger.h"
+#include "zumagdectipform.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 #include "ZUKVProtocol/zuprotocolbase.h"
@@ -24,7 +25,6 @@ const char* const kBlueStyle
       "border-radius: 15px;font:15pt;color:white";
 const char* const kOrangeStyle = "background-color: #ED7D31;border:0px solid #0066FF;border-radius:2px;"
                                  "font-family:微软雅黑;border-radius: 15px;font:15pt;color:white";
-const char* const kHintHidden = "background-color: transparent;";
 const char* const kHintShowing = "border-image: url(:/images/calimag/unnormal.png);";
 const char* const kDeclPattern = "(^-?180$)|(^-?1[0-7]\\d(\\.\\d{1,1}))|(^-?[1-9]\\d(\\.\\d{1,1}))|(^-?[1-9]$)|^0$";
 
@@ -89,8 +89,6 @@ CaliMagPageForm::CaliMagPageForm(QWidget* parent, MsgLooper* looper)
     for (int i = 0; i < 3; ++i)
         m_guideMovies[i] = new QMovie(guidePath(kGuides[0].movies[i]), QByteArray(), this);
     m_staticStyle = staticStyle(kGuides[0].picture);
-    // The declination tip window is not part of this program yet.
-    ui->btnQueryMagDecTips->setEnabled(false);
 }
 
 CaliMagPageForm::~CaliMagPageForm()
@@ -596,10 +594,15 @@ void CaliMagPageForm::setButton(const char* key, bool orange)
     ui->btn_CaliMagParaStartEnd->setStyleSheet(QString::fromUtf8(orange ? kOrangeStyle : kBlueStyle));
 }
 
+// A hint button shows only while its compass has a hint; its place in the row stays.
 void CaliMagPageForm::setHintButton(QWidget* button, bool showing)
 {
-    button->setStyleSheet(QLatin1String(showing ? kHintShowing : kHintHidden));
+    QSizePolicy policy = button->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(policy);
+    button->setStyleSheet(QLatin1String(kHintShowing));
     button->setEnabled(showing);
+    button->setVisible(showing);
 }
 
 void CaliMagPageForm::flashLamp(bool ok)
@@ -733,7 +736,12 @@ void CaliMagPageForm::on_btnUnNormalEx_clicked()
     }
 }
 
-void CaliMagPageForm::on_btnQueryMagDecTips_clicked() { }
+void CaliMagPageForm::on_btnQueryMagDecTips_clicked()
+{
+    if (!m_decTipForm) m_decTipForm = new ZuMagDecTipForm(this);
+    m_decTipForm->show();
+    m_decTipForm->raise();
+}
 
 void CaliMagPageForm::retranslate()
 {
@@ -761,4 +769,5 @@ void CaliMagPageForm::retranslate()
         ui->LabInfoMsg->setText(
             qMax(m_builtInProgress, m_exProgress) != 0 ? tr("msgEndCalibration") : tr("msgStartCalibration"));
     ui->btnQueryMagDecTips->setText(tr("BtnQuerymagDecTips"));
+    if (m_decTipForm) m_decTipForm->retranslate();
 }

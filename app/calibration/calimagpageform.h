@@ -17,6 +17,7 @@ class QMovie;
 class QRegExpValidator;
 class QTimer;
 class ZUProtocolBase;
+class ZuMagDecTipForm;
 
 namespace Ui {
 class CaliMagPageForm;
@@ -55,6 +56,8 @@ public:
     ProgressView* exRing() const { return m_exRing; }
     CalMsgForm* builtInMsgPanel() const { return m_builtInMsgPanel; }
     CalMsgForm* exMsgPanel() const { return m_exMsgPanel; }
+    // The declination tip window, made on the first click of its button.
+    ZuMagDecTipForm* decTipForm() const { return m_decTipForm; }
     CaliMagWorkTask* builtInWorker() const { return m_builtInWorker; }
     CaliMagWorkTask* exWorker() const { return m_exWorker; }
     QTimer* transferTimer() const { return m_transferTimer; }
@@ -153,6 +156,7 @@ private:
     ProgressView* m_exRing = nullptr;
     CalMsgForm* m_builtInMsgPanel = nullptr;
     CalMsgForm* m_exMsgPanel = nullptr;
+    ZuMagDecTipForm* m_decTipForm = nullptr;
     QMovie* m_guideMovies[3];
     int m_guideStep = 0;
     QString m_staticStyle;

@@ -508,6 +508,64 @@ def am_device(w=80, h=112):
     return c
 
 
+# --- installation page ---------------------------------------------------------------------------
+
+def mount_preset(kind, yaw_deg, size=150):
+    """The vehicle from above with the controller's arrow turned by the mounting yaw."""
+    c = Canvas(size, size, WHITE + (255,))
+    draw_vehicle(c, kind, size / 2, size / 2, 0.0, 2.0, 2.0, (150, 150, 150))
+    a = math.radians(yaw_deg)
+    ca, sa = math.cos(a), math.sin(a)
+
+    def t(x, y):
+        return size / 2 + x * ca - y * sa, size / 2 + x * sa + y * ca
+
+    paint(c, polygon([t(-14, -18), t(14, -18), t(14, 18), t(-14, 18)]), (70, 80, 95))
+    paint(c, polygon([t(0, -15), t(8, -2), t(3, -2), t(3, 12), t(-3, 12), t(-3, -2), t(-8, -2)]), BLUE)
+    return c
+
+
+def antenna_tip(kind, with_hla, w=333, h=220):
+    """The vehicle from above with its X (forward) and Y (right) axes and an antenna offset;
+    with the horizontal angle drawn as an arc."""
+    c = Canvas(w, h, WHITE + (255,))
+    cx, cy = w / 2 - 20, h / 2 + 10
+    draw_vehicle(c, kind, cx, cy, 0.0, 2.6, 2.6, (140, 140, 140))
+    red, green = (215, 50, 50), (40, 170, 60)
+    paint(c, stroke([(cx, cy), (cx, cy - 95)], 2.5), red)
+    paint(c, polygon([(cx, cy - 102), (cx + 6, cy - 90), (cx - 6, cy - 90)]), red)
+    paint(c, stroke([(cx, cy), (cx + 120, cy)], 2.5), green)
+    paint(c, polygon([(cx + 127, cy), (cx + 115, cy - 6), (cx + 115, cy + 6)]), green)
+    paint(c, circle(cx, cy, 4), BLUE)
+    ax, ay = cx + 55, cy - 50
+    paint(c, stroke([(cx, cy), (ax, cy), (ax, ay)], 1.5), (120, 120, 120), 0.8)
+    paint(c, circle(ax, ay, 7), (237, 125, 49))
+    if with_hla:
+        bx, by = ax + 45, ay - 20
+        paint(c, stroke([(ax, ay), (bx, by)], 2), (237, 125, 49))
+        paint(c, circle(bx, by, 5), (237, 125, 49))
+        paint(c, stroke(arc_points(ax, ay, 22, -90, -24), 1.5), BLUE)
+    return c
+
+
+def step_circle(color, size=18):
+    c = Canvas(size, size)
+    paint(c, circle(size / 2, size / 2, size / 2 - 1), color)
+    paint(c, circle(size / 2, size / 2, size / 4), WHITE)
+    return c
+
+
+def installation_pictures():
+    for kind, suffix in (("mr", ""), ("fw", "_Fw"), ("qp", "_Qp")):
+        for yaw in (0, 90, 180, 270):
+            write_png(mount_preset(kind, yaw), "basic/installangley%dp0r0%s.png" % (yaw, suffix))
+        write_png(antenna_tip(kind, False), "basic/GNSSDescTip%s.png" % suffix)
+        write_png(antenna_tip(kind, True), "basic/GNSSDescTip%s_HLA.png" % suffix)
+    write_png(step_circle((237, 125, 49)), "basic/circle_top.png")
+    write_png(step_circle(BLUE), "basic/circle_mid.png")
+    write_png(step_circle((40, 170, 60)), "basic/circle_Bottom.png")
+
+
 def main():
     red, green, yellow_blue = (215, 50, 50), (40, 170, 60), (0, 120, 215)
     write_png(badge(yellow_blue, sym_info), "utils/informationblue.png")
@@ -547,6 +605,7 @@ def main():
     write_png(am_device(), "basic/AM1.png")
     write_png(light_modes(True), "basic/flightlight_flightmode.png")
     write_png(light_modes(False), "basic/flightlight_statemode.png")
+    installation_pictures()
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include "basiccfgpageform.h"
 #include "basicfeatureform.h"
 #include "extprefparaform.h"
+#include "installationguideform.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
@@ -161,8 +162,8 @@ private slots:
         form.retranslate();
         QCOMPARE(entryTexts(form), entries);
         QCOMPARE(form.children().stack()->count(), entries.size());
-        // Rows of pages still to come hold the placeholder: no batch step, export or import.
-        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.rowPage(BasicCfgPageForm::RowInstall)));
+        auto* install = qobject_cast<InstallationGuideForm*>(form.rowPage(BasicCfgPageForm::RowInstall));
+        QVERIFY(install);
         QCOMPARE(form.rowPage(BasicCfgPageForm::RowEsc) != nullptr, type == 1);
         QCOMPARE(form.rowPage(BasicCfgPageForm::RowXBox) != nullptr, type == 3);
         auto* payload = qobject_cast<PayloadParaForm*>(form.rowPage(BasicCfgPageForm::RowPayload));
@@ -178,7 +179,7 @@ private slots:
         QVERIFY(feature);
         auto* yoke = qobject_cast<YokeModeCfgForm*>(form.rowPage(BasicCfgPageForm::RowYokeMode));
         QVERIFY(yoke);
-        const int steps = 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4);
+        const int steps = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
@@ -189,8 +190,9 @@ private slots:
         auto* ext = qobject_cast<ExtPrefParaForm*>(form.rowPage(BasicCfgPageForm::RowExtPref));
         QVERIFY(ext);
         QString expected = QStringLiteral("  MsgBasicFeature;  ") + feature->importMessage()
-            + QStringLiteral("  MsgExtPrefPara;  ") + ext->importMessage() + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage() + QStringLiteral("  MsgPayloadConfig;  ")
-            + payload->importMessage();
+            + QStringLiteral("  MsgInstallGuide;  ") + install->importMessage() + QStringLiteral("  MsgExtPrefPara;  ")
+            + ext->importMessage() + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage()
+            + QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();
         QCOMPARE(form.importMsg(), expected);

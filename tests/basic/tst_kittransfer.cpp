@@ -643,6 +643,27 @@ private slots:
         QCOMPARE(h->kit->pageCopy(0), QByteArray(4, '\0'));
         QVERIFY(!h->kit->isUploadable(0));
         QCOMPARE(ended.last().at(2).toBool(), false);
+    // A short form given for some vehicle types holds on those only; the others keep the
+    // full form from the earlier version on.
+    void versionSizesByVehicle_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<int>("size");
+        QTest::newRow("MR before both") << 1 << 0 << 2;
+        QTest::newRow("MR between") << 1 << 3 << 4;
+        QTest::newRow("QP between") << 3 << 3 << 2;
+        QTest::newRow("QP after both") << 3 << 6 << 4;
+    }
+    void versionSizesByVehicle()
+    {
+        QFETCH(int, type);
+        QFETCH(int, patch);
+        QFETCH(int, size);
+        auto h = twinHarness(
+            [](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 1, 3, 2).sizeBefore(2, 1, 6, 2, { 3 }); }, type);
+        h->kit->setVersion(tVer { 30, 2, 1, quint8(patch) });
+        QCOMPARE(h->kit->activeSize(0), size);
     }
 
     // Step tables: direction-specific lists, a function step reporting through reportStep,

@@ -308,8 +308,9 @@ private slots:
         QCOMPARE(p.page()->taskStepCount(false), steps);
         QVERIFY(!p.page()->startTaskStep(true, 1));
 
-        // In the container, beside the basic profile's two steps, the payload page's two on a
-        // model-5 controller, the remote-control page's two and the peripherals page's four.
+        // In the container, beside the installation page's seven steps, the basic profile's two,
+        // the payload page's two on a model-5 controller, the remote-control page's two and the
+        // peripherals page's four.
         MsgLooper looper;
         looper.initLooper(nullptr, PROTOCOL_TYPE(3), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
@@ -318,7 +319,7 @@ private slots:
             auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox));
             QVERIFY(pad);
             QCOMPARE(pad->taskStepCount(true), steps);
-            QCOMPARE(form.taskStepCount(true), counted ? 11 : 10);
+            QCOMPARE(form.taskStepCount(true), counted ? 18 : 17);
             QCOMPARE(form.rowEntry(BasicCfgPageForm::RowXBox)->isHidden(), !counted);
         }
         delete looper.protocol();

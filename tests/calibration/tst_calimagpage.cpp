@@ -6,6 +6,7 @@
 #include "compasscorrectitem.h"
 #include "progressview.h"
 #include "zucustommessagebox.h"
+#include "zumagdectipform.h"
 
 #include "ZUKVSettings/zuctrlcfg.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace {
@@ -161,6 +163,7 @@ private slots:
     void compassStateIgnoredDuringRun();
     void guideAndCaptions();
     void hintPanel();
+    void declinationTips();
     void progressView_data();
     void progressView();
     void progressArcColour();
@@ -424,11 +427,15 @@ void TestCaliMagPage::hintPanel()
     rig.page->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.page));
     auto* btn = rig.child<QPushButton>("btnUnNormalBuiltln");
+    // Without a hint the button is not shown, and its place in the row is kept.
     QVERIFY(!btn->isEnabled());
+    QVERIFY(!btn->isVisible());
+    QVERIFY(btn->sizePolicy().retainSizeWhenHidden());
     rig.typeDecl("5");
     rig.start();
     rig.page->onMagCalibratedResult(PageRig::result(1), false);
     QVERIFY(btn->isEnabled());
+    QVERIFY(btn->isVisible());
     QVERIFY(!rig.page->builtInRing()->isNormal());
     CalMsgForm* panel = rig.page->builtInMsgPanel();
     btn->click();
@@ -439,6 +446,32 @@ void TestCaliMagPage::hintPanel()
     QVERIFY(!panel->isVisible());
     btn->click();
     QVERIFY(panel->isVisible());
+    rig.page->hide();
+}
+
+// The tip button makes the declination table once, over the page, and shows it on every click.
+void TestCaliMagPage::declinationTips()
+{
+    PageRig rig;
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page));
+    auto* btn = rig.child<QPushButton>("btnQueryMagDecTips");
+    QVERIFY(btn->isEnabled());
+    QVERIFY(!rig.page->decTipForm());
+    btn->click();
+    ZuMagDecTipForm* tips = rig.page->decTipForm();
+    QVERIFY(tips);
+    QCOMPARE(tips->parentWidget(), static_cast<QWidget*>(rig.page));
+    QVERIFY(tips->isVisible());
+    tips->hide();
+    btn->click();
+    QCOMPARE(rig.page->decTipForm(), tips);
+    QVERIFY(tips->isVisible());
+    auto* area = tips->findChild<QTextBrowser*>("txtBArea1");
+    QVERIFY(area);
+    area->clear();
+    rig.page->retranslate();
+    QVERIFY(!area->toPlainText().isEmpty());
     rig.page->hide();
 }
 

@@ -99,10 +99,28 @@ struct Harness {
     QList<QByteArray> sent;
     int vehicleType = 1;
 
+    // A page whose structures travel on their own commands names their reply and
+    // acknowledgement records; unset: the control-parameter records.
+    std::function<QByteArray(int s, const QByteArray& bytes)> replyRecord;
+    std::function<QByteArray(int s, quint8 result)> ackRecord;
+
     void reply(const QByteArray& record)
     {
         const QByteArray p = packageWith(record);
         kit->walk(reinterpret_cast<const uchar*>(p.constData()), p.size());
+    }
+    // The structure the group's transfer asks for now.
+    int current(int group) const
+    {
+        if (!replyRecord) return structOf(kit->currentId());
+        const std::vector<int>& chain = kit->desc().groups[size_t(group)].chain;
+        const int at = kit->chainPosition(group);
+        return at >= 0 && at < int(chain.size()) ? chain[size_t(at)] : -1;
+    }
+    // The reply of the request in flight carrying bytes as structure s.
+    QByteArray replyFor(int s, const QByteArray& bytes) const
+    {
+        return replyRecord ? replyRecord(s, bytes) : downloadReply(vehicleType, kit->currentId(), bytes);
     }
     Request last() const { return sent.isEmpty() ? Request() : parseRequest(sent.last()); }
     int structOf(int id) const
@@ -119,8 +137,8 @@ struct Harness {
     {
         kit->startDownload(group);
         for (int guard = 0; guard < 16 && kit->state() == PARA_TRANS_DOWNLOAD; ++guard) {
-            const int s = structOf(kit->currentId());
-            reply(downloadReply(vehicleType, kit->currentId(), bytes[s]));
+            const int s = current(group);
+            reply(replyFor(s, bytes[s]));
         }
     }
     // Accepts every upload request of the group; returns the requests by structure.
@@ -132,6 +150,12 @@ struct Harness {
         const int before = sent.size();
         kit->startUpload(group);
         for (int guard = 0; guard < 16 && kit->state() == PARA_TRANS_UPLOAD; ++guard) {
+            if (ackRecord) {
+                const int s = current(group);
+                out[s] = sent.last().mid(2);
+                reply(ackRecord(s, 0));
+                continue;
+            }
             const Request q = last();
             out[structOf(q.id)] = q.bytes;
             reply(uploadAck(vehicleType, q.id, 0));
@@ -156,6 +180,11 @@ struct PageUnderTest {
     int vehicleType;
     PageFactory make;
     KitOf kit;
+    // Structures on their own commands: their reply and acknowledgement records, and the
+    // fields the rows cover (unset: all).
+    std::function<QByteArray(int s, const QByteArray& bytes)> replyRecord = {};
+    std::function<QByteArray(int s, quint8 result)> ackRecord = {};
+    std::function<bool(int s, int f)> covers = {};
 };
 
 inline std::unique_ptr<Harness> makeHarness(

@@ -266,8 +266,10 @@ private:
             const ZuParaPageDesc& desc = h->kit->desc();
             for (size_t s = 0; s < desc.structs.size(); ++s)
                 for (size_t f = 0; f < desc.structs[s].fields.size(); ++f) {
-                    // Structures on commands of their own are tested by their page's tests.
-                    if (desc.structs[s].transport) break;
+                    if (list[p].covers && !list[p].covers(int(s), int(f))) continue;
+                    // Structures on commands of their own are tested by their page's tests
+                    // unless the page names their records.
+                    if (desc.structs[s].transport && !list[p].replyRecord) break;
                     const ZuParaField& field = desc.structs[s].fields[f];
                     // Fields of another vehicle type, firmware or inactive group are not the page's now.
                     if (!field.fromPageCopy() || !h->kit->fieldActive(int(s), int(f))
@@ -286,7 +288,10 @@ private:
     std::unique_ptr<Harness> harness(int page, const QString& kvconfig = QString())
     {
         const PageUnderTest p = pages()[page];
-        return makeHarness(p.make, p.kit, p.vehicleType, kvconfig);
+        std::unique_ptr<Harness> h = makeHarness(p.make, p.kit, p.vehicleType, kvconfig);
+        h->replyRecord = p.replyRecord;
+        h->ackRecord = p.ackRecord;
+        return h;
     }
     // Each field goes through the group of its structure.
     static int groupOf(const Harness& h, int structure) { return h.kit->desc().structs[size_t(structure)].group; }
@@ -344,6 +349,7 @@ private slots:
         double min, max, step;
         rangeOf(f, min, max, step);
         bytes[structure] = withValue(f, bytes[structure], max + 10 * step);
+        if (valueOf(f, bytes[structure]) <= max) QSKIP("the range spans what the wire type carries");
         h->download(groupOf(*h, structure), bytes);
         QAbstractSpinBox* box = h->kit->fieldBox(structure, field);
         const double limit = qobject_cast<QSpinBox*>(box) ? qobject_cast<QSpinBox*>(box)->maximum()
@@ -401,11 +407,12 @@ private slots:
         h->kit->startDownload(groupOf(*h, structure));
         // Answer earlier structures of the chain correctly, then this one with a wrong size.
         const QList<QByteArray> bytes = baseline(h->kit->desc());
-        for (int guard = 0; guard < 16 && h->structOf(h->kit->currentId()) != structure; ++guard)
-            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
-        QCOMPARE(h->structOf(h->kit->currentId()), structure);
+        const int group = groupOf(*h, structure);
+        for (int guard = 0; guard < 16 && h->current(group) != structure; ++guard)
+            h->reply(h->replyFor(h->current(group), bytes[h->current(group)]));
+        QCOMPARE(h->current(group), structure);
         for (int extra : { 1, -1 })
-            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), QByteArray(size + extra, '\x05')));
+            h->reply(h->replyFor(structure, QByteArray(size + extra, '\x05')));
         QCOMPARE(h->kit->pageCopy(structure), before);
         QCOMPARE(shownValue(*h->kit, structure, field), shown);
         QVERIFY(!h->kit->isUploadable(structure));
@@ -419,6 +426,7 @@ private slots:
         QFETCH(int, field);
         Q_UNUSED(field)
         std::unique_ptr<Harness> h = harness(page);
+        if (h->replyRecord) QSKIP("the structure's own records carry no vehicle nibble");
         const QList<QByteArray> bytes = baseline(h->kit->desc());
         const int group = groupOf(*h, structure);
         h->kit->startDownload(group);

@@ -9,6 +9,7 @@
 #include "downuprig.h"
 #include "gncsimulator.h"
 #include "gncverinfopageform.h"
+#include "installationguideform.h"
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "payloadparaform.h"
@@ -136,7 +137,7 @@ private slots:
         QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotBasic), static_cast<DownUpTaskItem*>(basic));
         QCOMPARE(basic->vehicleType(), vehicleType);
         QCOMPARE(basic->children().stack()->count(), rows);
-        QVERIFY(qobject_cast<ZuPendingPageForm*>(basic->rowPage(BasicCfgPageForm::RowInstall)));
+        QVERIFY(qobject_cast<InstallationGuideForm*>(basic->rowPage(BasicCfgPageForm::RowInstall)));
 
         // The version hand-over reaches the container: a model-5 controller shows the payload.
         QListWidgetItem* payload = basic->rowEntry(BasicCfgPageForm::RowPayload);

@@ -231,19 +231,23 @@ bool ZuGate::allows(int vehicleType, const tVer& version) const
     return !when || when(vehicleType, version);
 }
 
-int ZuParaStruct::sizeOn(const tVer& version) const
+int ZuParaStruct::sizeOn(const tVer& version, int vehicleType) const
 {
     if (version.firmwareType == zuversion::kUnknownType) {
         if (!shortWhileUnknown) return size;
         int shortest = size;
-        for (const ShortForm& f : shortForms)
-            shortest = std::min(shortest, f.size);
+        for (const ShortForm& f : shortForms) {
+            if (f.vehicles.empty() || std::find(f.vehicles.begin(), f.vehicles.end(), vehicleType) != f.vehicles.end())
+                shortest = std::min(shortest, f.size);
+        }
         return shortest;
     }
     int result = size;
     const ShortForm* best = nullptr;
     for (const ShortForm& f : shortForms) {
         if (zuversion::compare(version, f.major, f.minor, f.patch) >= 0) continue;
+        if (!f.vehicles.empty() && std::find(f.vehicles.begin(), f.vehicles.end(), vehicleType) == f.vehicles.end())
+            continue;
         const tVer at { 0, f.major, f.minor, f.patch };
         if (!best || zuversion::compare(at, best->major, best->minor, best->patch) < 0) {
             best = &f;

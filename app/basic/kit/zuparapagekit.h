@@ -377,9 +377,11 @@ struct ZuParaStruct {
     // Firmware before major.minor.patch knows the structure's first size bytes only: its
     // replies fill those, its uploads send those. The full form is uploaded only after a
     // full-form fill.
-    ZuParaStruct& sizeBefore(quint8 major, quint8 minor, quint8 patch, int shortSize)
+    // vehicleTypes: the short form holds on these vehicle types only (empty: on all).
+    ZuParaStruct& sizeBefore(
+        quint8 major, quint8 minor, quint8 patch, int shortSize, std::vector<int> vehicleTypes = {})
     {
-        shortForms.push_back({ major, minor, patch, shortSize });
+        shortForms.push_back({ major, minor, patch, shortSize, std::move(vehicleTypes) });
         return *this;
     }
     // An unknown firmware version takes the shortest form (not the full one).
@@ -388,8 +390,9 @@ struct ZuParaStruct {
         shortWhileUnknown = true;
         return *this;
     }
-    // The size on a firmware version (an unknown version: the full form unless shortUntilKnown).
-    int sizeOn(const tVer& version) const;
+    // The size on a firmware version and vehicle type (an unknown version: the full form
+    // unless shortUntilKnown).
+    int sizeOn(const tVer& version, int vehicleType = 0) const;
     // The structure travels on its own commands.
     ZuParaStruct& on(ZuTransport t)
     {
@@ -444,6 +447,7 @@ struct ZuParaStruct {
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
+        std::vector<int> vehicles;
     };
 
     const char* name; // registry key after "Taluno.keldro.adjctrl."
@@ -774,7 +778,7 @@ public:
     bool fieldActive(int s, int f) const;
     bool groupActive(int group) const;
     // The size the controller's firmware knows.
-    int activeSize(int s) const { return m_desc.structs[size_t(s)].sizeOn(m_version); }
+    int activeSize(int s) const { return m_desc.structs[size_t(s)].sizeOn(m_version, m_vehicleType); }
     // Copies, confirmed copies, filled (and full-form) and group flags of every structure, put back
     // unchanged (the widgets show the copies again; nothing is marked filled).
     QByteArray saveState() const;

@@ -1,0 +1,762 @@
+#include "installationguideform.h"
+
+#include "ui_installationguideform.h"
+
+#include "utilhelper.h"
+#include "zucalibrationresources.h"
+#include "zufloattext.h"
+#include "zuinstavionicsparaform.h"
+#include "zukeldroinstance.h"
+#include "zuprivatepushbutton.h"
+
+#include "ZUKVProtocol/zufcsrecords.h"
+
+#include <QDoubleSpinBox>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+const char kContext[] = "InstallationGuideForm";
+
+struct Preset {
+    const char* picture;
+    float pitch, roll, yaw;
+};
+constexpr Preset kPresets[InstallationGuideForm::PresetCount] = {
+    { "installangley0p0r0", 0, 0, 0 },
+    { "installangley90p0r0", 0, 0, 90 },
+    { "installangley180p0r0", 0, 0, 180 },
+    { "installangley270p0r0", 0, 0, 270 },
+};
+
+const char* const kAttBoxes[3]
+    = { "spinBox_PitchInstAttAgnleValue", "spinBox_RollInstAttAgnleValue", "spinBox_YawInstAttAngleValue" };
+
+const char* const kHLAngWidgets[] = { "label_HLAngAerialPOSUnit", "label_ExHLAngAerialPOSUnit", "LabInfoHLA" };
+
+// The parameter-file object of a reader; false (issue set) when it is missing or empty.
+bool objectOf(const QJsonObject& file, const char* key, QJsonObject& out, QString& issue)
+{
+    bool found = false;
+    out = UtilHelper::instance()->findJsonObject(file, QLatin1String(key), &found);
+    if (found && !out.isEmpty()) return true;
+    issue = QStringLiteral("%1: missing").arg(QLatin1String(key));
+    return false;
+}
+
+bool hasVerNo(const QJsonObject& o, const char* key, QString& issue)
+{
+    if (o.contains(QLatin1String("VerNo"))) return true;
+    issue = QStringLiteral("%1.VerNo: missing").arg(QLatin1String(key));
+    return false;
+}
+
+// A member holding a whole number in [lo, hi] as text.
+bool intMember(
+    const QJsonObject& o, const char* object, const char* key, qint64 lo, qint64 hi, qint64& v, QString& issue)
+{
+    const QJsonValue m = o.value(QLatin1String(key));
+    bool ok = false;
+    if (m.isString()) v = m.toString().trimmed().toLongLong(&ok);
+    if (ok && v >= lo && v <= hi) return true;
+    issue = QStringLiteral("%1.%2: not a number from %3 to %4")
+                .arg(QLatin1String(object), QLatin1String(key))
+                .arg(lo)
+                .arg(hi);
+    return false;
+}
+
+// The structures on their own commands: request, upload, reply and acknowledgement.
+ZuTransport attitudeTransport()
+{
+    ZuTransport t;
+    t.replyId = 0xF1;
+    t.ackId = 0xF0;
+    t.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->downloadInstAttAngle(0, len); };
+    t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) {
+        len = uchar(size);
+        return p->uploadInstAttAngle(const_cast<uchar*>(bytes), len);
+    };
+    t.parseReply = [](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
+        return p->respondInstAttAngle(rec, reinterpret_cast<tFCInstallAttAngle*>(out)) == 0
+            ? int(sizeof(tFCInstallAttAngle))
+            : -1;
+    };
+    t.parseAck = [](ZUFcsProtocolBase* p, const uchar* rec) {
+        uchar result = 0;
+        return p->respondUploadInstAttAngle(rec, &result) == 0 ? int(result) : -1;
+    };
+    return t;
+}
+
+// The two-byte settings: read with a zero selector, written as their two bytes.
+template <class Record>
+ZuTransport settingTransport(uchar replyId, uchar ackId, const uchar* (ZUFcsProtocolBase::*request)(uchar, uchar&),
+    int (ZUFcsProtocolBase::*parse)(const uchar*, Record*), const uchar* (*upload)(ZUFcsProtocolBase*, Record*, uchar&),
+    int (ZUFcsProtocolBase::*parseAck)(const uchar*, uchar*))
+{
+    ZuTransport t;
+    t.replyId = replyId;
+    t.ackId = ackId;
+    t.request = [request](ZUFcsProtocolBase* p, int, uchar& len) { return (p->*request)(0, len); };
+    t.upload = [upload](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) {
+        Record r {};
+        std::memcpy(&r, bytes, std::min(size_t(size), sizeof r));
+        len = uchar(sizeof r);
+        return upload(p, &r, len);
+    };
+    t.parseReply = [parse](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
+        return (p->*parse)(rec, reinterpret_cast<Record*>(out)) == 0 ? int(sizeof(Record)) : -1;
+    };
+    t.parseAck = [parseAck](ZUFcsProtocolBase* p, const uchar* rec) {
+        uchar result = 0;
+        return (p->*parseAck)(rec, &result) == 0 ? int(result) : -1;
+    };
+    return t;
+}
+
+const uchar* uploadGPSRed(ZUFcsProtocolBase* p, tFCGPSRedType* r, uchar& len)
+{
+    return p->uploadGPSRedMgr(r, len);
+}
+
+// The declination's upload takes raw bytes.
+const uchar* uploadMagDecRecord(ZUFcsProtocolBase* p, tFCMagDec* r, uchar& len)
+{
+    return p->uploadMagDec(reinterpret_cast<uchar*>(r), len);
+}
+
+const uchar* uploadMagTypeRecord(ZUFcsProtocolBase* p, tFCMagType* r, uchar& len)
+{
+    return p->uploadMagType(r, len);
+}
+
+ZuTransport routeMergeTransport()
+{
+    ZuTransport t;
+    t.replyId = 0xA5;
+    t.ackId = 0xA6;
+    t.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->getRouteMergeParam(len); };
+    t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int, uchar& len) {
+        return p->setRouteMergeParam(bytes[0], len);
+    };
+    t.parseReply = [](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
+        uchar value = 0;
+        if (p->respondGetRouteMergeParam(rec, value) != 0) return -1;
+        out[0] = value;
+        return 1;
+    };
+    t.parseAck = [](ZUFcsProtocolBase* p, const uchar* rec) {
+        const int r = p->respondSetRouteMergeParam(rec);
+        return r >= 0 ? r : -1;
+    };
+    return t;
+}
+
+ZuParaStruct ownStruct(const char* name, int id, int size, const char* title, int group)
+{
+    ZuParaStruct s { name, id, size, title, group, {}, {}, {} };
+    s.ownCopy();
+    return s;
+}
+
+ZuParaField antennaOffset(
+    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* section)
+{
+    return ZuParaField(offset, ZuWire::I32)
+        .shown(box, caption, range)
+        .scaled(0.001)
+        .config(cfg, section)
+        .doubleRange(1000, -1000, 3, 0.001);
+}
+
+ZuParaField antennaAngle(
+    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* section)
+{
+    return ZuParaField(offset, ZuWire::I16)
+        .shown(box, caption, range)
+        .scaled(0.01)
+        .config(cfg, section)
+        .doubleRange(327.67, -327.68, 2, 0.01);
+}
+
+ZuParaField attitudeAngle(int offset, const char* box, const char* caption, const char* range, const char* cfg)
+{
+    return ZuParaField(offset, ZuWire::F32)
+        .shown(box, caption, range)
+        .config(cfg, "AttitudeAngle")
+        .doubleRange(360, -360, 2, 0.01);
+}
+
+// One of the four settings: its file object holds "VerNo" and one value member as text.
+struct Setting {
+    const char* object;
+    const char* member;
+    qint64 lo, hi;
+    int width; // bytes the value replaces (the compass and redundancy types: the low byte)
+    bool isSigned;
+};
+constexpr Setting kSettings[4] = {
+    { "GPSRedundantManagement", "Type", 0, 255, 1, false },
+    { "MagneticDeclination", "MagneticDeclination", std::numeric_limits<qint16>::min(),
+        std::numeric_limits<qint16>::max(), 2, true },
+    { "CompassType", "CompassType", 0, 255, 1, false },
+    { "RouteMerge", "Range", 0, 255, 1, false },
+};
+
+ZuJsonReader settingReader(const Setting& s)
+{
+    return [s](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString& issue) {
+        QJsonObject o;
+        qint64 v = 0;
+        if (!objectOf(file, s.object, o, issue) || !hasVerNo(o, s.object, issue)
+            || !intMember(o, s.object, s.member, s.lo, s.hi, v, issue))
+            return false;
+        bytes[0] = uchar(v & 0xFF);
+        if (s.width == 2) bytes[1] = uchar((v >> 8) & 0xFF);
+        valid = true;
+        return true;
+    };
+}
+
+ZuJsonWriter settingWriter(const Setting& s)
+{
+    return [s](const uchar* bytes, bool filled, QJsonObject& file) {
+        QJsonObject o;
+        o.insert(QStringLiteral("VerNo"), filled ? 1 : 0);
+        qint64 v = bytes[0];
+        if (s.width == 2) v = qint16(quint16(bytes[0] | bytes[1] << 8));
+        o.insert(QLatin1String(s.member), QString::number(v));
+        file.insert(QLatin1String(s.object), o);
+    };
+}
+
+ZuJsonReader attitudeReader()
+{
+    return [](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString& issue) {
+        QJsonObject o;
+        if (!objectOf(file, "AttitudeAngle", o, issue) || !hasVerNo(o, "AttitudeAngle", issue)) return false;
+        tFCInstallAttAngle att {};
+        float* fields[3] = { &att.pitch, &att.roll, &att.yaw };
+        const char* keys[3] = { "Pitch", "Roll", "Yaw" };
+        for (int i = 0; i < 3; ++i) {
+            const QJsonValue m = o.value(QLatin1String(keys[i]));
+            if (!m.isString() || !zuTextToFloat(m.toString(), *fields[i])) {
+                issue = QStringLiteral("AttitudeAngle.%1: not a number").arg(QLatin1String(keys[i]));
+                return false;
+            }
+        }
+        std::memcpy(bytes, &att, sizeof att);
+        valid = true;
+        return true;
+    };
+}
+
+void writeAttitude(const uchar* bytes, bool, QJsonObject& file)
+{
+    tFCInstallAttAngle att;
+    std::memcpy(&att, bytes, sizeof att);
+    QJsonObject o;
+    o.insert(QStringLiteral("VerNo"), 1);
+    o.insert(QStringLiteral("Pitch"), zuFloatText(att.pitch));
+    o.insert(QStringLiteral("Roll"), zuFloatText(att.roll));
+    o.insert(QStringLiteral("Yaw"), zuFloatText(att.yaw));
+    file.insert(QStringLiteral("AttitudeAngle"), o);
+}
+
+const char* antennaObject(int antenna)
+{
+    return antenna == 0 ? "GPSAerialPostion" : "ExGNSSAerialPostion";
+}
+
+} // namespace
+
+InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , ui(new Ui::InstallationGuideForm)
+{
+    kvInitCalibrationResources();
+    ui->setupUi(this);
+    for (const char* name :
+        { "btn_InstAttAngleDownload", "btn_InstGPSAerialPOSDownload", "btn_ExInstGPSAerialPOSDownload" })
+        findChild<ZuIconButton*>(QLatin1String(name))->setDownUpStyle(true);
+    for (const char* name : { "btn_InstAttAngleUpload", "btn_InstGPSAerialPOSUpload", "btn_ExInstGPSAerialPOSUpload" })
+        findChild<ZuIconButton*>(QLatin1String(name))->setDownUpStyle(false);
+
+    ZuParaStruct att
+        = ownStruct("InstAttitudeAngle", 0xF1, int(sizeof(tFCInstallAttAngle)),
+            QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgAttitudeAngle"), AttAngle)
+              .with({
+                  attitudeAngle(0, kAttBoxes[0], "label_PitchInstAttAngle", "label_PitchInstAttAngleRange", "Pitch"),
+                  attitudeAngle(4, kAttBoxes[1], "label_RollInstAttAngle", "label_RollInstAttAngleRange", "Roll"),
+                  attitudeAngle(8, kAttBoxes[2], "label_YawInstAttAngle", "label_YawInstAttAngleRange", "Yaw"),
+              })
+              .on(attitudeTransport());
+    att.fromJson = attitudeReader();
+    att.toJson = writeAttitude;
+
+    std::vector<ZuParaStruct> structs { att };
+    for (int antenna = 0; antenna < 2; ++antenna) {
+        const bool ex = antenna == 1;
+        const char* section = ex ? "ExGNSSAerialPostion" : "GNSSAerialPostion";
+        ZuParaStruct s
+            = ownStruct(ex ? "InstExGNSSAerialPos" : "InstGNSSAerialPos", 0xF3, int(sizeof(tFCInstallGPSAerialPosEx)),
+                ex ? QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgExGNSSAerialPostion")
+                   : QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgGPSAerialPostion"),
+                ex ? ExAntenna : MainAntenna)
+                  .sizeBefore(2, 15, 3, int(sizeof(tFCInstallGPSAerialPos)))
+                  .sizeBefore(2, 15, 6, int(sizeof(tFCInstallGPSAerialPos)), { 3 });
+        s.with({
+            antennaOffset(1, ex ? "spinBox_ExXFInstGPSAerialPOSValue" : "spinBox_XFInstGPSAerialPOSValue",
+                ex ? "label_ExXFInstGPSAerialPOS" : "label_XFInstGPSAerialPOS",
+                ex ? "label_ExXFInstGPSAerialPOSRange" : "label_XFInstGPSAerialPOSRange", "X-Front", section),
+            antennaOffset(5, ex ? "spinBox_ExYRInstGPSAerialPOSValue" : "spinBox_YRInstGPSAerialPOSValue",
+                ex ? "label_ExYRInstGPSAerialPOS" : "label_YRInstGPSAerialPOS",
+                ex ? "label_ExYRInstGPSAerialPOSRange" : "label_YRInstGPSAerialPOSRange", "Y-Right", section),
+            antennaOffset(9, ex ? "spinBox_ExZDInstGPSAerialPOSValue" : "spinBox_ZDInstGPSAerialPOSValue",
+                ex ? "label_ExZDInstGPSAerialPOS" : "label_ZDInstGPSAerialPOS",
+                ex ? "label_ExZDInstGPSAerialPOSRange" : "label_ZDInstGPSAerialPOSRange", "Z-Down", section),
+            antennaAngle(13, ex ? "spinBox_ExDirectionAerialPOSValue" : "spinBox_DirectionAerialPOSValue",
+                ex ? "label_ExDirectionAerialPOS" : "label_DirectionAerialPOS",
+                ex ? "label_ExDirectionAerialPOSRange" : "label_DirectionAerialPOSRange", "Direction", section),
+            antennaAngle(15, ex ? "spinBox_ExHLAngAerialPOSValue" : "spinBox_HLAngAerialPOSValue",
+                ex ? "label_ExHLAngAerialPOS" : "label_HLAngAerialPOS",
+                ex ? "label_ExHLAngAerialPOSRange" : "label_HLAngAerialPOSRange", "HLAng", section),
+            // The antenna the record belongs to, kept in the page copy.
+            ZuParaField(0, ZuWire::U8).pageSet(),
+        });
+        // The request asks for the long form with 0x80; the reply and acknowledgement carry
+        // the antenna in their first byte.
+        ZuTransport t;
+        t.replyId = 0xF3;
+        t.ackId = 0xF2;
+        t.request = [this, antenna](ZUFcsProtocolBase* p, int, uchar& len) {
+            return p->downloadInstGPSAerialPOS(uchar(antenna | (isHLAngSupported() ? 0x80 : 0)), len);
+        };
+        t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) {
+            len = uchar(size);
+            return p->uploadInstGPSAerialPOS(const_cast<uchar*>(bytes), len);
+        };
+        t.parseReply = [this](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
+            if (isHLAngSupported())
+                return p->respondInstGPSAerialPOSEx(rec, reinterpret_cast<tFCInstallGPSAerialPosEx*>(out)) == 0
+                    ? int(sizeof(tFCInstallGPSAerialPosEx))
+                    : -1;
+            return p->respondInstGPSAerialPOS(rec, reinterpret_cast<tFCInstallGPSAerialPos*>(out)) == 0
+                ? int(sizeof(tFCInstallGPSAerialPos))
+                : -1;
+        };
+        t.parseAck = [](ZUFcsProtocolBase* p, const uchar* rec) {
+            tFCInstallGPSAerialPosAck ack {};
+            return p->respondUploadInstGPSAerailPOS(rec, &ack) == 0 ? int(ack.result) : -1;
+        };
+        t.matches = [antenna](const uchar* rec) { return rec[1] >= 1 && rec[2] == antenna; };
+        s.on(t);
+        s.fromJson = [this, antenna](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString& issue) {
+            const char* key = antennaObject(antenna);
+            QJsonObject o;
+            if (!objectOf(file, key, o, issue) || !hasVerNo(o, key, issue)) return false;
+            tFCInstallGPSAerialPosEx pos;
+            std::memcpy(&pos, bytes, sizeof pos);
+            qint64 v[6] = {};
+            const qint64 i32lo = std::numeric_limits<qint32>::min(), i32hi = std::numeric_limits<qint32>::max();
+            const qint64 i16lo = std::numeric_limits<qint16>::min(), i16hi = std::numeric_limits<qint16>::max();
+            if (!intMember(o, key, "Id", antenna, antenna, v[0], issue)
+                || !intMember(o, key, "XFront", i32lo, i32hi, v[1], issue)
+                || !intMember(o, key, "YRight", i32lo, i32hi, v[2], issue)
+                || !intMember(o, key, "ZDown", i32lo, i32hi, v[3], issue)
+                || !intMember(o, key, "Direction", i16lo, i16hi, v[4], issue))
+                return false;
+            const bool hla = isHLAngSupported();
+            if (hla && !intMember(o, key, "HLAng", i16lo, i16hi, v[5], issue)) return false;
+            pos.antenna = quint8(v[0]);
+            pos.xForward = qint32(v[1]);
+            pos.yRight = qint32(v[2]);
+            pos.zDown = qint32(v[3]);
+            pos.direction = qint16(v[4]);
+            if (hla) pos.hlAngle = qint16(v[5]);
+            std::memcpy(bytes, &pos, sizeof pos);
+            valid = true;
+            return true;
+        };
+        s.toJson = [this, antenna](const uchar* bytes, bool, QJsonObject& file) {
+            tFCInstallGPSAerialPosEx pos;
+            std::memcpy(&pos, bytes, sizeof pos);
+            QJsonObject o;
+            o.insert(QStringLiteral("VerNo"), 1);
+            o.insert(QStringLiteral("Id"), QString::number(antenna));
+            o.insert(QStringLiteral("XFront"), QString::number(pos.xForward));
+            o.insert(QStringLiteral("YRight"), QString::number(pos.yRight));
+            o.insert(QStringLiteral("ZDown"), QString::number(pos.zDown));
+            o.insert(QStringLiteral("Direction"), QString::number(pos.direction));
+            if (isHLAngSupported()) o.insert(QStringLiteral("HLAng"), QString::number(pos.hlAngle));
+            file.insert(QLatin1String(antennaObject(antenna)), o);
+        };
+        structs.push_back(s);
+    }
+
+    const ZuTransport settingTransports[4] = {
+        settingTransport<tFCGPSRedType>(0xD5, 0xD4, &ZUFcsProtocolBase::downloadGPSRedMgr,
+            &ZUFcsProtocolBase::respondDownloadGPSRedMgr, uploadGPSRed, &ZUFcsProtocolBase::respondUploadGPSRedMgr),
+        settingTransport<tFCMagDec>(0xC7, 0xC6, &ZUFcsProtocolBase::downloadMagDec,
+            &ZUFcsProtocolBase::respondDownloadMagDec, uploadMagDecRecord, &ZUFcsProtocolBase::respondUploadMagDec),
+        settingTransport<tFCMagType>(0xC9, 0xC8, &ZUFcsProtocolBase::downloadMagType,
+            &ZUFcsProtocolBase::respondDownloadMagType, uploadMagTypeRecord, &ZUFcsProtocolBase::respondUploadMagType),
+        routeMergeTransport(),
+    };
+    const char* settingTitles[4] = {
+        QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgGPSRedundantManagement"),
+        QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgMagneticDeclination"),
+        QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgCompassType"),
+        QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgRouteMerge"),
+    };
+    const char* settingNames[4] = { "InstGPSRedundancy", "InstMagDeclination", "InstCompassType", "InstRouteMerge" };
+    const int settingIds[4] = { 0xD5, 0xC7, 0xC9, 0xA5 };
+    for (int i = 0; i < 4; ++i) {
+        ZuParaStruct s = ownStruct(settingNames[i], settingIds[i], i == 3 ? 1 : 2, settingTitles[i], GpsRedundancy + i);
+        s.on(settingTransports[i]).separatedBy("\n");
+        s.fromJson = settingReader(kSettings[i]);
+        s.toJson = settingWriter(kSettings[i]);
+        structs.push_back(s);
+    }
+
+    auto logs = [](const char* dlReq, const char* dlOk, const char* dlFailed, const char* ulReq, const char* ulResult) {
+        ZuTransferLog l;
+        l.downloadRequest = dlReq;
+        l.downloadOk = dlOk;
+        l.downloadFailed = dlFailed;
+        l.uploadRequest = ulReq;
+        l.uploadResult = ulResult;
+        return l;
+    };
+    ZuTransferOptions options;
+    options.storage = ZuTransferOptions::OwnCopies;
+    options.collect = ZuTransferOptions::PageCopy;
+    options.timer = false;
+    options.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    auto refusing = [options](const char* key) {
+        ZuTransferOptions o = options;
+        o.refusedTextKey = key;
+        return o;
+    };
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgInstallationGuideForm");
+    desc.configElement = "InstallationGuideForm";
+    desc.structs = structs;
+    desc.groups = {
+        ZuParaGroup { "group_InstAttAngle", QT_TRANSLATE_NOOP("InstallationGuideForm", "GpbInstallAttitudeAngle"),
+            "label_InstAttAngleRxDataIcon", "btn_InstAttAngleDownload", "btn_InstAttAngleUpload", { AttAngle } }
+            .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadInstAngleFailed")))
+            .logs(logs("Download Install Angle control Parameter[%s]",
+                "Successful to download Install Angle control parameter[%s]", nullptr,
+                "Upload Install Angle control parameter[%s][%s]", "%s to upload Install Angle control parameter[%s]")),
+        ZuParaGroup { "group_InstGPSAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "GpbMainGNSSAerialPos"),
+            "label_InstGPSAerialPosRxDataIcon", "btn_InstGPSAerialPOSDownload", "btn_InstGPSAerialPOSUpload",
+            { MainAntenna } }
+            .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingInstallGPSAerialPostionFailed")))
+            .logs(logs("Download Install GNSS Aerial Position Parameter[%s]",
+                "Successful to download GNSS Aerial Position parameter[%s]", nullptr,
+                "Upload Install GNSS Aerial Position parameter[%s][%s]",
+                "%s to upload GNSS Aerial Position parameter[%s]")),
+        ZuParaGroup { "group_ExInstGPSAerialPOS",
+            QT_TRANSLATE_NOOP("InstallationGuideForm", "GpbExternalGNSSAerialPos"),
+            "label_ExInstGPSAerialPosRxDataIcon", "btn_ExInstGPSAerialPOSDownload", "btn_ExInstGPSAerialPOSUpload",
+            { ExAntenna } }
+            .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingInstallGPSAerialPostionFailed")))
+            .logs(logs("Download Install External GNSS Aerial Position Parameter[%s]",
+                "Successful to download GNSS Aerial Position parameter[%s]", nullptr,
+                "Upload Install External GNSS Aerial Position parameter[%s][%s]",
+                "%s to upload GNSS Aerial Position parameter[%s]")),
+        ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgGPSRedundantManagement"), nullptr,
+            nullptr, nullptr, { GpsRedundancy } }
+            .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingGPSRedFailed")))
+            .logs(logs(nullptr, "Successful to download Install GPS Redundancy Management paramete [%s]", nullptr,
+                nullptr, "%s to upload Install GPS Redundancy Management parameter [%s]")),
+        ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgMagneticDeclination"), nullptr, nullptr,
+            nullptr, { MagDeclination } }
+            .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingMagDecFailed")))
+            .logs(logs(nullptr, "Successful to download Install Magnetic Declination parameter[%s]", nullptr, nullptr,
+                "%s to upload Install Magnetic Declination parameter[%s]")),
+        ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgCompassType"), nullptr, nullptr, nullptr,
+            { CompassType } }
+            .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingMagTypeFailed")))
+            .logs(logs(nullptr, "Successful to download Install Compass Type paramete [%s]", nullptr, nullptr,
+                "%s to upload Install Compass Type control parameter [%s]")),
+        ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgRouteMerge"), nullptr, nullptr, nullptr,
+            { RouteMerge } }
+            .transfer(options)
+            .logs(logs(nullptr, "Successful to Read Route Merge parameter[%s]",
+                "Failed to Read Route Merge parameter[%s]", nullptr, "%s to Set Route Merge parameter[%s]")),
+    };
+    for (int g = AttAngle; g <= RouteMerge; ++g)
+        desc.downloadSteps.push_back(ZuBatchStep::ofGroup(g));
+    for (int g = AttAngle; g <= ExAntenna; ++g)
+        desc.uploadSteps.push_back(ZuBatchStep::ofGroup(g));
+    desc.options = options;
+    // The controller takes route-merge values up to 10 only.
+    desc.preUpload = [](int s, QByteArray& bytes) {
+        if (s == RouteMerge && uchar(bytes.at(0)) > MaxRouteMerge) return ZuUploadVerdict::refuse();
+        return ZuUploadVerdict::send();
+    };
+
+    buildKit(desc, kvconfigFile);
+    connect(kit(), &ZuParaPageKit::structureStored, this, &InstallationGuideForm::onStored);
+
+    addCaption("btnTabInstallAngle", QT_TRANSLATE_NOOP("InstallationGuideForm", "BtnTabInstallAngle"));
+    addCaption("btnTabGNSSAerial", QT_TRANSLATE_NOOP("InstallationGuideForm", "BtnTabGNSSAerail"));
+    addCaption("btnTabAvionics", QT_TRANSLATE_NOOP("InstallationGuideForm", "BtnTabAvionics"));
+    addCaption("label_PitchInstAttAngle", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabPitch"));
+    addCaption("label_RollInstAttAngle", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabRoll"));
+    addCaption("label_YawInstAttAngle", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabYaw"));
+    for (const char* unit : { "label_PitchInstAttAngleUnit", "label_RollInstAttAngleUnit", "label_YawInstAttAngleUnit",
+             "label_DirectionAerialPOSUnit", "label_HLAngAerialPOSUnit", "label_ExDirectionAerialPOSUnit",
+             "label_ExHLAngAerialPOSUnit" })
+        addCaption(unit, QT_TRANSLATE_NOOP("InstallationGuideForm", "LabDeg"));
+    for (const char* unit :
+        { "label_XFInstGPSAerialPOSUnit", "label_YRInstGPSAerialPOSUnit", "label_ZDInstGPSAerialPOSUnit",
+            "label_ExXFInstGPSAerialPOSUnit", "label_ExYRInstGPSAerialPOSUnit", "label_ExZDInstGPSAerialPOSUnit" })
+        addCaption(unit, QT_TRANSLATE_NOOP("InstallationGuideForm", "LabMeter"));
+    addCaption("label_XFInstGPSAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabXFront"));
+    addCaption("label_ExXFInstGPSAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabXFront"));
+    addCaption("label_YRInstGPSAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabYRight"));
+    addCaption("label_ExYRInstGPSAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabYRight"));
+    addCaption("label_ZDInstGPSAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabZDown"));
+    addCaption("label_ExZDInstGPSAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabZDown"));
+    addCaption("label_DirectionAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabDirection"));
+    addCaption("label_ExDirectionAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabDirection"));
+    addCaption("label_HLAngAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabHLAng"));
+    addCaption("label_ExHLAngAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabHLAng"));
+    addCaption("labGNSTextMain", QT_TRANSLATE_NOOP("InstallationGuideForm", "labGNSTextMain"));
+    addCaption("LabGNSFollow", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabGNSFollow"));
+    addCaption("LabFlight", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabFlight"));
+    addCaption("LabInfo1", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabInfo1"));
+    addCaption("LabInfo2", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabInfo2"));
+    addCaption("LabInfoHLA", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabInfoHLA"));
+    addCaption("labTip", QT_TRANSLATE_NOOP("InstallationGuideForm", "labTip"));
+    addCaption("rbnCustonm", QT_TRANSLATE_NOOP("InstallationGuideForm", "rbnCustonm"));
+    showHLAngRows();
+}
+
+InstallationGuideForm::~InstallationGuideForm()
+{
+    delete ui;
+}
+
+void InstallationGuideForm::setProtocol(ZUFcsProtocolBase* protocol)
+{
+    ZuParaPage::setProtocol(protocol);
+    if (!m_presetButtons[0]) createPresetButtons();
+    if (!m_avionics) {
+        m_avionics = new ZuInstAvionicsParaForm(this, looper());
+        m_avionics->setAdvancedFeature(ZuKeldroInstance::instance()->getAdvancedFeature());
+        m_avionics->setProtocol(protocol);
+        if (looper()) looper()->addMsgHandler(m_avionics);
+        ui->stackedWidget->insertWidget(2, m_avionics);
+    }
+    selectTab(0);
+    ui->btnTabAvionics->hide();
+    showHLAngRows();
+    updateGNSSDescPicture();
+}
+
+void InstallationGuideForm::retranslatePage()
+{
+    setWindowTitle(tr("MsgInstGuideMainForm"));
+    if (m_avionics) m_avionics->retranslate();
+}
+
+void InstallationGuideForm::updateGNCVerType()
+{
+    ZuParaPage::updateGNCVerType();
+    const bool avionics = isGNCModel4Or5(gncVer().firmwareType);
+    ui->btnTabAvionics->setVisible(avionics);
+    if (!avionics && ui->stackedWidget->currentIndex() == 2) selectTab(0);
+    showHLAngRows();
+    updateGNSSDescPicture();
+    updatePresetPictures(m_preset);
+    if (m_avionics) m_avionics->updateGNCVerType();
+}
+
+bool InstallationGuideForm::isHLAngSupported() const
+{
+    const int type = vehicleType();
+    if (type == 1 || type == 2) return isGNCVerAtLeast(2, 15, 3);
+    if (type == 3) return isGNCVerAtLeast(2, 15, 6);
+    return false;
+}
+
+QString InstallationGuideForm::vehicleImageName(const QString& base, bool withHLA) const
+{
+    QString name = base;
+    if (vehicleType() == 2) name += QStringLiteral("_Fw");
+    if (vehicleType() == 3) name += QStringLiteral("_Qp");
+    if (withHLA && isHLAngSupported()) name += QStringLiteral("_HLA");
+    return name;
+}
+
+int InstallationGuideForm::presetOfAttAngle(float yaw, float pitch, float roll)
+{
+    if (pitch != 0.0f || roll != 0.0f) return CustomPreset;
+    for (int i = 0; i < PresetCount; ++i)
+        if (yaw == kPresets[i].yaw) return i;
+    return CustomPreset;
+}
+
+void InstallationGuideForm::showHLAngRows()
+{
+    const bool on = isHLAngSupported();
+    for (const char* name : kHLAngWidgets)
+        if (QWidget* w = findChild<QWidget*>(QLatin1String(name))) w->setVisible(on);
+}
+
+void InstallationGuideForm::updateGNSSDescPicture()
+{
+    ui->label_image->setStyleSheet(QStringLiteral("border-image:url(%1.png);")
+                                       .arg(vehicleImageName(QStringLiteral(":/images/basic/GNSSDescTip"), true)));
+}
+
+void InstallationGuideForm::createPresetButtons()
+{
+    for (int i = 0; i < PresetCount; ++i) {
+        auto* button = new ZuPrivateSelectePrefPushButton(this);
+        button->setObjectName(QStringLiteral("btnPreset%1").arg(i));
+        button->setFixedSize(150, 150);
+        button->setPicture(QStringLiteral(":/images/basic/%1.png").arg(QLatin1String(kPresets[i].picture)), i);
+        ui->HLayout_Top->insertWidget(i, button);
+        connect(
+            button, &ZuPrivateSelectePrefPushButton::sigbtnClicked, this, &InstallationGuideForm::onInstAngleIGClicked);
+        m_presetButtons[i] = button;
+    }
+    ui->rbnCustonm->setChecked(true);
+    updatePresetPictures(CustomPreset);
+}
+
+void InstallationGuideForm::updatePresetPictures(int selected)
+{
+    for (int i = 0; i < PresetCount; ++i) {
+        if (!m_presetButtons[i]) continue;
+        const QString base = vehicleImageName(QLatin1String(kPresets[i].picture), false);
+        m_presetButtons[i]->setPicture(
+            QStringLiteral(":/images/basic/%1%2.png").arg(base, i == selected ? QStringLiteral("_pressed") : QString()),
+            i);
+    }
+}
+
+void InstallationGuideForm::onInstAngleIGClicked(int index, bool)
+{
+    if (index < 0 || index > CustomPreset) return;
+    const QByteArray confirmed = kit()->confirmed(AttAngle);
+    tFCInstallAttAngle att {};
+    if (confirmed.size() == int(sizeof att)) std::memcpy(&att, confirmed.constData(), sizeof att);
+    if (index < PresetCount) {
+        att.pitch = kPresets[index].pitch;
+        att.roll = kPresets[index].roll;
+        att.yaw = kPresets[index].yaw;
+    }
+    const bool custom = index == CustomPreset;
+    m_preset = index;
+    updatePresetPictures(index);
+    ui->rbnCustonm->setChecked(custom);
+    for (const char* name : kAttBoxes)
+        findChild<QDoubleSpinBox*>(QLatin1String(name))->setEnabled(custom);
+    ui->spinBox_YawInstAttAngleValue->setValue(double(att.yaw));
+    ui->spinBox_PitchInstAttAgnleValue->setValue(double(att.pitch));
+    ui->spinBox_RollInstAttAgnleValue->setValue(double(att.roll));
+    // The exact values, also those a box cannot show.
+    kit()->setFieldValue(AttAngle, 0, double(att.pitch));
+    kit()->setFieldValue(AttAngle, 1, double(att.roll));
+    kit()->setFieldValue(AttAngle, 2, double(att.yaw));
+}
+
+void InstallationGuideForm::on_rbnCustonm_clicked(bool on)
+{
+    for (const char* name : kAttBoxes)
+        findChild<QDoubleSpinBox*>(QLatin1String(name))->setEnabled(on);
+    if (on) {
+        m_preset = CustomPreset;
+        updatePresetPictures(CustomPreset);
+    }
+}
+
+void InstallationGuideForm::onStored(int s)
+{
+    if (s != AttAngle) return;
+    tFCInstallAttAngle att {};
+    const QByteArray copy = kit()->pageCopy(AttAngle);
+    if (copy.size() != int(sizeof att)) return;
+    std::memcpy(&att, copy.constData(), sizeof att);
+    onInstAngleIGClicked(presetOfAttAngle(att.yaw, att.pitch, att.roll));
+}
+
+bool InstallationGuideForm::applyInstAttAngle(const uchar* record, int size, bool apply)
+{
+    return kit()->apply(AttAngle, record, size, apply);
+}
+
+bool InstallationGuideForm::applyInstGPSAerialPOS(const uchar* record, int size, bool apply)
+{
+    if (!record || size < 1) return false;
+    if (size != (isHLAngSupported() ? int(sizeof(tFCInstallGPSAerialPosEx)) : int(sizeof(tFCInstallGPSAerialPos))))
+        return false;
+    if (record[0] > 1) return true;
+    return kit()->apply(record[0] == 0 ? MainAntenna : ExAntenna, record, size, apply);
+}
+
+void InstallationGuideForm::selectTab(int index)
+{
+    QPushButton* tabs[3] = { ui->btnTabInstallAngle, ui->btnTabGNSSAerial, ui->btnTabAvionics };
+    for (int i = 0; i < 3; ++i)
+        tabs[i]->setStyleSheet(i == index ? selectedTabStyle() : plainTabStyle());
+    if (index < ui->stackedWidget->count()) ui->stackedWidget->setCurrentIndex(index);
+}
+
+void InstallationGuideForm::on_btnTabInstallAngle_clicked()
+{
+    selectTab(0);
+}
+
+void InstallationGuideForm::on_btnTabGNSSAerial_clicked()
+{
+    selectTab(1);
+}
+
+void InstallationGuideForm::on_btnTabAvionics_clicked()
+{
+    selectTab(2);
+}
+
+void InstallationGuideForm::on_btn_InstAttAngleDownload_clicked()
+{
+    kit()->startDownload(AttAngle);
+}
+
+void InstallationGuideForm::on_btn_InstAttAngleUpload_clicked()
+{
+    kit()->startUpload(AttAngle);
+}
+
+void InstallationGuideForm::on_btn_InstGPSAerialPOSDownload_clicked()
+{
+    kit()->startDownload(MainAntenna);
+}
+
+void InstallationGuideForm::on_btn_InstGPSAerialPOSUpload_clicked()
+{
+    kit()->startUpload(MainAntenna);
+}
+
+void InstallationGuideForm::on_btn_ExInstGPSAerialPOSDownload_clicked()
+{
+    kit()->startDownload(ExAntenna);
+}
+
+void InstallationGuideForm::on_btn_ExInstGPSAerialPOSUpload_clicked()
+{
+    kit()->startUpload(ExAntenna);
+}
