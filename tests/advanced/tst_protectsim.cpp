@@ -194,9 +194,6 @@ private slots:
     void screenshots()
     {
         QFETCH(int, type);
-        QTemporaryDir dir;
-        const QString kv = paratest::assembledKvConfig(dir.path());
-        QVERIFY(QFile::copy(kv, QStringLiteral("kvconfig.xml")) || QFile::exists(QStringLiteral("kvconfig.xml")));
         paratest::prepareRegistry(type);
         MsgLooper looper;
         looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
