@@ -132,6 +132,44 @@ private slots:
         QVERIFY(static_cast<AttMgrForm*>(h->page.get())->form()->btn_RCPAttAngThrdProtectDownloand->isEnabled());
     }
 
+    void giveUp_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("manual") << false;
+        QTest::newRow("batch") << true;
+    }
+    // A data-link request without answer is sent four times; then the chain gives up: the box
+    // in manual mode, nothing in a batch (its step timer ends the step), the buttons back.
+    void giveUp()
+    {
+        QFETCH(bool, batch);
+        auto h = harness<DLNavForm>(1);
+        advtest::StepCounter handler;
+        auto* page = static_cast<DLNavForm*>(h->page.get());
+        page->setTaskHandler(&handler);
+        paratest::BoxCatcher boxes;
+        QSignalSpy abandoned(h->kit, &ZuParaPageKit::transferAbandoned);
+        if (batch) {
+            page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+            page->taskStepCount(true);
+            QVERIFY(page->startTaskStep(true, 0));
+        } else {
+            page->form()->btn_DLPInfoDownload->click();
+        }
+        QVERIFY(!page->form()->btn_DLPInfoDownload->isEnabled());
+        for (int i = 0; i < 4; ++i)
+            h->kit->onTimeout(DLNavForm::DataLinkGroup);
+        QCOMPARE(h->sent.size(), 4);
+        for (const QByteArray& r : h->sent)
+            QCOMPARE(paratest::parseRequest(r).id, 242);
+        QCOMPARE(h->kit->state(DLNavForm::DataLinkGroup), PARA_TRANS_IDLE);
+        QCOMPARE(boxes.texts.size(), batch ? 0 : 1);
+        QCOMPARE(handler.ok + handler.failed, 0);
+        QCOMPARE(abandoned.count(), 1);
+        if (batch) page->setTaskMode(DOWNUP_TASK_MANUAL);
+        QVERIFY(page->form()->btn_DLPInfoDownload->isEnabled());
+    }
+
     // The quad-plane chain uploads only once the page itself has filled the profile, though
     // the registry marks it valid; the profile's other bytes travel as the registry holds them.
     void qpProfilePermission()
