@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -194,12 +195,22 @@ private slots:
     void screenshots()
     {
         QFETCH(int, type);
+        // The pages read kvconfig.xml from the working folder: a temporary one holds it.
+        QTemporaryDir dir;
+        QVERIFY(!paratest::assembledKvConfig(dir.path()).isEmpty());
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
         paratest::prepareRegistry(type);
         MsgLooper looper;
         looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
             ProtectFuncForm form(nullptr, &looper);
             form.setProtocol(looper.fcsProtocol());
+            QVERIFY(QDir::setCurrent(before));
+            form.retranslate();
             paratest::shown(&form);
             const char* tabs[] = { "energy", "datalink", "attitude" };
             for (int i = 0; i < 3; ++i) {
@@ -211,6 +222,7 @@ private slots:
             }
         }
         delete looper.protocol();
+        QCoreApplication::removeTranslator(&english);
     }
 };
 
