@@ -52,6 +52,189 @@
     </message>
 </context>
 <context>
+    <name>AttMgrForm</name>
+    <message>
+        <source>MsgAttMgrForm</source>
+        <translation>Attitude management</translation>
+    </message>
+    <message>
+        <source>GpbEnduranceProtection</source>
+        <translation>Endurance protection</translation>
+    </message>
+    <message>
+        <source>LabJumpMode</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>LabTimeOut</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>GpbAttAngRateThrdProtect</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>LabCrashUmbrell</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LabUmbrellaDelay</source>
+        <translation>Parachute delay</translation>
+    </message>
+    <message>
+        <source>LabQpProtMode</source>
+        <translation>Protection mode</translation>
+    </message>
+    <message>
+        <source>LabProtectMode</source>
+        <translation>Protection mode</translation>
+    </message>
+    <message>
+        <source>LabLandAbnormal</source>
+        <translation>Abnormal descent</translation>
+    </message>
+    <message>
+        <source>LabFallProtect</source>
+        <translation>Descent protection</translation>
+    </message>
+    <message>
+        <source>LabCrashSpeed</source>
+        <translation>Descent rate</translation>
+    </message>
+    <message>
+        <source>LabProtectTime</source>
+        <translation>Protection time</translation>
+    </message>
+    <message>
+        <source>LabCrashHeight</source>
+        <translation>Crash height</translation>
+    </message>
+    <message>
+        <source>LabCrashHeightDiff</source>
+        <translation>Height difference</translation>
+    </message>
+    <message>
+        <source>LabCrashVelocity</source>
+        <translation>Crash velocity</translation>
+    </message>
+    <message>
+        <source>LabDelayTime</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>LabAttAbnormal</source>
+        <translation>Abnormal attitude</translation>
+    </message>
+    <message>
+        <source>LabAttitudeThrdProtect</source>
+        <translation>Attitude protection</translation>
+    </message>
+    <message>
+        <source>LabPitchThrd</source>
+        <translation>Pitch threshold</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>LabRollThrd</source>
+        <translation>Roll threshold</translation>
+    </message>
+    <message>
+        <source>LabAttitudeProtectDelay</source>
+        <translation>Attitude delay</translation>
+    </message>
+    <message>
+        <source>LabAngVelAbnormal</source>
+        <translation>Abnormal angular rate</translation>
+    </message>
+    <message>
+        <source>LabAngleRateThrdProtect</source>
+        <translation>Angular-rate protection</translation>
+    </message>
+    <message>
+        <source>LabAngleRateThrd</source>
+        <translation>Angular-rate threshold</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>deg/s</translation>
+    </message>
+    <message>
+        <source>LabAngleRatePotectDelay</source>
+        <translation>Angular-rate delay</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>MsgMRCrashProtect</source>
+        <translation>Multirotor crash protection</translation>
+    </message>
+    <message>
+        <source>MsgFWParachuteCtrlPara</source>
+        <translation>Descent crash protection</translation>
+    </message>
+    <message>
+        <source>MsgFWParachuteCtrlParaEx</source>
+        <translation>Attitude and angular-rate protection</translation>
+    </message>
+    <message>
+        <source>MsgBasicProfileFlight</source>
+        <translation>Flight profile</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectNo</source>
+        <translation>No protection</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectYes</source>
+        <translation>Open parachute</translation>
+    </message>
+    <message>
+        <source>LitMRProtectTopLand</source>
+        <translation>Multirotor landing</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitHomeHover</source>
+        <translation>Return and hover</translation>
+    </message>
+    <message>
+        <source>LitRuleLand</source>
+        <translation>Land here</translation>
+    </message>
+    <message>
+        <source>LitHomeCircle</source>
+        <translation>Return and circle</translation>
+    </message>
+    <message>
+        <source>LitHomeLand</source>
+        <translation>Return and land</translation>
+    </message>
+    <message>
+        <source>MsgEnduranceProtect</source>
+        <translation>Endurance protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAttAngThrdProtFailed</source>
+        <translation>Uploading the crash protection failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingEnduranceProtectFailed</source>
+        <translation>Uploading the endurance protection failed.</translation>
+    </message>
+</context>
+<context>
     <name>AutoTOFwForm</name>
     <message>
         <source>MsgAutoTOFwForm</source>
@@ -1434,6 +1617,161 @@
     <message>
         <source>MsgFCSMVelocityPositionRCMR</source>
         <translation>Velocity-position RC (multirotor)</translation>
+    </message>
+</context>
+<context>
+    <name>DLNavForm</name>
+    <message>
+        <source>MsgDLNavForm</source>
+        <translation>Data link and navigation</translation>
+    </message>
+    <message>
+        <source>GpbDLPInfoPara</source>
+        <translation>Data-link loss protection</translation>
+    </message>
+    <message>
+        <source>GpbInfoPara</source>
+        <translation>Data-link loss protection</translation>
+    </message>
+    <message>
+        <source>LabGlobalProtect</source>
+        <translation>Global protection</translation>
+    </message>
+    <message>
+        <source>LabBrokenTimeOut</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabRouteProtect</source>
+        <translation>Route protection</translation>
+    </message>
+    <message>
+        <source>LabWaypointProtect</source>
+        <translation>Waypoint protection</translation>
+    </message>
+    <message>
+        <source>LabTrackProtect</source>
+        <translation>Track protection</translation>
+    </message>
+    <message>
+        <source>LabHomeProtect</source>
+        <translation>Home protection</translation>
+    </message>
+    <message>
+        <source>GpbGPSLostProtectPara</source>
+        <translation>GNSS loss protection</translation>
+    </message>
+    <message>
+        <source>LabOpenProtect</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabRollLimit</source>
+        <translation>Roll limit</translation>
+    </message>
+    <message>
+        <source>LabRelHeightLimit</source>
+        <translation>Relative height limit</translation>
+    </message>
+    <message>
+        <source>LabYawHoldTime</source>
+        <translation>Yaw hold time</translation>
+    </message>
+    <message>
+        <source>LaOpenProtect</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabAction</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>LabHoldTime</source>
+        <translation>Hold time</translation>
+    </message>
+    <message>
+        <source>GpbYokeLostProtectPara</source>
+        <translation>Remote-control loss protection</translation>
+    </message>
+    <message>
+        <source>LabBrokenTime</source>
+        <translation>Loss time</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>LitHomeHoverMR</source>
+        <translation>Return and hover</translation>
+    </message>
+    <message>
+        <source>LitHomeHover</source>
+        <translation>Return and circle</translation>
+    </message>
+    <message>
+        <source>MsgDatalinkInfo</source>
+        <translation>Data-link protection</translation>
+    </message>
+    <message>
+        <source>LitNonProtect</source>
+        <translation>No protection</translation>
+    </message>
+    <message>
+        <source>LitHomeLand</source>
+        <translation>Return and land</translation>
+    </message>
+    <message>
+        <source>MsgDatalinkInfoEx</source>
+        <translation>Data-link phase protection</translation>
+    </message>
+    <message>
+        <source>MsgRCLostProtection</source>
+        <translation>Remote-control loss protection</translation>
+    </message>
+    <message>
+        <source>MsgGPSLostProtect</source>
+        <translation>GNSS loss protection</translation>
+    </message>
+    <message>
+        <source>LitHoldForSate</source>
+        <translation>Hold and wait for satellites</translation>
+    </message>
+    <message>
+        <source>LitHoldForTopland</source>
+        <translation>Wait, then land</translation>
+    </message>
+    <message>
+        <source>LitCircleGPS</source>
+        <translation>Figure-of-eight loiter</translation>
+    </message>
+    <message>
+        <source>LitRecalcHome</source>
+        <translation>Dead-reckoning return</translation>
+    </message>
+    <message>
+        <source>MsgUploadRCLostProtectParaFailed</source>
+        <translation>Uploading the remote-control loss protection failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingGPSLostProtectFailed</source>
+        <translation>Uploading the GNSS loss protection failed.</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +3466,169 @@
     </message>
 </context>
 <context>
+    <name>InstallationGuideForm</name>
+    <message>
+        <source>MsgInstGuideMainForm</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>MsgInstallationGuideForm</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>BtnTabInstallAngle</source>
+        <translation>Mounting attitude</translation>
+    </message>
+    <message>
+        <source>BtnTabGNSSAerail</source>
+        <translation>GNSS antennas</translation>
+    </message>
+    <message>
+        <source>BtnTabAvionics</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>BtnAvionicsPara</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>rbnCustonm</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>deg</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabXFront</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LabYRight</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>LabZDown</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabHLAng</source>
+        <translation>Horizontal angle</translation>
+    </message>
+    <message>
+        <source>GpbInstallAttitudeAngle</source>
+        <translation>Mounting attitude</translation>
+    </message>
+    <message>
+        <source>GpbMainGNSSAerialPos</source>
+        <translation>Main GNSS antenna</translation>
+    </message>
+    <message>
+        <source>GpbExternalGNSSAerialPos</source>
+        <translation>External GNSS antenna</translation>
+    </message>
+    <message>
+        <source>labGNSTextMain</source>
+        <translation>Main antenna: the master receiver&apos;s antenna</translation>
+    </message>
+    <message>
+        <source>LabGNSFollow</source>
+        <translation>Second antenna: the heading receiver&apos;s antenna</translation>
+    </message>
+    <message>
+        <source>LabFlight</source>
+        <translation>Centre: the flight controller</translation>
+    </message>
+    <message>
+        <source>LabInfo1</source>
+        <translation>Offsets run from the flight controller to the antenna, in metres.</translation>
+    </message>
+    <message>
+        <source>LabInfo2</source>
+        <translation>Direction: the angle from the main to the second antenna, clockwise from the nose.</translation>
+    </message>
+    <message>
+        <source>LabInfoHLA</source>
+        <translation>Horizontal angle: the tilt of the antenna baseline against the horizontal plane.</translation>
+    </message>
+    <message>
+        <source>labTip</source>
+        <translation>Choose how the flight controller is mounted: its arrow against the vehicle&apos;s nose.</translation>
+    </message>
+    <message>
+        <source>LabTip</source>
+        <translation>Choose how the flight controller is mounted: its arrow against the vehicle&apos;s nose.</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeAngle</source>
+        <translation>Mounting attitude</translation>
+    </message>
+    <message>
+        <source>MsgGPSAerialPostion</source>
+        <translation>Main GNSS antenna</translation>
+    </message>
+    <message>
+        <source>MsgExGNSSAerialPostion</source>
+        <translation>External GNSS antenna</translation>
+    </message>
+    <message>
+        <source>MsgGPSRedundantManagement</source>
+        <translation>GNSS redundancy</translation>
+    </message>
+    <message>
+        <source>MsgMagneticDeclination</source>
+        <translation>Magnetic declination</translation>
+    </message>
+    <message>
+        <source>MsgCompassType</source>
+        <translation>Compass type</translation>
+    </message>
+    <message>
+        <source>MsgRouteMerge</source>
+        <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>MsgUploadInstAngleFailed</source>
+        <translation>The controller did not take the mounting attitude.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingInstallGPSAerialPostionFailed</source>
+        <translation>The controller did not take the antenna position.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingGPSRedFailed</source>
+        <translation>The controller did not take the GNSS redundancy setting.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMagDecFailed</source>
+        <translation>The controller did not take the magnetic declination.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMagTypeFailed</source>
+        <translation>The controller did not take the compass type.</translation>
+    </message>
+</context>
+<context>
     <name>MRAngleVelocityForm</name>
     <message>
         <source>MsgMRAngleVelForm</source>
@@ -4102,6 +4603,37 @@
     <message>
         <source>MsgUploadingCameraCapPara2Failed</source>
         <translation>The controller refused the camera capture setting.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectFuncForm</name>
+    <message>
+        <source>MsgProtectFuncForm</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>BtnTabEnergyPower</source>
+        <translation>Energy and power</translation>
+    </message>
+    <message>
+        <source>MsgEnergyPower</source>
+        <translation>Energy and power protection</translation>
+    </message>
+    <message>
+        <source>BtnTabDataLinkNav</source>
+        <translation>Data link and navigation</translation>
+    </message>
+    <message>
+        <source>MsgDLNav</source>
+        <translation>Data link and navigation protection</translation>
+    </message>
+    <message>
+        <source>BtnTabAttManage</source>
+        <translation>Attitude management</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeMgr</source>
+        <translation>Attitude management protection</translation>
     </message>
 </context>
 <context>
@@ -7452,177 +7984,6 @@
     <message>
         <source>LitOpen</source>
         <translation>On</translation>
-    </message>
-</context>
-<context>
-    <name>InstallationGuideForm</name>
-    <message>
-        <source>MsgInstGuideMainForm</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
-        <source>MsgInstallationGuideForm</source>
-        <translation>Installation</translation>
-    </message>
-    <message>
-        <source>BtnTabInstallAngle</source>
-        <translation>Mounting attitude</translation>
-    </message>
-    <message>
-        <source>BtnTabGNSSAerail</source>
-        <translation>GNSS antennas</translation>
-    </message>
-    <message>
-        <source>BtnTabAvionics</source>
-        <translation>Avionics</translation>
-    </message>
-    <message>
-        <source>BtnAvionicsPara</source>
-        <translation>Avionics</translation>
-    </message>
-    <message>
-        <source>rbnCustonm</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>LabYaw</source>
-        <translation>Yaw</translation>
-    </message>
-    <message>
-        <source>LabPitch</source>
-        <translation>Pitch</translation>
-    </message>
-    <message>
-        <source>LabRoll</source>
-        <translation>Roll</translation>
-    </message>
-    <message>
-        <source>LabDeg</source>
-        <translation>deg</translation>
-    </message>
-    <message>
-        <source>LabMeter</source>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>LabXFront</source>
-        <translation>Forward</translation>
-    </message>
-    <message>
-        <source>LabYRight</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>LabZDown</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>LabDirection</source>
-        <translation>Direction</translation>
-    </message>
-    <message>
-        <source>LabHLAng</source>
-        <translation>Horizontal angle</translation>
-    </message>
-    <message>
-        <source>GpbInstallAttitudeAngle</source>
-        <translation>Mounting attitude</translation>
-    </message>
-    <message>
-        <source>GpbMainGNSSAerialPos</source>
-        <translation>Main GNSS antenna</translation>
-    </message>
-    <message>
-        <source>GpbExternalGNSSAerialPos</source>
-        <translation>External GNSS antenna</translation>
-    </message>
-    <message>
-        <source>labGNSTextMain</source>
-        <translation>Main antenna: the master receiver&apos;s antenna</translation>
-    </message>
-    <message>
-        <source>LabGNSFollow</source>
-        <translation>Second antenna: the heading receiver&apos;s antenna</translation>
-    </message>
-    <message>
-        <source>LabFlight</source>
-        <translation>Centre: the flight controller</translation>
-    </message>
-    <message>
-        <source>LabInfo1</source>
-        <translation>Offsets run from the flight controller to the antenna, in metres.</translation>
-    </message>
-    <message>
-        <source>LabInfo2</source>
-        <translation>Direction: the angle from the main to the second antenna, clockwise from the nose.</translation>
-    </message>
-    <message>
-        <source>LabInfoHLA</source>
-        <translation>Horizontal angle: the tilt of the antenna baseline against the horizontal plane.</translation>
-    </message>
-    <message>
-        <source>labTip</source>
-        <translation>Choose how the flight controller is mounted: its arrow against the vehicle&apos;s nose.</translation>
-    </message>
-    <message>
-        <source>LabTip</source>
-        <translation>Choose how the flight controller is mounted: its arrow against the vehicle&apos;s nose.</translation>
-    </message>
-    <message>
-        <source>MsgAttitudeAngle</source>
-        <translation>Mounting attitude</translation>
-    </message>
-    <message>
-        <source>MsgGPSAerialPostion</source>
-        <translation>Main GNSS antenna</translation>
-    </message>
-    <message>
-        <source>MsgExGNSSAerialPostion</source>
-        <translation>External GNSS antenna</translation>
-    </message>
-    <message>
-        <source>MsgGPSRedundantManagement</source>
-        <translation>GNSS redundancy</translation>
-    </message>
-    <message>
-        <source>MsgMagneticDeclination</source>
-        <translation>Magnetic declination</translation>
-    </message>
-    <message>
-        <source>MsgCompassType</source>
-        <translation>Compass type</translation>
-    </message>
-    <message>
-        <source>MsgRouteMerge</source>
-        <translation>Route merge</translation>
-    </message>
-    <message>
-        <source>MsgUploadInstAngleFailed</source>
-        <translation>The controller did not take the mounting attitude.</translation>
-    </message>
-    <message>
-        <source>MsgUploadingInstallGPSAerialPostionFailed</source>
-        <translation>The controller did not take the antenna position.</translation>
-    </message>
-    <message>
-        <source>MsgUploadingGPSRedFailed</source>
-        <translation>The controller did not take the GNSS redundancy setting.</translation>
-    </message>
-    <message>
-        <source>MsgUploadingMagDecFailed</source>
-        <translation>The controller did not take the magnetic declination.</translation>
-    </message>
-    <message>
-        <source>MsgUploadingMagTypeFailed</source>
-        <translation>The controller did not take the compass type.</translation>
-    </message>
-    <message>
-        <source>MsgInfo</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>MsgMustSyncDataFirst</source>
-        <translation>Download the parameters from the controller first.</translation>
     </message>
 </context>
 </TS>

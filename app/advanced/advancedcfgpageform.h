@@ -7,13 +7,7 @@
 
 #include <functional>
 
-#if __has_include("protectfuncform.h")
 #include "protectfuncform.h"
-#define KV_HAVE_PROTECT_PAGES 1
-#else
-#include "protectfuncstandin.h"
-using ProtectFuncForm = ProtectFuncStandIn;
-#endif
 
 class MsgLooper;
 class AutoToMrForm;

@@ -1,7 +1,9 @@
 #pragma once
 // The take-off and landing pages as the conformance harness and the page tests make them.
+#include "attmgrform.h"
 #include "autotofwform.h"
 #include "autotomrform.h"
+#include "dlnavform.h"
 #include "energypowerform.h"
 #include "paraconformance.h"
 #include "zuautotoqpform.h"
@@ -93,6 +95,15 @@ inline EnergyPowerForm* makeEnergy(const QString& kvconfig, int type)
     return page;
 }
 
+// A protection page with the tables of the vehicle type.
+template <class Page> QWidget* makeProtect(const QString& kvconfig, int type)
+{
+    paratest::prepareRegistry(type);
+    auto* page = new Page(nullptr, nullptr, kvconfig, type);
+    page->setProtocol(paratest::protocolOf(type));
+    return page;
+}
+
 inline QList<paratest::PageUnderTest> pages()
 {
     auto mr = [](const QString& kv, int) { return static_cast<QWidget*>(makeMr(kv)); };
@@ -108,6 +119,12 @@ inline QList<paratest::PageUnderTest> pages()
             kitOf },
         { "EnergyPowerForm/QP", 3, [](const QString& kv, int t) { return static_cast<QWidget*>(makeEnergy(kv, t)); },
             kitOf },
+        { "AttMgrForm/MR", 1, [](const QString& kv, int) { return makeProtect<AttMgrForm>(kv, 1); }, kitOf },
+        { "AttMgrForm/FW", 2, [](const QString& kv, int) { return makeProtect<AttMgrForm>(kv, 2); }, kitOf },
+        { "AttMgrForm/QP", 3, [](const QString& kv, int) { return makeProtect<AttMgrForm>(kv, 3); }, kitOf },
+        { "DLNavForm/MR", 1, [](const QString& kv, int) { return makeProtect<DLNavForm>(kv, 1); }, kitOf },
+        { "DLNavForm/FW", 2, [](const QString& kv, int) { return makeProtect<DLNavForm>(kv, 2); }, kitOf },
+        { "DLNavForm/QP", 3, [](const QString& kv, int) { return makeProtect<DLNavForm>(kv, 3); }, kitOf },
     };
 }
 

@@ -1,45 +1,19 @@
 #pragma once
 // A simulated controller of a vehicle type over UDP loopback and the program's loop talking to it.
-#include "../core/coretestsupport.h"
-#include "gncsimulator.h"
-#include "msglooper.h"
+#include "pagesimsupport.h"
 #include "paracatalogue.h"
-#include "zuctrlcfg.h"
 #include "zukeldroinstance.h"
 
-#include <memory>
 #include <string>
 
 namespace advtest {
 
-struct Bench {
+// The shared rig's controller of the vehicle type (model code 40 + type, firmware 2.19.0).
+struct Bench : paratest::Bench {
     explicit Bench(int type)
+        : paratest::Bench(type, quint8(40 + type), 2, 19, 0)
     {
-        if (ZuKeldroInstance::instance()->getProtocolType() != type)
-            ZuKeldroInstance::instance()->setProtocolType(type);
-        gncsim::Config c = gncsim::defaultConfig(type);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
-        c.telemetryPeriodMs = 0;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-        started = coretest::startLooper(looper) == 1;
     }
-    ~Bench()
-    {
-        coretest::stopLooper(looper);
-        sim->stop();
-    }
-
-    std::unique_ptr<gncsim::Simulator> sim;
-    bool started = false;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
 };
 
 inline std::string keyOf(const char* name)

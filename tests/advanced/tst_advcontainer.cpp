@@ -5,8 +5,8 @@
 #include "autotomrform.h"
 #include "kvtest.h"
 #include "msglooper.h"
+#include "protectfuncform.h"
 #include "ui_autotomrform.h"
-#include "zupendingpageform.h"
 
 #include <QListWidget>
 #include <QStackedWidget>
@@ -109,10 +109,11 @@ private slots:
             QCOMPARE(list->item(0)->sizeHint(), QSize(80, 80));
         }
         QCOMPARE(bool(form.mrPage()), type == 1);
-        // The stand-in of the protection row counts nothing and imports.
-        QCOMPARE(form.taskStepCount(true), steps);
-        QCOMPARE(form.taskStepCount(false), steps);
-        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.protectRow()));
+        // The take-off steps come first, then the protection container's.
+        const int protect = form.protectPage()->taskStepCount(true);
+        QCOMPARE(form.taskStepCount(true), steps + protect);
+        QCOMPARE(form.taskStepCount(false), steps + protect);
+        QCOMPARE(form.protectRow(), static_cast<QWidget*>(form.protectPage()));
         list->setCurrentRow(entries - 1);
         QCOMPARE(form.children().stack()->currentIndex(), entries - 1);
     }
@@ -235,19 +236,16 @@ private slots:
         QCOMPARE(protect->modes, (QList<int> { 1, 0 }));
     }
 
-    // The firmware model reaches the protection row only.
-    void modelNotice()
+    // The batch handler reaches the take-off page and the protection container's pages.
+    void childHandlers()
     {
         Loop loop(1);
         AdvancedCfgPageForm form(nullptr, &loop.looper);
-        form.updateFCModel();
-        form.updateFCModel();
-        QCOMPARE(form.protectPage()->modelNotices(), 2);
-        // The batch handler reaches the take-off page and the protection container's pages.
         advtest::StepCounter handler;
         form.setChildTaskHandler(&handler);
         QCOMPARE(form.mrPage()->taskHandler(), static_cast<IDownUpTaskHandler*>(&handler));
-        QCOMPARE(form.protectPage()->childHandler(), static_cast<IDownUpTaskHandler*>(&handler));
+        QCOMPARE(form.protectPage()->dlNavPage()->taskHandler(), static_cast<IDownUpTaskHandler*>(&handler));
+        QCOMPARE(form.protectPage()->attMgrPage()->taskHandler(), static_cast<IDownUpTaskHandler*>(&handler));
     }
 
     // A retranslation sets the entry captions again and reaches the take-off page.

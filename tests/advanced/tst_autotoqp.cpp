@@ -209,6 +209,8 @@ private slots:
                 QVERIFY(reg.setParaData(page->kit()->registryKey(s), block, size));
                 QVERIFY(reg.paraToJson(page->kit()->registryKey(s), json));
             }
+            // The protection pages' structures are in the file.
+            QVERIFY(form.protectPage()->saveParaToFile(json));
             QVERIFY(!form.loadParaFromFile(json, true));
             QCOMPARE(page->importMessage(), QStringLiteral("  MsgMRHorBrakeCtrlPara;"));
             QCOMPARE(form.importMsg(), QStringLiteral("  MsgAutoTOL  MsgMRHorBrakeCtrlPara;;"));

@@ -361,6 +361,28 @@ private slots:
         QCOMPARE(kit.stack()->currentWidget(), pages[1]);
     }
 
+    // The button row keeps the asked space before each later button and the buttons' smallest
+    // size; the buttons stay in their rows' order.
+    void buttonRowGaps()
+    {
+        ZuNavigator nav = ZuNavigator::buttons(QStringLiteral("color: blue;"), QStringLiteral("color: black;"));
+        nav.buttonGaps = { 20, 40 };
+        nav.buttonMinimumSize = QSize(155, 30);
+        StandInContainer c(nullptr, nav);
+        for (const char* key : { "A", "B", "C" })
+            c.add(ZuChildDesc(key).button(key));
+        ZuContainerKit& kit = c.children();
+        c.resize(900, 300);
+        c.show();
+        QCoreApplication::processEvents();
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(kit.button(row)->minimumSize(), QSize(155, 30));
+        const int gap1 = kit.button(1)->geometry().left() - kit.button(0)->geometry().right() - 1;
+        const int gap2 = kit.button(2)->geometry().left() - kit.button(1)->geometry().right() - 1;
+        QCOMPARE(gap1, 20);
+        QCOMPARE(gap2, 40);
+    }
+
     // Entries that the list's height does not hold at 80 high all get lower and stay inside
     // the list; with room again (a taller list, hidden entries) they are 80 high again.
     void guideListEntriesFit()

@@ -111,9 +111,12 @@ private slots:
         QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotAdvanced), static_cast<DownUpTaskItem*>(advanced));
         QCOMPARE(bool(advanced->mrPage()), type == 1);
         QCOMPARE(bool(advanced->takeOffPage()), type >= 1 && type <= 3);
-        const int before = advanced->protectPage()->modelNotices();
+        const tVer v { 41, 2, 12, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&v);
         w.onUpdateGNCVerType();
-        QCOMPARE(advanced->protectPage()->modelNotices(), before + 1);
+        QCOMPARE(advanced->protectPage()->energyPage()->kit()->version().minor, quint8(12));
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
     }
 
     void downloadUploadAllAndFile_data()
@@ -172,7 +175,8 @@ private slots:
         {
             ZUKVMainWindow w;
             auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.page(ZUKVMainWindow::PageAdvanced));
-            QCOMPARE(int(advanced->kits().size()), 1);
+            // The take-off page's kit comes first, the protection pages' after it.
+            QVERIFY(advanced->kits().size() > 1);
             ZuParaPageKit* kit = advanced->kits().front();
             ZuDownUpAllTask* task = w.batchTask();
             QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);

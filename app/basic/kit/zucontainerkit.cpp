@@ -289,7 +289,11 @@ int ZuContainerKit::add(const ZuChildPage& child)
         auto* b = new QPushButton(caption, m_buttonRow);
         if (child.desc.buttonName) b->setObjectName(QLatin1String(child.desc.buttonName));
         b->setFlat(true);
+        if (!m_nav.buttonMinimumSize.isEmpty()) b->setMinimumSize(m_nav.buttonMinimumSize);
         auto* row = static_cast<QHBoxLayout*>(m_buttonRow->layout());
+        const size_t gap = m_buttons.size();
+        if (gap > 0 && gap <= m_nav.buttonGaps.size() && m_nav.buttonGaps[gap - 1] > 0)
+            row->insertSpacing(row->count() - 1, m_nav.buttonGaps[gap - 1]);
         row->insertWidget(row->count() - 1, b);
         m_buttons.push_back(b);
         QObject::connect(

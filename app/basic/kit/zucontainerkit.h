@@ -53,6 +53,10 @@ struct ZuNavigator {
     // Buttons: the selected and the other buttons' style sheets.
     QString selectedStyle;
     QString normalStyle;
+    // Buttons: the space before each button after the first (missing entries: none), and the
+    // buttons' smallest size (empty: their own).
+    std::vector<int> buttonGaps;
+    QSize buttonMinimumSize;
 
     static ZuNavigator guideList(const char* objectName, QPoint holderPos = QPoint(81, 1));
     static ZuNavigator tabBar(const char* objectName);

@@ -1,0 +1,336 @@
+#include "attmgrform.h"
+
+#include "autotlfields.h"
+#include "msglooper.h"
+#include "ui_attmgrform.h"
+#include "zufcsprotocolbase.h"
+
+namespace {
+
+const char kContext[] = "AttMgrForm";
+
+const char* const kClose = QT_TRANSLATE_NOOP("AttMgrForm", "LitClose");
+const char* const kOpen = QT_TRANSLATE_NOOP("AttMgrForm", "LitOpen");
+
+ZuParaField onOff(int offset, const char* box, const char* caption)
+{
+    return ZuParaField(offset, ZuWire::U8).combo(box, caption, { kClose, kOpen });
+}
+
+// A millisecond count shown in seconds; the box never passes what the field holds.
+ZuParaField delay(int offset, const char* box, const char* caption, const char* range, const char* cfg,
+    const char* group, int precision)
+{
+    return ZuParaField(offset, ZuWire::U16)
+        .shown(box, caption, range)
+        .scaled(0.001)
+        .config(cfg, group)
+        .doubleRange(65.535, 0, precision, precision == 1 ? 0.1 : 0.01);
+}
+
+ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range, const char* cfg,
+    const char* group)
+{
+    return ZuParaField(offset, wire).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
+}
+
+ZuParaField real(
+    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* group)
+{
+    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, group);
+}
+
+const char kMrElement[] = "MrCrashProtectForm";
+
+ZuParaField fromMr(ZuParaField f)
+{
+    return f.configFrom(kMrElement);
+}
+
+ZuParaStruct mrCrash()
+{
+    return ZuParaStruct::of("MRCrashProtectPara", AttMgrForm::CrashGroup)
+        .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgMRCrashProtect"))
+        .with({ onOff(0, "cmb_CrashUmbrellValue", "LabCrashUmbrell"),
+            fromMr(delay(1, "spinBox_UmbrellaDelayValue", "LabUmbrellaDelay", "label_UmbrellaDelayRang",
+                "OpenParachuteDelay", nullptr, 1)),
+            onOff(3, "cmb_FallProtectValue", "LabFallProtect"),
+            fromMr(real(4, "spinBox_CrashSpeedValue", "labCrashSpeed", "label_CrashSpeedRange", "DescentRateThreshold",
+                nullptr)),
+            fromMr(delay(8, "spinBox_ProtectTimeValue", "LabProtectTime", "label_ProtectTimeRange", "DescentRateDelay",
+                nullptr, 1)),
+            onOff(10, "cmb_RCPAttThrdProtectValue", "label_AttThrdProtect"),
+            fromMr(whole(11, ZuWire::U8, "spinBox_RCPPitchThrdValue", "label_PitchThrd", "label_PitchThrdRange",
+                "PitchThreshold", nullptr)),
+            fromMr(whole(12, ZuWire::U8, "spinBox_RCPRollThrdValue", "label_RollThrd", "label_RollThrdRange",
+                "RollThreshold", nullptr)),
+            fromMr(delay(13, "spinBox_RCPAttProtectDelayValue", "label_AttProtectDelay", "label_AttProtectDelayRange",
+                "AttitudeDelay", nullptr, 1)),
+            onOff(15, "cmb_RCPAngRateThrdProtectValue", "label_AngRateThrdProtect"),
+            fromMr(whole(16, ZuWire::U16, "spinBox_RCPAngRateThrdValue", "label_AngRateThrd", "label_AngRateThrdRange",
+                "AngluarRateThreshold", nullptr)),
+            fromMr(delay(18, "spinBox_RCPAngRateProtectDelayValue", "label_AngRateProtectDelay",
+                "label_AngRateProtectDelayRange", "AngluarRateDelay", nullptr, 1)) });
+}
+
+ZuParaStruct fwParachute()
+{
+    const char* g = "DownCrashProtect";
+    return ZuParaStruct::of("FWParachuteCtrlPara", AttMgrForm::CrashGroup)
+        .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgFWParachuteCtrlPara"))
+        .with({ delay(0, "spinBox_DelayTimeValue", "label_DelayTime", "label_DelayTimeValueRange", "DelayTime", g, 2),
+            real(2, "spinBox_CrashVelDThValue", "label_CrashVelDTh", "label_CrashVelDThValueRange", "CrashVelocity", g),
+            real(6, "spinBox_CrashHeightThValue", "label_CrashHeightTh", "label_CrashHeightThValueRange", "CrashHeight",
+                g),
+            real(10, "spinBox_CrashHeightErrThValue", "label_CrashHeightErrTh", "label_CrashHeightErrThValueRange",
+                "CrashHeightErr", g) });
+}
+
+ZuParaStruct fwParachuteEx()
+{
+    const char* g = "RollCrashProtect";
+    return ZuParaStruct::of("FWParachuteCtrlParaEx", AttMgrForm::CrashGroup)
+        .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgFWParachuteCtrlParaEx"))
+        .with({ onOff(0, "cmb_RCPAttThrdProtectValue", "label_AttThrdProtect"),
+            whole(1, ZuWire::U8, "spinBox_RCPPitchThrdValue", "label_PitchThrd", "label_PitchThrdRange",
+                "PitchThreshold", g),
+            whole(
+                2, ZuWire::U8, "spinBox_RCPRollThrdValue", "label_RollThrd", "label_RollThrdRange", "RollThreshold", g),
+            delay(3, "spinBox_RCPAttProtectDelayValue", "label_AttProtectDelay", "label_AttProtectDelayRange",
+                "AttitudeProtectDelay", g, 2),
+            onOff(5, "cmb_RCPAngRateThrdProtectValue", "label_AngRateThrdProtect"),
+            whole(6, ZuWire::U16, "spinBox_RCPAngRateThrdValue", "label_AngRateThrd", "label_AngRateThrdRange",
+                "AnglarRateTheshold", g),
+            delay(8, "spinBox_RCPAngRateProtectDelayValue", "label_AngRateProtectDelay",
+                "label_AngRateProtectDelayRange", "AnglarRateDelay", g, 2) });
+}
+
+// Of the quad-plane profile only the protection mode is shown; the other bytes travel as the
+// registry holds them.
+ZuParaStruct qpProfile()
+{
+    return ZuParaStruct::of("QPAerocraftPara", AttMgrForm::CrashGroup)
+        .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgBasicProfileFlight"))
+        .with({ ZuParaField(33, ZuWire::U8)
+                    .combo("cmb_QpProtModeValue", "label_QpProtMode",
+                        { QT_TRANSLATE_NOOP("AttMgrForm", "LitPrchtProtectNo"),
+                            QT_TRANSLATE_NOOP("AttMgrForm", "LitPrchtProtectYes"),
+                            QT_TRANSLATE_NOOP("AttMgrForm", "LitMRProtectTopLand") }) });
+}
+
+ZuParaStruct endurance(int type)
+{
+    std::vector<const char*> items;
+    if (type == 1)
+        items = { QT_TRANSLATE_NOOP("AttMgrForm", "LitDisable"), QT_TRANSLATE_NOOP("AttMgrForm", "LitHomeHover"),
+            QT_TRANSLATE_NOOP("AttMgrForm", "LitRuleLand") };
+    else
+        items = { QT_TRANSLATE_NOOP("AttMgrForm", "LitDisable"), QT_TRANSLATE_NOOP("AttMgrForm", "LitHomeCircle"),
+            QT_TRANSLATE_NOOP("AttMgrForm", "LitHomeLand") };
+    return ZuParaStruct::of("EnduranceProtectPara", AttMgrForm::EnduranceGroup)
+        .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgEnduranceProtect"))
+        .with({ ZuParaField(0, ZuWire::U8).combo("cmb_EPJumpModeValue", "label_EPJumpMode", items),
+            ZuParaField(1, ZuWire::I32)
+                .shown("spinBox_EPTimeOutValue", "label_EPTimeOut", "label_EPTimeOutRange")
+                .config("TimeOut", "EnduranceProtect")
+                .intRange(100, 0, 1) });
+}
+
+ZuTransferOptions chainOptions()
+{
+    ZuTransferOptions o = autotl::chainOptions(ZuTransferOptions::AtEnd);
+    o.refusedTextKey = nullptr;
+    return o;
+}
+
+int typeOf(MsgLooper* looper, int vehicleType)
+{
+    if (vehicleType >= 0) return vehicleType;
+    return looper && looper->fcsProtocol() ? int(looper->fcsProtocol()->getProtocolType()) : 0;
+}
+
+} // namespace
+
+AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, int vehicleType)
+    : ZuParaPage(parent, looper)
+    , m_ui(std::make_unique<Ui::AttMgrForm>())
+    , m_type(typeOf(looper, vehicleType))
+    , m_crashTip(this, QStringLiteral(":/resources/advanced_protect_crashprotect_%1_%2.html"), 400, 50, 450)
+    , m_durationTip(this, QStringLiteral(":/resources/advanced_protect_duration_%1_%2.html"), 20, 50, 120)
+{
+    m_ui->setupUi(this);
+    if (objectName().isEmpty()) setObjectName(QStringLiteral("AttMgrForm"));
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TR_NOOP("MsgAttMgrForm");
+    desc.configElement = "AttMgrForm";
+    desc.structs = { endurance(m_type) };
+    ZuParaGroup crash { "groupBox_AttAngThrdProtect", QT_TR_NOOP("GpbAttAngRateThrdProtect"),
+        "label_AttAngThrdProtectRxDataIcon", "btn_RCPAttAngThrdProtectDownloand", "btn_RCPAttAngThrdProtectUpload",
+        {} };
+    if (m_type == 1) {
+        desc.structs.push_back(mrCrash());
+        crash.chain = { MrCrash };
+        crash
+            .transfer(autotl::singleOptions(
+                QT_TR_NOOP("MsgUploadingAttAngThrdProtFailed"), ZuTransferOptions::StayDownloading))
+            .logs(autotl::transferLog("Download  MR Crash Protect parameter[%s]",
+                "Upload Crash Protects parameter[%s] [%s]",
+                "Successful to download Attitude AnglarRate Threshold Protect parameter[%s]",
+                "Failed to download Attitude AnglarRate Threshold Protect parameter[%s]",
+                "%s to upload MR Crash Protect parameter[%s]"));
+    } else if (m_type == 2 || m_type == 3) {
+        // Exported and imported as the descent thresholds, the attitude thresholds, the profile;
+        // moved as the attitude thresholds, the descent thresholds, the profile.
+        desc.structs.push_back(fwParachute());
+        desc.structs.push_back(fwParachuteEx());
+        crash.chain = { FwParachuteEx, FwParachute };
+        if (m_type == 3) {
+            desc.structs.push_back(qpProfile());
+            crash.chain.push_back(QpProfile);
+        }
+        ZuTransferLog log;
+        log.stepDownloadRequests = { "Download Attitude AnglarRate Threshold Protect parameter[%s]",
+            "Download FW Parachute parameter[%s]", "Download Basic Profile of Flight control parameter[%s]" };
+        log.downloadOk = "Successful to download Attitude Crash Protection parameter[0x%x]";
+        log.downloadFailed = "Failed to download Attitude Crash Protection parameter[0x%x]";
+        log.uploadRequest = "Upload Crash Protects parameter[%s] [%s]";
+        log.uploadResult = "%s to upload Attitude Crash Protection parameter 0x%x";
+        crash.transfer(chainOptions()).logs(log);
+    }
+    desc.groups = {
+        ZuParaGroup { "groupBox_EPPara", QT_TR_NOOP("GpbEnduranceProtection"), "label_EPRxDataIcon", "btn_EPDownload",
+            "btn_EPUpload", { Endurance } }
+            .transfer(autotl::singleOptions(
+                QT_TR_NOOP("MsgUploadingEnduranceProtectFailed"), ZuTransferOptions::StayDownloading))
+            .logs(autotl::transferLog("Download Endurance Protect parameter[%s]",
+                "Upload Endurance Protect parameter[%s][%s]", "Successful to download Durance Protect parameter[%s]",
+                "Failed to download Durance Protect parameter[%s]", "%s to upload Endurance Protect parameter[%s]")),
+    };
+    desc.batchGroups = { EnduranceGroup };
+    if (!crash.chain.empty()) {
+        desc.groups.push_back(crash);
+        desc.batchGroups.push_back(CrashGroup);
+    }
+    desc.options = autotl::singleOptions(nullptr, ZuTransferOptions::StayDownloading);
+    buildKit(desc, kvconfigFile);
+
+    static const struct {
+        const char* label;
+        const char* key;
+    } kCaptions[] = {
+        { "label_DelayTime", QT_TR_NOOP("LabDelayTime") },
+        { "label_CrashVelDTh", QT_TR_NOOP("LabCrashVelocity") },
+        { "label_CrashHeightTh", QT_TR_NOOP("LabCrashHeight") },
+        { "label_CrashHeightErrTh", QT_TR_NOOP("LabCrashHeightDiff") },
+        { "label_QpProtMode", QT_TR_NOOP("LabProtectMode") },
+        { "label_AttThrdProtect", QT_TR_NOOP("LabAttitudeThrdProtect") },
+        { "label_PitchThrd", QT_TR_NOOP("LabPitchThrd") },
+        { "label_PitchThrdUnit", QT_TR_NOOP("LabDeg") },
+        { "label_RollThrd", QT_TR_NOOP("LabRollThrd") },
+        { "label_RollThrdUnit", QT_TR_NOOP("LabDeg") },
+        { "label_AttProtectDelay", QT_TR_NOOP("LabAttitudeProtectDelay") },
+        { "label_AngRateThrdProtect", QT_TR_NOOP("LabAngleRateThrdProtect") },
+        { "label_AngRateThrd", QT_TR_NOOP("LabAngleRateThrd") },
+        { "label_AngRateThrdUnit", QT_TR_NOOP("LabDegPerSec") },
+        { "label_AngRateProtectDelay", QT_TR_NOOP("LabAngleRatePotectDelay") },
+        { "label_EPJumpMode", QT_TR_NOOP("LabJumpMode") },
+        { "label_EPTimeOut", QT_TR_NOOP("LabTimeOut") },
+        { "LabCrashUmbrell", QT_TR_NOOP("LabCrashUmbrell") },
+        { "LabUmbrellaDelay", QT_TR_NOOP("LabUmbrellaDelay") },
+        { "LabFallProtect", QT_TR_NOOP("LabFallProtect") },
+        { "labCrashSpeed", QT_TR_NOOP("LabCrashSpeed") },
+        { "LabProtectTime", QT_TR_NOOP("LabProtectTime") },
+        { "labSplAngVelAbnormal", QT_TR_NOOP("LabAngVelAbnormal") },
+        { "labSplAttAbnormal", QT_TR_NOOP("LabAttAbnormal") },
+        { "labSplLandAbnormal", QT_TR_NOOP("LabLandAbnormal") },
+    };
+    for (const auto& c : kCaptions)
+        addCaption(c.label, c.key);
+    addHelpTip(&m_durationTip, m_ui->btnDurationProtParaMsgTip, true);
+    addHelpTip(&m_crashTip, m_ui->btnCrashProtParaMsgTip, true);
+}
+
+AttMgrForm::~AttMgrForm() = default;
+
+void AttMgrForm::setProtocol(ZUFcsProtocolBase* protocol)
+{
+    ZuParaPage::setProtocol(protocol);
+    showLayout();
+}
+
+void AttMgrForm::showLayout()
+{
+    if (m_type < 1 || m_type > 3) return;
+    const bool mr = m_type == 1;
+    const bool qp = m_type == 3;
+    const struct {
+        std::initializer_list<QWidget*> row;
+        bool shown;
+    } rows[] = {
+        { { m_ui->LabCrashUmbrell, m_ui->cmb_CrashUmbrellValue }, mr },
+        { { m_ui->LabUmbrellaDelay, m_ui->spinBox_UmbrellaDelayValue, m_ui->label_UmbrellaDelayUnit,
+              m_ui->label_UmbrellaDelayRang },
+            mr },
+        { { m_ui->LabFallProtect, m_ui->cmb_FallProtectValue }, mr },
+        { { m_ui->labCrashSpeed, m_ui->spinBox_CrashSpeedValue, m_ui->label_CrashSpeedUnit,
+              m_ui->label_CrashSpeedRange },
+            mr },
+        { { m_ui->LabProtectTime, m_ui->spinBox_ProtectTimeValue, m_ui->label_ProtectTimeUnit,
+              m_ui->label_ProtectTimeRange },
+            mr },
+        { { m_ui->label_CrashVelDTh, m_ui->spinBox_CrashVelDThValue, m_ui->label_CrashVelDThUnit,
+              m_ui->label_CrashVelDThValueRange },
+            !mr },
+        { { m_ui->label_CrashHeightTh, m_ui->spinBox_CrashHeightThValue, m_ui->label_CrashHeightThUnit,
+              m_ui->label_CrashHeightThValueRange },
+            !mr },
+        { { m_ui->label_CrashHeightErrTh, m_ui->spinBox_CrashHeightErrThValue, m_ui->label_CrashHeightErrThUnit,
+              m_ui->label_CrashHeightErrThValueRange },
+            !mr },
+        { { m_ui->label_DelayTime, m_ui->spinBox_DelayTimeValue, m_ui->label_DelayTimeUnit,
+              m_ui->label_DelayTimeValueRange },
+            !mr },
+        { { m_ui->label_QpProtMode, m_ui->cmb_QpProtModeValue }, qp },
+    };
+    for (const auto& r : rows)
+        for (QWidget* w : r.row) {
+            w->setVisible(r.shown);
+            w->setEnabled(r.shown);
+        }
+    for (ZuIconButton* b : { m_ui->btn_EPDownload, m_ui->btn_RCPAttAngThrdProtectDownloand })
+        b->setDownUpStyle(true);
+    for (ZuIconButton* b : { m_ui->btn_EPUpload, m_ui->btn_RCPAttAngThrdProtectUpload })
+        b->setDownUpStyle(false);
+}
+
+void AttMgrForm::on_btn_EPDownload_clicked()
+{
+    kit()->startDownload(EnduranceGroup);
+}
+
+void AttMgrForm::on_btn_EPUpload_clicked()
+{
+    kit()->startUpload(EnduranceGroup);
+}
+
+void AttMgrForm::on_btn_RCPAttAngThrdProtectDownloand_clicked()
+{
+    if (kit()->desc().groups.size() > CrashGroup) kit()->startDownload(CrashGroup);
+}
+
+void AttMgrForm::on_btn_RCPAttAngThrdProtectUpload_clicked()
+{
+    if (kit()->desc().groups.size() > CrashGroup) kit()->startUpload(CrashGroup);
+}
+
+void AttMgrForm::on_btnCrashProtParaMsgTip_clicked()
+{
+    m_crashTip.toggle(m_ui->btnCrashProtParaMsgTip, false);
+}
+
+void AttMgrForm::on_btnDurationProtParaMsgTip_clicked()
+{
+    m_durationTip.toggle(m_ui->btnDurationProtParaMsgTip, false);
+}

@@ -1,0 +1,191 @@
+// The protection container: its tab row, the batch routing by the pages' step counts, the
+// joined import message and the pages it forwards to.
+#include "advancedpages.h"
+#include "kvtest.h"
+#include "msglooper.h"
+#include "protectfuncform.h"
+#include "ui_attmgrform.h"
+#include "ui_dlnavform.h"
+
+#include <QAbstractButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+struct Loop {
+    explicit Loop(int type)
+    {
+        paratest::prepareRegistry(type);
+        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+    }
+    ~Loop() { delete looper.protocol(); }
+    MsgLooper looper;
+};
+
+// The container as the advanced container makes it.
+struct Container {
+    explicit Container(int type)
+        : loop(type)
+        , form(nullptr, &loop.looper)
+    {
+        form.setProtocol(loop.looper.fcsProtocol());
+    }
+    Loop loop;
+    ProtectFuncForm form;
+};
+
+const QColor kOrange(255, 140, 80, 200);
+
+} // namespace
+
+class tst_ProtectFunc : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+
+    // Three buttons over the stack in page order; the chosen one takes the active style.
+    void tabs()
+    {
+        Container c(1);
+        ProtectFuncForm& f = c.form;
+        QStackedWidget* stack = f.findChild<QStackedWidget*>(QStringLiteral("stkWidget_Content"));
+        QVERIFY(stack);
+        QCOMPARE(stack->count(), 3);
+        QCOMPARE(stack->widget(0), static_cast<QWidget*>(f.energyPage()));
+        QCOMPARE(stack->widget(1), static_cast<QWidget*>(f.dlNavPage()));
+        QCOMPARE(stack->widget(2), static_cast<QWidget*>(f.attMgrPage()));
+        const char* names[] = { "btnTabEngPower", "btnTabDLNav", "btnTabAttMgr" };
+        const char* keys[] = { "BtnTabEnergyPower", "BtnTabDataLinkNav", "BtnTabAttManage" };
+        QList<QAbstractButton*> buttons;
+        for (int i = 0; i < 3; ++i) {
+            buttons << f.findChild<QAbstractButton*>(QLatin1String(names[i]));
+            QVERIFY(buttons.last());
+            QCOMPARE(buttons.last()->text(), QLatin1String(keys[i]));
+        }
+        auto check = [&](int chosen) {
+            QCOMPARE(stack->currentIndex(), chosen);
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(buttons[i]->styleSheet(),
+                    i == chosen ? ProtectFuncForm::activeTabStyle() : ProtectFuncForm::inactiveTabStyle());
+        };
+        check(0);
+        buttons[2]->click();
+        check(2);
+        buttons[2]->click();
+        check(2);
+        f.on_btnTabDLNav_clicked();
+        check(1);
+        f.setProtocol(c.loop.looper.fcsProtocol());
+        check(0);
+        buttons[1]->setText(QStringLiteral("x"));
+        f.retranslate();
+        QCOMPARE(buttons[1]->text(), QStringLiteral("BtnTabDataLinkNav"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("MsgProtectFuncForm"));
+    }
+
+    void routing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("mr") << 1;
+        QTest::newRow("fw") << 2;
+        QTest::newRow("qp") << 3;
+    }
+    // Every step inside the pages' counts reaches its page's own step in page order; the step
+    // equal to the total is refused. The data-link and attitude pages start the request of that
+    // step.
+    void routing()
+    {
+        QFETCH(int, type);
+        const int gnss = type == 1 ? DLNavForm::MrGnssId : DLNavForm::FwGnssId;
+        const int crash = type == 1 ? AttMgrForm::MrCrashId : AttMgrForm::FwParachuteExId;
+        int energySteps = 0;
+        int total = 0;
+        {
+            Container c(type);
+            energySteps = c.form.energyPage()->taskStepCount(true);
+            total = c.form.taskStepCount(true);
+            QCOMPARE(total,
+                energySteps + c.form.dlNavPage()->taskStepCount(true) + c.form.attMgrPage()->taskStepCount(true));
+            QCOMPARE(c.form.dlNavPage()->taskStepCount(false), 3);
+            QCOMPARE(c.form.attMgrPage()->taskStepCount(false), 2);
+            QCOMPARE(total, type == 1 ? 6 : type == 2 ? 7 : 8);
+            c.form.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+            QVERIFY(!c.form.startTaskStep(true, total));
+            QVERIFY(!c.form.startTaskStep(true, total + 3));
+        }
+        const struct {
+            bool dataLink;
+            int group;
+            int id;
+        } expected[] = {
+            { true, DLNavForm::DataLinkGroup, DLNavForm::DataLinkId },
+            { true, DLNavForm::YokeGroup, DLNavForm::YokeLostId },
+            { true, DLNavForm::GnssGroup, gnss },
+            { false, AttMgrForm::EnduranceGroup, AttMgrForm::EnduranceId },
+            { false, AttMgrForm::CrashGroup, crash },
+        };
+        for (int i = 0; i < 5; ++i) {
+            for (bool down : { true, false }) {
+                Container c(type);
+                c.form.taskStepCount(down);
+                c.form.setTaskMode(down ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+                c.form.startTaskStep(down, energySteps + i);
+                ZuParaPage* page = expected[i].dataLink ? static_cast<ZuParaPage*>(c.form.dlNavPage())
+                                                        : static_cast<ZuParaPage*>(c.form.attMgrPage());
+                ZuParaPage* other = expected[i].dataLink ? static_cast<ZuParaPage*>(c.form.attMgrPage())
+                                                         : static_cast<ZuParaPage*>(c.form.dlNavPage());
+                if (down) {
+                    QCOMPARE(page->kit()->state(expected[i].group), PARA_TRANS_DOWNLOAD);
+                    QCOMPARE(page->kit()->currentId(expected[i].group), expected[i].id);
+                }
+                for (int g = 0; g < int(other->kit()->desc().groups.size()); ++g)
+                    QCOMPARE(other->kit()->state(g), PARA_TRANS_IDLE);
+            }
+        }
+    }
+
+    // Every page is asked; the failing ones are named in page order with their own messages,
+    // and their groups without a structure turn orange.
+    void importMessage()
+    {
+        Container c(2);
+        QJsonObject json;
+        QVERIFY(c.form.saveParaToFile(json));
+        QVERIFY(json.contains(QStringLiteral("DataLinkProtectPara2")));
+        QVERIFY(c.form.loadParaFromFile(json, false));
+        QVERIFY(c.form.loadParaFromFile(json, true));
+        QCOMPARE(c.form.importMsg(), QString());
+        json.remove(QStringLiteral("GPSLostProtectForm"));
+        json.remove(QStringLiteral("EnduranceProtectForm"));
+        QVERIFY(!c.form.loadParaFromFile(json, false));
+        QVERIFY(!c.form.loadParaFromFile(json, true));
+        QCOMPARE(c.form.importMsg(),
+            QStringLiteral("  MsgDLNav;    MsgGPSLostProtect;  MsgAttitudeMgr;    MsgEnduranceProtect;"));
+        QWidget* gnss = c.form.dlNavPage()->form()->groupBox_GPSLostPara;
+        QCOMPARE(gnss->palette().color(gnss->backgroundRole()), kOrange);
+        QWidget* dataLink = c.form.dlNavPage()->form()->groupBox_DLPInfoCtrlPara;
+        QVERIFY(dataLink->palette().color(dataLink->backgroundRole()) != kOrange);
+        QWidget* endurance = c.form.attMgrPage()->form()->groupBox_EPPara;
+        QCOMPARE(endurance->palette().color(endurance->backgroundRole()), kOrange);
+    }
+
+    // The firmware model reaches the energy page only.
+    void modelNotice()
+    {
+        Container c(1);
+        const tVer v { 41, 2, 12, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&v);
+        c.form.updateFCModel();
+        c.form.updateGNCVerType();
+        QCOMPARE(c.form.energyPage()->kit()->version().minor, quint8(12));
+        QCOMPARE(c.form.dlNavPage()->kit()->version().minor, quint8(0));
+        QCOMPARE(c.form.attMgrPage()->kit()->version().minor, quint8(0));
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+    }
+};
+
+KV_TEST(tst_ProtectFunc)
+#include "tst_protectfunc.moc"
