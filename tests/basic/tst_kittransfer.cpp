@@ -643,6 +643,8 @@ private slots:
         QCOMPARE(h->kit->pageCopy(0), QByteArray(4, '\0'));
         QVERIFY(!h->kit->isUploadable(0));
         QCOMPARE(ended.last().at(2).toBool(), false);
+    }
+
     // A short form given for some vehicle types holds on those only; the others keep the
     // full form from the earlier version on.
     void versionSizesByVehicle_data()
