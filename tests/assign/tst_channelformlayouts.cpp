@@ -154,10 +154,15 @@ QSize hMax(int height)
         hits << QStringLiteral(#slot);                                                                                 \
     }
 
-class RudderSlots : public QWidget {
-    Q_OBJECT
+// Base of the test forms: the on_ slots that fired, in order.
+class SlotRecorder : public QWidget {
 public:
     QStringList hits;
+};
+
+class RudderSlots : public SlotRecorder {
+    Q_OBJECT
+public:
     Ui::ZuACActCHYawForm ui;
     RudderSlots() { ui.setupUi(this); }
 public slots:
@@ -174,10 +179,9 @@ public slots:
     KV_REC(on_btnDescMsgTip_clicked)
 };
 
-class ElevatorSlots : public QWidget {
+class ElevatorSlots : public SlotRecorder {
     Q_OBJECT
 public:
-    QStringList hits;
     Ui::ZuACActCHPitchForm ui;
     ElevatorSlots() { ui.setupUi(this); }
 public slots:
@@ -194,10 +198,9 @@ public slots:
     KV_REC(on_btnDescMsgTip_clicked)
 };
 
-class CustomSlots : public QWidget {
+class CustomSlots : public SlotRecorder {
     Q_OBJECT
 public:
-    QStringList hits;
     Ui::ZuACActCustomForm ui;
     CustomSlots() { ui.setupUi(this); }
 public slots:
@@ -205,6 +208,157 @@ public slots:
     KV_REC(on_btn_PWMUpload_clicked)
     KV_REC(on_btn_SBUSDownload_clicked)
     KV_REC(on_btn_SBUSUpload_clicked)
+};
+
+class VTailSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHVTrailForm ui;
+    VTailSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_VTrailDownload_clicked)
+    KV_REC(on_btn_VTrailUpload_clicked)
+    KV_REC_INT(on_verticalSliderCtrlValue_valueChanged)
+    KV_REC(on_verticalSliderCtrlValue_sliderPressed)
+    KV_REC(on_verticalSliderCtrlValue_sliderReleased)
+    KV_REC(on_btnSetAPos_clicked)
+    KV_REC(on_btnSetMidPos_clicked)
+    KV_REC(on_btnSetBPos_clicked)
+    KV_REC_INT(on_spinBoxCtrlValue_valueChanged)
+    KV_REC(on_spinBoxCtrlValue_editingFinished)
+    KV_REC(on_btnDescMsgTip_clicked)
+};
+
+class ThrottleSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHThrottleForm ui;
+    ThrottleSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_ThrottleDownload_clicked)
+    KV_REC(on_btn_ThrottleUpload_clicked)
+    KV_REC_INT(on_hSliderCtrlValue_valueChanged)
+    KV_REC(on_hSliderCtrlValue_sliderPressed)
+    KV_REC(on_hSliderCtrlValue_sliderReleased)
+    KV_REC(on_btnSetFlameout_clicked)
+    KV_REC(on_btnSetMinTHR_clicked)
+    KV_REC(on_btnSetMaxTHR_clicked)
+    KV_REC_INT(on_spinBoxCtrlValue_valueChanged)
+    KV_REC(on_spinBoxCtrlValue_editingFinished)
+    KV_REC(on_btnDescMsgTip_clicked)
+};
+
+class AileronSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHAILForm ui;
+    AileronSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_LeftAILDownload_clicked)
+    KV_REC(on_btn_LeftAILUpload_clicked)
+    KV_REC_INT(on_verticalSliderCtrlValue_valueChanged)
+    KV_REC(on_verticalSliderCtrlValue_sliderPressed)
+    KV_REC(on_verticalSliderCtrlValue_sliderReleased)
+    KV_REC(on_btnSetAPos_clicked)
+    KV_REC(on_btnSetMidPos_clicked)
+    KV_REC(on_btnSetBPos_clicked)
+    KV_REC_INT(on_spinBoxCtrlValue_valueChanged)
+    KV_REC(on_spinBoxCtrlValue_editingFinished)
+    KV_REC(on_btnDescMsgTip_clicked)
+};
+
+class FlapSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHFlapForm ui;
+    FlapSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_FlapDownload_clicked)
+    KV_REC(on_btn_FlapUpload_clicked)
+    KV_REC_INT(on_verticalSliderCtrlValue_valueChanged)
+    KV_REC(on_verticalSliderCtrlValue_sliderPressed)
+    KV_REC(on_verticalSliderCtrlValue_sliderReleased)
+    KV_REC(on_btnSetClosePos_clicked)
+    KV_REC(on_btnSetLIIPos_clicked)
+    KV_REC_INT(on_spinBoxCtrlValue_valueChanged)
+    KV_REC(on_spinBoxCtrlValue_editingFinished)
+    KV_REC(on_btnDescMsgTip_clicked)
+};
+
+class HTailSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHHTailForm ui;
+    HTailSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_PitchDownload_clicked)
+    KV_REC(on_btn_PitchUpload_clicked)
+    KV_REC_INT(on_verticalSliderCtrlValue_valueChanged)
+    KV_REC(on_verticalSliderCtrlValue_sliderPressed)
+    KV_REC(on_verticalSliderCtrlValue_sliderReleased)
+    KV_REC(on_btnSetAPos_clicked)
+    KV_REC(on_btnSetMidPos_clicked)
+    KV_REC(on_btnSetBPos_clicked)
+    KV_REC_INT(on_spinBoxCtrlValue_valueChanged)
+    KV_REC(on_spinBoxCtrlValue_editingFinished)
+    KV_REC(on_btnDescMsgTip_clicked)
+};
+
+class PhotoSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHPhotoForm ui;
+    PhotoSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_PhotoDownload_clicked)
+    KV_REC(on_btn_PhotoUpload_clicked)
+};
+
+class WheelSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHSteerWheelForm ui;
+    WheelSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_YawDownload_clicked)
+    KV_REC(on_btn_YawUpload_clicked)
+    KV_REC_INT(on_hSliderCtrlValue_valueChanged)
+    KV_REC(on_hSliderCtrlValue_sliderPressed)
+    KV_REC(on_hSliderCtrlValue_sliderReleased)
+    KV_REC(on_btnSetAPos_clicked)
+    KV_REC(on_btnSetMidPos_clicked)
+    KV_REC(on_btnSetBPos_clicked)
+    KV_REC_INT(on_spinBoxCtrlValue_valueChanged)
+    KV_REC(on_spinBoxCtrlValue_editingFinished)
+    KV_REC(on_btnDescMsgTip_clicked)
+};
+
+class ParachuteSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHPrchtForm ui;
+    ParachuteSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_PrchtDownload_clicked)
+    KV_REC(on_btn_PrchtUpload_clicked)
+    KV_REC_INT(on_hSliderCtrlValue_valueChanged)
+    KV_REC(on_hSliderCtrlValue_sliderPressed)
+    KV_REC(on_hSliderCtrlValue_sliderReleased)
+    KV_REC(on_btnSetClosePrcht_clicked)
+    KV_REC(on_btnSetOpenPrcht_clicked)
+    KV_REC_INT(on_spinBoxCtrlValue_valueChanged)
+    KV_REC(on_spinBoxCtrlValue_editingFinished)
+    KV_REC(on_btnDescMsgTip_clicked)
+};
+
+class LiftMotorSlots : public SlotRecorder {
+    Q_OBJECT
+public:
+    Ui::ZuACActCHQpMRotorForm ui;
+    LiftMotorSlots() { ui.setupUi(this); }
+public slots:
+    KV_REC(on_btn_PWMDownload_clicked)
+    KV_REC(on_btn_PWMUpload_clicked)
 };
 
 class TestChannelFormLayouts : public QObject {
@@ -546,6 +700,79 @@ private slots:
         QCOMPARE(c.hits,
             QStringList({ "on_btn_PWMDownload_clicked", "on_btn_PWMUpload_clicked", "on_btn_SBUSDownload_clicked",
                 "on_btn_SBUSUpload_clicked" }));
+    }
+
+    // Every declared on_ slot of each test form fires from a real signal of its widget, in
+    // declaration order; the multi-click, switch and arrow signals reach none of them.
+    void autoConnectAll_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* f : { "RudderSlots", "VTailSlots", "ThrottleSlots", "CustomSlots", "AileronSlots", "FlapSlots",
+                 "HTailSlots", "PhotoSlots", "ElevatorSlots", "WheelSlots", "ParachuteSlots", "LiftMotorSlots" })
+            QTest::newRow(f) << QString(f);
+    }
+    void autoConnectAll()
+    {
+        QFETCH(QString, form);
+        WarningGuard guard;
+        std::unique_ptr<SlotRecorder> w;
+        if (form == "RudderSlots") w.reset(new RudderSlots);
+        if (form == "VTailSlots") w.reset(new VTailSlots);
+        if (form == "ThrottleSlots") w.reset(new ThrottleSlots);
+        if (form == "CustomSlots") w.reset(new CustomSlots);
+        if (form == "AileronSlots") w.reset(new AileronSlots);
+        if (form == "FlapSlots") w.reset(new FlapSlots);
+        if (form == "HTailSlots") w.reset(new HTailSlots);
+        if (form == "PhotoSlots") w.reset(new PhotoSlots);
+        if (form == "ElevatorSlots") w.reset(new ElevatorSlots);
+        if (form == "WheelSlots") w.reset(new WheelSlots);
+        if (form == "ParachuteSlots") w.reset(new ParachuteSlots);
+        if (form == "LiftMotorSlots") w.reset(new LiftMotorSlots);
+        QVERIFY(w);
+        QVERIFY2(guard.messages.isEmpty(), qPrintable(guard.messages.join('\n')));
+        const QStringList& hits = static_cast<SlotRecorder*>(w.get())->hits;
+        QStringList expected;
+        const QMetaObject* mo = w->metaObject();
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QString sig = QString::fromLatin1(mo->method(i).methodSignature());
+            if (!sig.startsWith("on_")) continue;
+            const QString slot = sig.left(sig.indexOf('('));
+            const QString signal = slot.mid(slot.lastIndexOf('_') + 1);
+            const QString name = slot.mid(3, slot.lastIndexOf('_') - 3);
+            QObject* o = w->findChild<QObject*>(name);
+            QVERIFY2(o, qPrintable(name));
+            if (signal == "clicked") {
+                auto* b = qobject_cast<QAbstractButton*>(o);
+                QVERIFY2(b, qPrintable(name));
+                b->click();
+            } else if (signal == "valueChanged") {
+                if (auto* s = qobject_cast<QAbstractSlider*>(o))
+                    s->setValue(s->value() + 1);
+                else if (auto* b = qobject_cast<QSpinBox*>(o))
+                    b->setValue(b->value() + 1);
+            } else if (signal == "sliderPressed") {
+                qobject_cast<QAbstractSlider*>(o)->setSliderDown(true);
+            } else if (signal == "sliderReleased") {
+                qobject_cast<QAbstractSlider*>(o)->setSliderDown(false);
+            } else if (signal == "editingFinished") {
+                emit qobject_cast<QAbstractSpinBox*>(o)->editingFinished();
+            } else {
+                QFAIL(qPrintable(sig));
+            }
+            expected << slot;
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(hits, expected);
+        for (auto* b : w->findChildren<ZuMultiClickBtn*>())
+            emit b->onMultiClickEvent();
+        for (auto* s : w->findChildren<SwitchControl*>())
+            emit s->stateChanged(true);
+        for (auto* b : w->findChildren<ZUSpinBox*>()) {
+            emit b->sigSpinBoxUpPressed();
+            emit b->sigSpinBoxDownReleased();
+            if (b->objectName() != "spinBoxCtrlValue") b->setValue(b->value() + 1); // no slot of their own
+        }
+        QCOMPARE(hits, expected);
     }
 
     // Under each language: unit texts and marks unchanged, captionless widgets empty, sizes kept.
