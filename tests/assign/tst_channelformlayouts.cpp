@@ -21,6 +21,7 @@
 #include "zuresources.h"
 #include "zuspinbox.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QGridLayout>
 #include <QImage>
@@ -562,6 +563,220 @@ private slots:
         if (points) QCOMPARE(w->font().pointSize(), points);
         if (points == 10 || style == "orange" || style == "prcht")
             QCOMPARE(w->font().family(), QString::fromUtf8(zuchannelstyle::fontFamily));
+    }
+
+    // Grid cells typed from the layout tables: row, column and spans.
+    void cells_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("cell"); // x column, y row, width column span, height row span
+        auto row = [](const char* form, const char* grid, const char* name, int r, int c, int rs = 1, int cs = 1) {
+            QTest::addRow("%s/%s", form, name)
+                << QString(form) << QString(grid) << QString(name) << QRect(c, r, cs, rs);
+        };
+        const char* yaw = "ZuACActCHYawForm";
+        row(yaw, "gridLayout_3", "widget", 3, 1);
+        row(yaw, "gLayout_slider", "hSliderCtrlValue", 0, 1);
+        row(yaw, "gLayout_slider", "spinBoxCtrlValue", 0, 2, 1, 2);
+        row(yaw, "gLayout_slider", "labelCtrlValueUnit", 0, 4);
+        row(yaw, "gLayout_setBtn", "btnSetAPos", 0, 0);
+        row(yaw, "gLayout_setBtn", "btnSetMidPos", 0, 2);
+        row(yaw, "gLayout_setBtn", "btnSetBPos", 0, 4);
+        row(yaw, "gLayout_setBtn", "spinBoxAPos", 1, 0);
+        row(yaw, "gLayout_setBtn", "labelAPosUnit", 1, 1);
+        row(yaw, "gLayout_setBtn", "spinBoxMidPos", 1, 2);
+        row(yaw, "gLayout_setBtn", "labelMidUnit", 1, 3);
+        row(yaw, "gLayout_setBtn", "spinBoxBPos", 1, 4);
+        row(yaw, "gLayout_setBtn", "labelBPosUnit", 1, 5);
+        const char* vt = "ZuACActCHVTrailForm";
+        row(vt, "gLayout_slider", "spinBoxCtrlValue", 0, 0, 1, 2);
+        row(vt, "gLayout_slider", "labelCtrlValueUnit", 0, 2);
+        row(vt, "gLayout_slider", "verticalSliderCtrlValue", 1, 1);
+        row(vt, "gLayout_setBtn", "btnSetAPos", 0, 0);
+        row(vt, "gLayout_setBtn", "labelAPosUnit", 0, 1);
+        row(vt, "gLayout_setBtn", "spinBoxAPos", 0, 2);
+        row(vt, "gLayout_setBtn", "btnSetBPos", 2, 0);
+        row(vt, "gLayout_setBtn", "spinBoxBPos", 2, 2);
+        const char* th = "ZuACActCHThrottleForm";
+        row(th, "gridLayout", "hSliderCtrlValue", 0, 2, 1, 6);
+        row(th, "gridLayout", "spinBoxCtrlValue", 0, 9);
+        row(th, "gridLayout", "labelCtrlValueUnit", 0, 10);
+        row(th, "gridLayout", "btnSetFlameout", 2, 3, 1, 2);
+        row(th, "gridLayout", "labelFlameoutUnit", 2, 5);
+        row(th, "gridLayout", "spinBoxFlameout", 2, 6);
+        row(th, "gridLayout", "btnSetMinTHR", 3, 3, 1, 2);
+        row(th, "gridLayout", "labelMinTHRUnit", 3, 5);
+        row(th, "gridLayout", "spinBoxMinTHR", 3, 6);
+        row(th, "gridLayout", "btnSetMaxTHR", 4, 3, 1, 2);
+        row(th, "gridLayout", "labelSetMaxTHRUnit", 4, 5);
+        row(th, "gridLayout", "spinBoxSetMaxTHR", 4, 6);
+        const char* cu = "ZuACActCustomForm";
+        row(cu, "gridLayout", "stackedWidget", 0, 0);
+        row(cu, "gridLayout_10", "label_PWMNum", 1, 1);
+        row(cu, "gridLayout_10", "spinBox_PWMNumValue", 1, 3);
+        row(cu, "gridLayout_10", "label_PWMNumRange", 1, 4);
+        row(cu, "gridLayout_10", "label_PWMMaxUnit", 2, 2);
+        row(cu, "gridLayout_10", "spinBox_PWMMidValue", 3, 3);
+        row(cu, "gridLayout_10", "label_PWMMinRange", 4, 4);
+        row(cu, "gridLayout_10", "cmb_PWMDirectionValue", 5, 3);
+        row(cu, "gridLayout_10", "label_PWMUnLoad", 7, 1);
+        row(cu, "gridLayout_10", "label_PWMUnLoadUnit", 7, 2);
+        row(cu, "gridLayout_10", "spinBox_PWMUnLoadValue", 7, 3);
+        row(cu, "gridLayout_2", "gridLayout_10", 2, 1);
+        row(cu, "gridLayout_11", "label_SBUSNum", 0, 1);
+        row(cu, "gridLayout_11", "label_SBUSMaxRange", 1, 4);
+        row(cu, "gridLayout_11", "label_SBUSMidUnit", 2, 2);
+        row(cu, "gridLayout_11", "spinBox_SBUSMinValue", 3, 3);
+        row(cu, "gridLayout_11", "label_SBUSExDirection", 4, 1);
+        row(cu, "gridLayout_11", "label_SBUSUnLaodUnit", 6, 2);
+        row(cu, "gridLayout_11", "label_SBUSUnLoadRange", 6, 4);
+        row(cu, "gridLayout_3", "gridLayout_11", 1, 1);
+        for (const char* f : { "ZuACActCHAILForm", "ZuACActCHHTailForm", "ZuACActCHPitchForm" }) {
+            row(f, "gLayout_setBtn", "btnSetAPos", 0, 0);
+            row(f, "gLayout_setBtn", "labelMidUnit", 1, 1);
+            row(f, "gLayout_setBtn", "spinBoxBPos", 2, 2);
+            row(f, "gLayout_slider", "spinBoxCtrlValue", 0, 0, 1, 2);
+            row(f, "gLayout_slider", "verticalSliderCtrlValue", 1, 1);
+            row(f, "gridLayout_3", "horizontalLayout_6", 7, 0, 1, 2);
+        }
+        const char* fl = "ZuACActCHFlapForm";
+        row(fl, "gridLayout", "btnSetClosePos", 0, 0);
+        row(fl, "gridLayout", "labelClosePosUnit", 0, 1);
+        row(fl, "gridLayout", "spinBoxClosePos", 0, 2);
+        row(fl, "gridLayout", "btnSetLIIPos", 1, 0);
+        row(fl, "gridLayout", "spinBoxLIIPos", 1, 2);
+        const char* ph = "ZuACActCHPhotoForm";
+        row(ph, "gridLayout", "stackedWidget_Trigger", 2, 0);
+        row(ph, "gridLayout_2", "gridLayout_EdgeTrigger", 1, 1);
+        row(ph, "gridLayout_3", "labelLTDefaultPWM", 1, 1);
+        row(ph, "gridLayout_3", "labelLTDefaultPWMUnit", 1, 2);
+        row(ph, "gridLayout_3", "spinBoxLTDefaultPWM", 1, 3);
+        row(ph, "gridLayout_3", "labelLTPhotoPWM", 2, 1);
+        row(ph, "gridLayout_3", "spinBoxLTPhotoPWM", 2, 3);
+        const char* sw = "ZuACActCHSteerWheelForm";
+        row(sw, "gLayout_slider", "hSliderCtrlValue", 0, 1);
+        row(sw, "gLayout_slider", "labelCtrlValueUnit", 0, 4);
+        row(sw, "gLayout_setBtn", "btnSetBPos", 0, 4);
+        row(sw, "gLayout_setBtn", "labelBPosUnit", 1, 5);
+        const char* pc = "ZuACActCHPrchtForm";
+        row(pc, "gridLayout", "hSliderCtrlValue", 0, 2, 1, 6);
+        row(pc, "gridLayout", "spinBoxCtrlValue", 0, 9);
+        row(pc, "gridLayout", "btnSetClosePrcht", 2, 3, 1, 2);
+        row(pc, "gridLayout", "labelClosePrchtUnit", 2, 5);
+        row(pc, "gridLayout", "spinBoxClosePrcht", 2, 6);
+        row(pc, "gridLayout", "btnSetOpenPrcht", 3, 3, 1, 2);
+        row(pc, "gridLayout", "spinBoxOpenPrcht", 3, 6);
+        row(pc, "gridLayout_2", "gridLayout", 3, 0);
+        row(pc, "gridLayout_2", "horizontalLayout_4", 7, 0);
+        const char* qp = "ZuACActCHQpMRotorForm";
+        row(qp, "gridLayout", "horizontalLayout", 1, 1);
+        row(qp, "gridLayout", "horizontalLayout_3", 3, 0, 1, 3);
+    }
+    void cells()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, grid);
+        QFETCH(QString, name);
+        QFETCH(QRect, cell);
+        Built b = make(form);
+        auto* g = b.form->findChild<QGridLayout*>(grid);
+        QVERIFY2(g, qPrintable(grid));
+        int found = -1;
+        for (int i = 0; i < g->count(); ++i) {
+            QLayoutItem* it = g->itemAt(i);
+            const QObject* o = it->widget() ? static_cast<QObject*>(it->widget()) : it->layout();
+            if (o && o->objectName() == name) found = i;
+        }
+        QVERIFY2(found >= 0, qPrintable(name));
+        int r, c, rs, cs;
+        g->getItemPosition(found, &r, &c, &rs, &cs);
+        QCOMPARE(QRect(c, r, cs, rs), cell);
+    }
+
+    // Rows of widgets, left to right (spacers left out).
+    void rows_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("names");
+        const QStringList bar { "labelConfirmTip", "btnConfirmStandBy", "labelDirectionTip", "btnReverse",
+            "btnDescMsgTip" };
+        for (const char* f : { "ZuACActCHYawForm", "ZuACActCHVTrailForm", "ZuACActCHAILForm", "ZuACActCHFlapForm",
+                 "ZuACActCHHTailForm", "ZuACActCHPitchForm", "ZuACActCHSteerWheelForm" })
+            QTest::addRow("%s/bar", f) << QString(f) << "horizontalLayout" << bar;
+        QTest::newRow("throttle/bar") << "ZuACActCHThrottleForm"
+                                      << "horizontalLayout"
+                                      << QStringList { "labelConfirmTip", "btnConfirmStandBy", "labelEngineTip",
+                                             "btnSwtEngne", "btnDescMsgTip" };
+        QTest::newRow("parachute/bar") << "ZuACActCHPrchtForm"
+                                       << "horizontalLayout"
+                                       << QStringList { "labelConfirmTip", "btnConfirmStandBy", "btnDescMsgTip" };
+        QTest::newRow("photo/bar") << "ZuACActCHPhotoForm"
+                                   << "horizontalLayout" << QStringList { "labelTrigger", "btnSwtTrigger" };
+        QTest::newRow("vtail/transfer") << "ZuACActCHVTrailForm"
+                                        << "horizontalLayout_3"
+                                        << QStringList { "labelMixCtrlR", "labelMCRYaw", "spinBoxMCRYaw",
+                                               "labelMCRPitch", "spinBoxMCRPitch", "label_VTrailRxDataIcon",
+                                               "btn_VTrailDownload", "btn_VTrailUpload" };
+        QTest::newRow("aileron/transfer")
+            << "ZuACActCHAILForm"
+            << "horizontalLayout_3"
+            << QStringList { "labelMixCtrlR", "labelMCRAIL", "spinBoxMCRAIL", "labelMCRPitch", "spinBoxMCRPitch",
+                   "labelFlyWingTip", "label_LeftAILRxDataIcon", "btn_LeftAILDownload", "btn_LeftAILUpload" };
+        QTest::newRow("flap/transfer") << "ZuACActCHFlapForm"
+                                       << "horizontalLayout_3"
+                                       << QStringList { "labelFlapITip", "label_LeftFlapRxDataIcon", "btn_FlapDownload",
+                                              "btn_FlapUpload" };
+        QTest::newRow("custom/sbus transfer")
+            << "ZuACActCustomForm"
+            << "horizontalLayout_4" << QStringList { "label_SBUSRxDataIcon", "btn_SBUSDownload", "btn_SBUSUpload" };
+        QTest::newRow("vtail/test") << "ZuACActCHVTrailForm"
+                                    << "horizontalLayout_6"
+                                    << QStringList { "labelTestCmd", "btnTCPull", "btnTCPush", "btnTCLeftTurn",
+                                           "btnTCRightTurn" };
+        QTest::newRow("aileron/test") << "ZuACActCHAILForm"
+                                      << "horizontalLayout_6"
+                                      << QStringList { "labelTestCmd", "btnTCLeftRoll", "btnTCRightRoll", "btnTCPush",
+                                             "btnTCPull" };
+        QTest::newRow("elevator/test") << "ZuACActCHPitchForm"
+                                       << "horizontalLayout_6"
+                                       << QStringList { "labelTestCmd", "btnTCPush", "btnTCPull" };
+        QTest::newRow("wheel/test") << "ZuACActCHSteerWheelForm"
+                                    << "horizontalLayout_6"
+                                    << QStringList { "labelTestCmd", "btnTCLeftTurn", "btnTCRightTurn" };
+        QTest::newRow("parachute/test") << "ZuACActCHPrchtForm"
+                                        << "horizontalLayout_4"
+                                        << QStringList { "labelTestCmd", "btnTCOpenPrcht", "btnTCClosePrcht" };
+        QTest::newRow("photo/times") << "ZuACActCHPhotoForm"
+                                     << "horizontalLayout_2"
+                                     << QStringList { "labelExpoDelay", "labelExpoDelayUnit", "spinBoxExpoDelay",
+                                            "labelExpoDelayRange", "labelHoleTime", "labelHoldTimeUnit",
+                                            "spinBoxHoleTime", "labelHoleTimeRange" };
+        QTest::newRow("photo/test") << "ZuACActCHPhotoForm"
+                                    << "horizontalLayout_4"
+                                    << QStringList { "labelTestCmd", "btnTCPhotoOnce", "btnTCPhotoTen" };
+        QTest::newRow("lift/pulse") << "ZuACActCHQpMRotorForm"
+                                    << "horizontalLayout"
+                                    << QStringList { "label_PWMMin", "label_PWMMinUnit", "spinBox_PWMMinValue",
+                                           "label_PWMMinRange" };
+        QTest::newRow("lift/transfer") << "ZuACActCHQpMRotorForm"
+                                       << "horizontalLayout_3"
+                                       << QStringList { "label_PWMRxDataIcon", "btn_PWMDownload", "btn_PWMUpload" };
+    }
+    void rows()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, layout);
+        QFETCH(QStringList, names);
+        Built b = make(form);
+        auto* box = b.form->findChild<QBoxLayout*>(layout);
+        QVERIFY2(box, qPrintable(layout));
+        QStringList seen;
+        for (int i = 0; i < box->count(); ++i)
+            if (QWidget* w = box->itemAt(i)->widget()) seen << w->objectName();
+        QCOMPARE(seen, names);
     }
 
     // States the layouts set: disabled live box, enabled sliders, ranges, pages, empty grids.
