@@ -1014,9 +1014,16 @@ private slots:
             b.retranslate();
             for (auto* l : b.form->findChildren<QLabel*>()) {
                 const QString n = l->objectName();
-                if (n.endsWith("Unit") && cls != "ZuACActCHPhotoForm") continue; // set once, left alone
-                if (n.endsWith("Range") || n.endsWith("RxDataIcon") || empties.contains(n))
+                // unit labels and picture marks are set once, never by the caption refresh
+                if (n.endsWith("Unit") || n == "label" || n == "label_2") {
+                    QCOMPARE(l->text(), QString("dirty"));
+                } else if (n.endsWith("Range") || n.endsWith("RxDataIcon") || empties.contains(n)) {
                     QVERIFY2(l->text().isEmpty(), qPrintable(cls + "/" + n));
+                } else {
+                    const QString t = l->text();
+                    QVERIFY2(!t.isEmpty() && t != "dirty" && !t.startsWith("Lab") && !t.startsWith("lab"),
+                        qPrintable(cls + "/" + n + ": " + t));
+                }
             }
             for (auto* btn : b.form->findChildren<QAbstractButton*>()) {
                 const QString n = btn->objectName();
