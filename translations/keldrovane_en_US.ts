@@ -6700,11 +6700,11 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>LabNotConsistPng</source>
-        <translation>Moves against the picture?</translation>
+        <translation>Reversed?</translation>
     </message>
     <message>
         <source>BtnReverse</source>
@@ -6767,11 +6767,11 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>LabNotConsistPng</source>
-        <translation>Moves against the picture?</translation>
+        <translation>Reversed?</translation>
     </message>
     <message>
         <source>BtnReverse</source>
@@ -6814,11 +6814,11 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>LabNotConsistPng</source>
-        <translation>Moves against the picture?</translation>
+        <translation>Reversed?</translation>
     </message>
     <message>
         <source>BtnReverse</source>
@@ -6900,11 +6900,11 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>LabNotConsistPng</source>
-        <translation>Moves against the picture?</translation>
+        <translation>Reversed?</translation>
     </message>
     <message>
         <source>BtnReverse</source>
@@ -6943,7 +6943,7 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>BtnSetClosePrcht</source>
@@ -6985,11 +6985,11 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>LabNotConsistPng</source>
-        <translation>Moves against the picture?</translation>
+        <translation>Reversed?</translation>
     </message>
     <message>
         <source>BtnReverse</source>
@@ -7028,7 +7028,7 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>LabUseEleEngine</source>
@@ -7059,11 +7059,11 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>LabNotConsistPng</source>
-        <translation>Moves against the picture?</translation>
+        <translation>Reversed?</translation>
     </message>
     <message>
         <source>BtnReverse</source>
@@ -7122,11 +7122,11 @@
     </message>
     <message>
         <source>LabConfirmStandByMode</source>
-        <translation>Stand-by unlock</translation>
+        <translation>Unlock tests</translation>
     </message>
     <message>
         <source>LabNotConsistPng</source>
-        <translation>Moves against the picture?</translation>
+        <translation>Reversed?</translation>
     </message>
     <message>
         <source>BtnReverse</source>
