@@ -6305,6 +6305,502 @@
     </message>
 </context>
 <context>
+    <name>ZuACActCHAILForm</name>
+    <message>
+        <source>WndACActCHAILForm</source>
+        <translation>Aileron</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>LabNotConsistPng</source>
+        <translation>Reversed?</translation>
+    </message>
+    <message>
+        <source>BtnReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LabMixCtrlRate</source>
+        <translation>Mixing rate</translation>
+    </message>
+    <message>
+        <source>LabAIL</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>labPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabConfirmFlyWingMaxRange</source>
+        <translation>Check the full elevon travel</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnLeftRoll</source>
+        <translation>Roll left</translation>
+    </message>
+    <message>
+        <source>BtnRightRoll</source>
+        <translation>Roll right</translation>
+    </message>
+    <message>
+        <source>BtnPush</source>
+        <translation>Push down</translation>
+    </message>
+    <message>
+        <source>BtnPull</source>
+        <translation>Pull up</translation>
+    </message>
+    <message>
+        <source>BtnSetA</source>
+        <translation>Set A</translation>
+    </message>
+    <message>
+        <source>BtnSetMid</source>
+        <translation>Set middle</translation>
+    </message>
+    <message>
+        <source>BtnSetB</source>
+        <translation>Set B</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHFlapForm</name>
+    <message>
+        <source>WndACActCHFlapForm</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>LabNotConsistPng</source>
+        <translation>Reversed?</translation>
+    </message>
+    <message>
+        <source>BtnReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LabFlapITip</source>
+        <translation>Stage I lies between closed and stage II</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnLeftRoll</source>
+        <translation>Roll left</translation>
+    </message>
+    <message>
+        <source>BtnRightRoll</source>
+        <translation>Roll right</translation>
+    </message>
+    <message>
+        <source>BtnSetClosePos</source>
+        <translation>Set closed</translation>
+    </message>
+    <message>
+        <source>BtnSetLIIPos</source>
+        <translation>Set stage II</translation>
+    </message>
+    <message>
+        <source>LabFlapII</source>
+        <translation>Stage II</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHHTailForm</name>
+    <message>
+        <source>WndACActCHHTailForm</source>
+        <translation>Horizontal tail</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>LabNotConsistPng</source>
+        <translation>Reversed?</translation>
+    </message>
+    <message>
+        <source>BtnReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnPush</source>
+        <translation>Push down</translation>
+    </message>
+    <message>
+        <source>BtnPull</source>
+        <translation>Pull up</translation>
+    </message>
+    <message>
+        <source>BtnSetA</source>
+        <translation>Set A</translation>
+    </message>
+    <message>
+        <source>BtnSetMid</source>
+        <translation>Set middle</translation>
+    </message>
+    <message>
+        <source>BtnSetB</source>
+        <translation>Set B</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHPhotoForm</name>
+    <message>
+        <source>WndACActCHPhotoForm</source>
+        <translation>Camera trigger</translation>
+    </message>
+    <message>
+        <source>LabSpecTrigger</source>
+        <translation>Edge trigger</translation>
+    </message>
+    <message>
+        <source>BtnSwtTrigger</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>LabDefaultPW</source>
+        <translation>Idle pulse</translation>
+    </message>
+    <message>
+        <source>LabPhotoPW</source>
+        <translation>Photo pulse</translation>
+    </message>
+    <message>
+        <source>LabExpoDeley</source>
+        <translation>Exposure delay</translation>
+    </message>
+    <message>
+        <source>LabHoldTime</source>
+        <translation>Shutter hold</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnPhotoOnce</source>
+        <translation>One photo</translation>
+    </message>
+    <message>
+        <source>BtnPhotoTen</source>
+        <translation>Ten photos</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHPitchForm</name>
+    <message>
+        <source>WndACActCHPitchForm</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>LabNotConsistPng</source>
+        <translation>Reversed?</translation>
+    </message>
+    <message>
+        <source>BtnReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnPush</source>
+        <translation>Push down</translation>
+    </message>
+    <message>
+        <source>BtnPull</source>
+        <translation>Pull up</translation>
+    </message>
+    <message>
+        <source>BtnSetA</source>
+        <translation>Set A</translation>
+    </message>
+    <message>
+        <source>BtnSetMid</source>
+        <translation>Set middle</translation>
+    </message>
+    <message>
+        <source>BtnSetB</source>
+        <translation>Set B</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHPrchtForm</name>
+    <message>
+        <source>WndACActCHPrchtForm</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>BtnSetClosePrcht</source>
+        <translation>Set closed</translation>
+    </message>
+    <message>
+        <source>BtnSetOpenPrcht</source>
+        <translation>Set open</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnOpenPrcht</source>
+        <translation>Open chute</translation>
+    </message>
+    <message>
+        <source>BtnClosePrcht</source>
+        <translation>Close chute</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHQpMRotorForm</name>
+    <message>
+        <source>WndACActCHQpMRotorForm</source>
+        <translation>Lift motor</translation>
+    </message>
+    <message>
+        <source>LabUnlockPulse</source>
+        <translation>Unlock pulse</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHSteerWheelForm</name>
+    <message>
+        <source>WndACActCHSteerWheelForm</source>
+        <translation>Steering wheel</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>LabNotConsistPng</source>
+        <translation>Reversed?</translation>
+    </message>
+    <message>
+        <source>BtnReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnLeftTurn</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>BtnRightTurn</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>BtnSetA</source>
+        <translation>Set A</translation>
+    </message>
+    <message>
+        <source>BtnSetMid</source>
+        <translation>Set middle</translation>
+    </message>
+    <message>
+        <source>BtnSetB</source>
+        <translation>Set B</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHThrottleForm</name>
+    <message>
+        <source>WndACActCHThrottleForm</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>LabUseEleEngine</source>
+        <translation>Engine type</translation>
+    </message>
+    <message>
+        <source>BtnSwtEngine</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>BtnSetFlameout</source>
+        <translation>Set cut-off</translation>
+    </message>
+    <message>
+        <source>BtnSetIdleTHR</source>
+        <translation>Set idle</translation>
+    </message>
+    <message>
+        <source>BtnSetMaxTHR</source>
+        <translation>Set maximum</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHVTrailForm</name>
+    <message>
+        <source>WndACActCHVTrailForm</source>
+        <translation>V-tail</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>LabNotConsistPng</source>
+        <translation>Reversed?</translation>
+    </message>
+    <message>
+        <source>BtnReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LabMixCtrlRate</source>
+        <translation>Mixing rate</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>labPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnPull</source>
+        <translation>Pull up</translation>
+    </message>
+    <message>
+        <source>BtnPush</source>
+        <translation>Push down</translation>
+    </message>
+    <message>
+        <source>BtnLeftTurn</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>BtnRightTurn</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>BtnSetA</source>
+        <translation>Set A</translation>
+    </message>
+    <message>
+        <source>BtnSetMid</source>
+        <translation>Set middle</translation>
+    </message>
+    <message>
+        <source>BtnSetB</source>
+        <translation>Set B</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCHYawForm</name>
+    <message>
+        <source>WndACActCHYawForm</source>
+        <translation>Rudder</translation>
+    </message>
+    <message>
+        <source>LabConfirmStandByMode</source>
+        <translation>Unlock tests</translation>
+    </message>
+    <message>
+        <source>LabNotConsistPng</source>
+        <translation>Reversed?</translation>
+    </message>
+    <message>
+        <source>BtnReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LabTestCmd</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnLeftTurn</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>BtnRightTurn</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>BtnSetA</source>
+        <translation>Set A</translation>
+    </message>
+    <message>
+        <source>BtnSetMid</source>
+        <translation>Set middle</translation>
+    </message>
+    <message>
+        <source>BtnSetB</source>
+        <translation>Set B</translation>
+    </message>
+</context>
+<context>
+    <name>ZuACActCustomForm</name>
+    <message>
+        <source>WndACActCustomForm</source>
+        <translation>Custom output</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>LabNum</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>LabExDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabUnLaod</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Middle</translation>
+    </message>
+</context>
+<context>
     <name>ZuAutoTOQpForm</name>
     <message>
         <source>MsgZuAutoTOQpForm</source>

@@ -564,6 +564,198 @@ def installation_pictures():
     write_png(step_circle((237, 125, 49)), "basic/circle_top.png")
     write_png(step_circle(BLUE), "basic/circle_mid.png")
     write_png(step_circle((40, 170, 60)), "basic/circle_Bottom.png")
+# --- actuator channel forms: surfaces, backgrounds and camera edge buttons -----------------------
+
+ORANGE = (255, 170, 0)
+SURFACE_BLUE = (40, 120, 200)
+
+
+def ab_mark(c, letter, x, y, size, color=ORANGE):
+    """The letter A or B, size pixels high, top left at (x, y)."""
+    u = size / 6.0
+    if letter == "A":
+        lines = [[(0, 6), (2, 0), (4, 6)], [(0.8, 3.8), (3.2, 3.8)]]
+    else:
+        top = [(0, 0), (2.4, 0)] + [(2.4 + 1.5 * math.sin(math.radians(a)), 1.5 - 1.5 * math.cos(math.radians(a)))
+                                    for a in range(0, 181, 20)] + [(0, 3)]
+        low = [(0, 3), (2.6, 3)] + [(2.6 + 1.5 * math.sin(math.radians(a)), 4.5 - 1.5 * math.cos(math.radians(a)))
+                                    for a in range(0, 181, 20)] + [(0, 6), (0, 0)]
+        lines = [top, low]
+    for line in lines:
+        paint(c, stroke([(x + px * u, y + py * u) for px, py in line], 1.2 * u), color)
+
+
+def surface_outline(hx, hy, length, thick, angle, sign):
+    """Corner points of a tapered control surface hinged at (hx, hy), pointing sign (+1 right,
+    -1 left) and turned by angle degrees (positive turns the tip downwards on screen)."""
+    a = math.radians(angle)
+    pts = [(0, -thick / 2), (length, -1), (length, 1), (0, thick / 2)]
+    return [(hx + sign * (x * math.cos(a) - y * math.sin(a)), hy + x * math.sin(a) * 1 + y * math.cos(a)) for x, y in pts]
+
+
+def dashed(c, points, width, color, dash=8.0, gap=6.0):
+    """A closed polyline drawn in dashes."""
+    loop = points + [points[0]]
+    for (ax, ay), (bx, by) in zip(loop, loop[1:]):
+        seg = math.hypot(bx - ax, by - ay)
+        t = 0.0
+        while t < seg:
+            e = min(seg, t + dash)
+            paint(c, stroke([(ax + (bx - ax) * t / seg, ay + (by - ay) * t / seg),
+                             (ax + (bx - ax) * e / seg, ay + (by - ay) * e / seg)], width), color)
+            t = e + gap
+
+
+def mirrored(points, w):
+    return [(w - x, y) for x, y in points]
+
+
+def wing_section(w, h, hinge, kind, right):
+    """A wing section seen from the side with its control surface hinged at hinge: dashed end
+    positions up (A) and down (B), or only down for a flap."""
+    c = Canvas(w, h)
+    hx, hy = hinge
+    if kind == "flywing":
+        top = [(hx - 150 + 150 * (1 - math.cos(math.radians(t))) / 2, hy - 34 * math.sin(math.radians(t)))
+               for t in range(0, 181, 10)]
+        body = [(hx - 150, hy)] + [(x, y) for x, y in top] + [(hx, hy + 10), (hx - 120, hy + 16)]
+    else:
+        top = [(hx - 150 + 150 * t / 18.0, hy - 26 * math.sin(math.radians(10 * t)) - 6 * (t / 18.0))
+               for t in range(0, 19)]
+        body = top + [(hx, hy - 8), (hx, hy + 8), (hx - 110, hy + 12), (hx - 150, hy + 4)]
+    sign = -1 if right else 1
+    if right:
+        body = mirrored(body, 2 * hx)
+    paint(c, polygon(body), SURFACE_BLUE)
+    paint(c, circle(hx, hy, 5), WHITE)
+    angles = (35,) if kind == "flap" else (-35, 35)
+    for ang in angles:
+        dashed(c, surface_outline(hx, hy, 150, 16, ang, sign), 2, ORANGE)
+    if kind != "flap":
+        end_up = surface_outline(hx, hy, 160, 0, -35, sign)[1]
+        end_dn = surface_outline(hx, hy, 160, 0, 35, sign)[1]
+        ab_mark(c, "A", end_up[0] - 6, end_up[1] - 22, 16)
+        ab_mark(c, "B", end_dn[0] - 6, end_dn[1] + 6, 16)
+    return c
+
+
+def tail_side(w, h, hinge, length, fin):
+    """A tail seen from the side: the fin in blue, the stabiliser up to the hinge, the moving part
+    outlined in white and its dashed end positions A (up) and B (down)."""
+    c = Canvas(w, h)
+    hx, hy = hinge
+    if fin:
+        paint(c, polygon([(hx - 110, hy + 10), (hx - 60, hy - 90), (hx - 20, hy - 90), (hx - 5, hy + 10)]), SURFACE_BLUE)
+    paint(c, polygon([(hx - 90, hy), (hx - 60, hy - 7), (hx, hy - 6), (hx, hy + 6), (hx - 60, hy + 7)]), SURFACE_BLUE)
+    for ang in (-35, 35):
+        dashed(c, surface_outline(hx, hy, length, 12, ang, 1), 2, ORANGE, 6, 5)
+    paint(c, stroke(surface_outline(hx, hy, length, 12, 0, 1) + [(hx, hy - 6)], 2), WHITE)
+    up = surface_outline(hx, hy, length + 8, 0, -35, 1)[1]
+    dn = surface_outline(hx, hy, length + 8, 0, 35, 1)[1]
+    ab_mark(c, "A", up[0] - 4, up[1] - 20, 14)
+    ab_mark(c, "B", dn[0] - 4, dn[1] + 4, 14)
+    return c
+
+
+def top_view_pivot(w, h, pivot, length, nose):
+    """Seen from above: a grey nose or fin ahead of a pivot at (px, py), the moving part pointing
+    backwards (down) or forwards (up) with dashed end positions left (A) and right (B)."""
+    c = Canvas(w, h)
+    px, py = pivot
+    if nose:
+        pts = [(px + 70 * math.sin(math.radians(t)), py + 40 - 130 * math.cos(math.radians(t / 2.0)) + 50)
+               for t in range(-180, 181, 10)]
+        paint(c, polygon([(px - 70, h), (px - 70, py)] + [(px + 70 * math.cos(math.radians(t)), py - 60 * math.sin(math.radians(t)))
+                                                          for t in range(180, -1, -10)] + [(px + 70, h)]), (150, 150, 150))
+        direction = -1
+    else:
+        paint(c, polygon([(px, py - 90), (px + 10, py - 60), (px + 7, py), (px - 7, py), (px - 10, py - 60)]), (150, 150, 150))
+        direction = 1
+
+    def part(angle, thick):
+        a = math.radians(angle)
+        pts = [(-thick / 2, 0), (thick / 2, 0), (thick / 2, length), (-thick / 2, length)]
+        return [(px + x * math.cos(a) - direction * y * math.sin(a), py + direction * (x * math.sin(a) + y * math.cos(a)))
+                for x, y in pts]
+    for ang in (-30, 30):
+        dashed(c, part(ang, 16 if nose else 10), 2, ORANGE, 6, 5)
+    paint(c, polygon(part(0, 16 if nose else 10)), ORANGE)
+    left = part(-30, 0)[2] if direction > 0 else part(30, 0)[2]
+    right = part(30, 0)[2] if direction > 0 else part(-30, 0)[2]
+    ab_mark(c, "A", min(left[0], right[0]) - 24, left[1] - 8, 16)
+    ab_mark(c, "B", max(left[0], right[0]) + 10, right[1] - 8, 16)
+    return c
+
+
+def v_tail(w, h, hinge, right, strut):
+    """A V-tail (or tail strut) surface seen from behind with its dashed end positions; the form
+    marks them A and B itself."""
+    c = Canvas(w, h)
+    hx, hy = hinge
+    sign = -1 if right else 1
+    if strut:
+        paint(c, polygon([(hx - sign * 8, 0), (hx + sign * 8, 0), (hx + sign * 8, h), (hx - sign * 8, h)]), (150, 150, 150))
+    else:
+        paint(c, stroke([(hx - sign * 120, hy + 80), (hx, hy)], 14), (150, 150, 150))
+    paint(c, polygon([(hx - sign * 110, hy - 8), (hx, hy - 6), (hx, hy + 6), (hx - sign * 110, hy + 8)]), SURFACE_BLUE)
+    for ang in (-30, 30):
+        dashed(c, surface_outline(hx, hy, 120, 12, ang, sign), 2, ORANGE, 6, 5)
+    return c
+
+
+def setwing(w, h, color, hinge):
+    """A control surface on its own, hinged at the left, the right or the top centre."""
+    c = Canvas(w, h)
+    if hinge == "top":
+        pts = [(w / 2 - w / 2 + 1, 1), (w - 1, 1), (w / 2 + 1.5, h - 1), (w / 2 - 1.5, h - 1)]
+        paint(c, polygon(pts), color)
+        paint(c, circle(w / 2, min(w / 2, 6), min(w / 2 - 1, 4)), WHITE)
+        return c
+    pts = [(1, 1), (w - 1, h / 2 - 1.5), (w - 1, h / 2 + 1.5), (1, h - 1)]
+    if hinge == "right":
+        pts = mirrored(pts, w)
+    paint(c, polygon(pts), color)
+    hx = 3 if hinge == "left" else w - 3
+    paint(c, circle(hx, h / 2, min(h / 2 - 1, 4)), WHITE)
+    return c
+
+
+def edge_photo(rising, size=200):
+    """A trigger pulse edge (rising or falling) with its arrow and a small camera."""
+    c = Canvas(size, size, WHITE + (255,))
+    lo, hi = 150, 60
+    a, b = (lo, hi) if rising else (hi, lo)
+    paint(c, stroke([(20, a), (100, a), (100, b), (180, b)], 6), BLUE)
+    tip = hi - 2 if rising else lo + 2
+    d = 1 if rising else -1
+    paint(c, polygon([(100, tip - d * 12), (88, tip + d * 8), (112, tip + d * 8)]), ORANGE)
+    paint(c, rrect(130, 150, 178, 182, 4), DARK)
+    paint(c, circle(154, 166, 9), WHITE)
+    paint(c, circle(154, 166, 5), DARK)
+    paint(c, rrect(138, 144, 152, 151, 2), DARK)
+    return c
+
+
+def channel_form_pictures():
+    for side in ("l", "r"):
+        right = side == "r"
+        hinge = (398 if right else 162, 121)
+        write_png(wing_section(560, 245, hinge, "ail", right), "fwcontrol/act_%s_ail_background.png" % side)
+        write_png(wing_section(560, 245, hinge, "flywing", right), "fwcontrol/act_%s_flywing_background.png" % side)
+        write_png(wing_section(560, 245, hinge, "flap", right), "fwcontrol/act_%s_flap_background.png" % side)
+        write_png(v_tail(345, 245, (230 if not right else 115, 122), right, False), "fwcontrol/act_%s_vtail_background.png" % side)
+        write_png(v_tail(345, 245, (230 if not right else 115, 122), right, True), "fwcontrol/act_%s_tstrut_background.png" % side)
+    write_png(tail_side(265, 245, (179, 106), 44, True), "fwcontrol/act__htail_background.png")
+    write_png(tail_side(265, 245, (99, 126), 140, False), "fwcontrol/act__pitch_background.png")
+    write_png(top_view_pivot(457, 200, (228, 95), 60, True), "fwcontrol/act_steerwhell_background.png")
+    write_png(top_view_pivot(460, 200, (235, 113), 70, False), "fwcontrol/act_yaw_background.png")
+    for state, color in (("normal", SURFACE_BLUE), ("selected", ORANGE)):
+        write_png(setwing(150, 24, color, "left"), "fwcontrol/act_setwing_%s.png" % state)
+        write_png(setwing(150, 24, color, "right"), "fwcontrol/act_r_setwing_%s.png" % state)
+        write_png(setwing(44, 10, color, "left"), "fwcontrol/act_setwing_small_%s.png" % state)
+        write_png(setwing(20, 78, color, "top"), "fwcontrol/act_yaw_setwing_%s.png" % state)
+    write_png(edge_photo(True), "fwcontrol/risingedgephoto.png")
+    write_png(edge_photo(False), "fwcontrol/fallingedge.png")
 
 
 def main():
@@ -606,6 +798,7 @@ def main():
     write_png(light_modes(True), "basic/flightlight_flightmode.png")
     write_png(light_modes(False), "basic/flightlight_statemode.png")
     installation_pictures()
+    channel_form_pictures()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the channel forms' pictures (":/images/fwcontrol/...") with the resource system.
+void kvInitChannelFormResources();
