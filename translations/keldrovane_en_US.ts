@@ -6537,4 +6537,35 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>ZuACExtParaForm</name>
+    <message>
+        <source>3.3V</source>
+        <translation>3.3V</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5V</translation>
+    </message>
+    <message>
+        <source>WndExtParaForm</source>
+        <translation>Extended parameters</translation>
+    </message>
+    <message>
+        <source>GpbPWMVoltPara</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>LabCameraPhoto</source>
+        <translation>Camera trigger</translation>
+    </message>
+    <message>
+        <source>MsgGNCPWMVoltage</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgUploadingPWMVoltageFailed</source>
+        <translation>The flight controller did not accept the PWM output voltages.</translation>
+    </message>
+</context>
 </TS>

@@ -6537,4 +6537,35 @@
         <translation>开启</translation>
     </message>
 </context>
+<context>
+    <name>ZuACExtParaForm</name>
+    <message>
+        <source>3.3V</source>
+        <translation>3.3V</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5V</translation>
+    </message>
+    <message>
+        <source>WndExtParaForm</source>
+        <translation>扩展参数</translation>
+    </message>
+    <message>
+        <source>GpbPWMVoltPara</source>
+        <translation>PWM输出电压</translation>
+    </message>
+    <message>
+        <source>LabCameraPhoto</source>
+        <translation>相机触发</translation>
+    </message>
+    <message>
+        <source>MsgGNCPWMVoltage</source>
+        <translation>PWM输出电压</translation>
+    </message>
+    <message>
+        <source>MsgUploadingPWMVoltageFailed</source>
+        <translation>飞控未接受PWM输出电压设置。</translation>
+    </message>
+</context>
 </TS>

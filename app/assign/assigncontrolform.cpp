@@ -1,6 +1,7 @@
 #include "assigncontrolform.h"
 
 #include "msglooper.h"
+#include "zuacextparaform.h"
 #include "zupendingpageform.h"
 
 #include <QAbstractButton>
@@ -56,7 +57,11 @@ AssignControlForm::AssignControlForm(QWidget* parent, MsgLooper* looper, StandIn
 void AssignControlForm::place(Tab tab, const ZuChildDesc& desc)
 {
     const int before = int(children().pages().size());
-    if (!(m_standIn && m_standIn(*this, tab, desc))) {
+    if (m_standIn && m_standIn(*this, tab, desc)) {
+        // the test's page
+    } else if (tab == TabExtPara) {
+        adopt(desc, new ZuACExtParaForm(this, looper()));
+    } else {
         ZuChildDesc pending = desc;
         pending.noProtocol().noHandler().notExported().notImported();
         adopt(pending, new ZuPendingPageForm(this, looper(), desc.listKey));

@@ -5,6 +5,7 @@
 #include "basiccfgpageform.h"
 #include "kvtest.h"
 #include "msglooper.h"
+#include "zuacextparaform.h"
 #include "zupendingpageform.h"
 
 #include <QAbstractButton>
@@ -98,8 +99,9 @@ private slots:
             QAbstractButton* b = form.children().button(tab);
             QVERIFY(b);
             QCOMPARE(b->objectName(), QLatin1String(names[tab]));
-            QVERIFY(qobject_cast<ZuPendingPageForm*>(form.tabPage(AssignControlForm::Tab(tab))));
         }
+        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.tabPage(AssignControlForm::TabExChannel)));
+        QVERIFY(qobject_cast<ZuACExtParaForm*>(form.tabPage(AssignControlForm::TabExtPara)));
         // Not yet known: no extended parameters; tab 0 selected with its look.
         QVERIFY(form.children().isHidden(AssignControlForm::TabExtPara));
         QCOMPARE(form.children().current(), 0);
@@ -109,7 +111,7 @@ private slots:
         QCOMPARE(form.children().stack()->currentIndex(), 1);
         QVERIFY(form.children().button(1)->styleSheet().contains(QStringLiteral("rgb(22,148,241)")));
         QVERIFY(form.children().button(0)->styleSheet().contains(QStringLiteral("color: black")));
-        // Pages not built yet take no part in the batch and import without complaint.
+        // Before the model is known no page takes part in the batch; imports pass.
         QCOMPARE(form.taskStepCount(true), 0);
         QVERIFY(!form.startTaskStep(true, 0));
         QVERIFY(form.loadParaFromFile(QJsonObject(), true));

@@ -111,13 +111,33 @@ struct Harness {
             if (kit->desc().structs[s].id == id) return int(s);
         return -1;
     }
+    // The download reply and the upload acknowledgement of structure s: the control-parameter
+    // records, or the structure's own commands.
+    QByteArray replyFor(int s, const QByteArray& bytes) const
+    {
+        const ZuParaStruct& st = kit->desc().structs[size_t(s)];
+        if (st.transport) return gncsupport::record(st.transport->replyId, bytes.constData(), bytes.size());
+        return downloadReply(vehicleType, st.id, bytes);
+    }
+    QByteArray ackFor(int s, quint8 result) const
+    {
+        const ZuParaStruct& st = kit->desc().structs[size_t(s)];
+        if (st.transport) return gncsupport::record(st.transport->ackId, &result, 1);
+        return uploadAck(vehicleType, st.id, result);
+    }
+    // The structure bytes of the last upload request of structure s.
+    QByteArray uploadedBytes(int s) const
+    {
+        if (sent.isEmpty()) return QByteArray();
+        return kit->desc().structs[size_t(s)].transport ? sent.last().mid(2) : last().bytes;
+    }
     // Answers every download request of the group with the bytes of its structure.
     void download(int group, const QList<QByteArray>& bytes)
     {
         kit->startDownload(group);
         for (int guard = 0; guard < 16 && kit->state() == PARA_TRANS_DOWNLOAD; ++guard) {
             const int s = structOf(kit->currentId());
-            reply(downloadReply(vehicleType, kit->currentId(), bytes[s]));
+            reply(replyFor(s, bytes[s]));
         }
     }
     // Accepts every upload request of the group; returns the requests by structure.
@@ -129,9 +149,9 @@ struct Harness {
         const int before = sent.size();
         kit->startUpload(group);
         for (int guard = 0; guard < 16 && kit->state() == PARA_TRANS_UPLOAD; ++guard) {
-            const Request q = last();
-            out[structOf(q.id)] = q.bytes;
-            reply(uploadAck(vehicleType, q.id, 0));
+            const int s = structOf(kit->currentId());
+            out[s] = uploadedBytes(s);
+            reply(ackFor(s, 0));
         }
         if (sent.size() == before) out.clear();
         return out;

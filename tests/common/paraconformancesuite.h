@@ -397,10 +397,10 @@ private slots:
         // Answer earlier structures of the chain correctly, then this one with a wrong size.
         const QList<QByteArray> bytes = baseline(h->kit->desc());
         for (int guard = 0; guard < 16 && h->structOf(h->kit->currentId()) != structure; ++guard)
-            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
+            h->reply(h->replyFor(h->structOf(h->kit->currentId()), bytes[h->structOf(h->kit->currentId())]));
         QCOMPARE(h->structOf(h->kit->currentId()), structure);
         for (int extra : { 1, -1 })
-            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), QByteArray(size + extra, '\x05')));
+            h->reply(h->replyFor(structure, QByteArray(size + extra, '\x05')));
         QCOMPARE(h->kit->pageCopy(structure), before);
         QCOMPARE(shownValue(*h->kit, structure, field), shown);
         QVERIFY(!h->kit->isUploadable(structure));
@@ -414,11 +414,13 @@ private slots:
         QFETCH(int, field);
         Q_UNUSED(field)
         std::unique_ptr<Harness> h = harness(page);
+        if (h->kit->desc().structs[size_t(structure)].transport)
+            QSKIP("the structure's own commands carry no vehicle nibble");
         const QList<QByteArray> bytes = baseline(h->kit->desc());
         const int group = groupOf(*h, structure);
         h->kit->startDownload(group);
         for (int guard = 0; guard < 16 && h->structOf(h->kit->currentId()) != structure; ++guard)
-            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
+            h->reply(h->replyFor(h->structOf(h->kit->currentId()), bytes[h->structOf(h->kit->currentId())]));
         const QByteArray before = h->kit->pageCopy(structure);
         const int foreign = h->vehicleType == 1 ? 2 : 1;
         h->reply(downloadReply(foreign, h->kit->currentId(), bytes[structure]));
