@@ -1,10 +1,14 @@
 #include "assigncontrolform.h"
 
 #include "msglooper.h"
+#include "telemetrydata.h"
 #include "zuacextparaform.h"
+#include "zuenginelayoutsettingform.h"
 #include "zupendingpageform.h"
 
 #include <QAbstractButton>
+
+#include <cstddef>
 
 namespace {
 constexpr const char* kContext = "AssignControlForm";
@@ -81,4 +85,54 @@ void AssignControlForm::updateFCModel()
     setGNCVer(*ZuKeldroInstance::instance()->getGNCVer());
     setChildHidden(m_pages[TabExtPara], !isGNCModel4Or5(gncVer().firmwareType));
     children().updateGNCVerType();
+}
+
+ZuEngineLayoutSettingForm* AssignControlForm::layoutPage() const
+{
+    return qobject_cast<ZuEngineLayoutSettingForm*>(m_pages[TabModelSelect]);
+}
+
+bool AssignControlForm::releaseEsc()
+{
+    ZuEngineLayoutSettingForm* page = layoutPage();
+    return page && page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose);
+}
+
+void AssignControlForm::onSendMaxThrottle()
+{
+    if (ZuEngineLayoutSettingForm* page = layoutPage())
+        page->sendEscMaxThrottle();
+    else
+        emit sigSendEscResult(false, ESC_ADJUST_MAX_THROTTLE);
+}
+
+void AssignControlForm::onSendPowerOn()
+{
+    if (ZuEngineLayoutSettingForm* page = layoutPage())
+        page->sendEscPowerOn();
+    else
+        emit sigSendEscResult(false, ESC_ADJUST_POWER_ON);
+}
+
+void AssignControlForm::onSendStopESCTune()
+{
+    if (ZuEngineLayoutSettingForm* page = layoutPage())
+        page->sendEscStop();
+    else
+        emit sigSendEscResult(false, ESC_ADJUST_END);
+}
+
+void AssignControlForm::onDispatchTelemetry(DispatchedTelemetryData& data)
+{
+    emit readyDispatchTelemetry(data);
+    if (data.updateKind
+        != DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::HfPart))
+        return;
+    if (ZuEngineLayoutSettingForm* page = layoutPage())
+        page->setFcsState(quint8(data.mr.hfRecord[offsetof(tMrHfTelemetry, fcMode)] >> 4));
+}
+
+void AssignControlForm::onLinkLost()
+{
+    if (ZuEngineLayoutSettingForm* page = layoutPage()) page->onLinkLost();
 }
