@@ -5408,6 +5408,117 @@
     </message>
 </context>
 <context>
+    <name>ZuEngineLayoutSettingForm</name>
+    <message>
+        <source>MsgEngLayoutSetForm</source>
+        <translation>Motor layout</translation>
+    </message>
+    <message>
+        <source>LabLayoutSetting</source>
+        <translation>Frame type</translation>
+    </message>
+    <message>
+        <source>TabFourRotor</source>
+        <translation>Four rotors</translation>
+    </message>
+    <message>
+        <source>TabSixRotor</source>
+        <translation>Six rotors</translation>
+    </message>
+    <message>
+        <source>TabEightRotor</source>
+        <translation>Eight rotors</translation>
+    </message>
+    <message>
+        <source>TipFourRotorLayout</source>
+        <translation>Frames with four motors</translation>
+    </message>
+    <message>
+        <source>TipTabFourRotor</source>
+        <translation>Frames with six motors</translation>
+    </message>
+    <message>
+        <source>LabEngineSettings</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>LabEngineType</source>
+        <translation>Motor type</translation>
+    </message>
+    <message>
+        <source>LitEngCommon</source>
+        <translation>Common ESC</translation>
+    </message>
+    <message>
+        <source>LitEngCustomized</source>
+        <translation>Customized thrust curve</translation>
+    </message>
+    <message>
+        <source>LabMinESC</source>
+        <translation>Minimum ESC pulse</translation>
+    </message>
+    <message>
+        <source>LabMicroSecond</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>LabExpertPara</source>
+        <translation>Expert parameters</translation>
+    </message>
+    <message>
+        <source>LabExpertParaSetting</source>
+        <translation>Expert parameters</translation>
+    </message>
+    <message>
+        <source>LabTiltCoeff</source>
+        <translation>Tilt coefficient</translation>
+    </message>
+    <message>
+        <source>LabYawCoeff</source>
+        <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>LabExpertParaTips</source>
+        <translation>Change these only when you know how they move the control allocation.</translation>
+    </message>
+    <message>
+        <source>MsgInstallationGuideForm</source>
+        <translation>Motor layout</translation>
+    </message>
+    <message>
+        <source>MsgMRControlAllocation</source>
+        <translation>Control allocation</translation>
+    </message>
+    <message>
+        <source>MsgMRThrustCurve</source>
+        <translation>Thrust curve</translation>
+    </message>
+    <message>
+        <source>MSgUploadingMRCtllAllocationParaFailed</source>
+        <translation>The controller refused the motor layout parameters.</translation>
+    </message>
+    <message>
+        <source>MsgMustOnWaitMode</source>
+        <translation>Switch the controller to its waiting mode first: it must have reported standby within the last 3 seconds.</translation>
+    </message>
+    <message>
+        <source>MsgESCBusy</source>
+        <translation>The ESC command cannot run now: a batch transfer or another command is in progress.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download (or import) these parameters from the controller first, then upload.</translation>
+    </message>
+    <message>
+        <source>MsgESCReleaseFailed</source>
+        <translation>The controller did not confirm the stop pulse and may still output the calibration pulse. Remove the ESC power now.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>ZuExtractMotorModelDataForm</name>
     <message>
         <source>MsgExtractMotorModelDataForm</source>

@@ -63,6 +63,8 @@ void AssignControlForm::place(Tab tab, const ZuChildDesc& desc)
     const int before = int(children().pages().size());
     if (m_standIn && m_standIn(*this, tab, desc)) {
         // the test's page
+    } else if (tab == TabModelSelect) {
+        placeLayoutPage(desc);
     } else if (tab == TabExtPara) {
         adopt(desc, new ZuACExtParaForm(this, looper()));
     } else {
@@ -71,6 +73,15 @@ void AssignControlForm::place(Tab tab, const ZuChildDesc& desc)
         adopt(pending, new ZuPendingPageForm(this, looper(), desc.listKey));
     }
     if (int(children().pages().size()) > before) m_pages[tab] = children().pages().back().page;
+}
+
+void AssignControlForm::placeLayoutPage(const ZuChildDesc& desc)
+{
+    auto* page = new ZuEngineLayoutSettingForm(this, looper());
+    adopt(desc, page);
+    connect(page, &ZuEngineLayoutSettingForm::sigSendEscResult, this, &AssignControlForm::sigSendEscResult);
+    connect(page, &ZuEngineLayoutSettingForm::sigEscReleased, this, &AssignControlForm::sigEscReleased);
+    connect(page, &ZuEngineLayoutSettingForm::sigEscAbandoned, this, &AssignControlForm::sigEscAbandoned);
 }
 
 void AssignControlForm::setProtocol(ZUFcsProtocolBase* protocol)

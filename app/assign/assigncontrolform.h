@@ -59,6 +59,7 @@ public slots:
 
 private:
     void place(Tab tab, const ZuChildDesc& desc);
+    void placeLayoutPage(const ZuChildDesc& desc);
 
     StandIn m_standIn;
     QWidget* m_pages[TabCount] = {};

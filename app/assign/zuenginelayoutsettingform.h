@@ -46,7 +46,8 @@ public:
     // Milliseconds since the epoch.
     using Clock = std::function<qint64()>;
 
-    ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper* looper);
+    ZuEngineLayoutSettingForm(
+        QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~ZuEngineLayoutSettingForm() override;
 
     // ESC calibration steps; false when refused or not sent (then sigSendEscResult(false, type)
@@ -69,7 +70,6 @@ public:
     void onLinkLost();
 
     void setClock(Clock clock);
-    void setEscAckTimeout(int ms);
     // Checks the telemetry lapse now (the page also checks it on its own tick).
     void checkTelemetryLapse();
 
@@ -103,8 +103,18 @@ protected:
 private:
     struct Private;
     bool sendEsc(ESCAdjustType type, quint16 stopPulse);
+    bool startEscUpload(quint16 stopPulse);
+    void onEscAnswered(bool ok, bool timedOut);
+    void releaseFailed();
+    void setEscLive(bool live);
+    bool standbyFresh() const;
+    ZuUploadVerdict beforeUpload(int s, QByteArray& bytes);
+    // The registry's control-allocation bytes; empty when it holds no valid record.
+    QByteArray registryBytes() const;
+    void createLayoutButtons();
     void selectLayoutCode(int code);
     void showMotorModelForm(bool show);
+    void onStructureStored(int s);
 
     std::unique_ptr<Ui::ZuEngineLayoutSettingForm> m_ui;
     std::unique_ptr<Private> d;

@@ -6,6 +6,7 @@
 #include "kvtest.h"
 #include "msglooper.h"
 #include "zuacextparaform.h"
+#include "zuenginelayoutsettingform.h"
 #include "zupendingpageform.h"
 
 #include <QAbstractButton>
@@ -111,11 +112,13 @@ private slots:
         QCOMPARE(form.children().stack()->currentIndex(), 1);
         QVERIFY(form.children().button(1)->styleSheet().contains(QStringLiteral("rgb(22,148,241)")));
         QVERIFY(form.children().button(0)->styleSheet().contains(QStringLiteral("color: black")));
-        // Before the model is known no page takes part in the batch; imports pass.
-        QCOMPARE(form.taskStepCount(true), 0);
-        QVERIFY(!form.startTaskStep(true, 0));
-        QVERIFY(form.loadParaFromFile(QJsonObject(), true));
-        QVERIFY(form.importMsg().isEmpty());
+        // Before the version is known only the motor layout page's control allocation takes
+        // part in the batch; a file without it fails the import.
+        QVERIFY(form.layoutPage());
+        QCOMPARE(form.taskStepCount(true), 1);
+        QVERIFY(!form.startTaskStep(true, 1));
+        QVERIFY(!form.loadParaFromFile(QJsonObject(), true));
+        QVERIFY(!form.importMsg().isEmpty());
     }
 
     // Codes 41 to 43 and 47 to 49 are model 4 and 5 controllers.
