@@ -53,7 +53,6 @@ struct ZuEngineLayoutSettingForm::Private {
     // What the upload in flight on the ESC group carries: a command or the release.
     bool escSending = false;
     quint16 escStop = 920;
-    bool thrustEnable = false;
     int engineIndex = 0;
     QTimer* lapseTick = nullptr;
     std::vector<ZuPrivateSelectePrefPushButton*> buttons;
@@ -232,7 +231,6 @@ void ZuEngineLayoutSettingForm::onStructureStored(int s)
         const bool enable = copy[0] != 0;
         float k = 0;
         std::memcpy(&k, copy.constData() + 1, sizeof k);
-        d->thrustEnable = enable;
         d->engineIndex = m_ui->cmb_EngineType->currentIndex();
         showMotorModelForm(m_ui->cmb_EngineType->currentIndex() == 1);
         if (m_ui->cmb_EngineType->currentIndex() == 1) m_motorModelForm->showThrtCurveFactor(k, enable);
@@ -250,9 +248,9 @@ void ZuEngineLayoutSettingForm::showMotorModelForm(bool show)
     if (m_motorModelForm) m_motorModelForm->setVisible(show);
 }
 
-void ZuEngineLayoutSettingForm::onUpdateThrtCurveFactor(bool enable, tdf4 k)
+// The engine type box stands for Enable; the panel gives the factor.
+void ZuEngineLayoutSettingForm::onUpdateThrtCurveFactor(bool, tdf4 k)
 {
-    d->thrustEnable = enable;
     kit()->setFieldValue(SThrust, FK, double(k));
 }
 
@@ -337,8 +335,6 @@ ZuUploadVerdict ZuEngineLayoutSettingForm::beforeUpload(int s, QByteArray& bytes
         putU16(bytes, kPlusStopAt, StopPulse);
         return ZuUploadVerdict::send();
     }
-    if (s == SThrust && !bytes.isEmpty())
-        bytes[0] = char(m_ui->cmb_EngineType->currentIndex() == 1 && d->thrustEnable ? 1 : 0);
     return ZuUploadVerdict::send();
 }
 

@@ -173,6 +173,9 @@ struct PageUnderTest {
     int vehicleType;
     PageFactory make;
     KitOf kit;
+    // A page that sets fields of its own before every upload: the expected upload bytes of a
+    // structure made what the page sends.
+    std::function<void(int structure, QByteArray& bytes)> sentAs = {};
 };
 
 inline std::unique_ptr<Harness> makeHarness(

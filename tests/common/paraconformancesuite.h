@@ -379,7 +379,9 @@ private slots:
         setShownValue(*h->kit, structure, field, v);
         const QList<QByteArray> uploads = h->upload(group);
         QVERIFY(!uploads.isEmpty());
-        QCOMPARE(uploads[structure], withValue(f, bytes[structure], v));
+        QByteArray expected = withValue(f, bytes[structure], v);
+        if (pages()[page].sentAs) pages()[page].sentAs(structure, expected);
+        QCOMPARE(uploads[structure], expected);
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
     }
 
