@@ -384,12 +384,13 @@ bool ZuEngineLayoutSettingForm::sendEsc(ESCAdjustType type, quint16 stopPulse)
     }
     d->escType = type;
     m_escCmdPending = true;
-    if (type != ESC_ADJUST_END) setEscLive(true);
     if (!startEscUpload(stopPulse)) {
         m_escCmdPending = false;
         emit sigSendEscResult(false, type);
         return false;
     }
+    // From here the outputs may carry a calibration pulse until an end step is acknowledged.
+    if (type != ESC_ADJUST_END) setEscLive(true);
     return true;
 }
 
