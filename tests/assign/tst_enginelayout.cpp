@@ -139,6 +139,7 @@ private slots:
         qint64 now = 0;
         auto h = layoutHarness(&now);
         ZuEngineLayoutSettingForm* page = pageOf(*h);
+        QCOMPARE(page->ui()->cmb_EngineType->currentIndex(), 0);
         QSignalSpy emitted(page, &ZuEngineLayoutSettingForm::sigUpdateFlightLayoutType);
         ZuPrivateSelectePrefPushButton* b = page->layoutButton(code);
         QVERIFY(b);
