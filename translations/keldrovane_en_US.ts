@@ -6679,4 +6679,71 @@
         <translation>The flight controller did not accept the PWM output voltages.</translation>
     </message>
 </context>
+<context>
+    <name>ZuESCAdjustmentForm</name>
+    <message>
+        <source>MsgESCAdjForm</source>
+        <translation>ESC calibration</translation>
+    </message>
+    <message>
+        <source>btnScull</source>
+        <translation>1. Unlock calibration</translation>
+    </message>
+    <message>
+        <source>btnWaitFly</source>
+        <translation>2. Confirm standby</translation>
+    </message>
+    <message>
+        <source>btnMaxOil</source>
+        <translation>3. Maximum throttle</translation>
+    </message>
+    <message>
+        <source>btnPowerOn</source>
+        <translation>4. ESC power on</translation>
+    </message>
+    <message>
+        <source>btnEndAdjust</source>
+        <translation>5. End calibration</translation>
+    </message>
+    <message>
+        <source>LabMsgInfo</source>
+        <translation>Remove all propellers before you start. Keep the ESC power off until step 3 is confirmed, then connect it and wait for the ESC tones before step 4. Double-click each button.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedScullBtn</source>
+        <translation>Unlock the calibration first (step 1).</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedWaitFlyBtn</source>
+        <translation>Confirm standby first (step 2).</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedMaxOilBtn</source>
+        <translation>Send the maximum throttle first (step 3).</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedPowerOnBtn</source>
+        <translation>Confirm the ESC power-on first (step 4).</translation>
+    </message>
+    <message>
+        <source>MsgPleaseSwitchPlaneWaitStatus</source>
+        <translation>The flight controller does not report the standby mode. Switch it to standby and keep the link up.</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataMAXOILFailed</source>
+        <translation>The maximum throttle was not confirmed by the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataPOWERONFailed</source>
+        <translation>The ESC power-on step was not confirmed by the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataADJIUSTENDLFailed</source>
+        <translation>The end of the calibration was not confirmed by the flight controller.</translation>
+    </message>
+</context>
 </TS>

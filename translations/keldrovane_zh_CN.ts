@@ -6679,4 +6679,71 @@
         <translation>飞控未接受PWM输出电压设置。</translation>
     </message>
 </context>
+<context>
+    <name>ZuESCAdjustmentForm</name>
+    <message>
+        <source>MsgESCAdjForm</source>
+        <translation>电调校准</translation>
+    </message>
+    <message>
+        <source>btnScull</source>
+        <translation>1. 解锁校准</translation>
+    </message>
+    <message>
+        <source>btnWaitFly</source>
+        <translation>2. 确认待机</translation>
+    </message>
+    <message>
+        <source>btnMaxOil</source>
+        <translation>3. 最大油门</translation>
+    </message>
+    <message>
+        <source>btnPowerOn</source>
+        <translation>4. 电调上电</translation>
+    </message>
+    <message>
+        <source>btnEndAdjust</source>
+        <translation>5. 结束校准</translation>
+    </message>
+    <message>
+        <source>LabMsgInfo</source>
+        <translation>开始前请拆下全部螺旋桨。第3步确认之前不要给电调上电，确认后再接通电调电源，听到电调提示音后再进行第4步。每个按钮请双击。</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedScullBtn</source>
+        <translation>请先解锁校准（第1步）。</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedWaitFlyBtn</source>
+        <translation>请先确认待机（第2步）。</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedMaxOilBtn</source>
+        <translation>请先发送最大油门（第3步）。</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedPowerOnBtn</source>
+        <translation>请先确认电调上电（第4步）。</translation>
+    </message>
+    <message>
+        <source>MsgPleaseSwitchPlaneWaitStatus</source>
+        <translation>飞控未报告待机状态。请将飞控切换到待机状态并保持链路连接。</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataMAXOILFailed</source>
+        <translation>飞控未确认最大油门。</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataPOWERONFailed</source>
+        <translation>飞控未确认电调上电步骤。</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataADJIUSTENDLFailed</source>
+        <translation>飞控未确认校准结束。</translation>
+    </message>
+</context>
 </TS>

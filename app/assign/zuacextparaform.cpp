@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -70,6 +71,7 @@ ZuTransport ZuACExtParaForm::transport()
 
 ZuACExtParaForm::ZuACExtParaForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
     : ZuParaPage(parent, looper)
+    , m_help(this, QStringLiteral(":/resources/assign_extpara_%1.html"), 330, 0)
 {
     buildForm();
 
@@ -108,6 +110,7 @@ ZuACExtParaForm::ZuACExtParaForm(QWidget* parent, MsgLooper* looper, const QStri
 
     buildKit(desc, kvconfigFile);
     addCaption("label_PWMVOLTPhoto", QT_TRANSLATE_NOOP("ZuACExtParaForm", "LabCameraPhoto"));
+    addHelpTip(&m_help, m_tipButton);
 }
 
 ZuACExtParaForm::~ZuACExtParaForm() = default;
@@ -133,6 +136,10 @@ void ZuACExtParaForm::buildForm()
     auto* grid = new QGridLayout(group);
     grid->setSpacing(10);
     grid->setContentsMargins(10, 10, 10, 10);
+    m_tipButton = new QPushButton(group);
+    m_tipButton->setObjectName(QStringLiteral("btnPWMVOLTTip"));
+    m_tipButton->setFixedSize(25, 25);
+    m_tipButton->setStyleSheet(QStringLiteral("border-image: url(:/images/utils/msgMore.png);"));
 
     struct Row {
         const char* label;
@@ -142,6 +149,7 @@ void ZuACExtParaForm::buildForm()
     const Row rows[] = { { "label_PWMVOLT19", "PWM1-8", "cmb_PWMVOLTCH18Value" },
         { "label_PWMVOLT914", "PWM9-14", "cmb_PWMVOLTCH914Value" },
         { "label_PWMVOLTPhoto", nullptr, "cmb_PWMVOLTCHPhotoValue" } };
+    grid->addWidget(m_tipButton, 0, 3, Qt::AlignRight | Qt::AlignTop);
     int r = 0;
     for (const Row& row : rows) {
         auto* label = new QLabel(group);
@@ -155,7 +163,7 @@ void ZuACExtParaForm::buildForm()
         grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), r, 0);
         grid->addWidget(label, r, 1);
         grid->addWidget(box, r, 2);
-        grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), r, 3);
+        if (r > 0) grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), r, 3);
         ++r;
     }
     auto* buttons = new QHBoxLayout;
@@ -188,4 +196,9 @@ void ZuACExtParaForm::on_btn_PWMVOLTDownload_clicked()
 void ZuACExtParaForm::on_btn_PWMVOLTUpload_clicked()
 {
     kit()->startUpload(VoltageGroup);
+}
+
+void ZuACExtParaForm::on_btnPWMVOLTTip_clicked()
+{
+    m_help.toggle(m_tipButton, false);
 }

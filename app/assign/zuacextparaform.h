@@ -4,6 +4,7 @@
 // kit. The setting travels on its own read (0x6D) and write (0x6C) commands; bytes 3 to 13 go
 // back as the registry holds them. Batch steps, export and import only on model 4 and 5
 // controllers.
+#include "zuhelptip.h"
 #include "zuparapage.h"
 
 class ZuACExtParaForm : public ZuParaPage {
@@ -17,11 +18,16 @@ public:
 
     // The read and write commands of the structure.
     static ZuTransport transport();
+    ZuHelpTip& helpTip() { return m_help; }
 
 public slots:
     void on_btn_PWMVOLTDownload_clicked();
     void on_btn_PWMVOLTUpload_clicked();
+    void on_btnPWMVOLTTip_clicked();
 
 private:
     void buildForm();
+
+    QPushButton* m_tipButton = nullptr;
+    ZuHelpTip m_help;
 };

@@ -508,6 +508,14 @@ def am_device(w=80, h=112):
     return c
 
 
+def double_chevron(color, size=32):
+    """Two chevrons pointing down, one above the other (a step of a guide leads to the next)."""
+    c = Canvas(size, size)
+    for top in (5, 15):
+        paint(c, stroke([(7, top), (size / 2.0, top + 10), (size - 7, top)], 3.5), color)
+    return c
+
+
 def main():
     red, green, yellow_blue = (215, 50, 50), (40, 170, 60), (0, 120, 215)
     write_png(badge(yellow_blue, sym_info), "utils/informationblue.png")
@@ -547,6 +555,8 @@ def main():
     write_png(am_device(), "basic/AM1.png")
     write_png(light_modes(True), "basic/flightlight_flightmode.png")
     write_png(light_modes(False), "basic/flightlight_statemode.png")
+    write_png(double_chevron((185, 185, 185)), "basic/UnAdjust.png")
+    write_png(double_chevron((30, 205, 63)), "basic/Adjust.png")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "zulabels.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -207,6 +208,21 @@ private slots:
         QCOMPARE(combo(*h, "cmb_PWMVOLTCHPhotoValue")->currentIndex(), 1);
         QCOMPARE(combo(*h, "cmb_PWMVOLTCH18Value")->itemText(0), QStringLiteral("3.3V"));
         QCOMPARE(combo(*h, "cmb_PWMVOLTCH18Value")->itemText(1), QStringLiteral("5V"));
+    }
+
+    // The help button shows the tab's help page in either language.
+    void helpPage()
+    {
+        auto h = harnessOn(41);
+        auto* page = static_cast<ZuACExtParaForm*>(h->page.get());
+        const QString before = ZuKeldroInstance::instance()->getLanguage();
+        page->findChild<QPushButton*>(QStringLiteral("btnPWMVOLTTip"))->click();
+        QVERIFY(page->helpTip().tip() && !page->helpTip().tip()->isHidden());
+        for (const char* language : { "en_US", "zh_CN" }) {
+            ZuKeldroInstance::instance()->setLanguage(QLatin1String(language));
+            QVERIFY(QFile::exists(page->helpTip().resourceName()));
+        }
+        ZuKeldroInstance::instance()->setLanguage(before);
     }
 
     // Read and write on a simulated model-4 controller over UDP; the tab's screenshot.

@@ -1,5 +1,6 @@
 // The basic-configuration container: its rows per vehicle type, the batch cells, the version
 // notices, export and import orders, with stand-in pages that record what reaches them.
+#include "assigncontrolform.h"
 #include "basiccfgpageform.h"
 #include "basicfeatureform.h"
 #include "kvtest.h"
@@ -176,7 +177,8 @@ private slots:
         QVERIFY(feature);
         auto* yoke = qobject_cast<YokeModeCfgForm*>(form.rowPage(BasicCfgPageForm::RowYokeMode));
         QVERIFY(yoke);
-        const int steps = 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2);
+        // A multirotor's assignment container adds its extended-parameter tab on model 4.
+        const int steps = 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 1 ? 1 : 0);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
@@ -185,8 +187,11 @@ private slots:
         // A file without the pages' structures: every page names what is missing.
         QVERIFY(!form.loadParaFromFile(QJsonObject(), false));
         QString expected = QStringLiteral("  MsgBasicFeature;  ") + feature->importMessage()
-            + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage() + QStringLiteral("  MsgPayloadConfig;  ")
-            + payload->importMessage();
+            + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage();
+        // A multirotor's assignment container names its tabs' missing structures.
+        if (auto* assign = qobject_cast<AssignControlForm*>(form.rowPage(BasicCfgPageForm::RowAssign)))
+            expected += QStringLiteral("  ") + assign->importMsg() + QStringLiteral(";");
+        expected += QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();
         QCOMPARE(form.importMsg(), expected);
