@@ -78,14 +78,15 @@ inline bool savedNonBlank(QWidget* widget, const QString& path)
 // A simulated controller of the vehicle type (firmware code, version) and a started loop.
 // Pages are made by the test and registered with add(); they leave the loop before it stops.
 struct Bench {
-    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch)
+    // telemetryPeriodMs: the simulator's telemetry stream (0: none).
+    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0)
     {
         prepareRegistry(type);
         gncsim::Config c = gncsim::defaultConfig(type);
         c.transport = gncsim::Transport::Udp;
         c.listenPort = 0;
         c.peerPort = linktest::freeUdpPort();
-        c.telemetryPeriodMs = 0;
+        c.telemetryPeriodMs = telemetryPeriodMs;
         c.firmwareCode = code;
         c.major = major;
         c.minor = minor;
