@@ -103,6 +103,41 @@ private slots:
         QCOMPARE(registryBytes(), before);
     }
 
+    // An imported object is uploadable only when the file marks it valid and the controller's
+    // other bytes were read before: bytes 3 to 13 never read are never written.
+    void importKeepsTheFilesValidFlag_data()
+    {
+        QTest::addColumn<bool>("readBefore");
+        QTest::addColumn<int>("verNo");
+        QTest::addColumn<bool>("uploadable");
+        QTest::newRow("read, file valid") << true << 1 << true;
+        QTest::newRow("read, file not valid") << true << 0 << false;
+        QTest::newRow("never read, file valid") << false << 1 << false;
+    }
+    void importKeepsTheFilesValidFlag()
+    {
+        QFETCH(bool, readBefore);
+        QFETCH(int, verNo);
+        QFETCH(bool, uploadable);
+        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        auto h = harnessOn(41);
+        auto* page = static_cast<ZuACExtParaForm*>(h->page.get());
+        if (readBefore) h->download(0, { record(0, 0, 0) });
+        const QJsonObject volt { { "voltCfg0", 1 }, { "voltCfg1", 0 }, { "voltCfg2", 1 }, { "VerNo", verNo } };
+        const QJsonObject file { { "PWMVoltage", volt } };
+        page->clearImportState();
+        QVERIFY(page->loadParaFromFile(file, false));
+        QVERIFY(page->loadParaFromFile(file, true));
+        QCOMPARE(combo(*h, "cmb_PWMVOLTCH18Value")->currentIndex(), 1);
+        QCOMPARE(h->kit->isUploadable(0), uploadable);
+        const int sentBefore = h->sent.size();
+        BoxCatcher boxes;
+        h->kit->startUpload(0);
+        QCOMPARE(h->sent.size() > sentBefore, uploadable);
+        if (uploadable) QCOMPARE(h->uploadedBytes(0), record(1, 0, 1));
+        QCOMPARE(boxes.texts.isEmpty(), uploadable);
+    }
+
     // The upload carries the three shown bytes from the page and the rest from the registry.
     void uploadCarriesShownBytesAndRegistryRest()
     {
