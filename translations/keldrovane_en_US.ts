@@ -6801,6 +6801,37 @@
     </message>
 </context>
 <context>
+    <name>ZuACExtParaForm</name>
+    <message>
+        <source>3.3V</source>
+        <translation>3.3V</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5V</translation>
+    </message>
+    <message>
+        <source>WndExtParaForm</source>
+        <translation>Extended parameters</translation>
+    </message>
+    <message>
+        <source>GpbPWMVoltPara</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>LabCameraPhoto</source>
+        <translation>Camera trigger</translation>
+    </message>
+    <message>
+        <source>MsgGNCPWMVoltage</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgUploadingPWMVoltageFailed</source>
+        <translation>The flight controller did not accept the PWM output voltages.</translation>
+    </message>
+</context>
+<context>
     <name>ZuAutoTOQpForm</name>
     <message>
         <source>MsgZuAutoTOQpForm</source>
@@ -7125,6 +7156,184 @@
     <message>
         <source>MsgDevPara</source>
         <translation>Device parameters</translation>
+    </message>
+</context>
+<context>
+    <name>ZuESCAdjustmentForm</name>
+    <message>
+        <source>MsgESCAdjForm</source>
+        <translation>ESC calibration</translation>
+    </message>
+    <message>
+        <source>btnScull</source>
+        <translation>1. Unlock calibration</translation>
+    </message>
+    <message>
+        <source>btnWaitFly</source>
+        <translation>2. Confirm standby</translation>
+    </message>
+    <message>
+        <source>btnMaxOil</source>
+        <translation>3. Maximum throttle</translation>
+    </message>
+    <message>
+        <source>btnPowerOn</source>
+        <translation>4. ESC power on</translation>
+    </message>
+    <message>
+        <source>btnEndAdjust</source>
+        <translation>5. End calibration</translation>
+    </message>
+    <message>
+        <source>LabMsgInfo</source>
+        <translation>Remove all propellers before you start. Keep the ESC power off until step 3 is confirmed, then connect it and wait for the ESC tones before step 4. Double-click each button.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedScullBtn</source>
+        <translation>Unlock the calibration first (step 1).</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedWaitFlyBtn</source>
+        <translation>Confirm standby first (step 2).</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedMaxOilBtn</source>
+        <translation>Send the maximum throttle first (step 3).</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedPowerOnBtn</source>
+        <translation>Confirm the ESC power-on first (step 4).</translation>
+    </message>
+    <message>
+        <source>MsgPleaseSwitchPlaneWaitStatus</source>
+        <translation>The flight controller does not report the standby mode. Switch it to standby and keep the link up.</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataMAXOILFailed</source>
+        <translation>The maximum throttle was not confirmed by the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataPOWERONFailed</source>
+        <translation>The ESC power-on step was not confirmed by the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataADJIUSTENDLFailed</source>
+        <translation>The end of the calibration was not confirmed by the flight controller.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEngineLayoutSettingForm</name>
+    <message>
+        <source>MsgEngLayoutSetForm</source>
+        <translation>Motor layout</translation>
+    </message>
+    <message>
+        <source>LabLayoutSetting</source>
+        <translation>Frame type</translation>
+    </message>
+    <message>
+        <source>TabFourRotor</source>
+        <translation>Four rotors</translation>
+    </message>
+    <message>
+        <source>TabSixRotor</source>
+        <translation>Six rotors</translation>
+    </message>
+    <message>
+        <source>TabEightRotor</source>
+        <translation>Eight rotors</translation>
+    </message>
+    <message>
+        <source>TipFourRotorLayout</source>
+        <translation>Frames with four motors</translation>
+    </message>
+    <message>
+        <source>TipTabFourRotor</source>
+        <translation>Frames with six motors</translation>
+    </message>
+    <message>
+        <source>LabEngineSettings</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>LabEngineType</source>
+        <translation>Motor type</translation>
+    </message>
+    <message>
+        <source>LitEngCommon</source>
+        <translation>Common ESC</translation>
+    </message>
+    <message>
+        <source>LitEngCustomized</source>
+        <translation>Customized thrust curve</translation>
+    </message>
+    <message>
+        <source>LabMinESC</source>
+        <translation>Minimum ESC pulse</translation>
+    </message>
+    <message>
+        <source>LabMicroSecond</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>LabExpertPara</source>
+        <translation>Expert parameters</translation>
+    </message>
+    <message>
+        <source>LabExpertParaSetting</source>
+        <translation>Expert parameters</translation>
+    </message>
+    <message>
+        <source>LabTiltCoeff</source>
+        <translation>Tilt coefficient</translation>
+    </message>
+    <message>
+        <source>LabYawCoeff</source>
+        <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>LabExpertParaTips</source>
+        <translation>Change these only when you know how they move the control allocation.</translation>
+    </message>
+    <message>
+        <source>MsgInstallationGuideForm</source>
+        <translation>Motor layout</translation>
+    </message>
+    <message>
+        <source>MsgMRControlAllocation</source>
+        <translation>Control allocation</translation>
+    </message>
+    <message>
+        <source>MsgMRThrustCurve</source>
+        <translation>Thrust curve</translation>
+    </message>
+    <message>
+        <source>MSgUploadingMRCtllAllocationParaFailed</source>
+        <translation>The controller refused the motor layout parameters.</translation>
+    </message>
+    <message>
+        <source>MsgMustOnWaitMode</source>
+        <translation>Switch the controller to its waiting mode first: it must have reported standby within the last 3 seconds.</translation>
+    </message>
+    <message>
+        <source>MsgESCBusy</source>
+        <translation>The ESC command cannot run now: a batch transfer or another command is in progress.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download (or import) these parameters from the controller first, then upload.</translation>
+    </message>
+    <message>
+        <source>MsgESCReleaseFailed</source>
+        <translation>The controller did not confirm the stop pulse and may still output the calibration pulse. Remove the ESC power now.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

@@ -6801,6 +6801,37 @@
     </message>
 </context>
 <context>
+    <name>ZuACExtParaForm</name>
+    <message>
+        <source>3.3V</source>
+        <translation>3.3V</translation>
+    </message>
+    <message>
+        <source>5V</source>
+        <translation>5V</translation>
+    </message>
+    <message>
+        <source>WndExtParaForm</source>
+        <translation>扩展参数</translation>
+    </message>
+    <message>
+        <source>GpbPWMVoltPara</source>
+        <translation>PWM输出电压</translation>
+    </message>
+    <message>
+        <source>LabCameraPhoto</source>
+        <translation>相机触发</translation>
+    </message>
+    <message>
+        <source>MsgGNCPWMVoltage</source>
+        <translation>PWM输出电压</translation>
+    </message>
+    <message>
+        <source>MsgUploadingPWMVoltageFailed</source>
+        <translation>飞控未接受PWM输出电压设置。</translation>
+    </message>
+</context>
+<context>
     <name>ZuAutoTOQpForm</name>
     <message>
         <source>MsgZuAutoTOQpForm</source>
@@ -7125,6 +7156,184 @@
     <message>
         <source>MsgDevPara</source>
         <translation>设备参数</translation>
+    </message>
+</context>
+<context>
+    <name>ZuESCAdjustmentForm</name>
+    <message>
+        <source>MsgESCAdjForm</source>
+        <translation>电调校准</translation>
+    </message>
+    <message>
+        <source>btnScull</source>
+        <translation>1. 解锁校准</translation>
+    </message>
+    <message>
+        <source>btnWaitFly</source>
+        <translation>2. 确认待机</translation>
+    </message>
+    <message>
+        <source>btnMaxOil</source>
+        <translation>3. 最大油门</translation>
+    </message>
+    <message>
+        <source>btnPowerOn</source>
+        <translation>4. 电调上电</translation>
+    </message>
+    <message>
+        <source>btnEndAdjust</source>
+        <translation>5. 结束校准</translation>
+    </message>
+    <message>
+        <source>LabMsgInfo</source>
+        <translation>开始前请拆下全部螺旋桨。第3步确认之前不要给电调上电，确认后再接通电调电源，听到电调提示音后再进行第4步。每个按钮请双击。</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedScullBtn</source>
+        <translation>请先解锁校准（第1步）。</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedWaitFlyBtn</source>
+        <translation>请先确认待机（第2步）。</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedMaxOilBtn</source>
+        <translation>请先发送最大油门（第3步）。</translation>
+    </message>
+    <message>
+        <source>MsgPleaseClickedPowerOnBtn</source>
+        <translation>请先确认电调上电（第4步）。</translation>
+    </message>
+    <message>
+        <source>MsgPleaseSwitchPlaneWaitStatus</source>
+        <translation>飞控未报告待机状态。请将飞控切换到待机状态并保持链路连接。</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataMAXOILFailed</source>
+        <translation>飞控未确认最大油门。</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataPOWERONFailed</source>
+        <translation>飞控未确认电调上电步骤。</translation>
+    </message>
+    <message>
+        <source>MsgESCUpDataADJIUSTENDLFailed</source>
+        <translation>飞控未确认校准结束。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuEngineLayoutSettingForm</name>
+    <message>
+        <source>MsgEngLayoutSetForm</source>
+        <translation>电机布局</translation>
+    </message>
+    <message>
+        <source>LabLayoutSetting</source>
+        <translation>机架类型</translation>
+    </message>
+    <message>
+        <source>TabFourRotor</source>
+        <translation>四旋翼</translation>
+    </message>
+    <message>
+        <source>TabSixRotor</source>
+        <translation>六旋翼</translation>
+    </message>
+    <message>
+        <source>TabEightRotor</source>
+        <translation>八旋翼</translation>
+    </message>
+    <message>
+        <source>TipFourRotorLayout</source>
+        <translation>四个电机的机架</translation>
+    </message>
+    <message>
+        <source>TipTabFourRotor</source>
+        <translation>六个电机的机架</translation>
+    </message>
+    <message>
+        <source>LabEngineSettings</source>
+        <translation>电机设置</translation>
+    </message>
+    <message>
+        <source>LabEngineType</source>
+        <translation>电机类型</translation>
+    </message>
+    <message>
+        <source>LitEngCommon</source>
+        <translation>普通电调</translation>
+    </message>
+    <message>
+        <source>LitEngCustomized</source>
+        <translation>自定义推力曲线</translation>
+    </message>
+    <message>
+        <source>LabMinESC</source>
+        <translation>电调最小脉宽</translation>
+    </message>
+    <message>
+        <source>LabMicroSecond</source>
+        <translation>微秒</translation>
+    </message>
+    <message>
+        <source>LabExpertPara</source>
+        <translation>专家参数</translation>
+    </message>
+    <message>
+        <source>LabExpertParaSetting</source>
+        <translation>专家参数</translation>
+    </message>
+    <message>
+        <source>LabTiltCoeff</source>
+        <translation>倾斜系数</translation>
+    </message>
+    <message>
+        <source>LabYawCoeff</source>
+        <translation>偏航系数</translation>
+    </message>
+    <message>
+        <source>LabExpertParaTips</source>
+        <translation>仅在了解其对控制分配的影响时修改。</translation>
+    </message>
+    <message>
+        <source>MsgInstallationGuideForm</source>
+        <translation>电机布局</translation>
+    </message>
+    <message>
+        <source>MsgMRControlAllocation</source>
+        <translation>控制分配参数</translation>
+    </message>
+    <message>
+        <source>MsgMRThrustCurve</source>
+        <translation>推力曲线参数</translation>
+    </message>
+    <message>
+        <source>MSgUploadingMRCtllAllocationParaFailed</source>
+        <translation>飞控拒绝了电机布局参数。</translation>
+    </message>
+    <message>
+        <source>MsgMustOnWaitMode</source>
+        <translation>请先将飞控切换到待机模式：飞控须在最近 3 秒内报告待机。</translation>
+    </message>
+    <message>
+        <source>MsgESCBusy</source>
+        <translation>当前无法执行电调命令：批量传输或其他命令正在进行。</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>请先从飞控下载（或导入）这些参数，再上传。</translation>
+    </message>
+    <message>
+        <source>MsgESCReleaseFailed</source>
+        <translation>飞控未确认停止脉宽，可能仍在输出校准脉宽。请立即断开电调电源。</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

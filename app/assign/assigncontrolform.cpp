@@ -1,9 +1,14 @@
 #include "assigncontrolform.h"
 
 #include "msglooper.h"
+#include "telemetrydata.h"
+#include "zuacextparaform.h"
+#include "zuenginelayoutsettingform.h"
 #include "zupendingpageform.h"
 
 #include <QAbstractButton>
+
+#include <cstddef>
 
 namespace {
 constexpr const char* kContext = "AssignControlForm";
@@ -56,12 +61,27 @@ AssignControlForm::AssignControlForm(QWidget* parent, MsgLooper* looper, StandIn
 void AssignControlForm::place(Tab tab, const ZuChildDesc& desc)
 {
     const int before = int(children().pages().size());
-    if (!(m_standIn && m_standIn(*this, tab, desc))) {
+    if (m_standIn && m_standIn(*this, tab, desc)) {
+        // the test's page
+    } else if (tab == TabModelSelect) {
+        placeLayoutPage(desc);
+    } else if (tab == TabExtPara) {
+        adopt(desc, new ZuACExtParaForm(this, looper()));
+    } else {
         ZuChildDesc pending = desc;
         pending.noProtocol().noHandler().notExported().notImported();
         adopt(pending, new ZuPendingPageForm(this, looper(), desc.listKey));
     }
     if (int(children().pages().size()) > before) m_pages[tab] = children().pages().back().page;
+}
+
+void AssignControlForm::placeLayoutPage(const ZuChildDesc& desc)
+{
+    auto* page = new ZuEngineLayoutSettingForm(this, looper());
+    adopt(desc, page);
+    connect(page, &ZuEngineLayoutSettingForm::sigSendEscResult, this, &AssignControlForm::sigSendEscResult);
+    connect(page, &ZuEngineLayoutSettingForm::sigEscReleased, this, &AssignControlForm::sigEscReleased);
+    connect(page, &ZuEngineLayoutSettingForm::sigEscAbandoned, this, &AssignControlForm::sigEscAbandoned);
 }
 
 void AssignControlForm::setProtocol(ZUFcsProtocolBase* protocol)
@@ -76,4 +96,54 @@ void AssignControlForm::updateFCModel()
     setGNCVer(*ZuKeldroInstance::instance()->getGNCVer());
     setChildHidden(m_pages[TabExtPara], !isGNCModel4Or5(gncVer().firmwareType));
     children().updateGNCVerType();
+}
+
+ZuEngineLayoutSettingForm* AssignControlForm::layoutPage() const
+{
+    return qobject_cast<ZuEngineLayoutSettingForm*>(m_pages[TabModelSelect]);
+}
+
+bool AssignControlForm::releaseEsc()
+{
+    ZuEngineLayoutSettingForm* page = layoutPage();
+    return page && page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose);
+}
+
+void AssignControlForm::onSendMaxThrottle()
+{
+    if (ZuEngineLayoutSettingForm* page = layoutPage())
+        page->sendEscMaxThrottle();
+    else
+        emit sigSendEscResult(false, ESC_ADJUST_MAX_THROTTLE);
+}
+
+void AssignControlForm::onSendPowerOn()
+{
+    if (ZuEngineLayoutSettingForm* page = layoutPage())
+        page->sendEscPowerOn();
+    else
+        emit sigSendEscResult(false, ESC_ADJUST_POWER_ON);
+}
+
+void AssignControlForm::onSendStopESCTune()
+{
+    if (ZuEngineLayoutSettingForm* page = layoutPage())
+        page->sendEscStop();
+    else
+        emit sigSendEscResult(false, ESC_ADJUST_END);
+}
+
+void AssignControlForm::onDispatchTelemetry(DispatchedTelemetryData& data)
+{
+    emit readyDispatchTelemetry(data);
+    if (data.updateKind
+        != DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::HfPart))
+        return;
+    if (ZuEngineLayoutSettingForm* page = layoutPage())
+        page->setFcsState(quint8(data.mr.hfRecord[offsetof(tMrHfTelemetry, fcMode)] >> 4));
+}
+
+void AssignControlForm::onLinkLost()
+{
+    if (ZuEngineLayoutSettingForm* page = layoutPage()) page->onLinkLost();
 }

@@ -3,11 +3,14 @@
 // parameters behind three tab buttons. The extended-parameter tab shows only for model 4 and 5
 // controllers. Pages the program does not have yet stand in as "not available" pages.
 #include "zucontainerkit.h"
+#include "zuescadjusttype.h"
 
 #include <functional>
 
 class MsgLooper;
 class ZUFcsProtocolBase;
+class ZuEngineLayoutSettingForm;
+struct DispatchedTelemetryData;
 
 class AssignControlForm : public ZuContainerPage {
     Q_OBJECT
@@ -29,10 +32,34 @@ public:
     void updateFCModel();
     void updateGNCVerType() override { updateFCModel(); }
 
+    // The motor layout page (null when a stand-in took tab 0).
+    ZuEngineLayoutSettingForm* layoutPage() const;
+    // Closing: a live ESC calibration is released; true when a release went out (its answer
+    // is sigEscReleased).
+    bool releaseEsc();
+
     template <class Page> void adoptStandIn(const ZuChildDesc& desc, Page* page) { adopt(desc, page); }
+
+signals:
+    void sigSendEscResult(bool ok, ESCAdjustType type);
+    void sigEscReleased(bool ok);
+    // A live calibration was released (batch, link loss, telemetry lapse, close): the wizard
+    // starts over.
+    void sigEscAbandoned();
+
+public slots:
+    // The wizard's three steps.
+    void onSendMaxThrottle();
+    void onSendPowerOn();
+    void onSendStopESCTune();
+    // Main-block telemetry of the multirotor: the flight-control mode goes to the layout page.
+    void onDispatchTelemetry(DispatchedTelemetryData& data);
+    // The link is gone: a live calibration is released.
+    void onLinkLost();
 
 private:
     void place(Tab tab, const ZuChildDesc& desc);
+    void placeLayoutPage(const ZuChildDesc& desc);
 
     StandIn m_standIn;
     QWidget* m_pages[TabCount] = {};

@@ -7,6 +7,8 @@
 #include "payloadparaform.h"
 #include "yokemodecfgform.h"
 #include "zucomlinkcfgform.h"
+#include "zuenginelayoutsettingform.h"
+#include "zuescadjustmentform.h"
 #include "zumonitorparaform.h"
 #include "zupendingpageform.h"
 #include "zuxboxjsparaform.h"
@@ -68,10 +70,17 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
     const ZuChildDesc assign
         = row(RowAssign, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCtrl")).importFormat("  %2;");
     if (type == 1)
-        place<AssignControlForm>(RowAssign, assign);
+        place<AssignControlForm>(RowAssign, ZuChildDesc(assign).relayTelemetry());
     else
         placePending(RowAssign, assign);
-    if (type == 1) placePending(RowEsc, row(RowEsc, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnESCAdjustment")));
+    // The ESC calibration wizard: telemetry only, nothing in the batch or the parameter file.
+    if (type == 1)
+        place<ZuESCAdjustmentForm>(RowEsc,
+            row(RowEsc, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnESCAdjustment"))
+                .relayTelemetry()
+                .notExported()
+                .notImported());
+    connectEscAdjustment();
     place<BasicFeatureForm>(RowBasicFeature,
         row(RowBasicFeature, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicParaFlight"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgBasicFeature"))
@@ -100,6 +109,24 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
                 QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgXBOXConfig"))
                 .batchWhen([this] { return isGNCVerAtLeast(2, 15, 5); }));
     children().setCurrent(0);
+}
+
+// The wizard's steps go to the assignment container, which answers each and tells when it
+// released the outputs itself; a wizard left mid-calibration has them released.
+void BasicCfgPageForm::connectEscAdjustment()
+{
+    auto* assign = qobject_cast<AssignControlForm*>(m_pages[RowAssign]);
+    auto* esc = qobject_cast<ZuESCAdjustmentForm*>(m_pages[RowEsc]);
+    if (!assign || !esc) return;
+    connect(esc, &ZuESCAdjustmentForm::sigSendMaxOil, assign, &AssignControlForm::onSendMaxThrottle);
+    connect(esc, &ZuESCAdjustmentForm::sigSendPowerOn, assign, &AssignControlForm::onSendPowerOn);
+    connect(esc, &ZuESCAdjustmentForm::sigSendEndAdjust, assign, &AssignControlForm::onSendStopESCTune);
+    connect(assign, &AssignControlForm::sigSendEscResult, esc, &ZuESCAdjustmentForm::onSendEndAdjust);
+    connect(assign, &AssignControlForm::sigEscAbandoned, esc, &ZuESCAdjustmentForm::onEscAbandoned);
+    connect(esc, &ZuESCAdjustmentForm::sigReleaseOutputs, assign, [assign] {
+        if (ZuEngineLayoutSettingForm* layout = assign->layoutPage())
+            layout->releaseEsc(ZuEngineLayoutSettingForm::ReleaseCancel);
+    });
 }
 
 void BasicCfgPageForm::placePending(Row row, const ZuChildDesc& desc)

@@ -51,6 +51,7 @@ signals:
 
 private:
     void placePending(Row row, const ZuChildDesc& desc);
+    void connectEscAdjustment();
     template <class Page> void place(Row row, const ZuChildDesc& desc)
     {
         if (m_standIn && m_standIn(*this, row, desc)) {

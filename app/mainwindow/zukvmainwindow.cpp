@@ -38,6 +38,7 @@
 #define KV_HAVE_VERSION_PAGE 1
 #endif
 #if __has_include("basiccfgpageform.h")
+#include "assigncontrolform.h"
 #include "basiccfgpageform.h"
 #define KV_HAVE_BASIC 1
 #endif
@@ -61,6 +62,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -564,6 +566,26 @@ void ZUKVMainWindow::createTelemetryPage()
         telemetry, SIGNAL(keyTeleItemUpdated(TelemetryKeyItem&)), this, SLOT(onUpdateBottomItem(TelemetryKeyItem&)));
 }
 
+void ZUKVMainWindow::releaseEscBeforeClose()
+{
+#if defined(KV_HAVE_BASIC)
+    auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic]);
+    auto* assign = basic ? qobject_cast<AssignControlForm*>(basic->rowPage(BasicCfgPageForm::RowAssign)) : nullptr;
+    if (!assign) return;
+    QEventLoop wait;
+    bool answered = false;
+    const QMetaObject::Connection c = connect(assign, &AssignControlForm::sigEscReleased, &wait, [&] {
+        answered = true;
+        wait.quit();
+    });
+    if (assign->releaseEsc() && !answered) {
+        QTimer::singleShot(m_escReleaseWaitMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
+    disconnect(c);
+#endif
+}
+
 ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
 {
     switch (page) {
@@ -811,11 +833,17 @@ void ZUKVMainWindow::initBatchAndFile()
         if (auto* dev = qobject_cast<ZuDevParaPageForm*>(m_pages[PageDevPara])) dev->updateFCModel();
 #endif
     });
-#if defined(KV_HAVE_VERSION_PAGE)
     m_linkWatch->setLinkLostHandler([this] {
+#if defined(KV_HAVE_VERSION_PAGE)
         if (auto* info = qobject_cast<GNCVerInfoPageForm*>(m_pages[PageInfo])) info->clearVersionSynced();
-    });
 #endif
+#if defined(KV_HAVE_BASIC)
+        // A live ESC calibration is released.
+        if (auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic]))
+            if (auto* assign = qobject_cast<AssignControlForm*>(basic->rowPage(BasicCfgPageForm::RowAssign)))
+                assign->onLinkLost();
+#endif
+    });
     connect(m_linkWatch, &ZuLinkWatch::sigGetVersionType, this, &ZUKVMainWindow::sigGetVersionType);
     connect(m_linkWatch, &ZuLinkWatch::linkStateChanged, this, [this](bool up) { setBottomBarStale(!up); });
     connect(m_linkWatch, &ZuLinkWatch::reopenLink, m_looper, &MsgLooper::onReopenPlaneSerial);

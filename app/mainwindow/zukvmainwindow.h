@@ -119,6 +119,9 @@ public:
     void storeDevUseMode(bool on);
     void loadDevUseMode();
     bool saveLanguageFile();
+    // The longest wait, when the window closes, for the controller to confirm that the ESC
+    // outputs were released (2000 ms).
+    void setEscReleaseWaitMs(int ms) { m_escReleaseWaitMs = ms; }
 
 signals:
     void readyCloseGNCDriver();
@@ -200,6 +203,9 @@ private:
     void showBar(int bar, quint8 byte, bool throttle);
     // Answers the dialog's open request token with the reason, once the loop has ended by itself.
     void refuseLinkOpen(int token);
+    // Closing mid-calibration: the ESC outputs are released, and their release awaited, before
+    // the link closes.
+    void releaseEscBeforeClose();
 
     // Form.
     QLabel* m_protocolType = nullptr;
@@ -253,6 +259,7 @@ private:
     bool m_exitReady = false;
     bool m_terminateRequested = false;
     bool m_loopEnded = false;
+    int m_escReleaseWaitMs = 2000;
     QTimer* m_saveTimer = nullptr;
     QTimer* m_lanternTimer = nullptr;
     TelemetryQueue m_queue;

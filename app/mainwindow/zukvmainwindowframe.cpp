@@ -492,6 +492,7 @@ void ZUKVMainWindow::closeEvent(QCloseEvent* event)
     }
     if (yes) {
         m_terminateRequested = true;
+        releaseEscBeforeClose();
         if (m_linkWatch) m_linkWatch->stop();
         emit readyCloseGNCDriver();
         emit readyTerminateLooper();

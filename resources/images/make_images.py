@@ -758,6 +758,14 @@ def channel_form_pictures():
     write_png(edge_photo(False), "fwcontrol/fallingedge.png")
 
 
+def double_chevron(color, size=32):
+    """Two chevrons pointing down, one above the other (a step of a guide leads to the next)."""
+    c = Canvas(size, size)
+    for top in (5, 15):
+        paint(c, stroke([(7, top), (size / 2.0, top + 10), (size - 7, top)], 3.5), color)
+    return c
+
+
 def main():
     red, green, yellow_blue = (215, 50, 50), (40, 170, 60), (0, 120, 215)
     write_png(badge(yellow_blue, sym_info), "utils/informationblue.png")
@@ -799,6 +807,116 @@ def main():
     write_png(light_modes(False), "basic/flightlight_statemode.png")
     installation_pictures()
     channel_form_pictures()
+    write_png(double_chevron((185, 185, 185)), "basic/UnAdjust.png")
+    write_png(double_chevron((30, 205, 63)), "basic/Adjust.png")
+    frame_pictures()
+
+
+# --- multirotor frame diagrams ------------------------------------------------------------------
+
+FRAME_GLYPHS = dict(GLYPHS)
+FRAME_GLYPHS.update({
+    "F": [[(4, 0), (0, 0), (0, 6)], [(0, 3), (3, 3)]],
+    "Y": [[(0, 0), (2, 3), (4, 0)], [(2, 3), (2, 6)]],
+    "T": [[(0, 0), (4, 0)], [(2, 0), (2, 6)]],
+    "I": [[(1, 0), (3, 0)], [(2, 0), (2, 6)], [(1, 6), (3, 6)]],
+    "X": [[(0, 0), (4, 6)], [(4, 0), (0, 6)]],
+    "C": [[(2 - 2 * math.sin(math.radians(a)), 3 - 3 * math.cos(math.radians(a))) for a in range(40, 321, 15)]],
+    "P": [[(0, 6), (0, 0), (2.5, 0)] + [(2.5 + 1.5 * math.sin(math.radians(a)), 1.5 - 1.5 * math.cos(math.radians(a)))
+                                         for a in range(0, 181, 15)] + [(0, 3)]],
+    "1": [[(1, 1), (2.5, 0), (2.5, 6)], [(1, 6), (4, 6)]],
+    "2": [[(0, 1), (1, 0), (3, 0), (4, 1), (4, 2.5), (0, 6), (4, 6)]],
+    "3": [[(0, 0), (4, 0), (2, 2.6), (4, 4), (3, 6), (0, 6)]],
+    "4": [[(3, 6), (3, 0), (0, 4), (4, 4)]],
+    "5": [[(4, 0), (0, 0), (0, 2.6), (3, 2.6), (4, 4), (3, 6), (0, 6)]],
+    "6": [[(4, 0), (1, 0), (0, 2), (0, 5), (1, 6), (3, 6), (4, 5), (4, 3.5), (3, 2.8), (0, 2.8)]],
+    "7": [[(0, 0), (4, 0), (1.5, 6)]],
+    "8": [[(2, 2.8), (0.5, 2), (0.5, 0.7), (2, 0), (3.5, 0.7), (3.5, 2), (2, 2.8), (0, 4), (0, 5.3), (2, 6), (4, 5.3),
+           (4, 4), (2, 2.8)]],
+})
+
+# name: (arm angles, counter-clockwise from the front in degrees; motors per arm; first motor's
+# rotation, +1 clockwise; coaxial arrangement)
+FRAMES = [
+    ("FLYTI4", [0, 90, 180, 270], 1, "alt"),
+    ("FLYTX4", [-45, 45, 135, 225], 1, "alt"),
+    ("FLYTV6", [-30, 30, 90, 150, 210, 270], 1, "alt"),
+    ("FLYTI6", [0, 60, 120, 180, 240, 300], 1, "alt"),
+    ("FLYTY6", [-60, 60, 180], 2, "alt"),
+    ("FLYTIY6", [0, 120, 240], 2, "alt"),
+    ("FLYTI8", [0, 45, 90, 135, 180, 225, 270, 315], 1, "alt"),
+    ("FLYTV8", [-22.5, 22.5, 67.5, 112.5, 157.5, 202.5, 247.5, 292.5], 1, "alt"),
+    ("FLYTX8", [-45, 45, 135, 225], 2, "alt"),
+    ("FLYTX8CRP", [-45, 45, 135, 225], 2, "pairs"),
+    ("FLYTIX8", [0, 90, 180, 270], 2, "alt"),
+]
+
+
+def small_text(c, text, cx, top, unit, color, width=1.0):
+    advance = 6 * unit
+    x = cx - (len(text) * advance - 2 * unit) / 2.0
+    for ch in text:
+        for line in FRAME_GLYPHS[ch]:
+            paint(c, stroke([(x + px * unit, top + py * unit) for px, py in line], width * unit), color)
+        x += advance
+
+
+def rotation_arrow(c, cx, cy, r, clockwise, color):
+    # An arc over the motor's outer side with its head at the end the rotor turns to.
+    start, end = (200, 340) if clockwise else (340, 200)
+    pts = arc_points(cx, cy, r, start, end, 16)
+    paint(c, stroke(pts, 1.6), color)
+    (ex, ey), (px, py) = pts[-1], pts[-2]
+    dx, dy = ex - px, ey - py
+    n = math.hypot(dx, dy) or 1.0
+    dx, dy = dx / n, dy / n
+    paint(c, polygon([(ex + 3.5 * dx, ey + 3.5 * dy), (ex - 2 * dx - 3 * dy, ey - 2 * dy + 3 * dx),
+                      (ex - 2 * dx + 3 * dy, ey - 2 * dy - 3 * dx)]), color)
+
+
+def frame_diagram(name, arms, per_arm, arrangement, reversed_, selected, size=115):
+    c = Canvas(size, size, (255, 255, 255, 255))
+    border = BLUE if selected else (200, 200, 200)
+    paint(c, stroke([(1.5, 1.5), (size - 1.5, 1.5), (size - 1.5, size - 1.5), (1.5, size - 1.5), (1.5, 1.5)],
+                    4 if selected else 1.5), border)
+    cx, cy = size / 2.0, 50.0
+    arm = 33.0
+    mr = 7.0 if per_arm == 2 else 8.0 if len(arms) > 6 else 9.5
+    paint(c, rrect(cx - 7, cy - 7, cx + 7, cy + 7, 3), DARK)
+    paint(c, polygon([(cx, cy - 12), (cx - 4, cy - 7), (cx + 4, cy - 7)]), (230, 80, 40))
+    for i, a in enumerate(arms):
+        x = cx - arm * math.sin(math.radians(a))
+        y = cy - arm * math.cos(math.radians(a))
+        paint(c, stroke([(cx, cy), (x, y)], 3), (120, 120, 120))
+        for layer in range(per_arm):
+            number = i + 1 + layer * len(arms)
+            if arrangement == "pairs" and per_arm == 2:
+                clockwise = (i // 2 + layer) % 2 == 0
+            else:
+                clockwise = (i + layer) % 2 == 0
+            if reversed_:
+                clockwise = not clockwise
+            # Coaxial motors side by side across the arm, the upper one first.
+            side = (layer * 2 - (per_arm - 1)) * 7.0
+            mx = x + side * math.cos(math.radians(a))
+            my = y - side * math.sin(math.radians(a))
+            paint(c, circle(mx, my, mr), (235, 245, 255) if layer == 0 else (225, 235, 250))
+            paint(c, ring(mx, my, mr, 1.6), BLUE)
+            rotation_arrow(c, mx, my, mr + 2.5, clockwise, (30, 170, 60) if clockwise else (230, 120, 20))
+            small_text(c, str(number), mx, my - 3, 1.0, DARK, 1.2)
+    small_text(c, name, cx, size - 16, 1.35, DARK, 1.1)
+    return c
+
+
+def frame_pictures():
+    for name, arms, per_arm, arrangement in FRAMES:
+        for reversed_ in (False, True):
+            full = name + ("R" if reversed_ else "")
+            if reversed_ and name in ("FLYTX8CRP", "FLYTIX8"):
+                continue
+            for selected in (False, True):
+                write_png(frame_diagram(full, arms, per_arm, arrangement, reversed_, selected),
+                          "mrcontrol/%s%s.png" % (full, "_pressed" if selected else ""))
 
 
 if __name__ == "__main__":

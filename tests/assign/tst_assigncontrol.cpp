@@ -5,6 +5,8 @@
 #include "basiccfgpageform.h"
 #include "kvtest.h"
 #include "msglooper.h"
+#include "zuacextparaform.h"
+#include "zuenginelayoutsettingform.h"
 #include "zupendingpageform.h"
 
 #include <QAbstractButton>
@@ -98,8 +100,9 @@ private slots:
             QAbstractButton* b = form.children().button(tab);
             QVERIFY(b);
             QCOMPARE(b->objectName(), QLatin1String(names[tab]));
-            QVERIFY(qobject_cast<ZuPendingPageForm*>(form.tabPage(AssignControlForm::Tab(tab))));
         }
+        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.tabPage(AssignControlForm::TabExChannel)));
+        QVERIFY(qobject_cast<ZuACExtParaForm*>(form.tabPage(AssignControlForm::TabExtPara)));
         // Not yet known: no extended parameters; tab 0 selected with its look.
         QVERIFY(form.children().isHidden(AssignControlForm::TabExtPara));
         QCOMPARE(form.children().current(), 0);
@@ -109,11 +112,13 @@ private slots:
         QCOMPARE(form.children().stack()->currentIndex(), 1);
         QVERIFY(form.children().button(1)->styleSheet().contains(QStringLiteral("rgb(22,148,241)")));
         QVERIFY(form.children().button(0)->styleSheet().contains(QStringLiteral("color: black")));
-        // Pages not built yet take no part in the batch and import without complaint.
-        QCOMPARE(form.taskStepCount(true), 0);
-        QVERIFY(!form.startTaskStep(true, 0));
-        QVERIFY(form.loadParaFromFile(QJsonObject(), true));
-        QVERIFY(form.importMsg().isEmpty());
+        // Before the version is known only the motor layout page's control allocation takes
+        // part in the batch; a file without it fails the import.
+        QVERIFY(form.layoutPage());
+        QCOMPARE(form.taskStepCount(true), 1);
+        QVERIFY(!form.startTaskStep(true, 1));
+        QVERIFY(!form.loadParaFromFile(QJsonObject(), true));
+        QVERIFY(!form.importMsg().isEmpty());
     }
 
     // Codes 41 to 43 and 47 to 49 are model 4 and 5 controllers.

@@ -1,5 +1,6 @@
 // The basic-configuration container: its rows per vehicle type, the batch cells, the version
 // notices, export and import orders, with stand-in pages that record what reaches them.
+#include "assigncontrolform.h"
 #include "basiccfgpageform.h"
 #include "basicfeatureform.h"
 #include "extprefparaform.h"
@@ -179,7 +180,10 @@ private slots:
         QVERIFY(feature);
         auto* yoke = qobject_cast<YokeModeCfgForm*>(form.rowPage(BasicCfgPageForm::RowYokeMode));
         QVERIFY(yoke);
-        const int steps = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4);
+        // A multirotor's assignment container adds its extended-parameter tab on model 4.
+        // Its motor layout page adds the control allocation and the thrust curve (2.12.0 on).
+        const int steps
+            = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4) + (type == 1 ? 1 + 2 : 0);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
@@ -191,8 +195,11 @@ private slots:
         QVERIFY(ext);
         QString expected = QStringLiteral("  MsgBasicFeature;  ") + feature->importMessage()
             + QStringLiteral("  MsgInstallGuide;  ") + install->importMessage() + QStringLiteral("  MsgExtPrefPara;  ")
-            + ext->importMessage() + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage()
-            + QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
+            + ext->importMessage() + QStringLiteral("  MsgYokeMode;  ") + yoke->importMessage();
+        // A multirotor's assignment container names its tabs' missing structures.
+        if (auto* assign = qobject_cast<AssignControlForm*>(form.rowPage(BasicCfgPageForm::RowAssign)))
+            expected += QStringLiteral("  ") + assign->importMsg() + QStringLiteral(";");
+        expected += QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();
         QCOMPARE(form.importMsg(), expected);

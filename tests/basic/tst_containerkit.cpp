@@ -503,6 +503,16 @@ private slots:
             MRParaCfgPageForm* inner;
         };
         Outer outer(&mrLoop.looper);
+        // The nested container's children report to the outer one's handler.
+        struct Handler : IDownUpTaskHandler {
+            void onTaskStepSucceeded(bool) override { }
+            void onTaskStepFailed(bool) override { }
+            bool startDownloadAll() override { return true; }
+            bool startUploadAll() override { return true; }
+        } handler;
+        outer.setChildTaskHandler(&handler);
+        QCOMPARE(outer.inner->attitudePage()->taskHandler(), &handler);
+        QCOMPARE(outer.inner->vibPage()->taskHandler(), &handler);
         QCOMPARE(outer.kits(),
             std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->angleVelocityPage()->kit(),
                 outer.inner->attitudePage()->kit(), outer.inner->heightPage()->kit(),

@@ -361,6 +361,26 @@ private slots:
         QCOMPARE(run.owner.reports, reports);
     }
 
+    // A group that never reports to the batch: its transfer ending inside a batch reaches no
+    // owner; the other group still reports.
+    void groupWithoutBatchReports()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            ZuTransferOptions quiet = d.options;
+            quiet.reportsToBatch = false;
+            d.groups[0].options = quiet;
+        });
+        Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(run.item->startTaskStep(true, 0));
+        h->reply(h->replyFor(0, u16At2(7)));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(run.owner.reports, QStringList());
+        run.proxy.beginStep();
+        QVERIFY(run.item->startTaskStep(true, 1));
+        h->reply(h->replyFor(1, QByteArray(1, '\x05')));
+        QCOMPARE(run.owner.reports, QStringList { QStringLiteral("1:1") });
+    }
+
     // Wrong replies counted apart from time-outs, each with its own limit.
     void separateLimits()
     {

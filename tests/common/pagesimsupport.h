@@ -79,8 +79,9 @@ inline bool savedNonBlank(QWidget* widget, const QString& path)
 // A simulated controller of the vehicle type (firmware code, version) and a started loop.
 // Pages are made by the test and registered with add(); they leave the loop before it stops.
 struct Bench {
-    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch)
-        : Bench(versioned(type, code, major, minor, patch), tVer { code, major, minor, patch })
+    // telemetryPeriodMs: the simulator's telemetry stream (0: none).
+    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0)
+        : Bench(versioned(type, code, major, minor, patch, telemetryPeriodMs), tVer { code, major, minor, patch })
     {
     }
     // A simulator of this configuration, over UDP loopback whatever its transport says. The
@@ -127,10 +128,11 @@ struct Bench {
     bool started = false;
 
 private:
-    static gncsim::Config versioned(int type, quint8 code, quint8 major, quint8 minor, quint8 patch)
+    static gncsim::Config versioned(
+        int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs)
     {
         gncsim::Config c = gncsim::defaultConfig(type);
-        c.telemetryPeriodMs = 0;
+        c.telemetryPeriodMs = telemetryPeriodMs;
         c.firmwareCode = code;
         c.major = major;
         c.minor = minor;

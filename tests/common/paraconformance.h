@@ -117,11 +117,6 @@ struct Harness {
         const int at = kit->chainPosition(group);
         return at >= 0 && at < int(chain.size()) ? chain[size_t(at)] : -1;
     }
-    // The reply of the request in flight carrying bytes as structure s.
-    QByteArray replyFor(int s, const QByteArray& bytes) const
-    {
-        return replyRecord ? replyRecord(s, bytes) : downloadReply(vehicleType, kit->currentId(), bytes);
-    }
     Request last() const { return sent.isEmpty() ? Request() : parseRequest(sent.last()); }
     int structOf(int id) const
     {
@@ -131,6 +126,29 @@ struct Harness {
         for (size_t s = 0; s < kit->desc().structs.size(); ++s)
             if (kit->desc().structs[s].id == id) return int(s);
         return -1;
+    }
+    // The download reply and the upload acknowledgement of structure s: the control-parameter
+    // records, or the structure's own commands.
+    // (The page's own records when it names them.)
+    QByteArray replyFor(int s, const QByteArray& bytes) const
+    {
+        if (replyRecord) return replyRecord(s, bytes);
+        const ZuParaStruct& st = kit->desc().structs[size_t(s)];
+        if (st.transport) return gncsupport::record(st.transport->replyId, bytes.constData(), bytes.size());
+        return downloadReply(vehicleType, s == structOf(kit->currentId()) ? kit->currentId() : st.id, bytes);
+    }
+    QByteArray ackFor(int s, quint8 result) const
+    {
+        if (ackRecord) return ackRecord(s, result);
+        const ZuParaStruct& st = kit->desc().structs[size_t(s)];
+        if (st.transport) return gncsupport::record(st.transport->ackId, &result, 1);
+        return uploadAck(vehicleType, st.id, result);
+    }
+    // The structure bytes of the last upload request of structure s.
+    QByteArray uploadedBytes(int s) const
+    {
+        if (sent.isEmpty()) return QByteArray();
+        return ackRecord || kit->desc().structs[size_t(s)].transport ? sent.last().mid(2) : last().bytes;
     }
     // Answers every download request of the group with the bytes of its structure.
     void download(int group, const QList<QByteArray>& bytes)
@@ -150,15 +168,9 @@ struct Harness {
         const int before = sent.size();
         kit->startUpload(group);
         for (int guard = 0; guard < 16 && kit->state() == PARA_TRANS_UPLOAD; ++guard) {
-            if (ackRecord) {
-                const int s = current(group);
-                out[s] = sent.last().mid(2);
-                reply(ackRecord(s, 0));
-                continue;
-            }
-            const Request q = last();
-            out[structOf(q.id)] = q.bytes;
-            reply(uploadAck(vehicleType, q.id, 0));
+            const int s = current(group);
+            out[s] = uploadedBytes(s);
+            reply(ackFor(s, 0));
         }
         if (sent.size() == before) out.clear();
         return out;
@@ -185,6 +197,9 @@ struct PageUnderTest {
     std::function<QByteArray(int s, const QByteArray& bytes)> replyRecord = {};
     std::function<QByteArray(int s, quint8 result)> ackRecord = {};
     std::function<bool(int s, int f)> covers = {};
+    // A page that sets fields of its own before every upload: the expected upload bytes of a
+    // structure made what the page sends.
+    std::function<void(int structure, QByteArray& bytes)> sentAs = {};
 };
 
 inline std::unique_ptr<Harness> makeHarness(

@@ -390,7 +390,9 @@ private slots:
         setShownValue(*h->kit, structure, field, v);
         const QList<QByteArray> uploads = h->upload(group);
         QVERIFY(!uploads.isEmpty());
-        QCOMPARE(uploads[structure], withValue(f, bytes[structure], v));
+        QByteArray expected = withValue(f, bytes[structure], v);
+        if (pages()[page].sentAs) pages()[page].sentAs(structure, expected);
+        QCOMPARE(uploads[structure], expected);
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
     }
 
@@ -426,12 +428,13 @@ private slots:
         QFETCH(int, field);
         Q_UNUSED(field)
         std::unique_ptr<Harness> h = harness(page);
-        if (h->replyRecord) QSKIP("the structure's own records carry no vehicle nibble");
+        if (h->replyRecord || h->kit->desc().structs[size_t(structure)].transport)
+            QSKIP("the structure's own commands carry no vehicle nibble");
         const QList<QByteArray> bytes = baseline(h->kit->desc());
         const int group = groupOf(*h, structure);
         h->kit->startDownload(group);
         for (int guard = 0; guard < 16 && h->structOf(h->kit->currentId()) != structure; ++guard)
-            h->reply(downloadReply(h->vehicleType, h->kit->currentId(), bytes[h->structOf(h->kit->currentId())]));
+            h->reply(h->replyFor(h->structOf(h->kit->currentId()), bytes[h->structOf(h->kit->currentId())]));
         const QByteArray before = h->kit->pageCopy(structure);
         const int foreign = h->vehicleType == 1 ? 2 : 1;
         h->reply(downloadReply(foreign, h->kit->currentId(), bytes[structure]));

@@ -166,6 +166,8 @@ private slots:
         c.telemetryPeriodMs = 100;
         gncsim::Simulator sim(c);
         QVERIFY(sim.start());
+        // The motor layout page uploads only while the multirotor reports its wait mode.
+        if (type == 1) sim.setFcMode(0x10);
         auto key = [](const QString& name) { return keyOf(qPrintable(name)); };
         for (int s = 0; s < names.size(); ++s)
             QVERIFY(sim.setBlock(key(names[s]), seeds[s]));

@@ -167,6 +167,8 @@ private slots:
         c.firmwareCode = 41;
         gncsim::Simulator sim(c);
         QVERIFY(sim.start());
+        // The motor layout page uploads only while the multirotor reports its wait mode.
+        sim.setFcMode(0x10);
         QByteArray setup(24, '\0');
         setup[0] = char(0x10);
         setup[1] = char(0x27); // 10 m forward
@@ -222,6 +224,8 @@ private slots:
         c.firmwareCode = 40 + vehicleType;
         gncsim::Simulator sim(c);
         QVERIFY(sim.start());
+        // The motor layout page uploads only while the multirotor reports its wait mode.
+        if (vehicleType == 1) sim.setFcMode(0x10);
         QVERIFY(mwtest::writeFile(
             m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
         ZuKeldroInstance::instance()->setProtocolType(vehicleType);

@@ -29,6 +29,8 @@ private:
             c.peerPort = simtest::freeUdpPort();
             c.telemetryPeriodMs = 100;
             sim = std::make_unique<gncsim::Simulator>(c);
+            // The motor layout page uploads only while a multirotor reports its wait mode.
+            if (vehicleType == 1) sim->setFcMode(0x10);
             started = sim->start()
                 && mwtest::writeFile(
                     dir + QStringLiteral("/sysconfig.xml"), mwtest::udpConfig(sim->udpPort(), c.peerPort));

@@ -563,6 +563,12 @@ void ZuContainerPage::setChildTaskHandler(IDownUpTaskHandler* handler)
     m_children.setTaskHandler(handler);
 }
 
+// The container reports nothing itself: only its children get the handler.
+void ZuContainerPage::setTaskHandler(IDownUpTaskHandler* handler)
+{
+    m_children.setTaskHandler(handler);
+}
+
 void ZuContainerPage::setTaskMode(DownUpTaskMode mode)
 {
     DownUpTaskItem::setTaskMode(mode);

@@ -237,6 +237,8 @@ public:
     ~ZuContainerPage() override;
 
     void setChildTaskHandler(IDownUpTaskHandler* handler);
+    // A container held by another: its children report to the handler it is given.
+    void setTaskHandler(IDownUpTaskHandler* handler) override;
     QString importMsg() const { return m_importMessage; }
     void setTaskMode(DownUpTaskMode mode) override;
     int taskStepCount(bool isDownload) override;

@@ -595,7 +595,7 @@ void ZuParaPageKit::startUpload(int group)
             formatLog(log.uploadRequest, permitted ? "Permit" : "Forbidden", batchTag(), 0));
     if (!permitted) {
         if (inBatch() && optionsOf(group).forbiddenInBatch == ZuTransferOptions::ReportAtOnce) {
-            report(false);
+            if (optionsOf(group).reportsToBatch) report(false);
             flash(group, false);
             emit transferEnded(group, false, false);
             return;
@@ -865,7 +865,7 @@ void ZuParaPageKit::endSequence(int group, bool ok)
     t.sent.clear();
     const bool wasRunning = t.chainRunning;
     t.chainRunning = false;
-    if (inBatch())
+    if (inBatch() && optionsOf(group).reportsToBatch)
         report(ok);
     else if (wasRunning)
         updateChainLock();

@@ -529,6 +529,9 @@ struct ZuTransferOptions {
     bool keepReceived = false;
     // Manual-mode box after a refused upload (null: none).
     const char* refusedTextKey = nullptr;
+    // False: the group's transfers never report to the batch (a command of the page's own that
+    // may end while a batch runs).
+    bool reportsToBatch = true;
     int queueSlots = 10;
 };
 

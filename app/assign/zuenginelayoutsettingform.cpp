@@ -1,0 +1,493 @@
+#include "zuenginelayoutsettingform.h"
+
+#include "ui_zuenginelayoutsettingform.h"
+#include "zucontrols.h"
+#include "zucustommessagebox.h"
+#include "zuframetypes.h"
+#include "zukeldroinstance.h"
+#include "zulogger.h"
+#include "zuprivatepushbutton.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QTimer>
+
+#include <cstring>
+
+namespace {
+
+const char kContext[] = "ZuEngineLayoutSettingForm";
+
+// Structures, groups and fields of the page's tables.
+enum { SAlloc, SThrust };
+enum { GButtons, GAllocStep, GThrustStep, GEsc };
+enum { FType, FTiltK, FYawK, FPlusMax, FPlusMin, FPlusStop };
+enum { FEnable, FK };
+constexpr int kTypeAt = 0;
+constexpr int kPlusMaxAt = 9;
+constexpr int kPlusStopAt = 13;
+
+void putU16(QByteArray& bytes, int at, quint16 v)
+{
+    bytes[at] = char(v & 0xFF);
+    bytes[at + 1] = char(v >> 8);
+}
+
+ZuGate thrustCurveGate()
+{
+    ZuGate g;
+    g.setSince(2, 12, 0);
+    return g;
+}
+
+} // namespace
+
+struct ZuEngineLayoutSettingForm::Private {
+    Clock clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    // The last main-block dispatch and the last one that reported waiting.
+    bool telemetrySeen = false;
+    qint64 telemetryAt = 0;
+    quint8 mode = 0;
+    qint64 waitAt = 0;
+    ESCAdjustType escType = ESC_ADJUST_MAX_THROTTLE;
+    // What the upload in flight on the ESC group carries: a command or the release.
+    bool escSending = false;
+    quint16 escStop = 920;
+    int engineIndex = 0;
+    QTimer* lapseTick = nullptr;
+    std::vector<ZuPrivateSelectePrefPushButton*> buttons;
+};
+
+ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , m_ui(std::make_unique<Ui::ZuEngineLayoutSettingForm>())
+    , d(std::make_unique<Private>())
+{
+    qRegisterMetaType<ESCAdjustType>("ESCAdjustType");
+    m_ui->setupUi(this);
+    m_ui->btn_ModelSelectDownload->setDownUpStyle(true);
+    m_ui->btn_ModelSelectUpload->setDownUpStyle(false);
+
+    const ZuParaStruct alloc = ZuParaStruct::of("MRCtrlAllocPara", 0)
+                                   .title(QT_TR_NOOP("MsgMRControlAllocation"))
+                                   .with({ ZuParaField::member("Type").pageSet(),
+                                       ZuParaField::member("TiltK")
+                                           .shown("spinBox_TiltCoeffValue", "labelTiltCoeff", "label_TiltCoeffRange")
+                                           .config("TiltK")
+                                           .doubleRange(99.99, 0, 2, 0.01),
+                                       ZuParaField::member("YawK")
+                                           .shown("spinBox_YawCoeffValue", "labelYawCoeff", "label_YawCoeffRange")
+                                           .config("YawK")
+                                           .doubleRange(99.99, 0, 2, 0.01),
+                                       ZuParaField::member("PlusMax").pageSet(),
+                                       ZuParaField::member("PlusMin")
+                                           .shown("spinBox_MinESCValue", "labelMinESC", "label_MinESCRange")
+                                           .config("PlusMin")
+                                           .intRange(2500, 0, 1),
+                                       ZuParaField::member("PlusStop").pageSet() });
+    const ZuParaStruct thrust = ZuParaStruct::of("MRThrustCurvePara", 0)
+                                    .title(QT_TR_NOOP("MsgMRThrustCurve"))
+                                    .with({ ZuParaField::member("Enable").combo("cmb_EngineType", "labEngineTpe",
+                                                { QT_TR_NOOP("LitEngCommon"), QT_TR_NOOP("LitEngCustomized") }),
+                                        ZuParaField::member("K").pageSet() })
+                                    .inChainWhen(thrustCurveGate())
+                                    .inFileWhen(thrustCurveGate());
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TR_NOOP("MsgInstallationGuideForm");
+    desc.configElement = "MRControlLayoutForm";
+    desc.structs = { alloc, thrust };
+    ZuTransferLog thrustLog;
+    thrustLog.downloadRequest = "Download MR Thrust Curve parameter[%s]";
+    thrustLog.downloadOk = "Successful to download MR Thrust Curve parameter[%s]";
+    thrustLog.downloadFailed = "Failed to download MR Thrust Curve parameter[%s]";
+    thrustLog.uploadRequest = "Upload MR Thrust Curve parameter[%s][%s]";
+    thrustLog.uploadResult = "%s to upload MR Thrust Curve parameter[%s]";
+    // The ESC commands and the release: acknowledged within 2000 ms or given up quietly (the
+    // page answers the wizard), never a batch report.
+    ZuTransferOptions esc;
+    esc.timer = true;
+    esc.timeoutMs = EscAckTimeoutMs;
+    esc.maxRetries = 0;
+    esc.giveUp = ZuTransferOptions::Silent;
+    esc.reportsToBatch = false;
+    esc.failedDownload = ZuTransferOptions::BackToIdle;
+    ZuTransferLog escLog;
+    escLog.uploadResult = "%s to upload MR ESC calibration value[%s]";
+    desc.groups = {
+        { nullptr, nullptr, "label_ModelSelectDataIcon", "btn_ModelSelectDownload", "btn_ModelSelectUpload",
+            { SAlloc, SThrust } },
+        { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc } },
+        ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SThrust } }.logs(thrustLog),
+        ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc } }.transfer(esc).logs(escLog),
+    };
+    desc.downloadSteps = { ZuBatchStep::ofGroup(GAllocStep), ZuBatchStep::ofGroup(GThrustStep).since(2, 12, 0) };
+    desc.uploadSteps = desc.downloadSteps;
+    desc.options.timer = false;
+    desc.options.collect = ZuTransferOptions::PageCopy;
+    desc.options.refusal = ZuTransferOptions::EndAsFailure;
+    desc.options.failedDownload = ZuTransferOptions::BackToIdle;
+    desc.options.forbiddenInBatch = ZuTransferOptions::ReportAtOnce;
+    desc.options.refusedTextKey = QT_TR_NOOP("MSgUploadingMRCtllAllocationParaFailed");
+    desc.log.downloadRequest = "Download MR Control Layout control parameter[%s]";
+    desc.log.downloadOk = "Successful to download MR Control Layout control parameter[%s]";
+    desc.log.downloadFailed = "Failed to download MR Control Layout control parameter[%s]";
+    desc.log.uploadRequest = "Upload MR Control Layout control parameter[%s][%s]";
+    desc.log.uploadResult = "%s to upload MR Control Layout control parameter[%s]";
+    desc.preUpload = [this](int s, QByteArray& bytes) { return beforeUpload(s, bytes); };
+    buildKit(desc, kvconfigFile);
+    // The working copy starts with the pulses every upload would send.
+    kit()->setFieldValue(SAlloc, FPlusMax, MaxPulse);
+    kit()->setFieldValue(SAlloc, FPlusStop, StopPulse);
+
+    addCaption("labelTiltCoeff", QT_TR_NOOP("LabTiltCoeff"));
+    addCaption("labelYawCoeff", QT_TR_NOOP("LabYawCoeff"));
+    addCaption("labelMinESC", QT_TR_NOOP("LabMinESC"));
+    addCaption("labelExpertParaTip", QT_TR_NOOP("LabExpertParaTips"));
+    addCaption("labelLayoutSetting", QT_TR_NOOP("LabLayoutSetting"));
+    addCaption("labelEngineTypeSetting", QT_TR_NOOP("LabEngineSettings"));
+    addCaption("labelExpetParaSetting", QT_TR_NOOP("LabExpertParaSetting"));
+    addCaption("labEngineTpe", QT_TR_NOOP("LabEngineType"));
+
+    createLayoutButtons();
+    m_motorModelForm = new ZuExtractMotorModelDataForm(this);
+    connect(m_motorModelForm, &ZuExtractMotorModelDataForm::sigUpdateNonlinCoeffThrtCurve, this,
+        &ZuEngineLayoutSettingForm::onUpdateThrtCurveFactor);
+    m_ui->hLayoutMotorModel->insertWidget(0, m_motorModelForm);
+    showMotorModelForm(false);
+
+    connect(kit(), &ZuParaPageKit::structureStored, this, &ZuEngineLayoutSettingForm::onStructureStored);
+    connect(kit(), &ZuParaPageKit::transferEnded, this, [this](int group, bool, bool ok) {
+        if (group == GEsc) onEscAnswered(ok, false);
+    });
+    connect(kit(), &ZuParaPageKit::transferAbandoned, this, [this](int group) {
+        if (group == GEsc) onEscAnswered(false, true);
+    });
+    d->lapseTick = new QTimer(this);
+    d->lapseTick->setInterval(250);
+    connect(d->lapseTick, &QTimer::timeout, this, &ZuEngineLayoutSettingForm::checkTelemetryLapse);
+    retranslate();
+}
+
+ZuEngineLayoutSettingForm::~ZuEngineLayoutSettingForm() = default;
+
+// ---- frame types ----
+
+void ZuEngineLayoutSettingForm::createLayoutButtons()
+{
+    QGridLayout* grids[] = { m_ui->gridLayout_FourRotor, m_ui->gridLayout_SixRotor, m_ui->gridLayout_EightRotor };
+    const zuframe::FrameType* table = zuframe::frameTypes();
+    for (int i = 0; i < zuframe::kCount; ++i) {
+        const int code = table[i].code;
+        auto* b = new ZuPrivateSelectePrefPushButton(this);
+        b->setObjectName(QLatin1String("btnFLYT_") + QLatin1String(table[i].name));
+        b->setFixedSize(115, 115);
+        b->setPicture(zuframe::pictureOf(code, false), code);
+        grids[zuframe::tabOf(code)]->addWidget(b, zuframe::rowOf(code), zuframe::columnOf(code));
+        connect(
+            b, &ZuPrivateSelectePrefPushButton::sigbtnClicked, this, &ZuEngineLayoutSettingForm::onFLYTButtonClicked);
+        d->buttons.push_back(b);
+    }
+    selectLayoutCode(0x100);
+}
+
+ZuPrivateSelectePrefPushButton* ZuEngineLayoutSettingForm::layoutButton(int code) const
+{
+    for (ZuPrivateSelectePrefPushButton* b : d->buttons)
+        if (b->id() == code) return b;
+    return nullptr;
+}
+
+void ZuEngineLayoutSettingForm::selectLayoutCode(int code)
+{
+    for (ZuPrivateSelectePrefPushButton* b : d->buttons)
+        b->setPicture(zuframe::pictureOf(b->id(), b->id() == code), b->id());
+    m_selectedCode = code;
+    const int tab = zuframe::tabOf(code);
+    if (tab >= 0) m_ui->tabWidgetLayout->setCurrentIndex(tab);
+}
+
+void ZuEngineLayoutSettingForm::onFLYTButtonClicked(int code, bool)
+{
+    const quint8 type = zuframe::layoutTypeFromCode(code);
+    kit()->setFieldValue(SAlloc, FType, type);
+    emit sigUpdateFlightLayoutType(type);
+    selectLayoutCode(code);
+}
+
+// ---- shown structures ----
+
+void ZuEngineLayoutSettingForm::onStructureStored(int s)
+{
+    const QByteArray copy = kit()->pageCopy(s);
+    if (s == SAlloc && copy.size() == 15) {
+        const quint8 type = quint8(copy[kTypeAt]);
+        selectLayoutCode(zuframe::layoutCodeFromType(type));
+        emit sigUpdateFlightLayoutType(type);
+        return;
+    }
+    if (s == SThrust && copy.size() >= 5) {
+        const bool enable = copy[0] != 0;
+        float k = 0;
+        std::memcpy(&k, copy.constData() + 1, sizeof k);
+        d->engineIndex = m_ui->cmb_EngineType->currentIndex();
+        showMotorModelForm(m_ui->cmb_EngineType->currentIndex() == 1);
+        if (m_ui->cmb_EngineType->currentIndex() == 1) m_motorModelForm->showThrtCurveFactor(k, enable);
+    }
+}
+
+void ZuEngineLayoutSettingForm::on_cmb_EngineType_activated(int index)
+{
+    if (index == 0 || index == 1) showMotorModelForm(index == 1);
+    d->engineIndex = index;
+}
+
+void ZuEngineLayoutSettingForm::showMotorModelForm(bool show)
+{
+    if (m_motorModelForm) m_motorModelForm->setVisible(show);
+}
+
+// The engine type box stands for Enable; the panel gives the factor.
+void ZuEngineLayoutSettingForm::onUpdateThrtCurveFactor(bool, tdf4 k)
+{
+    kit()->setFieldValue(SThrust, FK, double(k));
+}
+
+void ZuEngineLayoutSettingForm::retranslatePage()
+{
+    m_ui->tabWidgetLayout->setTabText(0, tr("TabFourRotor"));
+    m_ui->tabWidgetLayout->setTabText(1, tr("TabSixRotor"));
+    m_ui->tabWidgetLayout->setTabText(2, tr("TabEightRotor"));
+    m_ui->tabWidgetLayout->setTabToolTip(0, tr("TipFourRotorLayout"));
+    m_ui->tabWidgetLayout->setTabToolTip(1, tr("TipTabFourRotor"));
+    m_ui->label_MinESCUnit->setText(tr("LabMicroSecond"));
+    setWindowTitle(tr("MsgEngLayoutSetForm"));
+    // Before anything is received the engine type shows the common ESC.
+    QComboBox* engine = m_ui->cmb_EngineType;
+    if (engine->currentIndex() < 0 && engine->count() > 0) engine->setCurrentIndex(qBound(0, d->engineIndex, 1));
+    if (m_motorModelForm) m_motorModelForm->retranslate();
+}
+
+// ---- version and batch ----
+
+bool ZuEngineLayoutSettingForm::supportsThrustCurve() const
+{
+    return thrustCurveGate().allows(kit()->vehicleType(), kit()->version());
+}
+
+void ZuEngineLayoutSettingForm::updateGNCVerType()
+{
+    ZuParaPage::updateGNCVerType();
+    const bool curve = supportsThrustCurve();
+    if (!curve) {
+        m_ui->cmb_EngineType->setCurrentIndex(0);
+        d->engineIndex = 0;
+        showMotorModelForm(false);
+    }
+    m_ui->cmb_EngineType->setEnabled(curve);
+}
+
+void ZuEngineLayoutSettingForm::setTaskMode(DownUpTaskMode mode)
+{
+    if (mode != DOWNUP_TASK_MANUAL && (m_escLive || m_escCmdPending)) releaseEsc(ReleaseBatch);
+    ZuParaPage::setTaskMode(mode);
+}
+
+bool ZuEngineLayoutSettingForm::startTaskStep(bool isDownload, int step)
+{
+    // The ESC group owns the record while a command or the release waits (the batch repeats
+    // the step).
+    if (step == 0 && (m_escCmdPending || m_releasePending)) return false;
+    return ZuParaPage::startTaskStep(isDownload, step);
+}
+
+void ZuEngineLayoutSettingForm::on_btn_ModelSelectDownload_clicked()
+{
+    kit()->startDownload(GButtons);
+}
+
+void ZuEngineLayoutSettingForm::on_btn_ModelSelectUpload_clicked()
+{
+    kit()->startUpload(GButtons);
+}
+
+// ---- uploads ----
+
+bool ZuEngineLayoutSettingForm::standbyFresh() const
+{
+    if (!d->telemetrySeen || d->mode != 1) return false;
+    const qint64 age = d->clock() - d->waitAt;
+    return age >= 0 && age < StandbyWindowMs;
+}
+
+ZuUploadVerdict ZuEngineLayoutSettingForm::beforeUpload(int s, QByteArray& bytes)
+{
+    if (s == SAlloc && d->escSending) {
+        // The controller gets what it holds with only the stop pulse changed.
+        const QByteArray stored = registryBytes();
+        if (stored.size() != bytes.size()) return ZuUploadVerdict::refuse();
+        bytes = stored;
+        putU16(bytes, kPlusStopAt, d->escStop);
+        return ZuUploadVerdict::send();
+    }
+    if (s == SAlloc) {
+        if (m_escCmdPending || m_releasePending) return ZuUploadVerdict::refuse();
+        if (!standbyFresh()) return ZuUploadVerdict::refuse(QT_TR_NOOP("MsgMustOnWaitMode"));
+        if (m_ui->cmb_EngineType->currentIndex() == 0) putU16(bytes, kPlusMaxAt, MaxPulse);
+        putU16(bytes, kPlusStopAt, StopPulse);
+        return ZuUploadVerdict::send();
+    }
+    return ZuUploadVerdict::send();
+}
+
+QByteArray ZuEngineLayoutSettingForm::registryBytes() const
+{
+    QByteArray out(15, '\0');
+    bool valid = false;
+    if (!ZuKeldroInstance::instance()->paraManage.copyParaData(
+            kit()->registryKey(SAlloc), reinterpret_cast<uchar*>(out.data()), out.size(), &valid)
+        || !valid)
+        return QByteArray();
+    return out;
+}
+
+// ---- ESC commands ----
+
+bool ZuEngineLayoutSettingForm::sendEscMaxThrottle()
+{
+    return sendEsc(ESC_ADJUST_MAX_THROTTLE, MaxPulse);
+}
+
+bool ZuEngineLayoutSettingForm::sendEscPowerOn()
+{
+    return sendEsc(ESC_ADJUST_POWER_ON, PowerOnPulse);
+}
+
+bool ZuEngineLayoutSettingForm::sendEscStop()
+{
+    return sendEsc(ESC_ADJUST_END, StopPulse);
+}
+
+bool ZuEngineLayoutSettingForm::sendEsc(ESCAdjustType type, quint16 stopPulse)
+{
+    const char* refusal = nullptr;
+    if (taskMode() != DOWNUP_TASK_MANUAL)
+        refusal = QT_TR_NOOP("MsgESCBusy");
+    else if (registryBytes().isEmpty() || !kit()->isUploadable(SAlloc))
+        refusal = QT_TR_NOOP("MsgMustSyncDataFirst");
+    else if (m_releasePending || m_escCmdPending || kit()->state(GButtons) == PARA_TRANS_UPLOAD)
+        refusal = QT_TR_NOOP("MsgESCBusy");
+    else if (!standbyFresh())
+        refusal = QT_TR_NOOP("MsgMustOnWaitMode");
+    if (refusal) {
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr(refusal));
+        emit sigSendEscResult(false, type);
+        return false;
+    }
+    d->escType = type;
+    m_escCmdPending = true;
+    if (!startEscUpload(stopPulse)) {
+        m_escCmdPending = false;
+        emit sigSendEscResult(false, type);
+        return false;
+    }
+    // From here the outputs may carry a calibration pulse until an end step is acknowledged.
+    if (type != ESC_ADJUST_END) setEscLive(true);
+    return true;
+}
+
+bool ZuEngineLayoutSettingForm::startEscUpload(quint16 stopPulse)
+{
+    d->escSending = true;
+    d->escStop = stopPulse;
+    kit()->startUpload(GEsc);
+    d->escSending = false;
+    return kit()->state(GEsc) == PARA_TRANS_UPLOAD;
+}
+
+bool ZuEngineLayoutSettingForm::releaseEsc(ReleaseReason why)
+{
+    if (!m_escLive && !m_escCmdPending) return false;
+    if (m_escCmdPending) {
+        // The command waiting is superseded; the wizard hears of it as failed.
+        m_escCmdPending = false;
+        emit sigSendEscResult(false, d->escType);
+    }
+    setEscLive(false);
+    ZULogger::instance()->warn(1, "Release the ESC calibration pulse (reason %d)", int(why));
+    if (why != ReleaseTimeOut && why != ReleaseCancel) emit sigEscAbandoned();
+    m_releasePending = true;
+    if (registryBytes().isEmpty() || !startEscUpload(StopPulse)) {
+        m_releasePending = false;
+        releaseFailed();
+        return false;
+    }
+    return true;
+}
+
+void ZuEngineLayoutSettingForm::releaseFailed()
+{
+    ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgESCReleaseFailed"));
+    emit sigEscReleased(false);
+}
+
+void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
+{
+    if (m_releasePending) {
+        m_releasePending = false;
+        if (ok)
+            emit sigEscReleased(true);
+        else
+            releaseFailed();
+        return;
+    }
+    if (!m_escCmdPending) return;
+    m_escCmdPending = false;
+    const ESCAdjustType type = d->escType;
+    if (ok) {
+        if (type == ESC_ADJUST_END) setEscLive(false);
+        emit sigSendEscResult(true, type);
+        return;
+    }
+    if (!timedOut)
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MSgUploadingMRCtllAllocationParaFailed"));
+    emit sigSendEscResult(false, type);
+    if (timedOut) releaseEsc(ReleaseTimeOut);
+}
+
+void ZuEngineLayoutSettingForm::setEscLive(bool live)
+{
+    m_escLive = live;
+    if (live)
+        d->lapseTick->start();
+    else
+        d->lapseTick->stop();
+}
+
+void ZuEngineLayoutSettingForm::setFcsState(quint8 mode)
+{
+    d->telemetrySeen = true;
+    d->mode = mode;
+    d->telemetryAt = d->clock();
+    if (mode == 1) d->waitAt = d->telemetryAt;
+}
+
+void ZuEngineLayoutSettingForm::onLinkLost()
+{
+    d->telemetrySeen = false;
+    releaseEsc(ReleaseLinkLost);
+}
+
+void ZuEngineLayoutSettingForm::setClock(Clock clock)
+{
+    d->clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); });
+}
+
+void ZuEngineLayoutSettingForm::checkTelemetryLapse()
+{
+    if (!m_escLive || m_releasePending) return;
+    const qint64 age = d->clock() - d->telemetryAt;
+    if (!d->telemetrySeen || age >= TelemetryLapseMs) releaseEsc(ReleaseTelemetryLapse);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The motor layout page: frame type, control-allocation gains, minimum ESC pulse and the
+// thrust curve, and the three ESC calibration commands the wizard issues through the
+// assignment container.
+//
+// ESC commands upload the registry's control-allocation bytes with only the stop pulse
+// replaced; they are refused (box, then sigSendEscResult(false, type)) while the registry
+// holds no valid record or a batch runs. An acknowledgement answers sigSendEscResult; none
+// within the time-out answers (false, type) and releases. From a sent maximum-throttle step
+// until an acknowledged end step the outputs are live: batch start, link loss, a telemetry
+// lapse, a time-out and releaseEsc() send the release (the registry's bytes, stop pulse 920).
+// Every other upload of the record sends stop pulse 920 and needs fresh standby telemetry.
+#include "zuescadjusttype.h"
+#include "zuextractmotormodeldataform.h"
+#include "zuparapage.h"
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+class ZuExtractMotorModelDataForm;
+class ZuPrivateSelectePrefPushButton;
+namespace Ui {
+class ZuEngineLayoutSettingForm;
+}
+
+class ZuEngineLayoutSettingForm : public ZuParaPage {
+    Q_OBJECT
+public:
+    enum {
+        StopPulse = 920,
+        MaxPulse = 1940,
+        PowerOnPulse = 1100,
+        EscAckTimeoutMs = 2000,
+        StandbyWindowMs = 3000,
+        TelemetryLapseMs = 3000,
+    };
+    enum ReleaseReason {
+        ReleaseCancel,
+        ReleaseBatch,
+        ReleaseLinkLost,
+        ReleaseTelemetryLapse,
+        ReleaseTimeOut,
+        ReleaseClose
+    };
+    // Milliseconds since the epoch.
+    using Clock = std::function<qint64()>;
+
+    ZuEngineLayoutSettingForm(
+        QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
+    ~ZuEngineLayoutSettingForm() override;
+
+    // ESC calibration steps; false when refused or not sent (then sigSendEscResult(false, type)
+    // has been emitted).
+    bool sendEscMaxThrottle();
+    bool sendEscPowerOn();
+    bool sendEscStop();
+    // While the outputs may carry a calibration pulse: sends the release and returns true;
+    // sigEscReleased follows (false: rejected or unanswered, the box has been shown). False
+    // when there is nothing to release or no link.
+    bool releaseEsc(ReleaseReason why = ReleaseCancel);
+    bool escOutputLive() const { return m_escLive; }
+    bool escCommandPending() const { return m_escCmdPending; }
+    bool releasePending() const { return m_releasePending; }
+
+    // The multirotor flight-control mode (high nibble of the telemetry mode byte) of a main-block
+    // dispatch; 1 is waiting.
+    void setFcsState(quint8 mode);
+    // The link is gone: a live calibration is released.
+    void onLinkLost();
+
+    void setClock(Clock clock);
+    // Checks the telemetry lapse now (the page also checks it on its own tick).
+    void checkTelemetryLapse();
+
+    void setTaskMode(DownUpTaskMode mode) override;
+    bool startTaskStep(bool isDownload, int step) override;
+    void updateGNCVerType() override;
+    bool supportsThrustCurve() const;
+
+    Ui::ZuEngineLayoutSettingForm* ui() const { return m_ui.get(); }
+    ZuExtractMotorModelDataForm* motorModelForm() const { return m_motorModelForm; }
+    ZuPrivateSelectePrefPushButton* layoutButton(int code) const;
+    int selectedLayoutCode() const { return m_selectedCode; }
+
+signals:
+    void sigUpdateFlightLayoutType(int type);
+    void sigSendEscResult(bool ok, ESCAdjustType type);
+    void sigEscReleased(bool ok);
+    // A live calibration was released for a reason other than a time-out: the wizard starts over.
+    void sigEscAbandoned();
+
+public slots:
+    void on_btn_ModelSelectDownload_clicked();
+    void on_btn_ModelSelectUpload_clicked();
+    void onFLYTButtonClicked(int code, bool);
+    void on_cmb_EngineType_activated(int index);
+    void onUpdateThrtCurveFactor(bool enable, tdf4 k);
+
+protected:
+    void retranslatePage() override;
+
+private:
+    struct Private;
+    bool sendEsc(ESCAdjustType type, quint16 stopPulse);
+    bool startEscUpload(quint16 stopPulse);
+    void onEscAnswered(bool ok, bool timedOut);
+    void releaseFailed();
+    void setEscLive(bool live);
+    bool standbyFresh() const;
+    ZuUploadVerdict beforeUpload(int s, QByteArray& bytes);
+    // The registry's control-allocation bytes; empty when it holds no valid record.
+    QByteArray registryBytes() const;
+    void createLayoutButtons();
+    void selectLayoutCode(int code);
+    void showMotorModelForm(bool show);
+    void onStructureStored(int s);
+
+    std::unique_ptr<Ui::ZuEngineLayoutSettingForm> m_ui;
+    std::unique_ptr<Private> d;
+    ZuExtractMotorModelDataForm* m_motorModelForm = nullptr;
+    int m_selectedCode = 0x100;
+    bool m_escLive = false;
+    bool m_escCmdPending = false;
+    bool m_releasePending = false;
+};

@@ -1,0 +1,108 @@
+#pragma once
+// The ESC calibration wizard: unlock, standby, maximum throttle, power on and end, one button
+// each, each acting on a double click after the steps above it. The last three ask the
+// assignment container to write the step's pulse and need the controller to have reported its
+// wait mode in main-block telemetry within the last 3 s. Only the result of the step it waits
+// for moves the wizard. Hidden while the outputs may carry a calibration pulse, it asks for
+// their release and starts over.
+#include "downuptask.h"
+#include "imsghandler.h"
+#include "zuescadjusttype.h"
+#include "zuhelptip.h"
+#include "zuprivatewidget.h"
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+struct DispatchedTelemetryData;
+
+class ZuESCAdjustmentForm : public ZUPrivateWidget, public DownUpTaskItem, public IMsgHandler {
+    Q_OBJECT
+public:
+    enum {
+        DoubleClickMs = 1999, // the second click within this of the first acts
+        StandbyWindowMs = 3000, // wait mode older than this does not count
+    };
+    enum Step { StepScull, StepWaitFly, StepMaxOil, StepPowerOn, StepEnd, StepCount };
+    // Milliseconds since the epoch.
+    using Clock = std::function<qint64()>;
+
+    ZuESCAdjustmentForm(QWidget* parent, MsgLooper* looper, Clock clock = {});
+    ~ZuESCAdjustmentForm() override;
+
+    void setClock(Clock clock);
+    void retranslate() override;
+    // Frames are not read; the container registers the wizard all the same.
+    void handleMessage(const tdu1* msg, int len, bool ok) override;
+    // Takes no record: the loop offers it nothing.
+    const ZuRecordFilter* recordFilter() const override { return &m_noRecords; }
+    // Back to the start: every flag but the wait mode cleared, only unlock enabled.
+    void resetSteps();
+
+    bool unlocked() const { return m_unlocked; }
+    bool standbyConfirmed() const { return m_standby; }
+    bool maxThrottleRequested() const { return m_maxRequested; }
+    bool powerOnRequested() const { return m_powerOnRequested; }
+    // The controller reported wait mode in a counting dispatch within the standby window.
+    bool controllerWaiting() const;
+    // The step whose result is awaited, -1 none.
+    int pendingStep() const { return m_pending; }
+    // From a requested maximum-throttle step until the end step is confirmed.
+    bool outputsLive() const { return m_maxRequested; }
+    int clickCount() const { return m_clickCount; }
+    qint64 clickWindowStart() const { return m_windowStart; }
+    QPushButton* stepButton(Step step) const { return m_buttons[step]; }
+    QLabel* arrowLabel(int index) const { return m_arrows[index]; }
+    ZuHelpTip& helpTip() { return m_help; }
+
+signals:
+    void sigSendMaxOil();
+    void sigSendPowerOn();
+    void sigSendEndAdjust();
+    // The wizard was left mid-calibration: the outputs must be released.
+    void sigReleaseOutputs();
+
+public slots:
+    void on_btnScull_clicked();
+    void on_btnWaitFly_clicked();
+    void on_btnMaxOil_clicked();
+    void on_btnPowerOn_clicked();
+    void on_btnEndAdjust_clicked();
+    void on_btnDescMsgTip_clicked();
+    void onSendEndAdjust(bool ok, ESCAdjustType type);
+    void onDispatchTelemetry(DispatchedTelemetryData& data);
+    // The outputs were released elsewhere (batch, link loss, telemetry lapse, closing).
+    void onEscAbandoned();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildForm();
+    // The shared double-click window; true on the click that acts.
+    bool secondClick();
+    void refuse(const char* key);
+    void setDone(Step step, bool done);
+    void setArrow(int index, bool green);
+    // Sends a pulse step when the controller waits and the steps above are done.
+    void requestPulse(ESCAdjustType type, bool stepsDone, const char* orderKey);
+
+    Clock m_clock;
+    ZuRecordFilter m_noRecords;
+    qint64 m_windowStart = 0;
+    int m_clickCount = 0;
+    bool m_unlocked = false;
+    bool m_standby = false;
+    bool m_maxRequested = false;
+    bool m_powerOnRequested = false;
+    bool m_waitMode = false; // the last counting dispatch reported wait mode
+    bool m_telemetrySeen = false;
+    qint64 m_lastCountingMs = 0;
+    int m_pending = -1;
+    QPushButton* m_buttons[StepCount] = {};
+    QLabel* m_arrows[4] = {};
+    QLabel* m_info = nullptr;
+    QPushButton* m_tipButton = nullptr;
+    ZuHelpTip m_help;
+};

@@ -1,0 +1,547 @@
+// The motor layout page: frame buttons and the stored layout type, the thrust-curve version
+// gate, the ESC command policy on a recording sender, and transfers against the simulator.
+#include "assigncontrolform.h"
+#include "kvtest.h"
+#include "pagesimsupport.h"
+#include "paraconformance.h"
+#include "ui_zuenginelayoutsettingform.h"
+#include "zuenginelayoutsettingform.h"
+#include "zuframetypes.h"
+#include "zuprivatepushbutton.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+
+using namespace paratest;
+
+namespace {
+
+enum { SAlloc = 0, SThrust = 1, GButtons = 0, GEsc = 3 };
+
+QByteArray allocBytes(quint8 type, float tilt, float yaw, quint16 plusMax, quint16 plusMin, quint16 plusStop)
+{
+    QByteArray b(15, '\0');
+    b[0] = char(type);
+    b.replace(1, 4, QByteArray(reinterpret_cast<const char*>(&tilt), 4));
+    b.replace(5, 4, QByteArray(reinterpret_cast<const char*>(&yaw), 4));
+    for (auto [at, v] : { std::pair<int, quint16> { 9, plusMax }, { 11, plusMin }, { 13, plusStop } }) {
+        b[at] = char(v & 0xFF);
+        b[at + 1] = char(v >> 8);
+    }
+    return b;
+}
+
+QByteArray thrustBytes(quint8 enable, float k)
+{
+    QByteArray b(13, '\0');
+    b[0] = char(enable);
+    b.replace(1, 4, QByteArray(reinterpret_cast<const char*>(&k), 4));
+    for (int i = 5; i < 13; ++i)
+        b[i] = char(0x30 + i);
+    return b;
+}
+
+quint16 u16(const QByteArray& b, int at)
+{
+    return quint16(quint8(b[at]) | (quint8(b[at + 1]) << 8));
+}
+
+float f32(const QByteArray& b, int at)
+{
+    float v = 0;
+    std::memcpy(&v, b.constData() + at, sizeof v);
+    return v;
+}
+
+void setVersion(quint8 major, quint8 minor, quint8 patch)
+{
+    const tVer v { 41, major, minor, patch };
+    ZuKeldroInstance::instance()->setGNCVer(&v);
+}
+
+ZuEngineLayoutSettingForm* pageOf(Harness& h)
+{
+    return static_cast<ZuEngineLayoutSettingForm*>(h.page.get());
+}
+
+// The page on a recording sender, firmware as given, the injected clock at now.
+std::unique_ptr<Harness> layoutHarness(qint64* now, quint8 major = 2, quint8 minor = 12, quint8 patch = 0)
+{
+    setVersion(major, minor, patch);
+    auto h = makeHarness(
+        [](const QString& kv, int type) {
+            prepareRegistry(type);
+            auto* page = new ZuEngineLayoutSettingForm(nullptr, nullptr, kv);
+            page->setProtocol(protocolOf(type));
+            page->updateGNCVerType();
+            return static_cast<QWidget*>(page);
+        },
+        [](QWidget* w) { return static_cast<ZuEngineLayoutSettingForm*>(w)->kit(); }, 1);
+    pageOf(*h)->setClock([now] { return *now; });
+    return h;
+}
+
+// Downloads both structures through the page's buttons group.
+void downloadBoth(Harness& h, const QByteArray& alloc, const QByteArray& thrust = thrustBytes(0, 0.35f))
+{
+    h.download(GButtons, { alloc, thrust });
+}
+
+class Results : public QObject {
+public:
+    explicit Results(ZuEngineLayoutSettingForm* page)
+    {
+        connect(page, &ZuEngineLayoutSettingForm::sigSendEscResult, this,
+            [this](bool ok, ESCAdjustType type) { list << QStringLiteral("%1:%2").arg(ok).arg(int(type)); });
+        connect(page, &ZuEngineLayoutSettingForm::sigEscReleased, this,
+            [this](bool ok) { list << QStringLiteral("released:%1").arg(ok); });
+        connect(
+            page, &ZuEngineLayoutSettingForm::sigEscAbandoned, this, [this] { list << QStringLiteral("abandoned"); });
+    }
+    QStringList list;
+};
+
+struct Reports : IDownUpTaskHandler {
+    void onTaskStepSucceeded(bool) override { ++count; }
+    void onTaskStepFailed(bool) override { ++count; }
+    bool startDownloadAll() override { return true; }
+    bool startUploadAll() override { return true; }
+    int count = 0;
+};
+
+const QByteArray kDownloaded = allocBytes(1, 1.0f, 1.0f, 1940, 1100, 920);
+
+} // namespace
+
+class TestEngineLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareRegistry(1); }
+
+    // Each frame button sets the layout type it stands for, emits it, shows its tab and is the
+    // only one drawn selected.
+    void frameButtons_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int i = 0; i < zuframe::kCount; ++i)
+            QTest::newRow(zuframe::frameTypes()[i].name) << int(zuframe::frameTypes()[i].code);
+    }
+    void frameButtons()
+    {
+        QFETCH(int, code);
+        qint64 now = 0;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        QCOMPARE(page->ui()->cmb_EngineType->currentIndex(), 0);
+        QSignalSpy emitted(page, &ZuEngineLayoutSettingForm::sigUpdateFlightLayoutType);
+        ZuPrivateSelectePrefPushButton* b = page->layoutButton(code);
+        QVERIFY(b);
+        emit b->sigbtnClicked(code, true);
+        const int type = zuframe::layoutTypeFromCode(code);
+        QCOMPARE(emitted.size(), 1);
+        QCOMPARE(emitted.first().first().toInt(), type);
+        QCOMPARE(int(quint8(h->kit->pageCopy(SAlloc)[0])), type);
+        QCOMPARE(page->ui()->tabWidgetLayout->currentIndex(), zuframe::tabOf(code));
+        for (int i = 0; i < zuframe::kCount; ++i) {
+            const int other = zuframe::frameTypes()[i].code;
+            // The selected picture is drawn framed.
+            QCOMPARE(!page->layoutButton(other)->form().widget->styleSheet().isEmpty(), other == code);
+            QVERIFY(page->layoutButton(other)->pictureStyle().contains(zuframe::pictureOf(other, false)));
+        }
+    }
+
+    // A received type shows its button; types outside the table show FLYTI4 and travel unchanged.
+    void receivedType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("0") << 0 << 0x100 << 0;
+        QTest::newRow("3 FLYTV6") << 3 << 0x200 << 1;
+        QTest::newRow("19 FLYTIX8") << 19 << 0x307 << 2;
+        QTest::newRow("20") << 20 << 0x100 << 0;
+        QTest::newRow("255") << 255 << 0x100 << 0;
+    }
+    void receivedType()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(int, tab);
+        qint64 now = 1000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        page->ui()->tabWidgetLayout->setCurrentIndex(1 - qMin(tab, 1));
+        QSignalSpy emitted(page, &ZuEngineLayoutSettingForm::sigUpdateFlightLayoutType);
+        downloadBoth(*h, allocBytes(quint8(type), 1, 1, 1940, 1100, 920));
+        QCOMPARE(page->selectedLayoutCode(), code);
+        QCOMPARE(page->ui()->tabWidgetLayout->currentIndex(), tab);
+        QVERIFY(!emitted.isEmpty());
+        QCOMPARE(emitted.last().first().toInt(), type);
+        page->setFcsState(1);
+        const QList<QByteArray> up = h->upload(GButtons);
+        QCOMPARE(up.size(), 2);
+        QCOMPARE(int(quint8(up[SAlloc][0])), type);
+    }
+
+    // The thrust curve from 2.12.0 on, the version compared as a whole.
+    void versionGate_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<QList<int>>("requested");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("2.11") << 2 << 11 << 0 << QList<int> { 23 } << 1;
+        QTest::newRow("2.12") << 2 << 12 << 0 << QList<int> { 23, 5 } << 2;
+        QTest::newRow("3.0") << 3 << 0 << 0 << QList<int> { 23, 5 } << 2;
+        QTest::newRow("3.0.1") << 3 << 0 << 1 << QList<int> { 23, 5 } << 2;
+    }
+    void versionGate()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(QList<int>, requested);
+        QFETCH(int, steps);
+        qint64 now = 0;
+        auto h = layoutHarness(&now, quint8(major), quint8(minor), quint8(patch));
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        downloadBoth(*h, kDownloaded, thrustBytes(1, 0.5f));
+        QList<int> ids;
+        for (const QByteArray& r : h->sent)
+            ids << parseRequest(r).id;
+        QCOMPARE(ids, requested);
+        QCOMPARE(page->taskStepCount(true), steps);
+        QCOMPARE(page->taskStepCount(false), steps);
+        QCOMPARE(page->ui()->cmb_EngineType->isEnabled(), steps == 2);
+        QCOMPARE(page->ui()->cmb_EngineType->currentIndex(), steps == 2 ? 1 : 0);
+    }
+
+    // Ordinary uploads: both structures must be filled, standby must be fresh, and the stop pulse
+    // is always 920 (PlusMax 1940 with the common engine type).
+    void ordinaryUpload_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("nothing downloaded") << false << 1 << 0 << "MsgMustSyncDataFirst";
+        QTest::newRow("no standby") << true << 3 << 0 << "MsgMustOnWaitMode";
+        QTest::newRow("standby 2999 ms old") << true << 1 << 2999 << "";
+        QTest::newRow("standby 3000 ms old") << true << 1 << 3000 << "MsgMustOnWaitMode";
+    }
+    void ordinaryUpload()
+    {
+        QFETCH(bool, download);
+        QFETCH(int, mode);
+        QFETCH(int, age);
+        QFETCH(QString, box);
+        qint64 now = 10000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        if (download) downloadBoth(*h, allocBytes(2, 0.125f, 2.0f, 1500, 1100, 1940), thrustBytes(0, 0.35f));
+        page->setFcsState(quint8(mode));
+        now += age;
+        h->sent.clear();
+        BoxCatcher boxes;
+        h->kit->startUpload(GButtons);
+        if (!box.isEmpty()) {
+            QCOMPARE(h->sent.size(), 0);
+            QCOMPARE(boxes.texts.size(), 1);
+            QCOMPARE(boxes.texts.first(), QCoreApplication::translate("ZuEngineLayoutSettingForm", box.toLatin1()));
+            return;
+        }
+        QCOMPARE(h->sent.size(), 1);
+        const QByteArray sent = h->last().bytes;
+        // Untouched gains keep their received bytes; the pulses are the ordinary ones.
+        QCOMPARE(f32(sent, 1), 0.125f);
+        QCOMPARE(u16(sent, 9), quint16(1940));
+        QCOMPARE(u16(sent, 13), quint16(920));
+        QCOMPARE(sent.left(1), QByteArray(1, '\x02'));
+    }
+
+    // ESC commands send the registry's bytes with only the stop pulse replaced; refusals send
+    // nothing and answer (false, type).
+    void escRefusals_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("no valid record") << false << false << 1 << "MsgMustSyncDataFirst";
+        QTest::newRow("batch") << true << true << 1 << "MsgESCBusy";
+        QTest::newRow("not waiting") << true << false << 3 << "MsgMustOnWaitMode";
+    }
+    void escRefusals()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, batch);
+        QFETCH(int, mode);
+        QFETCH(QString, box);
+        qint64 now = 5000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        if (download)
+            downloadBoth(*h, kDownloaded);
+        else
+            ZuKeldroInstance::instance()->paraManage.setParaValid(h->kit->registryKey(SAlloc), false);
+        page->setFcsState(quint8(mode));
+        Reports reports;
+        if (batch) {
+            page->setTaskHandler(&reports);
+            page->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
+        }
+        h->sent.clear();
+        Results results(page);
+        BoxCatcher boxes;
+        QVERIFY(!page->sendEscMaxThrottle());
+        QCOMPARE(h->sent.size(), 0);
+        QCOMPARE(results.list, QStringList { QStringLiteral("0:0") });
+        QCOMPARE(boxes.texts, QStringList { QCoreApplication::translate("ZuEngineLayoutSettingForm", box.toLatin1()) });
+        QVERIFY(!page->escOutputLive());
+        QCOMPARE(reports.count, 0);
+    }
+
+    // A calibration: each step sends the downloaded bytes with its stop pulse (a frame chosen
+    // but not uploaded stays out), the acknowledgement answers the step and stores what was
+    // sent, and the next ordinary upload sends 920 again.
+    void escCalibration()
+    {
+        qint64 now = 5000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        downloadBoth(*h, kDownloaded);
+        page->setFcsState(1);
+        emit page->layoutButton(0x200)->sigbtnClicked(0x200, true);
+        Results results(page);
+        h->sent.clear();
+        const struct {
+            bool (ZuEngineLayoutSettingForm::*send)();
+            quint16 pulse;
+        } steps[] = { { &ZuEngineLayoutSettingForm::sendEscMaxThrottle, 1940 },
+            { &ZuEngineLayoutSettingForm::sendEscPowerOn, 1100 }, { &ZuEngineLayoutSettingForm::sendEscStop, 920 } };
+        for (const auto& step : steps) {
+            QVERIFY((page->*step.send)());
+            QVERIFY(page->escCommandPending());
+            QVERIFY(!page->ui()->btn_ModelSelectUpload->isEnabled());
+            QByteArray expected = kDownloaded;
+            expected[13] = char(step.pulse & 0xFF);
+            expected[14] = char(step.pulse >> 8);
+            QCOMPARE(h->last().bytes, expected);
+            h->reply(uploadAck(1, 23, 0));
+            QVERIFY(!page->escCommandPending());
+            QVERIFY(page->ui()->btn_ModelSelectUpload->isEnabled());
+        }
+        QCOMPARE(results.list, (QStringList { "1:0", "1:1", "1:2" }));
+        QVERIFY(!page->escOutputLive());
+        QCOMPARE(h->sent.size(), 3);
+        // The registry holds the last value sent; an ordinary upload after a 1940 step sends 920.
+        QVERIFY(page->sendEscMaxThrottle());
+        h->reply(uploadAck(1, 23, 0));
+        QCOMPARE(u16(registryBytes(h->kit), 13), quint16(1940));
+        page->setFcsState(1);
+        h->sent.clear();
+        h->kit->startUpload(1);
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+    }
+
+    // Every exit from a live calibration sends the release (stop pulse 920, no standby check).
+    void escRelease_data()
+    {
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("time-out") << 0 << QStringList { "0:0", "released:1" };
+        QTest::newRow("batch start") << 1 << QStringList { "abandoned", "released:1" };
+        QTest::newRow("link lost") << 2 << QStringList { "abandoned", "released:1" };
+        QTest::newRow("telemetry lapse") << 3 << QStringList { "abandoned", "released:1" };
+        QTest::newRow("close") << 4 << QStringList { "abandoned", "released:1" };
+    }
+    void escRelease()
+    {
+        QFETCH(int, exit);
+        QFETCH(QStringList, results);
+        qint64 now = 5000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        downloadBoth(*h, kDownloaded);
+        page->setFcsState(1);
+        QVERIFY(page->sendEscMaxThrottle());
+        if (exit != 0) h->reply(uploadAck(1, 23, 0));
+        Results r(page);
+        Reports reports;
+        h->sent.clear();
+        switch (exit) {
+        case 0:
+            h->kit->onTimeout(GEsc);
+            break;
+        case 1:
+            page->setTaskHandler(&reports);
+            page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+            break;
+        case 2:
+            page->onLinkLost();
+            break;
+        case 3:
+            now += 2999;
+            page->checkTelemetryLapse();
+            QCOMPARE(h->sent.size(), 0);
+            now += 1;
+            page->checkTelemetryLapse();
+            break;
+        default:
+            QVERIFY(page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
+        }
+        QCOMPARE(h->sent.size(), 1);
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+        QCOMPARE(h->last().bytes.left(13), kDownloaded.left(13));
+        // While the release waits a batch step of the record fails at once.
+        if (exit == 1) QVERIFY(!page->startTaskStep(true, 0));
+        h->reply(uploadAck(1, 23, 0));
+        QCOMPARE(r.list, results);
+        QCOMPARE(reports.count, 0);
+        QVERIFY(!page->escOutputLive());
+        QVERIFY(!page->releaseEsc());
+    }
+
+    // A release refused or unanswered tells the user to remove the ESC power.
+    void releaseFails_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused") << true;
+        QTest::newRow("unanswered") << false;
+    }
+    void releaseFails()
+    {
+        QFETCH(bool, refused);
+        qint64 now = 5000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        downloadBoth(*h, kDownloaded);
+        page->setFcsState(1);
+        QVERIFY(page->sendEscMaxThrottle());
+        h->reply(uploadAck(1, 23, 0));
+        Results r(page);
+        BoxCatcher boxes;
+        QVERIFY(page->releaseEsc());
+        if (refused)
+            h->reply(uploadAck(1, 23, 1));
+        else
+            h->kit->onTimeout(GEsc);
+        QCOMPARE(r.list, QStringList { "released:0" });
+        QVERIFY(boxes.texts.contains(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")));
+    }
+
+    // A refused command answers (false, type) after the box and keeps the outputs as they were.
+    void escCommandRefused()
+    {
+        qint64 now = 5000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        downloadBoth(*h, kDownloaded);
+        page->setFcsState(1);
+        Results r(page);
+        BoxCatcher boxes;
+        QVERIFY(page->sendEscMaxThrottle());
+        h->reply(uploadAck(1, 23, 1));
+        QCOMPARE(r.list, QStringList { "0:0" });
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(u16(registryBytes(h->kit), 13), quint16(920));
+    }
+
+    // Export and import carry both structures; the checking pass changes nothing.
+    void exportImport()
+    {
+        qint64 now = 0;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        const QByteArray alloc = allocBytes(6, 0.5f, 1.5f, 1940, 1200, 920);
+        downloadBoth(*h, alloc, thrustBytes(1, 0.42f));
+        QJsonObject json;
+        QVERIFY(page->saveParaToFile(json));
+        QVERIFY(json.contains(QLatin1String("MRControlAllocation")));
+        QVERIFY(json.contains(QLatin1String("MRThrustCurvePara")));
+        downloadBoth(*h, allocBytes(1, 1, 1, 1940, 1100, 920), thrustBytes(0, 0.1f));
+        QVERIFY(page->loadParaFromFile(json, false));
+        QCOMPARE(int(quint8(h->kit->pageCopy(SAlloc)[0])), 1);
+        QVERIFY(page->loadParaFromFile(json, true));
+        QCOMPARE(h->kit->pageCopy(SAlloc), alloc);
+        QCOMPARE(f32(h->kit->pageCopy(SThrust), 1), 0.42f);
+        QCOMPARE(page->selectedLayoutCode(), 0x304);
+        json.remove(QLatin1String("MRThrustCurvePara"));
+        page->clearImportState();
+        QVERIFY(!page->loadParaFromFile(json, false));
+        QVERIFY(!page->importMessage().isEmpty());
+    }
+
+    // Against the simulator over UDP: download, edit, upload and read back (with and without
+    // the thrust curve).
+    void simulatorRoundTrip_data()
+    {
+        QTest::addColumn<int>("minor");
+        QTest::newRow("2.12") << 12;
+        QTest::newRow("2.11") << 11;
+    }
+    void simulatorRoundTrip()
+    {
+        QFETCH(int, minor);
+        QTemporaryDir dir;
+        Bench bench(1, 41, 2, quint8(minor), 0);
+        QVERIFY(bench.started);
+        auto page = std::make_unique<ZuEngineLayoutSettingForm>(nullptr, &bench.looper, assembledKvConfig(dir.path()));
+        page->setProtocol(bench.looper.fcsProtocol());
+        page->updateGNCVerType();
+        bench.add(page.get());
+        QVERIFY(clickAndWait(page.get(), page->kit(), "btn_ModelSelectDownload", GButtons));
+        QCOMPARE(page->kit()->pageCopy(SAlloc), kDownloaded);
+        QCOMPARE(page->ui()->spinBox_MinESCValue->value(), 1100);
+        page->ui()->spinBox_TiltCoeffValue->setValue(2.5);
+        page->ui()->spinBox_MinESCValue->setValue(1150);
+        emit page->layoutButton(0x302)->sigbtnClicked(0x302, true);
+        if (minor == 12) {
+            page->ui()->cmb_EngineType->setCurrentIndex(1);
+            page->onUpdateThrtCurveFactor(true, 0.6f);
+        }
+        page->setFcsState(1);
+        QVERIFY(clickAndWait(page.get(), page->kit(), "btn_ModelSelectUpload", GButtons));
+        const QList<QByteArray> history = bench.sim->uploadHistory(23);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(bench.sim->uploadHistory(5).size(), minor == 12 ? 1 : 0);
+        QVERIFY(clickAndWait(page.get(), page->kit(), "btn_ModelSelectDownload", GButtons));
+        const QByteArray back = page->kit()->pageCopy(SAlloc);
+        QCOMPARE(int(quint8(back[0])), 8);
+        QCOMPARE(f32(back, 1), 2.5f);
+        QCOMPARE(u16(back, 11), quint16(1150));
+        QCOMPARE(u16(back, 13), quint16(920));
+        if (minor == 12) {
+            const QByteArray curve = page->kit()->pageCopy(SThrust);
+            QCOMPARE(int(curve[0]), 1);
+            QCOMPARE(f32(curve, 1), 0.6f);
+        }
+        page->resize(804, 562);
+        page->show();
+        for (int tab = 0; tab < 3; ++tab) {
+            page->ui()->tabWidgetLayout->setCurrentIndex(tab);
+            QTest::qWait(30);
+            QVERIFY(saveScreenshot(page.get(), QStringLiteral("enginelayout_%1_tab%2.png").arg(minor).arg(tab)));
+        }
+    }
+
+private:
+    static QByteArray registryBytes(ZuParaPageKit* kit)
+    {
+        QByteArray b(15, '\0');
+        ZuKeldroInstance::instance()->paraManage.copyParaData(
+            kit->registryKey(SAlloc), reinterpret_cast<uchar*>(b.data()), 15);
+        return b;
+    }
+};
+
+KV_TEST(TestEngineLayout)
+#include "tst_enginelayout.moc"

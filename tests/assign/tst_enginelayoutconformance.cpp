@@ -1,0 +1,41 @@
+// The motor layout page passes the conformance test: control allocation and thrust curve.
+#include "kvtest.h"
+#include "paraconformancesuite.h"
+#include "zuenginelayoutsettingform.h"
+
+namespace {
+
+QList<paratest::PageUnderTest> layoutPages()
+{
+    return { { "ZuEngineLayoutSettingForm", 1,
+        [](const QString& kv, int type) {
+            paratest::prepareRegistry(type);
+            const tVer v { 41, 2, 12, 0 };
+            ZuKeldroInstance::instance()->setGNCVer(&v);
+            auto* page = new ZuEngineLayoutSettingForm(nullptr, nullptr, kv);
+            page->setProtocol(paratest::protocolOf(type));
+            page->updateGNCVerType();
+            // Uploads of the allocation need fresh standby.
+            page->setFcsState(1);
+            return static_cast<QWidget*>(page);
+        },
+        [](QWidget* w) { return static_cast<ZuEngineLayoutSettingForm*>(w)->kit(); },
+        // With the common engine type the allocation goes out with PlusMax 1940 and PlusStop 920.
+        [](int structure, QByteArray& bytes) {
+            if (structure != 0) return;
+            bytes.replace(9, 2, QByteArray("\x94\x07", 2));
+            bytes.replace(13, 2, QByteArray("\x98\x03", 2));
+        } } };
+}
+
+} // namespace
+
+class tst_EngineLayoutConformance : public paratest::ParaConformanceSuite {
+    Q_OBJECT
+
+protected:
+    QList<paratest::PageUnderTest> pages() const override { return layoutPages(); }
+};
+
+KV_TEST(tst_EngineLayoutConformance)
+#include "tst_enginelayoutconformance.moc"

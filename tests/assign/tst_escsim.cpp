@@ -1,0 +1,224 @@
+// The ESC calibration against the simulated multirotor over UDP, through the basic-configuration
+// container with the telemetry page feeding it: the three pulses in the controller's upload
+// history, every way of leaving mid-calibration ending with the stop pulse, unanswered
+// acknowledgements, and a controller outside its wait mode.
+#include "assigncontrolform.h"
+#include "basiccfgpageform.h"
+#include "kvtest.h"
+#include "mrtelemetrycfgpageform.h"
+#include "pagesimsupport.h"
+#include "zuenginelayoutsettingform.h"
+#include "zuescadjustmentform.h"
+#include "zuframetypes.h"
+
+#include "gncsimulator.h"
+#include "zucustommessagebox.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace paratest;
+
+namespace {
+
+const std::string kAllocKey = std::string(zucat::kKeyPrefix) + "MRCtrlAllocPara";
+constexpr int kAllocId = 23;
+
+quint16 stopPulseOf(const QByteArray& b)
+{
+    return quint16(quint8(b.at(13)) | (quint8(b.at(14)) << 8));
+}
+
+using StepSlot = void (ZuESCAdjustmentForm::*)();
+
+struct EscRig {
+    explicit EscRig(quint8 fcMode)
+        : bench(1, 41, 2, 19, 0, 100)
+    {
+        if (!bench.started) return;
+        bench.sim->setFcMode(fcMode);
+        telemetry = std::make_unique<MRTelemetryCfgPageForm>(nullptr);
+        telemetry->setProtocol(bench.looper.fcsProtocol());
+        bench.add(telemetry.get());
+        basic = std::make_unique<BasicCfgPageForm>(nullptr, &bench.looper);
+        QObject::connect(telemetry.get(), SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)), basic.get(),
+            SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)));
+        basic->updateFCModel();
+        esc = qobject_cast<ZuESCAdjustmentForm*>(basic->rowPage(BasicCfgPageForm::RowEsc));
+        assign = qobject_cast<AssignControlForm*>(basic->rowPage(BasicCfgPageForm::RowAssign));
+        layout = assign ? assign->layoutPage() : nullptr;
+        if (esc) esc->setClock([this] { return clock; });
+    }
+    ~EscRig()
+    {
+        basic.reset();
+        if (telemetry) bench.remove(telemetry.get());
+    }
+    bool ready() const { return bench.started && esc && layout; }
+    // The layout page's download: the registry then holds the controller's record.
+    bool download()
+    {
+        layout->findChild<QPushButton*>(QStringLiteral("btn_ModelSelectDownload"))->click();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 3000) {
+            if (ZuKeldroInstance::instance()->paraManage.isParaValid(QString::fromStdString(kAllocKey))
+                && layout->kit()->state() == PARA_TRANS_IDLE)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+    // A double click in a window of its own, with fresh telemetry in front of it.
+    void doubleClick(StepSlot slot)
+    {
+        clock += 2500;
+        QTest::qWait(250);
+        (esc->*slot)();
+        clock += 1;
+        (esc->*slot)();
+    }
+    void showWizard()
+    {
+        basic->resize(900, 600);
+        basic->show();
+        basic->children().setCurrent(BasicCfgPageForm::RowEsc);
+        QTest::qWait(20);
+    }
+    // Unlock and standby, then maximum throttle confirmed.
+    bool maxThrottleConfirmed()
+    {
+        doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
+        doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
+        return QTest::qWaitFor([this] { return esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled(); }, 3000);
+    }
+    QList<quint16> stopPulses() const
+    {
+        QList<quint16> out;
+        for (const QByteArray& b : bench.sim->uploadHistory(kAllocId))
+            out << stopPulseOf(b);
+        return out;
+    }
+
+    Bench bench;
+    std::unique_ptr<MRTelemetryCfgPageForm> telemetry;
+    std::unique_ptr<BasicCfgPageForm> basic;
+    ZuESCAdjustmentForm* esc = nullptr;
+    AssignControlForm* assign = nullptr;
+    ZuEngineLayoutSettingForm* layout = nullptr;
+    qint64 clock = 1000000;
+};
+
+} // namespace
+
+class tst_ESCSim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+    void cleanupTestCase() { ZuCustomMessageBox::setAutoAnswer({}); }
+
+    // The whole calibration: 1940, 1100 and 920 in order, each with the downloaded bytes
+    // around it; a frame chosen but not uploaded is not written by a calibration step.
+    void fullCalibration()
+    {
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        const QByteArray downloaded = r.bench.sim->block(kAllocKey);
+        const quint8 otherFrame = quint8(downloaded.at(0)) == 3 ? 1 : 3;
+        r.layout->onFLYTButtonClicked(zuframe::layoutCodeFromType(otherFrame), true);
+        QVERIFY(r.maxThrottleConfirmed());
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnPowerOn_clicked);
+        QVERIFY(QTest::qWaitFor([&] { return r.esc->stepButton(ZuESCAdjustmentForm::StepEnd)->isEnabled(); }, 3000));
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnEndAdjust_clicked);
+        QVERIFY(QTest::qWaitFor([&] { return !r.esc->unlocked(); }, 3000));
+        const QList<QByteArray> history = r.bench.sim->uploadHistory(kAllocId);
+        QCOMPARE(r.stopPulses(), (QList<quint16> { 1940, 1100, 920 }));
+        for (const QByteArray& sent : history)
+            QCOMPARE(sent.left(13), downloaded.left(13));
+        QCOMPARE(stopPulseOf(r.bench.sim->block(kAllocKey)), quint16(920));
+    }
+
+    // Left after the maximum-throttle step: the controller ends at the stop pulse.
+    void leftMidCalibration_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("wizard hidden") << 0;
+        QTest::newRow("batch started") << 1;
+        QTest::newRow("link lost") << 2;
+        QTest::newRow("telemetry stops") << 3;
+    }
+    void leftMidCalibration()
+    {
+        QFETCH(int, how);
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        r.showWizard();
+        QVERIFY(r.maxThrottleConfirmed());
+        QCOMPARE(r.stopPulses().last(), quint16(1940));
+        switch (how) {
+        case 0:
+            r.basic->children().setCurrent(BasicCfgPageForm::RowInstall);
+            break;
+        case 1:
+            r.basic->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+            break;
+        case 2:
+            r.assign->onLinkLost();
+            break;
+        default:
+            // No main-block telemetry reaches the pages any more; commands are still answered.
+            QObject::disconnect(r.telemetry.get(), nullptr, r.basic.get(), nullptr);
+            break;
+        }
+        QVERIFY(QTest::qWaitFor([&] { return r.stopPulses().last() == 920; }, 6000));
+        QVERIFY(QTest::qWaitFor([&] { return !r.esc->outputsLive(); }, 3000));
+        if (how == 1) r.basic->setTaskMode(DOWNUP_TASK_MANUAL);
+    }
+
+    // Acknowledgements that never come: the step fails, the release is tried, and its box says
+    // the outputs may still carry the pulse.
+    void unansweredAcknowledgements()
+    {
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        gncsim::Faults f;
+        f.dropReplyIds = { 0xFC };
+        r.bench.sim->setFaults(f);
+        BoxCatcher boxes;
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
+        const QString releaseFailed = QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed");
+        QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(releaseFailed); }, 7000));
+        QCOMPARE(r.stopPulses(), (QList<quint16> { 1940, 920 }));
+        QVERIFY(!r.esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled());
+        r.bench.sim->setFaults(gncsim::Faults());
+    }
+
+    // A controller outside its wait mode gets nothing.
+    void notWaitingSendsNothing()
+    {
+        EscRig r(0x30);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        BoxCatcher boxes;
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
+        QTest::qWait(300);
+        QVERIFY(r.stopPulses().isEmpty());
+        QVERIFY(
+            boxes.texts.contains(QCoreApplication::translate("ZuESCAdjustmentForm", "MsgPleaseSwitchPlaneWaitStatus")));
+    }
+};
+
+KV_TEST(tst_ESCSim)
+#include "tst_escsim.moc"

@@ -1,0 +1,106 @@
+// Closing the main window in the middle of an ESC calibration: the stop pulse reaches the
+// simulated multirotor before the link closes.
+#include "mainwindowtest.h"
+
+#include "../gncsim/simtestsupport.h"
+#include "assigncontrolform.h"
+#include "basiccfgpageform.h"
+#include "gncsimulator.h"
+#include "kvtest.h"
+#include "zucustommessagebox.h"
+#include "zudownupalltask.h"
+#include "zuescadjustmentform.h"
+#include "zukeldroinstance.h"
+#include "zukvmainwindow.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+class TestEscWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+
+private slots:
+    void initTestCase()
+    {
+        mwtest::initResources();
+        mwtest::isolateSettings();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        // Information boxes take Ok, the exit question Yes.
+        ZuCustomMessageBox::setAutoAnswer([](ZuCustomMessageBox& box) {
+            if (QPushButton* yes = box.buttonBox()->button(QDialogButtonBox::Yes))
+                yes->click();
+            else if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok))
+                ok->click();
+        });
+    }
+    void cleanupTestCase()
+    {
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        ZuCustomMessageBox::setAutoAnswer({});
+        QDir::setCurrent(m_previousDir);
+    }
+
+    void closingMidCalibrationStopsTheMotors()
+    {
+        gncsim::Config c = gncsim::defaultConfig(1);
+        c.listenPort = 0;
+        c.peerPort = simtest::freeUdpPort();
+        c.telemetryPeriodMs = 100;
+        c.firmwareCode = 41;
+        gncsim::Simulator sim(c);
+        QVERIFY(sim.start());
+        sim.setFcMode(0x10);
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
+        ZuKeldroInstance::instance()->setProtocolType(1);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        auto w = std::make_unique<ZUKVMainWindow>();
+        auto* basic = qobject_cast<BasicCfgPageForm*>(w->page(ZUKVMainWindow::PageBasic));
+        QVERIFY(basic);
+        auto* esc = qobject_cast<ZuESCAdjustmentForm*>(basic->rowPage(BasicCfgPageForm::RowEsc));
+        QVERIFY(esc);
+        ZuDownUpAllTask* task = w->batchTask();
+        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+        QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
+        QVERIFY(ended.wait(30000));
+        QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+
+        qint64 clock = 1000000;
+        esc->setClock([&clock] { return clock; });
+        auto doubleClick = [&](void (ZuESCAdjustmentForm::*slot)()) {
+            clock += 2500;
+            QTest::qWait(250);
+            (esc->*slot)();
+            clock += 1;
+            (esc->*slot)();
+        };
+        doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
+        doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
+        QTRY_VERIFY_WITH_TIMEOUT(esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled(), 3000);
+        const QList<QByteArray> before = sim.uploadHistory(23);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(quint8(before.last().at(13)) | (quint8(before.last().at(14)) << 8), 1940);
+
+        // close() returns once the release was confirmed and the link was asked to close.
+        w->close();
+        const QList<QByteArray> after = sim.uploadHistory(23);
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(quint8(after.last().at(13)) | (quint8(after.last().at(14)) << 8), 920);
+        QCOMPARE(after.last().left(13), before.last().left(13));
+        w.reset();
+        sim.stop();
+    }
+};
+
+KV_TEST(TestEscWindow)
+#include "tst_window_esc.moc"
