@@ -1826,7 +1826,7 @@
     </message>
     <message>
         <source>LabPowerPro</source>
-        <translation>Remaining power</translation>
+        <translation>Remaining</translation>
     </message>
     <message>
         <source>LabProtectI</source>

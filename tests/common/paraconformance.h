@@ -192,14 +192,16 @@ struct PageUnderTest {
     int vehicleType;
     PageFactory make;
     KitOf kit;
+    // A page that sets fields of its own before every upload: the expected upload bytes of a
+    // structure made what the page sends.
+    std::function<void(int structure, QByteArray& bytes)> sentAs = {};
     // Structures on their own commands: their reply and acknowledgement records, and the
     // fields the rows cover (unset: all).
     std::function<QByteArray(int s, const QByteArray& bytes)> replyRecord = {};
     std::function<QByteArray(int s, quint8 result)> ackRecord = {};
     std::function<bool(int s, int f)> covers = {};
-    // A page that sets fields of its own before every upload: the expected upload bytes of a
-    // structure made what the page sends.
-    std::function<void(int structure, QByteArray& bytes)> sentAs = {};
+    // The rows leave out the structures on commands of their own (the page's tests cover them).
+    bool registryRecordsOnly = false;
 };
 
 inline std::unique_ptr<Harness> makeHarness(

@@ -267,9 +267,7 @@ private:
             for (size_t s = 0; s < desc.structs.size(); ++s)
                 for (size_t f = 0; f < desc.structs[s].fields.size(); ++f) {
                     if (list[p].covers && !list[p].covers(int(s), int(f))) continue;
-                    // Structures on commands of their own are tested by their page's tests
-                    // unless the page names their records.
-                    if (desc.structs[s].transport && !list[p].replyRecord) break;
+                    if (list[p].registryRecordsOnly && desc.structs[s].transport) break;
                     const ZuParaField& field = desc.structs[s].fields[f];
                     // Fields of another vehicle type, firmware or inactive group are not the page's now.
                     if (!field.fromPageCopy() || !h->kit->fieldActive(int(s), int(f))

@@ -37,60 +37,6 @@
 class TestBasicWindow : public QObject {
     Q_OBJECT
 
-    // A multirotor with firmware 2.18.9: download-all and upload-all run the remote-control
-    // page's four steps, the stick filter among them.
-    void downloadAndUploadAllRunTheRemoteControl()
-    {
-        const std::string yokeKey = std::string(zucat::kKeyPrefix) + "MRYokeModeCtrlPara";
-        const std::string filterKey = std::string(zucat::kKeyPrefix) + "MRYokeFilterPara";
-        gncsim::Config c = gncsim::defaultConfig(1);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
-        c.firmwareCode = 41;
-        c.major = 2;
-        c.minor = 18;
-        c.patch = 9;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
-        const float limits[5] = { 30, 90, 3, 2, 10 };
-        const QByteArray yoke(reinterpret_cast<const char*>(limits), sizeof limits);
-        const QByteArray filter = QByteArray::fromHex("0a141e2831323334");
-        QVERIFY(sim.setBlock(yokeKey, yoke));
-        QVERIFY(sim.setBlock(filterKey, filter));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(1);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
-        {
-            ZUKVMainWindow w;
-            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
-            auto* rc = qobject_cast<YokeModeCfgForm*>(basic->rowPage(BasicCfgPageForm::RowYokeMode));
-            QVERIFY(rc);
-            ZuDownUpAllTask* task = w.batchTask();
-            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
-            QCOMPARE(rc->taskStepCount(true), 4);
-            QCOMPARE(rc->kit()->pageCopy(rc->structOf("MRYokeModeCtrlPara")), yoke);
-            QCOMPARE(rc->kit()->pageCopy(rc->structOf("MRYokeFilterPara")), filter);
-
-            rc->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_AttitudeLimitValue"))->setValue(35);
-            rc->findChild<QSpinBox*>(QStringLiteral("spinBox_RollRodValue"))->setValue(12);
-            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-            ended.clear();
-            w.uploadAllButton()->click();
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
-            const float edited[5] = { 35, 90, 3, 2, 10 };
-            QCOMPARE(sim.block(yokeKey), QByteArray(reinterpret_cast<const char*>(edited), sizeof edited));
-            QCOMPARE(sim.block(filterKey), QByteArray::fromHex("0c141e2831323334"));
-        }
-        sim.stop();
-    }
-
 private:
     QTemporaryDir m_dir;
     QString m_previousDir;
@@ -152,6 +98,62 @@ private slots:
 
         emit basic->sigUploadTelcCycle(20);
         QCOMPARE(w.telemetryCycle(), 20);
+    }
+
+    // A multirotor with firmware 2.18.9: download-all and upload-all run the remote-control
+    // page's four steps, the stick filter among them.
+    void downloadAndUploadAllRunTheRemoteControl()
+    {
+        const std::string yokeKey = std::string(zucat::kKeyPrefix) + "MRYokeModeCtrlPara";
+        const std::string filterKey = std::string(zucat::kKeyPrefix) + "MRYokeFilterPara";
+        gncsim::Config c = gncsim::defaultConfig(1);
+        c.listenPort = 0;
+        c.peerPort = simtest::freeUdpPort();
+        c.telemetryPeriodMs = 100;
+        c.firmwareCode = 41;
+        c.major = 2;
+        c.minor = 18;
+        c.patch = 9;
+        gncsim::Simulator sim(c);
+        QVERIFY(sim.start());
+        // The motor layout page uploads only while the controller waits.
+        sim.setFcMode(0x10);
+        const float limits[5] = { 30, 90, 3, 2, 10 };
+        const QByteArray yoke(reinterpret_cast<const char*>(limits), sizeof limits);
+        const QByteArray filter = QByteArray::fromHex("0a141e2831323334");
+        QVERIFY(sim.setBlock(yokeKey, yoke));
+        QVERIFY(sim.setBlock(filterKey, filter));
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
+        ZuKeldroInstance::instance()->setProtocolType(1);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        {
+            ZUKVMainWindow w;
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* rc = qobject_cast<YokeModeCfgForm*>(basic->rowPage(BasicCfgPageForm::RowYokeMode));
+            QVERIFY(rc);
+            ZuDownUpAllTask* task = w.batchTask();
+            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
+            QVERIFY(ended.wait(30000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QCOMPARE(rc->taskStepCount(true), 4);
+            QCOMPARE(rc->kit()->pageCopy(rc->structOf("MRYokeModeCtrlPara")), yoke);
+            QCOMPARE(rc->kit()->pageCopy(rc->structOf("MRYokeFilterPara")), filter);
+
+            rc->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_AttitudeLimitValue"))->setValue(35);
+            rc->findChild<QSpinBox*>(QStringLiteral("spinBox_RollRodValue"))->setValue(12);
+            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+            ended.clear();
+            w.uploadAllButton()->click();
+            QVERIFY(ended.wait(30000));
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            const float edited[5] = { 35, 90, 3, 2, 10 };
+            QCOMPARE(sim.block(yokeKey), QByteArray(reinterpret_cast<const char*>(edited), sizeof edited));
+            QCOMPARE(sim.block(filterKey), QByteArray::fromHex("0c141e2831323334"));
+        }
+        sim.stop();
     }
 
     // On a model-5 controller the window's download-all runs the container's payload steps,
