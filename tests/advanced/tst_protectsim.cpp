@@ -8,7 +8,6 @@
 #include "zucustommessagebox.h"
 
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -167,21 +166,6 @@ private slots:
             }
         QVERIFY(bench->sim->recorded().isEmpty());
         bench->remove(page.get());
-    }
-
-    // The crash chain of a quad-plane: three structures in well under the 1000 ms time-out
-    // each (the figure is written to the log).
-    void qpChainTime()
-    {
-        QTemporaryDir dir;
-        paratest::SimRig<AttMgrForm> rig(3, paratest::assembledKvConfig(dir.path()));
-        QVERIFY(rig.started);
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(transfer(rig.page->kit(), AttMgrForm::CrashGroup, true));
-        const qint64 ms = t.elapsed();
-        qInfo("QP protection chain download (36, 58, 128): %lld ms", ms);
-        QVERIFY(ms < 1000);
     }
 
     void screenshots_data()

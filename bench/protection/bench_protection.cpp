@@ -1,6 +1,8 @@
-// The multirotor low-power download with voltage channel 3 (four structures) against the
-// simulated controller over UDP loopback: first push to last accepted reply. Target: within
-// 1.15 x requests x 100 ms.
+// Protection chains against the simulated controller over UDP loopback, first push to last
+// accepted reply: the multirotor low-power download with voltage channel 3 (four structures)
+// and the quad-plane crash-protection download (36, 58, 128). Target: within 1.15 x requests
+// x 100 ms, so no step waits for the 1000 ms time-out.
+#include "attmgrform.h"
 #include "energypowerform.h"
 #include "pagesimsupport.h"
 #include "zucustommessagebox.h"
@@ -13,8 +15,6 @@
 
 namespace {
 
-using Rig = paratest::SimRig<EnergyPowerForm>;
-
 QString kvconfig()
 {
     static QTemporaryDir dir;
@@ -24,7 +24,7 @@ QString kvconfig()
 
 void BM_LowPowerDownload(benchmark::State& state)
 {
-    Rig rig(1, kvconfig());
+    paratest::SimRig<EnergyPowerForm> rig(1, kvconfig());
     if (!rig.started || !rig.page) {
         state.SkipWithError("the simulator or the loop did not start");
         return;
@@ -48,9 +48,35 @@ void BM_LowPowerDownload(benchmark::State& state)
     state.counters["limit_ms"] = 1.15 * requests * 100;
 }
 
+void BM_QpCrashDownload(benchmark::State& state)
+{
+    paratest::SimRig<AttMgrForm> rig(3, kvconfig());
+    if (!rig.started || !rig.page) {
+        state.SkipWithError("the simulator or the loop did not start");
+        return;
+    }
+    ZuParaPageKit* kit = rig.page->kit();
+    const int group = AttMgrForm::CrashGroup;
+    const int requests = int(kit->desc().groups[size_t(group)].chain.size());
+    for (auto _ : state) {
+        QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
+        QElapsedTimer clock;
+        clock.start();
+        kit->startDownload(group);
+        if (!ended.wait(5000) || ended.first().at(0).toInt() != group || !ended.first().at(2).toBool()) {
+            state.SkipWithError("the chain did not complete");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["requests"] = requests;
+    state.counters["limit_ms"] = 1.15 * requests * 100;
+}
+
 } // namespace
 
 BENCHMARK(BM_LowPowerDownload)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QpCrashDownload)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
