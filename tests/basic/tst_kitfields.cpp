@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -620,6 +621,29 @@ private slots:
         h->download(0, { kindsBytes({ 10, 1, 0, 0, 0xFF, 7, 0, 9, 3 }) });
         edit(*descPage(*h), field, value);
         QCOMPARE(h->upload(0).value(0), sent);
+    }
+
+    // A cell that refuses values outside its range shows the stored value again and keeps it.
+    void cellRefusesOutsideRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("inside") << "40" << 40;
+        QTest::newRow("above") << "51" << 9;
+        QTest::newRow("letters") << "x" << 9;
+    }
+    void cellRefusesOutsideRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, sent);
+        ZuParaPageDesc d = kindsDesc();
+        d.structs[0].fields[Cell].refuseOutside();
+        auto h = descHarness(d);
+        h->download(0, { kindsBytes({ 10, 1, 0, 0, 0xFF, 7, 0, 9, 3 }) });
+        QTableWidgetItem* item = descPage(*h)->find<QTableWidget>("table_Matrix")->item(1, 2);
+        item->setText(typed);
+        QCOMPARE(item->text(), QString::number(sent));
+        QCOMPARE(int(quint8(h->upload(0).value(0).at(7))), sent);
     }
 
     // A closed field opened again sends the box's value; closed it is never clamped.

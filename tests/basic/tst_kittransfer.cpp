@@ -335,6 +335,26 @@ private slots:
         QCOMPARE(run ? run->owner.reports : QStringList(), reports);
     }
 
+    // A chain given up on its second structure names that structure's id, not the first one's.
+    void givenUpIdOfAChain()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.giveUp = ZuTransferOptions::Silent;
+            d.groups[0].chain = { 0, 1 };
+        });
+        QCOMPARE(h->kit->givenUpId(0), 0);
+        h->kit->startDownload(0);
+        const int first = h->kit->currentId();
+        h->reply(h->replyFor(0, QByteArray(4, '\0')));
+        const int second = h->kit->currentId();
+        QVERIFY(second != first);
+        for (int i = 0; i < 4; ++i)
+            h->kit->onTimeout();
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(h->kit->givenUpId(0), second);
+    }
+
     // An upload the page may not make yet, asked by a batch step: a failed report at once
     // (default), or the manual-mode box and no report.
     void forbiddenInBatch_data()

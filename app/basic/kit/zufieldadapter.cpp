@@ -308,6 +308,10 @@ public:
             const double typed = changed->text().toDouble(&ok);
             bool over = false;
             const double v = ok && std::isfinite(typed) ? check(typed, over) : m_shown;
+            if (ok && over && m_field.refuseOver) {
+                show(m_shown);
+                return;
+            }
             show(v);
             if (ok) edited(v);
         });

@@ -837,6 +837,7 @@ void ZuParaPageKit::giveUp(int group)
     const ZuTransferOptions& o = optionsOf(group);
     Transfer& t = m_groups[size_t(group)].transfer;
     const bool download = t.downloading;
+    m_groups[size_t(group)].givenUpId = t.currentId;
     t.currentId = m_desc.structs[size_t(t.chain.front())].id;
     m_currentId = t.currentId;
     if (o.giveUp == ZuTransferOptions::Silent || (o.giveUp == ZuTransferOptions::QuietInBatch && inBatch())) {

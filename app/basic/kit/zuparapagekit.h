@@ -150,6 +150,13 @@ struct ZuParaField {
         std::vector<const char*> buttons, std::vector<int> values = {}, const char* captionLabel = nullptr);
     // Cell (row, column) of a QTableWidget, its text the value; ranges as for a box.
     ZuParaField& cell(const char* table, int row, int column, const char* captionLabel = nullptr);
+    // A cell edit outside the range is refused (the cell shows the stored value again) instead
+    // of being held to the range.
+    ZuParaField& refuseOutside()
+    {
+        refuseOver = true;
+        return *this;
+    }
     // No widget: the page writes it through ZuParaPageKit::setFieldValue; collected from the
     // page copy.
     ZuParaField& pageSet();
@@ -237,6 +244,7 @@ struct ZuParaField {
     bool integerBox = false;
     bool scaleRange = false;
     bool checked = true;
+    bool refuseOver = false;
     const ZuDerivedValue* derived = nullptr;
     DoubleSpinBoxCfg doubleCfg { 99.99f, 0.f, 2, 0.01f };
     SpinBoxCfg intCfg { 100, 0, 1 };
@@ -794,6 +802,8 @@ public:
     int currentId(int group = -1) const;
     int chainPosition(int group = -1) const { return transferOf(group).position; }
     int retries(int group = -1) const { return transferOf(group).retries; }
+    // The id whose request a group gave up on last (0: none yet).
+    int givenUpId(int group) const { return m_groups[size_t(group)].givenUpId; }
     const ZuTransferOptions& optionsOf(int group) const;
     const ZuTransferLog& logOf(int group) const;
     int vehicleType() const { return m_vehicleType; }
@@ -865,6 +875,7 @@ private:
         QPushButton* download = nullptr;
         QPushButton* upload = nullptr;
         bool ok = false; // group state
+        int givenUpId = 0;
     };
 
     void loadRanges(const QString& file);
