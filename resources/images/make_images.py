@@ -810,6 +810,7 @@ def main():
     write_png(double_chevron((185, 185, 185)), "basic/UnAdjust.png")
     write_png(double_chevron((30, 205, 63)), "basic/Adjust.png")
     frame_pictures()
+    layout_pictures()
 
 
 # --- multirotor frame diagrams ------------------------------------------------------------------
@@ -917,6 +918,354 @@ def frame_pictures():
             for selected in (False, True):
                 write_png(frame_diagram(full, arms, per_arm, arrangement, reversed_, selected),
                           "mrcontrol/%s%s.png" % (full, "_pressed" if selected else ""))
+
+
+
+# --- FW/QP flight layouts: layout buttons, matrix views, parachute and photo pictures -------------
+
+FRAME_GLYPHS.update({
+    "0": [[(2 + 2 * math.sin(math.radians(a)), 3 - 3 * math.cos(math.radians(a))) for a in range(0, 361, 15)]],
+    "9": [[(0, 6), (3, 6), (4, 5), (4, 1), (3, 0), (1, 0), (0, 1), (0, 2.5), (1, 3.2), (4, 3.2)]],
+    "U": [[(0, 0), (0, 5), (1, 6), (3, 6), (4, 5), (4, 0)]],
+    "S": [[(4, 0.7), (3, 0), (1, 0), (0, 1), (0, 2), (4, 4), (4, 5), (3, 6), (1, 6), (0, 5.3)]],
+    "M": [[(0, 6), (0, 0), (2, 3.5), (4, 0), (4, 6)]],
+    # 自, 定, 义 on the same grid, a little wider
+    "zi": [[(2.6, -0.4), (2.1, 0.6)], [(0.6, 0.8), (0.6, 6.2)], [(0.6, 0.8), (4.6, 0.8), (4.6, 6.2)],
+           [(0.6, 2.6), (4.6, 2.6)], [(0.6, 4.4), (4.6, 4.4)], [(0.6, 6.2), (4.6, 6.2)]],
+    "ding": [[(2.6, -0.4), (2.6, 0.5)], [(0.2, 1.8), (0.2, 0.8), (5.0, 0.8), (5.0, 1.8)], [(1.0, 2.4), (4.2, 2.4)],
+             [(2.6, 2.4), (2.6, 5.4)], [(2.6, 3.9), (4.2, 3.9)], [(1.2, 3.4), (0.6, 6.0)],
+             [(0.6, 6.0), (1.8, 5.3), (5.2, 6.2)]],
+    "yi": [[(2.0, -0.2), (2.8, 1.0)], [(0.6, 1.4), (5.0, 6.2)], [(4.6, 1.4), (0.2, 6.2)]],
+})
+
+LY_BODY = (150, 158, 172)
+LY_SURFACE = SURFACE_BLUE
+LY_FLAP = (40, 165, 110)
+LY_MOTOR = (237, 125, 49)
+LY_ROTOR = (110, 110, 110)
+LY_OFF = (214, 214, 214)
+
+
+class Pen:
+    """Draws in the 461 x 461 design space of a matrix view, scaled to the canvas."""
+
+    def __init__(self, canvas, scale, tags):
+        self.c, self.s, self.tags = canvas, scale, tags
+
+    def pts(self, points):
+        return [(x * self.s, y * self.s) for x, y in points]
+
+    def poly(self, points, color):
+        paint(self.c, polygon(self.pts(points)), color)
+
+    def line(self, points, width, color):
+        paint(self.c, stroke(self.pts(points), width * self.s), color)
+
+    def box(self, x0, y0, x1, y1, r, color):
+        s = self.s
+        paint(self.c, rrect(x0 * s, y0 * s, x1 * s, y1 * s, r * s), color)
+
+    def disk(self, cx, cy, r, color):
+        paint(self.c, circle(cx * self.s, cy * self.s, r * self.s), color)
+
+    def ring(self, cx, cy, r, width, color):
+        paint(self.c, ring(cx * self.s, cy * self.s, r * self.s, width * self.s), color)
+
+    def tag(self, cx, cy, number, color):
+        """The output number of a surface, in a white disc ringed with the surface's colour."""
+        if not self.tags or number is None:
+            return
+        self.disk(cx, cy, 14, WHITE)
+        self.ring(cx, cy, 14, 3, color)
+        small_text(self.c, str(number), cx * self.s, (cy - 6.5) * self.s, 2.15 * self.s, DARK, 1.25)
+
+
+def strip(a, b, t0, t1, depth):
+    """A surface hinged on the part t0..t1 of the edge a-b, reaching depth behind it (to the right
+    of the direction a->b); returns its corners and its centre."""
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    n = math.hypot(dx, dy)
+    nx, ny = -dy / n * depth, dx / n * depth
+    p0 = (ax + dx * t0, ay + dy * t0)
+    p1 = (ax + dx * t1, ay + dy * t1)
+    pts = [p0, p1, (p1[0] + nx, p1[1] + ny), (p0[0] + nx, p0[1] + ny)]
+    centre = (sum(p[0] for p in pts) / 4.0, sum(p[1] for p in pts) / 4.0)
+    return pts, centre
+
+
+def propeller(p, cx, cy, half, number):
+    p.line([(cx - half, cy), (cx + half, cy)], 6, DARK)
+    p.disk(cx, cy, 7, LY_MOTOR)
+    p.tag(cx + half + 18, cy, number, LY_MOTOR)
+
+
+def lift_rotors(p, reverse):
+    # Four lift motors on two booms: 1 front right, 2 rear left, 3 front left, 4 rear right; 1 and 2
+    # turn counter-clockwise unless reversed.
+    p.box(104, 118, 116, 342, 5, LY_BODY)
+    p.box(345, 118, 357, 342, 5, LY_BODY)
+    for number, (cx, cy) in ((1, (351, 112)), (2, (110, 348)), (3, (110, 112)), (4, (351, 348))):
+        clockwise = (number in (3, 4)) != reverse
+        p.ring(cx, cy, 40, 3, LY_ROTOR)
+        p.disk(cx, cy, 9, LY_ROTOR)
+        start, end = (200, 340) if clockwise else (340, 200)
+        pts = arc_points(cx, cy, 31, start, end, 16)
+        color = (30, 170, 60) if clockwise else (230, 120, 20)
+        p.line(pts, 4, color)
+        (ex, ey), (qx, qy) = pts[-1], pts[-2]
+        dx, dy = ex - qx, ey - qy
+        k = math.hypot(dx, dy) or 1.0
+        dx, dy = dx / k, dy / k
+        p.poly([(ex + 8 * dx, ey + 8 * dy), (ex - 4 * dx - 7 * dy, ey - 4 * dy + 7 * dx),
+                (ex - 4 * dx + 7 * dy, ey - 4 * dy - 7 * dx)], color)
+        p.tag(cx + (55 if cx > 230 else -55), cy, number, LY_ROTOR)
+
+
+def straight_wing(p, ail, flaps, flaps_on):
+    lead, trail = 196, 236
+    p.poly([(40, lead + 6), (230, lead - 4), (421, lead + 6), (421, trail - 2), (230, trail), (40, trail - 2)],
+           LY_BODY)
+    left, right = ((40, trail - 2), (230, trail)), ((230, trail), (421, trail - 2))
+    for (a, b), t0, t1, number in ((left, 0.02, 0.42, ail[0]), (right, 0.58, 0.98, ail[-1])):
+        pts, (cx, cy) = strip(a, b, t0, t1, -18)
+        p.poly(pts, LY_SURFACE)
+        p.tag(cx, cy + 26, number, LY_SURFACE)
+    if flaps:
+        for (a, b), t0, t1, number in ((left, 0.48, 0.9, flaps[0]), (right, 0.1, 0.52, flaps[1])):
+            pts, (cx, cy) = strip(a, b, t0, t1, -15)
+            p.poly(pts, LY_FLAP if flaps_on else LY_OFF)
+            if flaps_on:
+                p.tag(cx, cy + 26, number, LY_FLAP)
+
+
+def flying_wing(p, elevons):
+    nose, left_tip, right_tip = (230, 120), (48, 300), (412, 300)
+    p.poly([nose, right_tip, (404, 318), (230, 262), (56, 318), left_tip], LY_BODY)
+    for a, b, number in (((56, 318), (230, 262), elevons[0]), ((230, 262), (404, 318), elevons[1])):
+        t0, t1 = (0.08, 0.7) if a[0] < 200 else (0.3, 0.92)
+        pts, (cx, cy) = strip(a, b, t0, t1, -16)
+        p.poly(pts, LY_SURFACE)
+        p.tag(cx, cy + 28, number, LY_SURFACE)
+
+
+def tail(p, kind, numbers, twin):
+    if kind == "conv":
+        elevator, rudder = numbers
+        p.poly([(160, 352), (230, 344), (301, 352), (301, 366), (160, 366)], LY_BODY)
+        p.box(166, 366, 295, 380, 3, LY_SURFACE)
+        p.tag(150, 386, elevator, LY_SURFACE)
+        p.box(225, 322, 236, 384, 4, LY_BODY)
+        p.box(226, 384, 235, 404, 3, LY_SURFACE)
+        p.tag(258, 404, rudder, LY_SURFACE)
+    elif kind == "v" and not twin:
+        for sign, number in ((-1, numbers[0]), (1, numbers[1])):
+            root_l, root_t = (230, 344), (230, 376)
+            tip_l, tip_t = (230 + sign * 86, 358), (230 + sign * 86, 376)
+            p.poly([root_l, tip_l, tip_t, root_t], LY_BODY)
+            pts, (cx, cy) = strip(root_t, tip_t, 0.1, 0.95, -14 * sign)
+            p.poly(pts, LY_SURFACE)
+            p.tag(cx + sign * 8, cy + 26, number, LY_SURFACE)
+    elif kind == "v":
+        # inverted V between the two tail booms
+        for sign, number in ((-1, numbers[0]), (1, numbers[1])):
+            tip_l, tip_t = (230 + sign * 62, 356), (230 + sign * 62, 374)
+            p.poly([(230, 366), tip_l, tip_t, (230, 384)], LY_BODY)
+            pts, (cx, cy) = strip((230, 384), tip_t, 0.05, 0.9, -13 * sign)
+            p.poly(pts, LY_SURFACE)
+            p.tag(cx + sign * 30, cy + 24, number, LY_SURFACE)
+    else:
+        # H-tail: stabilizer with its elevator between the booms, a rudder on each boom
+        left_r, right_r, elevator = numbers
+        p.box(168, 352, 292, 370, 3, LY_BODY)
+        p.box(172, 370, 288, 383, 3, LY_SURFACE)
+        p.tag(230, 400, elevator, LY_SURFACE)
+        for x, number in ((168, left_r), (292, right_r)):
+            p.box(x - 5, 336, x + 5, 384, 4, LY_BODY)
+            p.box(x - 4, 384, x + 4, 402, 3, LY_SURFACE)
+            p.tag(x + (-24 if x < 230 else 24), 406, number, LY_SURFACE)
+
+
+# code: wing, ailerons or elevons, flaps, tail kind and outputs, motors, steering wheel, lift motors
+LAYOUT_DRAWINGS = {
+    256: ("straight", (1, 2), (6, 7), ("conv", (3, 4)), (5,), None, False),
+    257: ("straight", (1, 2), (7, 8), ("conv", (3, 4)), (5, 6), None, False),
+    258: ("straight", (1, 2), (6, 7), ("v", (3, 4)), (5,), None, False),
+    259: ("straight", (1, 2), (7, 8), ("v", (3, 4)), (5, 6), None, False),
+    260: ("delta", (1, 2), None, None, (3,), None, False),
+    261: ("delta", (1, 2), None, None, (3, 4), None, False),
+    262: ("twin", (1, 2), (7, 8), ("v", (3, 4)), (5,), 10, False),
+    512: ("straight", (5, 6), (11, 12), ("conv", (7, 8)), (9,), None, True),
+    513: ("straight", (5, 6), (11, 12), ("conv", (7, 8)), (9, 10), None, True),
+    514: ("straight", (5, 6), (11, 12), ("v", (7, 8)), (9,), None, True),
+    515: ("straight", (5, 6), (11, 12), ("v", (7, 8)), (9, 10), None, True),
+    516: ("delta", (5, 6), None, None, (7,), None, True),
+    517: ("delta", (5, 6), None, None, (7, 8), None, True),
+    518: ("twin", (5, 6), (11, 12), ("v", (7, 8)), (9,), None, True),
+}
+# The older controllers' numbering of 514 and 515 (one aileron output, the tail and motors move up).
+OLD_DRAWINGS = {
+    514: ("straight", (5, 6), None, ("v", (7, 8)), (9,), None, True),
+    515: ("straight", (5, 5), None, ("v", (6, 7)), (8, 9), None, True),
+}
+
+
+def layout_drawing(spec, size, tags, flaps_on=True, steer_on=True, htail=False, reverse=False):
+    wing, ail, flaps, tail_spec, motors, steer, lift = spec
+    c = Canvas(size, size, (255, 255, 255, 255) if tags else (0, 0, 0, 0))
+    p = Pen(c, size / 461.0, tags)
+    if lift:
+        lift_rotors(p, reverse)
+    twin = wing == "twin"
+    if wing == "delta":
+        p.box(216, 150, 244, 272, 12, LY_BODY)
+        flying_wing(p, ail)
+    else:
+        fuselage_end = 300 if twin else 392
+        p.box(217, 96, 244, fuselage_end, 13, LY_BODY)
+        if twin:
+            p.box(163, 210, 173, 386, 5, LY_BODY)
+            p.box(287, 210, 297, 386, 5, LY_BODY)
+        straight_wing(p, ail, flaps, flaps_on)
+    if tail_spec:
+        kind, numbers = tail_spec
+        if twin and htail:
+            tail(p, "h", (numbers[0], numbers[1], 6 if numbers[0] == 3 else 10), True)
+        else:
+            tail(p, kind, numbers, twin)
+    if wing == "delta":
+        if len(motors) == 1:
+            propeller(p, 230, 282, 26, motors[0])
+        else:
+            for x, number in ((150, motors[0]), (310, motors[1])):
+                p.box(x - 9, 246, x + 9, 286, 6, LY_MOTOR)
+                propeller(p, x, 292, 22, number)
+    elif len(motors) == 1:
+        if twin:
+            propeller(p, 230, 308, 30, motors[0])
+        else:
+            propeller(p, 230, 86, 32, motors[0])
+    else:
+        for x, number in ((150, motors[0]), (310, motors[1])):
+            p.box(x - 10, 172, x + 10, 222, 7, LY_MOTOR)
+            propeller(p, x, 166, 26, number)
+    if steer:
+        p.box(224, 112, 237, 140, 5, DARK if steer_on else LY_OFF)
+        if steer_on:
+            p.tag(262, 126, steer, DARK)
+    return c
+
+
+def customize_button(language, size=100):
+    c = Canvas(size, size)
+    for i in range(4):
+        paint(c, stroke([(18, 14 + i * 14), (82, 14 + i * 14)], 2.2), BLUE)
+        paint(c, stroke([(18 + i * 64 / 3.0, 14), (18 + i * 64 / 3.0, 56)], 2.2), BLUE)
+    paint(c, stroke([(60, 50), (80, 30)], 6), LY_MOTOR)
+    paint(c, polygon([(55, 55), (57, 47), (63, 53)]), DARK)
+    if language == "en_us":
+        small_text(c, "CUSTOM", size / 2.0, 70, 2.3, DARK, 1.3)
+    else:
+        x = size / 2.0 - 3 * 6 * 2.6 / 2.0
+        for glyph in ("zi", "ding", "yi"):
+            for line in FRAME_GLYPHS[glyph]:
+                paint(c, stroke([(x + px * 2.6, 69 + py * 2.6) for px, py in line], 2.3), DARK)
+            x += 6 * 2.6
+    return c
+
+
+def parachute_picture(enabled, size=25):
+    c = Canvas(size, size)
+    color = LY_MOTOR if enabled else (175, 175, 175)
+    s = size / 25.0
+    paint(c, polygon([(x * s, y * s) for x, y in arc_points(12.5, 11, 10.5, 270, 450, 20)]
+                     + [(23 * s, 11 * s), (2 * s, 11 * s)]), color)
+    for x in (2.5, 9, 16, 22.5):
+        paint(c, stroke([(x * s, 11 * s), (12.5 * s, 19.5 * s)], 1.1 * s), DARK)
+    paint(c, rrect(10 * s, 19 * s, 15 * s, 24 * s, 1 * s), DARK)
+    return c
+
+
+def photo_picture(enabled, size=25):
+    c = Canvas(size, size)
+    color = BLUE if enabled else (175, 175, 175)
+    s = size / 25.0
+    paint(c, rrect(1.5 * s, 7 * s, 23.5 * s, 22 * s, 2.5 * s), color)
+    paint(c, rrect(7 * s, 4 * s, 14 * s, 8 * s, 1 * s), color)
+    paint(c, circle(12.5 * s, 14.5 * s, 5.5 * s), WHITE)
+    paint(c, circle(12.5 * s, 14.5 * s, 3.5 * s), DARK if enabled else (120, 120, 120))
+    return c
+
+
+def _layout_job(job):
+    kind, args, relpath = job
+    if kind == "button":
+        c = layout_drawing(LAYOUT_DRAWINGS[args], 100, False)
+    elif kind == "matrix":
+        spec, flaps_on, steer_on, htail, reverse = args
+        c = layout_drawing(spec, 461, True, flaps_on, steer_on, htail, reverse)
+    elif kind == "custom":
+        c = customize_button(args)
+    elif kind == "prcht":
+        c = parachute_picture(args)
+    else:
+        c = photo_picture(args)
+    write_png(c, relpath)
+
+
+def layout_jobs():
+    names = {256: "a2e1r2t2c2f2s2", 257: "a2e1r1t2c1f2s1", 258: "a2e2r2t1c1f2s1_er03", 259: "a2e2r2t2c1f2s1_er03",
+             260: "a2e2r0t1c1f0s1_ae00", 261: "a2e2r0t2c1f0s1_ae00", 262: "dt1", 512: "tt1", 513: "tt2",
+             514: "vtt1", 515: "vtt2", 516: "ft1", 517: "ft2", 518: "dt1"}
+    jobs = []
+    for code, name in sorted(names.items()):
+        base = ("ly_fw_" if code < 512 else "ly_qp_") + name
+        jobs.append(("button", code, "fwcontrol/%s.png" % base))
+        m = "fwcontrol/%s.png" % base.replace("_fw_", "_fw_m_").replace("_qp_", "_qp_m_")
+        spec = LAYOUT_DRAWINGS[code]
+        if code in (256, 257, 258, 259):
+            jobs.append(("matrix", (spec, True, False, False, False), m))
+            jobs.append(("matrix", (spec, False, False, False, False), m.replace(".png", "_noflap.png")))
+        elif code in (260, 261):
+            jobs.append(("matrix", (spec, False, False, False, False), m))
+        elif code in (262, 518):
+            for flap in (True, False):
+                for second in (True, False):
+                    for third in (True, False):
+                        if code == 262:
+                            suffix = "%s%s%s" % ("_flap" if flap else "_noflap",
+                                                 "_steerwheel" if second else "_nosteerwheel",
+                                                 "_htail" if third else "_nohtail")
+                            args = (spec, flap, second, third, False)
+                        else:
+                            suffix = "%s%s%s" % ("_flap" if flap else "_noflap", "_htail" if second else "_nohtail",
+                                                 "_mrres" if third else "_nomrres")
+                            args = (spec, flap, False, second, third)
+                        jobs.append(("matrix", args, m.replace(".png", suffix + ".png")))
+        else:
+            for reverse in (False, True):
+                x4r = "_x4r" if reverse else ""
+                if code in (516, 517):
+                    jobs.append(("matrix", (spec, False, False, False, reverse), m.replace(".png", x4r + ".png")))
+                    continue
+                jobs.append(("matrix", (spec, True, False, False, reverse), m.replace(".png", x4r + ".png")))
+                jobs.append(("matrix", (spec, False, False, False, reverse), m.replace(".png", x4r + "_noflap.png")))
+                if code in OLD_DRAWINGS:
+                    jobs.append(("matrix", (OLD_DRAWINGS[code], False, False, False, reverse),
+                                 m.replace(".png", "_old" + x4r + "_noflap.png")))
+    for language in ("zh_cn", "en_us"):
+        jobs.append(("custom", language, "fwcontrol/ly_fw_customize_%s.png" % language))
+    for enabled in (True, False):
+        state = "enable" if enabled else "disable"
+        jobs.append(("prcht", enabled, "fwcontrol/prcht%s.png" % state))
+        jobs.append(("photo", enabled, "fwcontrol/photo%s.png" % state))
+    return jobs
+
+
+def layout_pictures():
+    import multiprocessing
+    with multiprocessing.Pool() as pool:
+        pool.map(_layout_job, layout_jobs())
 
 
 if __name__ == "__main__":
