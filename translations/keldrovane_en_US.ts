@@ -8691,4 +8691,103 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>ZuCtrlLayoutMatrixForm</name>
+    <message>
+        <source>CHBoxFlap</source>
+        <translation>Flaps</translation>
+    </message>
+    <message>
+        <source>CHBoxHTail</source>
+        <translation>Horizontal tail</translation>
+    </message>
+    <message>
+        <source>CHBoxMRReverse</source>
+        <translation>Multirotor reverse</translation>
+    </message>
+    <message>
+        <source>CHBoxSteerWheel</source>
+        <translation>Steering wheel</translation>
+    </message>
+    <message>
+        <source>LabSelectLayout</source>
+        <translation>Select a layout</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMatrixPWMInfo</source>
+        <translation>PWM mixing matrix</translation>
+    </message>
+    <message>
+        <source>MsgMatrixSBUSInfo</source>
+        <translation>S.BUS mixing matrix</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download (or import) these parameters from the controller first, then upload.</translation>
+    </message>
+    <message>
+        <source>MsgNotDownloaded</source>
+        <translation>not downloaded</translation>
+    </message>
+    <message>
+        <source>MsgQPCtrlAllocPara</source>
+        <translation>Quad-plane control allocation</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgSumParaOver100EachChannelContinue</source>
+        <translation>The coefficients of a channel add up to more than 100. Upload anyway?</translation>
+    </message>
+    <message>
+        <source>MsgTranportTimeOut</source>
+        <translation>the transfer timed out</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMatrixControlParaFailed</source>
+        <translation>The controller refused the mixing matrix row.</translation>
+    </message>
+    <message>
+        <source>MsgVTOLType</source>
+        <translation>VTOL type</translation>
+    </message>
+    <message>
+        <source>MsgZuCtrlLayoutMatrixForm</source>
+        <translation>Mixing matrix</translation>
+    </message>
+    <message>
+        <source>TableFlap</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>TablePhoto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>TablePitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>TablePrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>TableRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>TableThr</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>TableYaw</source>
+        <translation>Yaw</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,93 @@
+// Mixing-matrix chains on a model 5 controller against the simulated controller over UDP
+// loopback, first push to the chain's end: the PWM download (14 rows; on a quad-plane 149 and
+// 153 before them) and the quad-plane upload (149, 153, 14 rows). Target: within
+// 1.15 x requests x 100 ms, so no step waits for the 1000 ms time-out.
+#include "pagesimsupport.h"
+#include "ui_zuctrllayoutmatrixform.h"
+#include "zuctrllayoutmatrixform.h"
+#include "zucustommessagebox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString kvconfig()
+{
+    static QTemporaryDir dir;
+    static const QString path = paratest::assembledKvConfig(dir.path());
+    return path;
+}
+
+// Runs one PWM chain of the page in the direction; false when it did not end well.
+bool runChain(ZuCtrlLayoutMatrixForm* page, bool download)
+{
+    QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
+    if (download)
+        page->on_btn_ACDownload_clicked();
+    else
+        page->on_btn_ACUpload_clicked();
+    return ended.wait(5000) && ended.first().at(0).toInt() == ZuCtrlLayoutMatrixForm::GPwm
+        && ended.first().at(2).toBool();
+}
+
+void pwmChain(benchmark::State& state, int vehicleType, bool download)
+{
+    paratest::SimRig<ZuCtrlLayoutMatrixForm> rig(vehicleType, kvconfig(), 42, 2, 19, 0);
+    if (!rig.started || !rig.page) {
+        state.SkipWithError("the simulator or the loop did not start");
+        return;
+    }
+    rig.page->ui()->rBtnPWM->setChecked(true);
+    // An upload needs every row (and on a quad-plane 149 and 153) read first.
+    if (!download && !runChain(rig.page.get(), true)) {
+        state.SkipWithError("the download before the upload did not complete");
+        return;
+    }
+    const int requests = 14 + (vehicleType == 3 ? 2 : 0);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!runChain(rig.page.get(), download)) {
+            state.SkipWithError("the chain did not complete");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["requests"] = requests;
+    state.counters["limit_ms"] = 1.15 * requests * 100;
+}
+
+void BM_FwPwmDownload(benchmark::State& state)
+{
+    pwmChain(state, 2, true);
+}
+void BM_QpPwmDownload(benchmark::State& state)
+{
+    pwmChain(state, 3, true);
+}
+void BM_QpPwmUpload(benchmark::State& state)
+{
+    pwmChain(state, 3, false);
+}
+
+} // namespace
+
+BENCHMARK(BM_FwPwmDownload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QpPwmDownload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_QpPwmUpload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Yes));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
