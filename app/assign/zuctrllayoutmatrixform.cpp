@@ -123,7 +123,7 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
         for (int c = 0; c < zumatrix::kColumns; ++c) {
             ZuParaField f = ZuParaField(c, ZuWire::I8)
                                 .cell(sbus ? "tableWidget_SBUS" : "tableWidget_PWM", tableRowOf(r), c)
-                                .intRange(127, -127, 1)
+                                .intRange(127, -128, 1)
                                 .refuseOutside();
             fields.push_back(f);
         }
@@ -410,7 +410,13 @@ void ZuCtrlLayoutMatrixForm::onPWMMatrixItemChanged(QTableWidgetItem* item)
         setCellValue(m_ui->tableWidget_PWM, row, column, m_curMatrix[m][column]);
         return;
     }
-    m_curMatrix[m][column] = qint8(cellValue(m_ui->tableWidget_PWM, row, column));
+    // The controller's -128 is kept as it came; the editor takes -127..127.
+    const int v = cellValue(m_ui->tableWidget_PWM, row, column);
+    if (v < -127) {
+        setCellValue(m_ui->tableWidget_PWM, row, column, m_curMatrix[m][column]);
+        return;
+    }
+    m_curMatrix[m][column] = qint8(v);
 }
 
 void ZuCtrlLayoutMatrixForm::onSBUSMatrixItemChanged(QTableWidgetItem* item)
@@ -419,7 +425,12 @@ void ZuCtrlLayoutMatrixForm::onSBUSMatrixItemChanged(QTableWidgetItem* item)
     const int row = item->row();
     const int column = item->column();
     if (row < 0 || row >= 10 || column < 0 || column >= zumatrix::kColumns) return;
-    m_curMatrix[10 + row][column] = qint8(cellValue(m_ui->tableWidget_SBUS, row, column));
+    const int v = cellValue(m_ui->tableWidget_SBUS, row, column);
+    if (v < -127) {
+        setCellValue(m_ui->tableWidget_SBUS, row, column, m_curMatrix[10 + row][column]);
+        return;
+    }
+    m_curMatrix[10 + row][column] = qint8(v);
 }
 
 QTableWidget* ZuCtrlLayoutMatrixForm::currentTable() const

@@ -187,6 +187,25 @@ private slots:
         QCOMPARE(t->item(11, 2)->text(), big ? QStringLiteral("30") : QStringLiteral("0"));
     }
 
+    // A coefficient of -128 from the controller is neither clamped nor refused: it goes back
+    // as it came.
+    void downloadedMinimumKept()
+    {
+        auto h = matrixHarness(2, 44);
+        Form* f = pageOf(*h);
+        f->on_btn_ACDownload_clicked();
+        answerDownloads(*h, { { 178, row({ -128, 20 }) } });
+        QCOMPARE(int(f->curMatrix()[2][0]), -128);
+        QCOMPARE(f->cellValue(f->ui()->tableWidget_PWM, 2, 0), -128);
+        // The row sums to more than 100: the question is answered yes.
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Yes));
+        const int before = h->sent.size();
+        f->on_btn_ACUpload_clicked();
+        acceptUploads(*h);
+        QCOMPARE(h->sent.size(), before + 10);
+        QCOMPARE(parseRequest(h->sent[before + 2]).bytes, row({ -128, 20 }));
+    }
+
     void cellBounds()
     {
         auto h = matrixHarness(2, 44);
