@@ -175,7 +175,7 @@ AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconf
         crash
             .transfer(autotl::singleOptions(
                 QT_TR_NOOP("MsgUploadingAttAngThrdProtFailed"), ZuTransferOptions::StayDownloading))
-            .logs(autotl::transferLog("Download  MR Crash Protect parameter[%s]",
+            .logs(ZuTransferLog::lines("Download  MR Crash Protect parameter[%s]",
                 "Upload Crash Protects parameter[%s] [%s]",
                 "Successful to download Attitude AnglarRate Threshold Protect parameter[%s]",
                 "Failed to download Attitude AnglarRate Threshold Protect parameter[%s]",
@@ -190,21 +190,21 @@ AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconf
             desc.structs.push_back(qpProfile());
             crash.chain.push_back(QpProfile);
         }
-        ZuTransferLog log;
-        log.stepDownloadRequests = { "Download Attitude AnglarRate Threshold Protect parameter[%s]",
-            "Download FW Parachute parameter[%s]", "Download Basic Profile of Flight control parameter[%s]" };
-        log.downloadOk = "Successful to download Attitude Crash Protection parameter[0x%x]";
-        log.downloadFailed = "Failed to download Attitude Crash Protection parameter[0x%x]";
-        log.uploadRequest = "Upload Crash Protects parameter[%s] [%s]";
-        log.uploadResult = "%s to upload Attitude Crash Protection parameter 0x%x";
-        crash.transfer(chainOptions()).logs(log);
+        crash.transfer(chainOptions())
+            .logs(ZuTransferLog::lines(nullptr, "Upload Crash Protects parameter[%s] [%s]",
+                "Successful to download Attitude Crash Protection parameter[0x%x]",
+                "Failed to download Attitude Crash Protection parameter[0x%x]",
+                "%s to upload Attitude Crash Protection parameter 0x%x")
+                      .steps({ "Download Attitude AnglarRate Threshold Protect parameter[%s]",
+                          "Download FW Parachute parameter[%s]",
+                          "Download Basic Profile of Flight control parameter[%s]" }));
     }
     desc.groups = {
         ZuParaGroup { "groupBox_EPPara", QT_TR_NOOP("GpbEnduranceProtection"), "label_EPRxDataIcon", "btn_EPDownload",
             "btn_EPUpload", { Endurance } }
             .transfer(autotl::singleOptions(
                 QT_TR_NOOP("MsgUploadingEnduranceProtectFailed"), ZuTransferOptions::StayDownloading))
-            .logs(autotl::transferLog("Download Endurance Protect parameter[%s]",
+            .logs(ZuTransferLog::lines("Download Endurance Protect parameter[%s]",
                 "Upload Endurance Protect parameter[%s][%s]", "Successful to download Durance Protect parameter[%s]",
                 "Failed to download Durance Protect parameter[%s]", "%s to upload Endurance Protect parameter[%s]")),
     };

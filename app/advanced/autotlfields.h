@@ -1,6 +1,6 @@
 #pragma once
-// What the take-off and landing pages share in their tables: boxes, combos, transfer options
-// and log formats.
+// What the take-off and landing pages share in their tables: boxes, combos and transfer
+// options.
 #include "zuparapagekit.h"
 
 namespace autotl {
@@ -52,23 +52,6 @@ inline ZuTransferOptions chainOptions(ZuTransferOptions::Flash flash, int queueS
     o.giveUp = ZuTransferOptions::QuietInBatch;
     o.flash = flash;
     return o;
-}
-
-// requests: the level of both request lines; success: that of the download success line.
-inline ZuTransferLog transferLog(const char* down, const char* up, const char* ok, const char* failed,
-    const char* result, ZuTransferLog::Level requests = ZuTransferLog::Debug,
-    ZuTransferLog::Level success = ZuTransferLog::Debug)
-{
-    ZuTransferLog log;
-    log.downloadRequest = down;
-    log.uploadRequest = up;
-    log.downloadOk = ok;
-    log.downloadFailed = failed;
-    log.uploadResult = result;
-    log.downloadRequestLevel = requests;
-    log.uploadRequestLevel = requests;
-    log.downloadOkLevel = success;
-    return log;
 }
 
 } // namespace autotl

@@ -21,11 +21,6 @@ ZuTransferOptions singleOptions(const char* refusedKey)
     return autotl::singleOptions(refusedKey, ZuTransferOptions::StayDownloading);
 }
 
-ZuTransferLog singleLog(const char* down, const char* up, const char* ok, const char* failed, const char* result)
-{
-    return autotl::transferLog(down, up, ok, failed, result);
-}
-
 } // namespace
 
 AutoTOFwForm::AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
@@ -88,11 +83,9 @@ AutoTOFwForm::AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kv
             .with({ real(0, "spinBox_DDCPitchValue", "label_DDCPitch", "label_DDCPitchRange", "DDCPitch") }),
     };
 
-    ZuTransferLog chainLog;
-    chainLog.downloadOk = "Successful to download Auto TOL FW  Ejject TO parameter[0x%x]";
-    chainLog.downloadFailed = "Failed to download  Auto TOL FW  Ejject TO parameter[0x%x]";
-    chainLog.uploadRequest = "Upload ATOL FW TO [%s][%s]";
-    chainLog.uploadResult = "%s to upload ATOL FW Ejject TO 0x%x";
+    const ZuTransferLog chainLog = ZuTransferLog::lines(nullptr, "Upload ATOL FW TO [%s][%s]",
+        "Successful to download Auto TOL FW  Ejject TO parameter[0x%x]",
+        "Failed to download  Auto TOL FW  Ejject TO parameter[0x%x]", "%s to upload ATOL FW Ejject TO 0x%x");
 
     ZuParaPageDesc desc;
     desc.context = kContext;
@@ -107,7 +100,8 @@ AutoTOFwForm::AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kv
         ZuParaGroup { "groupBox_PrchtThrdInfoCtrlPara", QT_TR_NOOP("GpbDecisionPointCtrlPara"),
             "label_PrchtThrdInfoRxDataIcon", "btn_PrchtThrdDownload", "btn_PrchtThrdUpload", { ParachuteTh } }
             .transfer(singleOptions(QT_TR_NOOP("MsgUploadingParachuteLandParaFailed")))
-            .logs(singleLog("Download Parachute Landing parameter[%s]", "Upload Parachute Landing parameter[%s][%s]",
+            .logs(ZuTransferLog::lines("Download Parachute Landing parameter[%s]",
+                "Upload Parachute Landing parameter[%s][%s]",
                 "Successful to download Parachute Landing control parameter[%s]",
                 "Failed to download Parachute Landing control parameter[%s]",
                 "%s to upload Parachute Landing parameter [%s]")),
@@ -115,20 +109,22 @@ AutoTOFwForm::AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kv
             "label_CATOStartEngineInfoRxDataIcon", "btn_CATOStartEngineDownload", "btn_CATOStartEngineUpload",
             { EjectEx } }
             .transfer(singleOptions(QT_TR_NOOP("MsgUploadingCATOStartEngineParaFailed")))
-            .logs(singleLog("Download CATO Start Engine parameter[%s]", "Upload CATO Start Engine parameter[%s][%s]",
+            .logs(ZuTransferLog::lines("Download CATO Start Engine parameter[%s]",
+                "Upload CATO Start Engine parameter[%s][%s]",
                 "Successful to download CATO Start Engine control parameter[%s]",
                 "Failed to download CATO Start Engine control parameter[%s]",
                 "%s to upload CATO Start Engine parameter [%s]")),
         ZuParaGroup { "groupBox_EjectTOExCtrlPara", QT_TR_NOOP("GpbEjectTOExCtrlPara"), "label_EjectTOExInfoRxDataIcon",
             "btn_EjectTOExDownload", "btn_EjectTOExUpload", { EjectEx2 } }
             .transfer(singleOptions(QT_TR_NOOP("MsgUploadingEjectTakeOffExParaFailed")))
-            .logs(singleLog("Download Eject TakeOff Ex parameter[%s]", "Upload Eject TakeOff Ex parameter[%s][%s]",
-                "Successful to download Eject TakeOff Ex parameter[%s]",
+            .logs(ZuTransferLog::lines("Download Eject TakeOff Ex parameter[%s]",
+                "Upload Eject TakeOff Ex parameter[%s][%s]", "Successful to download Eject TakeOff Ex parameter[%s]",
                 "Failed to download Eject TakeOff Ex parameter[%s]", "%s to upload Eject TakeOff Ex parameter [%s]")),
         ZuParaGroup { "groupBox_DriftDownCtrlPara", QT_TR_NOOP("GpbDriftDownCtrlPara"), "label_DriftDownCtrlRxDataIcon",
             "btn_DriftDownCtrlDownload", "btn_DriftDownCtrlUpload", { Falling } }
             .transfer(singleOptions(QT_TR_NOOP("MsgUploadingDriftDownCtrlParaFailed")))
-            .logs(singleLog("Download Drift Down Control parameter[%s]", "Upload Drift Down Control parameter[%s][%s]",
+            .logs(ZuTransferLog::lines("Download Drift Down Control parameter[%s]",
+                "Upload Drift Down Control parameter[%s][%s]",
                 "Successful to download Drift Down Control parameter[%s]",
                 "Failed to download Drift Down Control parameter[%s]",
                 "%s to upload Drift Down Control parameter [%s]")),

@@ -20,11 +20,6 @@ ZuTransferOptions optionsOf(const char* refusedKey)
     return autotl::singleOptions(refusedKey, ZuTransferOptions::BackToIdle);
 }
 
-ZuTransferLog logOf(const char* down, const char* up, const char* ok, const char* failed, const char* result)
-{
-    return autotl::transferLog(down, up, ok, failed, result);
-}
-
 } // namespace
 
 AutoToMrForm::AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
@@ -72,14 +67,16 @@ AutoToMrForm::AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kv
             "btn_AutoTakeoffDownload", "btn_AutoTakeoffUpload", { TakeOff } }
             .overRangeTitle(QT_TR_NOOP("MsgAutoTOMrForm"))
             .transfer(optionsOf(QT_TR_NOOP("MsgUploadingAutoTakeOffParameterFailed")))
-            .logs(logOf("Download Auto TakeOff control parameter[%s]", "Upload Auto TakeOff control parameter[%s][%s]",
+            .logs(ZuTransferLog::lines("Download Auto TakeOff control parameter[%s]",
+                "Upload Auto TakeOff control parameter[%s][%s]",
                 "Successful to download Auto TakeOff control parameter[%s]",
                 "Failed to download Auto TakeOff control parameter[%s]",
                 "%s to upload Auto TakeOff control parameter [%s]")),
         ZuParaGroup { "groupBox_AutoLandPara", QT_TR_NOOP("GpbAutoLandPara"), "label_AutoLandDataIcon",
             "btn_AutoLandDownload", "btn_AutoLandUpload", { Landing } }
             .transfer(optionsOf(QT_TR_NOOP("MsgUploadingAutoFallOffParameterFailed")))
-            .logs(logOf("Download Auto FallOff control parameter[%s]", "Upload Auto FallOff control parameter[%s][%s]",
+            .logs(ZuTransferLog::lines("Download Auto FallOff control parameter[%s]",
+                "Upload Auto FallOff control parameter[%s][%s]",
                 "Successful to download Auto FallOff control parameter[%s]",
                 "Failed to download Auto FallOff control parameter[%s]",
                 "%s to upload Auto FallOff control parameter [%s]")),
@@ -87,7 +84,7 @@ AutoToMrForm::AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kv
             "label_LaserHeightLandDataIcon", "btn_LaserHeightLandDownload", "btn_LaserHeightLandUpload",
             { LaserThreshold } }
             .transfer(optionsOf(QT_TR_NOOP("MsgUploadingAutoLandThresholdParameterFailed")))
-            .logs(logOf("Download Auto Land Threshold control parameter[%s]",
+            .logs(ZuTransferLog::lines("Download Auto Land Threshold control parameter[%s]",
                 "Upload Auto Land Threshold control parameter[%s][%s]",
                 "Successful to download Auto Land control parameter[%s]",
                 "Failed to download Auto Land control parameter[%s]",

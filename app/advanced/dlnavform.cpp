@@ -126,12 +126,11 @@ DLNavForm::DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfig
     if (m_type == 3) m_dataLinkTip.setFixedWidth(360);
 
     ZuTransferOptions chain = autotl::chainOptions(ZuTransferOptions::AtEnd, 15);
-    ZuTransferLog chainLog;
-    chainLog.downloadRequest = "Download Datalink Protection parameter[%s]";
-    chainLog.uploadRequest = "Upload Datalink Protection parameter[%s][%s]";
-    chainLog.downloadOk = "Successful to download Datalink Broken Protection parameter[0x%x]";
-    chainLog.downloadFailed = "Failed to download Datalink Broken Protection parameter[0x%x]";
-    chainLog.uploadResult = "%s to upload Datalink Broken Protection parameter 0x%x";
+    const ZuTransferLog chainLog = ZuTransferLog::lines("Download Datalink Protection parameter[%s]",
+        "Upload Datalink Protection parameter[%s][%s]",
+        "Successful to download Datalink Broken Protection parameter[0x%x]",
+        "Failed to download Datalink Broken Protection parameter[0x%x]",
+        "%s to upload Datalink Broken Protection parameter 0x%x");
 
     ZuParaPageDesc desc;
     desc.context = kContext;
@@ -148,14 +147,14 @@ DLNavForm::DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfig
             { YokeLost } }
             .transfer(autotl::singleOptions(
                 QT_TR_NOOP("MsgUploadRCLostProtectParaFailed"), ZuTransferOptions::StayDownloading, 15))
-            .logs(autotl::transferLog("Download RC Lost Protection parameter[%s]",
+            .logs(ZuTransferLog::lines("Download RC Lost Protection parameter[%s]",
                 "Upload RC Lost Protection parameter[%s][%s]", "Successful to download Yoke Lost Protect parameter[%s]",
                 "Failed to download Yoke Lost Protect  parameter[%s]", "%s to upload RC Lost Protect parameter[%s]")),
         ZuParaGroup { "groupBox_GPSLostPara", QT_TR_NOOP("GpbGPSLostProtectPara"), "label_GPSLostRxDataIcon",
             "btn_GPSLostDownload", "btn_GPSLostUpload", { GnssLost } }
             .transfer(autotl::singleOptions(
                 QT_TR_NOOP("MsgUploadingGPSLostProtectFailed"), ZuTransferOptions::StayDownloading, 15))
-            .logs(autotl::transferLog("Download GPS Lost Protect parameter[%s]",
+            .logs(ZuTransferLog::lines("Download GPS Lost Protect parameter[%s]",
                 "Upload GPS Lost Protect parameter[%s][%s]", "Successful to download GPS Lost parameter[%s]",
                 "Failed to download GPS Lost parameter[%s]", "%s to upload GPS Lost Protect parameter[%s]")),
     };

@@ -3,6 +3,7 @@
 #include "autotlfields.h"
 #include "ui_energypowerform.h"
 #include "zufcsprotocolbase.h"
+#include "zuinternname.h"
 
 #include <QGridLayout>
 
@@ -34,10 +35,7 @@ ZuParaField delay(int offset, const char* box, const char* caption, const char* 
 // The caption label of a row: "Lab" and the row's name.
 const char* rowCaption(const char* row)
 {
-    static std::vector<QByteArray> names;
-    names.reserve(16);
-    names.push_back(QByteArray("Lab") + row);
-    return names.back().constData();
+    return zuInternName(QByteArray("Lab") + row);
 }
 
 bool channel3(int, const tVer& v)
@@ -55,27 +53,22 @@ ZuGate vehicles(std::vector<int> types, ZuGate::Predicate when = {})
 
 ZuTransferLog chainLog()
 {
-    ZuTransferLog log = autotl::transferLog(nullptr, "Upload Basic EnergyPowerForm control parameter[%s][%s]",
+    return ZuTransferLog::lines(nullptr, "Upload Basic EnergyPowerForm control parameter[%s][%s]",
         "Successful to download Basic EnergyPowerForm parameter[0x%x]",
-        "Failed to download Basic EnergyPowerForm parameter[0x%x]", "%s to upload EnergyPowerForm::handleUploaded 0x%x",
-        ZuTransferLog::Debug, ZuTransferLog::Debug);
-    return log;
+        "Failed to download Basic EnergyPowerForm parameter[0x%x]",
+        "%s to upload EnergyPowerForm::handleUploaded 0x%x");
 }
 
 ZuTransferLog singleLog(const char* what)
 {
     const QByteArray w(what);
-    static std::vector<QByteArray> keep;
-    keep.reserve(16);
-    auto k = [](const QByteArray& b) {
-        keep.push_back(b);
-        return keep.back().constData();
-    };
-    return autotl::transferLog(k("Download " + w + " Protection parameter[%s]"),
+    const auto k = [](const QByteArray& b) { return zuInternName(b); };
+    return ZuTransferLog::lines(k("Download " + w + " Protection parameter[%s]"),
         k("Upload " + w + " Protection parameter[%s][%s]"),
         k("Successful to download " + w + " Protection control parameter[%s]"),
         k("Failed to download " + w + " Protection control parameter[%s]"),
-        k("%s to upload " + w + " Protection parameter [%s]"), ZuTransferLog::Info, ZuTransferLog::Debug);
+        k("%s to upload " + w + " Protection parameter [%s]"))
+        .requestsAt(ZuTransferLog::Info);
 }
 
 // The captions of both layouts that retranslate sets again (object name, key).

@@ -3,6 +3,7 @@
 #include "autotlfields.h"
 #include "ui_zuautotoqpform.h"
 #include "zufcsprotocolbase.h"
+#include "zuinternname.h"
 
 namespace {
 
@@ -22,23 +23,14 @@ QByteArray rangeLabelOf(const char* box)
     return name + "Range";
 }
 
-// The label names live as long as the program: the tables are built once.
-const char* keep(const QByteArray& name)
-{
-    static std::vector<QByteArray> names;
-    names.reserve(32);
-    names.push_back(name);
-    return names.back().constData();
-}
-
 ZuParaField real(int offset, const char* box, const char* caption, const char* cfg, const char* group)
 {
-    return autotl::real(offset, box, caption, keep(rangeLabelOf(box)), cfg, group);
+    return autotl::real(offset, box, caption, zuInternName(rangeLabelOf(box)), cfg, group);
 }
 
 ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* cfg, const char* group)
 {
-    return autotl::whole(offset, wire, box, caption, keep(rangeLabelOf(box)), cfg, group);
+    return autotl::whole(offset, wire, box, caption, zuInternName(rangeLabelOf(box)), cfg, group);
 }
 
 ZuParaField choice(int offset, const char* box, const char* off, const char* on)
@@ -49,13 +41,13 @@ ZuParaField choice(int offset, const char* box, const char* off, const char* on)
 // Single structures log every line at level I.
 ZuTransferLog infoLog(const char* down, const char* up, const char* ok, const char* failed, const char* result)
 {
-    return autotl::transferLog(down, up, ok, failed, result, ZuTransferLog::Info, ZuTransferLog::Info);
+    return ZuTransferLog::lines(down, up, ok, failed, result).requestsAt(ZuTransferLog::Info).okAt(ZuTransferLog::Info);
 }
 
 // Chains log their download success at level D.
 ZuTransferLog chainLog(const char* down, const char* up, const char* ok, const char* failed, const char* result)
 {
-    return autotl::transferLog(down, up, ok, failed, result, ZuTransferLog::Info, ZuTransferLog::Debug);
+    return ZuTransferLog::lines(down, up, ok, failed, result).requestsAt(ZuTransferLog::Info);
 }
 
 ZuTransferOptions singleOptions(const char* refusedKey)

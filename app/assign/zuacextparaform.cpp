@@ -99,14 +99,11 @@ ZuACExtParaForm::ZuACExtParaForm(QWidget* parent, MsgLooper* looper, const QStri
     desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
     desc.options.refusedTextKey = QT_TRANSLATE_NOOP("ZuACExtParaForm", "MsgUploadingPWMVoltageFailed");
-    desc.log.downloadRequest = "Download PWM Voltage parameter[%s]";
-    desc.log.downloadRequestLevel = ZuTransferLog::Info;
-    desc.log.downloadOk = "Successful to Read PWM Voltage parameter[%s]";
-    desc.log.downloadOkLevel = ZuTransferLog::Info;
-    desc.log.downloadFailed = "Failed to Read PWM Voltage parameter[%s]";
-    desc.log.uploadRequest = "Upload PWM Voltage parameter[%s][%s]";
-    desc.log.uploadRequestLevel = ZuTransferLog::Info;
-    desc.log.uploadResult = "%s to set PWM Voltage parameter[%s]";
+    desc.log = ZuTransferLog::lines("Download PWM Voltage parameter[%s]", "Upload PWM Voltage parameter[%s][%s]",
+        "Successful to Read PWM Voltage parameter[%s]", "Failed to Read PWM Voltage parameter[%s]",
+        "%s to set PWM Voltage parameter[%s]")
+                   .requestsAt(ZuTransferLog::Info)
+                   .okAt(ZuTransferLog::Info);
 
     buildKit(desc, kvconfigFile);
     addCaption("label_PWMVOLTPhoto", QT_TRANSLATE_NOOP("ZuACExtParaForm", "LabCameraPhoto"));

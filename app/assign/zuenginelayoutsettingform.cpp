@@ -99,12 +99,9 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     desc.titleKey = QT_TR_NOOP("MsgInstallationGuideForm");
     desc.configElement = "MRControlLayoutForm";
     desc.structs = { alloc, thrust };
-    ZuTransferLog thrustLog;
-    thrustLog.downloadRequest = "Download MR Thrust Curve parameter[%s]";
-    thrustLog.downloadOk = "Successful to download MR Thrust Curve parameter[%s]";
-    thrustLog.downloadFailed = "Failed to download MR Thrust Curve parameter[%s]";
-    thrustLog.uploadRequest = "Upload MR Thrust Curve parameter[%s][%s]";
-    thrustLog.uploadResult = "%s to upload MR Thrust Curve parameter[%s]";
+    const ZuTransferLog thrustLog = ZuTransferLog::lines("Download MR Thrust Curve parameter[%s]",
+        "Upload MR Thrust Curve parameter[%s][%s]", "Successful to download MR Thrust Curve parameter[%s]",
+        "Failed to download MR Thrust Curve parameter[%s]", "%s to upload MR Thrust Curve parameter[%s]");
     // The ESC commands and the release: acknowledged within 2000 ms or given up quietly (the
     // page answers the wizard), never a batch report.
     ZuTransferOptions esc;
@@ -131,11 +128,11 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
     desc.options.forbiddenInBatch = ZuTransferOptions::ReportAtOnce;
     desc.options.refusedTextKey = QT_TR_NOOP("MSgUploadingMRCtllAllocationParaFailed");
-    desc.log.downloadRequest = "Download MR Control Layout control parameter[%s]";
-    desc.log.downloadOk = "Successful to download MR Control Layout control parameter[%s]";
-    desc.log.downloadFailed = "Failed to download MR Control Layout control parameter[%s]";
-    desc.log.uploadRequest = "Upload MR Control Layout control parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload MR Control Layout control parameter[%s]";
+    desc.log = ZuTransferLog::lines("Download MR Control Layout control parameter[%s]",
+        "Upload MR Control Layout control parameter[%s][%s]",
+        "Successful to download MR Control Layout control parameter[%s]",
+        "Failed to download MR Control Layout control parameter[%s]",
+        "%s to upload MR Control Layout control parameter[%s]");
     desc.preUpload = [this](int s, QByteArray& bytes) { return beforeUpload(s, bytes); };
     buildKit(desc, kvconfigFile);
     // The working copy starts with the pulses every upload would send.

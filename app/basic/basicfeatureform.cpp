@@ -319,23 +319,18 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
     std::vector<int> homeChain = { m_home };
     if (m_mode >= 0) homeChain.insert(homeChain.begin(), m_mode);
 
-    ZuTransferLog fwQpLog;
-    fwQpLog.downloadRequest = "Download Basic Profile of Flight control parameter[%s]";
-    fwQpLog.downloadOk = "Successful to download Basic Feature parameter[0x%x]";
-    fwQpLog.downloadFailed = "Failed to download Basic Feature parameter[0x%x]";
-    fwQpLog.uploadRequest = "Upload Basic Profile of Flight control parameter[%s][%s]";
-    fwQpLog.uploadResult = "%s to upload Basic Parametr FW 0x%x";
-    ZuTransferLog mrLog;
-    mrLog.downloadRequest = "Download Basic Profile of Flight control parameter[%s]";
-    mrLog.downloadOk = "Successful to download Basic BasicFeatureForm parameter[0x%x]";
-    mrLog.downloadFailed = "Failed to download Basic BasicFeatureForm parameter[0x%x]";
-    mrLog.uploadRequest = "Upload Basic MRLocationForm control parameter[%s][%s]";
-    mrLog.uploadResult = "%s to upload BasicFeatureForm::handleMRUploaded 0x%x";
-    ZuTransferLog homeLog;
-    homeLog.downloadOk = "Successful to download Advanced Para FW parameter[0x%x]";
-    homeLog.downloadFailed = "Failed to download Basic Caver FW parameter[0x%x]";
-    homeLog.uploadRequest = "Upload Home Point Default parameter[%s][%s]";
-    homeLog.uploadResult = "%s to upload Home Point Default FW parameter 0x%x";
+    const ZuTransferLog fwQpLog = ZuTransferLog::lines("Download Basic Profile of Flight control parameter[%s]",
+        "Upload Basic Profile of Flight control parameter[%s][%s]",
+        "Successful to download Basic Feature parameter[0x%x]", "Failed to download Basic Feature parameter[0x%x]",
+        "%s to upload Basic Parametr FW 0x%x");
+    const ZuTransferLog mrLog = ZuTransferLog::lines("Download Basic Profile of Flight control parameter[%s]",
+        "Upload Basic MRLocationForm control parameter[%s][%s]",
+        "Successful to download Basic BasicFeatureForm parameter[0x%x]",
+        "Failed to download Basic BasicFeatureForm parameter[0x%x]",
+        "%s to upload BasicFeatureForm::handleMRUploaded 0x%x");
+    const ZuTransferLog homeLog = ZuTransferLog::lines(nullptr, "Upload Home Point Default parameter[%s][%s]",
+        "Successful to download Advanced Para FW parameter[0x%x]", "Failed to download Basic Caver FW parameter[0x%x]",
+        "%s to upload Home Point Default FW parameter 0x%x");
 
     desc.context = kContext;
     desc.titleKey = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgBasicFeatureForm");

@@ -406,49 +406,31 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     // The tachometer and starter refusals name their reason (onTransferEnded).
     ZuTransferOptions ownOptions = options;
 
-    ZuTransferLog serialLog;
-    serialLog.downloadRequest = "Download GNC SerialPort Preference[%s]";
-    serialLog.downloadOk = "Successful to download GNC SerialPort Preference[%s]";
-    serialLog.downloadFailed = "Failed to download GNC SerialPort Preference[%s]";
-    serialLog.uploadRequest = "Upload GNC SerialPort Preference[%s][%s]";
-    serialLog.uploadResult = "%s to upload GNC SerialPort Preference[%s]";
-    ZuTransferLog cameraLog;
-    cameraLog.downloadRequest = "Download Assign Camera control parameter[%s]";
-    cameraLog.downloadOk = "Sucess to download Camera Control Info[%s]";
-    cameraLog.downloadFailed = "Failed to download Camera Control Info[%s]";
-    cameraLog.downloadFailedLevel = ZuTransferLog::Debug;
-    cameraLog.uploadRequest = "Upload Assign Camera control parameter[%s][%s]";
-    cameraLog.uploadResult = "%s to upload Assign Camera control parameter [%s]";
-    ZuTransferLog actuatorLog;
-    actuatorLog.downloadRequest = "Download Camera Actuator control parameter[%s]";
-    actuatorLog.downloadOk = "Successful to download Camera Actuator control parameter[%s]";
-    actuatorLog.downloadFailed = "Failed to download Camera Actuator control parameter[%s]";
-    actuatorLog.downloadFailedLevel = ZuTransferLog::Debug;
-    actuatorLog.uploadRequest = "Upload Camera Actuator control parameter[%s][%s]";
-    actuatorLog.uploadResult = "%s to uploaded Camera Actuator control parameter[%s]";
-    ZuTransferLog rpmLog;
-    rpmLog.downloadRequest = "Download Tachmeter Source parameter[%s]";
-    rpmLog.downloadOk = "Successful to download Tachmeter Source parameter[%s]";
-    rpmLog.downloadFailed = "Failed to download Tachmeter Source parameter[%s]";
-    rpmLog.uploadRequest = "Upload Tachmeter Source parameter[%s][%s]";
-    rpmLog.uploadResult = "%s to upload Tachmeter Source parameter [%s]";
-    ZuTransferLog tachLog;
-    tachLog.downloadRequest = "Download Tachometer parameter[%s]";
-    tachLog.downloadRequestLevel = ZuTransferLog::Info;
-    tachLog.downloadOk = "Successful to download Tachmometer parameter[%s]";
-    tachLog.downloadFailed = "Failed to download Tachmometer parameter[%s]";
-    tachLog.uploadRequest = "Upload Tachometer parameter[%s][%s]";
-    tachLog.uploadRequestLevel = ZuTransferLog::Info;
-    tachLog.uploadResult = "%s to upload Tachometer parameter[%s]";
-    ZuTransferLog starterLog;
-    starterLog.downloadRequest = "Download Electirc Starter parameter[%s]";
-    starterLog.downloadRequestLevel = ZuTransferLog::Info;
-    starterLog.downloadOk = "Successful to download Electric Starter parameter[%s]";
-    starterLog.downloadOkLevel = ZuTransferLog::Info;
-    starterLog.downloadFailed = "Failed to download Electric Starter parameter[%s]";
-    starterLog.uploadRequest = "Upload Electirc Starter parameter[%s][%s]";
-    starterLog.uploadRequestLevel = ZuTransferLog::Info;
-    starterLog.uploadResult = "%s to upload Electric Starter parameter[%s]";
+    const ZuTransferLog serialLog = ZuTransferLog::lines("Download GNC SerialPort Preference[%s]",
+        "Upload GNC SerialPort Preference[%s][%s]", "Successful to download GNC SerialPort Preference[%s]",
+        "Failed to download GNC SerialPort Preference[%s]", "%s to upload GNC SerialPort Preference[%s]");
+    const ZuTransferLog cameraLog = ZuTransferLog::lines("Download Assign Camera control parameter[%s]",
+        "Upload Assign Camera control parameter[%s][%s]", "Sucess to download Camera Control Info[%s]",
+        "Failed to download Camera Control Info[%s]", "%s to upload Assign Camera control parameter [%s]")
+                                        .failedAt(ZuTransferLog::Debug);
+    const ZuTransferLog actuatorLog = ZuTransferLog::lines("Download Camera Actuator control parameter[%s]",
+        "Upload Camera Actuator control parameter[%s][%s]",
+        "Successful to download Camera Actuator control parameter[%s]",
+        "Failed to download Camera Actuator control parameter[%s]",
+        "%s to uploaded Camera Actuator control parameter[%s]")
+                                          .failedAt(ZuTransferLog::Debug);
+    const ZuTransferLog rpmLog = ZuTransferLog::lines("Download Tachmeter Source parameter[%s]",
+        "Upload Tachmeter Source parameter[%s][%s]", "Successful to download Tachmeter Source parameter[%s]",
+        "Failed to download Tachmeter Source parameter[%s]", "%s to upload Tachmeter Source parameter [%s]");
+    const ZuTransferLog tachLog = ZuTransferLog::lines("Download Tachometer parameter[%s]",
+        "Upload Tachometer parameter[%s][%s]", "Successful to download Tachmometer parameter[%s]",
+        "Failed to download Tachmometer parameter[%s]", "%s to upload Tachometer parameter[%s]")
+                                      .requestsAt(ZuTransferLog::Info);
+    const ZuTransferLog starterLog = ZuTransferLog::lines("Download Electirc Starter parameter[%s]",
+        "Upload Electirc Starter parameter[%s][%s]", "Successful to download Electric Starter parameter[%s]",
+        "Failed to download Electric Starter parameter[%s]", "%s to upload Electric Starter parameter[%s]")
+                                         .requestsAt(ZuTransferLog::Info)
+                                         .okAt(ZuTransferLog::Info);
 
     // The generator speed: every fixed wing and quad-plane, multirotors before firmware 2.19.0.
     const auto genSpeedActive = [](int type, const tVer& v) {

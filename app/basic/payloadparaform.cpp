@@ -68,20 +68,14 @@ PayloadParaForm::PayloadParaForm(QWidget* parent, MsgLooper* looper, const QStri
                                                  .scaled(0.001)
                                                  .config("MinShutterTime", "CameraCapPara2") });
 
-    ZuTransferLog setupLog;
-    setupLog.downloadRequest = "Download Assign Camera Setup parameter[%s]";
-    setupLog.downloadOk = "Sucess to download Camera Setup Parameter Info[%s]";
-    setupLog.downloadFailed = "Failed to download Camera Setup Parameter Info[%s]";
-    setupLog.downloadFailedLevel = ZuTransferLog::Debug;
-    setupLog.uploadRequest = "Upload Assign Camera Setup parameter[%s][%s]";
-    setupLog.uploadResult = "%s to upload Assign Camera setup parameter [%s]";
-    ZuTransferLog captureLog;
-    captureLog.downloadRequest = "Download Assign Camera CapPara2 parameter[%s]";
-    captureLog.downloadOk = "Sucess to download Camera CapPara2 Parameter Info[%s]";
-    captureLog.downloadFailed = "Failed to download Camera CapPara2 Parameter Info[%s]";
-    captureLog.downloadFailedLevel = ZuTransferLog::Debug;
-    captureLog.uploadRequest = "Upload Camera CapPara2 parameter[%s][%s]";
-    captureLog.uploadResult = "%s to upload Camera CapPara2 parameter [%s]";
+    const ZuTransferLog setupLog = ZuTransferLog::lines("Download Assign Camera Setup parameter[%s]",
+        "Upload Assign Camera Setup parameter[%s][%s]", "Sucess to download Camera Setup Parameter Info[%s]",
+        "Failed to download Camera Setup Parameter Info[%s]", "%s to upload Assign Camera setup parameter [%s]")
+                                       .failedAt(ZuTransferLog::Debug);
+    const ZuTransferLog captureLog = ZuTransferLog::lines("Download Assign Camera CapPara2 parameter[%s]",
+        "Upload Camera CapPara2 parameter[%s][%s]", "Sucess to download Camera CapPara2 Parameter Info[%s]",
+        "Failed to download Camera CapPara2 Parameter Info[%s]", "%s to upload Camera CapPara2 parameter [%s]")
+                                         .failedAt(ZuTransferLog::Debug);
 
     ZuTransferOptions options;
     options.queueSlots = 15;

@@ -151,19 +151,6 @@ bool filterShown(int, const tVer& v)
     return !zuversion::atLeast(v, 2, 19, 0);
 }
 
-ZuTransferLog advancedLog(const char* download, const char* ok, const char* failed, const char* upload,
-    const char* result, ZuTransferLog::Level resultLevel)
-{
-    ZuTransferLog log;
-    log.downloadRequest = download;
-    log.downloadOk = ok;
-    log.downloadFailed = failed;
-    log.uploadRequest = upload;
-    log.uploadResult = result;
-    log.uploadResultLevel = resultLevel;
-    return log;
-}
-
 ZuTransferOptions advancedOptions(const char* refusedKey)
 {
     ZuTransferOptions o;
@@ -202,17 +189,17 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
     basic.forbiddenInBatch = ZuTransferOptions::ShowBox;
 
     const bool mr = m_type == 1;
-    ZuTransferLog basicLog;
     // One request line per step; the take-off throttle's step writes none.
-    basicLog.stepDownloadRequests = { "Download RC Mode parameter[%s]",
-        mr ? "Download MR Location Modeparameter[%s]" : "Download FW RC Cfg parameter[%s]",
-        "Download Basic Profile of Flight parameter[%s]", nullptr };
-    basicLog.downloadOk = mr ? "Successful to download Yoke Mode MR Basic parameter[0x%x]"
-                             : "Successful to download Yoke Mode Basic parameter[0x%x]";
-    basicLog.downloadFailed
-        = mr ? "Failed to download Yoke Mode MR Basic parameter[0x%x]" : "Failed to download Yoke Mode parameter[0x%x]";
-    basicLog.uploadRequest = mr ? "Upload Yoke Mode control parameter[%s][%s]" : "Upload Yoke Mode parameter[%s][%s]";
-    basicLog.uploadResult = mr ? "%s to upload Yoke Configure MR Basic 0x%x" : "%s to upload Yoke Configure Basic 0x%x";
+    const ZuTransferLog basicLog = ZuTransferLog::lines(nullptr,
+        mr ? "Upload Yoke Mode control parameter[%s][%s]" : "Upload Yoke Mode parameter[%s][%s]",
+        mr ? "Successful to download Yoke Mode MR Basic parameter[0x%x]"
+           : "Successful to download Yoke Mode Basic parameter[0x%x]",
+        mr ? "Failed to download Yoke Mode MR Basic parameter[0x%x]" : "Failed to download Yoke Mode parameter[0x%x]",
+        mr ? "%s to upload Yoke Configure MR Basic 0x%x" : "%s to upload Yoke Configure Basic 0x%x")
+                                       .steps({ "Download RC Mode parameter[%s]",
+                                           mr ? "Download MR Location Modeparameter[%s]"
+                                              : "Download FW RC Cfg parameter[%s]",
+                                           "Download Basic Profile of Flight parameter[%s]", nullptr });
 
     const char* basicTitle = QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgBasicPara");
     // Structures in import order (an import names the missing ones in it): the S.BUS task
@@ -310,32 +297,33 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
     }
     // Without a known vehicle type the basic group moves nothing (its step still counts).
     desc.groups.push_back(ZuParaGroup { nullptr, basicTitle, dot, down, up, chain }.transfer(basic).logs(basicLog));
-    desc.groups.push_back(
-        ZuParaGroup { "groupBox_GpbSBusAirborneRemoteControl",
-            QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbSBusAirborneRemoteControl"), "label_ActuatorPWMInfoRxDataIcon_MR",
-            "btn_SBusRemoteDownload", "btn_SBusRemoteUpload", { 0 } }
-            .transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadSBUSRCTCfgParaFailed")))
-            .logs(advancedLog("Download SBUS RC Task Config parameter[%s]",
-                "Successful to download SBUS RC Task Config parameter[%s]",
-                "Failed to download SBUS RC Task Config parameter[%s]", "Upload SBUS RC Task Conifg parameter[%s][%s]",
-                "%s to upload SBUS RC Task Config parameter[%s]", ZuTransferLog::Debug)));
+    const ZuTransferLog sbusLog = ZuTransferLog::lines("Download SBUS RC Task Config parameter[%s]",
+        "Upload SBUS RC Task Conifg parameter[%s][%s]", "Successful to download SBUS RC Task Config parameter[%s]",
+        "Failed to download SBUS RC Task Config parameter[%s]", "%s to upload SBUS RC Task Config parameter[%s]")
+                                      .resultAt(ZuTransferLog::Debug);
+    desc.groups.push_back(ZuParaGroup { "groupBox_GpbSBusAirborneRemoteControl",
+        QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbSBusAirborneRemoteControl"), "label_ActuatorPWMInfoRxDataIcon_MR",
+        "btn_SBusRemoteDownload", "btn_SBusRemoteUpload",
+        { 0 } }.transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadSBUSRCTCfgParaFailed")))
+                              .logs(sbusLog));
     std::vector<ZuBatchStep> steps = { ZuBatchStep::ofGroup(BasicGroup), ZuBatchStep::ofGroup(SBusGroup) };
     if (mr) {
         desc.groups.push_back(
             ZuParaGroup { "groupBox_AltmeterPara", QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbAltmeterPara"),
                 "label_AltParaRxDataIcon", "btn_AltParaDownload", "btn_AltParaUpload", { 6 } }
                 .transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadAltmeterParaFailed")))
-                .logs(advancedLog("Download Altmeter parameter[%s]", "Successful to download Altmeter parameter[%s]",
-                    "Failed to download Altmeter parameter[%s]", "Upload Altmeter parameter[%s][%s]",
-                    "%s to upload Altmeter parameter[%s]", ZuTransferLog::Debug)));
+                .logs(ZuTransferLog::lines("Download Altmeter parameter[%s]", "Upload Altmeter parameter[%s][%s]",
+                    "Successful to download Altmeter parameter[%s]", "Failed to download Altmeter parameter[%s]",
+                    "%s to upload Altmeter parameter[%s]")
+                          .resultAt(ZuTransferLog::Debug)));
         desc.groups.push_back(
             ZuParaGroup { "groupBox_GpbRockerDataFiltering",
                 QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbRockerDataFiltering"), "label_ActuatorPWMInfoRxDataIcon",
                 "btn_RokerDataDownload", "btn_RokerDataUpload", { 3 } }
                 .transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadRCFilterParaFailed")))
-                .logs(advancedLog("Download RC Filter parameter[%s]",
+                .logs(ZuTransferLog::lines("Download RC Filter parameter[%s]", "Upload RC Filter parameter[%s][%s]",
                     "Successful to download Yoke Filter parameter[%s]", "Failed to download Yoke Filter parameter[%s]",
-                    "Upload RC Filter parameter[%s][%s]", "%s to upload RC Filter parameter[%s]", ZuTransferLog::Info))
+                    "%s to upload RC Filter parameter[%s]"))
                 .activeWhen(filterShown)
                 .importedOnlyWhenActive());
         steps.push_back(ZuBatchStep::ofGroup(AltmeterGroup));

@@ -55,12 +55,9 @@ ZuXBOXJSParaForm::ZuXBOXJSParaForm(QWidget* parent, MsgLooper* looper, const QSt
                                                .scaled(-1)
                                                .config("MaxGlideDiveAng", "FWAirspeedToPitchCtrlPara") });
 
-    ZuTransferLog log;
-    log.downloadRequest = "Download QP Manual Control parameter[%s]";
-    log.downloadOk = "Successful to download XBOX basic parameter[0x%x]";
-    log.downloadFailed = "Failed to download XBOX basic parameter[0x%x]";
-    log.uploadRequest = "Upload QP Manual Control parameter[%s][%s]";
-    log.uploadResult = "%s to upload XBOX basic parameters 0x%x";
+    const ZuTransferLog log = ZuTransferLog::lines("Download QP Manual Control parameter[%s]",
+        "Upload QP Manual Control parameter[%s][%s]", "Successful to download XBOX basic parameter[0x%x]",
+        "Failed to download XBOX basic parameter[0x%x]", "%s to upload XBOX basic parameters 0x%x");
 
     ZuTransferOptions options;
     options.timer = true;

@@ -424,15 +424,6 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
         structs.push_back(s);
     }
 
-    auto logs = [](const char* dlReq, const char* dlOk, const char* dlFailed, const char* ulReq, const char* ulResult) {
-        ZuTransferLog l;
-        l.downloadRequest = dlReq;
-        l.downloadOk = dlOk;
-        l.downloadFailed = dlFailed;
-        l.uploadRequest = ulReq;
-        l.uploadResult = ulResult;
-        return l;
-    };
     ZuTransferOptions options;
     options.storage = ZuTransferOptions::OwnCopies;
     options.collect = ZuTransferOptions::PageCopy;
@@ -453,46 +444,49 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
         ZuParaGroup { "group_InstAttAngle", QT_TRANSLATE_NOOP("InstallationGuideForm", "GpbInstallAttitudeAngle"),
             "label_InstAttAngleRxDataIcon", "btn_InstAttAngleDownload", "btn_InstAttAngleUpload", { AttAngle } }
             .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadInstAngleFailed")))
-            .logs(logs("Download Install Angle control Parameter[%s]",
+            .logs(ZuTransferLog::lines("Download Install Angle control Parameter[%s]",
+                "Upload Install Angle control parameter[%s][%s]",
                 "Successful to download Install Angle control parameter[%s]", nullptr,
-                "Upload Install Angle control parameter[%s][%s]", "%s to upload Install Angle control parameter[%s]")),
+                "%s to upload Install Angle control parameter[%s]")),
         ZuParaGroup { "group_InstGPSAerialPOS", QT_TRANSLATE_NOOP("InstallationGuideForm", "GpbMainGNSSAerialPos"),
             "label_InstGPSAerialPosRxDataIcon", "btn_InstGPSAerialPOSDownload", "btn_InstGPSAerialPOSUpload",
             { MainAntenna } }
             .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingInstallGPSAerialPostionFailed")))
-            .logs(logs("Download Install GNSS Aerial Position Parameter[%s]",
-                "Successful to download GNSS Aerial Position parameter[%s]", nullptr,
+            .logs(ZuTransferLog::lines("Download Install GNSS Aerial Position Parameter[%s]",
                 "Upload Install GNSS Aerial Position parameter[%s][%s]",
+                "Successful to download GNSS Aerial Position parameter[%s]", nullptr,
                 "%s to upload GNSS Aerial Position parameter[%s]")),
         ZuParaGroup { "group_ExInstGPSAerialPOS",
             QT_TRANSLATE_NOOP("InstallationGuideForm", "GpbExternalGNSSAerialPos"),
             "label_ExInstGPSAerialPosRxDataIcon", "btn_ExInstGPSAerialPOSDownload", "btn_ExInstGPSAerialPOSUpload",
             { ExAntenna } }
             .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingInstallGPSAerialPostionFailed")))
-            .logs(logs("Download Install External GNSS Aerial Position Parameter[%s]",
-                "Successful to download GNSS Aerial Position parameter[%s]", nullptr,
+            .logs(ZuTransferLog::lines("Download Install External GNSS Aerial Position Parameter[%s]",
                 "Upload Install External GNSS Aerial Position parameter[%s][%s]",
+                "Successful to download GNSS Aerial Position parameter[%s]", nullptr,
                 "%s to upload GNSS Aerial Position parameter[%s]")),
         ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgGPSRedundantManagement"), nullptr,
             nullptr, nullptr, { GpsRedundancy } }
             .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingGPSRedFailed")))
-            .logs(logs(nullptr, "Successful to download Install GPS Redundancy Management paramete [%s]", nullptr,
-                nullptr, "%s to upload Install GPS Redundancy Management parameter [%s]")),
+            .logs(ZuTransferLog::lines(nullptr, nullptr,
+                "Successful to download Install GPS Redundancy Management paramete [%s]", nullptr,
+                "%s to upload Install GPS Redundancy Management parameter [%s]")),
         ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgMagneticDeclination"), nullptr, nullptr,
             nullptr, { MagDeclination } }
             .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingMagDecFailed")))
-            .logs(logs(nullptr, "Successful to download Install Magnetic Declination parameter[%s]", nullptr, nullptr,
+            .logs(ZuTransferLog::lines(nullptr, nullptr,
+                "Successful to download Install Magnetic Declination parameter[%s]", nullptr,
                 "%s to upload Install Magnetic Declination parameter[%s]")),
         ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgCompassType"), nullptr, nullptr, nullptr,
             { CompassType } }
             .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadingMagTypeFailed")))
-            .logs(logs(nullptr, "Successful to download Install Compass Type paramete [%s]", nullptr, nullptr,
-                "%s to upload Install Compass Type control parameter [%s]")),
+            .logs(ZuTransferLog::lines(nullptr, nullptr, "Successful to download Install Compass Type paramete [%s]",
+                nullptr, "%s to upload Install Compass Type control parameter [%s]")),
         ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgRouteMerge"), nullptr, nullptr, nullptr,
             { RouteMerge } }
             .transfer(options)
-            .logs(logs(nullptr, "Successful to Read Route Merge parameter[%s]",
-                "Failed to Read Route Merge parameter[%s]", nullptr, "%s to Set Route Merge parameter[%s]")),
+            .logs(ZuTransferLog::lines(nullptr, nullptr, "Successful to Read Route Merge parameter[%s]",
+                "Failed to Read Route Merge parameter[%s]", "%s to Set Route Merge parameter[%s]")),
     };
     for (int g = AttAngle; g <= RouteMerge; ++g)
         desc.downloadSteps.push_back(ZuBatchStep::ofGroup(g));

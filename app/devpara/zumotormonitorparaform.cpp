@@ -154,14 +154,8 @@ const LogTexts kLogs[] = {
 ZuTransferLog logOf(int group)
 {
     const LogTexts& t = kLogs[group];
-    ZuTransferLog log;
-    log.downloadRequest = t.downloadRequest;
-    log.downloadOk = t.downloadOk;
-    log.downloadFailed = t.downloadFailed;
-    log.downloadFailedLevel = ZuTransferLog::Debug;
-    log.uploadRequest = t.uploadRequest;
-    log.uploadResult = t.uploadResult;
-    return log;
+    return ZuTransferLog::lines(t.downloadRequest, t.uploadRequest, t.downloadOk, t.downloadFailed, t.uploadResult)
+        .failedAt(ZuTransferLog::Debug);
 }
 
 // Caption labels of the structure tables and their keys.

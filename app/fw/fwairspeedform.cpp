@@ -73,11 +73,9 @@ FWAirSpeedForm::FWAirSpeedForm(QWidget* parent, MsgLooper* looper, const QString
     desc.options.refusal = ZuTransferOptions::EndAsFailure;
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
     desc.options.refusedTextKey = QT_TRANSLATE_NOOP("FWAirSpeedForm", "MsgUploadingFWAirSpeedParaFailed");
-    desc.log.downloadRequest = "Download FW AirSpeed control parameter[%s]";
-    desc.log.downloadOk = "Successful to download FW AirSpeed control parameter[%s]";
-    desc.log.downloadFailed = "Failed to download FW AirSpeed control parameter[%s]";
-    desc.log.uploadRequest = "Upload FW AirSpeed control parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload FW AirSpeed control parameter [%s]";
+    desc.log = ZuTransferLog::lines("Download FW AirSpeed control parameter[%s]",
+        "Upload FW AirSpeed control parameter[%s][%s]", "Successful to download FW AirSpeed control parameter[%s]",
+        "Failed to download FW AirSpeed control parameter[%s]", "%s to upload FW AirSpeed control parameter [%s]");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_KpAirSpeed", QT_TR_NOOP("LabThrResCoeff"));

@@ -2,6 +2,7 @@
 
 #include "telemetrychartpanel.h"
 #include "ui_fwattitudeform.h"
+#include "zuinternname.h"
 
 #include <QButtonGroup>
 
@@ -76,13 +77,8 @@ const ChartNames kCharts[FWAttitudeForm::ChartCount] = {
 // (purple). On FW the rate charts have no target: curve 1 stays empty and its legend hidden.
 ChartPanelLayout chartLayout(const ChartNames& c)
 {
-    // The names live as long as the program: the layouts are built once.
-    static std::vector<QByteArray> names;
-    names.reserve(64);
-    auto name = [&](const char* prefix, const char* suffix) {
-        names.push_back(QByteArray(prefix) + c.stem + suffix);
-        return names.back().constData();
-    };
+    auto name
+        = [&](const char* prefix, const char* suffix) { return zuInternName(QByteArray(prefix) + c.stem + suffix); };
     ChartPanelLayout layout(name("cbx", ""), name("lineEdit_", "MaxSet"), name("lineEdit_", "MinSet"),
         name("btn", "Set"), name("label_", "MaxValue"), name("label_", "MinValue"), c.vector, c.layout);
     layout.boundCaptions(name("label_", "OscRangeMax"), name("label_", "OscRangeMin")).fontAttributes(" size=\"6pt\"");
@@ -133,22 +129,18 @@ const ZuDerivedValue kRollSuppression { &readSuppression<54>, &writeSuppression<
 ZuParaField singleLoopGain(
     int offset, const char* box, const char* caption, const char* range, const char* name, const char* channel)
 {
-    static std::vector<QByteArray> paths;
-    paths.reserve(8);
-    paths.push_back(QByteArray("AttitudeControlSufrace/") + channel);
     return ZuParaField(offset, ZuWire::F32)
         .shown(box, caption, range)
-        .config(name, paths.back().constData())
+        .config(name, zuInternName(QByteArray("AttitudeControlSufrace/") + channel))
         .doubleRange(99.99, 0, 2, 0.01);
 }
 
 ZuParaField doubleLoopField(
     ZuParaField f, const char* box, const char* caption, const char* range, const char* name, const char* channel)
 {
-    static std::vector<QByteArray> paths;
-    paths.reserve(8);
-    paths.push_back(QByteArray("ATRDualLoop/") + channel);
-    return f.shown(box, caption, range).config(name, paths.back().constData()).intRange(100, 0, 1);
+    return f.shown(box, caption, range)
+        .config(name, zuInternName(QByteArray("ATRDualLoop/") + channel))
+        .intRange(100, 0, 1);
 }
 
 const char kSelectedTab[] = "border-bottom-width:2px;border-color:rgb(22,148,241);font-family:微软雅黑;font:10pt; "
@@ -255,12 +247,10 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     atr.forbiddenInBatch = ZuTransferOptions::ShowBox;
     // A batch that stops (its own step time-out) ends the chain: no resend after the batch.
     atr.manualEndsRequest = true;
-    ZuTransferLog atrLog;
-    atrLog.downloadRequest = "Download Attitude control parameter in FW Attitude[%s]";
-    atrLog.downloadOk = "Successful to download FW Attitude control parameter[0x%x]";
-    atrLog.downloadFailed = "Failed to download FW Attitude control parameter[0x%x]";
-    atrLog.uploadRequest = "Upload Attitude control parameter in FW Attitude[%s][%s]";
-    atrLog.uploadResult = "%s to upload FW Attitude control parameter 0x%x";
+    const ZuTransferLog atrLog = ZuTransferLog::lines("Download Attitude control parameter in FW Attitude[%s]",
+        "Upload Attitude control parameter in FW Attitude[%s][%s]",
+        "Successful to download FW Attitude control parameter[0x%x]",
+        "Failed to download FW Attitude control parameter[0x%x]", "%s to upload FW Attitude control parameter 0x%x");
 
     ZuTransferOptions tarl;
     tarl.timer = false;
@@ -268,13 +258,13 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     tarl.failedDownload = ZuTransferOptions::BackToIdle;
     tarl.forbiddenInBatch = ZuTransferOptions::ShowBox;
     tarl.refusedTextKey = QT_TR_NOOP("MsgUploadTARLParaFailed");
-    ZuTransferLog tarlLog;
-    tarlLog.downloadRequest = "Download Target Attitude Rate Limit parameter in FW Attitude[%s]";
-    tarlLog.downloadOk = "Successful to download Target Attitude Rate Limit parameter[%s]";
-    tarlLog.downloadFailed = "Failed to download Target Attitude Rate Limit parameter[%s]";
-    tarlLog.uploadRequest = "Upload  Target Attitude Rate Limit  parameter in FW Attitude[%s][%s]";
-    tarlLog.uploadResult = "%s to upload Target Attitude Rate Limit parameter in FW Attitude[%s]";
-    tarlLog.downloadOkLevel = ZuTransferLog::Info;
+    const ZuTransferLog tarlLog
+        = ZuTransferLog::lines("Download Target Attitude Rate Limit parameter in FW Attitude[%s]",
+            "Upload  Target Attitude Rate Limit  parameter in FW Attitude[%s][%s]",
+            "Successful to download Target Attitude Rate Limit parameter[%s]",
+            "Failed to download Target Attitude Rate Limit parameter[%s]",
+            "%s to upload Target Attitude Rate Limit parameter in FW Attitude[%s]")
+              .okAt(ZuTransferLog::Info);
 
     ZuParaPageDesc desc;
     desc.context = kContext;

@@ -68,11 +68,9 @@ FWHeightForm::FWHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     desc.options.refusal = ZuTransferOptions::EndAsFailure;
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
     desc.options.refusedTextKey = QT_TRANSLATE_NOOP("FWHeightForm", "MsgUploadingFWHeightParaFailed");
-    desc.log.downloadRequest = "Download FW Height parameter[%s]";
-    desc.log.downloadOk = "Successful to download FW Height control parameter[%s]";
-    desc.log.downloadFailed = "Failed to download FW Height control parameter[%s]";
-    desc.log.uploadRequest = "Upload FW Height parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload FW Height control parameter[%s]";
+    desc.log = ZuTransferLog::lines("Download FW Height parameter[%s]", "Upload FW Height parameter[%s][%s]",
+        "Successful to download FW Height control parameter[%s]", "Failed to download FW Height control parameter[%s]",
+        "%s to upload FW Height control parameter[%s]");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_KpFWHeight", QT_TR_NOOP("LabHgtResCoeff"));

@@ -36,11 +36,11 @@ FWLocationForm::FWLocationForm(QWidget* parent, MsgLooper* looper, const QString
         "btn_FWGuiCtrlDownload", "btn_FWGuiCtrlUpload", { 0 } } };
     guidanceTransfer(desc);
     desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingFWLateralDefletDistParaFailed");
-    desc.log.downloadRequest = "Download Gui-Control control parameter in FW Location[%s]";
-    desc.log.downloadOk = "Successful to download Gui-Control parameter in FW Location[%s]";
-    desc.log.downloadFailed = "Failed to download Gui-Control parameter in FW Location[%s]";
-    desc.log.uploadRequest = "Upload Gui-Control control parameter in FW Location[%s][%s]";
-    desc.log.uploadResult = "%s to upload Gui-Control parameter in FW Location[%s]";
+    desc.log = ZuTransferLog::lines("Download Gui-Control control parameter in FW Location[%s]",
+        "Upload Gui-Control control parameter in FW Location[%s][%s]",
+        "Successful to download Gui-Control parameter in FW Location[%s]",
+        "Failed to download Gui-Control parameter in FW Location[%s]",
+        "%s to upload Gui-Control parameter in FW Location[%s]");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_LKP2FWGuiCtrl", QT_TR_NOOP("LabFollowRtSmooth"));

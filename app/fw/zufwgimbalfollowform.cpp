@@ -42,11 +42,9 @@ ZuFWGimbalFollowForm::ZuFWGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
         "btn_FollowMeParaDownload", "btn_FollowMeParaUpload", { 0 } } };
     guidanceTransfer(desc);
     desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingFWTrackCtrlParaFailed");
-    desc.log.downloadRequest = "Download FW Gimbal FollowMe parameter[%s]";
-    desc.log.downloadOk = "Successful to download FW Gimbal FollowMe[%s]";
-    desc.log.downloadFailed = "Failed to download FW Gimbal FollowMe[%s]";
-    desc.log.uploadRequest = "Upload FW Gimbal FollowMe parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload FW Gimbal FollowMe[%s]";
+    desc.log = ZuTransferLog::lines("Download FW Gimbal FollowMe parameter[%s]",
+        "Upload FW Gimbal FollowMe parameter[%s][%s]", "Successful to download FW Gimbal FollowMe[%s]",
+        "Failed to download FW Gimbal FollowMe[%s]", "%s to upload FW Gimbal FollowMe[%s]");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_FWGTCKP", QT_TR_NOOP("LabEmgRespCoeff"));

@@ -89,13 +89,10 @@ ZuTaxiingLandingForm::ZuTaxiingLandingForm(QWidget* parent, MsgLooper* looper, c
         "btn_LPUpload", { Landing, LandingEx } } };
     desc.batchGroups = { 0 };
     desc.options = chain;
-    desc.log.downloadRequest = "Download Fw Taxiing Landing parameter[%s]";
-    desc.log.downloadOk = "Successful to download Taxiing Landing parameter[0x%x]";
-    desc.log.downloadFailed = "Failed to download Taxiing Landing parameter[0x%x]";
-    desc.log.uploadRequest = "Upload Fw Taxiing Landing parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload Taxiing Landing parameter 0x%x";
-    desc.log.downloadRequestLevel = ZuTransferLog::Info;
-    desc.log.uploadRequestLevel = ZuTransferLog::Info;
+    desc.log = ZuTransferLog::lines("Download Fw Taxiing Landing parameter[%s]",
+        "Upload Fw Taxiing Landing parameter[%s][%s]", "Successful to download Taxiing Landing parameter[0x%x]",
+        "Failed to download Taxiing Landing parameter[0x%x]", "%s to upload Taxiing Landing parameter 0x%x")
+                   .requestsAt(ZuTransferLog::Info);
     buildKit(desc, kvconfigFile);
 
     addCaption("label_LandVel", QT_TR_NOOP("LabLandingVelocity"));

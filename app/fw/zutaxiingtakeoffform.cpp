@@ -120,13 +120,10 @@ ZuTaxiingTakeOffForm::ZuTaxiingTakeOffForm(QWidget* parent, MsgLooper* looper, c
     desc.options.refusal = ZuTransferOptions::EndAsFailure;
     desc.options.failedDownload = ZuTransferOptions::StayDownloading;
     desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingRunTakeOffParaFailed");
-    desc.log.downloadRequest = "Download Taxiing TakeOff parameter[%s]";
-    desc.log.downloadOk = "Successful to download Taxiing TakeOff parameter[%s]";
-    desc.log.downloadFailed = "Failed to download Taxiing TakeOff parameter[%s]";
-    desc.log.uploadRequest = "Upload Taxiing TakeOff parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload Taxiing TakeOff parameter[%s]";
-    desc.log.downloadRequestLevel = ZuTransferLog::Info;
-    desc.log.uploadRequestLevel = ZuTransferLog::Info;
+    desc.log = ZuTransferLog::lines("Download Taxiing TakeOff parameter[%s]",
+        "Upload Taxiing TakeOff parameter[%s][%s]", "Successful to download Taxiing TakeOff parameter[%s]",
+        "Failed to download Taxiing TakeOff parameter[%s]", "%s to upload Taxiing TakeOff parameter[%s]")
+                   .requestsAt(ZuTransferLog::Info);
     buildKit(desc, kvconfigFile);
 
     addCaption("label_SteerAngleLimit", QT_TR_NOOP("LabSteeringAngleLimit"));

@@ -130,10 +130,10 @@ MRAngleVelocityForm::MRAngleVelocityForm(QWidget* parent, MsgLooper* looper, con
     basic.refusal = ZuTransferOptions::ResendRestoredThenFail;
     basic.giveUp = ZuTransferOptions::Silent;
     basic.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    ZuTransferLog basicLog;
-    basicLog.downloadOk = "Successful to download MRAngleVelocityForm parameter[0x%x]";
-    basicLog.downloadFailed = "Failed to download MRAngleVelocityForm parameter[0x%x]";
-    basicLog.uploadResult = "%s to upload MRAngleVelocityForm::handleMRUploaded 0x%x";
+    const ZuTransferLog basicLog
+        = ZuTransferLog::lines(nullptr, nullptr, "Successful to download MRAngleVelocityForm parameter[0x%x]",
+            "Failed to download MRAngleVelocityForm parameter[0x%x]",
+            "%s to upload MRAngleVelocityForm::handleMRUploaded 0x%x");
 
     ZuTransferOptions brake;
     brake.timer = false;
@@ -141,12 +141,9 @@ MRAngleVelocityForm::MRAngleVelocityForm(QWidget* parent, MsgLooper* looper, con
     brake.failedDownload = ZuTransferOptions::StayDownloading;
     brake.forbiddenInBatch = ZuTransferOptions::ShowBox;
     brake.refusedTextKey = QT_TR_NOOP("MsgUploadingMRGainSchParaFailed");
-    ZuTransferLog brakeLog;
-    brakeLog.downloadRequest = "Download MR Gain Schema parameter[%s]";
-    brakeLog.downloadOk = "Successful to download MR Gain Schema parameter[%s]";
-    brakeLog.downloadFailed = "Failed to download MR Gain Schema parameter[%s]";
-    brakeLog.uploadRequest = "Upload MR Gain Schema parameter[%s][%s]";
-    brakeLog.uploadResult = "%s to upload MR Gain Schema parameter[%s]";
+    const ZuTransferLog brakeLog = ZuTransferLog::lines("Download MR Gain Schema parameter[%s]",
+        "Upload MR Gain Schema parameter[%s][%s]", "Successful to download MR Gain Schema parameter[%s]",
+        "Failed to download MR Gain Schema parameter[%s]", "%s to upload MR Gain Schema parameter[%s]");
 
     ZuParaPageDesc desc;
     desc.context = kContext;

@@ -2,6 +2,7 @@
 
 #include "telemetrychartpanel.h"
 #include "ui_mrattitudeform.h"
+#include "zuinternname.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ ChartPanelLayout panel(const char* stem, const char* vector, const char* layout,
     const char* minCaption, TelemetryCurve target, TelemetryCurve current, TelemetryCurve rate)
 {
     const QByteArray s(stem);
-    // The names live as long as the program: the layouts are built once.
-    static std::vector<QByteArray> names;
-    auto name = [&](const char* prefix, const char* suffix) {
-        names.push_back(QByteArray(prefix) + s + suffix);
-        return names.back().constData();
-    };
-    names.reserve(64);
+    auto name = [&](const char* prefix, const char* suffix) { return zuInternName(QByteArray(prefix) + s + suffix); };
     return ChartPanelLayout(name("checkBox_", ""), name("lineEdit_", "MaxSet"), name("lineEdit_", "MinSet"),
         name("pushButton_", "_Set"), name("label_", "MaxValue"), name("label_", "MinValue"), vector, layout)
         .boundCaptions(maxCaption, minCaption)
@@ -111,11 +106,9 @@ MRAttitudeForm::MRAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     desc.options.failedDownload = ZuTransferOptions::StayDownloading;
     desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
     desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingMRAttitudeParaFailed");
-    desc.log.downloadRequest = "Download MR Attitude parameter[%s]";
-    desc.log.downloadOk = "Successful to download MR Attitude parameter[%s]";
-    desc.log.downloadFailed = "Failed to download MR Attitude parameter[%s]";
-    desc.log.uploadRequest = "Upload MR Attitude parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload MR Attitude parameter[%s]";
+    desc.log = ZuTransferLog::lines("Download MR Attitude parameter[%s]", "Upload MR Attitude parameter[%s][%s]",
+        "Successful to download MR Attitude parameter[%s]", "Failed to download MR Attitude parameter[%s]",
+        "%s to upload MR Attitude parameter[%s]");
     buildKit(desc, kvconfigFile);
 
     addCaption("LabRollContrl", QT_TR_NOOP("LabRollContrl"));

@@ -107,11 +107,11 @@ MRHeightForm::MRHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     desc.options.failedDownload = ZuTransferOptions::StayDownloading;
     desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
     desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingMROLCParaFailed");
-    desc.log.downloadRequest = "Download Vertical Speed&Throttle parameter in MR Height[%s]";
-    desc.log.downloadOk = "Successful to download MR Overload control parameter in MR height[%s]";
-    desc.log.downloadFailed = "Failed to download MR Overload control parameter in MR height[%s]";
-    desc.log.uploadRequest = "Upload Overload control parameter in MR Height[%s][%s]";
-    desc.log.uploadResult = "%s to upload Overload control parameter in MR height[%s]";
+    desc.log = ZuTransferLog::lines("Download Vertical Speed&Throttle parameter in MR Height[%s]",
+        "Upload Overload control parameter in MR Height[%s][%s]",
+        "Successful to download MR Overload control parameter in MR height[%s]",
+        "Failed to download MR Overload control parameter in MR height[%s]",
+        "%s to upload Overload control parameter in MR height[%s]");
     buildKit(desc, kvconfigFile);
 
     addCaption("LabHeightResp", QT_TR_NOOP("LabHeightResp"));

@@ -45,10 +45,10 @@ MRLocationForm::MRLocationForm(QWidget* parent, MsgLooper* looper, const QString
     desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
     desc.options.giveUp = ZuTransferOptions::Silent;
     desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    desc.log.downloadOk = "Successful to download Basic MRLocationForm parameter[0x%x]";
-    desc.log.downloadFailed = "Failed to download Basic MRLocationForm parameter[0x%x]";
-    desc.log.uploadRequest = "Upload Basic MRLocationForm control parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload MRLocationForm::handleMRUploaded 0x%x";
+    desc.log = ZuTransferLog::lines(nullptr, "Upload Basic MRLocationForm control parameter[%s][%s]",
+        "Successful to download Basic MRLocationForm parameter[0x%x]",
+        "Failed to download Basic MRLocationForm parameter[0x%x]",
+        "%s to upload MRLocationForm::handleMRUploaded 0x%x");
     buildKit(desc, kvconfigFile);
 
     addCaption("LabMobility", QT_TR_NOOP("LabMobility"));

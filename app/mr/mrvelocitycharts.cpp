@@ -1,5 +1,6 @@
 #include "mrvelocitycharts.h"
 
+#include "zuinternname.h"
 #include "zukvprotocol_global.h"
 
 namespace {
@@ -35,13 +36,7 @@ struct Axis {
 ChartPanelLayout axisLayout(const Axis& a)
 {
     const QByteArray s(a.stem);
-    // The names live as long as the program: each layout is built once.
-    static std::vector<QByteArray> names;
-    names.reserve(32);
-    auto name = [&](const char* prefix, const char* suffix) {
-        names.push_back(QByteArray(prefix) + s + suffix);
-        return names.back().constData();
-    };
+    auto name = [&](const char* prefix, const char* suffix) { return zuInternName(QByteArray(prefix) + s + suffix); };
     return ChartPanelLayout(name("checkBox_", ""), name("lineEdit_", "MaxSet"), name("lineEdit_", "MinSet"),
         name("pushButton_", "_Set"), name("label_", "MaxValue"), name("label_", "MinValue"), a.vector, a.layout)
         .boundCaptions(name("label_", "OscRangeMax"), name("label_", "OscRangeMin"))

@@ -49,10 +49,9 @@ ZuMRGimbalFollowForm::ZuMRGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
     desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
     desc.options.giveUp = ZuTransferOptions::Silent;
     desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    desc.log.downloadOk = "Successful to download MR Gimbal track parameter[0x%x]";
-    desc.log.downloadFailed = "Failed to download MR Gimbal track parameter[0x%x]";
-    desc.log.uploadRequest = "Upload MR Gimbal Track control parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload MR Gimbal Track pameter 0x%x";
+    desc.log = ZuTransferLog::lines(nullptr, "Upload MR Gimbal Track control parameter[%s][%s]",
+        "Successful to download MR Gimbal track parameter[0x%x]", "Failed to download MR Gimbal track parameter[0x%x]",
+        "%s to upload MR Gimbal Track pameter 0x%x");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_MRGTCKP1", QT_TR_NOOP("LabPosSensitive"));

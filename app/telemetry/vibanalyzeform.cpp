@@ -170,10 +170,9 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
     desc.options.timer = true;
     desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
     desc.options.giveUp = ZuTransferOptions::Silent;
-    desc.log.downloadOk = "Successful to download vibration suupression parameter[0x%x]";
-    desc.log.downloadFailed = "Failed to download vibration suupression parameter[0x%x]";
-    desc.log.uploadRequest = "Upload Vibration Suppression parameter[%s][%s]";
-    desc.log.uploadResult = "%s to upload vibration suupression  0x%x";
+    desc.log = ZuTransferLog::lines(nullptr, "Upload Vibration Suppression parameter[%s][%s]",
+        "Successful to download vibration suupression parameter[0x%x]",
+        "Failed to download vibration suupression parameter[0x%x]", "%s to upload vibration suupression  0x%x");
 
     buildKit(desc, kvconfigFile);
     addCaption("label_VibSupp", "LabVibSupp");

@@ -13,6 +13,8 @@
 
 using namespace paratest;
 
+Q_DECLARE_METATYPE(ZuTransferLog)
+
 namespace {
 
 QByteArray floats(std::initializer_list<float> values)
@@ -35,12 +37,13 @@ std::unique_ptr<Harness> vibHarness(int vehicleType = 1)
     return makeHarness(conformancePages()[vehicleType == 1 ? 0 : 1].make, conformancePages()[0].kit, vehicleType);
 }
 
-std::unique_ptr<Harness> attitudeHarness(ZuTransferOptions options = ZuTransferOptions())
+std::unique_ptr<Harness> attitudeHarness(
+    ZuTransferOptions options = ZuTransferOptions(), std::function<void(ZuParaPageDesc&)> adjust = {})
 {
     return makeHarness(
-        [options](const QString& kv, int type) {
+        [options, adjust](const QString& kv, int type) {
             prepareRegistry(type);
-            return static_cast<QWidget*>(new AttitudeTestPage(kv, type, options));
+            return static_cast<QWidget*>(new AttitudeTestPage(kv, type, options, adjust));
         },
         [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
 }
@@ -419,6 +422,46 @@ private slots:
         h->kit->onTimeout();
         QCOMPARE(log.count(QStringLiteral("Step one[Manual] 0x11")), 2);
         QCOMPARE(log.count(QStringLiteral("Download MR Attitude parameter")), 0);
+    }
+
+    // The five lines of the factory are written where their names say, each at its level
+    // (letters: download request, upload request, download success and failure, upload result).
+    void transferLogLines_data()
+    {
+        QTest::addColumn<ZuTransferLog>("log");
+        QTest::addColumn<QString>("letters");
+        const ZuTransferLog lines
+            = ZuTransferLog::lines("Req A[%s]", "Up A[%s][%s]", "Got A[%s] 0x%x", "Lost A[%s] 0x%x", "%s to put A[%s]");
+        QTest::newRow("defaults") << lines << "DDDII";
+        QTest::newRow("requests at I") << ZuTransferLog(lines).requestsAt(ZuTransferLog::Info) << "IIDII";
+        QTest::newRow("every level turned") << ZuTransferLog(lines)
+                                                   .requestsAt(ZuTransferLog::Info)
+                                                   .okAt(ZuTransferLog::Info)
+                                                   .failedAt(ZuTransferLog::Debug)
+                                                   .resultAt(ZuTransferLog::Debug)
+                                            << "IIIDD";
+    }
+    void transferLogLines()
+    {
+        QFETCH(ZuTransferLog, log);
+        QFETCH(QString, letters);
+        auto h = attitudeHarness(ZuTransferOptions(), [log](ZuParaPageDesc& desc) { desc.log = log; });
+        coretest::LogCapture capture;
+        h->download(0, { QByteArray(36, '\0') });
+        h->kit->startUpload(0);
+        h->reply(uploadAck(1, 17, 0));
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, 17, QByteArray(3, '\1')));
+        const QString texts[5] = { QStringLiteral("Req A[Manual]"), QStringLiteral("Up A[Permit][Manual]"),
+            QStringLiteral("Got A[Manual] 0x11"), QStringLiteral("Lost A[Manual] 0x11"),
+            QStringLiteral("Successful to put A[Manual]") };
+        const int times[5] = { 2, 1, 1, 1, 1 };
+        for (int i = 0; i < 5; ++i) {
+            const QString letter = letters.mid(i, 1);
+            const QString other = letter == QLatin1String("D") ? QStringLiteral("I") : QStringLiteral("D");
+            QCOMPARE(capture.count(QStringLiteral(":%1> %2").arg(letter, texts[i])), times[i]);
+            QCOMPARE(capture.count(QStringLiteral(":%1> %2").arg(other, texts[i])), 0);
+        }
     }
 };
 

@@ -560,6 +560,44 @@ struct ZuTransferLog {
     Level downloadFailedLevel = Info;
     Level uploadRequestLevel = Debug;
     Level uploadResultLevel = Info;
+
+    // The five lines (null: none) at the levels above.
+    static ZuTransferLog lines(const char* down, const char* up, const char* ok, const char* failed, const char* result)
+    {
+        ZuTransferLog log;
+        log.downloadRequest = down;
+        log.uploadRequest = up;
+        log.downloadOk = ok;
+        log.downloadFailed = failed;
+        log.uploadResult = result;
+        return log;
+    }
+    ZuTransferLog& steps(std::vector<const char*> requests)
+    {
+        stepDownloadRequests = std::move(requests);
+        return *this;
+    }
+    // Both request lines.
+    ZuTransferLog& requestsAt(Level level)
+    {
+        downloadRequestLevel = uploadRequestLevel = level;
+        return *this;
+    }
+    ZuTransferLog& okAt(Level level)
+    {
+        downloadOkLevel = level;
+        return *this;
+    }
+    ZuTransferLog& failedAt(Level level)
+    {
+        downloadFailedLevel = level;
+        return *this;
+    }
+    ZuTransferLog& resultAt(Level level)
+    {
+        uploadResultLevel = level;
+        return *this;
+    }
 };
 
 // A group box with its dot and buttons; one button moves the structures of the chain in order.
