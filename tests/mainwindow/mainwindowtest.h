@@ -1,6 +1,7 @@
 #pragma once
 // What the main-window tests share: a temporary working directory with the program's files, a
-// settings store of its own, and a run of the program (with its test hooks) against it.
+// settings store of its own, a simulated controller a window in this process connects to and
+// that window's batch runs, and a run of the program (with its test hooks) against it.
 #include "../gncsim/simtestsupport.h"
 #include "gncsimulator.h"
 #include "kvmainwindowresources.h"
@@ -137,8 +138,7 @@ inline gncsim::Config windowSimConfig(int vehicleType)
 // simulator, then makes the window. It stops after the window has gone.
 struct WindowSim {
     WindowSim(const WorkDir& dir, const gncsim::Config& c)
-        : config(c)
-        , sim(c)
+        : sim(c)
     {
         started = sim.start()
             && writeFile(dir.filePath(QStringLiteral("sysconfig.xml")), udpConfig(sim.udpPort(), c.peerPort));
@@ -148,7 +148,6 @@ struct WindowSim {
     }
     ~WindowSim() { sim.stop(); }
 
-    const gncsim::Config config;
     gncsim::Simulator sim;
     bool started = false;
 };
