@@ -2,6 +2,7 @@
 // antennas downloaded, edited, uploaded and read back, a refused upload, download-all and
 // upload-all through the page's batch steps, a dropped reply asked again, the avionics tab on
 // a model-5 controller; the page's screenshots.
+#include "batchdriver.h"
 #include "installationguideform.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
@@ -41,47 +42,6 @@ struct Rig : Bench {
     bool run(const char* button, int group) { return clickAndWait(page.get(), page->kit(), button, group); }
     QDoubleSpinBox* box(const char* name) const { return page->findChild<QDoubleSpinBox*>(QLatin1String(name)); }
     std::unique_ptr<Page> page;
-};
-
-// Runs the page's batch steps in one direction as the batch owner does.
-struct StepDriver : IDownUpTaskHandler {
-    explicit StepDriver(Page* p)
-        : p(p)
-    {
-        p->setTaskHandler(this);
-    }
-    ~StepDriver() { p->setTaskHandler(nullptr); }
-    bool run(bool isDownload)
-    {
-        down = isDownload;
-        ok = failed = next = 0;
-        p->setTaskMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
-        total = p->taskStepCount(isDownload);
-        step();
-        const bool done = QTest::qWaitFor([this] { return ok + failed == total; }, 10000);
-        p->setTaskMode(DOWNUP_TASK_MANUAL);
-        return done && failed == 0;
-    }
-    void step()
-    {
-        if (next < total) p->startTaskStep(down, next++);
-    }
-    void onTaskStepSucceeded(bool) override
-    {
-        ++ok;
-        QTimer::singleShot(0, &context, [this] { step(); });
-    }
-    void onTaskStepFailed(bool) override
-    {
-        ++failed;
-        QTimer::singleShot(0, &context, [this] { step(); });
-    }
-    bool startDownloadAll() override { return true; }
-    bool startUploadAll() override { return true; }
-    Page* p;
-    QObject context;
-    bool down = true;
-    int total = 0, next = 0, ok = 0, failed = 0;
 };
 
 } // namespace
@@ -161,7 +121,7 @@ private slots:
     {
         Rig rig(1, 8, 19, 0, QString());
         QVERIFY(rig.started);
-        StepDriver driver(rig.page.get());
+        BatchDriver driver(rig.page.get());
         QVERIFY(driver.run(true));
         QCOMPARE(driver.ok, 7);
         const gncsim::Counters read = rig.sim->counters();

@@ -1,22 +1,28 @@
 #pragma once
-// Runs every batch step of a container in one direction, one after the other, as the batch
-// owner does: each report starts the next step.
+// Runs every batch step of a container or of a page in one direction, one after the other, as
+// the batch owner does: each report starts the next step.
 #include "downuptask.h"
 #include "zucontainerkit.h"
 
 #include <QObject>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 namespace paratest {
 
 struct BatchDriver : IDownUpTaskHandler {
+    // A container: its children report to the driver.
     explicit BatchDriver(ZuContainerPage* c)
-        : c(c)
+        : BatchDriver(c, [c](IDownUpTaskHandler* h) { c->setChildTaskHandler(h); })
     {
-        c->setChildTaskHandler(this);
     }
-    ~BatchDriver() { c->setChildTaskHandler(nullptr); }
+    // A page that runs its own steps.
+    explicit BatchDriver(DownUpTaskItem* page)
+        : BatchDriver(page, [page](IDownUpTaskHandler* h) { page->setTaskHandler(h); })
+    {
+    }
+    ~BatchDriver() { attach(nullptr); }
     // True when every step reported success within timeoutMs.
     bool run(bool isDownload, int timeoutMs = 10000)
     {
@@ -46,10 +52,19 @@ struct BatchDriver : IDownUpTaskHandler {
     bool startDownloadAll() override { return true; }
     bool startUploadAll() override { return true; }
 
-    ZuContainerPage* c;
+    DownUpTaskItem* c;
+    std::function<void(IDownUpTaskHandler*)> attach;
     QObject context; // the queued next steps end with the driver
     bool down = true;
     int total = 0, next = 0, ok = 0, failed = 0;
+
+private:
+    BatchDriver(DownUpTaskItem* item, std::function<void(IDownUpTaskHandler*)> attachTo)
+        : c(item)
+        , attach(std::move(attachTo))
+    {
+        attach(this);
+    }
 };
 
 } // namespace paratest

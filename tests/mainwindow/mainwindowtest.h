@@ -1,7 +1,13 @@
 #pragma once
 // What the main-window tests share: a temporary working directory with the program's files, a
-// settings store of its own, and a run of the program (with its test hooks) against it.
+// settings store of its own, a simulated controller a window in this process connects to and
+// that window's batch runs, and a run of the program (with its test hooks) against it.
+#include "../gncsim/simtestsupport.h"
+#include "gncsimulator.h"
 #include "kvmainwindowresources.h"
+#include "zucustommessagebox.h"
+#include "zudownupalltask.h"
+#include "zukeldroinstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,9 +16,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <unistd.h>
@@ -81,6 +90,100 @@ inline bool copyTranslations(const QString& dir)
     }
     return files.size() == 2;
 }
+
+// A test class's working directory: the program's settings kept apart and a fresh temporary
+// directory as the current one from enter() to leave().
+struct WorkDir {
+    QTemporaryDir dir;
+    QString previous;
+
+    void enter()
+    {
+        initResources();
+        isolateSettings();
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+    }
+    // Back to the directory before, with no firmware version known and no box answered.
+    void leave()
+    {
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        ZuCustomMessageBox::setAutoAnswer({});
+        QDir::setCurrent(previous);
+    }
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+    QString path() const { return dir.path(); }
+    // A UDP link to two loopback ports that nobody answers on.
+    bool writeIdleLink() const
+    {
+        QUdpSocket a, b;
+        return a.bind(QHostAddress(QHostAddress::LocalHost), 0) && b.bind(QHostAddress(QHostAddress::LocalHost), 0)
+            && writeFile(filePath(QStringLiteral("sysconfig.xml")), udpConfig(a.localPort(), b.localPort()));
+    }
+};
+
+// A simulated controller of the vehicle type over UDP loopback, streaming telemetry every 100 ms.
+inline gncsim::Config windowSimConfig(int vehicleType)
+{
+    gncsim::Config c = gncsim::defaultConfig(vehicleType);
+    c.listenPort = 0;
+    c.peerPort = simtest::freeUdpPort();
+    c.telemetryPeriodMs = 100;
+    return c;
+}
+
+// A started simulator with the working directory's link pointed at it and the registry readied
+// for a window of its vehicle type (no firmware version known yet); the test seeds the
+// simulator, then makes the window. It stops after the window has gone.
+struct WindowSim {
+    WindowSim(const WorkDir& dir, const gncsim::Config& c)
+        : sim(c)
+    {
+        started = sim.start()
+            && writeFile(dir.filePath(QStringLiteral("sysconfig.xml")), udpConfig(sim.udpPort(), c.peerPort));
+        ZuKeldroInstance::instance()->setProtocolType(c.vehicleType);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+    }
+    ~WindowSim() { sim.stop(); }
+
+    gncsim::Simulator sim;
+    bool started = false;
+};
+
+// The window's download-all and upload-all runs as its batch task reports them.
+struct BatchRuns {
+    explicit BatchRuns(ZuDownUpAllTask* t)
+        : task(t)
+        , ended(t, &ZuDownUpAllTask::taskEnded)
+    {
+    }
+    // The download-all the window starts once the link is up: true when it began within 8 s and
+    // ended within ms.
+    bool automatic(int ms)
+    {
+        return QTest::qWaitFor([this] { return task->isRunning(); }, 8000) && ended.wait(ms);
+    }
+    // Waits up to 30 s for the button to take clicks, clicks it and waits ms for its run to end.
+    bool clicked(QPushButton* button, int ms)
+    {
+        if (!QTest::qWaitFor([button] { return button->isEnabled(); }, 30000)) return false;
+        ended.clear();
+        button->click();
+        return ended.wait(ms);
+    }
+    // The last run succeeded; else its outcome is printed.
+    bool succeeded() const
+    {
+        if (task->lastOutcome() == ZuDownUpAllTask::OutcomeSucceeded) return true;
+        qWarning("batch outcome %d", int(task->lastOutcome()));
+        return false;
+    }
+
+    ZuDownUpAllTask* task;
+    QSignalSpy ended;
+};
 
 struct Run {
     int exitCode = -1;

@@ -41,12 +41,6 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-quint16 freePort()
-{
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
-}
-
 QtMessageHandler previousHandler = nullptr;
 QStringList* cssErrors = nullptr;
 
@@ -87,26 +81,21 @@ private slots:
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType);
 
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
     QStringList m_boxes;
     QString m_answer = QStringLiteral("Ok");
 };
 
 void TestWindow::initTestCase()
 {
-    mwtest::initResources();
-    mwtest::isolateSettings();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    QVERIFY(
-        mwtest::writeFile(m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(freePort(), freePort())));
+    m_dir.enter();
+    QVERIFY(m_dir.writeIdleLink());
     registerTelemetryMetaTypes();
 }
 
 void TestWindow::cleanupTestCase()
 {
-    QDir::setCurrent(m_previousDir);
+    m_dir.leave();
 }
 
 void TestWindow::init()
@@ -453,15 +442,11 @@ void TestWindow::saveOnController()
     QFETCH(bool, replies);
     QFETCH(QString, shown);
     QFETCH(int, heldMs);
-    gncsim::Config config = gncsim::defaultConfig(1);
-    config.listenPort = 0;
-    config.peerPort = freePort();
-    config.telemetryPeriodMs = 100;
+    gncsim::Config config = mwtest::windowSimConfig(1);
     if (!replies) config.faults.dropReplyIds.insert(0xD0);
-    gncsim::Simulator sim(config);
-    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
-    QVERIFY(mwtest::writeFile(
-        m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), config.peerPort)));
+    mwtest::WindowSim rig(m_dir, config);
+    gncsim::Simulator& sim = rig.sim;
+    QVERIFY2(rig.started, qPrintable(sim.errorString()));
 
     auto window = makeWindow(1);
     QTRY_VERIFY_WITH_TIMEOUT(window->isLooperStarted(), 3000);
@@ -482,7 +467,6 @@ void TestWindow::saveOnController()
         QVERIFY(log.contains("<R:W> No reply to save all control parameter on your GNC within 1000 ms"));
     }
     window.reset();
-    sim.stop();
 }
 
 void TestWindow::closeButtonWritesLanguage()

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QUdpSocket>
 #include <QtTest>
 
 #include <cstring>
@@ -69,27 +68,16 @@ class TestAdvancedWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 
 private slots:
     void initTestCase()
     {
-        mwtest::initResources();
-        mwtest::isolateSettings();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        QUdpSocket a, b;
-        QVERIFY(a.bind(QHostAddress(QHostAddress::LocalHost), 0) && b.bind(QHostAddress(QHostAddress::LocalHost), 0));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(a.localPort(), b.localPort())));
+        m_dir.enter();
+        QVERIFY(m_dir.writeIdleLink());
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
     }
-    void cleanupTestCase()
-    {
-        ZuCustomMessageBox::setAutoAnswer({});
-        QDir::setCurrent(m_previousDir);
-    }
+    void cleanupTestCase() { m_dir.leave(); }
 
     void wiring_data()
     {
@@ -160,30 +148,22 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, names);
         QFETCH(QList<QByteArray>, seeds);
-        gncsim::Config c = gncsim::defaultConfig(type);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
+        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(type));
+        QVERIFY(rig.started);
+        gncsim::Simulator& sim = rig.sim;
         // The motor layout page uploads only while the multirotor reports its wait mode.
         if (type == 1) sim.setFcMode(0x10);
         auto key = [](const QString& name) { return keyOf(qPrintable(name)); };
         for (int s = 0; s < names.size(); ++s)
             QVERIFY(sim.setBlock(key(names[s]), seeds[s]));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(type);
         {
             ZUKVMainWindow w;
             auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.page(ZUKVMainWindow::PageAdvanced));
             // The take-off page's kit comes first, the protection pages' after it.
             QVERIFY(advanced->kits().size() > 1);
             ZuParaPageKit* kit = advanced->kits().front();
-            ZuDownUpAllTask* task = w.batchTask();
-            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
-            QVERIFY(ended.wait(30000));
+            mwtest::BatchRuns batch(w.batchTask());
+            QVERIFY(batch.automatic(30000));
             for (int s = 0; s < names.size(); ++s) {
                 QCOMPARE(kit->pageCopy(s), seeds[s]);
                 QCOMPARE(registryBlock(qPrintable(names[s])), seeds[s]);
@@ -203,11 +183,8 @@ private slots:
                 v = d->value();
             }
             field.storeIn(reinterpret_cast<uchar*>(expected[0].data()), v);
-            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-            ended.clear();
-            w.uploadAllButton()->click();
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+            QVERIFY(batch.succeeded());
             for (int s = 0; s < names.size(); ++s) {
                 QCOMPARE(sim.block(key(names[s])), expected[s]);
                 QCOMPARE(registryBlock(qPrintable(names[s])), expected[s]);
@@ -232,7 +209,6 @@ private slots:
                 QCOMPARE(kit->pageCopy(s), expected[s]);
             }
         }
-        sim.stop();
     }
 };
 

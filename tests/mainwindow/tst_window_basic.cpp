@@ -38,29 +38,16 @@ class TestBasicWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 
 private slots:
     void initTestCase()
     {
-        mwtest::initResources();
-        mwtest::isolateSettings();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        QUdpSocket a, b;
-        QVERIFY(a.bind(QHostAddress(QHostAddress::LocalHost), 0) && b.bind(QHostAddress(QHostAddress::LocalHost), 0));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(a.localPort(), b.localPort())));
+        m_dir.enter();
+        QVERIFY(m_dir.writeIdleLink());
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
     }
-    void cleanupTestCase()
-    {
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
-        ZuCustomMessageBox::setAutoAnswer({});
-        QDir::setCurrent(m_previousDir);
-    }
+    void cleanupTestCase() { m_dir.leave(); }
 
     void basicContainerInTheWindow_data()
     {
@@ -106,16 +93,14 @@ private slots:
     {
         const std::string yokeKey = std::string(zucat::kKeyPrefix) + "MRYokeModeCtrlPara";
         const std::string filterKey = std::string(zucat::kKeyPrefix) + "MRYokeFilterPara";
-        gncsim::Config c = gncsim::defaultConfig(1);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
+        gncsim::Config c = mwtest::windowSimConfig(1);
         c.firmwareCode = 41;
         c.major = 2;
         c.minor = 18;
         c.patch = 9;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        gncsim::Simulator& sim = rig.sim;
         // The motor layout page uploads only while the controller waits.
         sim.setFcMode(0x10);
         const float limits[5] = { 30, 90, 3, 2, 10 };
@@ -123,37 +108,26 @@ private slots:
         const QByteArray filter = QByteArray::fromHex("0a141e2831323334");
         QVERIFY(sim.setBlock(yokeKey, yoke));
         QVERIFY(sim.setBlock(filterKey, filter));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(1);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
         {
             ZUKVMainWindow w;
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             auto* rc = qobject_cast<YokeModeCfgForm*>(basic->rowPage(BasicCfgPageForm::RowYokeMode));
             QVERIFY(rc);
-            ZuDownUpAllTask* task = w.batchTask();
-            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            mwtest::BatchRuns batch(w.batchTask());
+            QVERIFY(batch.automatic(30000));
+            QVERIFY(batch.succeeded());
             QCOMPARE(rc->taskStepCount(true), 4);
             QCOMPARE(rc->kit()->pageCopy(rc->structOf("MRYokeModeCtrlPara")), yoke);
             QCOMPARE(rc->kit()->pageCopy(rc->structOf("MRYokeFilterPara")), filter);
 
             rc->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_AttitudeLimitValue"))->setValue(35);
             rc->findChild<QSpinBox*>(QStringLiteral("spinBox_RollRodValue"))->setValue(12);
-            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-            ended.clear();
-            w.uploadAllButton()->click();
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+            QVERIFY(batch.succeeded());
             const float edited[5] = { 35, 90, 3, 2, 10 };
             QCOMPARE(sim.block(yokeKey), QByteArray(reinterpret_cast<const char*>(edited), sizeof edited));
             QCOMPARE(sim.block(filterKey), QByteArray::fromHex("0c141e2831323334"));
         }
-        sim.stop();
     }
 
     // On a model-5 controller the window's download-all runs the container's payload steps,
@@ -162,13 +136,11 @@ private slots:
     {
         const std::string setupKey = std::string(zucat::kKeyPrefix) + "CameraSetupPosPara";
         const std::string captureKey = std::string(zucat::kKeyPrefix) + "CapPara2";
-        gncsim::Config c = gncsim::defaultConfig(1);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
+        gncsim::Config c = mwtest::windowSimConfig(1);
         c.firmwareCode = 41;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        gncsim::Simulator& sim = rig.sim;
         // The motor layout page uploads only while the multirotor reports its wait mode.
         sim.setFcMode(0x10);
         QByteArray setup(24, '\0');
@@ -176,35 +148,24 @@ private slots:
         setup[1] = char(0x27); // 10 m forward
         QVERIFY(sim.setBlock(setupKey, setup));
         QVERIFY(sim.setBlock(captureKey, QByteArray::fromHex("e80301020304")));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(1);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
         {
             ZUKVMainWindow w;
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
             QVERIFY(payload);
-            ZuDownUpAllTask* task = w.batchTask();
-            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
-            QVERIFY(ended.wait(20000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            mwtest::BatchRuns batch(w.batchTask());
+            QVERIFY(batch.automatic(20000));
+            QVERIFY(batch.succeeded());
             QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowPayload)->isHidden());
             QCOMPARE(payload->kit()->pageCopy(0), setup);
             QCOMPARE(payload->kit()->pageCopy(1), QByteArray::fromHex("e80301020304"));
 
             payload->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_CCPMinCapIntervalValue"))->setValue(2);
-            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-            ended.clear();
-            w.uploadAllButton()->click();
-            QVERIFY(ended.wait(20000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(batch.clicked(w.uploadAllButton(), 20000));
+            QVERIFY(batch.succeeded());
             QCOMPARE(sim.block(captureKey), QByteArray::fromHex("d00701020304"));
             QCOMPARE(sim.block(setupKey), setup);
         }
-        sim.stop();
     }
 
     // Export, then import into a controller holding other bytes: the payload and basic-profile
@@ -219,20 +180,13 @@ private slots:
     {
         QFETCH(int, vehicleType);
         downup::BoxRecorder boxes;
-        gncsim::Config c = gncsim::defaultConfig(vehicleType);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
         c.firmwareCode = 40 + vehicleType;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        gncsim::Simulator& sim = rig.sim;
         // The motor layout page uploads only while the multirotor reports its wait mode.
         if (vehicleType == 1) sim.setFcMode(0x10);
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(vehicleType);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
         {
             ZUKVMainWindow w;
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
@@ -240,11 +194,9 @@ private slots:
             auto* feature = qobject_cast<BasicFeatureForm*>(basic->rowPage(BasicCfgPageForm::RowBasicFeature));
             auto* info = qobject_cast<GNCVerInfoPageForm*>(w.page(ZUKVMainWindow::PageInfo));
             QVERIFY(payload && feature && info);
-            ZuDownUpAllTask* task = w.batchTask();
-            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
-            QVERIFY(ended.wait(20000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            mwtest::BatchRuns batch(w.batchTask());
+            QVERIFY(batch.automatic(20000));
+            QVERIFY(batch.succeeded());
             const std::vector<ZuParaPageKit*> kits { payload->kit(), feature->kit() };
             QList<QByteArray> exported;
             for (ZuParaPageKit* kit : kits)
@@ -272,11 +224,8 @@ private slots:
                 }
             const int home = feature->homePoint();
             QVERIFY(sim.block(feature->kit()->registryKey(home).toStdString()) != exported[2 + home]);
-            QTRY_VERIFY_WITH_TIMEOUT(w.downloadAllButton()->isEnabled(), 30000);
-            ended.clear();
-            w.downloadAllButton()->click();
-            QVERIFY(ended.wait(20000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(batch.clicked(w.downloadAllButton(), 20000));
+            QVERIFY(batch.succeeded());
             QVERIFY(feature->kit()->pageCopy(home) != exported[2 + home]);
 
             emit info->improtAllParaFromFile(true);
@@ -287,17 +236,13 @@ private slots:
                 for (size_t s = 0; s < kit->desc().structs.size(); ++s)
                     QCOMPARE(kit->pageCopy(int(s)), exported[i++]);
 
-            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-            ended.clear();
-            w.uploadAllButton()->click();
-            QVERIFY(ended.wait(20000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(batch.clicked(w.uploadAllButton(), 20000));
+            QVERIFY(batch.succeeded());
             i = 0;
             for (ZuParaPageKit* kit : kits)
                 for (size_t s = 0; s < kit->desc().structs.size(); ++s)
                     QCOMPARE(sim.block(kit->registryKey(int(s)).toStdString()), exported[i++]);
         }
-        sim.stop();
     }
 
     // On a quad-plane with firmware 2.15.5 download-all and upload-all run the game-pad step; the
@@ -306,45 +251,33 @@ private slots:
     {
         const std::string manualKey = std::string(zucat::kKeyPrefix) + "QPManualCtrlPara2";
         const std::string pitchKey = std::string(zucat::kKeyPrefix) + "FWAirspeedToPitchCtrlPara";
-        gncsim::Config c = gncsim::defaultConfig(3);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
+        gncsim::Config c = mwtest::windowSimConfig(3);
         c.firmwareCode = 43;
         c.minor = 15;
         c.patch = 5;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        gncsim::Simulator& sim = rig.sim;
         QByteArray manual(37, '\0');
         manual.replace(4, 4, QByteArray::fromHex("00000040")); // a 2 m/s climb speed
         QByteArray pitch = QByteArray::fromHex("0000803f000000000000a0410000a0c1"); // 1, 0, 20, -20
         QVERIFY(sim.setBlock(manualKey, manual));
         QVERIFY(sim.setBlock(pitchKey, pitch));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(3);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
         {
             ZUKVMainWindow w;
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             auto* pad = qobject_cast<ZuXBOXJSParaForm*>(basic->rowPage(BasicCfgPageForm::RowXBox));
             QVERIFY(pad);
-            ZuDownUpAllTask* task = w.batchTask();
-            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            mwtest::BatchRuns batch(w.batchTask());
+            QVERIFY(batch.automatic(30000));
+            QVERIFY(batch.succeeded());
             QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowXBox)->isHidden());
             QCOMPARE(pad->kit()->pageCopy(0), manual);
             QCOMPARE(pad->kit()->pageCopy(1), pitch);
 
             pad->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_FWASTPMaxGlideDiveAngValue"))->setValue(10);
-            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-            ended.clear();
-            w.uploadAllButton()->click();
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+            QVERIFY(batch.succeeded());
             QCOMPARE(sim.block(pitchKey), QByteArray::fromHex("0000803f000000000000a041000020c1"));
             QCOMPARE(sim.block(manualKey), manual);
 
@@ -358,7 +291,6 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(w.telemetryCycle(), 10, 5000);
             QCOMPARE(sim.telemetryPeriodMs(), 100);
         }
-        sim.stop();
     }
 };
 

@@ -18,31 +18,17 @@ class TestBatchWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 
     struct Run {
-        explicit Run(int vehicleType, const QString& dir)
+        explicit Run(int vehicleType, const mwtest::WorkDir& dir)
+            : rig(dir, mwtest::windowSimConfig(vehicleType))
+            , sim(&rig.sim)
+            , started(rig.started)
         {
-            gncsim::Config c = gncsim::defaultConfig(vehicleType);
-            c.listenPort = 0;
-            c.peerPort = simtest::freeUdpPort();
-            c.telemetryPeriodMs = 100;
-            sim = std::make_unique<gncsim::Simulator>(c);
             // The motor layout page uploads only while a multirotor reports its wait mode.
             if (vehicleType == 1) sim->setFcMode(0x10);
-            started = sim->start()
-                && mwtest::writeFile(
-                    dir + QStringLiteral("/sysconfig.xml"), mwtest::udpConfig(sim->udpPort(), c.peerPort));
-            ZuKeldroInstance::instance()->setProtocolType(vehicleType);
-            const tVer none { 0, 0, 0, 0 };
-            ZuKeldroInstance::instance()->setGNCVer(&none);
             if (started) window = std::make_unique<ZUKVMainWindow>();
-        }
-        ~Run()
-        {
-            window.reset();
-            if (sim) sim->stop();
         }
         quint64 requests(std::initializer_list<int> ids) const
         {
@@ -52,21 +38,19 @@ private:
                 n += c.requests[size_t(id)];
             return n;
         }
-        std::unique_ptr<gncsim::Simulator> sim;
+        mwtest::WindowSim rig;
+        gncsim::Simulator* const sim;
+        const bool started;
         std::unique_ptr<ZUKVMainWindow> window;
-        bool started = false;
     };
 
 private slots:
     void initTestCase()
     {
-        mwtest::initResources();
-        mwtest::isolateSettings();
         registerTelemetryMetaTypes();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
+        m_dir.enter();
     }
-    void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+    void cleanupTestCase() { m_dir.leave(); }
 
     // With the program's own periods; the durations are printed for the performance note.
     void automaticDownloadAndSync_data()
@@ -80,7 +64,7 @@ private slots:
     {
         const int type = downup::fetch<int>("vehicleType");
         BoxRecorder boxes;
-        Run run(type, m_dir.path());
+        Run run(type, m_dir);
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
         ZuDownUpAllTask* task = w.batchTask();
@@ -113,7 +97,7 @@ private slots:
     void exportImportUploadThroughTheWindow()
     {
         BoxRecorder boxes;
-        Run run(1, m_dir.path());
+        Run run(1, m_dir);
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
         QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);

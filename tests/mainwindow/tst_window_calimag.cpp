@@ -53,18 +53,11 @@ class TestWindowCaliMag : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        mwtest::initResources();
-        mwtest::isolateSettings();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-    }
-    void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+    void initTestCase() { m_dir.enter(); }
+    void cleanupTestCase() { m_dir.leave(); }
 
     void calibrate_data()
     {
@@ -87,13 +80,9 @@ private slots:
         c.externalCompass = external;
         c.faults.withholdExternalSamples = withheld;
         if (dropC2) c.faults.dropReplyIds.insert(0xC2);
-        gncsim::Simulator sim(c);
-        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(1);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
+        mwtest::WindowSim rig(m_dir, c);
+        gncsim::Simulator& sim = rig.sim;
+        QVERIFY2(rig.started, qPrintable(sim.errorString()));
 
         ZUKVMainWindow w;
         auto* page = dynamic_cast<CaliMagPageForm*>(w.page(ZUKVMainWindow::PageCaliMag));

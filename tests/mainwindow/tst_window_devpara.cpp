@@ -26,7 +26,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
-#include <QUdpSocket>
 
 #include <memory>
 
@@ -37,12 +36,6 @@ QByteArray floatBytes(float v)
     return QByteArray(reinterpret_cast<const char*>(&v), sizeof v);
 }
 
-quint16 unusedPort()
-{
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
-}
-
 } // namespace
 
 class TestDevParaWindow : public QObject {
@@ -51,20 +44,12 @@ class TestDevParaWindow : public QObject {
 private slots:
     void initTestCase()
     {
-        mwtest::initResources();
-        mwtest::isolateSettings();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(unusedPort(), unusedPort())));
+        m_dir.enter();
+        QVERIFY(m_dir.writeIdleLink());
         registerTelemetryMetaTypes();
         ZuCustomMessageBox::setAutoAnswer([](ZuCustomMessageBox& box) { box.accept(); });
     }
-    void cleanupTestCase()
-    {
-        ZuCustomMessageBox::setAutoAnswer({});
-        QDir::setCurrent(m_previousDir);
-    }
+    void cleanupTestCase() { m_dir.leave(); }
 
     void wiring_data()
     {
@@ -122,12 +107,9 @@ private slots:
         auto keyOf = [&](int s) { return std::string(zucat::kKeyPrefix) + names[s]; };
         auto bytesOf = [](int s, char fill) { return QByteArray(s % 2 ? 15 : 25, fill); };
 
-        gncsim::Config c = gncsim::defaultConfig(type);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
+        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(type));
+        QVERIFY(rig.started);
+        gncsim::Simulator& sim = rig.sim;
         for (int s : structures) {
             // Small values: inside every default range.
             QByteArray b = bytesOf(s, '\0');
@@ -135,12 +117,7 @@ private slots:
             if (s % 2 == 0) b.replace(2, 4, floatBytes(s == 0 ? 22.2f : 24.0f)); // the standard voltage
             QVERIFY(sim.setBlock(keyOf(s), b));
         }
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
         ZuKeldroInstance::instance()->setDevParaAdMode(false);
-        ZuKeldroInstance::instance()->setProtocolType(type);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
         downup::BoxRecorder boxes;
         ZUKVMainWindow w;
         auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));
@@ -149,10 +126,9 @@ private slots:
         QVERIFY(page);
 
         // The automatic download-all after the version runs the page's steps.
-        ZuDownUpAllTask* task = w.batchTask();
-        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-        QVERIFY(ended.wait(20000));
-        QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+        mwtest::BatchRuns batch(w.batchTask());
+        QVERIFY(batch.ended.wait(20000));
+        QVERIFY(batch.succeeded());
         QCOMPARE(page->taskStepCount(true), structures.size());
         for (int s : structures)
             QCOMPARE(page->kit()->pageCopy(s), sim.block(keyOf(s)));
@@ -217,19 +193,14 @@ private slots:
             held << sim.block(keyOf(s));
         const QString box = QLatin1String(type == 2 ? "spinBox_FWMTPVoltStdValue" : "spinBox_MRMTPVoltStdValue");
         page->findChild<QDoubleSpinBox*>(box)->setValue(12);
-        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-        QSignalSpy uploaded(task, &ZuDownUpAllTask::taskEnded);
-        w.uploadAllButton()->click();
-        QVERIFY(uploaded.wait(30000));
+        QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
         QVERIFY(sim.counters().requests[0xFC] > uploadsBefore);
         for (int i = 0; i < structures.size(); ++i)
             QCOMPARE(sim.block(keyOf(structures[i])), held[i]);
-        sim.stop();
     }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 };
 
 KV_TEST(TestDevParaWindow)

@@ -22,16 +22,12 @@ class TestEscWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 
 private slots:
     void initTestCase()
     {
-        mwtest::initResources();
-        mwtest::isolateSettings();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
+        m_dir.enter();
         // Information boxes take Ok, the exit question Yes.
         ZuCustomMessageBox::setAutoAnswer([](ZuCustomMessageBox& box) {
             if (QPushButton* yes = box.buttonBox()->button(QDialogButtonBox::Yes))
@@ -40,39 +36,24 @@ private slots:
                 ok->click();
         });
     }
-    void cleanupTestCase()
-    {
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
-        ZuCustomMessageBox::setAutoAnswer({});
-        QDir::setCurrent(m_previousDir);
-    }
+    void cleanupTestCase() { m_dir.leave(); }
 
     void closingMidCalibrationStopsTheMotors()
     {
-        gncsim::Config c = gncsim::defaultConfig(1);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
+        gncsim::Config c = mwtest::windowSimConfig(1);
         c.firmwareCode = 41;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        gncsim::Simulator& sim = rig.sim;
         sim.setFcMode(0x10);
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(1);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
         auto w = std::make_unique<ZUKVMainWindow>();
         auto* basic = qobject_cast<BasicCfgPageForm*>(w->page(ZUKVMainWindow::PageBasic));
         QVERIFY(basic);
         auto* esc = qobject_cast<ZuESCAdjustmentForm*>(basic->rowPage(BasicCfgPageForm::RowEsc));
         QVERIFY(esc);
-        ZuDownUpAllTask* task = w->batchTask();
-        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-        QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
-        QVERIFY(ended.wait(30000));
-        QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+        mwtest::BatchRuns batch(w->batchTask());
+        QVERIFY(batch.automatic(30000));
+        QVERIFY(batch.succeeded());
 
         qint64 clock = 1000000;
         esc->setClock([&clock] { return clock; });
@@ -98,7 +79,6 @@ private slots:
         QCOMPARE(quint8(after.last().at(13)) | (quint8(after.last().at(14)) << 8), 920);
         QCOMPARE(after.last().left(13), before.last().left(13));
         w.reset();
-        sim.stop();
     }
 };
 

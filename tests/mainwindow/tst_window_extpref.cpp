@@ -24,63 +24,44 @@ class TestExtPrefWindow : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 
 private slots:
     void initTestCase()
     {
-        mwtest::initResources();
-        mwtest::isolateSettings();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
+        m_dir.enter();
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
     }
-    void cleanupTestCase()
-    {
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
-        ZuCustomMessageBox::setAutoAnswer({});
-        QDir::setCurrent(m_previousDir);
-    }
+    void cleanupTestCase() { m_dir.leave(); }
 
     // A fixed wing on a model-5 controller: download-all and upload-all run the page's four steps.
     void downloadAndUploadAll()
     {
         const std::string tachKey = std::string(zucat::kKeyPrefix) + "TachometerPara";
         const std::string starterKey = std::string(zucat::kKeyPrefix) + "EnableElecStarterPara";
-        gncsim::Config c = gncsim::defaultConfig(2);
-        c.listenPort = 0;
-        c.peerPort = simtest::freeUdpPort();
-        c.telemetryPeriodMs = 100;
+        gncsim::Config c = mwtest::windowSimConfig(2);
         c.firmwareCode = 42;
         c.major = 2;
         c.minor = 19;
         c.patch = 0;
-        gncsim::Simulator sim(c);
-        QVERIFY(sim.start());
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        gncsim::Simulator& sim = rig.sim;
         QVERIFY(sim.setBlock(tachKey, QByteArray::fromHex("010a01020304")));
         QVERIFY(sim.setBlock(starterKey, QByteArray::fromHex("0005060708")));
         QByteArray port5 = sim.port(5);
         port5[1] = 4;
         port5[2] = char(0x83);
         QVERIFY(sim.setPort(5, port5));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(2);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
         {
             ZUKVMainWindow w;
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             QVERIFY(basic);
             auto* page = qobject_cast<ExtPrefParaForm*>(basic->rowPage(BasicCfgPageForm::RowExtPref));
             QVERIFY(page);
-            ZuDownUpAllTask* task = w.batchTask();
-            QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-            QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            mwtest::BatchRuns batch(w.batchTask());
+            QVERIFY(batch.automatic(30000));
+            QVERIFY(batch.succeeded());
             QCOMPARE(page->taskStepCount(true), 4);
             QCOMPARE(page->kit()->confirmed(ExtPrefParaForm::Com5), port5);
             QCOMPARE(page->kit()->pageCopy(ExtPrefParaForm::Tachometer), QByteArray::fromHex("010a01020304"));
@@ -89,17 +70,13 @@ private slots:
             page->findChild<QSpinBox*>(QStringLiteral("spinBox_FilterParaValue"))->setValue(30);
             page->findChild<QComboBox*>(QStringLiteral("cmb_PWM10ForSigValue"))->setCurrentIndex(1);
             page->findChild<QComboBox*>(QStringLiteral("cmb_Com5RxFunValue"))->setCurrentIndex(1);
-            QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-            ended.clear();
-            w.uploadAllButton()->click();
-            QVERIFY(ended.wait(30000));
-            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+            QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+            QVERIFY(batch.succeeded());
             QCOMPARE(sim.block(tachKey), QByteArray::fromHex("011e01020304"));
             QCOMPARE(sim.block(starterKey), QByteArray::fromHex("0105060708"));
             QCOMPARE(quint8(sim.port(5).at(1)), quint8(2));
             QVERIFY(sim.recorded().isEmpty());
         }
-        sim.stop();
     }
 };
 

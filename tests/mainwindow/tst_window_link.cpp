@@ -16,8 +16,7 @@ class TestWindowLink : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 
     // The configured device name: a link to the simulator's pseudo-terminal, as a udev name is
     // to the adapter.
@@ -30,13 +29,10 @@ private:
 private slots:
     void initTestCase()
     {
-        mwtest::initResources();
-        mwtest::isolateSettings();
         registerTelemetryMetaTypes();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
+        m_dir.enter();
     }
-    void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+    void cleanupTestCase() { m_dir.leave(); }
 
     void serialAdapterUnpluggedAndBack()
     {

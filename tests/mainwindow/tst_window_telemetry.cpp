@@ -21,19 +21,15 @@ class TestWindowTelemetry : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    mwtest::WorkDir m_dir;
 
 private slots:
     void initTestCase()
     {
-        mwtest::initResources();
-        mwtest::isolateSettings();
         registerTelemetryMetaTypes();
-        m_previousDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
+        m_dir.enter();
     }
-    void cleanupTestCase() { QDir::setCurrent(m_previousDir); }
+    void cleanupTestCase() { m_dir.leave(); }
 
     void liveBottomBar_data()
     {
@@ -51,13 +47,9 @@ private slots:
         downup::BoxRecorder boxes;
         gncsim::Config c = simtest::config(gncsim::Transport::Udp, vehicle);
         c.telemetryPeriodMs = 40;
-        gncsim::Simulator sim(c);
-        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
-        QVERIFY(mwtest::writeFile(
-            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), c.peerPort)));
-        ZuKeldroInstance::instance()->setProtocolType(vehicle);
-        const tVer none { 0, 0, 0, 0 };
-        ZuKeldroInstance::instance()->setGNCVer(&none);
+        mwtest::WindowSim rig(m_dir, c);
+        gncsim::Simulator& sim = rig.sim;
+        QVERIFY2(rig.started, qPrintable(sim.errorString()));
 
         ZUKVMainWindow w;
         auto* telemetry = dynamic_cast<PlaneTelemetryPage*>(w.page(ZUKVMainWindow::PageTelemetry));

@@ -60,6 +60,16 @@ inline QWidget* nextTabStop(QWidget* w)
     return n;
 }
 
+// Where the tab key goes from each widget of the chain but the last, by object name: the chain
+// without its first name when the order holds.
+inline QStringList tabSuccessors(QWidget* page, const QStringList& chain)
+{
+    QStringList next;
+    for (int i = 0; i + 1 < chain.size(); ++i)
+        next << nextTabStop(page->findChild<QWidget*>(chain[i]))->objectName();
+    return next;
+}
+
 inline QList<paratest::PageUnderTest> pages()
 {
     auto attitude = [](const QString& kv, int type) {

@@ -341,8 +341,7 @@ private slots:
         const QStringList chain { "checkBox_AngleVelX", "lineEdit_AngleVelXMaxSet", "lineEdit_AngleVelXMinSet",
             "checkBox_AngleVelY", "lineEdit_AngleVelYMaxSet", "lineEdit_AngleVelYMinSet", "checkBox_AngleVelZ",
             "lineEdit_AngleVelZMaxSet", "lineEdit_AngleVelZMinSet" };
-        for (int i = 0; i + 1 < chain.size(); ++i)
-            QCOMPARE(nextTabStop(p.page->findChild<QWidget*>(chain[i]))->objectName(), chain[i + 1]);
+        QCOMPARE(tabSuccessors(p.page, chain), chain.mid(1));
         QTest::mouseClick(p.page->form()->btn_BrakeVibrationDownload, Qt::LeftButton);
         QCOMPARE(p.h->last().id, 454);
         p.page->show();

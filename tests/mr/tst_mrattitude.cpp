@@ -283,8 +283,7 @@ private slots:
         const QStringList chain { "checkBox_AttAngleY", "lineEdit_AttAngleYMaxSet", "lineEdit_AttAngleYMinSet",
             "pushButton_AttAngleY_Set", "checkBox_AttAngleX", "lineEdit_AttAngleXMaxSet", "lineEdit_AttAngleXMinSet",
             "pushButton_AttAngleX_Set", "checkBox_AttAngleZ", "lineEdit_AttAngleZMinSet" };
-        for (int i = 0; i + 1 < chain.size(); ++i)
-            QCOMPARE(nextTabStop(p.page->findChild<QWidget*>(chain[i]))->objectName(), chain[i + 1]);
+        QCOMPARE(tabSuccessors(p.page, chain), chain.mid(1));
         // By name: the download button sends a request, the help button shows its tip.
         QTest::mouseClick(p.page->form()->btn_AttitudeSensitivityDownload, Qt::LeftButton);
         QCOMPARE(p.h->last().id, 17);

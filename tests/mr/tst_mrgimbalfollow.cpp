@@ -274,8 +274,7 @@ private slots:
         const QStringList chain { "checkBox_NErrVel", "lineEdit_NErrVelMaxSet", "lineEdit_NErrVelMinSet",
             "pushButton_NErrVel_Set", "checkBox_EErrVel", "lineEdit_EErrVelMaxSet", "lineEdit_EErrVelMinSet",
             "pushButton_EErrVel_Set" };
-        for (int i = 0; i + 1 < chain.size(); ++i)
-            QCOMPARE(nextTabStop(p.page->findChild<QWidget*>(chain[i]))->objectName(), chain[i + 1]);
+        QCOMPARE(tabSuccessors(p.page, chain), chain.mid(1));
         p.page->show();
         QTest::mouseClick(p.page->form()->btnMsgDescTip, Qt::LeftButton);
         QVERIFY(p.page->helpTip().tip() && p.page->helpTip().tip()->isVisible());

@@ -315,8 +315,7 @@ private slots:
         QCOMPARE(p.page->form()->stackedWidget->currentIndex(), 0);
         const QStringList chain { "checkBox_HeightAngle", "lineEdit_HeightAngleMaxSet", "lineEdit_HeightAngleMinSet",
             "checkBox_VelThr", "lineEdit_VelThrMaxSet", "lineEdit_VelThrMinSet" };
-        for (int i = 0; i + 1 < chain.size(); ++i)
-            QCOMPARE(nextTabStop(p.page->findChild<QWidget*>(chain[i]))->objectName(), chain[i + 1]);
+        QCOMPARE(tabSuccessors(p.page, chain), chain.mid(1));
         QTest::mouseClick(p.page->form()->btn_HeightContrlDownload, Qt::LeftButton);
         QCOMPARE(p.h->last().id, 28);
         p.page->show();

@@ -3,7 +3,6 @@
 // charts fed through the container (FW container on a fixed wing, MR container on a
 // quad-plane), the external compass, screenshots of the three tabs. KV_PERF=1 adds the 60 s
 // load measurement of each page (run it in a Release build).
-#include "../core/coretestsupport.h"
 #include "../widgets/widgettest.h"
 #include "datachartitem.h"
 #include "fwparacfgpageform.h"
@@ -12,6 +11,7 @@
 #include "kvtest.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
+#include "pagesimsupport.h"
 #include "qptelemetrycfgpageform.h"
 #include "telemetrychartpanel.h"
 #include "vibanalyzeform.h"
@@ -35,42 +35,18 @@
 namespace {
 
 // A simulated FW or QP controller and the program's loop talking to it.
-struct PlaneBench {
+struct PlaneBench : paratest::Bench {
     PlaneBench(int vehicle, int telemetryPeriodMs, bool externalCompass = false)
+        : paratest::Bench(config(vehicle, telemetryPeriodMs, externalCompass))
     {
-        ZuKeldroInstance::instance()->setProtocolType(vehicle);
+    }
+    static gncsim::Config config(int vehicle, int telemetryPeriodMs, bool externalCompass)
+    {
         gncsim::Config c = gncsim::defaultConfig(vehicle);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
         c.telemetryPeriodMs = telemetryPeriodMs;
         c.externalCompass = externalCompass;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicle), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-        started = coretest::startLooper(looper) == 1;
+        return c;
     }
-    ~PlaneBench()
-    {
-        for (IMsgHandler* h : handlers)
-            looper.removeMsgHandler(h);
-        coretest::stopLooper(looper);
-        sim->stop();
-    }
-    void add(IMsgHandler* h)
-    {
-        handlers.push_back(h);
-        looper.addMsgHandler(h);
-    }
-
-    std::unique_ptr<gncsim::Simulator> sim;
-    bool started = false;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
-    std::vector<IMsgHandler*> handlers;
 };
 
 // Timing of the hand-overs: stamp at the loop's call, latency at the end of the decoder; the

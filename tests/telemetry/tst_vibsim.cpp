@@ -1,7 +1,6 @@
 // The vibration page and the multirotor telemetry page against the simulated controller over
 // UDP loopback: transfers with dropped replies, and live telemetry on the page's charts.
 // KV_PERF=1 adds the 60 s load measurement (run it in a Release build).
-#include "../core/coretestsupport.h"
 #include "../widgets/widgettest.h"
 #include "datachartitem.h"
 #include "gncsimulator.h"
@@ -9,6 +8,7 @@
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
 #include "msglooper.h"
+#include "pagesimsupport.h"
 #include "paracatalogue.h"
 #include "telemetrychartpanel.h"
 #include "vibanalyzeform.h"
@@ -35,40 +35,17 @@ const std::string kImuKey = std::string(zucat::kKeyPrefix) + "IMUFilterPara";
 const std::string kLpfKey = std::string(zucat::kKeyPrefix) + "IMULPFPara";
 
 // A simulated MR controller and the program's loop talking to it.
-struct Bench {
-    explicit Bench(int telemetryPeriodMs, int sendRate = 10)
+struct Bench : paratest::Bench {
+    explicit Bench(int telemetryPeriodMs)
+        : paratest::Bench(config(telemetryPeriodMs))
+    {
+    }
+    static gncsim::Config config(int telemetryPeriodMs)
     {
         gncsim::Config c = gncsim::defaultConfig(PROTOCOL_FCS_MR);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
         c.telemetryPeriodMs = telemetryPeriodMs;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, &cfg, 0, nullptr, sendRate);
-        started = coretest::startLooper(looper) == 1;
+        return c;
     }
-    ~Bench()
-    {
-        for (IMsgHandler* h : handlers)
-            looper.removeMsgHandler(h);
-        coretest::stopLooper(looper);
-        sim->stop();
-    }
-    void add(IMsgHandler* h)
-    {
-        handlers.push_back(h);
-        looper.addMsgHandler(h);
-    }
-
-    std::unique_ptr<gncsim::Simulator> sim;
-    bool started = false;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
-    std::vector<IMsgHandler*> handlers;
 };
 
 std::unique_ptr<VIBAnalyzeForm> vibOn(Bench& b)
@@ -252,7 +229,7 @@ private slots:
     void load()
     {
         if (qgetenv("KV_PERF") != "1") QSKIP("set KV_PERF=1 for the 60 s load measurement");
-        Bench b(20, 10);
+        Bench b(20);
         QVERIFY(b.started);
         LiveRig rig(b);
         TimedTelemetryPage& telemetry = rig.telemetry;
