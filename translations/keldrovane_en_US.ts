@@ -8691,4 +8691,147 @@
         <translation>On</translation>
     </message>
 </context>
+<context>
+    <name>ZuMRAssignCtrlExForm</name>
+    <message>
+        <source>GpbActuatorPWMCMInfoPara</source>
+        <translation>PWM9 (parachute)</translation>
+    </message>
+    <message>
+        <source>GpbActuatorSBUSInfoPara</source>
+        <translation>S.BUS outputs</translation>
+    </message>
+    <message>
+        <source>GpbActuatorSpecPWMInfoPara</source>
+        <translation>Mission PWM</translation>
+    </message>
+    <message>
+        <source>GpbLandingGearPara</source>
+        <translation>Landing gear</translation>
+    </message>
+    <message>
+        <source>LabAutoRetract</source>
+        <translation>Auto retract</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabNum</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>LabRCRetract</source>
+        <translation>RC retract</translation>
+    </message>
+    <message>
+        <source>LabRetractSpeed</source>
+        <translation>Retract speed</translation>
+    </message>
+    <message>
+        <source>LabUSec</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>LabUnload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWMInfo</source>
+        <translation>PWM outputs</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPrcht</source>
+        <translation>PWM9 parachute output</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>S.BUS</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation> (all channels)</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation>Download timed out.</translation>
+    </message>
+    <message>
+        <source>MsgInValidNum</source>
+        <translation>The channel number is not valid.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMRActuatorSBUSInfo</source>
+        <translation>S.BUS outputs</translation>
+    </message>
+    <message>
+        <source>MsgMRAssignCtrlExForm</source>
+        <translation>Extended channels</translation>
+    </message>
+    <message>
+        <source>MsgMRLandingGearPara</source>
+        <translation>Landing gear</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download the parameters first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>Upload timed out.</translation>
+    </message>
+    <message>
+        <source>MsgUploadMRLGCParaFailed</source>
+        <translation>The controller did not accept the landing-gear parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingActuatorControlParaFailed</source>
+        <translation>The controller did not accept the output parameters.</translation>
+    </message>
+    <message>
+        <source>ZuMRAssignCtrlExForm</source>
+        <translation>Extended channels</translation>
+    </message>
+</context>
 </TS>
