@@ -3,8 +3,11 @@
 #include "kvtest.h"
 #include "pagesimsupport.h"
 
+#include "assigncontrolform.h"
+#include "batchdriver.h"
 #include "ui_zumrassignctrlexform.h"
 #include "zucustommessagebox.h"
+#include "zuenginelayoutsettingform.h"
 #include "zumrassignctrlexform.h"
 
 #include <QtTest>
@@ -102,6 +105,57 @@ private slots:
         QCOMPARE(ui->spinBox_Actuator_PWMCM_MaxValue->value(), 1950);
 
         QVERIFY(saveScreenshot(shown(page), QStringLiteral("mrassignctrlex_mr.png")));
+    }
+
+    // Download-all then upload-all of the assignment container on a 15-output controller: the
+    // controller's records afterwards are what the page holds, and an edit of the shown channel
+    // reaches only that channel.
+    void batchRoundTrip()
+    {
+        Bench bench(1, 41, 2, 19, 0);
+        QVERIFY(bench.started);
+        // The container registers its pages with the loop.
+        AssignControlForm container(nullptr, &bench.looper);
+        container.updateFCModel();
+        auto* page = qobject_cast<ZuMRAssignCtrlExForm*>(container.tabPage(AssignControlForm::TabExChannel));
+        QVERIFY(page);
+        paratest::BatchDriver batch(&container);
+        QVERIFY(batch.run(true, 20000));
+        for (int n = 1; n <= 16; ++n)
+            QVERIFY(page->kit()->channelFilled(ZuMRAssignCtrlExForm::Sbus, n));
+        // Six rotors: 7 and 8 listed; PWM5 and 6 travel with their own records.
+        page->onReflashSpecPWMInfo(2);
+        page->ui()->spinBox_Actuator_SpecPWM_MaxValue->setValue(1990);
+        // Upload-all of the page's own steps (the motor layout page writes only to a controller
+        // in standby, which this one never reports).
+        struct Steps : IDownUpTaskHandler {
+            void onTaskStepSucceeded(bool) override { ++ok; }
+            void onTaskStepFailed(bool) override { ++failed; }
+            bool startDownloadAll() override { return true; }
+            bool startUploadAll() override { return true; }
+            int ok = 0;
+            int failed = 0;
+        } steps;
+        page->setTaskHandler(&steps);
+        page->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
+        const int count = page->taskStepCount(false);
+        QCOMPARE(count, 27);
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(page->startTaskStep(false, i));
+            QVERIFY(QTest::qWaitFor([&steps, i] { return steps.ok + steps.failed == i + 1; }, 3000));
+        }
+        page->setTaskMode(DOWNUP_TASK_MANUAL);
+        page->setTaskHandler(nullptr);
+        QCOMPARE(steps.failed, 0);
+        QVERIFY(!bench.sim->uploadHistory(212).isEmpty());
+        for (int n : { 5, 6, 7, 8, 10, 11, 12, 13, 14 })
+            QCOMPARE(bench.sim->block(pwmKey(n)), page->kit()->channelRecord(ZuMRAssignCtrlExForm::SpecPwm, n));
+        for (int n = 1; n <= 16; ++n)
+            QCOMPARE(bench.sim->block(sbusKey(n)), page->kit()->channelRecord(ZuMRAssignCtrlExForm::Sbus, n));
+        QCOMPARE(bench.sim->block(pwmKey(9)), page->kit()->confirmed(ZuMRAssignCtrlExForm::Pwm9));
+        QCOMPARE(u16(bench.sim->block(pwmKey(5)), 0), 2000);
+        // Outputs the batch never touches stay as they were.
+        QVERIFY(bench.sim->uploadHistory(208).isEmpty());
     }
 };
 
