@@ -7125,6 +7125,105 @@
     </message>
 </context>
 <context>
+    <name>ZuCtrlLayoutMatrixForm</name>
+    <message>
+        <source>CHBoxFlap</source>
+        <translation>Flaps</translation>
+    </message>
+    <message>
+        <source>CHBoxHTail</source>
+        <translation>Horizontal tail</translation>
+    </message>
+    <message>
+        <source>CHBoxMRReverse</source>
+        <translation>Multirotor reverse</translation>
+    </message>
+    <message>
+        <source>CHBoxSteerWheel</source>
+        <translation>Steering wheel</translation>
+    </message>
+    <message>
+        <source>LabSelectLayout</source>
+        <translation>Select a layout</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMatrixPWMInfo</source>
+        <translation>PWM mixing matrix</translation>
+    </message>
+    <message>
+        <source>MsgMatrixSBUSInfo</source>
+        <translation>S.BUS mixing matrix</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download (or import) these parameters from the controller first, then upload.</translation>
+    </message>
+    <message>
+        <source>MsgNotDownloaded</source>
+        <translation>not downloaded</translation>
+    </message>
+    <message>
+        <source>MsgQPCtrlAllocPara</source>
+        <translation>Quad-plane control allocation</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgSumParaOver100EachChannelContinue</source>
+        <translation>The coefficients of a channel add up to more than 100. Upload anyway?</translation>
+    </message>
+    <message>
+        <source>MsgTranportTimeOut</source>
+        <translation>the transfer timed out</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMatrixControlParaFailed</source>
+        <translation>The controller refused the mixing matrix row.</translation>
+    </message>
+    <message>
+        <source>MsgVTOLType</source>
+        <translation>VTOL type</translation>
+    </message>
+    <message>
+        <source>MsgZuCtrlLayoutMatrixForm</source>
+        <translation>Mixing matrix</translation>
+    </message>
+    <message>
+        <source>TableFlap</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>TablePhoto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>TablePitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>TablePrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>TableRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>TableThr</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>TableYaw</source>
+        <translation>Yaw</translation>
+    </message>
+</context>
+<context>
     <name>ZuCustomMessageBox</name>
     <message>
         <source>BtnYes</source>
@@ -7765,6 +7864,137 @@
     <message>
         <source>MsgLocalPortInUse</source>
         <translation>Another program uses this local UDP port. Close that program or choose another local port:</translation>
+    </message>
+</context>
+<context>
+    <name>ZuMRAssignCtrlExForm</name>
+    <message>
+        <source>GpbActuatorPWMCMInfoPara</source>
+        <translation>PWM9 (parachute)</translation>
+    </message>
+    <message>
+        <source>GpbActuatorSBUSInfoPara</source>
+        <translation>S.BUS outputs</translation>
+    </message>
+    <message>
+        <source>GpbActuatorSpecPWMInfoPara</source>
+        <translation>Mission PWM</translation>
+    </message>
+    <message>
+        <source>GpbLandingGearPara</source>
+        <translation>Landing gear</translation>
+    </message>
+    <message>
+        <source>LabAutoRetract</source>
+        <translation>Auto retract</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabNum</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>LabRCRetract</source>
+        <translation>RC retract</translation>
+    </message>
+    <message>
+        <source>LabRetractSpeed</source>
+        <translation>Retract speed</translation>
+    </message>
+    <message>
+        <source>LabUSec</source>
+        <translation>us</translation>
+    </message>
+    <message>
+        <source>LabUnload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWMInfo</source>
+        <translation>PWM outputs</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPrcht</source>
+        <translation>PWM9 parachute output</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>S.BUS</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation> (all channels)</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgInValidNum</source>
+        <translation>The channel number is not valid.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMRActuatorSBUSInfo</source>
+        <translation>S.BUS outputs</translation>
+    </message>
+    <message>
+        <source>MsgMRAssignCtrlExForm</source>
+        <translation>Extended channels</translation>
+    </message>
+    <message>
+        <source>MsgMRLandingGearPara</source>
+        <translation>Landing gear</translation>
+    </message>
+    <message>
+        <source>MsgUploadMRLGCParaFailed</source>
+        <translation>The controller did not accept the landing-gear parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingActuatorControlParaFailed</source>
+        <translation>The controller did not accept the output parameters.</translation>
+    </message>
+    <message>
+        <source>ZuMRAssignCtrlExForm</source>
+        <translation>Extended channels</translation>
     </message>
 </context>
 <context>
@@ -8689,105 +8919,6 @@
     <message>
         <source>LitOpen</source>
         <translation>On</translation>
-    </message>
-</context>
-<context>
-    <name>ZuCtrlLayoutMatrixForm</name>
-    <message>
-        <source>CHBoxFlap</source>
-        <translation>Flaps</translation>
-    </message>
-    <message>
-        <source>CHBoxHTail</source>
-        <translation>Horizontal tail</translation>
-    </message>
-    <message>
-        <source>CHBoxMRReverse</source>
-        <translation>Multirotor reverse</translation>
-    </message>
-    <message>
-        <source>CHBoxSteerWheel</source>
-        <translation>Steering wheel</translation>
-    </message>
-    <message>
-        <source>LabSelectLayout</source>
-        <translation>Select a layout</translation>
-    </message>
-    <message>
-        <source>MsgInfo</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>MsgMatrixPWMInfo</source>
-        <translation>PWM mixing matrix</translation>
-    </message>
-    <message>
-        <source>MsgMatrixSBUSInfo</source>
-        <translation>S.BUS mixing matrix</translation>
-    </message>
-    <message>
-        <source>MsgMustSyncDataFirst</source>
-        <translation>Download (or import) these parameters from the controller first, then upload.</translation>
-    </message>
-    <message>
-        <source>MsgNotDownloaded</source>
-        <translation>not downloaded</translation>
-    </message>
-    <message>
-        <source>MsgQPCtrlAllocPara</source>
-        <translation>Quad-plane control allocation</translation>
-    </message>
-    <message>
-        <source>MsgQuestion</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <source>MsgSumParaOver100EachChannelContinue</source>
-        <translation>The coefficients of a channel add up to more than 100. Upload anyway?</translation>
-    </message>
-    <message>
-        <source>MsgTranportTimeOut</source>
-        <translation>the transfer timed out</translation>
-    </message>
-    <message>
-        <source>MsgUploadingMatrixControlParaFailed</source>
-        <translation>The controller refused the mixing matrix row.</translation>
-    </message>
-    <message>
-        <source>MsgVTOLType</source>
-        <translation>VTOL type</translation>
-    </message>
-    <message>
-        <source>MsgZuCtrlLayoutMatrixForm</source>
-        <translation>Mixing matrix</translation>
-    </message>
-    <message>
-        <source>TableFlap</source>
-        <translation>Flap</translation>
-    </message>
-    <message>
-        <source>TablePhoto</source>
-        <translation>Photo</translation>
-    </message>
-    <message>
-        <source>TablePitch</source>
-        <translation>Pitch</translation>
-    </message>
-    <message>
-        <source>TablePrcht</source>
-        <translation>Parachute</translation>
-    </message>
-    <message>
-        <source>TableRoll</source>
-        <translation>Roll</translation>
-    </message>
-    <message>
-        <source>TableThr</source>
-        <translation>Throttle</translation>
-    </message>
-    <message>
-        <source>TableYaw</source>
-        <translation>Yaw</translation>
     </message>
 </context>
 </TS>

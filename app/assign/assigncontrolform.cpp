@@ -4,6 +4,7 @@
 #include "telemetrydata.h"
 #include "zuacextparaform.h"
 #include "zuenginelayoutsettingform.h"
+#include "zumrassignctrlexform.h"
 #include "zupendingpageform.h"
 
 #include <QAbstractButton>
@@ -67,6 +68,12 @@ void AssignControlForm::place(Tab tab, const ZuChildDesc& desc)
         placeLayoutPage(desc);
     } else if (tab == TabExtPara) {
         adopt(desc, new ZuACExtParaForm(this, looper()));
+    } else if (tab == TabExChannel) {
+        auto* page = new ZuMRAssignCtrlExForm(this, looper());
+        adopt(desc, page);
+        if (ZuEngineLayoutSettingForm* layout = layoutPage())
+            connect(layout, &ZuEngineLayoutSettingForm::sigUpdateFlightLayoutType, page,
+                &ZuMRAssignCtrlExForm::onReflashSpecPWMInfo);
     } else {
         ZuChildDesc pending = desc;
         pending.noProtocol().noHandler().notExported().notImported();

@@ -7,6 +7,7 @@
 #include "msglooper.h"
 #include "zuacextparaform.h"
 #include "zuenginelayoutsettingform.h"
+#include "zumrassignctrlexform.h"
 #include "zupendingpageform.h"
 
 #include <QAbstractButton>
@@ -101,7 +102,11 @@ private slots:
             QVERIFY(b);
             QCOMPARE(b->objectName(), QLatin1String(names[tab]));
         }
-        QVERIFY(qobject_cast<ZuPendingPageForm*>(form.tabPage(AssignControlForm::TabExChannel)));
+        auto* channels = qobject_cast<ZuMRAssignCtrlExForm*>(form.tabPage(AssignControlForm::TabExChannel));
+        QVERIFY(channels);
+        // The layout page's frame type reaches the output-channel page's spare-PWM list.
+        emit form.layoutPage()->sigUpdateFlightLayoutType(2);
+        QCOMPARE(channels->layoutType(), 2);
         QVERIFY(qobject_cast<ZuACExtParaForm*>(form.tabPage(AssignControlForm::TabExtPara)));
         // Not yet known: no extended parameters; tab 0 selected with its look.
         QVERIFY(form.children().isHidden(AssignControlForm::TabExtPara));
@@ -112,11 +117,12 @@ private slots:
         QCOMPARE(form.children().stack()->currentIndex(), 1);
         QVERIFY(form.children().button(1)->styleSheet().contains(QStringLiteral("rgb(22,148,241)")));
         QVERIFY(form.children().button(0)->styleSheet().contains(QStringLiteral("color: black")));
-        // Before the version is known only the motor layout page's control allocation takes
-        // part in the batch; a file without it fails the import.
+        // Before the version is known the motor layout page's control allocation and the
+        // output-channel page's 21 steps take part in the batch; a file without them fails the
+        // import.
         QVERIFY(form.layoutPage());
-        QCOMPARE(form.taskStepCount(true), 1);
-        QVERIFY(!form.startTaskStep(true, 1));
+        QCOMPARE(form.taskStepCount(true), 22);
+        QVERIFY(!form.startTaskStep(true, 22));
         QVERIFY(!form.loadParaFromFile(QJsonObject(), true));
         QVERIFY(!form.importMsg().isEmpty());
     }

@@ -181,9 +181,10 @@ private slots:
         auto* yoke = qobject_cast<YokeModeCfgForm*>(form.rowPage(BasicCfgPageForm::RowYokeMode));
         QVERIFY(yoke);
         // A multirotor's assignment container adds its extended-parameter tab on model 4.
-        // Its motor layout page adds the control allocation and the thrust curve (2.12.0 on).
-        const int steps
-            = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4) + (type == 1 ? 1 + 2 : 0);
+        // Its motor layout page adds the control allocation and the thrust curve (2.12.0 on),
+        // its output-channel page 27 steps on a model-4 controller.
+        const int steps = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4)
+            + (type == 1 ? 1 + 2 + 27 : 0);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));

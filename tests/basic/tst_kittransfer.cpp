@@ -978,6 +978,76 @@ private slots:
         QVERIFY(valid);
         prepareRegistry(1);
     }
+    // A family kept in the page: every channel has its own confirmed record and filled flag;
+    // showing or re-pointing marks nothing, a reply fills only the channel in flight, an upload
+    // collects the shown channel, the run-time range hook sees the bytes before they are
+    // clamped, and the saved state carries every channel.
+    void ownCopyFamily()
+    {
+        std::vector<QByteArray> hooked;
+        auto h = twinHarness([&hooked](ZuParaPageDesc& d) {
+            ZuParaStruct& st = d.structs[1];
+            st.size = 9;
+            st.storage = ZuStorage::OwnCopy;
+            st.fields = { ZuParaField(0, ZuWire::U16).shown("spinBox_TwinB", "label_TwinB").intRange(3000, 0, 1) };
+            st.ofFamily(ZuRecordFamily::idRange(218, 16, "Own.SBUS%1", "Own", "SBUS"));
+            st.notExported().notImported();
+            d.beforeShow = [&hooked](int s, const QByteArray& b) {
+                if (s == 1) hooked.push_back(b);
+            };
+        });
+        auto rec = [](int v) {
+            QByteArray b(9, '\0');
+            b[0] = char(v & 0xFF);
+            b[1] = char(v >> 8);
+            return b;
+        };
+        QVERIFY(h->kit->showChannel(1, 3));
+        QVERIFY(!h->kit->isUploadable(1));
+        h->kit->startUpload(1);
+        QCOMPARE(h->sent.size(), 0);
+        h->kit->startDownload(1);
+        QCOMPARE(h->last().id, 220);
+        // A reply of another channel is not taken.
+        h->reply(downloadReply(1, 221, rec(1111)));
+        QVERIFY(!h->kit->channelFilled(1, 4));
+        hooked.clear();
+        h->reply(downloadReply(1, 220, rec(5000)));
+        QCOMPARE(hooked.size(), size_t(1));
+        QCOMPARE(hooked.front(), rec(5000));
+        QCOMPARE(h->kit->channelRecord(1, 3), rec(3000));
+        QVERIFY(h->kit->channelFilled(1, 3));
+        // Away and back: channel 5 is not filled, channel 3 keeps its record.
+        QVERIFY(h->kit->showChannel(1, 5));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QVERIFY(!h->kit->isUploadable(1));
+        QVERIFY(h->kit->storeChannel(1, 7, rec(1700)));
+        QVERIFY(h->kit->channelFilled(1, 7));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QVERIFY(!h->kit->storeChannel(1, 17, rec(1)));
+        // Re-pointing without display leaves the widgets and sends the channel's own record.
+        QVERIFY(h->kit->showChannel(1, 7, false));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        h->kit->startUpload(1);
+        QCOMPARE(h->last().id, 224);
+        QCOMPARE(h->last().bytes, rec(1700));
+        h->reply(uploadAck(1, 224, 0));
+        const QByteArray state = h->kit->saveState();
+        QVERIFY(h->kit->showChannel(1, 3));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 3000);
+        spin(*h, "spinBox_TwinB")->setValue(2500);
+        h->kit->startUpload(1);
+        QCOMPARE(h->last().id, 220);
+        QCOMPARE(h->last().bytes, rec(2500));
+        h->reply(uploadAck(1, 220, 0));
+        QCOMPARE(h->kit->channelRecord(1, 3), rec(2500));
+        QVERIFY(h->kit->restoreState(state));
+        QCOMPARE(h->kit->channelOf(1), 7);
+        QCOMPARE(h->kit->channelRecord(1, 3), rec(3000));
+        QCOMPARE(h->kit->channelRecord(1, 7), rec(1700));
+        QVERIFY(!h->kit->channelFilled(1, 5));
+        QVERIFY(!h->kit->restoreState(state.left(state.size() - 3)));
+    }
 
     // Re-pointing a structure at run time: the next request goes to the new id.
     void repointStructure()

@@ -62,16 +62,19 @@ Vehicle::Vehicle(const Config& config)
         m_antenna[i] = { quint8(i), 250, i ? 300 : -300, -120, 0, 0 };
     for (int i = 0; i < kPortCount; ++i)
         m_ports[i] = { quint8(i + 1), 1, 1, 115200, 0, {} };
-    // Without the channel families a multirotor still keeps its camera-trigger outputs.
+    // Without the channel families a multirotor still keeps every PWM and S.BUS output (the
+    // output-channel page keeps their records itself).
     if (!zucat::hasChannels(config.vehicleType)) {
-        const zucat::ChannelFamily& pwm = zucat::channelFamilies()[0];
-        for (int channel : { 10, 15 }) {
-            const zucat::Item item { nullptr, &pwm, channel, zucat::channelKey(pwm, channel), pwm.size,
-                zucat::channelWireId(pwm, channel) };
-            Entry e { item, {}, {}, defaultBlock(item) };
-            e.current = e.saved = e.defaults;
-            m_byWire.insert(item.wireId, item.key);
-            m_entries.emplace(item.key, std::move(e));
+        for (int f = 0; f < 2; ++f) {
+            const zucat::ChannelFamily& family = zucat::channelFamilies()[size_t(f)];
+            for (int channel = 1; channel <= family.count; ++channel) {
+                const zucat::Item item { nullptr, &family, channel, zucat::channelKey(family, channel), family.size,
+                    zucat::channelWireId(family, channel) };
+                Entry e { item, {}, {}, defaultBlock(item) };
+                e.current = e.saved = e.defaults;
+                m_byWire.insert(item.wireId, item.key);
+                m_entries.emplace(item.key, std::move(e));
+            }
         }
     }
 }
@@ -119,6 +122,13 @@ QByteArray Vehicle::defaultBlock(const zucat::Item& item) const
         b[0] = 1; // 5 V
         b[1] = 1;
         b[2] = 0; // 3.3 V
+    } else if (name == "MRLandingGearCtrlPara") {
+        b[0] = 1; // automatic retraction on
+        putFloat(b, 1, 50.0f); // percent per second
+        b[5] = 1; // retraction from the remote control on
+        b[6] = 1;
+        b[7] = 2;
+        b[8] = 3;
     } else if (name == "MRCtrlAllocPara") {
         b[0] = 1; // cross layout
         putFloat(b, 1, 1.0f); // tilt

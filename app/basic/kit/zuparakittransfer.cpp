@@ -370,14 +370,75 @@ void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
     rt.filled = registry().copyParaData(registryKey(s), raw(probe), probe.size(), &valid) && valid;
 }
 
-bool ZuParaPageKit::showChannel(int s, int channel)
+bool ZuParaPageKit::showChannel(int s, int channel, bool display)
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     if (!desc.family || desc.family->wireId(channel) < 0) return false;
-    m_structs[size_t(s)].channel = channel;
+    StructRuntime& rt = m_structs[size_t(s)];
+    if (isOwnCopy(s)) {
+        // The shown channel's record goes back to its place, the new one's comes out.
+        const size_t count = size_t(std::max(desc.family->count, std::max(rt.channel, channel)));
+        if (rt.channelRecords.size() < count) {
+            rt.channelRecords.resize(count, QByteArray(desc.size, '\0'));
+            rt.channelFilledFlags.resize(count, false);
+        }
+        rt.channelRecords[size_t(rt.channel - 1)] = rt.confirmed;
+        rt.channelFilledFlags[size_t(rt.channel - 1)] = rt.filled;
+        rt.channel = channel;
+        repoint(s, desc.family->wireId(channel), desc.family->key(channel));
+        rt.confirmed = rt.channelRecords[size_t(channel - 1)];
+        rt.filled = rt.channelFilledFlags[size_t(channel - 1)];
+        if (display)
+            showWithoutSync(s, rt.confirmed);
+        else
+            rt.copy = rt.confirmed;
+        return true;
+    }
+    rt.channel = channel;
     repoint(s, desc.family->wireId(channel), desc.family->key(channel));
     QByteArray bytes(desc.size, '\0');
-    if (registry().copyParaData(registryKey(s), raw(bytes), desc.size)) showWithoutSync(s, bytes);
+    if (registry().copyParaData(registryKey(s), raw(bytes), desc.size)) {
+        if (display)
+            showWithoutSync(s, bytes);
+        else
+            rt.copy = bytes;
+    }
+    return true;
+}
+
+QByteArray ZuParaPageKit::channelRecord(int s, int channel) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const StructRuntime& rt = m_structs[size_t(s)];
+    if (channel == rt.channel) return rt.confirmed;
+    if (channel < 1 || size_t(channel) > rt.channelRecords.size()) return QByteArray(desc.size, '\0');
+    return rt.channelRecords[size_t(channel - 1)];
+}
+
+bool ZuParaPageKit::channelFilled(int s, int channel) const
+{
+    const StructRuntime& rt = m_structs[size_t(s)];
+    if (channel == rt.channel) return rt.filled;
+    return channel >= 1 && size_t(channel) <= rt.channelFilledFlags.size()
+        && rt.channelFilledFlags[size_t(channel - 1)];
+}
+
+bool ZuParaPageKit::storeChannel(int s, int channel, const QByteArray& bytes)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family || !isOwnCopy(s) || desc.family->wireId(channel) < 0 || bytes.size() != desc.size) return false;
+    StructRuntime& rt = m_structs[size_t(s)];
+    if (channel == rt.channel) {
+        QByteArray data = bytes;
+        return applyBytes(s, data, true, true);
+    }
+    const size_t count = size_t(std::max(desc.family->count, channel));
+    if (rt.channelRecords.size() < count) {
+        rt.channelRecords.resize(count, QByteArray(desc.size, '\0'));
+        rt.channelFilledFlags.resize(count, false);
+    }
+    rt.channelRecords[size_t(channel - 1)] = bytes;
+    rt.channelFilledFlags[size_t(channel - 1)] = true;
     return true;
 }
 
@@ -392,6 +453,7 @@ void ZuParaPageKit::setChannelCount(int s, int count)
 bool ZuParaPageKit::showWithoutSync(int s, const QByteArray& bytes)
 {
     if (bytes.size() != m_desc.structs[size_t(s)].size) return false;
+    if (m_desc.beforeShow) m_desc.beforeShow(s, bytes);
     showFields(s, bytes);
     m_structs[size_t(s)].copy = bytes;
     return true;
@@ -896,7 +958,11 @@ QByteArray ZuParaPageKit::saveState() const
     QDataStream ds(&out, QIODevice::WriteOnly);
     ds << quint32(m_structs.size());
     for (const StructRuntime& rt : m_structs)
-        ds << rt.copy << rt.confirmed << rt.filled << rt.groupOk << rt.longFilled;
+        ds << rt.copy << rt.confirmed << rt.filled << rt.groupOk << rt.longFilled << rt.channel
+           << quint32(rt.channelRecords.size());
+    for (const StructRuntime& rt : m_structs)
+        for (size_t n = 0; n < rt.channelRecords.size(); ++n)
+            ds << rt.channelRecords[n] << bool(rt.channelFilledFlags[n]);
     ds << quint32(m_groups.size());
     for (const GroupRuntime& g : m_groups)
         ds << g.ok;
@@ -910,11 +976,24 @@ bool ZuParaPageKit::restoreState(const QByteArray& state)
     ds >> structs;
     if (structs != m_structs.size()) return false;
     std::vector<StructRuntime> saved(m_structs.size());
+    std::vector<quint32> channels(m_structs.size());
     for (size_t s = 0; s < saved.size(); ++s) {
-        ds >> saved[s].copy >> saved[s].confirmed >> saved[s].filled >> saved[s].groupOk >> saved[s].longFilled;
+        ds >> saved[s].copy >> saved[s].confirmed >> saved[s].filled >> saved[s].groupOk >> saved[s].longFilled
+            >> saved[s].channel >> channels[s];
         const int size = m_desc.structs[s].size;
         if (saved[s].copy.size() != size || saved[s].confirmed.size() != size) return false;
+        if (channels[s] > 64 || (channels[s] && (saved[s].channel < 1 || saved[s].channel > int(channels[s]))))
+            return false;
     }
+    for (size_t s = 0; s < saved.size(); ++s)
+        for (quint32 n = 0; n < channels[s]; ++n) {
+            QByteArray record;
+            bool filled = false;
+            ds >> record >> filled;
+            if (record.size() != m_desc.structs[s].size) return false;
+            saved[s].channelRecords.push_back(record);
+            saved[s].channelFilledFlags.push_back(filled);
+        }
     quint32 groups = 0;
     ds >> groups;
     if (groups != m_groups.size()) return false;
@@ -934,6 +1013,15 @@ bool ZuParaPageKit::restoreState(const QByteArray& state)
         rt.filled = saved[s].filled;
         rt.groupOk = saved[s].groupOk;
         rt.longFilled = saved[s].longFilled;
+        if (!saved[s].channelRecords.empty()) {
+            rt.channelRecords = saved[s].channelRecords;
+            rt.channelFilledFlags = saved[s].channelFilledFlags;
+            rt.channel = saved[s].channel;
+            if (const auto& f = m_desc.structs[s].family) {
+                m_desc.structs[s].id = f->wireId(rt.channel);
+                rt.key = f->key(rt.channel);
+            }
+        }
     }
     for (size_t g = 0; g < m_groups.size(); ++g)
         m_groups[g].ok = groupOk[g];

@@ -633,6 +633,7 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
             true, QStringLiteral("%1-%2:%3").arg(pageTitle, group, text(desc.titleKey)));
         return false;
     }
+    if (m_desc.beforeShow) m_desc.beforeShow(s, data);
     StructRuntime& rt = m_structs[size_t(s)];
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];

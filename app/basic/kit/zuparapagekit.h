@@ -320,7 +320,9 @@ struct ZuTransport {
 enum class ZuStorage : quint8 { PageDefault, Registry, OwnCopy };
 
 // Many same-shaped records behind one structure of the page (the channel families of the
-// catalogue, or an id range), one shown at a time; registry road only. In the parameter file
+// catalogue, or an id range), one shown at a time. On the registry road each channel has its
+// entry; a structure kept in the page (ownCopy) holds one confirmed record and one filled flag
+// per channel (channelRecord, storeChannel), written to the file by the page. In the parameter file
 // the family is one object: "VerNo" 1 and one sub-object per channel (prefix and number, for
 // example "PWM1") whose members, one table for all channels, hold the wire values as decimal
 // text.
@@ -728,6 +730,10 @@ struct ZuParaPageDesc {
     ZuPreUpload preUpload = {};
     // The page's own file objects, exported after and imported before the structures.
     std::vector<ZuFileObject> fileObjects = {};
+    // Runs before bytes of structure s are checked or shown: the page may set a field's range
+    // for them (setFieldRange / restoreFieldRange), for example a record that stands for an
+    // output not set up.
+    std::function<void(int s, const QByteArray& bytes)> beforeShow = {};
 };
 
 // The transfer timer; replaceable so that tests drive time-outs themselves.
@@ -811,9 +817,19 @@ public:
     // Re-points structure s at run time: its wire id and registry key (for example when the
     // channel, output mode or model changes). The filled flag follows the new entry.
     void repoint(int s, int wireId, const QString& registryKey);
-    // A family structure shows channel n (from 1): re-pointed, the registry's bytes shown
-    // without syncing. False outside the family.
-    bool showChannel(int s, int channel);
+    // A family structure shows channel n (from 1): re-pointed, the channel's confirmed bytes
+    // (the registry's, or the page's own record) shown without syncing. display false: only
+    // re-pointed (a transfer of a channel the widgets do not show; the page copy is the
+    // channel's record, the widgets keep theirs). False outside the family.
+    bool showChannel(int s, int channel, bool display = true);
+    // Own-copy family: channel n's confirmed record and filled flag (the shown channel's are
+    // the structure's own).
+    QByteArray channelRecord(int s, int channel) const;
+    bool channelFilled(int s, int channel) const;
+    // Own-copy family: stores a record as channel n's confirmed one and marks it filled (it may
+    // be uploaded); the shown channel goes through the apply operation. False for a wrong size
+    // or a channel outside the family.
+    bool storeChannel(int s, int channel, const QByteArray& bytes);
     int channelOf(int s) const { return m_structs[size_t(s)].channel; }
     void setChannelCount(int s, int count);
     // Shows bytes in the widgets and the page copy only: no store, no valid or filled flag.
@@ -892,6 +908,10 @@ private:
         bool editedInFlight = false; // a field was edited after the last upload request
         QString key; // re-pointed registry key (empty: the structure's name)
         int channel = 1; // family structures: the channel shown
+        // own-copy families: the confirmed record and filled flag of every channel (index n - 1;
+        // the shown channel's live in confirmed and filled)
+        std::vector<QByteArray> channelRecords;
+        std::vector<bool> channelFilledFlags;
         std::vector<FieldRuntime> fields;
     };
     struct Transfer {

@@ -1,0 +1,824 @@
+#include "zumrassignctrlexform.h"
+
+#include "ui_zumrassignctrlexform.h"
+#include "zucustommessagebox.h"
+#include "zujsonconvert.h"
+#include "zukeldroinstance.h"
+#include "zulogger.h"
+#include "zuversion.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
+#include <QJsonObject>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const char kContext[] = "ZuMRAssignCtrlExForm";
+const char kConfigElement[] = "AssignControlForm";
+const char kActuators[] = "ActuatorControl";
+const char kSbusObject[] = "MRActuatorSBUSInfo";
+const char kPwmObject[] = "ActuatorPWMInfo";
+const char kPwm9Object[] = "Actuator_PWM9_MR";
+constexpr int kRecordSize = 9;
+constexpr int kBlankMax = 20000;
+constexpr int kBlankUnload = 2000;
+
+const std::vector<const char*> kDirections = { QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "LitDirtForward"),
+    QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "LitDirtReverse") };
+const std::vector<const char*> kOnOff
+    = { QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "LitClose"), QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "LitOpen") };
+
+// The record members in the file, in record order (the PWM9 object calls reverse "Direction").
+struct Member {
+    const char* name;
+    int offset;
+    ZuWire wire;
+};
+const Member kMembers[] = { { "PosMax", 0, ZuWire::U16 }, { "PosMid", 2, ZuWire::U16 }, { "PosMin", 4, ZuWire::U16 },
+    { "Reverse", 6, ZuWire::U8 }, { "Unload", 7, ZuWire::U16 } };
+
+// One actuator record's widgets: Max, Mid, Min, direction, Unload (prefix "PWMCM", "SpecPWM" or "SBUS").
+std::vector<ZuParaField> actuatorFields(const char* const names[10], const char* group)
+{
+    const bool sbus = QByteArray(group) == "SBUS";
+    auto cfg = [sbus](const char* pwm, const char* bus) { return sbus ? bus : pwm; };
+    return { ZuParaField(0, ZuWire::U16)
+                 .shown(names[0], names[1], names[2])
+                 .config(cfg("PWMMax", "SBUSMax"), kActuators)
+                 .intRange(2500, 0, 1),
+        ZuParaField(2, ZuWire::U16)
+            .shown(names[3], names[4], names[5])
+            .config(cfg("PWMMid", "SBUSMid"), kActuators)
+            .intRange(2500, 0, 1),
+        ZuParaField(4, ZuWire::U16)
+            .shown(names[6], names[7], names[8])
+            .config(cfg("PWMMin", "SBUSMin"), kActuators)
+            .intRange(2500, 0, 1),
+        ZuParaField(6, ZuWire::U8).combo(names[9], nullptr, kDirections),
+        ZuParaField(7, ZuWire::U16).config(cfg("PWMUnload", "SBUSUnload"), kActuators).intRange(2500, 0, 1) };
+}
+
+std::vector<ZuParaField> groupFields(const QString& p)
+{
+    static std::vector<QByteArray> keep;
+    auto n = [&](const QString& s) {
+        keep.push_back(s.toLatin1());
+        return keep.back().constData();
+    };
+    keep.reserve(keep.size() + 16);
+    const char* names[10] = { n("spinBox_Actuator_" + p + "_MaxValue"), n("label_" + p + "_Max"),
+        n("label_Actuator_" + p + "_MaxRange"), n("spinBox_Actuator_" + p + "_MidValue"), n("label_" + p + "_Mid"),
+        n("label_Actuator_" + p + "_MidRange"), n("spinBox_Actuator_" + p + "_MinValue"), n("label_" + p + "_Min"),
+        n("label_Actuator_" + p + "_MinRange"), n("cmb_Actuator_" + p + "_DirectionValue") };
+    std::vector<ZuParaField> f = actuatorFields(names, p.toLatin1().constData());
+    f[4].shown(n("spinBox_Actuator_" + p + "_UnloadValue"), n("label_" + p + "_Unload"),
+        n("label_Actuator_" + p + "_UnloadRange"));
+    return f;
+}
+
+ZuParaStruct actuatorStruct(const char* name, int id, int group, const char* title)
+{
+    ZuParaStruct s { name, id, kRecordSize, title, group, {}, {}, {} };
+    s.ownCopy().notExported().notImported();
+    return s;
+}
+
+QString text(const char* key)
+{
+    return QCoreApplication::translate(kContext, key);
+}
+
+// A record member: decimal text (or a number) that its field holds; "Reverse"/"Direction"
+// read any non-zero whole number as 1.
+bool memberValue(const QJsonObject& o, const char* name, ZuWire wire, double& out)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    bool ok = v.isDouble();
+    out = v.toDouble();
+    if (v.isString()) out = v.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(out) || out != std::trunc(out)) return false;
+    if (wire == ZuWire::U8) {
+        if (out < -2147483648.0 || out > 2147483647.0) return false;
+        out = out != 0 ? 1 : 0;
+        return true;
+    }
+    return out >= zuwire::lowest(wire) && out <= zuwire::highest(wire);
+}
+
+bool readRecord(const QJsonObject& o, const char* reverseName, QByteArray& bytes)
+{
+    bytes = QByteArray(kRecordSize, '\0');
+    for (const Member& m : kMembers) {
+        double v = 0;
+        if (!memberValue(o, m.wire == ZuWire::U8 ? reverseName : m.name, m.wire, v)) return false;
+        zuwire::write(reinterpret_cast<uchar*>(bytes.data()) + m.offset, m.wire, v);
+    }
+    return true;
+}
+
+void writeRecord(const QByteArray& bytes, const char* reverseName, QJsonObject& o)
+{
+    for (const Member& m : kMembers) {
+        const double v = zuwire::read(reinterpret_cast<const uchar*>(bytes.constData()) + m.offset, m.wire);
+        o.insert(QLatin1String(m.wire == ZuWire::U8 ? reverseName : m.name), QString::number(qint64(v)));
+    }
+}
+
+bool mrOnly(int vehicleType, const tVer&)
+{
+    return vehicleType == 1;
+}
+
+} // namespace
+
+ZuMRAssignCtrlExForm::ChannelOfId ZuMRAssignCtrlExForm::channelOfId(int id)
+{
+    ChannelOfId c;
+    if (id >= 208 && id <= 217) {
+        c.slot = id - 208;
+        c.channel = id - 207;
+    } else if (id >= 218 && id <= 233) {
+        c.slot = id - 208;
+        c.sbus = true;
+        c.channel = id - 217;
+    } else if (id >= 235 && id <= 239) {
+        c.slot = id - 209;
+        c.channel = id - 224;
+    }
+    return c;
+}
+
+int ZuMRAssignCtrlExForm::pwmId(int n)
+{
+    if (n >= 1 && n <= 10) return 207 + n;
+    if (n >= 11 && n <= 15) return 224 + n;
+    return -1;
+}
+
+int ZuMRAssignCtrlExForm::sbusId(int n)
+{
+    return n >= 1 && n <= 16 ? 217 + n : -1;
+}
+
+QStringList ZuMRAssignCtrlExForm::specPwmChannels(int layoutType, bool largerController)
+{
+    QStringList list;
+    switch (layoutType) {
+    case 0:
+    case 1:
+    case 9:
+    case 10:
+        list << QStringLiteral("5") << QStringLiteral("6") << QStringLiteral("7") << QStringLiteral("8");
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+        list << QStringLiteral("7") << QStringLiteral("8");
+        break;
+    default:
+        break;
+    }
+    if (largerController)
+        for (int n = 10; n <= 14; ++n)
+            list << QString::number(n);
+    return list;
+}
+
+int ZuMRAssignCtrlExForm::batchStepId(int count, int step)
+{
+    if (step < 0 || step >= count) return -1;
+    if (step == 0) return LandingGearId;
+    if (step <= 16) return sbusId(step);
+    if (step <= 20) return pwmId(step - 12);
+    if (step == 21) return Pwm9Id;
+    return pwmId(step - 12);
+}
+
+bool ZuMRAssignCtrlExForm::isBlankRecord(const QByteArray& b)
+{
+    if (b.size() != kRecordSize) return false;
+    const auto* u = reinterpret_cast<const uchar*>(b.constData());
+    return zuwire::read(u, ZuWire::U16) == kBlankMax && zuwire::read(u + 2, ZuWire::U16) == 0
+        && zuwire::read(u + 4, ZuWire::U16) == 0 && zuwire::read(u + 7, ZuWire::U16) == 0;
+}
+
+ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , m_ui(new Ui::ZuMRAssignCtrlExForm)
+    , m_pwm9Tip(this, QStringLiteral(":/resources/basic_assigncontrol_prchtchtune_%1_%2.html"), 100, 50, 200)
+    , m_sbusTip(this, QStringLiteral(":/resources/basic_assgincontrol_sbusservotune_%1_%2.html"), 500, 60, 150)
+    , m_lgTip(this, QStringLiteral(":/resources/basic_assigncontrol_landinggear_%1_%2.html"), 500, 290, 200)
+{
+    m_ui->setupUi(this);
+    // The layout gives the page its size; it grows with the window.
+    setMinimumSize(0, 0);
+
+    const ZuParaStruct pwm9 = actuatorStruct(
+        "ActuatorPWMInfo.PWM9", Pwm9Id, Pwm9Group, QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPrcht"))
+                                  .with(groupFields(QStringLiteral("PWMCM")));
+    ZuParaStruct spec = actuatorStruct("ActuatorPWMInfo.PWM%1", pwmId(5), SpecPwmGroup,
+        QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWMInfo"))
+                            .with(groupFields(QStringLiteral("SpecPWM")));
+    spec.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", kPwmObject, "PWM"));
+    ZuParaStruct sbus = actuatorStruct("ActuatorSBUSInfo.SBUS%1", sbusId(1), SbusGroup,
+        QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRActuatorSBUSInfo"))
+                            .with(groupFields(QStringLiteral("SBUS")));
+    sbus.ofFamily(ZuRecordFamily::idRange(sbusId(1), 16, "ActuatorSBUSInfo.SBUS%1", kSbusObject, "SBUS"));
+    ZuGate mr;
+    mr.when = mrOnly;
+    const ZuParaStruct gear
+        = ZuParaStruct::of("MRLandingGearCtrlPara", LandingGearGroup)
+              .title(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRLandingGearPara"))
+              .onRegistry()
+              .inFileWhen(mr)
+              .with({ ZuParaField(0, ZuWire::U8).combo("cmb_MRLGCAutoRetractValue", "label_MRLGCAutoRetract", kOnOff),
+                  ZuParaField(1, ZuWire::F32)
+                      .shown(
+                          "spinBox_MRGLCRetractSpeedValue", "label_MRGLCRetractSpeed", "label_MRGLCRetractSpeedRange")
+                      .config("RetractSpeed", "LandingGrear")
+                      .doubleRange(99.99, 0, 2, 0.01),
+                  ZuParaField(5, ZuWire::U8).combo("cmb_MRLGCRCRetractValue", "label_MRLGCRCRetract", kOnOff) });
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRAssignCtrlExForm");
+    desc.configElement = kConfigElement;
+    desc.structs = { pwm9, spec, sbus, gear };
+    desc.groups = {
+        { "groupBox_ActuatorPWMCMCtrlPara", QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "GpbActuatorPWMCMInfoPara"),
+            "label_ActuatorPWMCMInfoRxDataIcon", "btn_ActuatorPWMCMDownload", "btn_ActuatorPWMCMUpload", { Pwm9 } },
+        { "groupBox_ActSpecPWMInfoCtrlPara", QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "GpbActuatorSpecPWMInfoPara"),
+            "label_ActSpecPWMInfoRxDataIcon", "btn_ActSpecPWMInfoDownload", "btn_ActSpecPWMInfoUpload", { SpecPwm } },
+        { "groupBox_ActuatorSBUSInfoCtrlPara", QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "GpbActuatorSBUSInfoPara"),
+            "label_ActuatorSBUSInfoRxDataIcon", "btn_ActuatorSBUSInfoDownload", "btn_ActuatorSBUSInfoUpload",
+            { Sbus } },
+        { "groupBox_MRLGCPara", QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "GpbLandingGearPara"),
+            "label_MRLGCParaRxDataIcon", "btn_MRLGCParaDownload", "btn_MRLGCParaUpload", { LandingGear } },
+    };
+    // No transfer timer; a wrong-size reply ends the request as a failure.
+    desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
+    desc.options.failedDownload = ZuTransferOptions::BackToIdle;
+    desc.options.forbiddenInBatch = ZuTransferOptions::ReportAtOnce;
+    desc.options.refusedTextKey = QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgUploadingActuatorControlParaFailed");
+    ZuTransferOptions gearOptions = desc.options;
+    gearOptions.refusedTextKey = QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgUploadMRLGCParaFailed");
+    desc.groups[LandingGearGroup].transfer(gearOptions);
+    ZuTransferLog gearLog;
+    gearLog.downloadRequest = "Download MR Landing Grear control parameter[%s]";
+    gearLog.downloadOk = "Successful to download MR Landing Gear control parameter[%s]";
+    gearLog.downloadOkLevel = ZuTransferLog::Info;
+    gearLog.downloadFailed = "Failed to download MR Landing Gear control parameter[%s]";
+    gearLog.uploadRequest = "Upload MR Landing Grear control parameter[%s][%s]";
+    gearLog.uploadResult = "%s to upload MR Landing Gear control parameter[%s]";
+    desc.groups[LandingGearGroup].logs(gearLog);
+    desc.beforeShow = [this](int s, const QByteArray& bytes) { limitBlankRanges(s, bytes); };
+
+    ZuFileObject sbusFile;
+    sbusFile.save = [this](QJsonObject& json) { saveChannels(json, true); };
+    sbusFile.load = [this](const QJsonObject& json, bool realLoad) { return loadChannels(json, realLoad, true); };
+    sbusFile.gate = mr;
+    ZuFileObject pwm9File;
+    pwm9File.save = [this](QJsonObject& json) { savePwm9(json); };
+    pwm9File.load = [this](const QJsonObject& json, bool realLoad) { return loadPwm9(json, realLoad); };
+    pwm9File.gate = mr;
+    ZuFileObject pwmFile;
+    pwmFile.save = [this](QJsonObject& json) { saveChannels(json, false); };
+    pwmFile.load = [this](const QJsonObject& json, bool realLoad) { return loadChannels(json, realLoad, false); };
+    pwmFile.gate = mr;
+    desc.fileObjects = { sbusFile, pwm9File, pwmFile };
+
+    buildKit(desc, kvconfigFile);
+    setBatchStepsFor(21);
+
+    // The S.BUS number box.
+    SpinBoxCfg num { 16, 1, 1 };
+    const QDomElement page = kvConfigPage(QLatin1String(kConfigElement), kvconfigFile);
+    if (!page.isNull()) readSpinCfg(page.firstChildElement(QLatin1String(kActuators)), num, QStringLiteral("SBUSNum"));
+    applySpinCfg(m_ui->spinBox_Actuator_SBUS_NumValue, num);
+    setRangeLabel(m_ui->label_Actuator_SBUS_NumRange, num.MIN, num.MAX);
+    m_ui->spinBox_Actuator_SBUS_NumValue->setValue(1);
+    connect(m_ui->spinBox_Actuator_SBUS_NumValue, QOverload<int>::of(&QSpinBox::valueChanged), this,
+        &ZuMRAssignCtrlExForm::onUpdateActuatorSBUSIndexValue);
+
+    for (ZuIconButton* b : { m_ui->btn_ActuatorPWMCMDownload, m_ui->btn_ActSpecPWMInfoDownload,
+             m_ui->btn_ActuatorSBUSInfoDownload, m_ui->btn_MRLGCParaDownload })
+        b->setDownUpStyle(true);
+    for (ZuIconButton* b : { m_ui->btn_ActuatorPWMCMUpload, m_ui->btn_ActSpecPWMInfoUpload,
+             m_ui->btn_ActuatorSBUSInfoUpload, m_ui->btn_MRLGCParaUpload })
+        b->setDownUpStyle(false);
+    for (QWidget* w : std::initializer_list<QWidget*> { m_ui->label_SBUS_MaxUnit, m_ui->label_SBUS_MidUnit,
+             m_ui->label_SBUS_MinUnit, m_ui->label_SBUS_UnloadUnit, m_ui->btnActSpecPWMParaMsgTip })
+        w->setVisible(false);
+    for (const char* n :
+        { "label_PWMCM_MaxUnit", "label_PWMCM_MidUnit", "label_PWMCM_MinUnit", "label_PWMCM_UnloadUnit",
+            "label_SpecPWM_MaxUnit", "label_SpecPWM_MidUnit", "label_SpecPWM_MinUnit", "label_SpecPWM_UnloadUnit" })
+        addCaption(n, "LabUSec");
+    for (const char* n : { "label_SpecPWM_Num", "label_SBUS_Num" })
+        addCaption(n, "LabNum");
+    for (const char* n : { "label_PWMCM_Direction", "label_SpecPWM_Direction", "label_SBUS_Direction" })
+        addCaption(n, "LabDirection");
+    for (const char* n : { "label_PWMCM_Max", "label_SpecPWM_Max", "label_SBUS_Max" })
+        addCaption(n, "LabMax");
+    for (const char* n : { "label_PWMCM_Mid", "label_SpecPWM_Mid", "label_SBUS_Mid" })
+        addCaption(n, "LabMid");
+    for (const char* n : { "label_PWMCM_Min", "label_SpecPWM_Min", "label_SBUS_Min" })
+        addCaption(n, "LabMin");
+    for (const char* n : { "label_PWMCM_Unload", "label_SpecPWM_Unload", "label_SBUS_Unload" })
+        addCaption(n, "LabUnload");
+    addCaption("label_MRLGCAutoRetract", "LabAutoRetract");
+    addCaption("label_MRLGCRCRetract", "LabRCRetract");
+    addCaption("label_MRGLCRetractSpeed", "LabRetractSpeed");
+    addHelpTip(&m_pwm9Tip, m_ui->btnActPWMCMParaMsgTip, true);
+    addHelpTip(&m_sbusTip, m_ui->btnActSBUSParaMsgTip, true);
+    addHelpTip(&m_lgTip, m_ui->btnMRLGCParaMsgTip, true);
+
+    connect(kit(), &ZuParaPageKit::structureStored, this, &ZuMRAssignCtrlExForm::onStored);
+    connect(kit(), &ZuParaPageKit::transferEnded, this, &ZuMRAssignCtrlExForm::onEnded);
+    refreshSpecPWMList(0);
+    showSbusChannel(1);
+    retranslate();
+}
+
+ZuMRAssignCtrlExForm::~ZuMRAssignCtrlExForm() = default;
+
+int ZuMRAssignCtrlExForm::highestPwm() const
+{
+    return isGNCModel4Or5(gncVer().firmwareType) ? 15 : 10;
+}
+
+// ---- batch ----
+
+void ZuMRAssignCtrlExForm::setBatchStepsFor(int count)
+{
+    m_stepCount = count;
+    std::vector<ZuBatchStep> steps;
+    steps.push_back(ZuBatchStep::ofGroup(LandingGearGroup));
+    for (int n = 1; n <= 16; ++n)
+        steps.push_back(sbusStep(n));
+    for (int n = 5; n <= 8; ++n)
+        steps.push_back(pwmStep(n));
+    if (count > 21) steps.push_back(ZuBatchStep::ofGroup(Pwm9Group));
+    if (count > 22)
+        for (int n = 10; n <= 14; ++n)
+            steps.push_back(pwmStep(n));
+    // A batch runs on a multirotor only: on another vehicle a step ends at once.
+    for (ZuBatchStep& st : steps) {
+        ZuBatchStep::Run inner = st.run;
+        const int group = st.group;
+        st.group = -1;
+        st.run = [this, inner, group](bool isDownload) {
+            if (vehicleType() != 1) {
+                kit()->reportStep(true);
+                return true;
+            }
+            if (inner) return inner(isDownload);
+            if (isDownload)
+                kit()->startDownload(group);
+            else
+                kit()->startUpload(group);
+            return true;
+        };
+    }
+    kit()->setBatchSteps(true, steps);
+    kit()->setBatchSteps(false, steps);
+}
+
+ZuBatchStep ZuMRAssignCtrlExForm::sbusStep(int channel)
+{
+    return ZuBatchStep::call([this, channel](bool isDownload) {
+        setSbusNumber(channel);
+        kit()->showChannel(Sbus, channel);
+        m_inFlightChannel = channel;
+        ZULogger::instance()->debug(1,
+            isDownload ? "Download SBUS[%d] Actuator control parameter[%s]"
+                       : "Upload SBUS[%d] Actuator control parameter[%s][%s]",
+            channel, isDownload ? tag() : (kit()->isUploadable(Sbus) ? "Permit" : "Forbidden"), tag());
+        if (isDownload)
+            kit()->startDownload(SbusGroup);
+        else
+            kit()->startUpload(SbusGroup);
+        return true;
+    });
+}
+
+ZuBatchStep ZuMRAssignCtrlExForm::pwmStep(int channel)
+{
+    return ZuBatchStep::call([this, channel](bool isDownload) {
+        sendPwm(channel, !isDownload);
+        return true;
+    });
+}
+
+// ---- PWM groups ----
+
+void ZuMRAssignCtrlExForm::refreshSpecPWMList(int layoutType)
+{
+    QComboBox* box = m_ui->cmb_Actuator_SpecPWM_NumValue;
+    const QStringList list = specPwmChannels(layoutType, isGNCModel4Or5(gncVer().firmwareType));
+    box->clear();
+    box->addItems(list);
+    m_ui->groupBox_ActSpecPWMInfoCtrlPara->setVisible(!list.isEmpty());
+    if (list.isEmpty()) return;
+    box->setCurrentIndex(0);
+    showSelectedSpec();
+}
+
+void ZuMRAssignCtrlExForm::onReflashSpecPWMInfo(int layoutType)
+{
+    m_layoutType = layoutType;
+    refreshSpecPWMList(layoutType);
+}
+
+int ZuMRAssignCtrlExForm::selectedSpec() const
+{
+    bool ok = false;
+    const int n = m_ui->cmb_Actuator_SpecPWM_NumValue->currentText().toInt(&ok);
+    return ok && n >= 1 && n <= 15 ? n : 0;
+}
+
+bool ZuMRAssignCtrlExForm::selectSpecEntry(int channel)
+{
+    QComboBox* box = m_ui->cmb_Actuator_SpecPWM_NumValue;
+    const int i = box->findText(QString::number(channel), Qt::MatchFixedString);
+    if (i < 0) return false;
+    box->setCurrentIndex(i);
+    return true;
+}
+
+void ZuMRAssignCtrlExForm::showSelectedSpec()
+{
+    if (const int n = selectedSpec()) kit()->showChannel(SpecPwm, n);
+}
+
+void ZuMRAssignCtrlExForm::on_cmb_Actuator_SpecPWM_NumValue_activated(int index)
+{
+    if (index < 0 || index >= m_ui->cmb_Actuator_SpecPWM_NumValue->count()) return;
+    showSelectedSpec();
+}
+
+void ZuMRAssignCtrlExForm::limitBlankRanges(int s, const QByteArray& bytes)
+{
+    if (s != Pwm9 && s != SpecPwm) return;
+    const bool blank = isBlankRecord(bytes);
+    for (int f : { 0, 1, 2, 4 }) {
+        if (blank)
+            kit()->setFieldRange(s, f, 0, f == 4 ? kBlankUnload : kBlankMax);
+        else
+            kit()->restoreFieldRange(s, f);
+    }
+}
+
+void ZuMRAssignCtrlExForm::invalidNumber()
+{
+    ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgInfo")),
+        text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgInValidNum")));
+}
+
+const char* ZuMRAssignCtrlExForm::tag() const
+{
+    return taskMode() != DOWNUP_TASK_MANUAL ? "Batch" : "Manual";
+}
+
+void ZuMRAssignCtrlExForm::sendPwm(int n, bool upload)
+{
+    if (n < 1 || n > highestPwm()) {
+        if (taskMode() == DOWNUP_TASK_MANUAL)
+            invalidNumber();
+        else
+            kit()->reportStep(false);
+        return;
+    }
+    m_inFlightChannel = n;
+    int group = SpecPwmGroup;
+    bool uploadable = false;
+    if (n == 9) {
+        group = Pwm9Group;
+        uploadable = kit()->isUploadable(Pwm9);
+    } else {
+        // A listed channel is selected and shown (a batch step shows its stored record; a button
+        // keeps what the group shows); another one travels with its own record.
+        const bool manualShown = taskMode() == DOWNUP_TASK_MANUAL && kit()->channelOf(SpecPwm) == n;
+        if (selectSpecEntry(n)) {
+            if (!manualShown) kit()->showChannel(SpecPwm, n);
+        } else {
+            kit()->showChannel(SpecPwm, n, false);
+        }
+        uploadable = kit()->isUploadable(SpecPwm);
+    }
+    if (upload) {
+        ZULogger::instance()->debug(
+            1, "Upload PWM[%d] Actuator control parameter[%s][%s]", n, uploadable ? "Permit" : "Forbidden", tag());
+        kit()->startUpload(group);
+    } else {
+        ZULogger::instance()->debug(1, "Download PWM[%d] Actuator control parameter[%s]", n, tag());
+        kit()->startDownload(group);
+    }
+}
+
+void ZuMRAssignCtrlExForm::downloadPWMChannel(int n)
+{
+    sendPwm(n, false);
+}
+
+void ZuMRAssignCtrlExForm::uploadPWMChannel(int n)
+{
+    sendPwm(n, true);
+}
+
+void ZuMRAssignCtrlExForm::on_btn_ActuatorPWMCMDownload_clicked()
+{
+    sendPwm(9, false);
+}
+
+void ZuMRAssignCtrlExForm::on_btn_ActuatorPWMCMUpload_clicked()
+{
+    sendPwm(9, true);
+}
+
+void ZuMRAssignCtrlExForm::on_btn_ActSpecPWMInfoDownload_clicked()
+{
+    if (const int n = selectedSpec()) sendPwm(n, false);
+}
+
+void ZuMRAssignCtrlExForm::on_btn_ActSpecPWMInfoUpload_clicked()
+{
+    if (const int n = selectedSpec()) sendPwm(n, true);
+}
+
+// ---- S.BUS group ----
+
+void ZuMRAssignCtrlExForm::setSbusNumber(int n)
+{
+    QSignalBlocker block(m_ui->spinBox_Actuator_SBUS_NumValue);
+    m_ui->spinBox_Actuator_SBUS_NumValue->setValue(n);
+}
+
+void ZuMRAssignCtrlExForm::showSbusChannel(int n)
+{
+    if (n < 1 || n > 16) return;
+    setSbusNumber(n);
+    kit()->showChannel(Sbus, n);
+}
+
+void ZuMRAssignCtrlExForm::onUpdateActuatorSBUSIndexValue(int n)
+{
+    if (taskMode() != DOWNUP_TASK_MANUAL) return;
+    if (n < 1 || n > 16) {
+        invalidNumber();
+        return;
+    }
+    kit()->showChannel(Sbus, n);
+}
+
+void ZuMRAssignCtrlExForm::on_btn_ActuatorSBUSInfoDownload_clicked()
+{
+    const int n = m_ui->spinBox_Actuator_SBUS_NumValue->value();
+    if (n < 1 || n > 16) {
+        invalidNumber();
+        return;
+    }
+    kit()->showChannel(Sbus, n);
+    m_inFlightChannel = n;
+    ZULogger::instance()->debug(1, "Download SBUS[%d] Actuator control parameter[%s]", n, tag());
+    kit()->startDownload(SbusGroup);
+}
+
+void ZuMRAssignCtrlExForm::on_btn_ActuatorSBUSInfoUpload_clicked()
+{
+    const int n = m_ui->spinBox_Actuator_SBUS_NumValue->value();
+    if (n < 1 || n > 16) {
+        invalidNumber();
+        return;
+    }
+    m_inFlightChannel = n;
+    ZULogger::instance()->debug(1, "Upload SBUS[%d] Actuator control parameter[%s][%s]", n,
+        kit()->isUploadable(Sbus) ? "Permit" : "Forbidden", tag());
+    kit()->startUpload(SbusGroup);
+}
+
+// ---- landing gear ----
+
+void ZuMRAssignCtrlExForm::on_btn_MRLGCParaDownload_clicked()
+{
+    kit()->startDownload(LandingGearGroup);
+}
+
+void ZuMRAssignCtrlExForm::on_btn_MRLGCParaUpload_clicked()
+{
+    kit()->startUpload(LandingGearGroup);
+}
+
+// ---- help tips ----
+
+void ZuMRAssignCtrlExForm::on_btnActPWMCMParaMsgTip_clicked()
+{
+    m_pwm9Tip.toggle(m_ui->btnActPWMCMParaMsgTip, false);
+}
+
+void ZuMRAssignCtrlExForm::on_btnActSBUSParaMsgTip_clicked()
+{
+    m_sbusTip.toggle(m_ui->btnActSBUSParaMsgTip, false);
+}
+
+void ZuMRAssignCtrlExForm::on_btnMRLGCParaMsgTip_clicked()
+{
+    m_lgTip.toggle(m_ui->btnMRLGCParaMsgTip, false);
+}
+
+// ---- results ----
+
+void ZuMRAssignCtrlExForm::onEnded(int group, bool isDownload, bool ok)
+{
+    if (group == SpecPwmGroup || group == Pwm9Group || group == SbusGroup) {
+        const bool sbus = group == SbusGroup;
+        const QByteArray line
+            = QStringLiteral("%1 to %2 %3[%4] Actuator control parameter[%5]")
+                  .arg(QLatin1String(ok ? "Successful" : "Failed"), QLatin1String(isDownload ? "download" : "upload"),
+                      QLatin1String(sbus ? "SBUS" : "PWM"), QString::number(m_inFlightChannel), QLatin1String(tag()))
+                  .toUtf8();
+        if (sbus || !isDownload)
+            ZULogger::instance()->info(0, "%s", line.constData());
+        else
+            ZULogger::instance()->debug(0, "%s", line.constData());
+    }
+    // A channel that the group does not list travelled behind the group's widgets.
+    if (group == SpecPwmGroup) {
+        const int n = selectedSpec();
+        if (n && kit()->channelOf(SpecPwm) != n) kit()->showChannel(SpecPwm, n);
+    }
+}
+
+void ZuMRAssignCtrlExForm::onStored(int s)
+{
+    if (s == Pwm9)
+        m_pwmMask |= 1u << 8;
+    else if (s == SpecPwm)
+        m_pwmMask |= 1u << (kit()->channelOf(SpecPwm) - 1);
+    else if (s == Sbus)
+        m_sbusMask |= 1u << (kit()->channelOf(Sbus) - 1);
+    repaintMarked();
+}
+
+// The groups an import left incomplete stay orange until every channel they need arrived.
+void ZuMRAssignCtrlExForm::repaintMarked()
+{
+    quint32 specNeed = 0;
+    for (const QString& t : specPwmChannels(m_layoutType, isGNCModel4Or5(gncVer().firmwareType)))
+        specNeed |= 1u << (t.toInt() - 1);
+    const bool complete[4]
+        = { (m_pwmMask & (1u << 8)) != 0, (m_pwmMask & specNeed) == specNeed, (m_sbusMask & 0xFFFFu) == 0xFFFFu, true };
+    QWidget* boxes[4] = { m_ui->groupBox_ActuatorPWMCMCtrlPara, m_ui->groupBox_ActSpecPWMInfoCtrlPara,
+        m_ui->groupBox_ActuatorSBUSInfoCtrlPara, nullptr };
+    for (int g = 0; g < 3; ++g) {
+        if (!m_marked[g]) continue;
+        paintGroupState(boxes[g], complete[g]);
+        if (complete[g]) m_marked[g] = false;
+    }
+}
+
+// ---- version and language ----
+
+void ZuMRAssignCtrlExForm::updateGNCVerType()
+{
+    ZuParaPage::updateGNCVerType();
+    const quint8 type = gncVer().firmwareType;
+    refreshSpecPWMList(m_layoutType);
+    if (type == zuversion::kUnknownType)
+        setBatchStepsFor(21);
+    else
+        setBatchStepsFor(isGNCModel4Or5(type) ? 27 : 22);
+}
+
+void ZuMRAssignCtrlExForm::retranslatePage()
+{
+    setWindowTitle(tr("ZuMRAssignCtrlExForm"));
+}
+
+// ---- parameter file ----
+
+void ZuMRAssignCtrlExForm::saveChannels(QJsonObject& json, bool sbus) const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("VerNo"), m_verNo);
+    const int count = sbus ? 16 : highestPwm();
+    for (int n = 1; n <= count; ++n) {
+        const QByteArray record = sbus ? kit()->channelRecord(Sbus, n)
+                                       : (n == 9 ? kit()->confirmed(Pwm9) : kit()->channelRecord(SpecPwm, n));
+        QJsonObject channel;
+        writeRecord(record, "Reverse", channel);
+        object.insert(QLatin1String(sbus ? "SBUS" : "PWM") + QString::number(n), channel);
+    }
+    json.insert(QLatin1String(sbus ? kSbusObject : kPwmObject), object);
+}
+
+void ZuMRAssignCtrlExForm::savePwm9(QJsonObject& json) const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("VerNo"), m_verNo);
+    writeRecord(kit()->confirmed(Pwm9), "Direction", object);
+    json.insert(QLatin1String(kPwm9Object), object);
+}
+
+bool ZuMRAssignCtrlExForm::loadChannels(const QJsonObject& json, bool realLoad, bool sbus)
+{
+    bool found = false;
+    const QJsonObject object = zuconv::findObject(json, QLatin1String(sbus ? kSbusObject : kPwmObject), &found);
+    bool complete = found && !object.isEmpty() && object.value(QStringLiteral("VerNo")).isDouble();
+    if (complete) {
+        if (realLoad) m_verNo = object.value(QStringLiteral("VerNo")).toInt();
+        QString missing;
+        const int count = sbus ? 16 : highestPwm();
+        for (int n = 1; n <= count; ++n) {
+            QByteArray record;
+            const QJsonValue member = object.value(QLatin1String(sbus ? "SBUS" : "PWM") + QString::number(n));
+            if (!member.isObject() || !readRecord(member.toObject(), "Reverse", record)) {
+                missing += missing.isEmpty() ? text(sbus ? QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorSBUS")
+                                                         : QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWM"))
+                        + QLatin1Char(':') + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgChannel"))
+                        + QString::number(n)
+                                             : QStringLiteral(" ,") + QString::number(n);
+                continue;
+            }
+            if (!realLoad) continue;
+            if (sbus) {
+                kit()->storeChannel(Sbus, n, record);
+                m_sbusMask |= 1u << (n - 1);
+            } else if (n == 9) {
+                kit()->apply(Pwm9, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, true);
+            } else {
+                if (selectSpecEntry(n)) kit()->showChannel(SpecPwm, n);
+                kit()->storeChannel(SpecPwm, n, record);
+                m_pwmMask |= 1u << (n - 1);
+            }
+        }
+        if (!missing.isEmpty()) {
+            m_ownMessage += missing + QLatin1Char(';');
+            complete = false;
+        }
+        if (!sbus && realLoad) showSelectedSpec();
+        if (sbus && realLoad) showSbusChannel(m_ui->spinBox_Actuator_SBUS_NumValue->value());
+    }
+    if (!complete)
+        m_ownMessage += QStringLiteral("  ")
+            + text(sbus ? QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRActuatorSBUSInfo")
+                        : QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWMInfo"))
+            + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgAllChannel")) + QLatin1Char(';');
+    return complete;
+}
+
+bool ZuMRAssignCtrlExForm::loadPwm9(const QJsonObject& json, bool realLoad)
+{
+    bool found = false;
+    const QJsonObject object = zuconv::findObject(json, QLatin1String(kPwm9Object), &found);
+    QByteArray record;
+    const bool ok = found && !object.isEmpty() && object.value(QStringLiteral("VerNo")).isDouble()
+        && readRecord(object, "Direction", record);
+    if (!ok) {
+        m_ownMessage += QStringLiteral("  ") + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPrcht"))
+            + QLatin1Char(';');
+        return false;
+    }
+    if (realLoad) {
+        m_verNo = object.value(QStringLiteral("VerNo")).toInt();
+        kit()->apply(Pwm9, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, true);
+    }
+    return true;
+}
+
+bool ZuMRAssignCtrlExForm::loadParaFromFile(QJsonObject json, bool bRealLoad)
+{
+    clearImportState();
+    return ZuParaPage::loadParaFromFile(json, bRealLoad) && m_ownMessage.isEmpty();
+}
+
+void ZuMRAssignCtrlExForm::clearImportState()
+{
+    ZuParaPage::clearImportState();
+    m_ownMessage.clear();
+    m_pwmMask = 0;
+    m_sbusMask = 0;
+}
+
+void ZuMRAssignCtrlExForm::markImportMissing()
+{
+    ZuParaPage::markImportMissing();
+    for (bool& m : m_marked)
+        m = true;
+    m_marked[LandingGearGroup] = false;
+    // The painting follows the masks: orange where a needed channel is missing.
+    repaintMarked();
+}
+
+QString ZuMRAssignCtrlExForm::importMessage() const
+{
+    return m_ownMessage + ZuParaPage::importMessage();
+}

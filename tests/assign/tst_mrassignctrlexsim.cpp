@@ -1,0 +1,163 @@
+// The multirotor output-channel page against the simulator over UDP loopback: each group read,
+// edited, written and read back; a channel never read is never written; the page's screenshot.
+#include "kvtest.h"
+#include "pagesimsupport.h"
+
+#include "assigncontrolform.h"
+#include "batchdriver.h"
+#include "ui_zumrassignctrlexform.h"
+#include "zucustommessagebox.h"
+#include "zuenginelayoutsettingform.h"
+#include "zumrassignctrlexform.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+using namespace paratest;
+
+namespace {
+
+std::string pwmKey(int n)
+{
+    return std::string(zucat::kKeyPrefix) + "ActuatorPWMInfo.PWM" + std::to_string(n);
+}
+
+std::string sbusKey(int n)
+{
+    return std::string(zucat::kKeyPrefix) + "ActuatorSBUSInfo.SBUS" + std::to_string(n);
+}
+
+int u16(const QByteArray& b, int at)
+{
+    return quint8(b[at]) | (quint8(b[at + 1]) << 8);
+}
+
+} // namespace
+
+class tst_MRAssignCtrlExSim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+
+    void groupsRoundTrip()
+    {
+        SimRig<ZuMRAssignCtrlExForm> rig(1, QString(), 41, 2, 19, 0);
+        QVERIFY(rig.started);
+        ZuMRAssignCtrlExForm* page = rig.page.get();
+        Ui::ZuMRAssignCtrlExForm* ui = page->ui();
+        QCOMPARE(page->taskStepCount(true), 27);
+
+        // A channel never read is refused and never reaches the controller.
+        ui->spinBox_Actuator_SBUS_NumValue->setValue(4);
+        QVERIFY(!rig.run("btn_ActuatorSBUSInfoUpload", ZuMRAssignCtrlExForm::SbusGroup, 500));
+        QVERIFY(rig.sim->uploadHistory(221).isEmpty());
+
+        // PWM9.
+        QVERIFY(rig.run("btn_ActuatorPWMCMDownload", ZuMRAssignCtrlExForm::Pwm9Group));
+        QCOMPARE(ui->spinBox_Actuator_PWMCM_MaxValue->value(), 2000);
+        ui->spinBox_Actuator_PWMCM_MaxValue->setValue(1950);
+        QVERIFY(rig.run("btn_ActuatorPWMCMUpload", ZuMRAssignCtrlExForm::Pwm9Group));
+        QCOMPARE(u16(rig.sim->block(pwmKey(9)), 0), 1950);
+
+        // The special-PWM group on its first entry (PWM5 of a four-rotor layout).
+        QCOMPARE(ui->cmb_Actuator_SpecPWM_NumValue->currentText(), QStringLiteral("5"));
+        QVERIFY(rig.run("btn_ActSpecPWMInfoDownload", ZuMRAssignCtrlExForm::SpecPwmGroup));
+        ui->spinBox_Actuator_SpecPWM_MinValue->setValue(1050);
+        ui->cmb_Actuator_SpecPWM_DirectionValue->setCurrentIndex(1);
+        emit ui->cmb_Actuator_SpecPWM_DirectionValue->activated(1);
+        QVERIFY(rig.run("btn_ActSpecPWMInfoUpload", ZuMRAssignCtrlExForm::SpecPwmGroup));
+        const QByteArray pwm5 = rig.sim->block(pwmKey(5));
+        QCOMPARE(u16(pwm5, 4), 1050);
+        QCOMPARE(int(pwm5[6]), 1);
+        QCOMPARE(rig.sim->block(pwmKey(6)), rig.sim->defaultBlock(pwmKey(6)));
+
+        // S.BUS 3.
+        ui->spinBox_Actuator_SBUS_NumValue->setValue(3);
+        QVERIFY(rig.run("btn_ActuatorSBUSInfoDownload", ZuMRAssignCtrlExForm::SbusGroup));
+        ui->spinBox_Actuator_SBUS_UnloadValue->setValue(1234);
+        QVERIFY(rig.run("btn_ActuatorSBUSInfoUpload", ZuMRAssignCtrlExForm::SbusGroup));
+        QCOMPARE(u16(rig.sim->block(sbusKey(3)), 7), 1234);
+        QVERIFY(rig.sim->uploadHistory(221).isEmpty());
+
+        // The landing gear: bytes 6 to 8 go back as the controller gave them.
+        const std::string gearKey = std::string(zucat::kKeyPrefix) + "MRLandingGearCtrlPara";
+        QVERIFY(rig.run("btn_MRLGCParaDownload", ZuMRAssignCtrlExForm::LandingGearGroup));
+        QCOMPARE(ui->spinBox_MRGLCRetractSpeedValue->value(), 50.0);
+        ui->spinBox_MRGLCRetractSpeedValue->setValue(25.5);
+        ui->cmb_MRLGCAutoRetractValue->setCurrentIndex(0);
+        emit ui->cmb_MRLGCAutoRetractValue->activated(0);
+        QVERIFY(rig.run("btn_MRLGCParaUpload", ZuMRAssignCtrlExForm::LandingGearGroup));
+        const QByteArray gear = rig.sim->block(gearKey);
+        float speed = 0;
+        std::memcpy(&speed, gear.constData() + 1, 4);
+        QCOMPARE(speed, 25.5f);
+        QCOMPARE(int(gear[0]), 0);
+        QCOMPARE(gear.mid(5), QByteArray("\x01\x01\x02\x03", 4));
+
+        // Read back equal.
+        ui->spinBox_Actuator_SBUS_NumValue->setValue(1);
+        ui->spinBox_Actuator_SBUS_NumValue->setValue(3);
+        QVERIFY(rig.run("btn_ActuatorSBUSInfoDownload", ZuMRAssignCtrlExForm::SbusGroup));
+        QCOMPARE(ui->spinBox_Actuator_SBUS_UnloadValue->value(), 1234);
+        QVERIFY(rig.run("btn_ActuatorPWMCMDownload", ZuMRAssignCtrlExForm::Pwm9Group));
+        QCOMPARE(ui->spinBox_Actuator_PWMCM_MaxValue->value(), 1950);
+
+        QVERIFY(saveScreenshot(shown(page), QStringLiteral("mrassignctrlex_mr.png")));
+    }
+
+    // Download-all then upload-all of the assignment container on a 15-output controller: the
+    // controller's records afterwards are what the page holds, and an edit of the shown channel
+    // reaches only that channel.
+    void batchRoundTrip()
+    {
+        Bench bench(1, 41, 2, 19, 0);
+        QVERIFY(bench.started);
+        // The container registers its pages with the loop.
+        AssignControlForm container(nullptr, &bench.looper);
+        container.updateFCModel();
+        auto* page = qobject_cast<ZuMRAssignCtrlExForm*>(container.tabPage(AssignControlForm::TabExChannel));
+        QVERIFY(page);
+        paratest::BatchDriver batch(&container);
+        QVERIFY(batch.run(true, 20000));
+        for (int n = 1; n <= 16; ++n)
+            QVERIFY(page->kit()->channelFilled(ZuMRAssignCtrlExForm::Sbus, n));
+        // Six rotors: 7 and 8 listed; PWM5 and 6 travel with their own records.
+        page->onReflashSpecPWMInfo(2);
+        page->ui()->spinBox_Actuator_SpecPWM_MaxValue->setValue(1990);
+        // Upload-all of the page's own steps (the motor layout page writes only to a controller
+        // in standby, which this one never reports).
+        struct Steps : IDownUpTaskHandler {
+            void onTaskStepSucceeded(bool) override { ++ok; }
+            void onTaskStepFailed(bool) override { ++failed; }
+            bool startDownloadAll() override { return true; }
+            bool startUploadAll() override { return true; }
+            int ok = 0;
+            int failed = 0;
+        } steps;
+        page->setTaskHandler(&steps);
+        page->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
+        const int count = page->taskStepCount(false);
+        QCOMPARE(count, 27);
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(page->startTaskStep(false, i));
+            QVERIFY(QTest::qWaitFor([&steps, i] { return steps.ok + steps.failed == i + 1; }, 3000));
+        }
+        page->setTaskMode(DOWNUP_TASK_MANUAL);
+        page->setTaskHandler(nullptr);
+        QCOMPARE(steps.failed, 0);
+        QVERIFY(!bench.sim->uploadHistory(212).isEmpty());
+        for (int n : { 5, 6, 7, 8, 10, 11, 12, 13, 14 })
+            QCOMPARE(bench.sim->block(pwmKey(n)), page->kit()->channelRecord(ZuMRAssignCtrlExForm::SpecPwm, n));
+        for (int n = 1; n <= 16; ++n)
+            QCOMPARE(bench.sim->block(sbusKey(n)), page->kit()->channelRecord(ZuMRAssignCtrlExForm::Sbus, n));
+        QCOMPARE(bench.sim->block(pwmKey(9)), page->kit()->confirmed(ZuMRAssignCtrlExForm::Pwm9));
+        QCOMPARE(u16(bench.sim->block(pwmKey(5)), 0), 2000);
+        // Outputs the batch never touches stay as they were.
+        QVERIFY(bench.sim->uploadHistory(208).isEmpty());
+    }
+};
+
+KV_TEST(tst_MRAssignCtrlExSim)
+#include "tst_mrassignctrlexsim.moc"
