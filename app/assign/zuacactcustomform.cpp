@@ -157,6 +157,12 @@ ZuACActCustomForm::ZuACActCustomForm(QWidget* parent, MsgLooper* looper, int cha
         &ZuACActCustomForm::onUpdateActuatorPWMIndexValue);
     connect(m_ui->spinBox_SBUSNumValue, QOverload<int>::of(&QSpinBox::valueChanged), this,
         &ZuACActCustomForm::onUpdateActuatorSBUSIndexValue);
+    // A PWM record the controller sent (or took) decides its output's range anew.
+    connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
+        if (s != Pwm) return;
+        showPwm(kit()->channelOf(Pwm), kit()->pageCopy(Pwm), true);
+        refreshPwmBoxes();
+    });
     setProtocol(looper ? looper->fcsProtocol() : nullptr);
     ZuParaPage::retranslate();
 }
@@ -261,6 +267,19 @@ void ZuACActCustomForm::showPwm(int n, const QByteArray& record, bool recompute)
         m_rangeMode[size_t(slot)] = wide ? 1 : 0;
     }
     applyRange(n);
+}
+
+// The boxes show the record again after a range change (the record keeps its bytes).
+void ZuACActCustomForm::refreshPwmBoxes()
+{
+    const QByteArray copy = kit()->pageCopy(Pwm);
+    if (copy.size() != kRecordSize) return;
+    for (int f : { PosMax, PosMid, PosMin, Unload }) {
+        auto* box = qobject_cast<QSpinBox*>(kit()->fieldBox(Pwm, f));
+        if (!box) continue;
+        QSignalBlocker block(box);
+        box->setValue(u16At(copy, f == Unload ? 7 : 2 * f));
+    }
 }
 
 void ZuACActCustomForm::onUpdateActuatorPWMIndexValue(int n)

@@ -53,6 +53,7 @@ private:
     // Shows a PWM record of output n; recompute: the range rule decides the range anew.
     void showPwm(int n, const QByteArray& record, bool recompute);
     void applyRange(int n);
+    void refreshPwmBoxes();
     static int rangeSlot(int n);
     void applyNumberRange();
 
