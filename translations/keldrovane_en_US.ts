@@ -6662,6 +6662,22 @@
         <source>BtnSetMaxTHR</source>
         <translation>Set maximum</translation>
     </message>
+    <message>
+        <source>LabUseEngine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSetMinTHR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSetIdleTHR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSetMaxTHR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHVTrailForm</name>
@@ -6799,6 +6815,26 @@
         <source>LabMid</source>
         <translation>Middle</translation>
     </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation type="unfinished">Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation type="unfinished">Reverse</translation>
+    </message>
+    <message>
+        <source>LabPWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSBUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgInValidNum</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZuACExtParaForm</name>
@@ -6829,6 +6865,33 @@
     <message>
         <source>MsgUploadingPWMVoltageFailed</source>
         <translation>The flight controller did not accept the PWM output voltages.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuActuningForm</name>
+    <message>
+        <source>MsgPrchtGuardCodeMissing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>MsgNeedConfirmFCWaitMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BtnDragToUnLock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BtnUnlocked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7122,6 +7185,121 @@
     <message>
         <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
         <translation>The flight controller did not accept the multi-plane mode.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuCtrlLayoutAcutorForm</name>
+    <message>
+        <source>WndZuCtrlLayoutAcutorForm</source>
+        <translation>Actuator adjustment</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWMInfo</source>
+        <translation>Actuator PWM channels</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUSInfo</source>
+        <translation>Actuator S.BUS channels</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation> (all channels)</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation>channel </translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWM</source>
+        <translation>Actuator PWM</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>Actuator S.BUS</translation>
+    </message>
+    <message>
+        <source>BtnAIL</source>
+        <translation>Aileron</translation>
+    </message>
+    <message>
+        <source>BtnFlyWing</source>
+        <translation>Elevon</translation>
+    </message>
+    <message>
+        <source>VTail</source>
+        <translation>V-tail</translation>
+    </message>
+    <message>
+        <source>TailStructs</source>
+        <translation>Tail strut</translation>
+    </message>
+    <message>
+        <source>BtnMultiRotor</source>
+        <translation>Lift motors</translation>
+    </message>
+    <message>
+        <source>BtnPitch</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>BtnYaw</source>
+        <translation>Rudder</translation>
+    </message>
+    <message>
+        <source>BtnVTail</source>
+        <translation>V-tail</translation>
+    </message>
+    <message>
+        <source>BtnThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>BtnHTail</source>
+        <translation>H-tail</translation>
+    </message>
+    <message>
+        <source>BtnFlap</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>BtnPrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>BtnSteerWheel</source>
+        <translation>Steering</translation>
+    </message>
+    <message>
+        <source>BtnPhoto</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>BtnCustom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>BtnLeft</source>
+        <translation>L </translation>
+    </message>
+    <message>
+        <source>BtnRight</source>
+        <translation>R </translation>
+    </message>
+    <message>
+        <source>PWM 1~4%1</source>
+        <translation>PWM 1~4 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3%4</source>
+        <translation>%1 %2-%3%4</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1 %2-%3</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
     </message>
 </context>
 <context>

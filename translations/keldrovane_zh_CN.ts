@@ -6662,6 +6662,22 @@
         <source>BtnSetMaxTHR</source>
         <translation>设置最大</translation>
     </message>
+    <message>
+        <source>LabUseEngine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSetMinTHR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSetIdleTHR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSetMaxTHR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHVTrailForm</name>
@@ -6799,6 +6815,26 @@
         <source>LabMid</source>
         <translation>中位值</translation>
     </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation type="unfinished">正向</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation type="unfinished">反向</translation>
+    </message>
+    <message>
+        <source>LabPWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSBUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgInValidNum</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZuACExtParaForm</name>
@@ -6829,6 +6865,33 @@
     <message>
         <source>MsgUploadingPWMVoltageFailed</source>
         <translation>飞控未接受PWM输出电压设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuActuningForm</name>
+    <message>
+        <source>MsgPrchtGuardCodeMissing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>MsgNeedConfirmFCWaitMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation type="unfinished">请先从飞控下载（或导入）这些参数，再上传。</translation>
+    </message>
+    <message>
+        <source>BtnDragToUnLock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BtnUnlocked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7122,6 +7185,121 @@
     <message>
         <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
         <translation>飞控未接受一站多机设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuCtrlLayoutAcutorForm</name>
+    <message>
+        <source>WndZuCtrlLayoutAcutorForm</source>
+        <translation>执行机构调整</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWMInfo</source>
+        <translation>执行机构PWM通道</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUSInfo</source>
+        <translation>执行机构S.BUS通道</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation>(全部通道)</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWM</source>
+        <translation>执行机构PWM</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>执行机构S.BUS</translation>
+    </message>
+    <message>
+        <source>BtnAIL</source>
+        <translation>副翼</translation>
+    </message>
+    <message>
+        <source>BtnFlyWing</source>
+        <translation>升降副翼</translation>
+    </message>
+    <message>
+        <source>VTail</source>
+        <translation>V尾</translation>
+    </message>
+    <message>
+        <source>TailStructs</source>
+        <translation>尾撑</translation>
+    </message>
+    <message>
+        <source>BtnMultiRotor</source>
+        <translation>旋翼电机</translation>
+    </message>
+    <message>
+        <source>BtnPitch</source>
+        <translation>升降舵</translation>
+    </message>
+    <message>
+        <source>BtnYaw</source>
+        <translation>方向舵</translation>
+    </message>
+    <message>
+        <source>BtnVTail</source>
+        <translation>V尾</translation>
+    </message>
+    <message>
+        <source>BtnThrottle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>BtnHTail</source>
+        <translation>平尾</translation>
+    </message>
+    <message>
+        <source>BtnFlap</source>
+        <translation>襟翼</translation>
+    </message>
+    <message>
+        <source>BtnPrcht</source>
+        <translation>降落伞</translation>
+    </message>
+    <message>
+        <source>BtnSteerWheel</source>
+        <translation>转向轮</translation>
+    </message>
+    <message>
+        <source>BtnPhoto</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>BtnCustom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>BtnLeft</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>BtnRight</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>PWM 1~4%1</source>
+        <translation>PWM 1~4%1</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3%4</source>
+        <translation>%1 %2-%3%4</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1 %2-%3</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
     </message>
 </context>
 <context>
