@@ -35,7 +35,9 @@ protected:
 
 private:
     void onAbandoned(int group);
+    void holdHostLock();
 
     Ui::ZuACActCHQpMRotorForm* m_ui;
     bool m_downloading = true;
+    bool m_hostEnabled = true;
 };
