@@ -6370,6 +6370,10 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHFlapForm</name>
@@ -6417,6 +6421,22 @@
         <source>LabFlapII</source>
         <translation>Stage II</translation>
     </message>
+    <message>
+        <source>BtnSetFlapLIIPos</source>
+        <translation>Set stage II</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnFlapI</source>
+        <translation>Flap I</translation>
+    </message>
+    <message>
+        <source>BtnFlapII</source>
+        <translation>Flap II</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHHTailForm</name>
@@ -6459,6 +6479,14 @@
     <message>
         <source>BtnSetB</source>
         <translation>Set B</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnTCPush</source>
+        <translation>Push down</translation>
     </message>
 </context>
 <context>
@@ -6546,6 +6574,14 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnTCPush</source>
+        <translation>Push down</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHPrchtForm</name>
@@ -6587,6 +6623,18 @@
     <message>
         <source>LabUnlockPulse</source>
         <translation>Unlock pulse</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation type="unfinished">Download failed: the controller did not answer in time.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation type="unfinished">Download the parameters from the controller first.</translation>
     </message>
 </context>
 <context>
@@ -6631,6 +6679,10 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHThrottleForm</name>
@@ -6664,19 +6716,19 @@
     </message>
     <message>
         <source>LabUseEngine</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuel engine</translation>
     </message>
     <message>
         <source>LabSetMinTHR</source>
-        <translation type="unfinished"></translation>
+        <translation>Set minimum</translation>
     </message>
     <message>
         <source>LabSetIdleTHR</source>
-        <translation type="unfinished"></translation>
+        <translation>Set idle</translation>
     </message>
     <message>
         <source>LabSetMaxTHR</source>
-        <translation type="unfinished"></translation>
+        <translation>Set maximum</translation>
     </message>
 </context>
 <context>
@@ -6741,6 +6793,10 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHYawForm</name>
@@ -6783,6 +6839,10 @@
     <message>
         <source>BtnSetB</source>
         <translation>Set B</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -6871,27 +6931,27 @@
     <name>ZuActuningForm</name>
     <message>
         <source>MsgPrchtGuardCodeMissing</source>
-        <translation type="unfinished"></translation>
+        <translation>No parachute guard code is configured: the command was not sent.</translation>
     </message>
     <message>
         <source>MsgInfo</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>MsgNeedConfirmFCWaitMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Put the controller in its wait mode and unlock the form first.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
-        <translation type="unfinished"></translation>
+        <translation>Download (or import) these parameters from the controller before uploading.</translation>
     </message>
     <message>
         <source>BtnDragToUnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag to unlock</translation>
     </message>
     <message>
         <source>BtnUnlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlocked</translation>
     </message>
 </context>
 <context>

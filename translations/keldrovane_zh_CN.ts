@@ -6370,6 +6370,10 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHFlapForm</name>
@@ -6417,6 +6421,22 @@
         <source>LabFlapII</source>
         <translation>二级</translation>
     </message>
+    <message>
+        <source>BtnSetFlapLIIPos</source>
+        <translation>设置二级</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>BtnFlapI</source>
+        <translation>襟翼一级</translation>
+    </message>
+    <message>
+        <source>BtnFlapII</source>
+        <translation>襟翼二级</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHHTailForm</name>
@@ -6459,6 +6479,14 @@
     <message>
         <source>BtnSetB</source>
         <translation>设置B</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>BtnTCPush</source>
+        <translation>下压</translation>
     </message>
 </context>
 <context>
@@ -6546,6 +6574,14 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>BtnTCPush</source>
+        <translation>下压</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHPrchtForm</name>
@@ -6587,6 +6623,18 @@
     <message>
         <source>LabUnlockPulse</source>
         <translation>解锁脉宽</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation type="unfinished">下载失败：飞控未在规定时间内应答。</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation type="unfinished">请先从飞控下载参数。</translation>
     </message>
 </context>
 <context>
@@ -6631,6 +6679,10 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHThrottleForm</name>
@@ -6664,19 +6716,19 @@
     </message>
     <message>
         <source>LabUseEngine</source>
-        <translation type="unfinished"></translation>
+        <translation>燃油发动机</translation>
     </message>
     <message>
         <source>LabSetMinTHR</source>
-        <translation type="unfinished"></translation>
+        <translation>设置最小</translation>
     </message>
     <message>
         <source>LabSetIdleTHR</source>
-        <translation type="unfinished"></translation>
+        <translation>设置怠速</translation>
     </message>
     <message>
         <source>LabSetMaxTHR</source>
-        <translation type="unfinished"></translation>
+        <translation>设置最大</translation>
     </message>
 </context>
 <context>
@@ -6741,6 +6793,10 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHYawForm</name>
@@ -6783,6 +6839,10 @@
     <message>
         <source>BtnSetB</source>
         <translation>设置B</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
     </message>
 </context>
 <context>
@@ -6871,27 +6931,27 @@
     <name>ZuActuningForm</name>
     <message>
         <source>MsgPrchtGuardCodeMissing</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置降落伞保护码，指令未发送。</translation>
     </message>
     <message>
         <source>MsgInfo</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>MsgNeedConfirmFCWaitMode</source>
-        <translation type="unfinished"></translation>
+        <translation>请先让飞控进入等待模式并解锁界面。</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
-        <translation type="unfinished">请先从飞控下载（或导入）这些参数，再上传。</translation>
+        <translation>请先从飞控下载（或导入）这些参数，再上传。</translation>
     </message>
     <message>
         <source>BtnDragToUnLock</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动解锁</translation>
     </message>
     <message>
         <source>BtnUnlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>已解锁</translation>
     </message>
 </context>
 <context>

@@ -116,12 +116,12 @@ void ZuActuningForm::initForm()
     connect(kit(), &ZuParaPageKit::structureStored, this, &ZuActuningForm::onStored);
     connect(kit(), &ZuParaPageKit::transferEnded, this, &ZuActuningForm::onEnded);
 
-    // The range of the positions ("ActPWM/PWMMin" of the page element, real pulse widths).
+    // The range of the positions and the live value (pulse widths in microseconds).
     SpinBoxCfg cfg { 100, 0, 1 };
     const QDomElement page = ZUPrivateWidget::kvConfigPage(QStringLiteral("AssignControlForm"));
     if (!page.isNull()) {
-        const QDomElement group = page.firstChildElement(QStringLiteral("ActPWM"));
-        if (!group.isNull()) ZUPrivateWidget::readSpinCfg(group, cfg, QStringLiteral("PWMMin"));
+        const QDomElement group = page.firstChildElement(QStringLiteral("ActuatorControl"));
+        if (!group.isNull()) ZUPrivateWidget::readSpinCfg(group, cfg, QStringLiteral("PWMMax"));
     }
     m_min = int(cfg.MIN);
     m_max = int(cfg.MAX);
@@ -202,9 +202,6 @@ void ZuActuningForm::initForm()
         if (auto* pb = qobject_cast<QAbstractButton*>(b))
             connect(pb, &QAbstractButton::clicked, this, [this, b] { m_help->toggle(b, false); });
     }
-    addCaption("labelConfirmTip", "LabConfirmStandByMode");
-    if (w("btnReverse")) addCaption("btnReverse", "BtnReverse");
-    if (w("labelDirectionTip")) addCaption("labelDirectionTip", "LabNotConsistPng");
     for (const auto& c : m_row.captions)
         addCaption(c.first, c.second);
 
@@ -519,6 +516,7 @@ bool ZuActuningForm::sendActuatorTest(int code)
         uchar n = 0;
         const uchar* payload = detect.detectFwMotor(code, 3000, n);
         if (!payload || n == 0) return nullptr;
+        len = n; // the payload's length in, the record's out
         return p->actuatorDetect(payload, len);
     });
 }

@@ -122,7 +122,9 @@ public:
     ZuLiveUpload* live() const { return m_live; }
     // Tests replace the clock of the live gate and the arrow timings.
     void setClock(Clock clock);
-    // The form's range (configured "ActPWM/PWMMin").
+    // The arrow-repeat tick (every 50 ms while an arrow is held).
+    void arrowTick();
+    // The configured range of the positions.
     int rangeMin() const { return m_min; }
     int rangeMax() const { return m_max; }
 
@@ -206,7 +208,6 @@ protected:
 private:
     void arrowPressed();
     void arrowReleased();
-    void arrowTick();
     void showRecord(const QByteArray& bytes, bool keepMid);
     void boxEdited(int which, int v);
     bool liveSend(double value);

@@ -1,7 +1,60 @@
 #include "zuactuningmembers.h"
 
+#include <QCoreApplication>
+
 namespace {
 using M = ZuTuneMember;
+
+// Captions the core sets in every member's context, and those of the shared rows.
+const char* const kCaptionKeys[] = {
+    QT_TRANSLATE_NOOP("ZuACActCHAILForm", "LabConfirmStandByMode"),
+    QT_TRANSLATE_NOOP("ZuACActCHAILForm", "BtnReverse"),
+    QT_TRANSLATE_NOOP("ZuACActCHAILForm", "LabNotConsistPng"),
+    QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "LabConfirmStandByMode"),
+    QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "BtnReverse"),
+    QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "LabNotConsistPng"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "LabConfirmStandByMode"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "BtnReverse"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "LabNotConsistPng"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "BtnSetA"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "BtnSetMid"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "BtnSetB"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "LabTestCommand"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "BtnTCPush"),
+    QT_TRANSLATE_NOOP("ZuACActCHHTailForm", "BtnPull"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "LabConfirmStandByMode"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "BtnReverse"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "LabNotConsistPng"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "BtnSetA"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "BtnSetMid"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "BtnSetB"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "LabTestCommand"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "BtnTCPush"),
+    QT_TRANSLATE_NOOP("ZuACActCHPitchForm", "BtnPull"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "LabConfirmStandByMode"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "BtnReverse"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "LabNotConsistPng"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "BtnSetA"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "BtnSetMid"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "BtnSetB"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "LabTestCommand"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "BtnLeftTurn"),
+    QT_TRANSLATE_NOOP("ZuACActCHSteerWheelForm", "BtnRightTurn"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "LabConfirmStandByMode"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "BtnReverse"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "LabNotConsistPng"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "BtnSetA"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "BtnSetMid"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "BtnSetB"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "LabTestCommand"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "BtnLeftTurn"),
+    QT_TRANSLATE_NOOP("ZuACActCHYawForm", "BtnRightTurn"),
+    QT_TRANSLATE_NOOP("ZuACActCHThrottleForm", "LabConfirmStandByMode"),
+    QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "LabConfirmStandByMode"),
+    QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "BtnReverse"),
+    QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "LabNotConsistPng"),
+    QT_TRANSLATE_NOOP("ZuACActCHPrchtForm", "LabConfirmStandByMode"),
+};
 
 // The flap: PWM11 and PWM12 continue at 235; S.BUS up to channel 16.
 int flapWireId(int mode, int index)
@@ -28,6 +81,7 @@ namespace zutune {
 
 const ZuTuneMember& aileron()
 {
+    Q_UNUSED(kCaptionKeys);
     static const M row { "ZuACActCHAILForm", "AIL or FlyWing", { 0, 1, 4, 5 }, { 1, 5 }, 0, true, nullptr, nullptr,
         "label_LeftAILRxDataIcon", "btn_LeftAILDownload", "btn_LeftAILUpload", "verticalSliderCtrlValue",
         "labelAILItem", "spinBoxAPos", "spinBoxMidPos", "spinBoxBPos", "btnSetAPos", "btnSetMidPos", "btnSetBPos",
@@ -35,10 +89,17 @@ const ZuTuneMember& aileron()
         { { "btnTCRightRoll", RollRight, true }, { "btnTCLeftRoll", RollLeft, true }, { "btnTCPull", Pull, true },
             { "btnTCPush", Push, true } },
         M::TwoSided, 35.f, false, false, true,
-        { { "btnSetAPos", "BtnSetA" }, { "btnSetMidPos", "BtnSetMid" }, { "btnSetBPos", "BtnSetB" },
-            { "labelTestCmd", "LabTestCommand" }, { "btnTCLeftRoll", "BtnLeftRoll" },
-            { "btnTCRightRoll", "BtnRightRoll" }, { "btnTCPush", "BtnPush" }, { "btnTCPull", "BtnPull" },
-            { "labelFlyWingTip", "LabConfirmFlyWingMaxRange" } } };
+        { { "labelConfirmTip", "LabConfirmStandByMode" }, { "btnReverse", "BtnReverse" },
+            { "labelDirectionTip", "LabNotConsistPng" },
+            { "btnSetAPos", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "BtnSetA") },
+            { "btnSetMidPos", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "BtnSetMid") },
+            { "btnSetBPos", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "BtnSetB") },
+            { "labelTestCmd", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "LabTestCommand") },
+            { "btnTCLeftRoll", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "BtnLeftRoll") },
+            { "btnTCRightRoll", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "BtnRightRoll") },
+            { "btnTCPush", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "BtnPush") },
+            { "btnTCPull", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "BtnPull") },
+            { "labelFlyWingTip", QT_TRANSLATE_NOOP("ZuACActCHAILForm", "LabConfirmFlyWingMaxRange") } } };
     return row;
 }
 
@@ -49,9 +110,15 @@ const ZuTuneMember& flap()
         "labelFlapItem", nullptr, "spinBoxClosePos", "spinBoxLIIPos", nullptr, "btnSetClosePos", "btnSetLIIPos",
         nullptr, nullptr, M::LiveMid, true, { { "btnTCLeftRoll", FlapI, true }, { "btnTCRightRoll", FlapII, true } },
         M::OneSided, 35.f, false, false, true,
-        { { "btnSetClosePos", "BtnSetClosePos" }, { "btnSetLIIPos", "BtnSetFlapLIIPos" },
-            { "labelTestCmd", "LabTestCommand" }, { "btnTCLeftRoll", "BtnFlapI" }, { "btnTCRightRoll", "BtnFlapII" },
-            { "labelFlapII", "LabFlapII" }, { "labelFlapITip", "LabFlapITip" } } };
+        { { "labelConfirmTip", "LabConfirmStandByMode" }, { "btnReverse", "BtnReverse" },
+            { "labelDirectionTip", "LabNotConsistPng" },
+            { "btnSetClosePos", QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "BtnSetClosePos") },
+            { "btnSetLIIPos", QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "BtnSetFlapLIIPos") },
+            { "labelTestCmd", QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "LabTestCommand") },
+            { "btnTCLeftRoll", QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "BtnFlapI") },
+            { "btnTCRightRoll", QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "BtnFlapII") },
+            { "labelFlapII", QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "LabFlapII") },
+            { "labelFlapITip", QT_TRANSLATE_NOOP("ZuACActCHFlapForm", "LabFlapITip") } } };
     return row;
 }
 
@@ -62,8 +129,10 @@ M pitchRow(const char* context, std::vector<int> indexes)
         "btn_PitchDownload", "btn_PitchUpload", "verticalSliderCtrlValue", "labelPitchItem", "spinBoxAPos",
         "spinBoxMidPos", "spinBoxBPos", "btnSetAPos", "btnSetMidPos", "btnSetBPos", nullptr, nullptr, M::LiveMid, true,
         { { "btnTCPush", Push, false }, { "btnTCPull", Pull, false } }, M::TwoSided, 35.f, false, false, true,
-        { { "btnSetAPos", "BtnSetA" }, { "btnSetMidPos", "BtnSetMid" }, { "btnSetBPos", "BtnSetB" },
-            { "labelTestCmd", "LabTestCommand" }, { "btnTCPush", "BtnTCPush" }, { "btnTCPull", "BtnPull" } } };
+        { { "labelConfirmTip", "LabConfirmStandByMode" }, { "btnReverse", "BtnReverse" },
+            { "labelDirectionTip", "LabNotConsistPng" }, { "btnSetAPos", "BtnSetA" }, { "btnSetMidPos", "BtnSetMid" },
+            { "btnSetBPos", "BtnSetB" }, { "labelTestCmd", "LabTestCommand" }, { "btnTCPush", "BtnTCPush" },
+            { "btnTCPull", "BtnPull" } } };
 }
 
 M yawRow(const char* context, const char* logName, std::vector<int> indexes, M::Picture picture)
@@ -73,8 +142,9 @@ M yawRow(const char* context, const char* logName, std::vector<int> indexes, M::
         "spinBoxBPos", "btnSetAPos", "btnSetMidPos", "btnSetBPos", nullptr, nullptr, M::LiveMid, true,
         { { "btnTCLeftTurn", TurnLeft, false }, { "btnTCRightTurn", TurnRight, false } }, picture, 60.f, true, false,
         true,
-        { { "btnSetAPos", "BtnSetA" }, { "btnSetMidPos", "BtnSetMid" }, { "btnSetBPos", "BtnSetB" },
-            { "labelTestCmd", "LabTestCommand" }, { "btnTCLeftTurn", "BtnLeftTurn" },
+        { { "labelConfirmTip", "LabConfirmStandByMode" }, { "btnReverse", "BtnReverse" },
+            { "labelDirectionTip", "LabNotConsistPng" }, { "btnSetAPos", "BtnSetA" }, { "btnSetMidPos", "BtnSetMid" },
+            { "btnSetBPos", "BtnSetB" }, { "labelTestCmd", "LabTestCommand" }, { "btnTCLeftTurn", "BtnLeftTurn" },
             { "btnTCRightTurn", "BtnRightTurn" } } };
 }
 } // namespace
@@ -109,7 +179,9 @@ const ZuTuneMember& throttle()
         nullptr, "label_ThrottleRxDataIcon", "btn_ThrottleDownload", "btn_ThrottleUpload", "hSliderCtrlValue", nullptr,
         "spinBoxMinTHR", nullptr, "spinBoxSetMaxTHR", "btnSetMinTHR", nullptr, "btnSetMaxTHR", "spinBoxFlameout",
         "btnSetFlameout", M::LiveA, true, {}, M::NoPicture, 0.f, false, false, false,
-        { { "btnSwtEngne", "BtnSwtEngine" }, { "btnSetFlameout", "BtnSetFlameout" } } };
+        { { "labelConfirmTip", "LabConfirmStandByMode" },
+            { "btnSwtEngne", QT_TRANSLATE_NOOP("ZuACActCHThrottleForm", "BtnSwtEngine") },
+            { "btnSetFlameout", QT_TRANSLATE_NOOP("ZuACActCHThrottleForm", "BtnSetFlameout") } } };
     return row;
 }
 
@@ -122,9 +194,16 @@ const ZuTuneMember& vTail()
         { { "btnTCPull", Pull, true }, { "btnTCPush", Push, true }, { "btnTCRightTurn", TurnRight, true },
             { "btnTCLeftTurn", TurnLeft, true } },
         M::NoPicture, 0.f, false, true, true,
-        { { "btnSetAPos", "BtnSetA" }, { "btnSetMidPos", "BtnSetMid" }, { "btnSetBPos", "BtnSetB" },
-            { "labelTestCmd", "LabTestCommand" }, { "btnTCLeftTurn", "BtnLeftTurn" },
-            { "btnTCRightTurn", "BtnRightTurn" }, { "btnTCPush", "BtnPush" }, { "btnTCPull", "BtnPull" } } };
+        { { "labelConfirmTip", "LabConfirmStandByMode" }, { "btnReverse", "BtnReverse" },
+            { "labelDirectionTip", "LabNotConsistPng" },
+            { "btnSetAPos", QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "BtnSetA") },
+            { "btnSetMidPos", QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "BtnSetMid") },
+            { "btnSetBPos", QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "BtnSetB") },
+            { "labelTestCmd", QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "LabTestCommand") },
+            { "btnTCLeftTurn", QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "BtnLeftTurn") },
+            { "btnTCRightTurn", QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "BtnRightTurn") },
+            { "btnTCPush", QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "BtnPush") },
+            { "btnTCPull", QT_TRANSLATE_NOOP("ZuACActCHVTrailForm", "BtnPull") } } };
     return row;
 }
 
@@ -135,9 +214,12 @@ const ZuTuneMember& parachute()
         "spinBoxClosePrcht", "spinBoxOpenPrcht", nullptr, "btnSetClosePrcht", "btnSetOpenPrcht", nullptr, nullptr,
         M::LiveMid, false, { { "btnTCOpenPrcht", 1, false }, { "btnTCClosePrcht", 0, false } }, M::NoPicture, 0.f,
         false, false, false,
-        { { "btnSetClosePrcht", "BtnSetClosePrcht" }, { "btnSetOpenPrcht", "BtnSetOpenPrcht" },
-            { "btnTCClosePrcht", "BtnClosePrcht" }, { "btnTCOpenPrcht", "BtnOpenPrcht" },
-            { "labelTestCmd", "LabTestCmd" } } };
+        { { "labelConfirmTip", "LabConfirmStandByMode" },
+            { "btnSetClosePrcht", QT_TRANSLATE_NOOP("ZuACActCHPrchtForm", "BtnSetClosePrcht") },
+            { "btnSetOpenPrcht", QT_TRANSLATE_NOOP("ZuACActCHPrchtForm", "BtnSetOpenPrcht") },
+            { "btnTCClosePrcht", QT_TRANSLATE_NOOP("ZuACActCHPrchtForm", "BtnClosePrcht") },
+            { "btnTCOpenPrcht", QT_TRANSLATE_NOOP("ZuACActCHPrchtForm", "BtnOpenPrcht") },
+            { "labelTestCmd", QT_TRANSLATE_NOOP("ZuACActCHPrchtForm", "LabTestCmd") } } };
     return row;
 }
 
