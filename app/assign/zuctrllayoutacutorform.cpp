@@ -1,6 +1,18 @@
 #include "zuctrllayoutacutorform.h"
 
 #include "ui_zuctrllayoutacutorform.h"
+#include "zuacactchailform.h"
+#include "zuacactchflapform.h"
+#include "zuacactchhtailform.h"
+#include "zuacactchphotoform.h"
+#include "zuacactchpitchform.h"
+#include "zuacactchprchtform.h"
+#include "zuacactchqpmrotorform.h"
+#include "zuacactchsteerwheelform.h"
+#include "zuacactchthrottleform.h"
+#include "zuacactchvtrailform.h"
+#include "zuacactchyawform.h"
+#include "zuacactcustomform.h"
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zuplaneparamanage.h"
@@ -183,8 +195,15 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
     for (int s = 0; s < kStructCount; ++s) {
         const bool pwm = s < kPwmMax;
         const int index = pwm ? s : s - kPwmMax;
-        desc.downloadSteps.push_back(ZuBatchStep::ofGroup(s));
+        ZuBatchStep down = ZuBatchStep::call([this, s, index, pwm](bool) {
+            if (auto* custom = customForm()) custom->setChannel(pwm ? 1 : 2, index);
+            kit()->startDownload(s);
+            return true;
+        });
+        if (pwm && index >= 10) down.gate = model45;
+        desc.downloadSteps.push_back(down);
         ZuBatchStep up = ZuBatchStep::call([this, s, index, pwm](bool) {
+            if (auto* custom = customForm()) custom->setChannel(pwm ? 1 : 2, index);
             cacheFromRegistry(index, pwm);
             // The channel forms store their records in the registry too: its valid flag decides.
             kit()->repoint(s, paraIdOfChannel(index, pwm), paraKeyOfChannel(index, pwm));
@@ -194,6 +213,14 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
         if (pwm && index >= 10) up.gate = model45;
         desc.uploadSteps.push_back(up);
     }
+    // The camera form runs its own step and reports to the batch owner itself.
+    ZuBatchStep camera = ZuBatchStep::call([this](bool isDownload) {
+        auto* photo = photoForm();
+        return photo && photo->startTaskStep(isDownload, 0);
+    });
+    camera.gate.when = [this](int, const tVer&) { return photoForm() && photoForm()->taskStepCount(true) > 0; };
+    desc.downloadSteps.push_back(camera);
+    desc.uploadSteps.push_back(camera);
     for (int k = 0; k < 2; ++k) {
         const bool pwm = k == 0;
         ZuFileObject o;
@@ -240,13 +267,74 @@ void ZuCtrlLayoutAcutorForm::buildItems()
         it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         it->setSizeHint(QSize(120, 30));
         m_items[size_t(i)] = it;
-        // Each item owns one stack page; the channel forms take their places as they come.
-        auto* holder = new QWidget(m_stackedWidget);
-        holder->setObjectName(QStringLiteral("page_%1").arg(i));
-        m_stackedWidget->addWidget(holder);
+        QWidget* form = makeForm(Item(i));
+        m_forms[size_t(i)] = form;
+        if (auto* handler = dynamic_cast<IMsgHandler*>(form); handler && looper()) looper()->addMsgHandler(handler);
+        m_stackedWidget->addWidget(form);
+        if (i == Custom) customForm()->setChannelIndex(0);
     }
     connect(ui->listWidget_Guide, &QListWidget::currentItemChanged, this, &ZuCtrlLayoutAcutorForm::switchContentWidget);
     ui->listWidget_Guide->setCurrentItem(m_items[MultiRotor]);
+}
+
+QWidget* ZuCtrlLayoutAcutorForm::makeForm(Item which)
+{
+    MsgLooper* lp = looper();
+    switch (which) {
+    case MultiRotor:
+        return new ZuACActCHQpMRotorForm(this, lp);
+    case AILLeft:
+        return new ZuACActCHAILForm(this, lp, 0, true);
+    case AILRight:
+        return new ZuACActCHAILForm(this, lp, 1, true);
+    case Pitch:
+        return new ZuACActCHPitchForm(this, lp, 2);
+    case Yaw:
+        return new ZuACActCHYawForm(this, lp, 3);
+    case VTailLeft:
+        return new ZuACActCHVTrailForm(this, lp, 2);
+    case VTailRight:
+        return new ZuACActCHVTrailForm(this, lp, 3);
+    case Throttle:
+        return new ZuACActCHThrottleForm(QString(), this, lp, 4);
+    case HTail:
+        return new ZuACActCHHTailForm(this, lp, 5);
+    case RightThrottle:
+        return new ZuACActCHThrottleForm(QString(), this, lp, 5);
+    case FlapLeft:
+        return new ZuACActCHFlapForm(this, lp, 5);
+    case FlapRight:
+        return new ZuACActCHFlapForm(this, lp, 6);
+    case Prcht:
+        return new ZuACActCHPrchtForm(this, lp);
+    case SteerWheel:
+        return new ZuACActCHSteerWheelForm(this, lp, 9);
+    case Photo:
+        return new ZuACActCHPhotoForm(this, lp, 9);
+    case Custom:
+        break;
+    }
+    return new ZuACActCustomForm(this, lp, 0);
+}
+
+ZuActuningForm* ZuCtrlLayoutAcutorForm::tuningForm(Item which) const
+{
+    return qobject_cast<ZuActuningForm*>(m_forms[which]);
+}
+
+ZuACActCustomForm* ZuCtrlLayoutAcutorForm::customForm() const
+{
+    return qobject_cast<ZuACActCustomForm*>(m_forms[Custom]);
+}
+
+ZuACActCHPhotoForm* ZuCtrlLayoutAcutorForm::photoForm() const
+{
+    return qobject_cast<ZuACActCHPhotoForm*>(m_forms[Photo]);
+}
+
+ZuACActCHQpMRotorForm* ZuCtrlLayoutAcutorForm::liftForm() const
+{
+    return qobject_cast<ZuACActCHQpMRotorForm*>(m_forms[MultiRotor]);
 }
 
 bool ZuCtrlLayoutAcutorForm::isModel4Or5() const
@@ -258,23 +346,57 @@ void ZuCtrlLayoutAcutorForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     if (protocol) setVehicleType(protocol->getProtocolType());
     ZuParaPage::setProtocol(protocol);
+    // The forms send through their own kits, which need the protocol object too.
+    for (QWidget* w : m_forms)
+        if (auto* form = qobject_cast<ZuParaPage*>(w)) {
+            if (protocol) form->setVehicleType(protocol->getProtocolType());
+            form->setProtocol(protocol);
+        }
 }
 
 void ZuCtrlLayoutAcutorForm::updateGNCVerType()
 {
     ZuParaPage::updateGNCVerType();
+    if (auto* photo = photoForm()) photo->updateGNCVerType();
+    if (auto* custom = customForm()) custom->updateGNCVerType();
+    if (auto* lift = liftForm()) lift->updateGNCVerType();
+    for (Item i : { AILLeft, AILRight, Pitch, Yaw, SteerWheel, VTailLeft, VTailRight, Throttle, RightThrottle, HTail,
+             FlapLeft, FlapRight, Prcht })
+        if (auto* f = tuningForm(i)) f->updateGNCVerType();
     // A controller with fewer PWM outputs shows no channel above them in the layouts.
     retranslate();
+}
+
+void ZuCtrlLayoutAcutorForm::setTaskMode(DownUpTaskMode mode)
+{
+    ZuParaPage::setTaskMode(mode);
+    if (auto* photo = photoForm()) photo->setTaskMode(mode);
+    const bool manual = mode == DOWNUP_TASK_MANUAL;
+    if (auto* lift = liftForm()) lift->setDownUpBtnEnabled(manual);
+    for (Item i : { AILLeft, AILRight, FlapLeft, FlapRight, VTailLeft, VTailRight, Throttle, RightThrottle, HTail,
+             Pitch, Yaw, Prcht, SteerWheel })
+        if (auto* f = tuningForm(i)) f->setDownUpBtnEnabled(manual);
+    if (auto* custom = customForm()) custom->setDownUpBtnEnabled(manual);
 }
 
 void ZuCtrlLayoutAcutorForm::setFCState(tdu1 state)
 {
     m_fcState = state;
+    // Every form that moves an output live, the throttles and the parachute included.
+    for (QWidget* w : m_forms)
+        if (auto* f = qobject_cast<ZuActuningForm*>(w)) f->setFCState(state);
+}
+
+void ZuCtrlLayoutAcutorForm::lockOutputs()
+{
+    for (QWidget* w : m_forms)
+        if (auto* f = qobject_cast<ZuActuningForm*>(w)) f->lockOutputs();
 }
 
 void ZuCtrlLayoutAcutorForm::setChildTaskHandler(IDownUpTaskHandler* handler)
 {
     setTaskHandler(handler);
+    if (auto* photo = photoForm()) photo->setTaskHandler(handler);
 }
 
 void ZuCtrlLayoutAcutorForm::clearImportState()
@@ -297,8 +419,9 @@ int ZuCtrlLayoutAcutorForm::channelParaId(int channel) const
 
 void ZuCtrlLayoutAcutorForm::refreshTuneDirections()
 {
-    // The channel forms derive their tuning direction from the mixing matrix; none is hosted
-    // that does yet.
+    for (Item i :
+        { AILLeft, AILRight, VTailLeft, VTailRight, Pitch, Yaw, Throttle, RightThrottle, FlapLeft, FlapRight, Prcht })
+        if (auto* f = tuningForm(i)) f->onUpdateActTuneDirBaseMatrixPara();
 }
 
 bool ZuCtrlLayoutAcutorForm::hasLeftAILSide(tds4 layout) const
@@ -362,6 +485,26 @@ void ZuCtrlLayoutAcutorForm::applyFlightLayout()
     for (int i = 0; i < kItemCount; ++i)
         if (m_items[size_t(i)] && m_items[size_t(i)]->listWidget())
             m_items[size_t(i)]->setHidden(!itemVisible(*row, Item(i), model45, m_outputMode));
+    for (int i = 0; i < kItemCount; ++i) {
+        if (!itemBound(*row, Item(i))) continue;
+        const ItemRow& r = itemRow(Item(i));
+        int index = vehicleType() == 3 ? r.defaultQp : r.defaultFw;
+        if (r.binder != Binder::None) channelKey(r.binder, r.first, index);
+        if (i == Photo) {
+            if (auto* photo = photoForm()) photo->setChannelIndex(9);
+        } else if (i == FlapLeft || i == FlapRight) {
+            if (auto* flap = qobject_cast<ZuACActCHFlapForm*>(m_forms[size_t(i)]))
+                flap->setChannelIndex(index, i == FlapRight);
+        } else if (auto* f = tuningForm(Item(i))) {
+            f->setChannelIndex(i == Prcht ? 8 : index);
+        }
+    }
+    for (Item i : { AILLeft, AILRight })
+        if (itemBound(*row, i))
+            if (auto* f = qobject_cast<ZuACActCHAILForm*>(m_forms[i])) f->setSurfaceType(row->ailerons, row->hasHTail);
+    for (Item i : { VTailLeft, VTailRight })
+        if (itemBound(*row, i))
+            if (auto* f = qobject_cast<ZuACActCHVTrailForm*>(m_forms[i])) f->setSurfaceType(row->vTail, row->hasHTail);
     QListWidgetItem* lift = m_items[MultiRotor];
     const Item current = currentItem(*row, lift && !lift->isHidden());
     if (m_items[current]) ui->listWidget_Guide->setCurrentItem(m_items[current]);
@@ -370,6 +513,24 @@ void ZuCtrlLayoutAcutorForm::applyFlightLayout()
 void ZuCtrlLayoutAcutorForm::onUpdatePWMSBUSModel(tdu1 mode)
 {
     m_outputMode = mode;
+    const struct {
+        Item item;
+        Binder binder;
+        bool first;
+    } keyed[] = { { AILLeft, Binder::Aileron, true }, { AILRight, Binder::Aileron, false },
+        { VTailLeft, Binder::Tail, true }, { VTailRight, Binder::Tail, false }, { Pitch, Binder::Tail, true },
+        { Yaw, Binder::Tail, false }, { Throttle, Binder::Throttle, true }, { RightThrottle, Binder::Throttle, false },
+        { FlapLeft, Binder::Flap, true }, { FlapRight, Binder::Flap, false } };
+    for (const auto& k : keyed) {
+        int index = 0;
+        if (auto* f = tuningForm(k.item)) f->setPWMSBUSModel(mode, channelKey(k.binder, k.first, index));
+    }
+    if (auto* f = tuningForm(Prcht)) f->setPWMSBUSModel(mode);
+    int index = 0;
+    if (auto* f = tuningForm(SteerWheel)) f->setPWMSBUSModel(mode, steerWheelChannelKey(index));
+    if (auto* f = tuningForm(HTail)) f->setPWMSBUSModel(mode, hTailChannelKey(index));
+    if (auto* photo = photoForm()) photo->setPWMSBUSModel(mode);
+    if (auto* custom = customForm()) custom->setPWMSBUSModel(mode);
     refreshTuneDirections();
     retranslate();
 }
@@ -405,6 +566,7 @@ void ZuCtrlLayoutAcutorForm::onShowPhotoItem(bool show)
 
 void ZuCtrlLayoutAcutorForm::onShowHTailItem(bool show)
 {
+    if (auto* f = qobject_cast<ZuACActCHVTrailForm*>(m_forms[VTailRight])) f->setSurfaceType(false, show);
     showItems({ HTail }, show);
 }
 
@@ -418,7 +580,16 @@ void ZuCtrlLayoutAcutorForm::switchContentWidget(QListWidgetItem* current, QList
     QListWidgetItem* it = current ? current : previous;
     if (!it || !m_stackedWidget) return;
     const int row = ui->listWidget_Guide->row(it);
-    if (row >= 0 && row < m_stackedWidget->count()) m_stackedWidget->setCurrentIndex(row);
+    if (row < 0 || row >= m_stackedWidget->count()) return;
+    m_stackedWidget->setCurrentIndex(row);
+    if (taskMode() != DOWNUP_TASK_MANUAL) return;
+    if (row == MultiRotor) {
+        if (auto* lift = liftForm()) lift->downloadPara();
+    } else if (row == Photo) {
+        if (auto* photo = photoForm()) photo->downloadPara();
+    } else if (auto* f = tuningForm(Item(row))) {
+        f->downloadPara();
+    }
 }
 
 int ZuCtrlLayoutAcutorForm::cacheIndex(int index, bool isPWM)
@@ -471,7 +642,24 @@ void ZuCtrlLayoutAcutorForm::cacheFromRegistry(int index, bool isPWM)
 void ZuCtrlLayoutAcutorForm::onStored(int s)
 {
     const bool pwm = s < kPwmMax;
-    cacheFromRegistry(pwm ? s : s - kPwmMax, pwm);
+    const int index = pwm ? s : s - kPwmMax;
+    cacheFromRegistry(index, pwm);
+    QByteArray bytes(kRecordSize, '\0');
+    if (registry().copyParaData(paraKeyOfChannel(index, pwm), reinterpret_cast<uchar*>(bytes.data()), kRecordSize))
+        showParaInForms(index, bytes, pwm);
+}
+
+void ZuCtrlLayoutAcutorForm::showParaInForms(int index, const QByteArray& record, bool isPWM)
+{
+    const auto* data = reinterpret_cast<const uchar*>(record.constData());
+    const uint id = uint(paraIdOfChannel(index, isPWM));
+    if (auto* custom = customForm()) {
+        custom->setPWMSBUSModel(isPWM ? 1 : 2);
+        custom->setChannelIndex(quint8(index));
+        custom->applyChannelPara(data, record.size(), id, false);
+    }
+    if (vehicleType() == 3 && isPWM && index < 4)
+        if (auto* lift = liftForm()) lift->applyChannelPara(data, record.size(), id, false);
 }
 
 bool ZuCtrlLayoutAcutorForm::saveChannels(bool isPWM, QJsonObject& json) const
@@ -516,6 +704,7 @@ bool ZuCtrlLayoutAcutorForm::loadChannels(bool isPWM, const QJsonObject& json, b
                 registry().setParaData(
                     paraKeyOfChannel(n - 1, isPWM), reinterpret_cast<const uchar*>(&para), kRecordSize);
                 onUpdateActCtrlUIData(n - 1, isPWM, para);
+                showParaInForms(n - 1, QByteArray(reinterpret_cast<const char*>(&para), kRecordSize), isPWM);
             }
             continue;
         }
@@ -536,5 +725,8 @@ void ZuCtrlLayoutAcutorForm::retranslate()
     const TextContext ctx { m_flightLayout, m_outputMode, vehicleType(), isModel4Or5() };
     const Translate translate = [](const char* key) { return tr(key); };
     for (int i = 0; i < kItemCount; ++i)
-        if (m_items[size_t(i)]) m_items[size_t(i)]->setText(itemText(Item(i), ctx, translate));
+        if (m_items[size_t(i)]) {
+            m_items[size_t(i)]->setText(itemText(Item(i), ctx, translate));
+            if (auto* form = qobject_cast<ZUPrivateWidget*>(m_forms[size_t(i)])) form->retranslate();
+        }
 }

@@ -12,6 +12,10 @@
 #include <array>
 
 class QListWidgetItem;
+class ZuACActCHPhotoForm;
+class ZuACActCHQpMRotorForm;
+class ZuACActCustomForm;
+class ZuActuningForm;
 class QStackedWidget;
 
 typedef qint32 tds4;
@@ -41,6 +45,9 @@ public:
 
     void setProtocol(ZUFcsProtocolBase* protocol) override;
     void updateGNCVerType() override;
+    void setTaskMode(DownUpTaskMode mode) override;
+    // Locks every live-tuning form and releases its outputs (link loss).
+    void lockOutputs();
 
     // The controller's mode byte for the forms that tune live.
     void setFCState(tdu1 state);
@@ -67,6 +74,10 @@ public:
     QListWidgetItem* item(zulayout::Item which) const { return m_items[which]; }
     QWidget* form(zulayout::Item which) const { return m_forms[which]; }
     QStackedWidget* stack() const { return m_stackedWidget; }
+    ZuActuningForm* tuningForm(zulayout::Item which) const;
+    ZuACActCustomForm* customForm() const;
+    ZuACActCHPhotoForm* photoForm() const;
+    ZuACActCHQpMRotorForm* liftForm() const;
     // Cache entry: PWM 1-10 at 0-9, S.BUS 1-16 at 10-25, PWM 11-15 at 26-30.
     QByteArray cacheEntry(int entry) const;
     QString layoutPicture() const { return m_picture; }
@@ -92,6 +103,9 @@ private:
     static int structOfChannel(int index, bool isPWM);
     static int cacheIndex(int index, bool isPWM);
     void buildItems();
+    QWidget* makeForm(zulayout::Item which);
+    // A stored record shown (not stored) in the custom form and, on QP, PWM 1-4 in the lift form.
+    void showParaInForms(int index, const QByteArray& record, bool isPWM);
     void applyFlightLayout();
     void showItems(std::initializer_list<zulayout::Item> which, bool show);
     void selectAfterShowSwitch();

@@ -4,8 +4,13 @@
 #include "kvtest.h"
 #include "logtail.h"
 #include "paraconformance.h"
+#include "zuacactchphotoform.h"
+#include "zuacactchvtrailform.h"
+#include "zuacactcustomform.h"
+#include "zuactuningform.h"
 #include "zuctrllayoutacutorform.h"
 #include "zukeldroinstance.h"
+#include "zuliveupload.h"
 
 #include <QJsonArray>
 #include <QListWidget>
@@ -75,8 +80,9 @@ struct Rig {
         ZuKeldroInstance::instance()->setLanguage(QStringLiteral("en_US"));
         const tVer ver { code, 2, 19, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&ver);
-        page = std::make_unique<ZuCtrlLayoutAcutorForm>(nullptr, nullptr);
-        page->setProtocol(protocolOf(vehicleType));
+        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        page = std::make_unique<ZuCtrlLayoutAcutorForm>(nullptr, &looper);
+        page->setProtocol(looper.fcsProtocol());
         page->updateGNCVerType();
         ZUFcsProtocolBase* protocol = protocolOf(vehicleType);
         page->kit()->setSender([this, protocol](const MsgLooper::RequestBuilder& build) {
@@ -119,6 +125,7 @@ struct Rig {
     int currentRow() const { return page->findChild<QListWidget*>(QStringLiteral("listWidget_Guide"))->currentRow(); }
 
     int vehicleType;
+    MsgLooper looper;
     std::unique_ptr<ZuCtrlLayoutAcutorForm> page;
     QList<QByteArray> sent;
     Owner owner;
@@ -151,6 +158,7 @@ private slots:
         QTest::addColumn<int>("vehicle");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("count");
+        // PWM and S.BUS channels; the camera form's steps follow.
         QTest::newRow("fw 44") << 2 << 44 << 26;
         QTest::newRow("fw 42") << 2 << 42 << 31;
         QTest::newRow("qp 48") << 3 << 48 << 31;
@@ -162,8 +170,9 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, count);
         Rig rig(vehicle, quint8(code));
-        QCOMPARE(rig.page->taskStepCount(true), count);
-        QCOMPARE(rig.page->taskStepCount(false), count);
+        const int camera = rig.page->photoForm()->taskStepCount(true) > 0 ? 1 : 0;
+        QCOMPARE(rig.page->taskStepCount(true), count + camera);
+        QCOMPARE(rig.page->taskStepCount(false), count + camera);
         QCOMPARE(rig.page->pwmChannelCount(), count - 16);
     }
 
@@ -199,7 +208,16 @@ private slots:
         QCOMPARE(rig.owner.reports.size(), ids.size());
         QVERIFY(!rig.owner.reports.contains(QStringLiteral("1:0")));
         rig.sent.clear();
-        QVERIFY(!rig.page->startTaskStep(true, ids.size()));
+        // The camera step goes to the camera form, which sends through its own kit.
+        const int camera = rig.page->photoForm()->taskStepCount(true) > 0 ? 1 : 0;
+        if (camera) {
+            rig.proxy.beginStep();
+            const int before = rig.looper.pendingRequests();
+            QVERIFY(rig.page->startTaskStep(true, ids.size()));
+            QVERIFY(rig.sent.isEmpty());
+            QVERIFY(rig.looper.pendingRequests() > before);
+        }
+        QVERIFY(!rig.page->startTaskStep(true, ids.size() + camera));
         QVERIFY(!rig.page->startTaskStep(true, -1));
         QVERIFY(rig.sent.isEmpty());
     }
@@ -524,6 +542,75 @@ private slots:
                      .toObject()
                      .value(QStringLiteral("Reverse")),
             QJsonValue(QString::number(reverse)));
+    }
+
+    // A selection in manual mode makes the shown form download (the lift motors their four
+    // records, the custom form nothing); during a batch it only shows the form.
+    void selectionDownloads()
+    {
+        Rig rig(3, 42);
+        rig.page->onUpdateFLType(512);
+        auto* list = rig.page->findChild<QListWidget*>(QStringLiteral("listWidget_Guide"));
+        const auto countOn = [&](Item which) {
+            const int before = rig.looper.pendingRequests();
+            list->setCurrentItem(rig.page->item(which));
+            return rig.looper.pendingRequests() - before;
+        };
+        QCOMPARE(countOn(AILLeft), 1);
+        QCOMPARE(countOn(Custom), 0);
+        QCOMPARE(countOn(MultiRotor), 1); // the chain sends its first record, the rest on replies
+        QCOMPARE(rig.page->stack()->currentWidget(), rig.page->form(MultiRotor));
+        rig.batch(DOWNUP_TASK_DOWNLOAD_ALL);
+        QCOMPARE(countOn(Pitch), 0);
+        QCOMPARE(rig.page->stack()->currentWidget(), rig.page->form(Pitch));
+    }
+
+    // The controller's mode byte reaches every live-tuning form, the throttles and the parachute
+    // included; lockOutputs reaches them all.
+    void stateToForms()
+    {
+        Rig rig(2, 42);
+        rig.page->setFCState(0x13);
+        int told = 0;
+        for (int i = 0; i < kItemCount; ++i)
+            if (ZuActuningForm* f = rig.page->tuningForm(Item(i))) {
+                QCOMPARE(int(f->fcState()), 0x13);
+                ++told;
+            }
+        QCOMPARE(told, 13);
+        QVERIFY(!rig.page->tuningForm(MultiRotor));
+        QVERIFY(!rig.page->tuningForm(Photo));
+        QVERIFY(!rig.page->tuningForm(Custom));
+        rig.page->lockOutputs();
+        for (int i = 0; i < kItemCount; ++i)
+            if (ZuActuningForm* f = rig.page->tuningForm(Item(i))) QVERIFY(!f->live()->isUnlocked());
+    }
+
+    // The layout re-points the forms (surfaces included); the mode switch reaches every form but
+    // the lift motors'.
+    void formsFollowLayout()
+    {
+        Rig rig(3, 42);
+        rig.page->onUpdateFLType(513);
+        QCOMPARE(rig.page->tuningForm(AILLeft)->channelIndex(), 4);
+        QCOMPARE(rig.page->tuningForm(AILRight)->channelIndex(), 5);
+        QCOMPARE(rig.page->tuningForm(Pitch)->channelIndex(), 6);
+        QCOMPARE(rig.page->tuningForm(Throttle)->channelIndex(), 8);
+        QCOMPARE(rig.page->tuningForm(RightThrottle)->channelIndex(), 9);
+        QCOMPARE(rig.page->tuningForm(FlapRight)->channelIndex(), 11);
+        rig.page->onUpdateFLType(518);
+        auto* right = qobject_cast<ZuACActCHVTrailForm*>(rig.page->form(VTailRight));
+        QVERIFY(right);
+        QVERIFY(!right->isVTail());
+        QVERIFY(right->hasHTail());
+        QCOMPARE(rig.page->tuningForm(HTail)->channelIndex(), 9);
+        rig.page->onShowHTailItem(false);
+        QVERIFY(!right->hasHTail());
+        rig.page->onUpdatePWMSBUSModel(2);
+        for (Item i : { AILLeft, AILRight, Pitch, Yaw, VTailLeft, VTailRight, Throttle, HTail, RightThrottle, FlapLeft,
+                 FlapRight, Prcht, SteerWheel })
+            QCOMPARE(int(rig.page->tuningForm(i)->outputMode()), 2);
+        QCOMPARE(int(rig.page->customForm()->outputMode()), 2);
     }
 };
 
