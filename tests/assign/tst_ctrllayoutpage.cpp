@@ -3,6 +3,7 @@
 // and the channel objects of the parameter file.
 #include "kvtest.h"
 #include "logtail.h"
+#include "pagesimsupport.h"
 #include "paraconformance.h"
 #include "zuacactchphotoform.h"
 #include "zuacactchvtrailform.h"
@@ -611,6 +612,31 @@ private slots:
                  FlapRight, Prcht, SteerWheel })
             QCOMPARE(int(rig.page->tuningForm(i)->outputMode()), 2);
         QCOMPARE(int(rig.page->customForm()->outputMode()), 2);
+    }
+
+    // Offscreen pictures of the page in a few layouts and modes.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("ctrllayout_256") << 2 << 42 << 256 << 1;
+        QTest::newRow("ctrllayout_262") << 2 << 42 << 262 << 1;
+        QTest::newRow("ctrllayout_513") << 3 << 42 << 513 << 1;
+        QTest::newRow("ctrllayout_518_sbus") << 3 << 42 << 518 << 2;
+        QTest::newRow("ctrllayout_263") << 2 << 44 << 263 << 1;
+    }
+    void screenshots()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, code);
+        QFETCH(int, layout);
+        QFETCH(int, mode);
+        Rig rig(vehicle, quint8(code));
+        rig.page->onUpdatePWMSBUSModel(tdu1(mode));
+        rig.page->onUpdateFLType(layout);
+        QVERIFY(saveScreenshot(shown(rig.page.get()), QString::fromLatin1(QTest::currentDataTag()) + ".png"));
     }
 };
 
