@@ -141,12 +141,12 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     m_ui->btn_PhotoUpload->setDownUpStyle(false);
     showPage(LevelPage);
 
-    addCaption("btnSwtTrigger", "BtnSwtTrigger");
-    addCaption("labelExpoDelay", "LabExpoDeley");
-    addCaption("labelHoleTime", "LabHoldTime");
-    addCaption("btnTCPhotoOnce", "BtnPhotoOnce");
-    addCaption("btnTCPhotoTen", "BtnPhotoTen");
-    addCaption("labelTestCmd", "LabTestCmd");
+    addCaption("btnSwtTrigger", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnSwtTrigger"));
+    addCaption("labelExpoDelay", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabExpoDeley"));
+    addCaption("labelHoleTime", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabHoldTime"));
+    addCaption("btnTCPhotoOnce", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnPhotoOnce"));
+    addCaption("btnTCPhotoTen", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnPhotoTen"));
+    addCaption("labelTestCmd", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabTestCmd"));
 
     connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
         if (s == Channel) showRecord(registryRecord());

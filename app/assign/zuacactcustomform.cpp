@@ -133,18 +133,18 @@ ZuACActCustomForm::ZuACActCustomForm(QWidget* parent, MsgLooper* looper, int cha
     setRangeLabel(m_ui->label_SBUSNumRange, sbusNum.MIN, sbusNum.MAX);
     applyNumberRange();
 
-    addCaption("label_PWMNum", "LabNum");
-    addCaption("label_SBUSNum", "LabNum");
-    addCaption("label_PWMMax", "LabMax");
-    addCaption("label_SBUSMax", "LabMax");
-    addCaption("label_PWMMid", "LabMid");
-    addCaption("label_SBUSMid", "LabMid");
-    addCaption("label_PWMMin", "LabMin");
-    addCaption("label_SBUSMin", "LabMin");
-    addCaption("label_PWMDirection", "LabDirection");
-    addCaption("label_SBUSExDirection", "LabDirection");
-    addCaption("label_PWMUnLoad", "LabUnload");
-    addCaption("label_SBUSUnLoad", "LabUnload");
+    addCaption("label_PWMNum", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabNum"));
+    addCaption("label_SBUSNum", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabNum"));
+    addCaption("label_PWMMax", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMax"));
+    addCaption("label_SBUSMax", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMax"));
+    addCaption("label_PWMMid", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMid"));
+    addCaption("label_SBUSMid", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMid"));
+    addCaption("label_PWMMin", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMin"));
+    addCaption("label_SBUSMin", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMin"));
+    addCaption("label_PWMDirection", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabDirection"));
+    addCaption("label_SBUSExDirection", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabDirection"));
+    addCaption("label_PWMUnLoad", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabUnload"));
+    addCaption("label_SBUSUnLoad", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabUnload"));
 
     m_ui->btn_PWMDownload->setDownUpStyle(true);
     m_ui->btn_SBUSDownload->setDownUpStyle(true);
@@ -285,7 +285,7 @@ void ZuACActCustomForm::refreshPwmBoxes()
 void ZuACActCustomForm::onUpdateActuatorPWMIndexValue(int n)
 {
     if (n < 1 || n > pwmOutputCount()) {
-        ZuCustomMessageBox::information(nullptr, kit()->text("MsgInfo"), tr("MsgInValidNum"));
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgInValidNum"));
         return;
     }
     m_channel = n - 1;
@@ -302,7 +302,7 @@ void ZuACActCustomForm::onUpdateActuatorPWMIndexValue(int n)
 void ZuACActCustomForm::onUpdateActuatorSBUSIndexValue(int n)
 {
     if (n < 1 || n > 16) {
-        ZuCustomMessageBox::information(nullptr, kit()->text("MsgInfo"), tr("MsgInValidNum"));
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgInValidNum"));
         return;
     }
     m_channel = n - 1;
