@@ -7,6 +7,7 @@
 #include "zuversion.h"
 
 #include <QCoreApplication>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -239,6 +240,20 @@ void ZuACActCustomForm::setChannel(quint8 mode, int index)
 void ZuACActCustomForm::setDownUpBtnEnabled(bool enabled)
 {
     kit()->setGroupButtonsEnabled(enabled);
+    if (enabled) reload();
+}
+
+// The shown output again as the registry holds it (after a batch, or when shown).
+void ZuACActCustomForm::reload()
+{
+    if (kit()->state(Pwm) != PARA_TRANS_IDLE || kit()->state(Sbus) != PARA_TRANS_IDLE) return;
+    if (m_mode == 1 || m_mode == 2) setChannelIndex(quint8(m_channel));
+}
+
+void ZuACActCustomForm::showEvent(QShowEvent* event)
+{
+    ZuParaPage::showEvent(event);
+    reload();
 }
 
 void ZuACActCustomForm::applyRange(int n)
