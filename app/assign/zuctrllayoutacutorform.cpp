@@ -97,20 +97,22 @@ bool readPosition(const QJsonValue& value, quint16& out)
 
 bool actuatorParaFromJson(const QJsonObject& obj, tActuatorPara& para)
 {
-    tActuatorPara p {};
-    quint16* positions[] = { &p.posMax, &p.posMid, &p.posMin };
-    for (int i = 0; i < 3; ++i)
-        if (!obj.contains(QLatin1String(kMembers[i]))
-            || !readPosition(obj.value(QLatin1String(kMembers[i])), *positions[i]))
-            return false;
-    if (!obj.contains(QLatin1String(kMembers[3]))) return false;
+    // Locals: the record is packed, its fields take no references.
+    quint16 pos[4] = {};
+    const int posMember[4] = { 0, 1, 2, 4 };
+    for (int i = 0; i < 4; ++i) {
+        const QLatin1String key(kMembers[posMember[i]]);
+        if (!obj.contains(key) || !readPosition(obj.value(key), pos[i])) return false;
+        if (i == 2 && !obj.contains(QLatin1String(kMembers[3]))) return false;
+    }
     const QJsonValue rev = obj.value(QLatin1String(kMembers[3]));
     bool ok = false;
     const int r = rev.isString() ? rev.toString().toInt(&ok) : 0;
-    p.reverse = ok && r != 0 ? 1 : 0;
-    if (!obj.contains(QLatin1String(kMembers[4])) || !readPosition(obj.value(QLatin1String(kMembers[4])), p.unload))
-        return false;
-    para = p;
+    para.posMax = pos[0];
+    para.posMid = pos[1];
+    para.posMin = pos[2];
+    para.reverse = ok && r != 0 ? 1 : 0;
+    para.unload = pos[3];
     return true;
 }
 

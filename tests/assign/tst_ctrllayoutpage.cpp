@@ -96,6 +96,9 @@ struct Rig {
     }
     ~Rig()
     {
+        // The loop was never started: its protocol object is the test's to free.
+        page.reset();
+        delete looper.protocol();
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
     }
