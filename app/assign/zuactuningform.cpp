@@ -65,7 +65,14 @@ ZuActuningForm::ZuActuningForm(QWidget* parent, MsgLooper* looper, const ZuTuneM
     Q_UNUSED(kCommonKeys);
 }
 
-ZuActuningForm::~ZuActuningForm() = default;
+ZuActuningForm::~ZuActuningForm()
+{
+    // The widget's own destructor hides it: the form is no longer there to lock.
+    if (!m_live) return;
+    m_live->watch(nullptr);
+    m_live->setReleaseHook(nullptr);
+    m_live->release(ZuLiveUpload::Closed);
+}
 
 QWidget* ZuActuningForm::w(const char* name) const
 {
@@ -196,9 +203,10 @@ void ZuActuningForm::initForm()
     }
     onSwtCtrlUIEnable(false);
 
-    m_help = new ZuHelpTip(this, QStringLiteral(":/resources/basic_assigncontrol_assingtune_fw_%1.html"), 30, 150, 200);
+    m_help = std::make_unique<ZuHelpTip>(
+        this, QStringLiteral(":/resources/basic_assigncontrol_assingtune_fw_%1.html"), 30, 150, 200);
     if (QWidget* b = w("btnDescMsgTip")) {
-        addHelpTip(m_help, b);
+        addHelpTip(m_help.get(), b);
         if (auto* pb = qobject_cast<QAbstractButton*>(b))
             connect(pb, &QAbstractButton::clicked, this, [this, b] { m_help->toggle(b, false); });
     }

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAbstractSlider;
@@ -198,7 +199,7 @@ protected:
     quint64 m_holdToken = 0;
     Clock m_clock;
     ZuLiveUpload* m_live = nullptr;
-    ZuHelpTip* m_help = nullptr;
+    std::unique_ptr<ZuHelpTip> m_help;
     QAbstractSlider* m_slider = nullptr;
     QSpinBox* m_ctrl = nullptr;
     SwitchControl* m_switch = nullptr;
