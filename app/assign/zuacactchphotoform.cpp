@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -147,6 +148,8 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     addCaption("btnTCPhotoOnce", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnPhotoOnce"));
     addCaption("btnTCPhotoTen", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnPhotoTen"));
     addCaption("labelTestCmd", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabTestCmd"));
+    addCaption("labelLTDefaultPWM", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabDefaultPW"));
+    addCaption("labelLTPhotoPWM", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabPhotoPW"));
 
     connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
         if (s == Channel) showRecord(registryRecord());
@@ -383,5 +386,11 @@ void ZuACActCHPhotoForm::on_btn_PhotoUpload_clicked()
 void ZuACActCHPhotoForm::retranslatePage()
 {
     showPage(m_ui->stackedWidget_Trigger->currentIndex());
+    // Captions take their text's width (the layout's minimum would cut longer wordings).
+    for (QLabel* l : { m_ui->labelTrigger, m_ui->labelExpoDelay, m_ui->labelHoleTime, m_ui->labelTestCmd,
+             m_ui->labelLTDefaultPWM, m_ui->labelLTPhotoPWM }) {
+        if (!l->property("layoutMinWidth").isValid()) l->setProperty("layoutMinWidth", l->minimumWidth());
+        l->setMinimumWidth(qMax(l->property("layoutMinWidth").toInt(), l->sizeHint().width()));
+    }
     setWindowTitle(QCoreApplication::translate(kContext, "WndACActCHPhotoForm"));
 }

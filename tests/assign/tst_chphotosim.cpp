@@ -10,10 +10,12 @@
 #include "gncsimulator.h"
 #include "zucustommessagebox.h"
 
+#include <QLabel>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace paratest;
@@ -130,6 +132,22 @@ private slots:
         QVERIFY(saveScreenshot(shown(form), QStringLiteral("chphoto_edge.png")));
         form->onSwtTrigger();
         QVERIFY(saveScreenshot(shown(form), QStringLiteral("chphoto_level.png")));
+        // In both languages every caption keeps its text's width.
+        for (const char* lang : { "en_US", "zh_CN" }) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang))));
+            QCoreApplication::installTranslator(&translator);
+            form->retranslate();
+            form->resize(form->minimumSize().expandedTo(QSize(645, 500)));
+            QTest::qWait(20);
+            for (QLabel* l : form->findChildren<QLabel*>())
+                if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap())
+                    QVERIFY2(l->width() >= l->minimumSizeHint().width(),
+                        qPrintable(lang + QStringLiteral(" ") + l->objectName()));
+            QVERIFY(saveScreenshot(form, QStringLiteral("chphoto_%1.png").arg(QLatin1String(lang))));
+            QCoreApplication::removeTranslator(&translator);
+        }
+        form->retranslate();
     }
 };
 
