@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDomElement>
+#include <QLabel>
 
 namespace {
 
@@ -166,5 +167,11 @@ void ZuACActCHQpMRotorForm::onAbandoned(int)
 
 void ZuACActCHQpMRotorForm::retranslatePage()
 {
+    // The caption and the range text take their text's width (the layout's limits are smaller).
+    for (QLabel* l : { m_ui->label_PWMMin, m_ui->label_PWMMinRange }) {
+        const int need = l->sizeHint().width();
+        if (l->maximumWidth() < need) l->setMaximumWidth(need);
+        if (l->minimumWidth() < need) l->setMinimumWidth(need);
+    }
     setWindowTitle(QCoreApplication::translate(kContext, "WndACActCHQpMRotorForm"));
 }

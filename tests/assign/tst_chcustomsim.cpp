@@ -1,6 +1,7 @@
 // The custom output form against the simulated controller over UDP loopback: PWM and S.BUS
 // outputs downloaded, edited, uploaded and read back on fixed wings and quad-planes, and the
 // screenshots of both pages.
+#include "chformlooks.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
@@ -116,6 +117,11 @@ private slots:
         form->setChannel(2, 15);
         QVERIFY(clickAndWait(form, form->kit(), "btn_SBUSDownload", ZuACActCustomForm::Sbus));
         QVERIFY(saveScreenshot(shown(form), QStringLiteral("chcustom_sbus.png")));
+        form->setChannel(1, 2);
+        {
+            const QStringList cut = chformtest::cutCaptions(form, QStringLiteral("chcustom"));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 // The lift-motor form against the simulated quad-plane over UDP loopback: the four records
 // downloaded, the unlock pulse written into all four and read back, a refused step that ends
 // the sequence, and the screenshot.
+#include "chformlooks.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
@@ -70,6 +71,10 @@ private slots:
         QVERIFY(rig.run("btn_PWMDownload", 0, 6000));
         QCOMPARE(form->ui()->spinBox_PWMMinValue->value(), pulse);
         QVERIFY(saveScreenshot(shown(form), QStringLiteral("chliftmotor.png")));
+        {
+            const QStringList cut = chformtest::cutCaptions(form, QStringLiteral("chliftmotor"));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        }
     }
 
     // A step the controller refuses ends the sequence; the later motors are not written.

@@ -1,6 +1,7 @@
 // The camera-trigger form against the simulated controller over UDP loopback: the camera
 // channel and timing downloaded, edited, uploaded and read back on fixed wings (codes 44 and
 // 42) and quad-planes, photo commands in the simulator's records, and the screenshots.
+#include "chformlooks.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
@@ -132,22 +133,10 @@ private slots:
         QVERIFY(saveScreenshot(shown(form), QStringLiteral("chphoto_edge.png")));
         form->onSwtTrigger();
         QVERIFY(saveScreenshot(shown(form), QStringLiteral("chphoto_level.png")));
-        // In both languages every caption keeps its text's width.
-        for (const char* lang : { "en_US", "zh_CN" }) {
-            QTranslator translator;
-            QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang))));
-            QCoreApplication::installTranslator(&translator);
-            form->retranslate();
-            form->resize(form->minimumSize().expandedTo(QSize(645, 500)));
-            QTest::qWait(20);
-            for (QLabel* l : form->findChildren<QLabel*>())
-                if (l->isVisible() && !l->text().isEmpty() && !l->wordWrap())
-                    QVERIFY2(l->width() >= l->minimumSizeHint().width(),
-                        qPrintable(lang + QStringLiteral(" ") + l->objectName()));
-            QVERIFY(saveScreenshot(form, QStringLiteral("chphoto_%1.png").arg(QLatin1String(lang))));
-            QCoreApplication::removeTranslator(&translator);
+        {
+            const QStringList cut = chformtest::cutCaptions(form, QStringLiteral("chphoto"));
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
         }
-        form->retranslate();
     }
 };
 
