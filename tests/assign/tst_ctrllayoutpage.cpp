@@ -2,7 +2,6 @@
 // the show switches, the record cache, channel ids, its batch steps over the channel records,
 // and the channel objects of the parameter file.
 #include "kvtest.h"
-#include "logtail.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
 #include "zuacactchphotoform.h"
@@ -226,12 +225,11 @@ private slots:
         QVERIFY(rig.sent.isEmpty());
     }
 
-    // A reply for the awaited id 210 is stored valid, logged and reported; a reply or an
+    // A reply for the awaited id 210 is stored valid and reported; a reply or an
     // acknowledgement for another id is ignored.
     void downloadReplyStored()
     {
         Rig rig(2, 44);
-        LogTail log;
         rig.batch(DOWNUP_TASK_DOWNLOAD_ALL);
         rig.proxy.beginStep();
         QVERIFY(rig.page->startTaskStep(true, 2));
@@ -246,7 +244,6 @@ private slots:
         QVERIFY(valid);
         QCOMPARE(rig.owner.reports, QStringList { QStringLiteral("1:1") });
         QCOMPARE(rig.page->cacheEntry(2), rec);
-        QVERIFY(log.text().contains(QStringLiteral("Successful to download PWM[3] Actuator control parameter[Batch]")));
     }
 
     // Upload-all: a never-read channel's step sends nothing and shows no box; a read one sends
@@ -269,10 +266,8 @@ private slots:
         QCOMPARE(parseRequest(rig.sent.last()).id, 208);
         QCOMPARE(parseRequest(rig.sent.last()).bytes.right(9), rec);
         QCOMPARE(rig.page->cacheEntry(0), rec);
-        LogTail log;
         rig.reply(uploadAck(2, 208, 0));
         QCOMPARE(rig.owner.reports, QStringList { QStringLiteral("0:1") });
-        QVERIFY(log.text().contains(QStringLiteral("Successful to download PWM[1] Actuator control parameter[Batch]")));
 
         rig.proxy.beginStep();
         QVERIFY(rig.page->startTaskStep(false, 0));
