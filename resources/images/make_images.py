@@ -772,7 +772,6 @@ def main():
     write_png(badge(red, sym_cross), "utils/errorred.png")
     write_png(badge(green, sym_check), "utils/successgreen.png")
     write_png(badge(yellow_blue, sym_question), "utils/questionblue.png")
-    write_png(badge(BLUE, sym_info, 25), "utils/msgMore.png")
     write_png(warning(), "utils/warningyellow.png")
     write_png(badge(BLUE, sym_more, 32), "utils/msgMore.png")
     write_png(program_icon(), "utils/keldrovane.png")
