@@ -2,6 +2,7 @@
 
 #include "ui_zumrassignctrlexform.h"
 #include "zucustommessagebox.h"
+#include "zuinternname.h"
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulogger.h"
@@ -64,12 +65,7 @@ std::vector<ZuParaField> actuatorFields(const char* const names[10], const char*
 
 std::vector<ZuParaField> groupFields(const QString& p)
 {
-    static std::vector<QByteArray> keep;
-    auto n = [&](const QString& s) {
-        keep.push_back(s.toLatin1());
-        return keep.back().constData();
-    };
-    keep.reserve(keep.size() + 16);
+    auto n = [](const QString& s) { return zuInternName(s.toLatin1()); };
     const char* names[10] = { n("spinBox_Actuator_" + p + "_MaxValue"), n("label_" + p + "_Max"),
         n("label_Actuator_" + p + "_MaxRange"), n("spinBox_Actuator_" + p + "_MidValue"), n("label_" + p + "_Mid"),
         n("label_Actuator_" + p + "_MidRange"), n("spinBox_Actuator_" + p + "_MinValue"), n("label_" + p + "_Min"),
