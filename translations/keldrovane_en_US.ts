@@ -6370,6 +6370,10 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHFlapForm</name>
@@ -6417,6 +6421,22 @@
         <source>LabFlapII</source>
         <translation>Stage II</translation>
     </message>
+    <message>
+        <source>BtnSetFlapLIIPos</source>
+        <translation>Set stage II</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnFlapI</source>
+        <translation>Flap I</translation>
+    </message>
+    <message>
+        <source>BtnFlapII</source>
+        <translation>Flap II</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHHTailForm</name>
@@ -6459,6 +6479,14 @@
     <message>
         <source>BtnSetB</source>
         <translation>Set B</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnTCPush</source>
+        <translation>Push down</translation>
     </message>
 </context>
 <context>
@@ -6546,6 +6574,14 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>BtnTCPush</source>
+        <translation>Push down</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHPrchtForm</name>
@@ -6587,6 +6623,18 @@
     <message>
         <source>LabUnlockPulse</source>
         <translation>Unlock pulse</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation type="unfinished">Download failed: the controller did not answer in time.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation type="unfinished">Download the parameters from the controller first.</translation>
     </message>
 </context>
 <context>
@@ -6631,6 +6679,10 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHThrottleForm</name>
@@ -6660,6 +6712,22 @@
     </message>
     <message>
         <source>BtnSetMaxTHR</source>
+        <translation>Set maximum</translation>
+    </message>
+    <message>
+        <source>LabUseEngine</source>
+        <translation>Fuel engine</translation>
+    </message>
+    <message>
+        <source>LabSetMinTHR</source>
+        <translation>Set minimum</translation>
+    </message>
+    <message>
+        <source>LabSetIdleTHR</source>
+        <translation>Set idle</translation>
+    </message>
+    <message>
+        <source>LabSetMaxTHR</source>
         <translation>Set maximum</translation>
     </message>
 </context>
@@ -6725,6 +6793,10 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHYawForm</name>
@@ -6768,6 +6840,10 @@
         <source>BtnSetB</source>
         <translation>Set B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>Test</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCustomForm</name>
@@ -6799,6 +6875,26 @@
         <source>LabMid</source>
         <translation>Middle</translation>
     </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation type="unfinished">Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation type="unfinished">Reverse</translation>
+    </message>
+    <message>
+        <source>LabPWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSBUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgInValidNum</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZuACExtParaForm</name>
@@ -6829,6 +6925,33 @@
     <message>
         <source>MsgUploadingPWMVoltageFailed</source>
         <translation>The flight controller did not accept the PWM output voltages.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuActuningForm</name>
+    <message>
+        <source>MsgPrchtGuardCodeMissing</source>
+        <translation>No parachute guard code is configured: the command was not sent.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgNeedConfirmFCWaitMode</source>
+        <translation>Put the controller in its wait mode and unlock the form first.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Download (or import) these parameters from the controller before uploading.</translation>
+    </message>
+    <message>
+        <source>BtnDragToUnLock</source>
+        <translation>Drag to unlock</translation>
+    </message>
+    <message>
+        <source>BtnUnlocked</source>
+        <translation>Unlocked</translation>
     </message>
 </context>
 <context>
@@ -7122,6 +7245,121 @@
     <message>
         <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
         <translation>The flight controller did not accept the multi-plane mode.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuCtrlLayoutAcutorForm</name>
+    <message>
+        <source>WndZuCtrlLayoutAcutorForm</source>
+        <translation>Actuator adjustment</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWMInfo</source>
+        <translation>Actuator PWM channels</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUSInfo</source>
+        <translation>Actuator S.BUS channels</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation> (all channels)</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation>channel </translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWM</source>
+        <translation>Actuator PWM</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>Actuator S.BUS</translation>
+    </message>
+    <message>
+        <source>BtnAIL</source>
+        <translation>Aileron</translation>
+    </message>
+    <message>
+        <source>BtnFlyWing</source>
+        <translation>Elevon</translation>
+    </message>
+    <message>
+        <source>VTail</source>
+        <translation>V-tail</translation>
+    </message>
+    <message>
+        <source>TailStructs</source>
+        <translation>Tail strut</translation>
+    </message>
+    <message>
+        <source>BtnMultiRotor</source>
+        <translation>Lift motors</translation>
+    </message>
+    <message>
+        <source>BtnPitch</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>BtnYaw</source>
+        <translation>Rudder</translation>
+    </message>
+    <message>
+        <source>BtnVTail</source>
+        <translation>V-tail</translation>
+    </message>
+    <message>
+        <source>BtnThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>BtnHTail</source>
+        <translation>H-tail</translation>
+    </message>
+    <message>
+        <source>BtnFlap</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>BtnPrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>BtnSteerWheel</source>
+        <translation>Steering</translation>
+    </message>
+    <message>
+        <source>BtnPhoto</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>BtnCustom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>BtnLeft</source>
+        <translation>L </translation>
+    </message>
+    <message>
+        <source>BtnRight</source>
+        <translation>R </translation>
+    </message>
+    <message>
+        <source>PWM 1~4%1</source>
+        <translation>PWM 1~4 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3%4</source>
+        <translation>%1 %2-%3%4</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1 %2-%3</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
     </message>
 </context>
 <context>

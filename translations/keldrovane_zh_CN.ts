@@ -6370,6 +6370,10 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHFlapForm</name>
@@ -6417,6 +6421,22 @@
         <source>LabFlapII</source>
         <translation>二级</translation>
     </message>
+    <message>
+        <source>BtnSetFlapLIIPos</source>
+        <translation>设置二级</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>BtnFlapI</source>
+        <translation>襟翼一级</translation>
+    </message>
+    <message>
+        <source>BtnFlapII</source>
+        <translation>襟翼二级</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHHTailForm</name>
@@ -6459,6 +6479,14 @@
     <message>
         <source>BtnSetB</source>
         <translation>设置B</translation>
+    </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>BtnTCPush</source>
+        <translation>下压</translation>
     </message>
 </context>
 <context>
@@ -6546,6 +6574,14 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>BtnTCPush</source>
+        <translation>下压</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHPrchtForm</name>
@@ -6587,6 +6623,18 @@
     <message>
         <source>LabUnlockPulse</source>
         <translation>解锁脉宽</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation type="unfinished">下载失败：飞控未在规定时间内应答。</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation type="unfinished">请先从飞控下载参数。</translation>
     </message>
 </context>
 <context>
@@ -6631,6 +6679,10 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHThrottleForm</name>
@@ -6660,6 +6712,22 @@
     </message>
     <message>
         <source>BtnSetMaxTHR</source>
+        <translation>设置最大</translation>
+    </message>
+    <message>
+        <source>LabUseEngine</source>
+        <translation>燃油发动机</translation>
+    </message>
+    <message>
+        <source>LabSetMinTHR</source>
+        <translation>设置最小</translation>
+    </message>
+    <message>
+        <source>LabSetIdleTHR</source>
+        <translation>设置怠速</translation>
+    </message>
+    <message>
+        <source>LabSetMaxTHR</source>
         <translation>设置最大</translation>
     </message>
 </context>
@@ -6725,6 +6793,10 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHYawForm</name>
@@ -6768,6 +6840,10 @@
         <source>BtnSetB</source>
         <translation>设置B</translation>
     </message>
+    <message>
+        <source>LabTestCommand</source>
+        <translation>测试</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCustomForm</name>
@@ -6799,6 +6875,26 @@
         <source>LabMid</source>
         <translation>中位值</translation>
     </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation type="unfinished">正向</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation type="unfinished">反向</translation>
+    </message>
+    <message>
+        <source>LabPWM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LabSBUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MsgInValidNum</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZuACExtParaForm</name>
@@ -6829,6 +6925,33 @@
     <message>
         <source>MsgUploadingPWMVoltageFailed</source>
         <translation>飞控未接受PWM输出电压设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuActuningForm</name>
+    <message>
+        <source>MsgPrchtGuardCodeMissing</source>
+        <translation>未配置降落伞保护码，指令未发送。</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgNeedConfirmFCWaitMode</source>
+        <translation>请先让飞控进入等待模式并解锁界面。</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>请先从飞控下载（或导入）这些参数，再上传。</translation>
+    </message>
+    <message>
+        <source>BtnDragToUnLock</source>
+        <translation>拖动解锁</translation>
+    </message>
+    <message>
+        <source>BtnUnlocked</source>
+        <translation>已解锁</translation>
     </message>
 </context>
 <context>
@@ -7122,6 +7245,121 @@
     <message>
         <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
         <translation>飞控未接受一站多机设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuCtrlLayoutAcutorForm</name>
+    <message>
+        <source>WndZuCtrlLayoutAcutorForm</source>
+        <translation>执行机构调整</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWMInfo</source>
+        <translation>执行机构PWM通道</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUSInfo</source>
+        <translation>执行机构S.BUS通道</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation>(全部通道)</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWM</source>
+        <translation>执行机构PWM</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>执行机构S.BUS</translation>
+    </message>
+    <message>
+        <source>BtnAIL</source>
+        <translation>副翼</translation>
+    </message>
+    <message>
+        <source>BtnFlyWing</source>
+        <translation>升降副翼</translation>
+    </message>
+    <message>
+        <source>VTail</source>
+        <translation>V尾</translation>
+    </message>
+    <message>
+        <source>TailStructs</source>
+        <translation>尾撑</translation>
+    </message>
+    <message>
+        <source>BtnMultiRotor</source>
+        <translation>旋翼电机</translation>
+    </message>
+    <message>
+        <source>BtnPitch</source>
+        <translation>升降舵</translation>
+    </message>
+    <message>
+        <source>BtnYaw</source>
+        <translation>方向舵</translation>
+    </message>
+    <message>
+        <source>BtnVTail</source>
+        <translation>V尾</translation>
+    </message>
+    <message>
+        <source>BtnThrottle</source>
+        <translation>油门</translation>
+    </message>
+    <message>
+        <source>BtnHTail</source>
+        <translation>平尾</translation>
+    </message>
+    <message>
+        <source>BtnFlap</source>
+        <translation>襟翼</translation>
+    </message>
+    <message>
+        <source>BtnPrcht</source>
+        <translation>降落伞</translation>
+    </message>
+    <message>
+        <source>BtnSteerWheel</source>
+        <translation>转向轮</translation>
+    </message>
+    <message>
+        <source>BtnPhoto</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>BtnCustom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>BtnLeft</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>BtnRight</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>PWM 1~4%1</source>
+        <translation>PWM 1~4%1</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3%4</source>
+        <translation>%1 %2-%3%4</translation>
+    </message>
+    <message>
+        <source>%1 %2-%3</source>
+        <translation>%1 %2-%3</translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation>%1-%2</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,31 @@ private slots:
         QVERIFY(!h->kit->fileObjectLoaded(0));
     }
 
+    // A failed required object with a note: the note stands in the message in place of the
+    // title, asked after the failed pass; a loaded one adds nothing.
+    void fileObjectNote()
+    {
+        LocalObject local;
+        ZuFileObject o = local.object(true);
+        int asked = 0;
+        o.note = [&asked, &local]() {
+            ++asked;
+            return QStringLiteral("  Lacks:%1;").arg(local.calls.size());
+        };
+        ZuParaPageDesc d = gatedDesc();
+        d.fileObjects = { o };
+        auto h = descHarness(d);
+        h->download(0, { withFloat(25, 2, 1.f), withFloat(15, 0, 1.f) });
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QVERIFY(h->kit->loadFromJson(file, false));
+        QCOMPARE(asked, 0);
+        file.remove(QStringLiteral("Local"));
+        QVERIFY(!h->kit->loadFromJson(file, false));
+        QCOMPARE(h->kit->importMessage(), QStringLiteral("  Lacks:2;"));
+        QCOMPARE(asked, 1);
+    }
+
     // A gated page object is neither written nor read.
     void gatedFileObjectLeftOut()
     {

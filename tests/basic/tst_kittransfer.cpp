@@ -365,6 +365,7 @@ private slots:
         QTest::newRow("report at once") << int(ZuTransferOptions::ReportAtOnce) << 0
                                         << QStringList { QStringLiteral("0:0") };
         QTest::newRow("box") << int(ZuTransferOptions::ShowBox) << 1 << QStringList();
+        QTest::newRow("quiet") << int(ZuTransferOptions::Quiet) << 0 << QStringList();
     }
     void forbiddenInBatch()
     {
@@ -379,6 +380,16 @@ private slots:
         QCOMPARE(h->sent.size(), 0);
         QCOMPARE(catcher.texts.size(), boxes);
         QCOMPARE(run.owner.reports, reports);
+    }
+
+    // The quiet policy keeps the box for a manual upload of an unread structure.
+    void quietForbiddenInManual()
+    {
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.forbiddenInBatch = ZuTransferOptions::Quiet; });
+        BoxCatcher catcher;
+        h->kit->startUpload(0);
+        QCOMPARE(h->sent.size(), 0);
+        QCOMPARE(catcher.texts.size(), 1);
     }
 
     // A group that never reports to the batch: its transfer ending inside a batch reaches no

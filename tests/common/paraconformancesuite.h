@@ -354,7 +354,9 @@ private slots:
             : box                                         ? qobject_cast<QDoubleSpinBox*>(box)->maximum()
                                                           : max;
         QCOMPARE(shownValue(*h->kit, structure, field), limit);
-        QVERIFY(std::fabs(valueOf(f, stored(*h, structure)) - limit) < tolerance(f, limit));
+        // A group that keeps received values stores what came, not the box's limit.
+        const double kept = h->kit->optionsOf(groupOf(*h, structure)).keepReceived ? valueOf(f, bytes[structure]) : limit;
+        QVERIFY(std::fabs(valueOf(f, stored(*h, structure)) - kept) < tolerance(f, kept));
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(over->size(), 1);
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();

@@ -600,6 +600,7 @@ void ZuParaPageKit::startUpload(int group)
             emit transferEnded(group, false, false);
             return;
         }
+        if (inBatch() && optionsOf(group).forbiddenInBatch == ZuTransferOptions::Quiet) return;
         ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text("MsgMustSyncDataFirst"));
         return;
     }

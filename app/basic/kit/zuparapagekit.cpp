@@ -868,7 +868,10 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
         if (!o.load || !o.gate.allows(m_vehicleType, m_version)) continue;
         m_objectLoaded[i] = o.load(json, realLoad);
         if (m_objectLoaded[i] || !o.required) continue;
-        if (o.titleKey) m_importMessage += QStringLiteral("  ") + text(o.titleKey) + QLatin1Char(';');
+        if (o.note)
+            m_importMessage += o.note();
+        else if (o.titleKey)
+            m_importMessage += QStringLiteral("  ") + text(o.titleKey) + QLatin1Char(';');
         all = false;
     }
     for (size_t s = 0; s < m_structs.size(); ++s) {

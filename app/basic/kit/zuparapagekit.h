@@ -495,6 +495,9 @@ struct ZuFileObject {
     const char* titleKey = nullptr;
     bool required = false;
     ZuGate gate = {};
+    // A required object that failed: the page's own words for what the file lacked, asked after
+    // that pass's load, stand in the import message in place of the title (empty: nothing).
+    std::function<QString()> note = {};
 };
 
 struct ZuTransferOptions {
@@ -508,7 +511,9 @@ struct ZuTransferOptions {
     enum GiveUp { Silent, RedFlash, BoxInManual, BoxAlways, QuietInBatch };
     // An upload the page may not make yet, asked by a batch step: a failed report at once, or
     // the manual-mode box (the batch then waits for its own step time-out).
-    enum Forbidden { ReportAtOnce, ShowBox };
+    // Quiet: a batch step sends nothing, reports nothing and shows nothing (the batch's step
+    // time-out decides); the box in manual mode.
+    enum Forbidden { ReportAtOnce, ShowBox, Quiet };
     enum Flash { AtEnd, EachAttempt };
 
     Storage storage = Registry;

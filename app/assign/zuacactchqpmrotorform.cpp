@@ -1,0 +1,170 @@
+#include "zuacactchqpmrotorform.h"
+
+#include "ui_zuacactchqpmrotorform.h"
+#include "zucontrols.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+
+#include <QCoreApplication>
+#include <QDomElement>
+
+namespace {
+
+const char kContext[] = "ZuACActCHQpMRotorForm";
+constexpr int kRecordSize = 9;
+constexpr int kPosMinOffset = 4;
+constexpr int kMotors = 4;
+
+// The record of lift motor n (PWM n, from 1) on the registry road; no field is shown: the
+// unlock box is written into the minimum position just before each upload.
+ZuParaStruct motorRecord(int n)
+{
+    static const char* const names[kMotors]
+        = { "ActuatorPWMInfo.PWM1", "ActuatorPWMInfo.PWM2", "ActuatorPWMInfo.PWM3", "ActuatorPWMInfo.PWM4" };
+    ZuParaStruct st = ZuParaStruct::of(names[n - 1], 0);
+    st.id = 207 + n;
+    st.size = kRecordSize;
+    st.titleKey = QT_TRANSLATE_NOOP("ZuACActCHQpMRotorForm", "LabUnlockPulse");
+    st.onRegistry().notExported().notImported();
+    return st;
+}
+
+quint16 posMinOf(const QByteArray& record)
+{
+    return quint16(quint8(record[kPosMinOffset]) | (quint8(record[kPosMinOffset + 1]) << 8));
+}
+
+// PWM output n (from 1) of a PWM id, or 0.
+int pwmOutputOf(int paraId)
+{
+    if (paraId >= 208 && paraId <= 217) return paraId - 207;
+    if (paraId >= 235 && paraId <= 239) return paraId - 224;
+    return 0;
+}
+
+} // namespace
+
+ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , m_ui(new Ui::ZuACActCHQpMRotorForm)
+{
+    m_ui->setupUi(this);
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TRANSLATE_NOOP("ZuACActCHQpMRotorForm", "WndACActCHQpMRotorForm");
+    desc.configElement = "AssignControlForm";
+    for (int n = 1; n <= kMotors; ++n)
+        desc.structs.push_back(motorRecord(n));
+    desc.groups = { { nullptr, nullptr, "label_PWMRxDataIcon", "btn_PWMDownload", "btn_PWMUpload", { 0, 1, 2, 3 } } };
+    desc.noBatch = true;
+    desc.options.timer = true;
+    desc.options.timeoutMs = 1000;
+    desc.options.maxRetries = 3;
+    desc.options.flash = ZuTransferOptions::EachAttempt;
+    // The page shows its own box after the last time-out.
+    desc.options.giveUp = ZuTransferOptions::RedFlash;
+    desc.log.downloadOk = "Sucess to download Actuator Info[0x%x]";
+    desc.log.downloadFailed = "Failed to download Actuator Info[0x%x]";
+    desc.log.downloadFailedLevel = ZuTransferLog::Debug;
+    desc.log.uploadRequest = "Upload Actuator PWM parameter[%s][%s]";
+    desc.log.uploadResult = "%s to upload Actuator Yaw parameter 0x%x";
+    // Each motor's record goes out as the registry holds it, its minimum the unlock pulse.
+    desc.preUpload = [this](int, QByteArray& bytes) {
+        if (bytes.size() != kRecordSize) return ZuUploadVerdict::refuse();
+        const quint16 pulse = quint16(m_ui->spinBox_PWMMinValue->value());
+        bytes[kPosMinOffset] = char(pulse & 0xFF);
+        bytes[kPosMinOffset + 1] = char(pulse >> 8);
+        return ZuUploadVerdict::send();
+    };
+    buildKit(desc, kvconfigFile);
+
+    SpinBoxCfg range { 100, 0, 1 };
+    const QDomElement page = kvConfigPage(QStringLiteral("AssignControlForm"), kvconfigFile);
+    readSpinCfg(page.firstChildElement(QStringLiteral("ActPWM")), range, QStringLiteral("PWMMin"));
+    applySpinCfg(m_ui->spinBox_PWMMinValue, range);
+    setRangeLabel(m_ui->label_PWMMinRange, range.MIN, range.MAX);
+
+    addCaption("label_PWMMin", "LabUnlockPulse");
+    m_ui->btn_PWMDownload->setDownUpStyle(true);
+    m_ui->btn_PWMUpload->setDownUpStyle(false);
+    connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
+        const QByteArray copy = kit()->pageCopy(s);
+        if (copy.size() == kRecordSize) m_ui->spinBox_PWMMinValue->setValue(posMinOf(copy));
+    });
+    connect(kit(), &ZuParaPageKit::transferEnded, this, [this](int, bool, bool) { holdHostLock(); });
+    connect(kit(), &ZuParaPageKit::transferAbandoned, this, &ZuACActCHQpMRotorForm::onAbandoned);
+    setProtocol(looper ? looper->fcsProtocol() : nullptr);
+    ZuParaPage::retranslate();
+}
+
+ZuACActCHQpMRotorForm::~ZuACActCHQpMRotorForm()
+{
+    delete m_ui;
+}
+
+void ZuACActCHQpMRotorForm::downloadPara()
+{
+    on_btn_PWMDownload_clicked();
+}
+
+void ZuACActCHQpMRotorForm::setDownUpBtnEnabled(bool enable)
+{
+    m_hostEnabled = enable;
+    kit()->setGroupButtonsEnabled(enable && kit()->state() == PARA_TRANS_IDLE);
+}
+
+// A sequence that ends while the host holds the buttons leaves them disabled.
+void ZuACActCHQpMRotorForm::holdHostLock()
+{
+    if (!m_hostEnabled) kit()->setGroupButtonsEnabled(false);
+}
+
+bool ZuACActCHQpMRotorForm::applyActuatorPara(const uchar* data, int len, int paraId, bool store)
+{
+    if (len != kRecordSize || !data) return false;
+    const int n = pwmOutputOf(paraId);
+    if (n == 0) return true;
+    const QByteArray record(reinterpret_cast<const char*>(data), kRecordSize);
+    m_ui->spinBox_PWMMinValue->setValue(posMinOf(record));
+    if (n <= kMotors) {
+        // A lift motor's record: the form's copy, and the registry when asked.
+        if (store)
+            kit()->apply(n - 1, data, len, true);
+        else
+            kit()->showWithoutSync(n - 1, record);
+    } else if (store) {
+        ZuKeldroInstance::instance()->paraManage.setParaData(
+            QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n), data, len);
+    }
+    return true;
+}
+
+bool ZuACActCHQpMRotorForm::applyChannelPara(const uchar* data, int len, uint paraId, bool apply)
+{
+    return applyActuatorPara(data, len, int(paraId), apply);
+}
+
+void ZuACActCHQpMRotorForm::on_btn_PWMDownload_clicked()
+{
+    m_downloading = true;
+    kit()->startDownload(0);
+}
+
+void ZuACActCHQpMRotorForm::on_btn_PWMUpload_clicked()
+{
+    m_downloading = false;
+    kit()->startUpload(0);
+}
+
+void ZuACActCHQpMRotorForm::onAbandoned(int)
+{
+    holdHostLock();
+    ZuCustomMessageBox::error(
+        nullptr, tr("MsgInfomation"), m_downloading ? tr("MsgDownloadFailedTimeOut") : tr("MsgUploadFailedTimeOut"));
+}
+
+void ZuACActCHQpMRotorForm::retranslatePage()
+{
+    setWindowTitle(QCoreApplication::translate(kContext, "WndACActCHQpMRotorForm"));
+}

@@ -1,0 +1,384 @@
+#include "zuacactcustomform.h"
+
+#include "ui_zuacactcustomform.h"
+#include "zucontrols.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+#include "zuversion.h"
+
+#include <QCoreApplication>
+#include <QSignalBlocker>
+
+namespace {
+
+const char kContext[] = "ZuACActCustomForm";
+constexpr int kRecordSize = 9;
+constexpr int kWideMax = 20000;
+constexpr int kWideUnloadMax = 2000;
+// Fields of the record table (offsets 0, 2, 4, 6, 7).
+enum Field { PosMax = 0, PosMid = 1, PosMin = 2, Reverse = 3, Unload = 4 };
+
+const char* const kDirections[] = { QT_TRANSLATE_NOOP("ZuACActCustomForm", "LitDirtForward"),
+    QT_TRANSLATE_NOOP("ZuACActCustomForm", "LitDirtReverse") };
+
+struct PageNames {
+    const char* prefix; // "PWM" or "SBUS"
+    const char* direction;
+    const char* directionCaption;
+};
+
+ZuParaField box(int offset, const char* value, const char* caption, const char* range, const char* cfg)
+{
+    return ZuParaField(offset, ZuWire::U16)
+        .shown(value, caption, range)
+        .config(cfg, "ActuatorControl")
+        .intRange(100, 0, 1);
+}
+
+// One page's record: the channels of a catalogue family, one shown at a time.
+ZuParaStruct channelRecord(bool pwm, int group)
+{
+    ZuParaStruct st = ZuParaStruct::of(pwm ? "ActuatorPWMInfo.PWM1" : "ActuatorSBUSInfo.SBUS1", group);
+    st.id = pwm ? 208 : 218;
+    st.size = kRecordSize;
+    st.titleKey
+        = pwm ? QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabPWM") : QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabSBUS");
+    st.onRegistry().notExported().notImported();
+    if (pwm) {
+        st.with({ box(0, "spinBox_PWMMaxValue", "label_PWMMax", "label_PWMMaxRange", "PWMMax"),
+            box(2, "spinBox_PWMMidValue", "label_PWMMid", "label_PWMMidRange", "PWMMid"),
+            box(4, "spinBox_PWMMinValue", "label_PWMMin", "label_PWMMinRange", "PWMMin"),
+            ZuParaField(6, ZuWire::U8)
+                .combo("cmb_PWMDirectionValue", "label_PWMDirection", { kDirections[0], kDirections[1] }),
+            box(7, "spinBox_PWMUnLoadValue", "label_PWMUnLoad", "label_PWMUnLoadRange", "PWMUnload") });
+        st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM"));
+    } else {
+        st.with({ box(0, "spinBox_SBUSMaxValue", "label_SBUSMax", "label_SBUSMaxRange", "PWMMax"),
+            box(2, "spinBox_SBUSMidValue", "label_SBUSMid", "label_SBUSMidRange", "PWMMid"),
+            box(4, "spinBox_SBUSMinValue", "label_SBUSMin", "label_SBUSMinRange", "PWMMin"),
+            ZuParaField(6, ZuWire::U8)
+                .combo("cmb_SBUSDirectonValue", "label_SBUSExDirection", { kDirections[0], kDirections[1] }),
+            box(7, "spinBox_SBUSUnLoadValue", "label_SBUSUnLoad", "label_SBUSUnLoadRange", "PWMUnload") });
+        st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorSBUSInfo.SBUS%1", "ActuatorSBUSInfo", "SBUS"));
+    }
+    return st;
+}
+
+quint16 u16At(const QByteArray& b, int offset)
+{
+    return quint16(quint8(b[offset]) | (quint8(b[offset + 1]) << 8));
+}
+
+bool isEdgeRecord(const QByteArray& b)
+{
+    return u16At(b, 0) == kWideMax && u16At(b, 2) == 0 && u16At(b, 4) == 0 && u16At(b, 7) == 0;
+}
+
+// PWM output n (from 1) of a PWM id, or 0.
+int pwmOutputOf(int paraId)
+{
+    if (paraId >= 208 && paraId <= 217) return paraId - 207;
+    if (paraId >= 235 && paraId <= 239) return paraId - 224;
+    return 0;
+}
+
+int sbusOutputOf(int paraId)
+{
+    return paraId >= 218 && paraId <= 233 ? paraId - 217 : 0;
+}
+
+} // namespace
+
+ZuACActCustomForm::ZuACActCustomForm(QWidget* parent, MsgLooper* looper, int channelIndex, const QString& kvconfigFile)
+    : ZuParaPage(parent, looper)
+    , m_ui(new Ui::ZuACActCustomForm)
+    , m_channel(channelIndex)
+{
+    m_ui->setupUi(this);
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TRANSLATE_NOOP("ZuACActCustomForm", "WndACActCustomForm");
+    desc.configElement = "AssignControlForm";
+    desc.structs = { channelRecord(true, Pwm), channelRecord(false, Sbus) };
+    desc.groups = { { nullptr, nullptr, "label_PWMRxDataIcon", "btn_PWMDownload", "btn_PWMUpload", { Pwm } },
+        { nullptr, nullptr, "label_SBUSRxDataIcon", "btn_SBUSDownload", "btn_SBUSUpload", { Sbus } } };
+    desc.noBatch = true;
+    // Every field comes from the boxes; a clamped box keeps the received value until edited.
+    desc.options.collect = ZuTransferOptions::PageCopy;
+    desc.options.keepReceived = true;
+    ZuTransferLog pwmLog;
+    pwmLog.downloadRequest = "Download Actuator Custom PWM parameter[%s]";
+    pwmLog.downloadOk = "Sucess to download Actuator Info[0x%x]";
+    pwmLog.downloadFailed = "Failed to download Actuator Info[0x%x]";
+    pwmLog.downloadFailedLevel = ZuTransferLog::Debug;
+    pwmLog.uploadRequest = "Upload Actuator PWM parameter[%s][%s]";
+    pwmLog.uploadResult = "%s to upload Actuator Custom parameter 0x%x";
+    ZuTransferLog sbusLog = pwmLog;
+    sbusLog.downloadRequest = "Download Actuator Custom SBUS parameter[%s]";
+    sbusLog.uploadRequest = "Upload Actuator SBUS parameter[%s][%s]";
+    desc.groups[Pwm].logs(pwmLog);
+    desc.groups[Sbus].logs(sbusLog);
+    buildKit(desc, kvconfigFile);
+
+    // The number boxes: their lower bound from kvconfig.xml, the PWM upper bound the output count.
+    SpinBoxCfg pwmNum { 100, 0, 1 };
+    SpinBoxCfg sbusNum { 100, 0, 1 };
+    const QDomElement page = kvConfigPage(QStringLiteral("AssignControlForm"), kvconfigFile);
+    const QDomElement control = page.firstChildElement(QStringLiteral("ActuatorControl"));
+    readSpinCfg(control, pwmNum, QStringLiteral("PWMNum"));
+    readSpinCfg(control, sbusNum, QStringLiteral("SBUSNum"));
+    m_pwmNumMin = pwmNum.MIN;
+    applySpinCfg(m_ui->spinBox_SBUSNumValue, sbusNum);
+    setRangeLabel(m_ui->label_SBUSNumRange, sbusNum.MIN, sbusNum.MAX);
+    applyNumberRange();
+
+    addCaption("label_PWMNum", "LabNum");
+    addCaption("label_SBUSNum", "LabNum");
+    addCaption("label_PWMMax", "LabMax");
+    addCaption("label_SBUSMax", "LabMax");
+    addCaption("label_PWMMid", "LabMid");
+    addCaption("label_SBUSMid", "LabMid");
+    addCaption("label_PWMMin", "LabMin");
+    addCaption("label_SBUSMin", "LabMin");
+    addCaption("label_PWMDirection", "LabDirection");
+    addCaption("label_SBUSExDirection", "LabDirection");
+    addCaption("label_PWMUnLoad", "LabUnload");
+    addCaption("label_SBUSUnLoad", "LabUnload");
+
+    m_ui->btn_PWMDownload->setDownUpStyle(true);
+    m_ui->btn_SBUSDownload->setDownUpStyle(true);
+    m_ui->btn_PWMUpload->setDownUpStyle(false);
+    m_ui->btn_SBUSUpload->setDownUpStyle(false);
+    // The number is taken when editing ends (a typed "1" of "12" selects nothing).
+    m_ui->spinBox_PWMNumValue->setKeyboardTracking(false);
+    m_ui->spinBox_SBUSNumValue->setKeyboardTracking(false);
+    connect(m_ui->spinBox_PWMNumValue, QOverload<int>::of(&QSpinBox::valueChanged), this,
+        &ZuACActCustomForm::onUpdateActuatorPWMIndexValue);
+    connect(m_ui->spinBox_SBUSNumValue, QOverload<int>::of(&QSpinBox::valueChanged), this,
+        &ZuACActCustomForm::onUpdateActuatorSBUSIndexValue);
+    // A PWM record the controller sent (or took) decides its output's range anew.
+    connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
+        if (s != Pwm) return;
+        showPwm(kit()->channelOf(Pwm), kit()->pageCopy(Pwm), true);
+        refreshPwmBoxes();
+    });
+    setProtocol(looper ? looper->fcsProtocol() : nullptr);
+    ZuParaPage::retranslate();
+}
+
+ZuACActCustomForm::~ZuACActCustomForm()
+{
+    delete m_ui;
+}
+
+int ZuACActCustomForm::pwmOutputCount() const
+{
+    return zuversion::isModel4Or5(gncVer().firmwareType) ? 15 : 10;
+}
+
+int ZuACActCustomForm::rangeSlot(int n)
+{
+    if (n >= 1 && n <= 10) return n - 1;
+    if (n >= 11 && n <= 15) return n + 9;
+    return -1;
+}
+
+int ZuACActCustomForm::rangeModeOf(int pwmOutput) const
+{
+    const int slot = rangeSlot(pwmOutput);
+    return slot < 0 ? -1 : m_rangeMode[size_t(slot)];
+}
+
+void ZuACActCustomForm::applyNumberRange()
+{
+    const int count = pwmOutputCount();
+    QSignalBlocker block(m_ui->spinBox_PWMNumValue);
+    applySpinCfg(m_ui->spinBox_PWMNumValue, SpinBoxCfg { count, m_pwmNumMin, 1 });
+    setRangeLabel(m_ui->label_PWMNumRange, m_pwmNumMin, count);
+    kit()->setChannelCount(Pwm, count);
+}
+
+void ZuACActCustomForm::updateGNCVerType()
+{
+    ZuParaPage::updateGNCVerType();
+    applyNumberRange();
+}
+
+void ZuACActCustomForm::setChannelIndex(quint8 index)
+{
+    const bool sbus = m_mode == 2;
+    m_ui->stackedWidget->setCurrentIndex(sbus ? 1 : 0);
+    if (m_mode != 1 && m_mode != 2) return;
+    QSpinBox* number = sbus ? m_ui->spinBox_SBUSNumValue : m_ui->spinBox_PWMNumValue;
+    const int count = sbus ? 16 : pwmOutputCount();
+    if (index >= count) return;
+    m_channel = index;
+    {
+        QSignalBlocker block(number);
+        number->setValue(index + 1);
+    }
+    if (sbus)
+        onUpdateActuatorSBUSIndexValue(index + 1);
+    else
+        onUpdateActuatorPWMIndexValue(index + 1);
+}
+
+void ZuACActCustomForm::setPWMSBUSModel(quint8 mode)
+{
+    m_mode = mode;
+    setChannelIndex(quint8(m_channel));
+}
+
+void ZuACActCustomForm::setChannel(quint8 mode, int index)
+{
+    m_mode = mode;
+    if (index >= 0 && index <= 0xFF) setChannelIndex(quint8(index));
+}
+
+void ZuACActCustomForm::setDownUpBtnEnabled(bool enabled)
+{
+    kit()->setGroupButtonsEnabled(enabled);
+}
+
+void ZuACActCustomForm::applyRange(int n)
+{
+    const bool wide = rangeModeOf(n) == 1;
+    for (int f : { PosMax, PosMid, PosMin }) {
+        if (wide)
+            kit()->setFieldRange(Pwm, f, 0, kWideMax);
+        else
+            kit()->restoreFieldRange(Pwm, f);
+    }
+    if (wide)
+        kit()->setFieldRange(Pwm, Unload, 0, kWideUnloadMax);
+    else
+        kit()->restoreFieldRange(Pwm, Unload);
+}
+
+void ZuACActCustomForm::showPwm(int n, const QByteArray& record, bool recompute)
+{
+    const int slot = rangeSlot(n);
+    if (slot < 0) return;
+    if (recompute) {
+        const bool model45 = zuversion::isModel4Or5(gncVer().firmwareType);
+        // The camera output (PWM10, or PWM15 on model 4/5) and edge records take the wide range.
+        const bool wide = isEdgeRecord(record) || (n == 10 && !model45) || (n == 15 && model45);
+        m_rangeMode[size_t(slot)] = wide ? 1 : 0;
+    }
+    applyRange(n);
+}
+
+// The boxes show the record again after a range change (the record keeps its bytes).
+void ZuACActCustomForm::refreshPwmBoxes()
+{
+    const QByteArray copy = kit()->pageCopy(Pwm);
+    if (copy.size() != kRecordSize) return;
+    for (int f : { PosMax, PosMid, PosMin, Unload }) {
+        auto* box = qobject_cast<QSpinBox*>(kit()->fieldBox(Pwm, f));
+        if (!box) continue;
+        QSignalBlocker block(box);
+        box->setValue(u16At(copy, f == Unload ? 7 : 2 * f));
+    }
+}
+
+void ZuACActCustomForm::onUpdateActuatorPWMIndexValue(int n)
+{
+    if (n < 1 || n > pwmOutputCount()) {
+        ZuCustomMessageBox::information(nullptr, kit()->text("MsgInfo"), tr("MsgInValidNum"));
+        return;
+    }
+    m_channel = n - 1;
+    QByteArray record(kRecordSize, '\0');
+    const QString key = QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
+    if (!ZuKeldroInstance::instance()->paraManage.copyParaData(
+            key, reinterpret_cast<uchar*>(record.data()), kRecordSize))
+        return;
+    // A wide-range output stays wide until a record of its own says otherwise.
+    showPwm(n, record, rangeModeOf(n) == 0);
+    kit()->showChannel(Pwm, n);
+}
+
+void ZuACActCustomForm::onUpdateActuatorSBUSIndexValue(int n)
+{
+    if (n < 1 || n > 16) {
+        ZuCustomMessageBox::information(nullptr, kit()->text("MsgInfo"), tr("MsgInValidNum"));
+        return;
+    }
+    m_channel = n - 1;
+    kit()->showChannel(Sbus, n);
+}
+
+bool ZuACActCustomForm::setActuatorPara(const void* data, int len, int paraId, bool store)
+{
+    if (len != kRecordSize || !data) return false;
+    const QByteArray record(static_cast<const char*>(data), kRecordSize);
+    int s = -1;
+    int n = pwmOutputOf(paraId);
+    QSpinBox* number = nullptr;
+    if (n > 0) {
+        s = Pwm;
+        number = m_ui->spinBox_PWMNumValue;
+        showPwm(n, record, true);
+    } else if ((n = sbusOutputOf(paraId)) > 0) {
+        s = Sbus;
+        number = m_ui->spinBox_SBUSNumValue;
+    } else {
+        return true;
+    }
+    {
+        QSignalBlocker block(number);
+        number->setValue(n);
+    }
+    m_channel = n - 1;
+    // Pointing the record at the output first: storing then goes under its key.
+    kit()->showChannel(s, n);
+    if (store)
+        kit()->apply(s, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, true);
+    else
+        kit()->showWithoutSync(s, record);
+    return true;
+}
+
+bool ZuACActCustomForm::applyChannelPara(const uchar* data, int len, uint paraId, bool apply)
+{
+    return setActuatorPara(data, len, int(paraId), apply);
+}
+
+void ZuACActCustomForm::on_btn_PWMDownload_clicked()
+{
+    const int n = m_ui->spinBox_PWMNumValue->value();
+    if (!kit()->showChannel(Pwm, n)) return;
+    m_channel = n - 1;
+    kit()->startDownload(Pwm);
+}
+
+void ZuACActCustomForm::on_btn_PWMUpload_clicked()
+{
+    const int n = m_ui->spinBox_PWMNumValue->value();
+    // Re-pointed only when another output is asked for: the edits of the shown one stay.
+    if (kit()->channelOf(Pwm) != n && !kit()->showChannel(Pwm, n)) return;
+    m_channel = n - 1;
+    kit()->startUpload(Pwm);
+}
+
+void ZuACActCustomForm::on_btn_SBUSDownload_clicked()
+{
+    const int n = m_ui->spinBox_SBUSNumValue->value();
+    if (!kit()->showChannel(Sbus, n)) return;
+    m_channel = n - 1;
+    kit()->startDownload(Sbus);
+}
+
+void ZuACActCustomForm::on_btn_SBUSUpload_clicked()
+{
+    const int n = m_ui->spinBox_SBUSNumValue->value();
+    if (kit()->channelOf(Sbus) != n && !kit()->showChannel(Sbus, n)) return;
+    m_channel = n - 1;
+    kit()->startUpload(Sbus);
+}
+
+void ZuACActCustomForm::retranslatePage()
+{
+    setWindowTitle(QCoreApplication::translate(kContext, "WndACActCustomForm"));
+}

@@ -1,0 +1,648 @@
+#include "zuactuningform.h"
+
+#include "switchcontrol.h"
+#include "zucontrols.h"
+#include "zucustommessagebox.h"
+#include "zuhelptip.h"
+#include "zukeldroinstance.h"
+#include "zulabels.h"
+#include "zuliveupload.h"
+#include "zulogger.h"
+#include "zuspinbox.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QShowEvent>
+#include <QSlider>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const char kPwmKey[] = "Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM";
+const char kSbusKey[] = "Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS";
+const char kPwmMatrix[] = "Taluno.keldro.adjctrl.MatrixPWMInfo.PWM";
+const char kSbusMatrix[] = "Taluno.keldro.adjctrl.MatixSBUSInfo.SBUS";
+const char kNoKey[] = "Taluno.keldro.adjctrl.ActuatorNone";
+enum { Record = 0, MaxField = 0, MidField = 1, MinField = 2, UnloadField = 3, RecordSize = 9 };
+
+const char* const kCommonKeys[] = {
+    QT_TRANSLATE_NOOP("ZuActuningForm", "MsgInfo"),
+    QT_TRANSLATE_NOOP("ZuActuningForm", "MsgNeedConfirmFCWaitMode"),
+    QT_TRANSLATE_NOOP("ZuActuningForm", "MsgMustSyncDataFirst"),
+    QT_TRANSLATE_NOOP("ZuActuningForm", "BtnDragToUnLock"),
+    QT_TRANSLATE_NOOP("ZuActuningForm", "BtnUnlocked"),
+};
+
+ZuPlaneParaManage& registry()
+{
+    return ZuKeldroInstance::instance()->paraManage;
+}
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+}
+
+int u16At(const QByteArray& b, int off)
+{
+    return int(uchar(b[off])) | int(uchar(b[off + 1])) << 8;
+}
+} // namespace
+
+ZuActuningForm::ZuActuningForm(QWidget* parent, MsgLooper* looper, const ZuTuneMember& row, int channelIndex)
+    : ZuParaPage(parent, looper)
+    , m_row(row)
+    , m_index(channelIndex)
+    , m_clock(monotonicMs)
+{
+    Q_UNUSED(kCommonKeys);
+}
+
+ZuActuningForm::~ZuActuningForm() = default;
+
+QWidget* ZuActuningForm::w(const char* name) const
+{
+    return name ? findChild<QWidget*>(QLatin1String(name)) : nullptr;
+}
+
+QSpinBox* ZuActuningForm::box(const char* name) const
+{
+    return name ? findChild<QSpinBox*>(QLatin1String(name)) : nullptr;
+}
+
+void ZuActuningForm::initForm()
+{
+    // One record, re-pointed by channel and mode; the three positions come from the form, the
+    // rest from the registry. The form takes part in no batch and no parameter file.
+    ZuParaStruct st;
+    st.name = "ActuatorNone";
+    st.id = 0;
+    st.size = RecordSize;
+    st.titleKey = m_row.context;
+    st.group = 0;
+    st.fields = { ZuParaField(0, ZuWire::U16).pageSet(), ZuParaField(2, ZuWire::U16).pageSet(),
+        ZuParaField(4, ZuWire::U16).pageSet(), ZuParaField(7, ZuWire::U16).pageSet() };
+    st.onRegistry().notExported().notImported();
+
+    ZuParaPageDesc desc;
+    desc.context = m_row.context;
+    desc.titleKey = m_row.context;
+    desc.configElement = "AssignControlForm";
+    desc.structs = { st };
+    desc.groups = { { nullptr, nullptr, m_row.dot, m_row.download, m_row.upload, { Record } } };
+    desc.noBatch = true;
+    const QByteArray name(m_row.logName);
+    m_logTexts = { "Download Actuator " + name + " parameter[%s]",
+        "Sucess to download Actuator " + name + " Info[0x%x]", "Failed to download Actuator " + name + " Info[0x%x]",
+        "Upload Actuator " + name + " parameter[%s][%s]", "%s to upload Actuator " + name + " parameter [0x%x]" };
+    desc.log.downloadRequest = m_logTexts[0].constData();
+    desc.log.downloadOk = m_logTexts[1].constData();
+    desc.log.downloadFailed = m_logTexts[2].constData();
+    desc.log.uploadRequest = m_logTexts[3].constData();
+    desc.log.uploadResult = m_logTexts[4].constData();
+    desc.options.timer = false;
+    desc.preUpload = [this](int, QByteArray& bytes) {
+        return adjustUpload(bytes) ? ZuUploadVerdict::send() : ZuUploadVerdict::refuse();
+    };
+    buildKit(desc);
+    if (looper()) setProtocol(looper()->fcsProtocol());
+    connect(kit(), &ZuParaPageKit::structureStored, this, &ZuActuningForm::onStored);
+    connect(kit(), &ZuParaPageKit::transferEnded, this, &ZuActuningForm::onEnded);
+
+    // The range of the positions and the live value (pulse widths in microseconds).
+    SpinBoxCfg cfg { 100, 0, 1 };
+    const QDomElement page = ZUPrivateWidget::kvConfigPage(QStringLiteral("AssignControlForm"));
+    if (!page.isNull()) {
+        const QDomElement group = page.firstChildElement(QStringLiteral("ActuatorControl"));
+        if (!group.isNull()) ZUPrivateWidget::readSpinCfg(group, cfg, QStringLiteral("PWMMax"));
+    }
+    m_min = int(cfg.MIN);
+    m_max = int(cfg.MAX);
+    if (m_max < m_min) std::swap(m_min, m_max);
+
+    m_slider = findChild<QAbstractSlider*>(QLatin1String(m_row.slider));
+    m_ctrl = box("spinBoxCtrlValue");
+    m_switch = findChild<SwitchControl*>(QStringLiteral("btnConfirmStandBy"));
+    for (const char* n : { m_row.aBox, m_row.midBox, m_row.bBox, m_row.unloadBox }) {
+        if (QSpinBox* b = box(n)) {
+            b->setRange(m_min, m_max);
+            b->setSingleStep(std::max(1, int(cfg.SingleStep)));
+            b->setValue(m_min);
+        }
+    }
+    if (m_slider) m_slider->setRange(m_min, m_max);
+    if (m_ctrl) {
+        m_ctrl->setRange(m_min, m_max);
+        m_ctrl->setSingleStep(2);
+        m_ctrl->setValue(m_min);
+        m_ctrl->setFocusPolicy(Qt::WheelFocus);
+        if (auto* z = qobject_cast<ZUSpinBox*>(m_ctrl)) {
+            z->setButtonsVisible(true);
+            z->setEditReadOnly(true);
+            connect(z, &ZUSpinBox::sigSpinBoxUpPressed, this, &ZuActuningForm::onSpinBoxUpPressed);
+            connect(z, &ZUSpinBox::sigSpinBoxUpReleased, this, &ZuActuningForm::onSpinBoxUpReleased);
+            connect(z, &ZUSpinBox::sigSpinBoxDownPressed, this, &ZuActuningForm::onSpinBoxDownPressed);
+            connect(z, &ZUSpinBox::sigSpinBoxDownReleased, this, &ZuActuningForm::onSpinBoxDownReleased);
+        }
+        connect(m_ctrl, &QSpinBox::editingFinished, this, &ZuActuningForm::onCtrlEditingFinished);
+    }
+    const char* boxes[] = { m_row.aBox, m_row.midBox, m_row.bBox, m_row.unloadBox };
+    for (int i = 0; i < 4; ++i)
+        if (QSpinBox* b = box(boxes[i]))
+            connect(b, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, i](int v) { boxEdited(i, v); });
+    const char* sets[] = { m_row.aSet, m_row.midSet, m_row.bSet, m_row.unloadSet };
+    for (int i = 0; i < 4; ++i) {
+        auto* b = qobject_cast<QAbstractButton*>(w(sets[i]));
+        QSpinBox* target = box(boxes[i]);
+        if (b && target)
+            connect(b, &QAbstractButton::clicked, this, [this, target] {
+                if (m_ctrl) target->setValue(m_ctrl->value());
+            });
+    }
+    if (m_slider) {
+        connect(m_slider, &QAbstractSlider::valueChanged, this, &ZuActuningForm::onSliderValue);
+        connect(m_slider, &QAbstractSlider::sliderPressed, this, &ZuActuningForm::onSliderPressed);
+        connect(m_slider, &QAbstractSlider::sliderReleased, this, &ZuActuningForm::onSliderReleased);
+    }
+    if (auto* d = qobject_cast<ZuIconButton*>(w(m_row.download))) d->setDownUpStyle(true);
+    if (auto* u = qobject_cast<ZuIconButton*>(w(m_row.upload))) u->setDownUpStyle(false);
+    if (auto* d = qobject_cast<QAbstractButton*>(w(m_row.download)))
+        connect(d, &QAbstractButton::clicked, this, &ZuActuningForm::onDownloadClicked);
+    if (auto* u = qobject_cast<QAbstractButton*>(w(m_row.upload)))
+        connect(u, &QAbstractButton::clicked, this, &ZuActuningForm::onUploadClicked);
+    if (auto* rev = qobject_cast<ZuMultiClickBtn*>(w("btnReverse"))) {
+        rev->setClickCount(2);
+        connect(rev, &ZuMultiClickBtn::onMultiClickEvent, this, &ZuActuningForm::onbtnReverseRangeClicked);
+    }
+
+    m_live = new ZuLiveUpload(
+        this, [this](double v) { return liveSend(v); }, [this] { return now(); });
+    m_live->watch(this);
+    m_live->setReleaseHook([this](ZuLiveUpload::Reason) {
+        if (m_switch && m_switch->isOn()) m_switch->setOn(false);
+        onSwtCtrlUIEnable(false);
+    });
+    if (m_switch) {
+        m_switch->setCheckedColor(QColor(51, 204, 0), QColor(83, 204, 0));
+        m_switch->setUncheckedColor(QColor(255, 170, 0), QColor(255, 170, 0));
+        connect(m_switch, &SwitchControl::stateChanged, this, &ZuActuningForm::onSwtCtrlUIEnable);
+    }
+    onSwtCtrlUIEnable(false);
+
+    m_help = new ZuHelpTip(this, QStringLiteral(":/resources/basic_assigncontrol_assingtune_fw_%1.html"), 30, 150, 200);
+    if (QWidget* b = w("btnDescMsgTip")) {
+        addHelpTip(m_help, b);
+        if (auto* pb = qobject_cast<QAbstractButton*>(b))
+            connect(pb, &QAbstractButton::clicked, this, [this, b] { m_help->toggle(b, false); });
+    }
+    for (const auto& c : m_row.captions)
+        addCaption(c.first, c.second);
+
+    repointRecord();
+    layoutSide();
+    layoutTests();
+    retranslate();
+}
+
+QString ZuActuningForm::recordKeyOf(tdu1 mode, int index)
+{
+    return QLatin1String(mode == 2 ? kSbusKey : kPwmKey) + QString::number(index + 1);
+}
+
+QString ZuActuningForm::matrixKeyOf(tdu1 mode, int index)
+{
+    return QLatin1String(mode == 2 ? kSbusMatrix : kPwmMatrix) + QString::number(index + 1);
+}
+
+bool ZuActuningForm::knowsIndex() const
+{
+    return std::find(m_row.indexes.begin(), m_row.indexes.end(), m_index) != m_row.indexes.end();
+}
+
+QString ZuActuningForm::recordKey() const
+{
+    return knowsIndex() && paraId() >= 0 ? recordKeyOf(m_mode, m_index) : QString();
+}
+
+QString ZuActuningForm::matrixKey() const
+{
+    if (!knowsIndex()) return QString();
+    if (m_row.hasMatrix && !m_row.hasMatrix(m_mode == 2 ? 2 : 1, m_index)) return QString();
+    return matrixKeyOf(m_mode, m_index);
+}
+
+int ZuActuningForm::paraId() const
+{
+    if (!knowsIndex()) return -1;
+    const int mode = m_mode == 2 ? 2 : 1;
+    if (m_row.wireId) return m_row.wireId(mode, m_index);
+    return (mode == 2 ? 218 : 208) + m_index;
+}
+
+bool ZuActuningForm::isRightSide() const
+{
+    return std::find(m_row.rightSide.begin(), m_row.rightSide.end(), m_index) != m_row.rightSide.end();
+}
+
+void ZuActuningForm::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock(monotonicMs);
+}
+
+void ZuActuningForm::repointRecord()
+{
+    const QString key = recordKey();
+    kit()->repoint(Record, std::max(0, paraId()), key.isEmpty() ? QLatin1String(kNoKey) : key);
+}
+
+void ZuActuningForm::reload()
+{
+    // Shows the registry's record without storing it.
+    const QString key = recordKey();
+    if (key.isEmpty()) return;
+    QByteArray bytes(RecordSize, '\0');
+    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(bytes.data()), RecordSize)) return;
+    kit()->showWithoutSync(Record, bytes);
+    showRecord(bytes, inLiveMode());
+}
+
+void ZuActuningForm::setChannelIndex(int index)
+{
+    m_index = index;
+    m_live->release(ZuLiveUpload::Repointed);
+    repointRecord();
+    reload();
+}
+
+void ZuActuningForm::setPWMSBUSModel(tdu1 model, const QString& key)
+{
+    Q_UNUSED(key);
+    m_mode = model == 2 ? 2 : 1;
+    m_live->release(ZuLiveUpload::Repointed);
+    repointRecord();
+    reload();
+}
+
+void ZuActuningForm::setFCState(tdu1 status)
+{
+    m_fcState = status;
+    m_live->reportStandby((status >> 4) == 1);
+}
+
+void ZuActuningForm::downloadPara()
+{
+    onDownloadClicked();
+}
+
+void ZuActuningForm::onDownloadClicked()
+{
+    if (paraId() < 0) return;
+    kit()->startDownload(0);
+}
+
+void ZuActuningForm::onUploadClicked()
+{
+    if (paraId() < 0) return;
+    kit()->startUpload(0);
+}
+
+void ZuActuningForm::setDownUpBtnEnabled(bool enabled)
+{
+    for (const char* n : { m_row.download, m_row.upload })
+        if (QWidget* b = w(n)) b->setEnabled(enabled);
+    if (!enabled)
+        m_live->release(ZuLiveUpload::Batch);
+    else
+        reload();
+}
+
+void ZuActuningForm::setTaskMode(DownUpTaskMode mode)
+{
+    ZuParaPage::setTaskMode(mode);
+}
+
+void ZuActuningForm::lockOutputs()
+{
+    m_live->release(ZuLiveUpload::LinkLost);
+}
+
+void ZuActuningForm::updateGNCVerType()
+{
+    ZuParaPage::updateGNCVerType();
+}
+
+void ZuActuningForm::showEvent(QShowEvent* event)
+{
+    ZuParaPage::showEvent(event);
+    reload();
+}
+
+bool ZuActuningForm::applyActuatorPara(const uchar* data, int len, int id, bool store)
+{
+    if (len != RecordSize || !data) return false;
+    if (!knowsIndex()) return false;
+    if (id != (218 + m_index) && id != (208 + m_index) && id != paraId()) return false;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), len);
+    if (store) return kit()->apply(Record, data, len, true);
+    kit()->showWithoutSync(Record, bytes);
+    showRecord(bytes, inLiveMode());
+    return true;
+}
+
+void ZuActuningForm::onStored(int s)
+{
+    if (s != Record) return;
+    showRecord(kit()->pageCopy(Record), inLiveMode());
+}
+
+void ZuActuningForm::onEnded(int group, bool isDownload, bool ok)
+{
+    Q_UNUSED(group);
+    Q_UNUSED(ok);
+    if (isDownload) return;
+    // An acknowledgement after an arrow press of more than 70 ms ends that live mode.
+    if (m_releaseAt - m_pressAt > ShortClickMs) {
+        m_fastRepeat = true;
+        m_arrowPressed = false;
+        m_editFinished = false;
+    }
+}
+
+void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive)
+{
+    if (bytes.size() != RecordSize) return;
+    m_filling = true;
+    const int posMax = u16At(bytes, 0);
+    const int posMid = u16At(bytes, 2);
+    const int posMin = u16At(bytes, 4);
+    QSpinBox* a = box(m_row.aBox);
+    QSpinBox* b = box(m_row.bBox);
+    QSpinBox* mid = box(m_row.midBox);
+    const bool liveA = m_row.live == ZuTuneMember::LiveA;
+    const bool aIsMin = m_direction != m_row.mirroredAB;
+    if (a && !(liveA && keepLive)) a->setValue(aIsMin ? posMin : posMax);
+    if (b) b->setValue(aIsMin ? posMax : posMin);
+    if (QSpinBox* u = box(m_row.unloadBox)) u->setValue(u16At(bytes, 7));
+    if (!keepLive) {
+        const int liveValue = liveA ? (aIsMin ? posMin : posMax) : posMid;
+        if (mid) mid->setValue(posMid);
+        if (m_slider) {
+            const QSignalBlocker block(m_slider);
+            m_slider->setValue(liveValue);
+        }
+        if (m_ctrl) m_ctrl->setValue(liveValue);
+        redrawPicture(m_slider ? m_slider->value() : liveValue);
+    }
+    m_liveDirty = false;
+    m_filling = false;
+    afterShow();
+}
+
+void ZuActuningForm::boxEdited(int which, int v)
+{
+    if (m_filling) return;
+    // A, middle, B, unload: the user's value goes into the page copy.
+    const bool aIsMin = m_direction != m_row.mirroredAB;
+    int field = MidField;
+    if (which == 0) field = aIsMin ? MinField : MaxField;
+    if (which == 2) field = aIsMin ? MaxField : MinField;
+    if (which == 3) field = UnloadField;
+    kit()->setFieldValue(Record, field, v);
+}
+
+bool ZuActuningForm::adjustUpload(QByteArray& bytes)
+{
+    if (bytes.size() != RecordSize) return false;
+    // Outside live mode a middle box stands for the middle once a live value was sent.
+    if (!inLiveMode() && m_liveDirty && m_row.live == ZuTuneMember::LiveMid) {
+        if (QSpinBox* mid = box(m_row.midBox)) {
+            bytes[2] = char(mid->value() & 0xFF);
+            bytes[3] = char((mid->value() >> 8) & 0xFF);
+        }
+    }
+    return true;
+}
+
+bool ZuActuningForm::pictureAngle(int value, int min, int max, bool oneSided, float degrees, float& angle)
+{
+    if (max <= min) return false;
+    const float t = float(value - min) / float(max - min);
+    angle = oneSided ? (1.f - t) * degrees : (1.f - 2.f * t) * degrees;
+    return true;
+}
+
+void ZuActuningForm::redrawPicture(int value)
+{
+    if (m_row.pictureKind == ZuTuneMember::NoPicture) return;
+    float angle = m_angle;
+    if (!pictureAngle(value, m_min, m_max, m_row.pictureKind == ZuTuneMember::OneSided, m_row.degrees, angle)) return;
+    if (!m_pictureDirection) angle = -angle;
+    if (isRightSide()) angle = -angle;
+    m_angle = angle;
+    auto* pic = findChild<ZuRotateImgLabel*>(QLatin1String(m_row.picture));
+    if (!pic) return;
+    if (m_row.pivotTopCentre) {
+        pic->setRotation(angle, pic->width() / 2, 0);
+        return;
+    }
+    const int cx = isRightSide() ? pic->width() - 1 : 0;
+    pic->setRotation(angle, cx, pic->height() / 2);
+}
+
+void ZuActuningForm::refuseOnce(const char* key)
+{
+    if (m_gestureRefused) return;
+    m_gestureRefused = true;
+    ZuCustomMessageBox::information(nullptr, tt("MsgInfo"), tt(key));
+}
+
+void ZuActuningForm::onSliderValue(int v)
+{
+    if (!m_arrowPressed && !m_editFinished && m_ctrl) m_ctrl->setValue(v);
+    if (!inLiveMode()) {
+        redrawPicture(v);
+        return;
+    }
+    if (!m_live->gateOpen()) {
+        refuseOnce("MsgNeedConfirmFCWaitMode");
+        return;
+    }
+    redrawPicture(v);
+    m_fastRepeat = false;
+    m_lastLiveAt = now();
+    m_live->offer(m_ctrl ? m_ctrl->value() : v);
+}
+
+bool ZuActuningForm::liveSend(double value)
+{
+    if (!kit()->isUploadable(Record)) {
+        refuseOnce("MsgMustSyncDataFirst");
+        return false;
+    }
+    const int v = int(value);
+    const bool aIsMin = m_direction != m_row.mirroredAB;
+    const int field = m_row.live == ZuTuneMember::LiveA ? (aIsMin ? MinField : MaxField) : MidField;
+    kit()->setFieldValue(Record, field, v);
+    m_liveDirty = true;
+    kit()->startUpload(0);
+    return true;
+}
+
+bool ZuActuningForm::sendGated(const MsgLooper::RequestBuilder& build)
+{
+    if (!m_live->gateOpen()) {
+        refuseOnce("MsgNeedConfirmFCWaitMode");
+        return false;
+    }
+    return kit()->port().sendRequest(build);
+}
+
+bool ZuActuningForm::sendActuatorTest(int code)
+{
+    m_gestureRefused = false;
+    // Only a fixed-wing or quad-plane payload; the multirotor one would drive a motor.
+    const int type = kit()->vehicleType();
+    if (type != 2 && type != 3) return false;
+    return sendGated([code](ZUFcsProtocolBase* p, uchar& len) -> const uchar* {
+        if (!p) return nullptr;
+        ZuActuatorDetect detect;
+        uchar n = 0;
+        const uchar* payload = detect.detectFwMotor(code, 3000, n);
+        if (!payload || n == 0) return nullptr;
+        len = n; // the payload's length in, the record's out
+        return p->actuatorDetect(payload, len);
+    });
+}
+
+void ZuActuningForm::onSliderPressed()
+{
+    m_gestureRefused = false;
+    m_sliderHeld = true;
+    ++m_holdToken;
+}
+
+void ZuActuningForm::onSliderReleased()
+{
+    const quint64 token = ++m_holdToken;
+    QTimer::singleShot(HoldMs, this, [this, token] {
+        if (token == m_holdToken) m_sliderHeld = false;
+    });
+}
+
+void ZuActuningForm::arrowPressed()
+{
+    if (!inLiveMode()) m_gestureRefused = false;
+    m_arrowPressed = true;
+    m_pressAt = now();
+    if (m_slider && m_ctrl) m_slider->setValue(m_ctrl->value());
+    if (!m_arrowTimer) m_arrowTimer = startTimer(ArrowTickMs);
+}
+
+void ZuActuningForm::arrowReleased()
+{
+    m_releaseAt = now();
+    if (m_arrowTimer) killTimer(m_arrowTimer);
+    m_arrowTimer = 0;
+}
+
+void ZuActuningForm::arrowTick()
+{
+    if (!m_slider || !m_ctrl) return;
+    if (now() - m_lastLiveAt > ArrowSpacingMs || m_fastRepeat) m_slider->setValue(m_ctrl->value());
+}
+
+void ZuActuningForm::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_arrowTimer) {
+        arrowTick();
+        return;
+    }
+    ZuParaPage::timerEvent(event);
+}
+
+void ZuActuningForm::onCtrlEditingFinished()
+{
+    if (!inLiveMode()) m_gestureRefused = false;
+    m_editFinished = true;
+    if (m_slider && m_ctrl) m_slider->setValue(m_ctrl->value());
+}
+
+void ZuActuningForm::onSwtCtrlUIEnable(bool on)
+{
+    m_live->setUnlocked(on);
+    if (!on) {
+        if (m_arrowTimer) killTimer(m_arrowTimer);
+        m_arrowTimer = 0;
+        m_sliderHeld = m_arrowPressed = m_editFinished = false;
+        ++m_holdToken;
+    }
+    const bool unlocked = m_live->isUnlocked();
+    if (m_slider) m_slider->setEnabled(unlocked);
+    if (m_ctrl && m_row.ctrlFollowsSwitch) m_ctrl->setEnabled(unlocked);
+    for (const auto& t : m_row.tests)
+        if (QWidget* b = w(t.button)) b->setEnabled(unlocked);
+}
+
+void ZuActuningForm::onbtnReverseRangeClicked()
+{
+    m_pictureDirection = !m_pictureDirection;
+    if (m_slider) m_slider->setInvertedAppearance(!m_pictureDirection);
+    redrawPicture(m_ctrl ? m_ctrl->value() : 0);
+}
+
+bool ZuActuningForm::directionOf(int c, int reverse) const
+{
+    return (c > 0 && reverse == 0) || (c < 0 && reverse == 1);
+}
+
+void ZuActuningForm::onUpdateActTuneDirBaseMatrixPara()
+{
+    const QString mkey = matrixKey();
+    const QString rkey = recordKey();
+    if (mkey.isEmpty() || rkey.isEmpty()) return;
+    qint8 row[7] = {};
+    uchar rec[RecordSize] = {};
+    if (!registry().copyParaData(mkey, reinterpret_cast<uchar*>(row), 7)) return;
+    if (!registry().copyParaData(rkey, rec, RecordSize)) return;
+    bool dir = directionOf(row[m_row.axis], rec[6]);
+    if (m_row.invertRight && isRightSide()) dir = !dir;
+    m_direction = dir;
+    afterDirection(row);
+}
+
+void ZuActuningForm::layoutTests()
+{
+    // One connection per test button however often the layout is redone.
+    for (const auto& c : m_testLinks)
+        disconnect(c);
+    m_testLinks.clear();
+    for (const auto& t : m_row.tests) {
+        auto* b = qobject_cast<ZuMultiClickBtn*>(w(t.button));
+        if (!b) continue;
+        b->setClickCount(2);
+        const int code = t.code;
+        m_testLinks.push_back(connect(b, &ZuMultiClickBtn::onMultiClickEvent, this, [this, code] { runTest(code); }));
+    }
+}
+
+void ZuActuningForm::runTest(int code)
+{
+    sendActuatorTest(code);
+}
+
+void ZuActuningForm::retranslatePage()
+{
+    if (m_switch) m_switch->setStateText(tt("BtnDragToUnLock"), tt("BtnUnlocked"), Qt::white);
+}
+
+QString ZuActuningForm::tt(const char* key) const
+{
+    return QCoreApplication::translate("ZuActuningForm", key);
+}

@@ -1,0 +1,259 @@
+// The lift-motor form: the four-step chain both ways, the unlock pulse in every upload with
+// the other fields from the registry, the upload permission over all four records, replies of
+// another step, resends and the give-up box, refusals, the host's button lock and the list's
+// record hand-over.
+#include "kvtest.h"
+#include "paraconformance.h"
+#include "ui_zuacactchqpmrotorform.h"
+#include "zuacactchqpmrotorform.h"
+#include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace paratest;
+
+namespace {
+
+QByteArray record(quint16 max, quint16 mid, quint16 min, quint8 reverse, quint16 unload)
+{
+    QByteArray b(9, '\0');
+    const quint16 w[3] = { max, mid, min };
+    b.replace(0, 6, QByteArray(reinterpret_cast<const char*>(w), 6));
+    b[6] = char(reverse);
+    b.replace(7, 2, QByteArray(reinterpret_cast<const char*>(&unload), 2));
+    return b;
+}
+
+QString pwmKey(int n)
+{
+    return QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
+}
+
+QByteArray stored(const QString& key, bool* valid = nullptr)
+{
+    QByteArray b(9, '\0');
+    ZuKeldroInstance::instance()->paraManage.copyParaData(key, reinterpret_cast<uchar*>(b.data()), 9, valid);
+    return b;
+}
+
+QByteArray motor(int n)
+{
+    return record(quint16(1900 + n), quint16(1500 + n), quint16(1000 + n), quint8(n % 2), quint16(900 + n));
+}
+
+PageFactory liftMotor()
+{
+    return [](const QString& kv, int type) {
+        prepareRegistry(type);
+        auto* form = new ZuACActCHQpMRotorForm(nullptr, nullptr, kv);
+        form->setProtocol(protocolOf(type));
+        return static_cast<QWidget*>(form);
+    };
+}
+
+ZuParaPageKit* liftKit(QWidget* w)
+{
+    return static_cast<ZuACActCHQpMRotorForm*>(w)->kit();
+}
+
+QString rangesFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("kvconfig.xml"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return QString();
+    f.write("<kvconfig><AssignControlForm><ActPWM><PWMMin MAX=\"2200\" MIN=\"800\" SingleStep=\"1\"/>"
+            "</ActPWM></AssignControlForm></kvconfig>");
+    return path;
+}
+
+} // namespace
+
+class tst_ChLiftMotor : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_kv;
+
+    std::unique_ptr<Harness> make() { return makeHarness(liftMotor(), liftKit, 3, m_kv); }
+    static ZuACActCHQpMRotorForm* formOf(const Harness& h) { return static_cast<ZuACActCHQpMRotorForm*>(h.page.get()); }
+    // Downloads the four records through the chain.
+    static void downloadAll(Harness& h)
+    {
+        formOf(h)->downloadPara();
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(h.last().id, 207 + n);
+            h.reply(downloadReply(3, 207 + n, motor(n)));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_kv = rangesFile(m_dir);
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+    }
+
+    void rangeFromConfig()
+    {
+        auto h = make();
+        QCOMPARE(formOf(*h)->ui()->spinBox_PWMMinValue->minimum(), 800);
+        QCOMPARE(formOf(*h)->ui()->spinBox_PWMMinValue->maximum(), 2200);
+        QCOMPARE(formOf(*h)->ui()->label_PWMMinRange->text(), QStringLiteral("800~2200"));
+    }
+
+    // Four requests, each after the previous reply; the box ends on PWM4's minimum.
+    void downloadChain()
+    {
+        auto h = make();
+        downloadAll(*h);
+        QCOMPARE(h->sent.size(), 4);
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        QCOMPARE(formOf(*h)->ui()->spinBox_PWMMinValue->value(), 1004);
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(stored(pwmKey(n)), motor(n));
+        QVERIFY(formOf(*h)->ui()->btn_PWMUpload->isEnabled());
+    }
+
+    // The unlock pulse goes into every record; the other fields stay the registry's.
+    void uploadWritesThePulse()
+    {
+        auto h = make();
+        downloadAll(*h);
+        formOf(*h)->ui()->spinBox_PWMMinValue->setValue(1100);
+        h->sent.clear();
+        formOf(*h)->ui()->btn_PWMUpload->click();
+        QVERIFY(!formOf(*h)->ui()->btn_PWMDownload->isEnabled());
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(h->last().id, 207 + n);
+            QByteArray expected = motor(n);
+            expected.replace(4, 2, QByteArray("\x4C\x04", 2));
+            QCOMPARE(h->last().bytes, expected);
+            h->reply(uploadAck(3, 207 + n, 0));
+            QCOMPARE(stored(pwmKey(n)), expected);
+        }
+        QCOMPARE(h->sent.size(), 4);
+        QVERIFY(formOf(*h)->ui()->btn_PWMDownload->isEnabled());
+    }
+
+    // An upload needs all four records: with PWM3 not valid nothing goes out.
+    void uploadRefusedWithoutEveryRecord()
+    {
+        auto h = make();
+        downloadAll(*h);
+        ZuKeldroInstance::instance()->paraManage.setParaValid(pwmKey(3), false);
+        h->sent.clear();
+        BoxCatcher boxes;
+        formOf(*h)->ui()->btn_PWMUpload->click();
+        QVERIFY(h->sent.isEmpty());
+        QCOMPARE(boxes.texts, QStringList { QCoreApplication::translate("ZuParaPageKit", "MsgMustSyncDataFirst") });
+    }
+
+    // A reply for another step is ignored; the step resends on its time-out, four sends at
+    // most, then the give-up box of the sequence's direction.
+    void resendsAndGiveUp_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("download") << true;
+        QTest::newRow("upload") << false;
+    }
+    void resendsAndGiveUp()
+    {
+        QFETCH(bool, download);
+        auto h = make();
+        if (!download) downloadAll(*h);
+        h->sent.clear();
+        if (download)
+            formOf(*h)->ui()->btn_PWMDownload->click();
+        else
+            formOf(*h)->ui()->btn_PWMUpload->click();
+        QCOMPARE(h->timer->lastMs, 1000);
+        h->reply(download ? downloadReply(3, 210, motor(3)) : uploadAck(3, 210, 0));
+        QCOMPARE(h->kit->chainPosition(), 0);
+        BoxCatcher boxes;
+        for (int i = 0; i < 3; ++i)
+            h->kit->onTimeout();
+        QCOMPARE(h->sent.size(), 4);
+        for (const QByteArray& r : h->sent)
+            QCOMPARE(parseRequest(r).id, 208);
+        QVERIFY(boxes.texts.isEmpty());
+        h->kit->onTimeout();
+        QCOMPARE(h->sent.size(), 4);
+        const char* key = download ? "MsgDownloadFailedTimeOut" : "MsgUploadFailedTimeOut";
+        QCOMPARE(boxes.texts, QStringList { QCoreApplication::translate("ZuACActCHQpMRotorForm", key) });
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        QVERIFY(formOf(*h)->ui()->btn_PWMUpload->isEnabled());
+    }
+
+    // A refused step ends the sequence as failed, buttons enabled, the registry unchanged.
+    void refusedStepEnds()
+    {
+        auto h = make();
+        downloadAll(*h);
+        formOf(*h)->ui()->spinBox_PWMMinValue->setValue(1200);
+        formOf(*h)->ui()->btn_PWMUpload->click();
+        h->reply(uploadAck(3, 208, 0));
+        h->reply(uploadAck(3, 209, 3));
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        QCOMPARE(stored(pwmKey(2)), motor(2));
+        QCOMPARE(quint8(stored(pwmKey(1))[4]), quint8(1200 & 0xFF));
+        QVERIFY(formOf(*h)->ui()->btn_PWMUpload->isEnabled());
+    }
+
+    // The host's lock holds over a sequence that ends while it is set.
+    void hostLockHolds()
+    {
+        auto h = make();
+        formOf(*h)->downloadPara();
+        formOf(*h)->setDownUpBtnEnabled(false);
+        for (int n = 1; n <= 4; ++n)
+            h->reply(downloadReply(3, 207 + n, motor(n)));
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        QVERIFY(!formOf(*h)->ui()->btn_PWMDownload->isEnabled());
+        formOf(*h)->setDownUpBtnEnabled(true);
+        QVERIFY(formOf(*h)->ui()->btn_PWMDownload->isEnabled());
+    }
+
+    // The list's hand-over: lift-motor records into the form (and the registry when asked),
+    // other PWM records only into the box, other ids ignored.
+    void listHandOver_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("PWM2 stored") << 209 << true << 1234;
+        QTest::newRow("PWM4 shown") << 211 << false << 1235;
+        QTest::newRow("PWM12 stored") << 236 << true << 1236;
+        QTest::newRow("S.BUS ignored") << 220 << true << 0;
+    }
+    void listHandOver()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, apply);
+        QFETCH(int, shown);
+        auto h = make();
+        ZuACActCHQpMRotorForm* form = formOf(*h);
+        form->ui()->spinBox_PWMMinValue->setMinimum(0);
+        form->ui()->spinBox_PWMMinValue->setValue(0);
+        const int n = id >= 235 ? id - 224 : id - 207;
+        const QByteArray r = record(1777, 1555, quint16(shown ? shown : 1333), 1, 444);
+        bool validBefore = false;
+        if (id < 218 || id > 233) stored(pwmKey(n), &validBefore);
+        QVERIFY(!form->applyChannelPara(reinterpret_cast<const uchar*>(r.constData()), 8, uint(id), apply));
+        QVERIFY(form->applyChannelPara(reinterpret_cast<const uchar*>(r.constData()), 9, uint(id), apply));
+        QCOMPARE(form->ui()->spinBox_PWMMinValue->value(), shown);
+        if (id >= 218 && id <= 233) return;
+        bool valid = false;
+        QCOMPARE(stored(pwmKey(n), &valid) == r, apply);
+        QCOMPARE(valid, apply || validBefore);
+        QCOMPARE(n <= 4 && h->kit->isUploadable(n - 1), apply && n <= 4);
+    }
+};
+
+KV_TEST(tst_ChLiftMotor)
+#include "tst_chliftmotor.moc"

@@ -1,0 +1,96 @@
+// The lift-motor form against the simulated quad-plane over UDP loopback: the four records
+// downloaded, the unlock pulse written into all four and read back, a refused step that ends
+// the sequence, and the screenshot.
+#include "kvtest.h"
+#include "pagesimsupport.h"
+#include "paraconformance.h"
+#include "ui_zuacactchqpmrotorform.h"
+#include "zuacactchqpmrotorform.h"
+
+#include "gncsimulator.h"
+#include "zucustommessagebox.h"
+
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace paratest;
+
+namespace {
+
+std::string motorKey(int n)
+{
+    return QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n).toStdString();
+}
+
+quint16 posMin(const QByteArray& b)
+{
+    return quint16(quint8(b[4]) | (quint8(b[5]) << 8));
+}
+
+} // namespace
+
+class tst_ChLiftMotorSim : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_kv;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_kv = assembledKvConfig(m_dir.path());
+        QVERIFY(!m_kv.isEmpty());
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+    }
+
+    void roundTrip()
+    {
+        SimRig<ZuACActCHQpMRotorForm> rig(3, m_kv, 43, 2, 19, 0);
+        QVERIFY(rig.started);
+        ZuACActCHQpMRotorForm* form = rig.page.get();
+        QVERIFY(rig.run("btn_PWMDownload", 0, 6000));
+        QList<QByteArray> before;
+        for (int n = 1; n <= 4; ++n) {
+            before << rig.sim->block(motorKey(n));
+            QCOMPARE(form->kit()->pageCopy(n - 1), before.last());
+        }
+        QCOMPARE(form->ui()->spinBox_PWMMinValue->value(), int(posMin(before[3])));
+        const int pulse = posMin(before[0]) == 1150 ? 1160 : 1150;
+        form->ui()->spinBox_PWMMinValue->setValue(pulse);
+        QVERIFY(rig.run("btn_PWMUpload", 0, 6000));
+        for (int n = 1; n <= 4; ++n) {
+            QByteArray expected = before[n - 1];
+            expected[4] = char(pulse & 0xFF);
+            expected[5] = char(pulse >> 8);
+            QCOMPARE(rig.sim->block(motorKey(n)), expected);
+        }
+        form->ui()->spinBox_PWMMinValue->setValue(900);
+        QVERIFY(rig.run("btn_PWMDownload", 0, 6000));
+        QCOMPARE(form->ui()->spinBox_PWMMinValue->value(), pulse);
+        QVERIFY(saveScreenshot(shown(form), QStringLiteral("chliftmotor.png")));
+    }
+
+    // A step the controller refuses ends the sequence; the later motors are not written.
+    void refusedStep()
+    {
+        SimRig<ZuACActCHQpMRotorForm> rig(3, m_kv, 43, 2, 19, 0);
+        QVERIFY(rig.started);
+        ZuACActCHQpMRotorForm* form = rig.page.get();
+        QVERIFY(rig.run("btn_PWMDownload", 0, 6000));
+        const QByteArray third = rig.sim->block(motorKey(3));
+        const QByteArray fourth = rig.sim->block(motorKey(4));
+        gncsim::Faults f = rig.sim->faults();
+        f.refuseUploadIds.insert(210);
+        rig.sim->setFaults(f);
+        form->ui()->spinBox_PWMMinValue->setValue(posMin(third) == 1170 ? 1180 : 1170);
+        QVERIFY(!rig.run("btn_PWMUpload", 0, 6000));
+        QCOMPARE(rig.sim->block(motorKey(3)), third);
+        QCOMPARE(rig.sim->block(motorKey(4)), fourth);
+        QVERIFY(form->ui()->btn_PWMUpload->isEnabled());
+    }
+};
+
+KV_TEST(tst_ChLiftMotorSim)
+#include "tst_chliftmotorsim.moc"

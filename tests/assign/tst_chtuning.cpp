@@ -1,0 +1,695 @@
+// The live-tuning channel forms on their family core: keys and ids, direction rules, the
+// picture angle, tests, the output gate, showing without syncing and the clamped round trip.
+#include "kvtest.h"
+#include "paraconformance.h"
+#include "ui_zuacactchailform.h"
+#include "ui_zuacactchprchtform.h"
+#include "ui_zuacactchthrottleform.h"
+#include "ui_zuacactchvtrailform.h"
+#include "zuacactchailform.h"
+#include "zuacactchflapform.h"
+#include "zuacactchhtailform.h"
+#include "zuacactchpitchform.h"
+#include "zuacactchprchtform.h"
+#include "zuacactchsteerwheelform.h"
+#include "zuacactchthrottleform.h"
+#include "zuacactchvtrailform.h"
+#include "zuacactchyawform.h"
+#include "zuactuningmembers.h"
+#include "zucontrols.h"
+#include "zufcsprotocolbase.h"
+#include "zukeldroinstance.h"
+#include "zulogger.h"
+
+#include <QDir>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using paratest::protocolOf;
+
+// A column of the current row as an expression.
+#define KV_FETCH(Type, name) (*static_cast<Type*>(QTest::qData(#name, ::qMetaTypeId<Type>())))
+
+namespace {
+
+ZuPlaneParaManage& registry()
+{
+    return ZuKeldroInstance::instance()->paraManage;
+}
+
+QByteArray record(int posMax, int posMid, int posMin, int reverse = 0, int unload = 1000)
+{
+    QByteArray b(9, '\0');
+    auto put = [&b](int at, int v) {
+        b[at] = char(v & 0xFF);
+        b[at + 1] = char((v >> 8) & 0xFF);
+    };
+    put(0, posMax);
+    put(2, posMid);
+    put(4, posMin);
+    b[6] = char(reverse);
+    put(7, unload);
+    return b;
+}
+
+int u16(const QByteArray& b, int at)
+{
+    return int(uchar(b[at])) | int(uchar(b[at + 1])) << 8;
+}
+
+void storeRecord(const QString& key, const QByteArray& bytes)
+{
+    QVERIFY(registry().setParaData(key, reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()));
+}
+
+void storeMatrix(const QString& key, std::initializer_list<int> row)
+{
+    uchar b[7] = {};
+    int i = 0;
+    for (int v : row)
+        b[i++] = uchar(qint8(v));
+    QVERIFY(registry().setParaData(key, b, 7));
+}
+
+// A form on the FW protocol with its requests recorded and a hand-driven clock.
+struct Rig {
+    explicit Rig(ZuActuningForm* f, int vehicleType = 2)
+        : form(f)
+    {
+        form->setProtocol(protocolOf(vehicleType));
+        ZUFcsProtocolBase* protocol = protocolOf(vehicleType);
+        form->kit()->setSender([this, protocol](const MsgLooper::RequestBuilder& build) {
+            uchar len = 0;
+            const uchar* r = build(protocol, len);
+            if (!r || len == 0) return false;
+            sent << QByteArray(reinterpret_cast<const char*>(r), len);
+            return true;
+        });
+        form->setClock([this] { return clock; });
+    }
+    void unlock()
+    {
+        if (auto* sw = form->findChild<SwitchControl*>(QStringLiteral("btnConfirmStandBy"))) sw->setOn(true);
+        form->onSwtCtrlUIEnable(true);
+    }
+    // Unlocked, with fresh standby telemetry.
+    void unlockInStandby()
+    {
+        unlock();
+        form->setFCState(0x10);
+    }
+    QList<QByteArray> records(quint8 id) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& r : sent)
+            if (quint8(r[0]) == id) out << r;
+        return out;
+    }
+    void reply(const QByteArray& rec)
+    {
+        const QByteArray p = paratest::packageWith(rec);
+        form->kit()->walk(reinterpret_cast<const uchar*>(p.constData()), p.size());
+    }
+    std::unique_ptr<ZuActuningForm> form;
+    QList<QByteArray> sent;
+    qint64 clock = 100000;
+};
+
+ZuActuningForm* makeForm(const QString& kind, int index)
+{
+    if (kind == "ail") return new ZuACActCHAILForm(nullptr, nullptr, index, true);
+    if (kind == "elevon") return new ZuACActCHAILForm(nullptr, nullptr, index, false);
+    if (kind == "flap") return new ZuACActCHFlapForm(nullptr, nullptr, index);
+    if (kind == "htail") return new ZuACActCHHTailForm(nullptr, nullptr, index);
+    if (kind == "pitch") return new ZuACActCHPitchForm(nullptr, nullptr, index);
+    if (kind == "steer") return new ZuACActCHSteerWheelForm(nullptr, nullptr, index);
+    if (kind == "yaw") return new ZuACActCHYawForm(nullptr, nullptr, index);
+    if (kind == "throttle") return new ZuACActCHThrottleForm(QString(), nullptr, nullptr, index);
+    if (kind == "vtail") return new ZuACActCHVTrailForm(nullptr, nullptr, index);
+    if (kind == "prcht") return new ZuACActCHPrchtForm(nullptr, nullptr);
+    return nullptr;
+}
+
+const char* const kKinds[] = { "ail", "flap", "htail", "pitch", "steer", "yaw", "throttle", "vtail", "prcht" };
+
+// The index each kind is built on in the tables below.
+int indexOf(const QString& kind)
+{
+    if (kind == "ail") return 1;
+    if (kind == "flap") return 7;
+    if (kind == "htail") return 5;
+    if (kind == "pitch") return 2;
+    if (kind == "steer") return 9;
+    if (kind == "yaw") return 3;
+    if (kind == "throttle") return 4;
+    if (kind == "vtail") return 3;
+    return 8;
+}
+
+// The first test button of a form (null: none).
+ZuMultiClickBtn* firstTest(ZuActuningForm* form)
+{
+    if (form->member().tests.empty()) return nullptr;
+    return form->findChild<ZuMultiClickBtn*>(QLatin1String(form->member().tests.front().button));
+}
+
+} // namespace
+
+class TestChannelTuning : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(paratest::writeRangeConfig(
+            m_dir.path(), "AssignControlForm", "ActuatorControl", "PWMMax", "2200", "800", "1")
+                    .size());
+        m_oldDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        paratest::prepareRegistry(2);
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void init() { registry().resetParas(2); }
+
+    void keysAndIds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("recordKey");
+        QTest::addColumn<QString>("matrixKey");
+        QTest::addColumn<int>("id");
+        const QString p = "Taluno.keldro.adjctrl.";
+        QTest::newRow("ail PWM2") << "ail" << 1 << 1 << p + "ActuatorPWMInfo.PWM2" << p + "MatrixPWMInfo.PWM2" << 209;
+        QTest::newRow("ail SBUS6") << "ail" << 2 << 5 << p + "ActuatorSBUSInfo.SBUS6" << p + "MatixSBUSInfo.SBUS6"
+                                   << 223;
+        QTest::newRow("ail unknown 2") << "ail" << 1 << 2 << QString() << QString() << -1;
+        QTest::newRow("flap PWM11") << "flap" << 1 << 10 << p + "ActuatorPWMInfo.PWM11" << p + "MatrixPWMInfo.PWM11"
+                                    << 235;
+        QTest::newRow("flap PWM12") << "flap" << 1 << 11 << p + "ActuatorPWMInfo.PWM12" << p + "MatrixPWMInfo.PWM12"
+                                    << 236;
+        QTest::newRow("flap SBUS12 no matrix")
+            << "flap" << 2 << 11 << p + "ActuatorSBUSInfo.SBUS12" << QString() << 229;
+        QTest::newRow("flap SBUS7") << "flap" << 2 << 6 << p + "ActuatorSBUSInfo.SBUS7" << p + "MatixSBUSInfo.SBUS7"
+                                    << 224;
+        QTest::newRow("throttle SBUS10") << "throttle" << 2 << 9 << p + "ActuatorSBUSInfo.SBUS10"
+                                         << p + "MatixSBUSInfo.SBUS10" << 227;
+        QTest::newRow("throttle unknown 1") << "throttle" << 1 << 1 << QString() << QString() << -1;
+        QTest::newRow("yaw PWM4") << "yaw" << 1 << 3 << p + "ActuatorPWMInfo.PWM4" << p + "MatrixPWMInfo.PWM4" << 211;
+        QTest::newRow("prcht PWM") << "prcht" << 1 << 0 << p + "ActuatorPWMInfo.PWM9" << p + "MatrixPWMInfo.PWM9"
+                                   << 216;
+        QTest::newRow("prcht SBUS") << "prcht" << 2 << 3 << p + "ActuatorSBUSInfo.SBUS9" << p + "MatixSBUSInfo.SBUS9"
+                                    << 226;
+        QTest::newRow("vtail PWM7") << "vtail" << 1 << 6 << p + "ActuatorPWMInfo.PWM7" << p + "MatrixPWMInfo.PWM7"
+                                    << 214;
+    }
+    void keysAndIds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, mode);
+        QFETCH(int, index);
+        Rig rig(makeForm(kind, indexOf(kind)));
+        rig.form->setPWMSBUSModel(tdu1(mode));
+        rig.form->setChannelIndex(index);
+        QCOMPARE(rig.form->recordKey(), KV_FETCH(QString, recordKey));
+        QCOMPARE(rig.form->matrixKey(), KV_FETCH(QString, matrixKey));
+        QFETCH(int, id);
+        QCOMPARE(rig.form->paraId(), id);
+        rig.form->downloadPara();
+        if (id < 0) {
+            QVERIFY(rig.sent.isEmpty());
+        } else {
+            QCOMPARE(rig.sent.size(), 1);
+            QCOMPARE(paratest::parseRequest(rig.sent.last()).id, id);
+        }
+    }
+
+    void direction_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("coefficient");
+        QTest::addColumn<int>("reverse");
+        QTest::addColumn<bool>("isVTail");
+        QTest::addColumn<bool>("hasHTail");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("direction");
+        QTest::newRow("left ail +50") << "ail" << 0 << 50 << 0 << true << false << 30 << true;
+        QTest::newRow("left ail -50") << "ail" << 0 << -50 << 0 << true << false << 30 << false;
+        QTest::newRow("left ail 0") << "ail" << 0 << 0 << 0 << true << false << 30 << false;
+        QTest::newRow("right ail +50 inverted") << "ail" << 1 << 50 << 0 << true << false << 30 << false;
+        QTest::newRow("right ail 0 inverted") << "ail" << 1 << 0 << 0 << true << false << 30 << true;
+        QTest::newRow("flap right never inverted") << "flap" << 7 << 50 << 0 << true << false << 30 << true;
+        QTest::newRow("prcht +5 rev 1") << "prcht" << 8 << 5 << 1 << true << false << 30 << false;
+        QTest::newRow("prcht -5 rev 1") << "prcht" << 8 << -5 << 1 << true << false << 30 << true;
+        QTest::newRow("vtail -30 rev 1") << "vtail" << 3 << -30 << 1 << true << false << 30 << true;
+        QTest::newRow("tstrut -30 rev 1") << "vtail" << 3 << -30 << 1 << false << false << 30 << false;
+        QTest::newRow("tstrut htail 6 code 42") << "vtail" << 6 << 40 << 0 << false << true << 42 << false;
+        QTest::newRow("tstrut htail 6 code 30") << "vtail" << 6 << 40 << 0 << false << true << 30 << true;
+    }
+    void direction()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, index);
+        QFETCH(int, coefficient);
+        QFETCH(int, firmware);
+        QFETCH(bool, isVTail);
+        QFETCH(bool, hasHTail);
+        tVer ver { quint8(firmware), 1, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&ver);
+        Rig rig(makeForm(kind, index));
+        rig.form->updateGNCVerType();
+        rig.form->setChannelIndex(index);
+        auto* vtail = qobject_cast<ZuACActCHVTrailForm*>(rig.form.get());
+        if (vtail) vtail->setSurfaceType(isVTail, hasHTail);
+        // Every coefficient of the row holds the value: the rule picks the member's axis.
+        storeMatrix(rig.form->matrixKey(),
+            { coefficient, coefficient, coefficient, coefficient, coefficient, coefficient, coefficient });
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000, KV_FETCH(int, reverse)));
+        rig.form->onUpdateActTuneDirBaseMatrixPara();
+        QCOMPARE(rig.form->tuneDirection(), KV_FETCH(bool, direction));
+        if (vtail && firmware == 30) QCOMPARE(vtail->form()->spinBoxMCRYaw->value(), std::abs(coefficient));
+        if (vtail && firmware == 42) QCOMPARE(vtail->form()->spinBoxMCRYaw->value(), 0);
+    }
+
+    void abMapping()
+    {
+        // Direction set: A shows posMin, B posMax; the V-tail mirrors them.
+        for (const char* kind : { "ail", "vtail" }) {
+            Rig rig(makeForm(kind, 3));
+            rig.form->setChannelIndex(kind == QLatin1String("ail") ? 0 : 3);
+            storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+            rig.form->setChannelIndex(rig.form->channelIndex());
+            auto* a = rig.form->findChild<QSpinBox*>("spinBoxAPos");
+            auto* b = rig.form->findChild<QSpinBox*>("spinBoxBPos");
+            const bool mirrored = kind == QLatin1String("vtail");
+            QCOMPARE(a->value(), mirrored ? 2000 : 1000);
+            QCOMPARE(b->value(), mirrored ? 1000 : 2000);
+        }
+    }
+
+    void angle_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<bool>("oneSided");
+        QTest::addColumn<float>("degrees");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<float>("angle");
+        QTest::newRow("0 of 100") << 0 << 0 << 100 << false << 35.f << true << 35.f;
+        QTest::newRow("50 of 100") << 50 << 0 << 100 << false << 35.f << true << 0.f;
+        QTest::newRow("100 of 100") << 100 << 0 << 100 << false << 35.f << true << -35.f;
+        QTest::newRow("800 of 800-2200") << 800 << 800 << 2200 << false << 35.f << true << 35.f;
+        QTest::newRow("1500 of 800-2200") << 1500 << 800 << 2200 << false << 35.f << true << 0.f;
+        QTest::newRow("2200 of 800-2200") << 2200 << 800 << 2200 << false << 35.f << true << -35.f;
+        QTest::newRow("flap min") << 800 << 800 << 2200 << true << 35.f << true << 35.f;
+        QTest::newRow("flap max") << 2200 << 800 << 2200 << true << 35.f << true << 0.f;
+        QTest::newRow("rudder min") << 0 << 0 << 100 << false << 60.f << true << 60.f;
+        QTest::newRow("max equals min") << 1500 << 1500 << 1500 << false << 35.f << false << 0.f;
+    }
+    void angle()
+    {
+        QFETCH(int, value);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(bool, oneSided);
+        QFETCH(float, degrees);
+        float got = 0;
+        QCOMPARE(ZuActuningForm::pictureAngle(value, min, max, oneSided, degrees, got), KV_FETCH(bool, ok));
+        QFETCH(float, angle);
+        if (max > min) QVERIFY2(std::abs(got - angle) < 0.01f, qPrintable(QString::number(got)));
+    }
+
+    void pictureSides()
+    {
+        // A right-side aileron mirrors the left one; the reverse button flips both.
+        Rig left(makeForm("ail", 0));
+        Rig right(makeForm("ail", 1));
+        for (Rig* r : { &left, &right }) {
+            storeRecord(r->form->recordKey(), record(2200, 800, 800));
+            r->form->setChannelIndex(r->form->channelIndex());
+        }
+        QCOMPARE(left.form->lastAngle(), 35.f);
+        QCOMPARE(right.form->lastAngle(), -35.f);
+        left.form->onbtnReverseRangeClicked();
+        QCOMPARE(left.form->lastAngle(), -35.f);
+    }
+
+    void testPayloads_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        for (const char* k : kKinds) {
+            if (QLatin1String(k) == "throttle" || QLatin1String(k) == "prcht") continue;
+            ZuActuningForm* f = makeForm(k, indexOf(k));
+            QTest::newRow(k) << QString(k) << f->member().tests.front().code;
+            delete f;
+        }
+    }
+    void testPayloads()
+    {
+        QFETCH(QString, kind);
+        Rig rig(makeForm(kind, indexOf(kind)));
+        for (int i = 0; i < 5; ++i) {
+            if (auto* ail = qobject_cast<ZuACActCHAILForm*>(rig.form.get())) ail->setSurfaceType(true, false);
+            if (auto* vt = qobject_cast<ZuACActCHVTrailForm*>(rig.form.get())) vt->setSurfaceType(true, false);
+        }
+        rig.unlockInStandby();
+        ZuMultiClickBtn* b = firstTest(rig.form.get());
+        QVERIFY(b);
+        emit b->onMultiClickEvent();
+        const QList<QByteArray> tests = rig.records(0x33);
+        QCOMPARE(tests.size(), 1);
+        const QByteArray t = tests.first();
+        QCOMPARE(quint8(t[0]), quint8(0x33));
+        QCOMPARE(quint8(t[1]), quint8(0x14));
+        const QByteArray payload = t.mid(2);
+        QCOMPARE(int(payload[0]), 1);
+        QCOMPARE(int(payload[6]), KV_FETCH(int, code));
+        QCOMPARE(quint8(payload[7]), quint8(0xB8));
+        QCOMPARE(quint8(payload[8]), quint8(0x0B));
+    }
+
+    // Every output-moving gesture on every form: nothing leaves while the gate is shut, and one
+    // message tells why.
+    void gate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("sends");
+        const char* states[] = { "locked", "noTelemetry", "mode 0x20", "standby 3001 ms old", "hidden", "repointed",
+            "batch", "lockOutputs", "open" };
+        for (const char* k : kKinds)
+            for (const char* s : states)
+                QTest::newRow(qPrintable(QString("%1 %2").arg(k, s)))
+                    << QString(k) << QString(s) << (QLatin1String(s) == "open");
+    }
+    void gate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, state);
+        QFETCH(bool, sends);
+        const quint8 guard[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+        ZUFcsProtocolBase::setDefaultGuardCode(guard);
+        Rig rig(makeForm(kind, indexOf(kind)));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(rig.form->channelIndex());
+        rig.form->show();
+        if (state != "locked") rig.unlock();
+        if (state != "noTelemetry") rig.form->setFCState(0x10);
+        if (state == "mode 0x20") rig.form->setFCState(0x20);
+        if (state == "standby 3001 ms old") rig.clock += 3001;
+        if (state == "hidden") rig.form->hide();
+        if (state == "repointed") rig.form->setChannelIndex(rig.form->channelIndex());
+        if (state == "batch") rig.form->setDownUpBtnEnabled(false);
+        if (state == "lockOutputs") rig.form->lockOutputs();
+        rig.sent.clear();
+        paratest::BoxCatcher boxes;
+        // A drag of three values.
+        auto* slider = rig.form->findChild<QAbstractSlider*>(QLatin1String(rig.form->member().slider));
+        QVERIFY(slider);
+        rig.form->onSliderPressed();
+        for (int v : { 1600, 1650, 1700 }) {
+            rig.form->onSliderValue(v);
+            rig.clock += 150;
+        }
+        rig.form->live()->tick();
+        rig.form->onSliderReleased();
+        const int uploads = rig.records(0xFC).size();
+        const int messagesAfterDrag = boxes.texts.size();
+        // A test double click.
+        if (ZuMultiClickBtn* b = firstTest(rig.form.get())) emit b->onMultiClickEvent();
+        const int commands = rig.records(0x33).size() + rig.records(0x2B).size();
+        if (sends) {
+            QCOMPARE(uploads, 3);
+            QCOMPARE(u16(paratest::parseRequest(rig.records(0xFC).last()).bytes, kind == "throttle" ? 4 : 2), 1700);
+            QCOMPARE(commands, firstTest(rig.form.get()) ? 1 : 0);
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+        } else {
+            QCOMPARE(uploads, 0);
+            QCOMPARE(commands, 0);
+            // A shut gate says so once per gesture, not once per value.
+            QCOMPARE(messagesAfterDrag, 1);
+            QVERIFY(boxes.texts.size() <= 2);
+            QVERIFY(!rig.form->live()->gateOpen());
+        }
+        ZUFcsProtocolBase::clearDefaultGuardCode();
+    }
+
+    void lockDisablesOutputs()
+    {
+        Rig rig(makeForm("prcht", 8));
+        rig.unlockInStandby();
+        auto* open = rig.form->findChild<QWidget*>("btnTCOpenPrcht");
+        auto* slider = rig.form->findChild<QWidget*>("hSliderCtrlValue");
+        QVERIFY(open->isEnabled());
+        QVERIFY(slider->isEnabled());
+        rig.form->lockOutputs();
+        QVERIFY(!open->isEnabled());
+        QVERIFY(!slider->isEnabled());
+        QVERIFY(!rig.form->findChild<SwitchControl*>("btnConfirmStandBy")->isOn());
+    }
+
+    void parachuteGuard()
+    {
+        // Without a configured guard code nothing leaves, a warning is logged and the user told;
+        // no log line carries the code.
+        ZUFcsProtocolBase::clearDefaultGuardCode();
+        Rig rig(makeForm("prcht", 8));
+        rig.unlockInStandby();
+        paratest::BoxCatcher boxes;
+        emit rig.form->findChild<ZuMultiClickBtn*>("btnTCOpenPrcht")->onMultiClickEvent();
+        QVERIFY(rig.records(0x2B).isEmpty());
+        QCOMPARE(boxes.texts.size(), 1);
+        const quint8 guard[8] = { 0x5A, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x60, 0x61 };
+        ZUFcsProtocolBase::setDefaultGuardCode(guard);
+        emit rig.form->findChild<ZuMultiClickBtn*>("btnTCClosePrcht")->onMultiClickEvent();
+        QCOMPARE(rig.records(0x2B).size(), 1);
+        QVERIFY(rig.records(0x2B).first().contains(QByteArray(reinterpret_cast<const char*>(guard), 8)));
+        QCOMPARE(boxes.texts.size(), 1);
+        ZUFcsProtocolBase::clearDefaultGuardCode();
+    }
+
+    void showingIsNotSyncing()
+    {
+        // Loading a channel shows the registry's record; its bytes and valid flag stay.
+        Rig rig(makeForm("pitch", 2));
+        const QString key = rig.form->recordKey();
+        const QByteArray bytes = record(2000, 1400, 1000);
+        storeRecord(key, bytes);
+        registry().setParaValid(key, false);
+        rig.form->setChannelIndex(2);
+        QCOMPARE(rig.form->findChild<QSpinBox*>("spinBoxMidPos")->value(), 1400);
+        QVERIFY(!registry().isParaValid(key));
+        QByteArray now(9, '\0');
+        QVERIFY(registry().copyParaData(key, reinterpret_cast<uchar*>(now.data()), 9));
+        QCOMPARE(now, bytes);
+        // Upload stays refused until the entry is valid.
+        paratest::BoxCatcher boxes;
+        rig.form->onUploadClicked();
+        QVERIFY(rig.records(0xFC).isEmpty());
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    void staleCopyAfterLostDownload()
+    {
+        // The shown copy follows the registry when the form is shown again, also when its own
+        // download got no reply.
+        Rig rig(makeForm("yaw", 3));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(3);
+        rig.form->downloadPara();
+        storeRecord(rig.form->recordKey(), record(2100, 1600, 900));
+        rig.form->show();
+        QCOMPARE(rig.form->findChild<QSpinBox*>("spinBoxMidPos")->value(), 1600);
+    }
+
+    void sharedChannelTakesOnlyItsReply()
+    {
+        // The elevator and a hidden left V-tail form both address PWM3: only the one that asked
+        // stores the reply.
+        Rig pitch(makeForm("pitch", 2));
+        Rig vtail(makeForm("vtail", 2));
+        pitch.form->setChannelIndex(2);
+        vtail.form->setChannelIndex(2);
+        pitch.form->downloadPara();
+        const QByteArray reply = paratest::downloadReply(2, 210, record(2000, 1300, 1000));
+        vtail.reply(reply);
+        QVERIFY(!registry().isParaValid(pitch.form->recordKey()));
+        pitch.reply(reply);
+        QVERIFY(registry().isParaValid(pitch.form->recordKey()));
+        QCOMPARE(pitch.form->findChild<QSpinBox*>("spinBoxMidPos")->value(), 1300);
+        // A late duplicate is no longer taken.
+        storeRecord(pitch.form->recordKey(), record(2000, 1350, 1000));
+        pitch.reply(reply);
+        QByteArray now(9, '\0');
+        registry().copyParaData(pitch.form->recordKey(), reinterpret_cast<uchar*>(now.data()), 9);
+        QCOMPARE(u16(now, 2), 1350);
+    }
+
+    void clampedRoundTrip()
+    {
+        // A received value the boxes clamp travels back unchanged unless the user edits it.
+        Rig rig(makeForm("ail", 0));
+        rig.form->setChannelIndex(0);
+        rig.form->downloadPara();
+        const QByteArray received = record(2500, 700, 600, 1, 3000);
+        rig.reply(paratest::downloadReply(2, 208, received));
+        QCOMPARE(rig.form->findChild<QSpinBox*>("spinBoxMidPos")->value(), 800);
+        rig.form->onUploadClicked();
+        QCOMPARE(paratest::parseRequest(rig.records(0xFC).last()).bytes, received);
+        // Editing the middle box sends the edited value, the other ends stay as received.
+        rig.reply(paratest::uploadAck(2, 208, 0));
+        rig.form->findChild<QSpinBox*>("spinBoxMidPos")->setValue(1500);
+        rig.form->onUploadClicked();
+        const QByteArray sent = paratest::parseRequest(rig.records(0xFC).last()).bytes;
+        QCOMPARE(u16(sent, 2), 1500);
+        QCOMPARE(u16(sent, 0), 2500);
+        QCOMPARE(u16(sent, 4), 600);
+    }
+
+    void throttleUpload_data()
+    {
+        QTest::addColumn<bool>("direction");
+        QTest::addColumn<int>("maxBox");
+        QTest::addColumn<int>("posMax");
+        QTest::addColumn<int>("posMid");
+        QTest::addColumn<int>("posMin");
+        QTest::newRow("1900/1100") << true << 1900 << 1900 << 1500 << 1100;
+        QTest::newRow("1901/1100") << true << 1901 << 1901 << 1500 << 1100;
+        QTest::newRow("direction false") << false << 1900 << 1100 << 1500 << 1900;
+    }
+    void throttleUpload()
+    {
+        QFETCH(bool, direction);
+        Rig rig(makeForm("throttle", 4));
+        const QString key = rig.form->recordKey();
+        storeRecord(key, record(2000, 1500, 1000, 0, 950));
+        if (!direction) {
+            storeMatrix(rig.form->matrixKey(), { 0, 0, 0, -10, 0, 0, 0 });
+            rig.form->onUpdateActTuneDirBaseMatrixPara();
+        }
+        QCOMPARE(rig.form->tuneDirection(), direction);
+        rig.form->setChannelIndex(4);
+        rig.form->downloadPara();
+        rig.reply(paratest::downloadReply(2, 212, record(2000, 1500, 1000, 0, 950)));
+        auto* t = qobject_cast<ZuACActCHThrottleForm*>(rig.form.get());
+        t->form()->spinBoxSetMaxTHR->setValue(KV_FETCH(int, maxBox));
+        t->form()->spinBoxMinTHR->setValue(1100);
+        t->form()->spinBoxFlameout->setValue(900);
+        rig.form->onUploadClicked();
+        const QByteArray sent = paratest::parseRequest(rig.records(0xFC).last()).bytes;
+        QCOMPARE(u16(sent, 0), KV_FETCH(int, posMax));
+        QCOMPARE(u16(sent, 2), KV_FETCH(int, posMid));
+        QCOMPARE(u16(sent, 4), KV_FETCH(int, posMin));
+        QCOMPARE(u16(sent, 7), 900);
+    }
+
+    void throttleEngineMode()
+    {
+        Rig rig(makeForm("throttle", 4));
+        auto* t = qobject_cast<ZuACActCHThrottleForm*>(rig.form.get());
+        t->show();
+        QVERIFY(t->engineMode());
+        QVERIFY(!t->form()->spinBoxFlameout->isVisible());
+        t->onbtnSwtEngineClicked();
+        QVERIFY(t->form()->spinBoxFlameout->isVisible());
+        QCOMPARE(
+            t->form()->btnSetMinTHR->text(), QCoreApplication::translate("ZuACActCHThrottleForm", "LabSetIdleTHR"));
+    }
+
+    void dragIsPaced()
+    {
+        // A drag sends at most one upload per 100 ms tick and ends on the last value.
+        Rig rig(makeForm("ail", 0));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(0);
+        rig.unlockInStandby();
+        rig.form->onSliderPressed();
+        QList<qint64> at;
+        for (int v = 1500; v <= 1600; v += 5) {
+            const int before = rig.records(0xFC).size();
+            rig.form->onSliderValue(v);
+            rig.form->live()->tick();
+            if (rig.records(0xFC).size() > before) at << rig.clock;
+            rig.clock += 20;
+        }
+        rig.clock += 100;
+        rig.form->live()->tick();
+        at << rig.clock;
+        for (int i = 1; i < at.size() - 1; ++i)
+            QVERIFY(at[i] - at[i - 1] >= 100);
+        QCOMPARE(u16(paratest::parseRequest(rig.records(0xFC).last()).bytes, 2), 1600);
+        QVERIFY(rig.records(0xFC).size() <= 6);
+    }
+
+    void arrowRules()
+    {
+        // A held arrow pushes at most every 200 ms; a click of at most 70 ms keeps the live mode
+        // after the acknowledgement, a longer press ends it there.
+        Rig rig(makeForm("yaw", 3));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(3);
+        rig.unlockInStandby();
+        auto* ctrl = rig.form->findChild<QSpinBox*>("spinBoxCtrlValue");
+        ctrl->setValue(1502);
+        rig.form->onSpinBoxUpPressed();
+        QVERIFY(rig.form->inLiveMode());
+        QList<qint64> at { rig.clock };
+        QCOMPARE(rig.records(0xFC).size(), 1);
+        for (int i = 0; i < 12; ++i) {
+            rig.clock += ZuActuningForm::ArrowTickMs;
+            ctrl->setValue(ctrl->value() + 2);
+            const int before = rig.records(0xFC).size();
+            rig.form->arrowTick();
+            if (rig.records(0xFC).size() > before) at << rig.clock;
+        }
+        QVERIFY(at.size() >= 2);
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY(at[i] - at[i - 1] > ZuActuningForm::ArrowSpacingMs);
+        rig.form->onSpinBoxUpReleased();
+        rig.reply(paratest::uploadAck(2, 211, 0));
+        QVERIFY(!rig.form->inLiveMode());
+        // A short click keeps the live mode.
+        rig.clock += 300;
+        ctrl->setValue(ctrl->value() + 2);
+        rig.form->onSpinBoxUpPressed();
+        rig.clock += 60;
+        rig.form->onSpinBoxUpReleased();
+        rig.reply(paratest::uploadAck(2, 211, 0));
+        QVERIFY(rig.form->inLiveMode());
+    }
+
+    void sideLayouts()
+    {
+        Rig rig(makeForm("vtail", 3));
+        auto* v = qobject_cast<ZuACActCHVTrailForm*>(rig.form.get());
+        v->show();
+        v->setSurfaceType(true, false);
+        QVERIFY(v->form()->btnTCPush->isVisible());
+        QVERIFY(v->form()->labelFlightBgImg->styleSheet().contains("act_r_vtail_background"));
+        QCOMPARE(v->form()->layoutWidgetSlider->pos(), QPoint(150, 20));
+        v->setSurfaceType(false, true);
+        QVERIFY(!v->form()->btnTCPush->isVisible());
+        QVERIFY(!v->form()->spinBoxMCRYaw->isVisible());
+        QVERIFY(v->form()->labelFlightBgImg->styleSheet().contains("act_r_tstrut_background"));
+        Rig left(makeForm("vtail", 2));
+        auto* l = qobject_cast<ZuACActCHVTrailForm*>(left.form.get());
+        l->show();
+        l->setSurfaceType(true, false);
+        QVERIFY(!l->form()->btnTCPush->isVisible());
+        QVERIFY(!l->form()->btnTCLeftTurn->isVisible());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+};
+
+KV_TEST(TestChannelTuning)
+#include "tst_chtuning.moc"
