@@ -6531,6 +6531,14 @@
         <source>BtnPhotoTen</source>
         <translation>Ten photos</translation>
     </message>
+    <message>
+        <source>MsgCameraInfo</source>
+        <translation>Camera timing</translation>
+    </message>
+    <message>
+        <source>LabLevelTrigger</source>
+        <translation>Level trigger</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHPitchForm</name>
@@ -6626,15 +6634,15 @@
     </message>
     <message>
         <source>MsgInfomation</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>MsgDownloadFailedTimeOut</source>
-        <translation type="unfinished">Download failed: the controller did not answer in time.</translation>
+        <translation>Download failed: the controller did not answer in time.</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
-        <translation type="unfinished">Download the parameters from the controller first.</translation>
+        <translation>Upload failed: the controller did not answer in time.</translation>
     </message>
 </context>
 <context>
@@ -6877,23 +6885,35 @@
     </message>
     <message>
         <source>LitDirtForward</source>
-        <translation type="unfinished">Forward</translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>LitDirtReverse</source>
-        <translation type="unfinished">Reverse</translation>
+        <translation>Reverse</translation>
     </message>
     <message>
         <source>LabPWM</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM output</translation>
     </message>
     <message>
         <source>LabSBUS</source>
-        <translation type="unfinished"></translation>
+        <translation>S.BUS output</translation>
     </message>
     <message>
         <source>MsgInValidNum</source>
-        <translation type="unfinished"></translation>
+        <translation>This output number does not exist on the controller.</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabUnload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>

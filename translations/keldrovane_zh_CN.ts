@@ -6531,6 +6531,14 @@
         <source>BtnPhotoTen</source>
         <translation>拍照十次</translation>
     </message>
+    <message>
+        <source>MsgCameraInfo</source>
+        <translation>相机时间参数</translation>
+    </message>
+    <message>
+        <source>LabLevelTrigger</source>
+        <translation>电平触发</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHPitchForm</name>
@@ -6626,15 +6634,15 @@
     </message>
     <message>
         <source>MsgInfomation</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>MsgDownloadFailedTimeOut</source>
-        <translation type="unfinished">下载失败：飞控未在规定时间内应答。</translation>
+        <translation>下载失败：飞控未在规定时间内应答。</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
-        <translation type="unfinished">请先从飞控下载参数。</translation>
+        <translation>上传失败：飞控未在规定时间内应答。</translation>
     </message>
 </context>
 <context>
@@ -6877,23 +6885,35 @@
     </message>
     <message>
         <source>LitDirtForward</source>
-        <translation type="unfinished">正向</translation>
+        <translation>正向</translation>
     </message>
     <message>
         <source>LitDirtReverse</source>
-        <translation type="unfinished">反向</translation>
+        <translation>反向</translation>
     </message>
     <message>
         <source>LabPWM</source>
-        <translation type="unfinished"></translation>
+        <translation>PWM输出</translation>
     </message>
     <message>
         <source>LabSBUS</source>
-        <translation type="unfinished"></translation>
+        <translation>S.BUS输出</translation>
     </message>
     <message>
         <source>MsgInValidNum</source>
-        <translation type="unfinished"></translation>
+        <translation>飞控上没有这个输出编号。</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>LabUnload</source>
+        <translation>卸载位置</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>

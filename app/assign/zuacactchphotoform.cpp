@@ -1,16 +1,158 @@
 #include "zuacactchphotoform.h"
 
 #include "ui_zuacactchphotoform.h"
+#include "zucontrols.h"
+#include "zukeldroinstance.h"
+#include "zuprivatepushbutton.h"
 #include "zuversion.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+const char kContext[] = "ZuACActCHPhotoForm";
+constexpr int kRecordSize = 9;
+constexpr int kEdgeHigh = 20000;
+constexpr int kPhotoTenMs = 500;
+constexpr int kPhotoSeries = 10;
+enum Page { EdgePage = 0, LevelPage = 1 };
+enum Group { ChainGroup = 0, BatchGroup = 1 };
+
+quint16 u16At(const QByteArray& b, int offset)
+{
+    return quint16(quint8(b[offset]) | (quint8(b[offset + 1]) << 8));
+}
+
+void setU16(QByteArray& b, int offset, int v)
+{
+    b[offset] = char(v & 0xFF);
+    b[offset + 1] = char((v >> 8) & 0xFF);
+}
+
+// The rest and photo pulse widths of a record: posMax holds the photo width unless reversed.
+int restOf(const QByteArray& r)
+{
+    return r.at(6) ? u16At(r, 0) : u16At(r, 4);
+}
+
+int photoOf(const QByteArray& r)
+{
+    return r.at(6) ? u16At(r, 4) : u16At(r, 0);
+}
+
+QByteArray risingDefault()
+{
+    QByteArray r(kRecordSize, '\0');
+    setU16(r, 0, kEdgeHigh);
+    return r;
+}
+
+} // namespace
 
 ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     QWidget* parent, MsgLooper* looper, int channelIndex, const QString& kvconfigFile)
     : ZuParaPage(parent, looper)
     , m_ui(new Ui::ZuACActCHPhotoForm)
+    , m_record(risingDefault())
 {
-    Q_UNUSED(channelIndex);
-    Q_UNUSED(kvconfigFile);
+    Q_UNUSED(channelIndex); // the camera output follows the output mode and the model
     m_ui->setupUi(this);
+
+    // The camera channel's record travels as the registry holds it, its two pulse widths the
+    // form's; the camera timing is shown in its two boxes.
+    ZuParaStruct channel = ZuParaStruct::of("ActuatorPWMInfo.PWM10", ChainGroup);
+    channel.id = cameraChannelParaId(1, zuversion::kUnknownType);
+    channel.size = kRecordSize;
+    channel.titleKey = QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabSpecTrigger");
+    channel.onRegistry().notExported().notImported();
+    ZuParaStruct info = ZuParaStruct::of("CameraInfoCtrlPara", ChainGroup)
+                            .title(QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "MsgCameraInfo"))
+                            .onRegistry()
+                            .with({ ZuParaField(0, ZuWire::U16)
+                                        .shown("spinBoxExpoDelay", "labelExpoDelay", "labelExpoDelayRange")
+                                        .config("ExposureDelay", "CameraControl")
+                                        .configFrom("ExtPrefParaForm")
+                                        .intRange(100, 0, 1),
+                                ZuParaField(2, ZuWire::U16)
+                                    .shown("spinBoxHoleTime", "labelHoleTime", "labelHoleTimeRange")
+                                    .config("ShutterKept", "CameraControl")
+                                    .configFrom("ExtPrefParaForm")
+                                    .intRange(100, 0, 1) });
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "WndACActCHPhotoForm");
+    desc.configElement = "ExtPrefParaForm";
+    desc.structs = { channel, info };
+    desc.groups = { { nullptr, nullptr, "label_PhotoRxDataIcon", "btn_PhotoDownload", "btn_PhotoUpload",
+                        { Channel, CameraInfo } },
+        { nullptr, nullptr, "label_PhotoRxDataIcon", nullptr, nullptr, { CameraInfo } } };
+    desc.batchGroups = { BatchGroup };
+    desc.options.timer = true;
+    desc.options.timeoutMs = 500;
+    desc.options.maxRetries = 3;
+    desc.options.giveUp = ZuTransferOptions::BoxInManual;
+    desc.log.downloadRequest = "Download Act Photo parameter[%s]";
+    desc.log.downloadOk = "Successful to download Basic Feature parameter[0x%x]";
+    desc.log.downloadFailed = "Failed to download Basic Feature parameter[0x%x]";
+    desc.log.uploadRequest = "Upload Basic Profile of Flight control parameter[%s][%s]";
+    desc.log.uploadResult = "%s to upload Basic Parametr FW 0x%x";
+    desc.preUpload = [this](int s, QByteArray& bytes) {
+        if (s != Channel) return ZuUploadVerdict::send();
+        if (bytes.size() != kRecordSize) return ZuUploadVerdict::refuse();
+        setU16(bytes, 0, u16At(m_record, 0));
+        setU16(bytes, 4, u16At(m_record, 4));
+        return ZuUploadVerdict::send();
+    };
+    buildKit(desc, kvconfigFile);
+
+    for (QSpinBox* box :
+        { static_cast<QSpinBox*>(m_ui->spinBoxLTDefaultPWM), static_cast<QSpinBox*>(m_ui->spinBoxLTPhotoPWM) }) {
+        box->setRange(0, kEdgeHigh);
+        box->setSingleStep(1);
+    }
+    connect(m_ui->spinBoxLTDefaultPWM, QOverload<int>::of(&QSpinBox::valueChanged), this,
+        [this](int v) { setPulse(false, v); });
+    connect(m_ui->spinBoxLTPhotoPWM, QOverload<int>::of(&QSpinBox::valueChanged), this,
+        [this](int v) { setPulse(true, v); });
+
+    const char* const pictures[2] = { ":/images/fwcontrol/risingedgephoto", ":/images/fwcontrol/fallingedge" };
+    for (int id = 0; id < 2; ++id) {
+        m_edge[id] = new ZuPrivateSelectePrefPushButton(m_ui->pageSpecTrigger);
+        m_edge[id]->setObjectName(id == 0 ? QStringLiteral("btnRisingEdge") : QStringLiteral("btnFallingEdge"));
+        m_edge[id]->setFixedSize(210, 210);
+        m_edge[id]->setPicture(QLatin1String(pictures[id]) + QStringLiteral(".png"), id);
+        m_ui->gridLayout_EdgeTrigger->addWidget(m_edge[id], 0, id);
+        connect(m_edge[id], &ZuPrivateSelectePrefPushButton::sigbtnClicked, this,
+            &ZuACActCHPhotoForm::onEdgeTButtonClicked);
+    }
+    selectEdge(0);
+
+    for (ZuMultiClickBtn* b : { m_ui->btnSwtTrigger, m_ui->btnTCPhotoOnce, m_ui->btnTCPhotoTen })
+        b->setClickCount(2);
+    connect(m_ui->btnSwtTrigger, &ZuMultiClickBtn::onMultiClickEvent, this, &ZuACActCHPhotoForm::onSwtTrigger);
+    connect(m_ui->btnTCPhotoOnce, &ZuMultiClickBtn::onMultiClickEvent, this, &ZuACActCHPhotoForm::onPhotoOnce);
+    connect(m_ui->btnTCPhotoTen, &ZuMultiClickBtn::onMultiClickEvent, this, &ZuACActCHPhotoForm::onPhotoTen);
+    m_ui->btn_PhotoDownload->setDownUpStyle(true);
+    m_ui->btn_PhotoUpload->setDownUpStyle(false);
+    showPage(LevelPage);
+
+    addCaption("btnSwtTrigger", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnSwtTrigger"));
+    addCaption("labelExpoDelay", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabExpoDeley"));
+    addCaption("labelHoleTime", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabHoldTime"));
+    addCaption("btnTCPhotoOnce", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnPhotoOnce"));
+    addCaption("btnTCPhotoTen", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnPhotoTen"));
+    addCaption("labelTestCmd", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabTestCmd"));
+
+    connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
+        if (s == Channel) showRecord(registryRecord());
+    });
+    setProtocol(looper ? looper->fcsProtocol() : nullptr);
+    ZuParaPage::retranslate();
 }
 
 ZuACActCHPhotoForm::~ZuACActCHPhotoForm()
@@ -20,9 +162,10 @@ ZuACActCHPhotoForm::~ZuACActCHPhotoForm()
 
 QString ZuACActCHPhotoForm::cameraChannelKey(quint8 mode, quint8 versionType)
 {
-    const bool model45 = zuversion::isModel4Or5(versionType);
-    return mode == 2 ? QStringLiteral("Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS%1").arg(model45 ? 15 : 10)
-                     : QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(model45 ? 15 : 10);
+    // Other modes count as PWM; an unknown version as another model.
+    const int n = zuversion::isModel4Or5(versionType) ? 15 : 10;
+    return mode == 2 ? QStringLiteral("Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS%1").arg(n)
+                     : QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
 }
 
 int ZuACActCHPhotoForm::cameraChannelParaId(quint8 mode, quint8 versionType)
@@ -36,34 +179,209 @@ QString ZuACActCHPhotoForm::cameraChannelKey() const
 {
     return cameraChannelKey(m_mode, gncVer().firmwareType);
 }
+
 int ZuACActCHPhotoForm::cameraChannelParaId() const
 {
     return cameraChannelParaId(m_mode, gncVer().firmwareType);
 }
+
+// The camera channel's registry record (empty: none of 9 bytes).
+QByteArray ZuACActCHPhotoForm::registryRecord() const
+{
+    QByteArray r(kRecordSize, '\0');
+    if (!ZuKeldroInstance::instance()->paraManage.copyParaData(
+            cameraChannelKey(), reinterpret_cast<uchar*>(r.data()), kRecordSize))
+        return QByteArray();
+    return r;
+}
+
+// Points the channel record at the camera output and shows what the registry holds: its
+// record when valid, the rising-edge default otherwise; nothing is stored.
+void ZuACActCHPhotoForm::reload()
+{
+    if (kit()->state(ChainGroup) == PARA_TRANS_IDLE && kit()->state(BatchGroup) == PARA_TRANS_IDLE)
+        kit()->repoint(Channel, cameraChannelParaId(), cameraChannelKey());
+    const QByteArray r = registryRecord();
+    const bool valid = ZuKeldroInstance::instance()->paraManage.isParaValid(cameraChannelKey());
+    showRecord(valid && !r.isEmpty() ? r : risingDefault());
+    QByteArray info(4, '\0');
+    const QString infoKey = QStringLiteral("Taluno.keldro.adjctrl.CameraInfoCtrlPara");
+    bool infoValid = false;
+    if (ZuKeldroInstance::instance()->paraManage.copyParaData(
+            infoKey, reinterpret_cast<uchar*>(info.data()), 4, &infoValid)
+        && infoValid)
+        kit()->showWithoutSync(CameraInfo, info);
+}
+
 void ZuACActCHPhotoForm::setPWMSBUSModel(quint8 mode)
 {
     m_mode = mode;
+    reload();
 }
-void ZuACActCHPhotoForm::setChannelIndex(int) { }
-void ZuACActCHPhotoForm::downloadPara() { }
-void ZuACActCHPhotoForm::setDownUpBtnEnabled(bool) { }
-bool ZuACActCHPhotoForm::applyActuatorPara(const uchar*, int len, int, bool)
+
+void ZuACActCHPhotoForm::setChannelIndex(int index)
 {
-    return len == 9;
+    Q_UNUSED(index);
+    setPWMSBUSModel(m_mode);
 }
-bool ZuACActCHPhotoForm::applyCameraInfo(const uchar*, int len, bool)
+
+void ZuACActCHPhotoForm::downloadPara()
 {
-    return len == 4;
+    on_btn_PhotoDownload_clicked();
 }
+
+void ZuACActCHPhotoForm::setDownUpBtnEnabled(bool enabled)
+{
+    const bool idle = kit()->state(ChainGroup) == PARA_TRANS_IDLE && kit()->state(BatchGroup) == PARA_TRANS_IDLE;
+    kit()->setGroupButtonsEnabled(enabled && idle);
+    if (enabled && idle) reload();
+}
+
 void ZuACActCHPhotoForm::updateGNCVerType()
 {
     ZuParaPage::updateGNCVerType();
+    reload();
 }
-void ZuACActCHPhotoForm::onEdgeTButtonClicked(int, bool) { }
-void ZuACActCHPhotoForm::onSwtTrigger() { }
-void ZuACActCHPhotoForm::onPhotoOnce() { }
-void ZuACActCHPhotoForm::onPhotoTen() { }
-void ZuACActCHPhotoForm::onPhotoTenTimeOut() { }
-void ZuACActCHPhotoForm::on_btn_PhotoDownload_clicked() { }
-void ZuACActCHPhotoForm::on_btn_PhotoUpload_clicked() { }
-void ZuACActCHPhotoForm::retranslatePage() { }
+
+bool ZuACActCHPhotoForm::startTaskStep(bool isDownload, int step)
+{
+    if (taskStep() != 0) return false;
+    return ZuParaPage::startTaskStep(isDownload, step);
+}
+
+void ZuACActCHPhotoForm::showEvent(QShowEvent* event)
+{
+    ZuParaPage::showEvent(event);
+    reload();
+}
+
+void ZuACActCHPhotoForm::setPulse(bool photo, int v)
+{
+    // posMax holds the photo width unless the record is reversed.
+    const bool inMax = photo != (m_record.at(6) != char(0));
+    setU16(m_record, inMax ? 0 : 4, v);
+}
+
+void ZuACActCHPhotoForm::showRecord(const QByteArray& r)
+{
+    if (r.size() != kRecordSize) return;
+    m_record = r;
+    const int rest = restOf(r);
+    const int photo = photoOf(r);
+    m_ui->spinBoxLTDefaultPWM->setValue(rest);
+    m_ui->spinBoxLTPhotoPWM->setValue(photo);
+    // The boxes clamp; the record keeps what came.
+    m_record = r;
+    if (rest == 0 && photo == kEdgeHigh) {
+        selectEdge(0);
+        showPage(EdgePage);
+    } else if (rest == kEdgeHigh && photo == 0) {
+        selectEdge(1);
+        showPage(EdgePage);
+    } else {
+        showPage(LevelPage);
+    }
+}
+
+bool ZuACActCHPhotoForm::applyActuatorPara(const uchar* data, int len, int paraId, bool store)
+{
+    if (len != kRecordSize || !data) return false;
+    if (paraId < 208 || paraId > 239) return false;
+    const QByteArray r(reinterpret_cast<const char*>(data), kRecordSize);
+    if (store) {
+        kit()->repoint(Channel, cameraChannelParaId(), cameraChannelKey());
+        kit()->apply(Channel, data, len, true);
+    }
+    showRecord(r);
+    return true;
+}
+
+bool ZuACActCHPhotoForm::applyCameraInfo(const uchar* data, int len, bool apply)
+{
+    if (len != 4 || !data) return false;
+    if (apply) kit()->apply(CameraInfo, data, len, true);
+    return true;
+}
+
+void ZuACActCHPhotoForm::selectEdge(int id)
+{
+    const char* const pictures[2] = { ":/images/fwcontrol/risingedgephoto", ":/images/fwcontrol/fallingedge" };
+    for (int i = 0; i < 2; ++i)
+        m_edge[i]->setPicture(
+            QLatin1String(pictures[i]) + (i == id ? QStringLiteral("_pressed.png") : QStringLiteral(".png")), i);
+    m_selectedEdge = id;
+}
+
+void ZuACActCHPhotoForm::showPage(int page)
+{
+    m_ui->stackedWidget_Trigger->setCurrentIndex(page);
+    m_ui->labelTrigger->setText(page == EdgePage ? tr("LabSpecTrigger") : tr("LabLevelTrigger"));
+}
+
+void ZuACActCHPhotoForm::onEdgeTButtonClicked(int id, bool)
+{
+    if (id != 0 && id != 1) return;
+    selectEdge(id);
+    // Rising: rest 0, photo 20000; falling the opposite. Sent with the next upload.
+    m_ui->spinBoxLTPhotoPWM->setValue(id == 0 ? kEdgeHigh : 0);
+    m_ui->spinBoxLTDefaultPWM->setValue(id == 0 ? 0 : kEdgeHigh);
+    setPulse(true, id == 0 ? kEdgeHigh : 0);
+    setPulse(false, id == 0 ? 0 : kEdgeHigh);
+}
+
+void ZuACActCHPhotoForm::onSwtTrigger()
+{
+    showPage(m_ui->stackedWidget_Trigger->currentIndex() == EdgePage ? LevelPage : EdgePage);
+}
+
+bool ZuACActCHPhotoForm::sendPhoto()
+{
+    return kit()->port().sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->takePhoto(len); });
+}
+
+void ZuACActCHPhotoForm::onPhotoOnce()
+{
+    if (m_photoTen && m_photoTen->isActive()) {
+        m_photoTen->stop();
+        m_photoCount = 0;
+    }
+    sendPhoto();
+}
+
+void ZuACActCHPhotoForm::onPhotoTen()
+{
+    if (!m_photoTen) {
+        m_photoTen = new QTimer(this);
+        m_photoTen->setInterval(kPhotoTenMs);
+        connect(m_photoTen, &QTimer::timeout, this, &ZuACActCHPhotoForm::onPhotoTenTimeOut);
+    }
+    m_photoTen->start();
+}
+
+void ZuACActCHPhotoForm::onPhotoTenTimeOut()
+{
+    if (++m_photoCount > kPhotoSeries) {
+        m_photoCount = 0;
+        if (m_photoTen) m_photoTen->stop();
+        return;
+    }
+    sendPhoto();
+}
+
+void ZuACActCHPhotoForm::on_btn_PhotoDownload_clicked()
+{
+    kit()->repoint(Channel, cameraChannelParaId(), cameraChannelKey());
+    kit()->startDownload(ChainGroup);
+}
+
+void ZuACActCHPhotoForm::on_btn_PhotoUpload_clicked()
+{
+    kit()->repoint(Channel, cameraChannelParaId(), cameraChannelKey());
+    kit()->startUpload(ChainGroup);
+}
+
+void ZuACActCHPhotoForm::retranslatePage()
+{
+    showPage(m_ui->stackedWidget_Trigger->currentIndex());
+    setWindowTitle(QCoreApplication::translate(kContext, "WndACActCHPhotoForm"));
+}

@@ -27,6 +27,8 @@ public:
     virtual bool applyActuatorPara(const uchar* data, int len, int paraId, bool store);
     virtual bool applyCameraInfo(const uchar* data, int len, bool apply);
     void updateGNCVerType() override;
+    // The camera timing's batch step runs at most once per task.
+    bool startTaskStep(bool isDownload, int step) override;
 
     // The camera channel's registry key and wire id for the output mode and controller model.
     QString cameraChannelKey() const;
@@ -46,13 +48,27 @@ public slots:
     void on_btn_PhotoDownload_clicked();
     void on_btn_PhotoUpload_clicked();
 
+    int photoCount() const { return m_photoCount; }
+    int selectedEdge() const { return m_selectedEdge; }
+    QByteArray record() const { return m_record; }
+
 protected:
     void retranslatePage() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QByteArray registryRecord() const;
+    void reload();
+    void showRecord(const QByteArray& record);
+    void setPulse(bool photo, int value);
+    void selectEdge(int id);
+    void showPage(int page);
+    bool sendPhoto();
+
     Ui::ZuACActCHPhotoForm* m_ui;
+    QByteArray m_record;
+    int m_selectedEdge = 0;
     quint8 m_mode = 1;
-    bool m_firstMode = true;
     QTimer* m_photoTen = nullptr;
     int m_photoCount = 0;
     ZuPrivateSelectePrefPushButton* m_edge[2] = {};

@@ -85,7 +85,7 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     applySpinCfg(m_ui->spinBox_PWMMinValue, range);
     setRangeLabel(m_ui->label_PWMMinRange, range.MIN, range.MAX);
 
-    addCaption("label_PWMMin", "LabUnlockPulse");
+    addCaption("label_PWMMin", QT_TRANSLATE_NOOP("ZuACActCHQpMRotorForm", "LabUnlockPulse"));
     m_ui->btn_PWMDownload->setDownUpStyle(true);
     m_ui->btn_PWMUpload->setDownUpStyle(false);
     connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {

@@ -7,6 +7,7 @@
 #include "zuversion.h"
 
 #include <QCoreApplication>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -133,18 +134,18 @@ ZuACActCustomForm::ZuACActCustomForm(QWidget* parent, MsgLooper* looper, int cha
     setRangeLabel(m_ui->label_SBUSNumRange, sbusNum.MIN, sbusNum.MAX);
     applyNumberRange();
 
-    addCaption("label_PWMNum", "LabNum");
-    addCaption("label_SBUSNum", "LabNum");
-    addCaption("label_PWMMax", "LabMax");
-    addCaption("label_SBUSMax", "LabMax");
-    addCaption("label_PWMMid", "LabMid");
-    addCaption("label_SBUSMid", "LabMid");
-    addCaption("label_PWMMin", "LabMin");
-    addCaption("label_SBUSMin", "LabMin");
-    addCaption("label_PWMDirection", "LabDirection");
-    addCaption("label_SBUSExDirection", "LabDirection");
-    addCaption("label_PWMUnLoad", "LabUnload");
-    addCaption("label_SBUSUnLoad", "LabUnload");
+    addCaption("label_PWMNum", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabNum"));
+    addCaption("label_SBUSNum", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabNum"));
+    addCaption("label_PWMMax", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMax"));
+    addCaption("label_SBUSMax", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMax"));
+    addCaption("label_PWMMid", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMid"));
+    addCaption("label_SBUSMid", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMid"));
+    addCaption("label_PWMMin", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMin"));
+    addCaption("label_SBUSMin", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabMin"));
+    addCaption("label_PWMDirection", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabDirection"));
+    addCaption("label_SBUSExDirection", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabDirection"));
+    addCaption("label_PWMUnLoad", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabUnload"));
+    addCaption("label_SBUSUnLoad", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabUnload"));
 
     m_ui->btn_PWMDownload->setDownUpStyle(true);
     m_ui->btn_SBUSDownload->setDownUpStyle(true);
@@ -239,6 +240,20 @@ void ZuACActCustomForm::setChannel(quint8 mode, int index)
 void ZuACActCustomForm::setDownUpBtnEnabled(bool enabled)
 {
     kit()->setGroupButtonsEnabled(enabled);
+    if (enabled) reload();
+}
+
+// The shown output again as the registry holds it (after a batch, or when shown).
+void ZuACActCustomForm::reload()
+{
+    if (kit()->state(Pwm) != PARA_TRANS_IDLE || kit()->state(Sbus) != PARA_TRANS_IDLE) return;
+    if (m_mode == 1 || m_mode == 2) setChannelIndex(quint8(m_channel));
+}
+
+void ZuACActCustomForm::showEvent(QShowEvent* event)
+{
+    ZuParaPage::showEvent(event);
+    reload();
 }
 
 void ZuACActCustomForm::applyRange(int n)
@@ -285,7 +300,7 @@ void ZuACActCustomForm::refreshPwmBoxes()
 void ZuACActCustomForm::onUpdateActuatorPWMIndexValue(int n)
 {
     if (n < 1 || n > pwmOutputCount()) {
-        ZuCustomMessageBox::information(nullptr, kit()->text("MsgInfo"), tr("MsgInValidNum"));
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgInValidNum"));
         return;
     }
     m_channel = n - 1;
@@ -302,7 +317,7 @@ void ZuACActCustomForm::onUpdateActuatorPWMIndexValue(int n)
 void ZuACActCustomForm::onUpdateActuatorSBUSIndexValue(int n)
 {
     if (n < 1 || n > 16) {
-        ZuCustomMessageBox::information(nullptr, kit()->text("MsgInfo"), tr("MsgInValidNum"));
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgInValidNum"));
         return;
     }
     m_channel = n - 1;

@@ -48,12 +48,14 @@ public slots:
 
 protected:
     void retranslatePage() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Shows a PWM record of output n; recompute: the range rule decides the range anew.
     void showPwm(int n, const QByteArray& record, bool recompute);
     void applyRange(int n);
     void refreshPwmBoxes();
+    void reload();
     static int rangeSlot(int n);
     void applyNumberRange();
 

@@ -317,10 +317,9 @@ void ZuActuningForm::setDownUpBtnEnabled(bool enabled)
 {
     for (const char* n : { m_row.download, m_row.upload })
         if (QWidget* b = w(n)) b->setEnabled(enabled);
-    if (!enabled)
-        m_live->release(ZuLiveUpload::Batch);
-    else
-        reload();
+    // A batch owns the outputs while it runs: the form stays locked until it ends.
+    m_live->setBatchRunning(!enabled);
+    if (enabled) reload();
 }
 
 void ZuActuningForm::setTaskMode(DownUpTaskMode mode)

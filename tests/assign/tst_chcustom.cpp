@@ -362,6 +362,25 @@ private slots:
         QCOMPARE(form->ui()->cmb_PWMDirectionValue->count(), 2);
     }
 
+    // Shown again, or re-enabled after a batch, the form shows what the registry holds now.
+    void reloadsWhenShownOrEnabled()
+    {
+        auto h = make(30);
+        ZuACActCustomForm* form = formOf(*h);
+        storeRecord(pwmKey(6), record(1700, 1500, 1300, 0, 1000));
+        form->setChannelIndex(5);
+        QCOMPARE(form->ui()->spinBox_PWMMaxValue->value(), 1700);
+        form->setDownUpBtnEnabled(false);
+        storeRecord(pwmKey(6), record(1750, 1500, 1300, 0, 1000));
+        form->setDownUpBtnEnabled(true);
+        QCOMPARE(form->ui()->spinBox_PWMMaxValue->value(), 1750);
+        storeRecord(pwmKey(6), record(1800, 1500, 1300, 1, 1000));
+        form->show();
+        QCOMPARE(form->ui()->spinBox_PWMMaxValue->value(), 1800);
+        QCOMPARE(form->ui()->cmb_PWMDirectionValue->currentIndex(), 1);
+        QCOMPARE(stored(pwmKey(6)), record(1800, 1500, 1300, 1, 1000));
+    }
+
     void buttonsFollowTheList()
     {
         auto h = make(30);

@@ -441,6 +441,34 @@ private slots:
         ZUFcsProtocolBase::clearDefaultGuardCode();
     }
 
+    void liveNeedsSyncedRecord()
+    {
+        // In standby and unlocked, a drag over a record never synced sends nothing and says so
+        // once.
+        Rig rig(makeForm("ail", 4));
+        rig.form->setChannelIndex(4);
+        rig.unlockInStandby();
+        paratest::BoxCatcher boxes;
+        rig.form->onSliderPressed();
+        for (int v : { 1500, 1600, 1700 }) {
+            rig.form->onSliderValue(v);
+            rig.clock += 150;
+        }
+        QVERIFY(rig.records(0xFC).isEmpty());
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    void batchKeepsLocked()
+    {
+        Rig rig(makeForm("pitch", 2));
+        rig.form->setDownUpBtnEnabled(false);
+        rig.unlockInStandby();
+        QVERIFY(!rig.form->live()->gateOpen());
+        rig.form->setDownUpBtnEnabled(true);
+        rig.unlockInStandby();
+        QVERIFY(rig.form->live()->gateOpen());
+    }
+
     void lockDisablesOutputs()
     {
         Rig rig(makeForm("prcht", 8));
