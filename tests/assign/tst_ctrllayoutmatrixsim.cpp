@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace paratest;
@@ -88,6 +89,62 @@ struct MatrixRig : Bench {
     std::unique_ptr<Form> page;
 };
 
+// Runs every batch step of the page in one direction as the batch owner does: each report
+// starts the next step.
+struct PageBatch : IDownUpTaskHandler {
+    explicit PageBatch(Form* f)
+        : f(f)
+    {
+        f->setTaskHandler(this);
+    }
+    ~PageBatch() { f->setTaskHandler(nullptr); }
+    bool run(bool isDownload, int timeoutMs)
+    {
+        down = isDownload;
+        ++run_;
+        ok = failed = next = 0;
+        f->setTaskMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+        total = f->taskStepCount(isDownload);
+        step();
+        const bool done = QTest::qWaitFor([this] { return ok + failed == total; }, timeoutMs);
+        f->setTaskMode(DOWNUP_TASK_MANUAL);
+        return done && failed == 0;
+    }
+    void step()
+    {
+        if (next < total && !f->startTaskStep(down, next++)) {
+            ++failed;
+            step();
+        }
+    }
+    void onTaskStepSucceeded(bool) override
+    {
+        ++ok;
+        queueStep();
+    }
+    void onTaskStepFailed(bool) override
+    {
+        ++failed;
+        queueStep();
+    }
+    bool startDownloadAll() override { return true; }
+    bool startUploadAll() override { return true; }
+    // A next step queued by the run before does not start in this one.
+    void queueStep()
+    {
+        const int run = run_;
+        QTimer::singleShot(0, &context, [this, run] {
+            if (run == run_) step();
+        });
+    }
+
+    Form* f;
+    int run_ = 0;
+    QObject context;
+    bool down = true;
+    int total = 0, next = 0, ok = 0, failed = 0;
+};
+
 QByteArray curRow(const Form* f, int id)
 {
     return QByteArray(reinterpret_cast<const char*>(f->curMatrix()[id - 176]), 7);
@@ -147,6 +204,30 @@ private slots:
         QCOMPARE(int(qint8(rig.sim->block(keyOf(177)).at(2))), 12);
         QCOMPARE(int(qint8(rig.sim->block(keyOf(189)).at(0))), -9);
         if (type == 3) QCOMPARE(rig.sim->block(kVtolKey), QByteArray(1, char(5)));
+    }
+
+    // Download-all and upload-all of every row and the quad-plane pair.
+    void batchRoundTrip()
+    {
+        MatrixRig rig(3, 42);
+        QVERIFY(rig.started);
+        QVERIFY(rig.sim->setBlock(kVtolKey, QByteArray(1, char(6))));
+        for (bool pwm : { true, false })
+            for (int id : tableIds(pwm, true))
+                QVERIFY(rig.sim->setBlock(keyOf(id), rowFor(id)));
+        PageBatch batch(rig.page.get());
+        QVERIFY(batch.run(true, 15000));
+        QCOMPARE(batch.total, 25);
+        for (bool pwm : { true, false })
+            for (int id : tableIds(pwm, true))
+                QCOMPARE(curRow(rig.page.get(), id), rowFor(id));
+        rig.page->setCellValue(rig.page->ui()->tableWidget_PWM, 12, 3, 33);
+        QVERIFY(batch.run(false, 15000));
+        for (bool pwm : { true, false })
+            for (int id : tableIds(pwm, true))
+                QCOMPARE(rig.sim->block(keyOf(id)), curRow(rig.page.get(), id));
+        QCOMPARE(int(qint8(rig.sim->block(keyOf(198)).at(3))), 33);
+        QCOMPARE(rig.sim->block(kVtolKey), QByteArray(1, char(6)));
     }
 
     void screenshots()
