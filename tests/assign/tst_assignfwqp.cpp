@@ -61,6 +61,9 @@ struct Rig {
     }
     ~Rig()
     {
+        form.reset();
+        // The next tests find a registry with nothing read.
+        registry().resetParas(ZuKeldroInstance::instance()->getProtocolType());
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
     }
