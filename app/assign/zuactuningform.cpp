@@ -65,7 +65,11 @@ ZuActuningForm::ZuActuningForm(QWidget* parent, MsgLooper* looper, const ZuTuneM
     Q_UNUSED(kCommonKeys);
 }
 
-ZuActuningForm::~ZuActuningForm() = default;
+// The page keeps the tip's pointer only.
+ZuActuningForm::~ZuActuningForm()
+{
+    delete m_help;
+}
 
 QWidget* ZuActuningForm::w(const char* name) const
 {

@@ -98,18 +98,24 @@ bool readPosition(const QJsonValue& value, quint16& out)
 bool actuatorParaFromJson(const QJsonObject& obj, tActuatorPara& para)
 {
     tActuatorPara p {};
-    quint16* positions[] = { &p.posMax, &p.posMid, &p.posMin };
+    // Read into aligned values: the record's members are packed.
+    quint16 positions[3] = {};
     for (int i = 0; i < 3; ++i)
         if (!obj.contains(QLatin1String(kMembers[i]))
-            || !readPosition(obj.value(QLatin1String(kMembers[i])), *positions[i]))
+            || !readPosition(obj.value(QLatin1String(kMembers[i])), positions[i]))
             return false;
     if (!obj.contains(QLatin1String(kMembers[3]))) return false;
     const QJsonValue rev = obj.value(QLatin1String(kMembers[3]));
     bool ok = false;
     const int r = rev.isString() ? rev.toString().toInt(&ok) : 0;
     p.reverse = ok && r != 0 ? 1 : 0;
-    if (!obj.contains(QLatin1String(kMembers[4])) || !readPosition(obj.value(QLatin1String(kMembers[4])), p.unload))
+    p.posMax = positions[0];
+    p.posMid = positions[1];
+    p.posMin = positions[2];
+    quint16 unload = 0;
+    if (!obj.contains(QLatin1String(kMembers[4])) || !readPosition(obj.value(QLatin1String(kMembers[4])), unload))
         return false;
+    p.unload = unload;
     para = p;
     return true;
 }

@@ -62,6 +62,7 @@ struct Rig {
     ~Rig()
     {
         form.reset();
+        delete looper.protocol();
         // The next tests find a registry with nothing read.
         registry().resetParas(ZuKeldroInstance::instance()->getProtocolType());
         const tVer none { 0, 0, 0, 0 };
