@@ -112,6 +112,8 @@ void ZuACActCHQpMRotorForm::downloadPara()
 void ZuACActCHQpMRotorForm::setDownUpBtnEnabled(bool enable)
 {
     m_hostEnabled = enable;
+    // A batch takes the link: a running sequence ends quietly and sends nothing more.
+    if (!enable) kit()->abandonTransfer(0);
     kit()->setGroupButtonsEnabled(enable && kit()->state() == PARA_TRANS_IDLE);
 }
 

@@ -219,6 +219,44 @@ private slots:
         QVERIFY(formOf(*h)->ui()->btn_PWMDownload->isEnabled());
     }
 
+    // A batch starting while a sequence runs ends it quietly: no resend on the time-out, no
+    // box, late replies ignored; the buttons come back with the host's.
+    void batchAbandonsSequence_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("download") << true;
+        QTest::newRow("upload") << false;
+    }
+    void batchAbandonsSequence()
+    {
+        QFETCH(bool, download);
+        auto h = make();
+        if (!download) downloadAll(*h);
+        const QByteArray before = stored(pwmKey(1));
+        formOf(*h)->ui()->spinBox_PWMMinValue->setValue(1200);
+        if (download)
+            formOf(*h)->ui()->btn_PWMDownload->click();
+        else
+            formOf(*h)->ui()->btn_PWMUpload->click();
+        QVERIFY(h->timer->active);
+        h->sent.clear();
+        BoxCatcher boxes;
+        formOf(*h)->setDownUpBtnEnabled(false);
+        QVERIFY(!h->timer->active);
+        for (int i = 0; i < 4; ++i)
+            h->kit->onTimeout();
+        QVERIFY(h->sent.isEmpty());
+        QVERIFY(boxes.texts.isEmpty());
+        QByteArray other = motor(1);
+        other[4] = char(0x77);
+        h->reply(download ? downloadReply(3, 208, other) : uploadAck(3, 208, 0));
+        QCOMPARE(stored(pwmKey(1)), before);
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        QVERIFY(!formOf(*h)->ui()->btn_PWMUpload->isEnabled());
+        formOf(*h)->setDownUpBtnEnabled(true);
+        QVERIFY(formOf(*h)->ui()->btn_PWMUpload->isEnabled());
+    }
+
     // The list's hand-over: lift-motor records into the form (and the registry when asked),
     // other PWM records only into the box, other ids ignored.
     void listHandOver_data()

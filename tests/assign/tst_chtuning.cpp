@@ -656,6 +656,41 @@ private slots:
         QVERIFY(rig.records(0xFC).size() <= 6);
     }
 
+    void refusedLastLiveUpload()
+    {
+        // Each acknowledgement of a drag settles its own upload: the registry ends on the last
+        // accepted value when the controller refuses the last one.
+        Rig rig(makeForm("ail", 0));
+        const QString key = rig.form->recordKey();
+        storeRecord(key, record(2000, 1500, 1000));
+        rig.form->setChannelIndex(0);
+        rig.unlockInStandby();
+        rig.form->onSliderPressed();
+        for (int v : { 1510, 1520, 1530 }) {
+            rig.form->onSliderValue(v);
+            rig.form->live()->tick();
+            rig.clock += 100;
+        }
+        const QList<QByteArray> uploads = rig.records(0xFC);
+        QCOMPARE(uploads.size(), 3);
+        auto storedMid = [&key] {
+            QByteArray now(9, '\0');
+            registry().copyParaData(key, reinterpret_cast<uchar*>(now.data()), 9);
+            return u16(now, 2);
+        };
+        const int id = paratest::parseRequest(uploads.first()).id;
+        const struct {
+            quint8 result;
+            int mid;
+        } acks[] = { { 0, 1510 }, { 0, 1520 }, { 1, 1520 } };
+        for (const auto& a : acks) {
+            rig.reply(paratest::uploadAck(2, id, a.result));
+            QCOMPARE(storedMid(), a.mid);
+        }
+        QVERIFY(registry().isParaValid(key));
+        QCOMPARE(rig.form->kit()->state(0), PARA_TRANS_IDLE);
+    }
+
     void arrowRules()
     {
         // A held arrow pushes at most every 200 ms; a click of at most 70 ms keeps the live mode

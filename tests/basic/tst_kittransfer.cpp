@@ -250,6 +250,114 @@ private slots:
         QCOMPARE(again.value(0), u16At2(700));
     }
 
+    // Live uploads of an untimed group: each acknowledgement, in send order, settles its own
+    // request. An accepted one stores that request's bytes; a refused one keeps the last accepted
+    // bytes and leaves the widgets to the newest request, whose refusal shows the stored bytes.
+    // A timed group keeps one request in flight. More requests than the send ring holds drop
+    // the oldest (their acknowledgements were lost).
+    void liveUploadsSettleInOrder_data()
+    {
+        QTest::addColumn<bool>("timedGroup");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QList<int>>("acks");
+        QTest::addColumn<int>("afterFirstAck");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("stillWaiting");
+        QList<int> eleven;
+        for (int v = 1; v <= 11; ++v)
+            eleven << v * 10;
+        const QList<int> tenAccepted { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
+        QTest::newRow("accept-accept") << false << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 10 << 20 << 20
+                                       << false;
+        QTest::newRow("accept-refuse") << false << QList<int> { 10, 20 } << QList<int> { 0, 1 } << 10 << 10 << 10
+                                       << false;
+        QTest::newRow("refuse-accept") << false << QList<int> { 10, 20 } << QList<int> { 1, 0 } << 500 << 20 << 20
+                                       << false;
+        QTest::newRow("refuse-refuse") << false << QList<int> { 10, 20 } << QList<int> { 1, 1 } << 500 << 500 << 500
+                                       << false;
+        QTest::newRow("older accepted, newest in flight")
+            << false << QList<int> { 10, 20, 30 } << QList<int> { 0 } << 10 << 10 << 30 << true;
+        QTest::newRow("older refused, newest in flight")
+            << false << QList<int> { 10, 20 } << QList<int> { 1 } << 500 << 500 << 20 << true;
+        QTest::newRow("lost ack then next acks") << false << eleven << tenAccepted << 20 << 110 << 110 << false;
+        QTest::newRow("timed: one in flight")
+            << true << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 20 << 20 << 20 << false;
+    }
+    void liveUploadsSettleInOrder()
+    {
+        QFETCH(bool, timedGroup);
+        QFETCH(QList<int>, values);
+        QFETCH(QList<int>, acks);
+        QFETCH(int, afterFirstAck);
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        QFETCH(bool, stillWaiting);
+        auto h = twinHarness([timedGroup](ZuParaPageDesc& d) { d.options.timer = timedGroup; });
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        for (int v : values) {
+            box->setValue(v);
+            h->kit->startUpload(0);
+            QCOMPARE(h->last().bytes, u16At2(quint16(v)));
+        }
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        for (int n = 0; n < acks.size(); ++n) {
+            h->reply(uploadAck(1, TwinGroupTestPage::IdA, quint8(acks[n])));
+            if (n == 0) QCOMPARE(h->kit->confirmed(0), u16At2(quint16(afterFirstAck)));
+        }
+        QCOMPARE(h->kit->confirmed(0), u16At2(quint16(stored)));
+        QCOMPARE(box->value(), shown);
+        QCOMPARE(h->kit->pageCopy(0), u16At2(quint16(shown)));
+        QCOMPARE(h->kit->state(0) == PARA_TRANS_UPLOAD, stillWaiting);
+        // One end per answered request; a timed group answers only the request in flight.
+        QCOMPARE(ended.size(), timedGroup ? 1 : acks.size());
+        // Nothing more is taken once every request is settled.
+        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        if (!stillWaiting) QCOMPARE(h->kit->confirmed(0), u16At2(quint16(stored)));
+    }
+
+    // Abandoning a running transfer: the timer stops, nothing is reported or shown, late
+    // replies are ignored, and the group starts afresh afterwards.
+    void abandonTransferIsQuiet_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("download") << true;
+        QTest::newRow("upload") << false;
+    }
+    void abandonTransferIsQuiet()
+    {
+        QFETCH(bool, download);
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.timer = true; });
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        spin(*h, "spinBox_TwinA")->setValue(600);
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        QSignalSpy abandoned(h->kit, &ZuParaPageKit::transferAbandoned);
+        if (download)
+            h->kit->startDownload(0);
+        else
+            h->kit->startUpload(0);
+        QVERIFY(h->timer->active);
+        const int sent = h->sent.size();
+        h->kit->abandonTransfer(0);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QVERIFY(!h->timer->active);
+        h->kit->onTimeout(0);
+        QCOMPARE(h->sent.size(), sent);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(700)));
+        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), u16At2(500));
+        QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 600);
+        QCOMPARE(ended.size(), 0);
+        QCOMPARE(abandoned.size(), 0);
+        // An idle group is left as it is; a new transfer runs normally.
+        h->kit->abandonTransfer(0);
+        QCOMPARE(h->upload(0).value(0), u16At2(600));
+        QCOMPARE(h->kit->confirmed(0), u16At2(600));
+    }
+
     // A group's own options: its timer, time-out and retries; a timed transfer locks every
     // button of the page until it ends; a manual-only timer does not run in a batch.
     void groupOwnTimer()

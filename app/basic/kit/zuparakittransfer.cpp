@@ -25,6 +25,9 @@ using namespace zukit;
 // Receiving, transfers and the batch steps of the kit.
 
 namespace {
+// Requests the send ring holds at once.
+constexpr int kSendRingSlots = 10;
+
 // The kit's shared texts, found by ZuParaPageKit::text after the page's context.
 [[maybe_unused]] const char* const kKitTexts[] = {
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgInfo"),
@@ -668,14 +671,46 @@ void ZuParaPageKit::startUpload(int group)
     }
     Transfer& t = m_groups[size_t(group)].transfer;
     if (t.state != PARA_TRANS_IDLE) stopTimer(group);
+    // A live upload keeps the requests still in flight (a request the ring refused gets no
+    // answer); more than the ring holds means the oldest acknowledgements were lost.
+    std::deque<QByteArray> unanswered;
+    if (queuesUploads(group, chain.size()) && t.state == PARA_TRANS_UPLOAD && !t.downloading && t.handedOver) {
+        unanswered = std::move(t.unanswered);
+        unanswered.push_back(t.sent);
+        while (unanswered.size() >= size_t(kSendRingSlots))
+            unanswered.pop_front();
+    }
     m_group = group;
     t = Transfer();
+    t.unanswered = std::move(unanswered);
     t.chain = chain;
     t.downloading = false;
     t.state = PARA_TRANS_UPLOAD;
     t.chainRunning = t.chain.size() > 1 || timed(group);
     if (t.chainRunning) supersedeUntimed(group);
     sendCurrent(group);
+}
+
+bool ZuParaPageKit::queuesUploads(int group, size_t chainLength) const
+{
+    return chainLength == 1 && !timed(group) && !inBatch();
+}
+
+void ZuParaPageKit::abandonTransfer(int group)
+{
+    if (group < 0 || group >= int(m_groups.size())) return;
+    Transfer& t = m_groups[size_t(group)].transfer;
+    if (t.state == PARA_TRANS_IDLE) return;
+    stopTimer(group);
+    if (m_timerOwner == group) m_timerOwner = -1;
+    const bool downloading = t.downloading;
+    const int id = t.currentId;
+    const bool wasRunning = t.chainRunning;
+    t = Transfer();
+    t.downloading = downloading;
+    t.currentId = id;
+    if (wasRunning) updateChainLock();
+    settleReceiving();
 }
 
 // Sends the request of the chain position in the transfer's direction and starts the timer.
@@ -724,12 +759,12 @@ void ZuParaPageKit::sendCurrent(int group)
         m_structs[size_t(s)].editedInFlight = false;
         if (desc.transport) {
             const ZuTransport tr = *desc.transport;
-            m_sender([tr, bytes](ZUFcsProtocolBase* p, uchar& len) {
+            t.handedOver = m_sender([tr, bytes](ZUFcsProtocolBase* p, uchar& len) {
                 return tr.upload ? tr.upload(p, tr.selector, raw(bytes), bytes.size(), len)
                                  : static_cast<const uchar*>(nullptr);
             });
         } else {
-            m_sender([id, type, bytes](ZUFcsProtocolBase* p, uchar& len) {
+            t.handedOver = m_sender([id, type, bytes](ZUFcsProtocolBase* p, uchar& len) {
                 return p->uploadCtrlPara(id, type, raw(bytes), uchar(bytes.size()), len);
             });
         }
@@ -813,7 +848,6 @@ void ZuParaPageKit::onDownloadReply(int group, const uchar* record)
 void ZuParaPageKit::onUploadAck(int group, const uchar* record)
 {
     Transfer& t = m_groups[size_t(group)].transfer;
-    t.state = PARA_TRANS_IDLE;
     const int s = structOfGroupChain(group);
     const ZuParaStruct& st = m_desc.structs[size_t(s)];
     int result = -1;
@@ -826,6 +860,11 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
         const int r = m_protocol->respondUploadCtrlPara(id, type, record, m_reply);
         if (r > 0 && int(type) == m_vehicleType) result = m_reply[0];
     }
+    if (!t.unanswered.empty()) {
+        settleUnanswered(group, result);
+        return;
+    }
+    t.state = PARA_TRANS_IDLE;
     stopTimer(group);
     if (result < 0) {
         endSequence(group, false);
@@ -871,6 +910,47 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
     const bool box = !accepted && o.refusedTextKey && !inBatch();
     endSequence(group, false);
     if (box) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(o.refusedTextKey));
+}
+
+// The acknowledgement of the oldest live upload still in flight while newer ones travel.
+// Accepted: its bytes are stored, the widgets and the page copy keep the newer values. Refused
+// or unparsable: the store keeps the last accepted bytes; the widgets stay, the newest
+// request's answer decides what they show.
+void ZuParaPageKit::settleUnanswered(int group, int result)
+{
+    Transfer& t = m_groups[size_t(group)].transfer;
+    const QByteArray sent = t.unanswered.front();
+    t.unanswered.pop_front();
+    const int s = structOfGroupChain(group);
+    const ZuTransferLog& log = logOf(group);
+    const bool accepted = result == 0;
+    if (result >= 0 && log.uploadResult)
+        logLine(isDebug(log.uploadResultLevel), false,
+            formatLog(log.uploadResult, accepted ? "Successful" : "Failed", batchTag(), t.currentId));
+    bool stored = false;
+    if (accepted) {
+        const int size = m_desc.structs[size_t(s)].size;
+        StructRuntime& rt = m_structs[size_t(s)];
+        QByteArray data = sent;
+        if (data.size() != size) {
+            // The short form fills the first bytes of what is held.
+            QByteArray held = isOwnCopy(s) ? rt.confirmed : QByteArray(size, '\0');
+            if (!isOwnCopy(s)) registry().copyParaData(registryKey(s), raw(held), size);
+            data = held.replace(0, sent.size(), sent);
+        }
+        if (isOwnCopy(s)) {
+            rt.confirmed = data;
+            stored = true;
+        } else {
+            stored = registry().setParaData(registryKey(s), raw(data), size);
+        }
+        if (stored) {
+            rt.filled = true;
+            rt.longFilled = sent.size() == size;
+        }
+    }
+    flash(group, stored);
+    emit transferEnded(group, false, stored);
 }
 
 void ZuParaPageKit::onTimeout()
@@ -927,6 +1007,7 @@ void ZuParaPageKit::endSequence(int group, bool ok)
     t.position = 0;
     t.refused = false;
     t.sent.clear();
+    t.unanswered.clear();
     const bool wasRunning = t.chainRunning;
     t.chainRunning = false;
     if (inBatch() && optionsOf(group).reportsToBatch)

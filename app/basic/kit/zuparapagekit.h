@@ -66,6 +66,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -788,7 +789,12 @@ public:
     // Each group has its own transfer state; a chained or timed transfer disables every
     // button of the page until it ends (the chain lock).
     void startDownload(int group);
+    // An untimed single-structure group (a live upload) may send while earlier uploads are
+    // unanswered: each acknowledgement, in send order, settles the oldest one.
     void startUpload(int group);
+    // Ends a group's running transfer without a report, a flash, a box or a signal: the timer
+    // stops and late replies are ignored.
+    void abandonTransfer(int group);
     // The shared timer's time-out (for the group that started it last), or a group's.
     void onTimeout();
     void onTimeout(int group);
@@ -930,6 +936,8 @@ private:
         bool downloading = true;
         bool chainRunning = false;
         QByteArray sent; // the upload bytes of the request in flight
+        std::deque<QByteArray> unanswered; // earlier live uploads still in flight, oldest first
+        bool handedOver = false; // the upload in flight went into the send ring
     };
     struct GroupRuntime {
         Transfer transfer;
@@ -998,6 +1006,8 @@ private:
     bool applyBytes(int s, QByteArray& data, bool doApply, bool markValid);
     // False (nothing changed) when the registry refuses the bytes.
     bool store(int s, const QByteArray& bytes, bool markValid);
+    bool queuesUploads(int group, size_t chainLength) const;
+    void settleUnanswered(int group, int result);
     // Sets the widgets that differ from the page copy to the values of bytes.
     void showFields(int s, const QByteArray& bytes);
     bool restoreConfirmed(int s, QByteArray& out) const;
