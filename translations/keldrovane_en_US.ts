@@ -7497,7 +7497,7 @@
     </message>
     <message>
         <source>TablePrcht</source>
-        <translation>Parachute</translation>
+        <translation>Chute</translation>
     </message>
     <message>
         <source>TableRoll</source>
@@ -7505,7 +7505,7 @@
     </message>
     <message>
         <source>TableThr</source>
-        <translation>Throttle</translation>
+        <translation>Thr.</translation>
     </message>
     <message>
         <source>TableYaw</source>

@@ -77,12 +77,12 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
                                         .shown("spinBoxExpoDelay", "labelExpoDelay", "labelExpoDelayRange")
                                         .config("ExposureDelay", "CameraControl")
                                         .configFrom("ExtPrefParaForm")
-                                        .intRange(100, 0, 1),
+                                        .intRange(1000, 0, 1),
                                 ZuParaField(2, ZuWire::U16)
                                     .shown("spinBoxHoleTime", "labelHoleTime", "labelHoleTimeRange")
                                     .config("ShutterKept", "CameraControl")
                                     .configFrom("ExtPrefParaForm")
-                                    .intRange(100, 0, 1) });
+                                    .intRange(2000, 0, 10) });
 
     ZuParaPageDesc desc;
     desc.context = kContext;

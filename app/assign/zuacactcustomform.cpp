@@ -33,7 +33,7 @@ ZuParaField box(int offset, const char* value, const char* caption, const char* 
     return ZuParaField(offset, ZuWire::U16)
         .shown(value, caption, range)
         .config(cfg, "ActuatorControl")
-        .intRange(100, 0, 1);
+        .intRange(2500, 0, 1);
 }
 
 // One page's record: the channels of a catalogue family, one shown at a time.

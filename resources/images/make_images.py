@@ -821,7 +821,7 @@ FRAME_GLYPHS.update({
     "T": [[(0, 0), (4, 0)], [(2, 0), (2, 6)]],
     "I": [[(1, 0), (3, 0)], [(2, 0), (2, 6)], [(1, 6), (3, 6)]],
     "X": [[(0, 0), (4, 6)], [(4, 0), (0, 6)]],
-    "C": [[(2 - 2 * math.sin(math.radians(a)), 3 - 3 * math.cos(math.radians(a))) for a in range(40, 321, 15)]],
+    "C": [[(2 - 2 * math.sin(math.radians(a)), 3 - 3 * math.cos(math.radians(a))) for a in range(-40, 221, 15)]],
     "P": [[(0, 6), (0, 0), (2.5, 0)] + [(2.5 + 1.5 * math.sin(math.radians(a)), 1.5 - 1.5 * math.cos(math.radians(a)))
                                          for a in range(0, 181, 15)] + [(0, 3)]],
     "1": [[(1, 1), (2.5, 0), (2.5, 6)], [(1, 6), (4, 6)]],

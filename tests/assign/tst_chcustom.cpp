@@ -1,6 +1,7 @@
 // The custom output form: output numbering and ids, the number boxes, the wide-range rule,
 // showing a selected output without storing it, uploads taken from the boxes, the upload
 // permission, replies of other outputs, the clamped round trip and the conformance rows.
+#include "actuatorrecords.h"
 #include "kvtest.h"
 #include "paraconformance.h"
 #include "paraconformancesuite.h"
@@ -20,25 +21,9 @@ using namespace paratest;
 
 namespace {
 
-QByteArray record(quint16 max, quint16 mid, quint16 min, quint8 reverse, quint16 unload)
-{
-    QByteArray b(9, '\0');
-    const quint16 w[3] = { max, mid, min };
-    b.replace(0, 6, QByteArray(reinterpret_cast<const char*>(w), 6));
-    b[6] = char(reverse);
-    b.replace(7, 2, QByteArray(reinterpret_cast<const char*>(&unload), 2));
-    return b;
-}
-
-QString pwmKey(int n)
-{
-    return QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
-}
-
-QString sbusKey(int n)
-{
-    return QStringLiteral("Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS%1").arg(n);
-}
+using acttest::pwmKey;
+using acttest::record;
+using acttest::sbusKey;
 
 void storeRecord(const QString& key, const QByteArray& bytes, bool valid = true)
 {

@@ -2,6 +2,7 @@
 // the other fields from the registry, the upload permission over all four records, replies of
 // another step, resends and the give-up box, refusals, the host's button lock and the list's
 // record hand-over.
+#include "actuatorrecords.h"
 #include "kvtest.h"
 #include "paraconformance.h"
 #include "ui_zuacactchqpmrotorform.h"
@@ -19,20 +20,8 @@ using namespace paratest;
 
 namespace {
 
-QByteArray record(quint16 max, quint16 mid, quint16 min, quint8 reverse, quint16 unload)
-{
-    QByteArray b(9, '\0');
-    const quint16 w[3] = { max, mid, min };
-    b.replace(0, 6, QByteArray(reinterpret_cast<const char*>(w), 6));
-    b[6] = char(reverse);
-    b.replace(7, 2, QByteArray(reinterpret_cast<const char*>(&unload), 2));
-    return b;
-}
-
-QString pwmKey(int n)
-{
-    return QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
-}
+using acttest::pwmKey;
+using acttest::record;
 
 QByteArray stored(const QString& key, bool* valid = nullptr)
 {

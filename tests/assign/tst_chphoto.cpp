@@ -2,6 +2,7 @@
 // (edge buttons, level page, reversed records), showing without storing, the two-step chain
 // with its resends and give-up texts, the batch step of the camera timing, photo commands and
 // the parameter file.
+#include "actuatorrecords.h"
 #include "kvtest.h"
 #include "paraconformance.h"
 #include "ui_zuacactchphotoform.h"
@@ -20,15 +21,7 @@ using namespace paratest;
 
 namespace {
 
-QByteArray record(quint16 max, quint16 mid, quint16 min, quint8 reverse, quint16 unload)
-{
-    QByteArray b(9, '\0');
-    const quint16 w[3] = { max, mid, min };
-    b.replace(0, 6, QByteArray(reinterpret_cast<const char*>(w), 6));
-    b[6] = char(reverse);
-    b.replace(7, 2, QByteArray(reinterpret_cast<const char*>(&unload), 2));
-    return b;
-}
+using acttest::record;
 
 QByteArray info(quint16 focus, quint16 retain)
 {

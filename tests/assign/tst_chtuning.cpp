@@ -1,5 +1,6 @@
 // The live-tuning channel forms on their family core: keys and ids, direction rules, the
 // picture angle, tests, the output gate, showing without syncing and the clamped round trip.
+#include "actuatorrecords.h"
 #include "kvtest.h"
 #include "paraconformance.h"
 #include "ui_zuacactchailform.h"
@@ -35,24 +36,11 @@ using paratest::protocolOf;
 
 namespace {
 
+using acttest::record;
+
 ZuPlaneParaManage& registry()
 {
     return ZuKeldroInstance::instance()->paraManage;
-}
-
-QByteArray record(int posMax, int posMid, int posMin, int reverse = 0, int unload = 1000)
-{
-    QByteArray b(9, '\0');
-    auto put = [&b](int at, int v) {
-        b[at] = char(v & 0xFF);
-        b[at + 1] = char((v >> 8) & 0xFF);
-    };
-    put(0, posMax);
-    put(2, posMid);
-    put(4, posMin);
-    b[6] = char(reverse);
-    put(7, unload);
-    return b;
 }
 
 int u16(const QByteArray& b, int at)

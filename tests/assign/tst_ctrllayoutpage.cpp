@@ -1,6 +1,7 @@
 // The actuator adjust page: construction, the layout application and output mode on its list,
 // the show switches, the record cache, channel ids, its batch steps over the channel records,
 // and the channel objects of the parameter file.
+#include "actuatorrecords.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
@@ -22,6 +23,10 @@ using namespace zulayout;
 
 namespace {
 
+using acttest::pwmKey;
+using acttest::record;
+using acttest::sbusKey;
+
 class Owner : public IDownUpStepOwner {
 public:
     void onStepReport(DownUpTaskProxy*, quint64, bool isDownload, bool succeeded) override
@@ -34,31 +39,6 @@ public:
 ZuPlaneParaManage& registry()
 {
     return ZuKeldroInstance::instance()->paraManage;
-}
-
-QByteArray record(quint16 max, quint16 mid, quint16 min, quint8 rev, quint16 unload)
-{
-    QByteArray b(9, '\0');
-    b[0] = char(max & 0xFF);
-    b[1] = char(max >> 8);
-    b[2] = char(mid & 0xFF);
-    b[3] = char(mid >> 8);
-    b[4] = char(min & 0xFF);
-    b[5] = char(min >> 8);
-    b[6] = char(rev);
-    b[7] = char(unload & 0xFF);
-    b[8] = char(unload >> 8);
-    return b;
-}
-
-QString pwmKey(int n)
-{
-    return QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
-}
-
-QString sbusKey(int n)
-{
-    return QStringLiteral("Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS%1").arg(n);
 }
 
 QByteArray stored(const QString& key, bool* valid = nullptr)

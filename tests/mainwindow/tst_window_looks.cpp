@@ -255,7 +255,9 @@ void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(con
             QCoreApplication::processEvents();
     };
     auto visitTabs = [&](const QString& name, QWidget* page) {
-        QList<QTabWidget*> tabs = page->findChildren<QTabWidget*>();
+        QList<QTabWidget*> tabs;
+        for (QTabWidget* t : page->findChildren<QTabWidget*>())
+            if (t->isVisibleTo(page)) tabs << t;
         if (tabs.isEmpty()) {
             visit(name, page);
             return;
@@ -268,6 +270,21 @@ void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(con
             }
         }
     };
+    // A page with tab buttons over its own stack (the assignment containers) shows each tab.
+    auto visitPage = [&](const QString& name, QWidget* page) {
+        QList<QAbstractButton*> tabButtons;
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (b->objectName().startsWith(QLatin1String("BtnTab")) && b->isVisibleTo(page)) tabButtons << b;
+        if (tabButtons.isEmpty()) {
+            visitTabs(name, page);
+            return;
+        }
+        for (QAbstractButton* b : tabButtons) {
+            b->click();
+            settle();
+            visitTabs(name + QLatin1Char('-') + b->objectName(), page);
+        }
+    };
     QListWidget* list = window.pageList();
     for (int row = 0; row < list->count(); ++row) {
         if (list->item(row)->isHidden()) continue;
@@ -277,14 +294,14 @@ void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(con
         const QString name = list->item(row)->data(Qt::UserRole).toString();
         auto* container = qobject_cast<ZuContainerPage*>(page);
         if (!container || container->children().list()->count() == 0) {
-            visitTabs(name, page);
+            visitPage(name, page);
             continue;
         }
         QListWidget* childList = container->children().list();
         for (int child = 0; child < childList->count(); ++child) {
             childList->setCurrentRow(child);
             settle();
-            visitTabs(
+            visitPage(
                 name + QLatin1Char('-') + QLatin1String(container->children().pages()[size_t(child)].desc.listKey),
                 container->children().stack()->currentWidget());
         }
