@@ -13,7 +13,9 @@
 #include "zuacactchvtrailform.h"
 #include "zuacactchyawform.h"
 #include "zuacactcustomform.h"
+#include "zuchannelformresources.h"
 #include "zujsonconvert.h"
+#include "zumatrixdefaults.h"
 #include "zukeldroinstance.h"
 #include "zuplaneparamanage.h"
 #include "zuversion.h"
@@ -155,6 +157,9 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
     , ui(new Ui::ZuCtrlLayoutAcutorForm)
 {
     if (objectName().isEmpty()) setObjectName(QStringLiteral("ZuCtrlLayoutAcutorForm"));
+    // The forms' and layouts' pictures live in this static library's resources.
+    kvInitChannelFormResources();
+    zumatrix::initResources();
     ui->setupUi(this);
     ui->listWidget_Guide->setStyleSheet(QLatin1String(kGuideStyle));
     setWindowTitle(tr(kImportKeys[6]));

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -529,7 +530,8 @@ void TestWindow::pictures()
     for (QWidget* w : qAsConst(widgets)) {
         for (auto it = url.globalMatch(w->styleSheet()); it.hasNext();) {
             const QString path = it.next().captured(1);
-            if (!QFile::exists(path) && !missing.contains(path)) missing << path;
+            // A path without its suffix loads through the image reader, as a style sheet does.
+            if (!QFile::exists(path) && !QImageReader(path).canRead() && !missing.contains(path)) missing << path;
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
