@@ -6975,6 +6975,37 @@
     </message>
 </context>
 <context>
+    <name>ZuAssignControlFwQpForm</name>
+    <message>
+        <source>BtnTabAssignControl</source>
+        <translation>Control Mixing</translation>
+    </message>
+    <message>
+        <source>BtnTabAssignAdjust</source>
+        <translation>Actuator Adjustment</translation>
+    </message>
+    <message>
+        <source>BtnTabExtPara</source>
+        <translation>Extended Parameters</translation>
+    </message>
+    <message>
+        <source>MsgAssignControlFwQpForm</source>
+        <translation>Control assignment</translation>
+    </message>
+    <message>
+        <source>MsgCtrlAcutorLoop</source>
+        <translation>Actuator adjustment</translation>
+    </message>
+    <message>
+        <source>MsgCtrlMatrixLoop</source>
+        <translation>Control mixing matrix</translation>
+    </message>
+    <message>
+        <source>MsgCtrlExtParaLoop</source>
+        <translation>Extended parameters</translation>
+    </message>
+</context>
+<context>
     <name>ZuAutoTOQpForm</name>
     <message>
         <source>MsgZuAutoTOQpForm</source>

@@ -6975,6 +6975,37 @@
     </message>
 </context>
 <context>
+    <name>ZuAssignControlFwQpForm</name>
+    <message>
+        <source>BtnTabAssignControl</source>
+        <translation>控制混控</translation>
+    </message>
+    <message>
+        <source>BtnTabAssignAdjust</source>
+        <translation>舵机调整</translation>
+    </message>
+    <message>
+        <source>BtnTabExtPara</source>
+        <translation>扩展参数</translation>
+    </message>
+    <message>
+        <source>MsgAssignControlFwQpForm</source>
+        <translation>控制分配</translation>
+    </message>
+    <message>
+        <source>MsgCtrlAcutorLoop</source>
+        <translation>舵机调整</translation>
+    </message>
+    <message>
+        <source>MsgCtrlMatrixLoop</source>
+        <translation>控制混控矩阵</translation>
+    </message>
+    <message>
+        <source>MsgCtrlExtParaLoop</source>
+        <translation>扩展参数</translation>
+    </message>
+</context>
+<context>
     <name>ZuAutoTOQpForm</name>
     <message>
         <source>MsgZuAutoTOQpForm</source>

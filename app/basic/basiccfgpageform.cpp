@@ -6,6 +6,7 @@
 #include "installationguideform.h"
 #include "payloadparaform.h"
 #include "yokemodecfgform.h"
+#include "zuassigncontrolfwqpform.h"
 #include "zucomlinkcfgform.h"
 #include "zuenginelayoutsettingform.h"
 #include "zuescadjustmentform.h"
@@ -72,7 +73,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
     if (type == 1)
         place<AssignControlForm>(RowAssign, ZuChildDesc(assign).relayTelemetry());
     else
-        placePending(RowAssign, assign);
+        place<ZuAssignControlFwQpForm>(RowAssign, ZuChildDesc(assign).relayTelemetry());
     // The ESC calibration wizard: telemetry only, nothing in the batch or the parameter file.
     if (type == 1)
         place<ZuESCAdjustmentForm>(RowEsc,

@@ -40,6 +40,7 @@
 #if __has_include("basiccfgpageform.h")
 #include "assigncontrolform.h"
 #include "basiccfgpageform.h"
+#include "zuassigncontrolfwqpform.h"
 #define KV_HAVE_BASIC 1
 #endif
 #if __has_include("zudevparapageform.h")
@@ -842,6 +843,10 @@ void ZUKVMainWindow::initBatchAndFile()
         if (auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic]))
             if (auto* assign = qobject_cast<AssignControlForm*>(basic->rowPage(BasicCfgPageForm::RowAssign)))
                 assign->onLinkLost();
+        // The live-tuning forms are locked and their outputs released.
+        if (auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic]))
+            if (auto* fwqp = qobject_cast<ZuAssignControlFwQpForm*>(basic->rowPage(BasicCfgPageForm::RowAssign)))
+                fwqp->lockOutputs();
 #endif
     });
     connect(m_linkWatch, &ZuLinkWatch::sigGetVersionType, this, &ZUKVMainWindow::sigGetVersionType);

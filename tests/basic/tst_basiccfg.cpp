@@ -8,7 +8,9 @@
 #include "kvtest.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
+#include "telemetrydata.h"
 #include "yokemodecfgform.h"
+#include "zuassigncontrolfwqpform.h"
 #include "zupendingpageform.h"
 #include "zuxboxjsparaform.h"
 
@@ -90,6 +92,10 @@ public:
     }
     bool loadParaFromFile(QJsonObject, bool) override { return false; }
     QString importMsg() const { return QStringLiteral("MsgAssign"); }
+
+public slots:
+    // The container relays its telemetry to either assignment container.
+    void onDispatchTelemetry(DispatchedTelemetryData&) { }
 
 private:
     Log* m_log;
@@ -182,9 +188,13 @@ private slots:
         QVERIFY(yoke);
         // A multirotor's assignment container adds its extended-parameter tab on model 4.
         // Its motor layout page adds the control allocation and the thrust curve (2.12.0 on),
-        // its output-channel page 27 steps on a model-4 controller.
+        // its output-channel page 27 steps on a model-4 controller. Any other vehicle type gets
+        // the FW/QP assignment container, with its three tabs' steps.
+        auto* fwqp = qobject_cast<ZuAssignControlFwQpForm*>(form.rowPage(BasicCfgPageForm::RowAssign));
+        QCOMPARE(fwqp != nullptr, type != 1);
         const int steps = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4)
-            + (type == 1 ? 1 + 2 + 27 : 0);
+            + (type == 1 ? 1 + 2 + 27 : 0) + (fwqp ? fwqp->taskStepCount(true) : 0);
+        if (fwqp) QVERIFY(fwqp->taskStepCount(true) > 31);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
         QVERIFY(!form.startTaskStep(true, steps));
@@ -200,6 +210,7 @@ private slots:
         // A multirotor's assignment container names its tabs' missing structures.
         if (auto* assign = qobject_cast<AssignControlForm*>(form.rowPage(BasicCfgPageForm::RowAssign)))
             expected += QStringLiteral("  ") + assign->importMsg() + QStringLiteral(";");
+        if (fwqp) expected += QStringLiteral("  ") + fwqp->importMsg() + QStringLiteral(";");
         expected += QStringLiteral("  MsgPayloadConfig;  ") + payload->importMessage();
         if (auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox)))
             expected += QStringLiteral("  MsgXBOXConfig;  ") + pad->importMessage();

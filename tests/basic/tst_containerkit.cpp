@@ -478,6 +478,62 @@ private slots:
     }
 
     // kits(): the kit of each kit page, nested containers included.
+    // A route without list and stack: the counts are asked again for every step, so an item
+    // whose count changed since the last count still gets its own step numbers.
+    void stepRoute_data()
+    {
+        QTest::addColumn<QVector<int>>("counts");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("routed");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("first item") << QVector<int> { 2, 3, 1 } << 1 << true << "0:d1";
+        QTest::newRow("second's first step") << QVector<int> { 2, 3, 1 } << 2 << true << "1:d0";
+        QTest::newRow("last item, last step") << QVector<int> { 2, 3, 1 } << 5 << true << "2:d0";
+        QTest::newRow("beyond the sum") << QVector<int> { 2, 3, 1 } << 6 << false << "";
+        QTest::newRow("empty middle item") << QVector<int> { 2, 0, 1 } << 2 << true << "2:d0";
+        QTest::newRow("no last item") << QVector<int> { 2, 3, -1 } << 5 << false << "";
+        QTest::newRow("below zero") << QVector<int> { 2, 3, 1 } << -1 << false << "";
+    }
+    void stepRoute()
+    {
+        QFETCH(QVector<int>, counts);
+        QFETCH(int, step);
+        QFETCH(bool, routed);
+        QFETCH(QString, call);
+        struct Item : DownUpTaskItem {
+            int n = 0;
+            QString name;
+            QStringList* log = nullptr;
+            int taskStepCount(bool) override { return n; }
+            bool startTaskStep(bool isDownload, int s) override
+            {
+                *log << QStringLiteral("%1:%2%3").arg(name, isDownload ? "d" : "u").arg(s);
+                return false; // the route reports routing, not the item's answer
+            }
+        };
+        QStringList log;
+        Item items[3];
+        std::vector<DownUpTaskItem*> route;
+        for (int i = 0; i < 3; ++i) {
+            items[i].name = QString::number(i);
+            items[i].log = &log;
+            items[i].n = 0; // counted before the real counts are known
+            route.push_back(counts[i] < 0 ? nullptr : &items[i]);
+        }
+        ZuStepRoute r(route);
+        QCOMPARE(r.taskStepCount(true), 0);
+        for (int i = 0; i < 3; ++i)
+            items[i].n = std::max(0, counts[i]);
+        QCOMPARE(r.startTaskStep(true, step), routed);
+        QCOMPARE(log.join(','), call);
+        if (step >= 0)
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(r.count(size_t(i)), std::max(0, counts[i]));
+        r.setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(items[i].taskMode(), counts[i] < 0 ? DOWNUP_TASK_MANUAL : DOWNUP_TASK_UPLOAD_ALL);
+    }
+
     void kits()
     {
         Loop mrLoop(1);

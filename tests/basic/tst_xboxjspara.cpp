@@ -4,6 +4,7 @@
 #include "basiccfgpageform.h"
 #include "kvtest.h"
 #include "testpages.h"
+#include "zuassigncontrolfwqpform.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -319,7 +320,10 @@ private slots:
             auto* pad = qobject_cast<ZuXBOXJSParaForm*>(form.rowPage(BasicCfgPageForm::RowXBox));
             QVERIFY(pad);
             QCOMPARE(pad->taskStepCount(true), steps);
-            QCOMPARE(form.taskStepCount(true), counted ? 18 : 17);
+            // The quad-plane's assignment container adds its own.
+            auto* assign = qobject_cast<ZuAssignControlFwQpForm*>(form.rowPage(BasicCfgPageForm::RowAssign));
+            QVERIFY(assign);
+            QCOMPARE(form.taskStepCount(true), (counted ? 18 : 17) + assign->taskStepCount(true));
             QCOMPARE(form.rowEntry(BasicCfgPageForm::RowXBox)->isHidden(), !counted);
         }
         delete looper.protocol();

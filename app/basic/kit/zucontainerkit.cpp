@@ -435,6 +435,47 @@ bool ZuContainerKit::startTaskStep(bool isDownload, int step)
     return false;
 }
 
+ZuStepRoute::ZuStepRoute(std::vector<DownUpTaskItem*> items)
+{
+    setItems(std::move(items));
+}
+
+void ZuStepRoute::setItems(std::vector<DownUpTaskItem*> items)
+{
+    m_items = std::move(items);
+    m_counts.assign(m_items.size(), 0);
+}
+
+void ZuStepRoute::setTaskMode(DownUpTaskMode mode)
+{
+    for (DownUpTaskItem* item : m_items)
+        if (item) item->setTaskMode(mode);
+}
+
+int ZuStepRoute::taskStepCount(bool isDownload)
+{
+    int sum = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        m_counts[i] = m_items[i] ? std::max(0, m_items[i]->taskStepCount(isDownload)) : 0;
+        sum += m_counts[i];
+    }
+    return sum;
+}
+
+bool ZuStepRoute::startTaskStep(bool isDownload, int step)
+{
+    if (step < 0) return false;
+    taskStepCount(isDownload);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (step < m_counts[i]) {
+            m_items[i]->startTaskStep(isDownload, step);
+            return true;
+        }
+        step -= m_counts[i];
+    }
+    return false;
+}
+
 bool ZuContainerKit::saveParaToFile(QJsonObject& json)
 {
     for (int row : ordered(ZuChildDesc::ExportOrder)) {

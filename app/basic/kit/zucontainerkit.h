@@ -227,6 +227,25 @@ private:
     bool m_passStepResult = false;
 };
 
+// The batch steps of a container that lays its pages out itself (no list, no stack): the
+// items in the batch order, null ones skipped; their counts are asked again on every call.
+class ZuStepRoute {
+public:
+    explicit ZuStepRoute(std::vector<DownUpTaskItem*> items = {});
+    void setItems(std::vector<DownUpTaskItem*> items);
+    void setTaskMode(DownUpTaskMode mode);
+    // Asks every item and keeps each count (0 for a null item); the sum.
+    int taskStepCount(bool isDownload);
+    int count(size_t item) const { return item < m_counts.size() ? m_counts[item] : 0; }
+    // Counts again, then hands the step to its item as that item's own step number: true when
+    // an item took it, whatever the item answered; false beyond the sum or below 0.
+    bool startTaskStep(bool isDownload, int step);
+
+private:
+    std::vector<DownUpTaskItem*> m_items;
+    std::vector<int> m_counts;
+};
+
 // A container page: its kit's navigator and stack fill it; batch, export, import,
 // retranslation and (where asked) version notices go to its children. Children that handle
 // messages are registered with the loop while the container lives.

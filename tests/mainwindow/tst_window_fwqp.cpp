@@ -1,0 +1,287 @@
+// The FW/QP assignment container inside the main window against the simulated controller:
+// download-all and upload-all move every channel record, a channel whose replies are dropped
+// or whose upload is refused fails the batch and names the page, and a batch sends no output
+// command.
+#include "mainwindowtest.h"
+
+#include "../gncsim/simtestsupport.h"
+#include "basiccfgpageform.h"
+#include "gncsimulator.h"
+#include "kvtest.h"
+#include "zuactuningform.h"
+#include "zuassigncontrolfwqpform.h"
+#include "zuctrllayoutacutorform.h"
+#include "zucustommessagebox.h"
+#include "zudownupalltask.h"
+#include "zukeldroinstance.h"
+#include "zukvmainwindow.h"
+#include "zuliveupload.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+ZuPlaneParaManage& registry()
+{
+    return ZuKeldroInstance::instance()->paraManage;
+}
+
+QStringList channelKeys(bool model45)
+{
+    QStringList keys;
+    for (int n = 1; n <= (model45 ? 15 : 10); ++n)
+        keys << QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
+    for (int n = 1; n <= 16; ++n)
+        keys << QStringLiteral("Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS%1").arg(n);
+    return keys;
+}
+
+QByteArray stored(const QString& key, bool* valid)
+{
+    QByteArray b(9, '\0');
+    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(b.data()), 9, valid)) return QByteArray();
+    return b;
+}
+
+// One channel record: positions max, mid, min, the reverse flag and the unload position.
+QByteArray channelRecord(quint16 max, quint16 mid, quint16 min, quint8 reverse, quint16 unload)
+{
+    QByteArray b;
+    for (quint16 v : { max, mid, min }) {
+        b.append(char(v & 0xFF));
+        b.append(char(v >> 8));
+    }
+    b.append(char(reverse));
+    b.append(char(unload & 0xFF));
+    b.append(char(unload >> 8));
+    return b;
+}
+
+// The simulator and the main window on it; the automatic download-all has ended.
+struct WindowRig {
+    WindowRig(const QString& dir, int vehicle, quint8 code, const gncsim::Faults& faults = {})
+        : sim(config(vehicle, code, faults))
+    {
+        started = sim.start();
+        if (!started) return;
+        if (!mwtest::writeFile(dir + QStringLiteral("/sysconfig.xml"), mwtest::udpConfig(sim.udpPort(), peer))) return;
+        ZuKeldroInstance::instance()->setProtocolType(vehicle);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        window = std::make_unique<ZUKVMainWindow>();
+        auto* basic = qobject_cast<BasicCfgPageForm*>(window->page(ZUKVMainWindow::PageBasic));
+        container
+            = basic ? qobject_cast<ZuAssignControlFwQpForm*>(basic->rowPage(BasicCfgPageForm::RowAssign)) : nullptr;
+    }
+    ~WindowRig()
+    {
+        window.reset();
+        sim.stop();
+    }
+    gncsim::Config config(int vehicle, quint8 code, const gncsim::Faults& faults)
+    {
+        gncsim::Config c = gncsim::defaultConfig(vehicle);
+        c.listenPort = 0;
+        peer = simtest::freeUdpPort();
+        c.peerPort = peer;
+        c.telemetryPeriodMs = 100;
+        c.firmwareCode = code;
+        c.faults = faults;
+        return c;
+    }
+    // Waits for the automatic download-all to end; its outcome.
+    int autoDownload()
+    {
+        ZuDownUpAllTask* task = window->batchTask();
+        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+        if (!QTest::qWaitFor([task] { return task->isRunning(); }, 8000)) return -1;
+        if (!ended.wait(90000)) return -2;
+        return int(task->lastOutcome());
+    }
+    int uploadAll()
+    {
+        ZuDownUpAllTask* task = window->batchTask();
+        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+        if (!window->startUploadAll()) return -1;
+        if (!ended.wait(90000)) return -2;
+        return int(task->lastOutcome());
+    }
+    // Output commands the simulator took (motor test, servo drive, parachute).
+    QList<int> outputCommands() const
+    {
+        QList<int> ids;
+        for (const gncsim::Recorded& r : sim.recorded())
+            if (r.id == 0x33 || r.id == 0x2B || r.id == 0xBD) ids << r.id;
+        return ids;
+    }
+
+    quint16 peer = 0;
+    gncsim::Simulator sim;
+    bool started = false;
+    std::unique_ptr<ZUKVMainWindow> window;
+    ZuAssignControlFwQpForm* container = nullptr;
+};
+
+} // namespace
+
+class TestFwQpWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    QTranslator m_english;
+    QStringList m_boxes;
+
+private slots:
+    void initTestCase()
+    {
+        mwtest::initResources();
+        mwtest::isolateSettings();
+        m_previousDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        QVERIFY(m_english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&m_english);
+        ZuCustomMessageBox::setAutoAnswer([this](ZuCustomMessageBox& box) {
+            m_boxes << box.textLabel()->text();
+            if (QPushButton* yes = box.buttonBox()->button(QDialogButtonBox::Yes))
+                yes->click();
+            else if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok))
+                ok->click();
+        });
+    }
+    void cleanupTestCase()
+    {
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        ZuCustomMessageBox::setAutoAnswer({});
+        QCoreApplication::removeTranslator(&m_english);
+        QDir::setCurrent(m_previousDir);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("code");
+        QTest::newRow("FW 44") << 2 << 44;
+        QTest::newRow("FW 42") << 2 << 42;
+        QTest::newRow("QP 42") << 3 << 42;
+    }
+    // Download-all reads every channel record; a changed record goes back with upload-all; the
+    // simulator's blocks then equal the registry, and neither batch moved an output.
+    void roundTrip()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, code);
+        WindowRig rig(m_dir.path(), vehicle, quint8(code));
+        QVERIFY(rig.started);
+        QVERIFY(rig.container);
+        rig.sim.clearRecorded();
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        const QStringList keys = channelKeys(code == 42);
+        QCOMPARE(!rig.container->tabButton(ZuAssignControlFwQpForm::TabExtPara)->isHidden(), code == 42);
+        for (const QString& key : keys) {
+            bool valid = false;
+            const QByteArray mine = stored(key, &valid);
+            QVERIFY2(valid, qPrintable(key));
+            QCOMPARE(mine, rig.sim.block(key.toStdString()));
+        }
+        const QByteArray changed = channelRecord(1910, 1490, 1120, 1, 1010);
+        QVERIFY(registry().setParaData(keys[2], reinterpret_cast<const uchar*>(changed.constData()), 9));
+        QVERIFY(rig.sim.block(keys[2].toStdString()) != changed);
+        QCOMPARE(rig.uploadAll(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        QCOMPARE(rig.sim.block(keys[2].toStdString()), changed);
+        for (const QString& key : keys)
+            QCOMPARE(rig.sim.block(key.toStdString()), stored(key, nullptr));
+        QCOMPARE(rig.outputCommands(), QList<int>());
+    }
+
+    void modeHandOver_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    // The streamed mode byte reaches the channel forms through the telemetry page's dispatch
+    // and the container: an unlocked form refuses a live value until the controller says
+    // standby; link loss locks it again.
+    void modeHandOver()
+    {
+        QFETCH(int, vehicle);
+        WindowRig rig(m_dir.path(), vehicle, 44);
+        QVERIFY(rig.started);
+        QVERIFY(rig.container);
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        ZuCtrlLayoutAcutorForm* page = rig.container->actuatorPage();
+        QTRY_COMPARE_WITH_TIMEOUT(page->fcState(), rig.sim.fcMode(), 3000);
+        QVERIFY((rig.sim.fcMode() >> 4) != 1);
+        QList<ZuActuningForm*> forms;
+        for (int i = 0; i < zulayout::kItemCount; ++i)
+            if (ZuActuningForm* f = page->tuningForm(zulayout::Item(i))) forms << f;
+        QVERIFY(!forms.isEmpty());
+        for (ZuActuningForm* f : forms) {
+            f->live()->setUnlocked(true);
+            QVERIFY(!f->live()->gateOpen());
+        }
+        rig.sim.setFcMode(0x10);
+        QTRY_COMPARE_WITH_TIMEOUT(page->fcState(), quint8(0x10), 3000);
+        for (ZuActuningForm* f : forms) {
+            QCOMPARE(f->fcState(), quint8(0x10));
+            QVERIFY(f->live()->gateOpen());
+        }
+        // The controller falls silent: the link watch reports the link lost.
+        rig.sim.fallSilent(15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!forms.first()->live()->isUnlocked(), 12000);
+        for (ZuActuningForm* f : forms)
+            QVERIFY(!f->live()->isUnlocked());
+        QCOMPARE(rig.outputCommands(), QList<int>());
+    }
+
+    void failingChannel_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<bool>("download");
+        QTest::newRow("FW PWM3 replies dropped") << 2 << true;
+        QTest::newRow("QP PWM4 upload refused") << 3 << false;
+    }
+    // The batch fails at the basic-configuration page and says so.
+    void failingChannel()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(bool, download);
+        gncsim::Faults faults;
+        if (download)
+            faults.dropDownloadReplies.insert(210, 1000);
+        else
+            faults.refuseUploadIds.insert(211);
+        WindowRig rig(m_dir.path(), vehicle, 44, faults);
+        QVERIFY(rig.started);
+        QVERIFY(rig.container);
+        const QString page = QCoreApplication::translate(
+            "ZUKVMainWindow", ZuDownUpAllTask::slotCaptionKey(ZuDownUpAllTask::SlotBasic));
+        m_boxes.clear();
+        const int downloaded = rig.autoDownload();
+        QString message;
+        if (download) {
+            QVERIFY(downloaded == int(ZuDownUpAllTask::OutcomeFailed)
+                || downloaded == int(ZuDownUpAllTask::OutcomeTimedOut));
+            message = rig.window->batchTask()->barMessage();
+        } else {
+            QCOMPARE(downloaded, int(ZuDownUpAllTask::OutcomeSucceeded));
+            const int uploaded = rig.uploadAll();
+            QVERIFY(
+                uploaded == int(ZuDownUpAllTask::OutcomeFailed) || uploaded == int(ZuDownUpAllTask::OutcomeTimedOut));
+            QVERIFY(!m_boxes.isEmpty());
+            message = m_boxes.last();
+        }
+        QVERIFY2(message.contains(page), qPrintable(message + QStringLiteral(" / ") + page));
+        QCOMPARE(rig.outputCommands(), QList<int>());
+    }
+};
+
+KV_TEST(TestFwQpWindow)
+#include "tst_window_fwqp.moc"
