@@ -1,6 +1,6 @@
 // The FW/QP assignment container: its tabs and the extended tab by firmware model, the batch
 // routing over its three pages, the controller mode handed to the actuator forms, the output
-// lock, and the joined import message.
+// lock, the joined import message and the order the pages read a file in.
 #include "kvtest.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
@@ -332,6 +332,49 @@ private slots:
         QVERIFY(!f.loadParaFromFile(noMatrix, false));
         QVERIFY(!f.matrixPage()->importMsg().isEmpty());
         QCOMPARE(f.importMsg(), "  " + matrix + "\n  " + f.matrixPage()->importMsg() + ";");
+    }
+
+    // An applying import reads the actuator channels first, then the matrix, then the extended
+    // page: each page's stored structures are seen in that order, and the matrix's first one
+    // already finds the file's channel record in the registry.
+    void importOrder()
+    {
+        Rig rig(2, 42);
+        ZuAssignControlFwQpForm& f = *rig.form;
+        for (const QString& key : registry().paraKeys())
+            registry().setParaValid(key, true);
+        const QString channel = QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM1");
+        const QByteArray inFile = QByteArray::fromHex("6c07d205780401f203");
+        const QByteArray before = QByteArray::fromHex("d007dc05e80300e803");
+        QVERIFY(registry().setParaData(channel, reinterpret_cast<const uchar*>(inFile.constData()), 9));
+        QJsonObject all;
+        QVERIFY(f.saveParaToFile(all));
+        QVERIFY(registry().setParaData(channel, reinterpret_cast<const uchar*>(before.constData()), 9));
+
+        QStringList order;
+        const auto note = [&order](const QString& page) {
+            if (order.isEmpty() || order.last() != page) order << page;
+        };
+        const auto actuatorDone = [&] {
+            QByteArray now(9, '\0');
+            registry().copyParaData(channel, reinterpret_cast<uchar*>(now.data()), 9);
+            if (now == inFile && !order.contains(QStringLiteral("A"))) note(QStringLiteral("A"));
+        };
+        connect(f.actuatorPage()->kit(), &ZuParaPageKit::structureStored, this, [&] { note(QStringLiteral("A")); });
+        connect(f.matrixPage()->kit(), &ZuParaPageKit::structureStored, this, [&] {
+            actuatorDone();
+            note(QStringLiteral("M"));
+        });
+        connect(f.extParaPage()->kit(), &ZuParaPageKit::structureStored, this, [&] {
+            actuatorDone();
+            note(QStringLiteral("E"));
+        });
+        QVERIFY(f.loadParaFromFile(all, true));
+        actuatorDone();
+        disconnect(f.actuatorPage()->kit(), nullptr, this, nullptr);
+        disconnect(f.matrixPage()->kit(), nullptr, this, nullptr);
+        disconnect(f.extParaPage()->kit(), nullptr, this, nullptr);
+        QCOMPARE(order, (QStringList { QStringLiteral("A"), QStringLiteral("M"), QStringLiteral("E") }));
     }
 };
 

@@ -1,7 +1,7 @@
 // The FW/QP assignment container inside the main window against the simulated controller:
 // download-all and upload-all move every channel record, a channel whose replies are dropped
-// or whose upload is refused fails the batch and names the page, and a batch sends no output
-// command.
+// or whose upload is refused fails the batch and names the page, a batch sends no output
+// command, and the parameter file brings the channel records into a window that read nothing.
 #include "mainwindowtest.h"
 
 #include "../gncsim/simtestsupport.h"
@@ -13,12 +13,16 @@
 #include "zuctrllayoutacutorform.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
+#include "zufilenameseam.h"
 #include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
 #include "zuliveupload.h"
+#include "zuparafileexchange.h"
+#include "zuversion.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -200,6 +204,77 @@ private slots:
         QCOMPARE(rig.outputCommands(), QList<int>());
     }
 
+    void fileRoundTrip_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("code");
+        // The file's version must name a model of the vehicle type, or the import refuses it.
+        QTest::newRow("FW 34") << 2 << 34;
+        QTest::newRow("FW 42") << 2 << 42;
+        QTest::newRow("QP 43") << 3 << 43;
+    }
+    // The parameter file written after a download-all, imported into a window that has read
+    // nothing: every channel record read comes back byte-equal and valid, the others stay unset.
+    void fileRoundTrip()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, code);
+        const QStringList keys = channelKeys(true);
+        const QString file = m_dir.filePath(QStringLiteral("fwqp-%1-%2.json").arg(vehicle).arg(code));
+        QMap<QString, QByteArray> read;
+        QStringList unread;
+        QStringList asked;
+        ZuFileNameSeam::setHook([file, &asked](bool save, const QString&, const QString&, const QString&) {
+            asked << (save ? QStringLiteral("save") : QStringLiteral("open"));
+            return file;
+        });
+        const auto unhook = qScopeGuard([] { ZuFileNameSeam::setHook({}); });
+        {
+            WindowRig rig(m_dir.path(), vehicle, quint8(code));
+            QVERIFY(rig.started);
+            QVERIFY(rig.container);
+            QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+            for (const QString& key : keys) {
+                bool valid = false;
+                const QByteArray b = stored(key, &valid);
+                if (valid)
+                    read.insert(key, b);
+                else
+                    unread << key;
+            }
+            QCOMPARE(read.size(), channelKeys(zuversion::isModel4Or5(quint8(code))).size());
+            QCOMPARE(int(rig.window->paraFile()->exportWithDialog()), int(ZuParaFileExchange::ResultDone));
+        }
+        QCOMPARE(asked, QStringList { QStringLiteral("save") });
+
+        // No controller behind the second window: its registry starts empty and stays so.
+        const quint16 nobody = simtest::freeUdpPort();
+        QVERIFY(mwtest::writeFile(
+            m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(nobody, simtest::freeUdpPort())));
+        ZuKeldroInstance::instance()->setProtocolType(vehicle);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        ZUKVMainWindow window;
+        for (const QString& key : keys) {
+            bool valid = false;
+            stored(key, &valid);
+            QVERIFY2(!valid, qPrintable(key));
+        }
+        m_boxes.clear();
+        QCOMPARE(int(window.paraFile()->importWithDialog(true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(asked, (QStringList { QStringLiteral("save"), QStringLiteral("open") }));
+        for (auto it = read.constBegin(); it != read.constEnd(); ++it) {
+            bool valid = false;
+            QCOMPARE(stored(it.key(), &valid), it.value());
+            QVERIFY2(valid, qPrintable(it.key()));
+        }
+        for (const QString& key : qAsConst(unread)) {
+            bool valid = false;
+            stored(key, &valid);
+            QVERIFY2(!valid, qPrintable(key));
+        }
+    }
+
     void modeHandOver_data()
     {
         QTest::addColumn<int>("vehicle");
@@ -244,21 +319,30 @@ private slots:
     void failingChannel_data()
     {
         QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("code");
         QTest::addColumn<bool>("download");
-        QTest::newRow("FW PWM3 replies dropped") << 2 << true;
-        QTest::newRow("QP PWM4 upload refused") << 3 << false;
+        const struct {
+            const char* name;
+            int vehicle;
+            int code;
+        } models[] = { { "FW 44", 2, 44 }, { "FW 42", 2, 42 }, { "QP 42", 3, 42 }, { "QP 44", 3, 44 } };
+        for (const auto& m : models) {
+            QTest::addRow("%s PWM3 replies dropped", m.name) << m.vehicle << m.code << true;
+            QTest::addRow("%s PWM4 upload refused", m.name) << m.vehicle << m.code << false;
+        }
     }
     // The batch fails at the basic-configuration page and says so.
     void failingChannel()
     {
         QFETCH(int, vehicle);
+        QFETCH(int, code);
         QFETCH(bool, download);
         gncsim::Faults faults;
         if (download)
             faults.dropDownloadReplies.insert(210, 1000);
         else
             faults.refuseUploadIds.insert(211);
-        WindowRig rig(m_dir.path(), vehicle, 44, faults);
+        WindowRig rig(m_dir.path(), vehicle, quint8(code), faults);
         QVERIFY(rig.started);
         QVERIFY(rig.container);
         const QString page = QCoreApplication::translate(
