@@ -107,9 +107,8 @@ QByteArray Vehicle::defaultBlock(const zucat::Item& item) const
             b[6] = 0;
             put16(b, 7, 1500);
         } else {
-            // A mixing-matrix row: the channel's own axis at full weight.
-            b.fill(char(100));
-            b[(item.channel - 1) % item.size] = char(200);
+            // A mixing-matrix row: the channel's own axis at full weight, the others unmixed.
+            b[(item.channel - 1) % item.size] = char(100);
         }
         return b;
     }
