@@ -44,11 +44,22 @@ QStringList channelKeys(bool model45)
     return keys;
 }
 
-QByteArray stored(const QString& key, bool* valid)
+QByteArray stored(const QString& key, bool* valid, int size = 9)
 {
-    QByteArray b(9, '\0');
-    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(b.data()), 9, valid)) return QByteArray();
+    QByteArray b(size, '\0');
+    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(b.data()), size, valid)) return QByteArray();
     return b;
+}
+
+// The mixing-matrix rows: 14 PWM, 10 S.BUS.
+QStringList matrixKeys()
+{
+    QStringList keys;
+    for (int n = 1; n <= 14; ++n)
+        keys << QStringLiteral("Taluno.keldro.adjctrl.MatrixPWMInfo.PWM%1").arg(n);
+    for (int n = 1; n <= 10; ++n)
+        keys << QStringLiteral("Taluno.keldro.adjctrl.MatixSBUSInfo.SBUS%1").arg(n);
+    return keys;
 }
 
 // One channel record: positions max, mid, min, the reverse flag and the unload position.
@@ -201,6 +212,17 @@ private slots:
         QCOMPARE(rig.sim.block(keys[2].toStdString()), changed);
         for (const QString& key : keys)
             QCOMPARE(rig.sim.block(key.toStdString()), stored(key, nullptr));
+        // The matrix page's rows went out with the same batch: every row read is the
+        // controller's again.
+        int rows = 0;
+        for (const QString& key : matrixKeys()) {
+            bool valid = false;
+            const QByteArray row = stored(key, &valid, 7);
+            if (!valid) continue;
+            ++rows;
+            QCOMPARE(rig.sim.block(key.toStdString()), row);
+        }
+        QVERIFY(rows >= 10);
         QCOMPARE(rig.outputCommands(), QList<int>());
     }
 
