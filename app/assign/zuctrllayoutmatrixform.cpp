@@ -24,7 +24,6 @@ namespace {
 
 const char kContext[] = "ZuCtrlLayoutMatrixForm";
 constexpr int kFirstRowId = 176;
-constexpr int kAllocId = 149;
 
 // The translation keys of the page's tables and messages.
 const char* const kHeaderKeys[zumatrix::kColumns] = { QT_TRANSLATE_NOOP("ZuCtrlLayoutMatrixForm", "TableRoll"),
