@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QSlider>
-#include <QTimer>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -115,6 +114,7 @@ void ZuActuningForm::initForm()
     desc.log.uploadRequest = m_logTexts[3].constData();
     desc.log.uploadResult = m_logTexts[4].constData();
     desc.options.timer = false;
+    desc.beforeShow = [this](int, const QByteArray&) { m_copyBefore = kit()->pageCopy(Record); };
     desc.preUpload = [this](int, QByteArray& bytes) {
         return adjustUpload(bytes) ? ZuUploadVerdict::send() : ZuUploadVerdict::refuse();
     };
@@ -366,7 +366,7 @@ bool ZuActuningForm::applyActuatorPara(const uchar* data, int len, int id, bool 
 void ZuActuningForm::onStored(int s)
 {
     if (s != Record) return;
-    showRecord(kit()->pageCopy(Record), inLiveMode());
+    showRecord(kit()->pageCopy(Record), inLiveMode(), &m_copyBefore);
 }
 
 void ZuActuningForm::onEnded(int group, bool isDownload, bool ok)
@@ -382,9 +382,11 @@ void ZuActuningForm::onEnded(int group, bool isDownload, bool ok)
     }
 }
 
-void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive)
+void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive, const QByteArray* before)
 {
     if (bytes.size() != RecordSize) return;
+    const bool onlyChanges = m_row.sbusShowsChanges && m_mode == 2 && before && before->size() == RecordSize;
+    auto changed = [&](int off) { return !onlyChanges || u16At(*before, off) != u16At(bytes, off); };
     m_filling = true;
     const int posMax = u16At(bytes, 0);
     const int posMid = u16At(bytes, 2);
@@ -394,10 +396,12 @@ void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive)
     QSpinBox* mid = box(m_row.midBox);
     const bool liveA = m_row.live == ZuTuneMember::LiveA;
     const bool aIsMin = m_direction != m_row.mirroredAB;
-    if (a && !(liveA && keepLive)) a->setValue(aIsMin ? posMin : posMax);
-    if (b) b->setValue(aIsMin ? posMax : posMin);
-    if (QSpinBox* u = box(m_row.unloadBox)) u->setValue(u16At(bytes, 7));
-    if (!keepLive) {
+    if (a && !(liveA && keepLive) && changed(aIsMin ? 4 : 0)) a->setValue(aIsMin ? posMin : posMax);
+    if (b && changed(aIsMin ? 0 : 4)) b->setValue(aIsMin ? posMax : posMin);
+    if (QSpinBox* u = box(m_row.unloadBox); u && changed(7)) u->setValue(u16At(bytes, 7));
+    bool showLive = !keepLive;
+    if (onlyChanges) showLive = changed(liveA ? (aIsMin ? 4 : 0) : 2) && !m_arrowPressed && !m_editFinished;
+    if (showLive) {
         const int liveValue = liveA ? (aIsMin ? posMin : posMax) : posMid;
         if (mid) mid->setValue(posMid);
         if (m_slider) {
@@ -531,16 +535,21 @@ bool ZuActuningForm::sendActuatorTest(int code)
 void ZuActuningForm::onSliderPressed()
 {
     m_gestureRefused = false;
-    m_sliderHeld = true;
-    ++m_holdToken;
+    m_sliderDown = true;
+    m_holdRunning = false;
 }
 
 void ZuActuningForm::onSliderReleased()
 {
-    const quint64 token = ++m_holdToken;
-    QTimer::singleShot(HoldMs, this, [this, token] {
-        if (token == m_holdToken) m_sliderHeld = false;
-    });
+    if (!m_sliderDown) return;
+    m_sliderDown = false;
+    m_holdRunning = true;
+    m_sliderReleasedAt = now();
+}
+
+bool ZuActuningForm::sliderHeld() const
+{
+    return m_sliderDown || (m_holdRunning && now() - m_sliderReleasedAt < HoldMs);
 }
 
 void ZuActuningForm::arrowPressed()
@@ -549,7 +558,10 @@ void ZuActuningForm::arrowPressed()
     m_arrowPressed = true;
     m_pressAt = now();
     if (m_slider && m_ctrl) m_slider->setValue(m_ctrl->value());
-    if (!m_arrowTimer) m_arrowTimer = startTimer(ArrowTickMs);
+    if (!m_arrowTimer) {
+        m_nextTickAt = m_pressAt + ArrowTickMs;
+        m_arrowTimer = startTimer(ArrowTickMs, Qt::PreciseTimer);
+    }
 }
 
 void ZuActuningForm::arrowReleased()
@@ -561,8 +573,13 @@ void ZuActuningForm::arrowReleased()
 
 void ZuActuningForm::arrowTick()
 {
-    if (!m_slider || !m_ctrl) return;
-    if (now() - m_lastLiveAt > ArrowSpacingMs || m_fastRepeat) m_slider->setValue(m_ctrl->value());
+    if (!m_arrowTimer || !m_slider || !m_ctrl) return;
+    // A tick counts on the 50 ms grid of the clock from the press; a late one moves the grid.
+    const qint64 t = now();
+    if (t < m_nextTickAt) return;
+    m_nextTickAt += ArrowTickMs;
+    if (m_nextTickAt <= t) m_nextTickAt = t + ArrowTickMs;
+    if (t - m_lastLiveAt > ArrowSpacingMs || m_fastRepeat) m_slider->setValue(m_ctrl->value());
 }
 
 void ZuActuningForm::timerEvent(QTimerEvent* event)
@@ -587,8 +604,7 @@ void ZuActuningForm::onSwtCtrlUIEnable(bool on)
     if (!on) {
         if (m_arrowTimer) killTimer(m_arrowTimer);
         m_arrowTimer = 0;
-        m_sliderHeld = m_arrowPressed = m_editFinished = false;
-        ++m_holdToken;
+        m_sliderDown = m_holdRunning = m_arrowPressed = m_editFinished = false;
     }
     const bool unlocked = m_live->isUnlocked();
     if (m_slider) m_slider->setEnabled(unlocked);

@@ -11,6 +11,9 @@
 // - live uploads, actuator tests and the member's own commands go through one ZuLiveUpload
 //   gate: unlocked and standby reported within 3000 ms. A refused gesture shows one message.
 //   Hiding, re-pointing, a batch, closing and lockOutputs() lock the form.
+// - the live rules count on the form's clock (setClock): the slider stays held 1000 ms after
+//   its release, the arrow ticks every 50 ms from its press, 200 ms between arrow uploads,
+//   and a press of more than 70 ms ends the arrow's live mode at the next acknowledgement.
 #include "zuliveupload.h"
 #include "zuparapage.h"
 
@@ -71,6 +74,10 @@ struct ZuTuneMember {
     bool pivotTopCentre; // turns about (w / 2, 0) instead of the hinge side
     bool mirroredAB; // A edits posMax with the direction set (the V-tail)
     bool hasReverse; // the picture-direction button btnReverse
+    // In S.BUS mode a received record sets a box only when its value differs from the page
+    // copy, and the middle, slider and picture only when posMid differs and neither an arrow
+    // press nor a finished edit holds the live value (a held slider does not).
+    bool sbusShowsChanges;
     // Captions (object name, key) set by retranslate beside the common ones.
     std::vector<std::pair<const char*, const char*>> captions;
 };
@@ -110,7 +117,9 @@ public:
     bool pictureDirection() const { return m_pictureDirection; }
     virtual bool isRightSide() const;
     bool knowsIndex() const;
-    bool inLiveMode() const { return m_sliderHeld || m_arrowPressed || m_editFinished; }
+    bool inLiveMode() const { return sliderHeld() || m_arrowPressed || m_editFinished; }
+    // Pressed, or released less than 1000 ms ago.
+    bool sliderHeld() const;
     // The keys and id of the current index and mode (empty / -1 when the form does not know it).
     QString recordKey() const;
     QString matrixKey() const;
@@ -123,7 +132,8 @@ public:
     ZuLiveUpload* live() const { return m_live; }
     // Tests replace the clock of the live gate and the arrow timings.
     void setClock(Clock clock);
-    // The arrow-repeat tick (every 50 ms while an arrow is held).
+    // The arrow-repeat tick: the timer calls it while an arrow is held; it counts once per
+    // 50 ms of the clock from the press.
     void arrowTick();
     // The configured range of the positions.
     int rangeMin() const { return m_min; }
@@ -182,7 +192,8 @@ protected:
     tdu1 m_fcState = 0;
     bool m_direction = true;
     bool m_pictureDirection = true;
-    bool m_sliderHeld = false;
+    bool m_sliderDown = false;
+    bool m_holdRunning = false; // released, the hold not over yet
     bool m_arrowPressed = false;
     bool m_editFinished = false;
     bool m_fastRepeat = false;
@@ -191,12 +202,14 @@ protected:
     qint64 m_pressAt = 0;
     qint64 m_releaseAt = 0;
     qint64 m_lastLiveAt = 0;
+    qint64 m_sliderReleasedAt = 0;
+    qint64 m_nextTickAt = 0;
     int m_min = 0;
     int m_max = 100;
     float m_angle = 0;
     bool m_filling = false;
     bool m_liveDirty = false;
-    quint64 m_holdToken = 0;
+    QByteArray m_copyBefore; // the page copy a record being stored replaces
     Clock m_clock;
     ZuLiveUpload* m_live = nullptr;
     std::unique_ptr<ZuHelpTip> m_help;
@@ -209,7 +222,8 @@ protected:
 private:
     void arrowPressed();
     void arrowReleased();
-    void showRecord(const QByteArray& bytes, bool keepMid);
+    // before: the page copy a received record replaces (the member's S.BUS rule compares it).
+    void showRecord(const QByteArray& bytes, bool keepLive, const QByteArray* before = nullptr);
     void boxEdited(int which, int v);
     bool liveSend(double value);
     void onStored(int s);

@@ -716,6 +716,201 @@ private slots:
         QVERIFY(rig.form->inLiveMode());
     }
 
+    // The slider stays held while pressed and for 1000 ms of the form's clock after its release;
+    // while it is held a received record leaves the middle alone.
+    void sliderHold_data()
+    {
+        QTest::addColumn<int>("releaseAfter"); // ms from the press; -1: still pressed
+        QTest::addColumn<int>("repressAfter"); // ms from the release to a second 100 ms press; -1: none
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<int>("checkAfter"); // ms from the last release (or the press)
+        QTest::addColumn<bool>("held");
+        QTest::newRow("still pressed") << -1 << -1 << false << 5000 << true;
+        QTest::newRow("released 0 ms ago") << 100 << -1 << false << 0 << true;
+        QTest::newRow("released 999 ms ago") << 100 << -1 << false << 999 << true;
+        QTest::newRow("released 1000 ms ago") << 100 << -1 << false << 1000 << false;
+        QTest::newRow("released 4000 ms ago") << 100 << -1 << false << 4000 << false;
+        QTest::newRow("pressed again in the hold, 999 ms after") << 100 << 800 << false << 999 << true;
+        QTest::newRow("pressed again in the hold, 1000 ms after") << 100 << 800 << false << 1000 << false;
+        QTest::newRow("locked in the hold") << 100 << -1 << true << 10 << false;
+    }
+    void sliderHold()
+    {
+        QFETCH(int, releaseAfter);
+        QFETCH(int, repressAfter);
+        QFETCH(bool, held);
+        Rig rig(makeForm("ail", 0));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(0);
+        rig.unlockInStandby();
+        auto* slider = rig.form->findChild<QAbstractSlider*>("verticalSliderCtrlValue");
+        auto* mid = rig.form->findChild<QSpinBox*>("spinBoxMidPos");
+        rig.form->onSliderPressed();
+        slider->setValue(1600);
+        QCOMPARE(rig.records(0xFC).size(), 1);
+        if (releaseAfter >= 0) {
+            rig.clock += releaseAfter;
+            rig.form->onSliderReleased();
+        }
+        if (repressAfter >= 0) {
+            rig.clock += repressAfter;
+            rig.form->onSliderPressed();
+            rig.clock += 100;
+            rig.form->onSliderReleased();
+        }
+        if (KV_FETCH(bool, lock)) rig.form->lockOutputs();
+        rig.clock += KV_FETCH(int, checkAfter);
+        QCOMPARE(rig.form->sliderHeld(), held);
+        QCOMPARE(rig.form->inLiveMode(), held);
+        rig.form->downloadPara();
+        rig.reply(paratest::downloadReply(2, 208, record(2000, 1700, 1000)));
+        QCOMPARE(mid->value(), held ? 1500 : 1700);
+        QCOMPARE(slider->value(), held ? 1600 : 1700);
+    }
+
+    // A held arrow's ticks count on the 50 ms grid of the form's clock from the press, however
+    // often the timer calls; uploads are more than 200 ms apart unless fast repeat was set.
+    void arrowTickPacing_data()
+    {
+        QTest::addColumn<int>("driveEvery"); // ms between the timer's calls
+        QTest::addColumn<int>("releaseAt"); // ms from the press
+        QTest::addColumn<bool>("fastRepeat"); // an acknowledged long press came just before
+        QTest::addColumn<QList<int>>("uploadsAt"); // ms from the press
+        QTest::newRow("called every 50 ms") << 50 << 10000 << false << QList<int> { 0, 250, 500 };
+        QTest::newRow("called every 10 ms") << 10 << 10000 << false << QList<int> { 0, 250, 500 };
+        QTest::newRow("called every 70 ms, late ticks count") << 70 << 10000 << false << QList<int> { 0, 210, 420 };
+        QTest::newRow("released at 300 ms") << 50 << 300 << false << QList<int> { 0, 250 };
+        QTest::newRow("fast repeat") << 50 << 10000 << true << QList<int> { 50, 300, 550 };
+    }
+    void arrowTickPacing()
+    {
+        QFETCH(int, driveEvery);
+        QFETCH(int, releaseAt);
+        Rig rig(makeForm("yaw", 3));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(3);
+        rig.unlockInStandby();
+        auto* ctrl = rig.form->findChild<QSpinBox*>("spinBoxCtrlValue");
+        ctrl->setValue(1500);
+        if (KV_FETCH(bool, fastRepeat)) {
+            // A press of 100 ms, acknowledged; the next press starts on the box's value.
+            ctrl->setValue(1502);
+            rig.form->onSpinBoxUpPressed();
+            rig.clock += 100;
+            rig.form->onSpinBoxUpReleased();
+            rig.reply(paratest::uploadAck(2, 211, 0));
+            rig.clock += 20;
+        } else {
+            ctrl->setValue(1502);
+        }
+        rig.sent.clear();
+        const qint64 pressAt = rig.clock;
+        rig.form->onSpinBoxUpPressed();
+        QList<int> at;
+        int count = rig.records(0xFC).size();
+        if (count) at << 0;
+        bool released = false;
+        for (int t = driveEvery; t <= 600; t += driveEvery) {
+            rig.clock = pressAt + t;
+            if (!released && t >= releaseAt) {
+                rig.form->onSpinBoxUpReleased();
+                released = true;
+            }
+            ctrl->setValue(ctrl->value() + 2);
+            rig.form->arrowTick();
+            if (rig.records(0xFC).size() > count) {
+                count = rig.records(0xFC).size();
+                at << t;
+            }
+        }
+        QCOMPARE(at, KV_FETCH(QList<int>, uploadsAt));
+    }
+
+    // The flap in S.BUS mode: a received record sets the flap II box only when its value differs
+    // from the page copy, and the close box, slider and picture only when posMid differs and no
+    // arrow press or finished edit holds the live value; a held slider does not. PWM shows the
+    // record as every form does.
+    void flapSbusShowsChanges_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("gesture"); // what sent 1600 live: none (hold over), slider, arrow, edit
+        QTest::addColumn<bool>("liiSame"); // the record's flap II value equals the copy's
+        QTest::addColumn<bool>("midSame"); // its posMid equals the copy's
+        QTest::addColumn<bool>("liiShown");
+        QTest::addColumn<bool>("midShown");
+        QTest::newRow("PWM, hold over, same") << 1 << "none" << true << true << true << true;
+        QTest::newRow("PWM, hold over, differs") << 1 << "none" << false << false << true << true;
+        QTest::newRow("PWM, slider held, differs") << 1 << "slider" << false << false << true << false;
+        QTest::newRow("PWM, arrow pressed, differs") << 1 << "arrow" << false << false << true << false;
+        QTest::newRow("PWM, edit finished, same") << 1 << "edit" << true << true << true << false;
+        QTest::newRow("S.BUS, hold over, differs") << 2 << "none" << false << false << true << true;
+        QTest::newRow("S.BUS, hold over, same") << 2 << "none" << true << true << false << false;
+        QTest::newRow("S.BUS, hold over, flap II same") << 2 << "none" << true << false << false << true;
+        QTest::newRow("S.BUS, hold over, middle same") << 2 << "none" << false << true << true << false;
+        QTest::newRow("S.BUS, slider held, middle differs") << 2 << "slider" << true << false << false << true;
+        QTest::newRow("S.BUS, slider held, middle same") << 2 << "slider" << false << true << true << false;
+        QTest::newRow("S.BUS, arrow pressed, differs") << 2 << "arrow" << false << false << true << false;
+        QTest::newRow("S.BUS, edit finished, differs") << 2 << "edit" << false << false << true << false;
+        QTest::newRow("S.BUS, edit finished, same") << 2 << "edit" << true << true << false << false;
+    }
+    void flapSbusShowsChanges()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, liiShown);
+        QFETCH(bool, midShown);
+        Rig rig(makeForm("flap", 7));
+        rig.form->setPWMSBUSModel(tdu1(KV_FETCH(int, mode)));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(7);
+        auto* lii = rig.form->findChild<QSpinBox*>("spinBoxLIIPos");
+        auto* close = rig.form->findChild<QSpinBox*>("spinBoxClosePos");
+        auto* ctrl = rig.form->findChild<QSpinBox*>("spinBoxCtrlValue");
+        auto* slider = rig.form->findChild<QAbstractSlider*>("verticalSliderCtrlValue");
+        QCOMPARE(lii->value(), 2000);
+        // The matrix turns the direction: the flap II box still shows posMax but stands for posMin,
+        // so a record that leaves the box alone can be told from one that sets it.
+        storeMatrix(rig.form->matrixKey(), { 0, 0, 0, 0, 0, -50, 0 });
+        rig.form->onUpdateActTuneDirBaseMatrixPara();
+        QVERIFY(!rig.form->tuneDirection());
+        rig.unlockInStandby();
+        // The gesture puts 1600 into the copy's posMid; the close box keeps 1500.
+        if (gesture == "arrow" || gesture == "edit") {
+            ctrl->setValue(1600);
+            if (gesture == "arrow")
+                rig.form->onSpinBoxUpPressed();
+            else
+                rig.form->onCtrlEditingFinished();
+        } else {
+            rig.form->onSliderPressed();
+            slider->setValue(1600);
+            if (gesture == "none") {
+                rig.form->onSliderReleased();
+                rig.clock += ZuActuningForm::HoldMs;
+            }
+        }
+        QCOMPARE(rig.records(0xFC).size(), 1);
+        QCOMPARE(rig.form->inLiveMode(), gesture != "none");
+        const QByteArray copy = rig.form->kit()->pageCopy(0);
+        QCOMPARE(u16(copy, 2), 1600);
+        const int posMin = KV_FETCH(bool, liiSame) ? u16(copy, 4) : u16(copy, 4) + 100;
+        const int posMid = KV_FETCH(bool, midSame) ? 1600 : 1700;
+        const QByteArray received = record(u16(copy, 0), posMid, posMin);
+        rig.form->downloadPara();
+        rig.reply(paratest::downloadReply(2, rig.form->paraId(), received));
+        // The registry takes the record whatever the widgets show.
+        QByteArray stored(9, '\0');
+        QVERIFY(registry().copyParaData(rig.form->recordKey(), reinterpret_cast<uchar*>(stored.data()), 9));
+        QCOMPARE(stored, received);
+        QCOMPARE(lii->value(), liiShown ? posMin : 2000);
+        QCOMPARE(close->value(), midShown ? posMid : 1500);
+        QCOMPARE(slider->value(), midShown ? posMid : 1600);
+        // The picture follows the slider (right side: the angle is negated).
+        float angle = 0;
+        QVERIFY(ZuActuningForm::pictureAngle(
+            slider->value(), rig.form->rangeMin(), rig.form->rangeMax(), true, 35.f, angle));
+        QVERIFY2(std::abs(rig.form->lastAngle() + angle) < 0.01f, qPrintable(QString::number(rig.form->lastAngle())));
+    }
+
     void sideLayouts()
     {
         Rig rig(makeForm("vtail", 3));
