@@ -148,7 +148,7 @@ void TestTransmitLog::closeStartsNewFile()
     QTRY_VERIFY(links.last() && links.last()->up);
     looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->getTelPeriod(len); });
     QTRY_COMPARE(links.last()->written().size(), 1);
-    QCOMPARE(rcFiles(work.dir).size(), 1);
+    QTRY_COMPARE(rcFiles(work.dir).size(), 1); // the record is written just after the link write
     QMetaObject::invokeMethod(&looper, "onClosePlaneComm", Qt::QueuedConnection);
     QTRY_VERIFY(!links.last()->up);
     QMetaObject::invokeMethod(&looper, "onOpenPlaneUdp", Qt::QueuedConnection, Q_ARG(QString, "127.0.0.1"),
@@ -158,8 +158,13 @@ void TestTransmitLog::closeStartsNewFile()
     QTRY_COMPARE(links.last()->written().size(), 2);
     // A new file: a second one, or the first name opened again (truncated) within the same second.
     QTest::qWait(20);
-    for (const QString& name : rcFiles(work.dir))
-        QCOMPARE(QFileInfo(work.dir.path() + QStringLiteral("/log/RC/") + name).size(), qint64(64));
+    const auto oneRecordEach = [&work] {
+        const QStringList names = rcFiles(work.dir);
+        for (const QString& name : names)
+            if (QFileInfo(work.dir.path() + QStringLiteral("/log/RC/") + name).size() != 64) return false;
+        return !names.isEmpty();
+    };
+    QTRY_VERIFY(oneRecordEach());
     QVERIFY(coretest::stopLooper(looper));
 }
 

@@ -225,7 +225,6 @@ private slots:
     void layout_data()
     {
         layouttest::addLayoutColumns();
-        const QSize any(-1, -1);
         QTest::newRow("page") << "MRAttitudeForm"
                               << "MRAttitudeForm" << QSize(0, 0) << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << "";
         QTest::newRow("stack") << "stackedWidget"
