@@ -4,14 +4,10 @@
 //   BM_MrAssignDownloadAll/<code>: one download-all of the multirotor assignment container (motor
 //     layout, output channels and, on model 4, the extended parameters) against the simulated
 //     controller over UDP loopback; target within 1.15 x steps x 100 ms ("limit_ms").
-#include "../../tests/core/coretestsupport.h"
 #include "assigncontrolform.h"
 #include "batchdriver.h"
-#include "gncsimulator.h"
-#include "msglooper.h"
-#include "zuctrlcfg.h"
+#include "pagesimsupport.h"
 #include "zuextractmotormodeldataform.h"
-#include "zukeldroinstance.h"
 #include "zuxlsxsheetreader.h"
 
 #include <QElapsedTimer>
@@ -109,52 +105,25 @@ BENCHMARK(BM_Fit)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_MrAssignDownloadAll(benchmark::State& state)
 {
-    constexpr int type = 1;
-    if (ZuKeldroInstance::instance()->getProtocolType() != type) ZuKeldroInstance::instance()->setProtocolType(type);
-    gncsim::Config c = gncsim::defaultConfig(type);
-    c.transport = gncsim::Transport::Udp;
-    c.listenPort = 0;
-    c.peerPort = linktest::freeUdpPort();
-    c.telemetryPeriodMs = 0;
-    c.firmwareCode = quint8(state.range(0));
-    c.major = 2;
-    c.minor = 19;
-    c.patch = 0;
-    gncsim::Simulator sim(c);
-    if (!sim.start()) {
-        state.SkipWithError("simulator did not start");
+    paratest::Bench bench(1, quint8(state.range(0)), 2, 19, 0);
+    if (!bench.started) {
+        state.SkipWithError(bench.sim->udpPort() == 0 ? "simulator did not start" : "link did not open");
         return;
     }
-    ZUUdpCtrlCfg cfg;
-    cfg.host = QStringLiteral("127.0.0.1");
-    cfg.hostPort = sim.udpPort();
-    cfg.localPort = c.peerPort;
-    MsgLooper looper;
-    looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-    if (coretest::startLooper(looper) != 1) {
-        state.SkipWithError("link did not open");
-        return;
-    }
-    {
-        const tVer version { quint8(c.firmwareCode), c.major, c.minor, c.patch };
-        ZuKeldroInstance::instance()->setGNCVer(&version);
-        AssignControlForm container(nullptr, &looper);
-        container.updateFCModel();
-        paratest::BatchDriver batch(&container);
-        for (auto _ : state) {
-            QElapsedTimer clock;
-            clock.start();
-            if (!batch.run(true)) {
-                state.SkipWithError("download-all failed");
-                break;
-            }
-            state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    AssignControlForm container(nullptr, &bench.looper);
+    container.updateFCModel();
+    paratest::BatchDriver batch(&container);
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!batch.run(true)) {
+            state.SkipWithError("download-all failed");
+            break;
         }
-        state.counters["steps"] = batch.total;
-        state.counters["limit_ms"] = 1.15 * batch.total * 100;
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
-    coretest::stopLooper(looper);
-    sim.stop();
+    state.counters["steps"] = batch.total;
+    state.counters["limit_ms"] = 1.15 * batch.total * 100;
 }
 BENCHMARK(BM_MrAssignDownloadAll)->Arg(30)->Arg(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,20 +1,15 @@
 // The remote-control page's four-step basic chain (quad-plane, multirotor) against the
 // simulated controller over UDP loopback: a step waits for its reply, not for the 1000 ms
 // timer, so a chain should end within 1.15 x 4 x 100 ms.
-#include "gncsimulator.h"
-#include "msglooper.h"
+#include "pagesimsupport.h"
 #include "yokemodecfgform.h"
-#include "zuctrlcfg.h"
-#include "zukeldroinstance.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <QUdpSocket>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <memory>
 
 namespace {
@@ -33,57 +28,20 @@ QApplication& app()
     return *instance;
 }
 
-quint16 freePort()
-{
-    QUdpSocket s;
-    s.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return s.localPort();
-}
-
-// Runs the event loop until the flag is set or the time is up; false on time-out.
-bool waitFor(const std::atomic<bool>& flag, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!flag.load() && t.elapsed() < ms)
-        app().processEvents(QEventLoop::AllEvents, 5);
-    return flag.load();
-}
-
 void BM_BasicChain(benchmark::State& state)
 {
     app();
-    const int type = int(state.range(0));
-    ZuKeldroInstance::instance()->setProtocolType(type);
-    gncsim::Config c = gncsim::defaultConfig(type);
-    c.transport = gncsim::Transport::Udp;
-    c.listenPort = 0;
-    c.peerPort = freePort();
+    gncsim::Config c = gncsim::defaultConfig(int(state.range(0)));
     c.telemetryPeriodMs = 0;
-    gncsim::Simulator sim(c);
-    if (!sim.start()) {
-        state.SkipWithError("simulator did not start");
-        return;
-    }
-    ZUUdpCtrlCfg cfg;
-    cfg.host = QStringLiteral("127.0.0.1");
-    cfg.hostPort = sim.udpPort();
-    cfg.localPort = c.peerPort;
-    MsgLooper looper;
-    looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-    std::atomic<bool> opened { false };
-    QObject::connect(
-        &looper, &MsgLooper::openPlaneComm, &looper, [&opened](bool, bool) { opened = true; }, Qt::DirectConnection);
-    looper.startLooper(true);
-    if (!waitFor(opened, 5000)) {
-        state.SkipWithError("loop did not open the link");
-        sim.stop();
+    paratest::Bench bench(c);
+    if (!bench.started) {
+        state.SkipWithError(bench.sim->udpPort() == 0 ? "simulator did not start" : "loop did not open the link");
         return;
     }
     {
-        YokeModeCfgForm page(nullptr, &looper);
-        page.setProtocol(looper.fcsProtocol());
-        looper.addMsgHandler(&page);
+        YokeModeCfgForm page(nullptr, &bench.looper);
+        page.setProtocol(bench.looper.fcsProtocol());
+        bench.add(&page);
         double totalMs = 0;
         int chains = 0;
         bool failed = false;
@@ -110,17 +68,13 @@ void BM_BasicChain(benchmark::State& state)
                 break;
             }
         }
-        looper.removeMsgHandler(&page);
+        bench.remove(&page);
         if (failed) state.SkipWithError("the chain did not end with success");
         const double meanMs = chains ? totalMs / chains : 0;
         state.counters["chain_ms"] = meanMs;
         state.counters["target_ms"] = kTargetMs;
         if (!failed && meanMs > kTargetMs) state.SkipWithError("slower than 1.15 x 4 x 100 ms");
     }
-    QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-    looper.wait(5000);
-    delete looper.protocol();
-    sim.stop();
 }
 
 } // namespace

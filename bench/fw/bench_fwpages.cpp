@@ -5,16 +5,12 @@
 //     "core_share" is the GUI thread's CPU time over the wall time (1.0 = one core).
 //   BM_AttitudeRecord: the CPU time of one record with its repaint.
 //   BM_DownloadAll/<type>: one download-all of the whole FW container.
-#include "../../tests/core/coretestsupport.h"
 #include "batchdriver.h"
 #include "fwattitudeform.h"
 #include "fwparacfgpageform.h"
-#include "gncsimulator.h"
-#include "msglooper.h"
+#include "pagesimsupport.h"
 #include "telemetrydata.h"
-#include "zuctrlcfg.h"
 #include "zucustommessagebox.h"
-#include "zukeldroinstance.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -118,45 +114,24 @@ BENCHMARK(BM_AttitudeRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_DownloadAll(benchmark::State& state)
 {
-    const int type = int(state.range(0));
-    if (ZuKeldroInstance::instance()->getProtocolType() != type) ZuKeldroInstance::instance()->setProtocolType(type);
-    gncsim::Config c = gncsim::defaultConfig(type);
-    c.transport = gncsim::Transport::Udp;
-    c.listenPort = 0;
-    c.peerPort = linktest::freeUdpPort();
+    gncsim::Config c = gncsim::defaultConfig(int(state.range(0)));
     c.telemetryPeriodMs = 0;
-    gncsim::Simulator sim(c);
-    if (!sim.start()) {
-        state.SkipWithError("simulator did not start");
+    // The pages learn the controller's version first, as the main window hands it over.
+    paratest::Bench bench(c, tVer { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch });
+    if (!bench.started) {
+        state.SkipWithError(bench.sim->udpPort() == 0 ? "simulator did not start" : "link did not open");
         return;
     }
-    ZUUdpCtrlCfg cfg;
-    cfg.host = QStringLiteral("127.0.0.1");
-    cfg.hostPort = sim.udpPort();
-    cfg.localPort = c.peerPort;
-    MsgLooper looper;
-    looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-    if (coretest::startLooper(looper) != 1) {
-        state.SkipWithError("link did not open");
-        return;
-    }
-    {
-        // The pages learn the controller's version first, as the main window hands it over.
-        const tVer version { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch };
-        ZuKeldroInstance::instance()->setGNCVer(&version);
-        FWParaCfgPageForm container(nullptr, &looper);
-        container.updateGNCVerType();
-        paratest::BatchDriver batch(&container);
-        for (auto _ : state) {
-            if (!batch.run(true)) {
-                state.SkipWithError("download-all failed");
-                break;
-            }
+    FWParaCfgPageForm container(nullptr, &bench.looper);
+    container.updateGNCVerType();
+    paratest::BatchDriver batch(&container);
+    for (auto _ : state) {
+        if (!batch.run(true)) {
+            state.SkipWithError("download-all failed");
+            break;
         }
-        state.counters["steps"] = batch.total;
     }
-    coretest::stopLooper(looper);
-    sim.stop();
+    state.counters["steps"] = batch.total;
 }
 BENCHMARK(BM_DownloadAll)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,9 @@
 // The GUI thread's share of one core while the simulated MR controller streams telemetry at
 // 50 packages per second into the multirotor container, every page built and the
 // angular-velocity page shown. KV_LOAD_SECONDS sets the run's length (10 s by default).
-#include "coretestsupport.h"
-#include "gncsimulator.h"
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
-#include "msglooper.h"
-#include "zuctrlcfg.h"
-#include "zukeldroinstance.h"
+#include "pagesimsupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,31 +35,18 @@ void BM_GuiLoadAngleVelocityShown(benchmark::State& state)
     ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
     ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_MR);
     gncsim::Config c = gncsim::defaultConfig(PROTOCOL_FCS_MR);
-    c.transport = gncsim::Transport::Udp;
-    c.listenPort = 0;
-    c.peerPort = linktest::freeUdpPort();
     c.telemetryPeriodMs = 20;
-    gncsim::Simulator sim(c);
-    if (!sim.start()) {
-        state.SkipWithError("the simulator did not start");
-        return;
-    }
-    ZUUdpCtrlCfg cfg;
-    cfg.host = QStringLiteral("127.0.0.1");
-    cfg.hostPort = sim.udpPort();
-    cfg.localPort = c.peerPort;
-    MsgLooper looper;
-    looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
-    if (coretest::startLooper(looper) != 1) {
-        state.SkipWithError("the loop did not open its link");
-        sim.stop();
+    paratest::Bench bench(c);
+    if (!bench.started) {
+        state.SkipWithError(
+            bench.sim->udpPort() == 0 ? "the simulator did not start" : "the loop did not open its link");
         return;
     }
     registerTelemetryMetaTypes();
     auto telemetry = std::make_unique<MRTelemetryCfgPageForm>();
-    telemetry->setProtocol(looper.fcsProtocol());
-    looper.addMsgHandler(telemetry.get());
-    auto container = std::make_unique<MRParaCfgPageForm>(nullptr, &looper);
+    telemetry->setProtocol(bench.looper.fcsProtocol());
+    bench.add(telemetry.get());
+    auto container = std::make_unique<MRParaCfgPageForm>(nullptr, &bench.looper);
     QObject::connect(telemetry.get(), &MRTelemetryCfgPageForm::readyDispatchTelemetry, container.get(),
         &MRParaCfgPageForm::readyDispatchTelemetry);
     long dispatched = 0;
@@ -93,10 +76,8 @@ void BM_GuiLoadAngleVelocityShown(benchmark::State& state)
     state.counters["records_per_s"] = double(records) / seconds;
     if (share >= 20.0) state.SkipWithError("the GUI thread took 20 % of a core or more");
 
-    looper.removeMsgHandler(telemetry.get());
+    bench.remove(telemetry.get());
     container.reset();
-    coretest::stopLooper(looper);
-    sim.stop();
 }
 
 } // namespace

@@ -1,15 +1,31 @@
 #pragma once
 // A channel form in each language at its working size: every visible caption keeps its text's
-// width, and the form is saved as a screenshot named prefix_<language>.png.
+// width, and the form is saved as a screenshot named prefix_<language>.png. Also the set-up the
+// channel forms' simulator tests share.
 #include "pagesimsupport.h"
+#include "zucustommessagebox.h"
 #include "zuprivatewidget.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
 namespace chformtest {
+
+// kvconfig.xml assembled in a folder of its own, and every message box answered with Ok;
+// prepare() is false when the file was not written.
+struct SimSetUp {
+    QTemporaryDir dir;
+    QString kvconfig;
+    bool prepare()
+    {
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+        kvconfig = dir.isValid() ? paratest::assembledKvConfig(dir.path()) : QString();
+        return !kvconfig.isEmpty();
+    }
+};
 
 inline QStringList cutCaptions(ZUPrivateWidget* form, const QString& prefix)
 {

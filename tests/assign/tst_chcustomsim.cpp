@@ -9,11 +9,9 @@
 #include "zuacactcustomform.h"
 
 #include "gncsimulator.h"
-#include "zucustommessagebox.h"
 
 #include <QComboBox>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace paratest;
@@ -49,17 +47,11 @@ std::string keyOf(int mode, int number)
 class tst_ChCustomSim : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_kv;
+    chformtest::SimSetUp m_setUp;
+    const QString& m_kv = m_setUp.kvconfig;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_kv = assembledKvConfig(m_dir.path());
-        QVERIFY(!m_kv.isEmpty());
-        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
-    }
+    void initTestCase() { QVERIFY(m_setUp.prepare()); }
 
     void roundTrip_data()
     {

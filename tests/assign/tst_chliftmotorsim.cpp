@@ -9,10 +9,8 @@
 #include "zuacactchqpmrotorform.h"
 
 #include "gncsimulator.h"
-#include "zucustommessagebox.h"
 
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace paratest;
@@ -34,17 +32,11 @@ quint16 posMin(const QByteArray& b)
 class tst_ChLiftMotorSim : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_kv;
+    chformtest::SimSetUp m_setUp;
+    const QString& m_kv = m_setUp.kvconfig;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_kv = assembledKvConfig(m_dir.path());
-        QVERIFY(!m_kv.isEmpty());
-        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
-    }
+    void initTestCase() { QVERIFY(m_setUp.prepare()); }
 
     void roundTrip()
     {

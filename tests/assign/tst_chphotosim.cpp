@@ -9,12 +9,10 @@
 #include "zuacactchphotoform.h"
 
 #include "gncsimulator.h"
-#include "zucustommessagebox.h"
 
 #include <QLabel>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -56,17 +54,11 @@ int photos(const gncsim::Simulator& sim)
 class tst_ChPhotoSim : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_kv;
+    chformtest::SimSetUp m_setUp;
+    const QString& m_kv = m_setUp.kvconfig;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_kv = assembledKvConfig(m_dir.path());
-        QVERIFY(!m_kv.isEmpty());
-        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
-    }
+    void initTestCase() { QVERIFY(m_setUp.prepare()); }
 
     void roundTrip_data()
     {

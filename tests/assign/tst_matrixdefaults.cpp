@@ -108,6 +108,33 @@ const char* boxName(Box b)
     return b == Box::Keep ? "keep" : b == Box::On ? "on" : "off";
 }
 
+// The five boxes as the tables write them: flap parachute photo steer htail.
+QString boxesText(const BoxStates& b)
+{
+    return QStringList { boxName(b.flap), boxName(b.parachute), boxName(b.photo), boxName(b.steerWheel),
+        boxName(b.hTail) }
+        .join(' ');
+}
+
+// Rows of code x controller (44, and 42 of model 4/5) x table, 262 and 518 in both tail forms;
+// withDefault keeps only those that have a default.
+void addCodeRows(bool withDefault)
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("versionType");
+    QTest::addColumn<bool>("pwm");
+    QTest::addColumn<bool>("hTail");
+    for (int code : allCodes)
+        for (int ver : { 44, 42 })
+            for (bool pwm : { true, false })
+                for (bool hTail : { false, true }) {
+                    if (hTail && code != 262 && code != 518) continue;
+                    if (withDefault && expectedDefault(code, model45(ver), hTail).isEmpty()) continue;
+                    QTest::addRow("%d ver%d %s%s", code, ver, pwm ? "pwm" : "sbus", hTail ? " htail" : "")
+                        << code << ver << pwm << hTail;
+                }
+}
+
 } // namespace
 
 class TestMatrixDefaults : public QObject {
@@ -146,21 +173,7 @@ private slots:
 
     // The fill: every code on a model 4/5 (42) and another (44) controller, both tables; 262 and 518
     // in both tail forms.
-    void fill_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("versionType");
-        QTest::addColumn<bool>("pwm");
-        QTest::addColumn<bool>("hTail");
-        for (int code : allCodes)
-            for (int ver : { 44, 42 })
-                for (bool pwm : { true, false })
-                    for (bool hTail : { false, true }) {
-                        if (hTail && code != 262 && code != 518) continue;
-                        QTest::addRow("%d ver%d %s%s", code, ver, pwm ? "pwm" : "sbus", hTail ? " htail" : "")
-                            << code << ver << pwm << hTail;
-                    }
-    }
+    void fill_data() { addCodeRows(false); }
     void fill()
     {
         QFETCH(int, code);
@@ -237,29 +250,11 @@ private slots:
         std::memset(m, 0, sizeof(Matrix));
         defaultMatrix(code, m45, pwm, true, m); // H-tail checked before the click
         const BoxStates s = fillBoxStates(code, m, pwm, m45, fw);
-        const QString got = QStringList { boxName(s.flap), boxName(s.parachute), boxName(s.photo),
-            boxName(s.steerWheel), boxName(s.hTail) }
-                                .join(' ');
-        QCOMPARE(got, boxes);
+        QCOMPARE(boxesText(s), boxes);
     }
 
     // Every default is recognised as its own layout with the boxes that reproduce it.
-    void recogniseDefaults_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::addColumn<int>("versionType");
-        QTest::addColumn<bool>("pwm");
-        QTest::addColumn<bool>("hTail");
-        for (int code : allCodes)
-            for (int ver : { 44, 42 })
-                for (bool pwm : { true, false })
-                    for (bool hTail : { false, true }) {
-                        if (hTail && code != 262 && code != 518) continue;
-                        if (expectedDefault(code, model45(ver), hTail).isEmpty()) continue;
-                        QTest::addRow("%d ver%d %s%s", code, ver, pwm ? "pwm" : "sbus", hTail ? " htail" : "")
-                            << code << ver << pwm << hTail;
-                    }
-    }
+    void recogniseDefaults_data() { addCodeRows(true); }
     void recogniseDefaults()
     {
         QFETCH(int, code);
@@ -384,10 +379,7 @@ private slots:
                 if (noise[r][c]) m[r][c] = noise[r][c];
         const Recognition r = recogniseLayout(m, pwm, model45(versionType), qp);
         QCOMPARE(r.code, code);
-        const QString got = QStringList { boxName(r.boxes.flap), boxName(r.boxes.parachute), boxName(r.boxes.photo),
-            boxName(r.boxes.steerWheel), boxName(r.boxes.hTail) }
-                                .join(' ');
-        QCOMPARE(got, boxes);
+        QCOMPARE(boxesText(r.boxes), boxes);
     }
 
     void columnEqual()
