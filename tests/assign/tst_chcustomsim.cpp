@@ -1,6 +1,7 @@
 // The custom output form against the simulated controller over UDP loopback: PWM and S.BUS
 // outputs downloaded, edited, uploaded and read back on fixed wings and quad-planes, and the
 // screenshots of both pages.
+#include "actuatorrecords.h"
 #include "chformlooks.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
@@ -37,9 +38,7 @@ struct CustomRig : Bench {
 
 std::string keyOf(int mode, int number)
 {
-    const char* text
-        = mode == 1 ? "Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1" : "Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS%1";
-    return QString::fromLatin1(text).arg(number).toStdString();
+    return (mode == 1 ? acttest::pwmKey(number) : acttest::sbusKey(number)).toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The lift-motor form against the simulated quad-plane over UDP loopback: the four records
 // downloaded, the unlock pulse written into all four and read back, a refused step that ends
 // the sequence, and the screenshot.
+#include "actuatorrecords.h"
 #include "chformlooks.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
@@ -19,7 +20,7 @@ namespace {
 
 std::string motorKey(int n)
 {
-    return QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n).toStdString();
+    return acttest::pwmKey(n).toStdString();
 }
 
 quint16 posMin(const QByteArray& b)

@@ -1,6 +1,7 @@
 // The multirotor output-channel page: the id and step tables, the special-PWM list, channel
 // limits, showing without syncing, what an upload collects, the blank record's ranges,
 // rejected and unrequested replies, and the page's own parameter-file objects.
+#include "actuatorrecords.h"
 #include "kvtest.h"
 #include "paraconformance.h"
 
@@ -51,21 +52,6 @@ ZuMRAssignCtrlExForm* form(Harness& h)
 std::unique_ptr<Harness> harness(quint8 code = 30, int layoutType = 0, int type = 1)
 {
     return makeHarness(pageOn(code, layoutType), kitOf, type);
-}
-
-QByteArray rec(int max, int mid, int min, int rev, int unload)
-{
-    QByteArray b(9, '\0');
-    auto put = [&b](int at, int v) {
-        b[at] = char(v & 0xFF);
-        b[at + 1] = char((v >> 8) & 0xFF);
-    };
-    put(0, max);
-    put(2, mid);
-    put(4, min);
-    b[6] = char(rev);
-    put(7, unload);
-    return b;
 }
 
 QJsonObject member(int max, int mid, int min, int rev, int unload, const char* reverse = "Reverse")
@@ -282,22 +268,22 @@ private slots:
         auto* f = form(*h);
         f->downloadPWMChannel(5);
         QCOMPARE(h->last().id, 212);
-        h->reply(downloadReply(1, 212, rec(1900, 1500, 1100, 0, 1000)));
+        h->reply(downloadReply(1, 212, acttest::record(1900, 1500, 1100, 0, 1000)));
         f->ui()->cmb_Actuator_SpecPWM_NumValue->setCurrentIndex(0);
         f->on_btn_ActSpecPWMInfoDownload_clicked();
         QCOMPARE(h->last().id, 214);
-        h->reply(downloadReply(1, 214, rec(2000, 1500, 1000, 1, 1500)));
+        h->reply(downloadReply(1, 214, acttest::record(2000, 1500, 1000, 1, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 2000);
         f->uploadPWMChannel(5);
         QCOMPARE(h->last().id, 212);
-        QCOMPARE(h->last().bytes, rec(1900, 1500, 1100, 0, 1000));
+        QCOMPARE(h->last().bytes, acttest::record(1900, 1500, 1100, 0, 1000));
         h->reply(uploadAck(1, 212, 0));
         // The group shows its own channel again.
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 2000);
         f->ui()->spinBox_Actuator_SpecPWM_MaxValue->setValue(2100);
         f->on_btn_ActSpecPWMInfoUpload_clicked();
         QCOMPARE(h->last().id, 214);
-        QCOMPARE(h->last().bytes, rec(2100, 1500, 1000, 1, 1500));
+        QCOMPARE(h->last().bytes, acttest::record(2100, 1500, 1000, 1, 1500));
     }
 
     // The blank record widens the group's ranges; the next record shown brings them back.
@@ -307,18 +293,18 @@ private slots:
         auto* f = form(*h);
         f->ui()->cmb_Actuator_SpecPWM_NumValue->setCurrentIndex(2); // 7
         f->on_btn_ActSpecPWMInfoDownload_clicked();
-        h->reply(downloadReply(1, 214, rec(20000, 0, 0, 1, 0)));
+        h->reply(downloadReply(1, 214, acttest::record(20000, 0, 0, 1, 0)));
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 20000);
         QCOMPARE(f->ui()->label_Actuator_SpecPWM_MaxRange->text(), QStringLiteral("0~20000"));
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_UnloadValue->maximum(), 2000);
         f->on_btn_ActSpecPWMInfoDownload_clicked();
-        h->reply(downloadReply(1, 214, rec(3000, 1500, 1000, 0, 1500)));
+        h->reply(downloadReply(1, 214, acttest::record(3000, 1500, 1000, 0, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->maximum(), 2500);
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 2500);
         QCOMPARE(f->ui()->label_Actuator_SpecPWM_MaxRange->text(), QStringLiteral("0~2500"));
         // An upload sends what the group shows: the clamped record.
         f->on_btn_ActSpecPWMInfoUpload_clicked();
-        QCOMPARE(h->last().bytes, rec(2500, 1500, 1000, 0, 1500));
+        QCOMPARE(h->last().bytes, acttest::record(2500, 1500, 1000, 0, 1500));
     }
 
     // A rejected upload flashes red and shows the confirmed record again; a reply nobody asked
@@ -328,11 +314,11 @@ private slots:
         auto h = harness(30);
         auto* f = form(*h);
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(3);
-        h->reply(downloadReply(1, 220, rec(1800, 1500, 1200, 0, 1500)));
+        h->reply(downloadReply(1, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 0);
         f->on_btn_ActuatorSBUSInfoDownload_clicked();
-        h->reply(downloadReply(1, 226, rec(1700, 1500, 1200, 0, 1500))
-            + downloadReply(1, 220, rec(1800, 1500, 1200, 0, 1500)));
+        h->reply(downloadReply(1, 226, acttest::record(1700, 1500, 1200, 0, 1500))
+            + downloadReply(1, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 1800);
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(9);
         QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 0);
@@ -344,7 +330,7 @@ private slots:
             ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(b);
         });
         f->on_btn_ActuatorSBUSInfoUpload_clicked();
-        QCOMPARE(h->last().bytes, rec(1850, 1500, 1200, 0, 1500));
+        QCOMPARE(h->last().bytes, acttest::record(1850, 1500, 1200, 0, 1500));
         QTest::qWait(150); // the download's green flash is over
         h->reply(uploadAck(1, 220, 1));
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
@@ -482,9 +468,10 @@ private slots:
             QCOMPARE(g->kit->channelRecord(ZuMRAssignCtrlExForm::Sbus, n),
                 h->kit->channelRecord(ZuMRAssignCtrlExForm::Sbus, n));
         for (int n : { 5, 6, 7, 8, 10 })
-            QCOMPARE(g->kit->channelRecord(ZuMRAssignCtrlExForm::SpecPwm, n), rec(1000 + n, 1500, 900, 0, 1400));
+            QCOMPARE(
+                g->kit->channelRecord(ZuMRAssignCtrlExForm::SpecPwm, n), acttest::record(1000 + n, 1500, 900, 0, 1400));
         // The PWM object comes after the PWM9 object and holds PWM9 too.
-        QCOMPARE(g->kit->confirmed(ZuMRAssignCtrlExForm::Pwm9), rec(1009, 1500, 900, 0, 1400));
+        QCOMPARE(g->kit->confirmed(ZuMRAssignCtrlExForm::Pwm9), acttest::record(1009, 1500, 900, 0, 1400));
         QVERIFY(!g->kit->channelFilled(ZuMRAssignCtrlExForm::SpecPwm, 11));
     }
 };

@@ -4,6 +4,7 @@
 // command, and the parameter file brings the channel records into a window that read nothing.
 #include "mainwindowtest.h"
 
+#include "../assign/actuatorrecords.h"
 #include "../gncsim/simtestsupport.h"
 #include "basiccfgpageform.h"
 #include "gncsimulator.h"
@@ -38,9 +39,9 @@ QStringList channelKeys(bool model45)
 {
     QStringList keys;
     for (int n = 1; n <= (model45 ? 15 : 10); ++n)
-        keys << QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
+        keys << acttest::pwmKey(n);
     for (int n = 1; n <= 16; ++n)
-        keys << QStringLiteral("Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS%1").arg(n);
+        keys << acttest::sbusKey(n);
     return keys;
 }
 
@@ -60,20 +61,6 @@ QStringList matrixKeys()
     for (int n = 1; n <= 10; ++n)
         keys << QStringLiteral("Taluno.keldro.adjctrl.MatixSBUSInfo.SBUS%1").arg(n);
     return keys;
-}
-
-// One channel record: positions max, mid, min, the reverse flag and the unload position.
-QByteArray channelRecord(quint16 max, quint16 mid, quint16 min, quint8 reverse, quint16 unload)
-{
-    QByteArray b;
-    for (quint16 v : { max, mid, min }) {
-        b.append(char(v & 0xFF));
-        b.append(char(v >> 8));
-    }
-    b.append(char(reverse));
-    b.append(char(unload & 0xFF));
-    b.append(char(unload >> 8));
-    return b;
 }
 
 // The simulator and the main window on it; the automatic download-all has ended.
@@ -205,7 +192,7 @@ private slots:
             QVERIFY2(valid, qPrintable(key));
             QCOMPARE(mine, rig.sim.block(key.toStdString()));
         }
-        const QByteArray changed = channelRecord(1910, 1490, 1120, 1, 1010);
+        const QByteArray changed = acttest::record(1910, 1490, 1120, 1, 1010);
         QVERIFY(registry().setParaData(keys[2], reinterpret_cast<const uchar*>(changed.constData()), 9));
         QVERIFY(rig.sim.block(keys[2].toStdString()) != changed);
         QCOMPARE(rig.uploadAll(), int(ZuDownUpAllTask::OutcomeSucceeded));
