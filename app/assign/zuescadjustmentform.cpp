@@ -191,6 +191,8 @@ void ZuESCAdjustmentForm::handleMessage(const tdu1*, int, bool) { }
 void ZuESCAdjustmentForm::resetSteps()
 {
     m_windowStart = m_clock();
+    m_windowStep = -1;
+    m_clickCount = 0;
     for (int i = 0; i < StepCount; ++i) {
         m_buttons[i]->setStyleSheet(openStyle());
         m_buttons[i]->setEnabled(i == StepScull);
@@ -211,10 +213,11 @@ bool ZuESCAdjustmentForm::controllerWaiting() const
     return age >= 0 && age < StandbyWindowMs;
 }
 
-bool ZuESCAdjustmentForm::secondClick()
+bool ZuESCAdjustmentForm::secondClick(Step step)
 {
     const qint64 now = m_clock();
-    if (now - m_windowStart > DoubleClickMs) {
+    if (step != m_windowStep || now - m_windowStart > DoubleClickMs) {
+        m_windowStep = step;
         m_windowStart = now;
         m_clickCount = 1;
         return false;
@@ -241,7 +244,7 @@ void ZuESCAdjustmentForm::setArrow(int index, bool green)
 
 void ZuESCAdjustmentForm::on_btnScull_clicked()
 {
-    if (!secondClick()) return;
+    if (!secondClick(StepScull)) return;
     setArrow(StepScull, true);
     setDone(StepScull, true);
     m_unlocked = true;
@@ -253,13 +256,13 @@ void ZuESCAdjustmentForm::on_btnWaitFly_clicked()
         refuse(QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgPleaseClickedScullBtn"));
         return;
     }
-    if (!secondClick()) return;
+    if (!secondClick(StepWaitFly)) return;
     setArrow(StepWaitFly, true);
     setDone(StepWaitFly, true);
     m_standby = true;
 }
 
-void ZuESCAdjustmentForm::requestPulse(ESCAdjustType type, bool stepsDone, const char* orderKey)
+void ZuESCAdjustmentForm::requestPulse(Step step, ESCAdjustType type, bool stepsDone, const char* orderKey)
 {
     if (!controllerWaiting()) {
         refuse(QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgPleaseSwitchPlaneWaitStatus"));
@@ -269,7 +272,7 @@ void ZuESCAdjustmentForm::requestPulse(ESCAdjustType type, bool stepsDone, const
         refuse(orderKey);
         return;
     }
-    if (!secondClick()) return;
+    if (!secondClick(step)) return;
     m_pending = type;
     switch (type) {
     case ESC_ADJUST_MAX_THROTTLE:
@@ -288,19 +291,19 @@ void ZuESCAdjustmentForm::requestPulse(ESCAdjustType type, bool stepsDone, const
 
 void ZuESCAdjustmentForm::on_btnMaxOil_clicked()
 {
-    requestPulse(ESC_ADJUST_MAX_THROTTLE, m_standby && m_unlocked,
+    requestPulse(StepMaxOil, ESC_ADJUST_MAX_THROTTLE, m_standby && m_unlocked,
         QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgPleaseClickedWaitFlyBtn"));
 }
 
 void ZuESCAdjustmentForm::on_btnPowerOn_clicked()
 {
-    requestPulse(ESC_ADJUST_POWER_ON, m_maxRequested && m_standby && m_unlocked,
+    requestPulse(StepPowerOn, ESC_ADJUST_POWER_ON, m_maxRequested && m_standby && m_unlocked,
         QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgPleaseClickedMaxOilBtn"));
 }
 
 void ZuESCAdjustmentForm::on_btnEndAdjust_clicked()
 {
-    requestPulse(ESC_ADJUST_END, m_powerOnRequested && m_maxRequested && m_standby && m_unlocked,
+    requestPulse(StepEnd, ESC_ADJUST_END, m_powerOnRequested && m_maxRequested && m_standby && m_unlocked,
         QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgPleaseClickedPowerOnBtn"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The ESC calibration wizard: unlock, standby, maximum throttle, power on and end, one button
-// each, each acting on a double click after the steps above it. The last three ask the
+// each, each acting on a double click (a window of its own) after the steps above it. The last three ask the
 // assignment container to write the step's pulse and need the controller to have reported its
 // wait mode in main-block telemetry within the last 3 s. Only the result of the step it waits
 // for moves the wizard. Hidden while the outputs may carry a calibration pulse, it asks for
@@ -21,7 +21,7 @@ class ZuESCAdjustmentForm : public ZUPrivateWidget, public DownUpTaskItem, publi
     Q_OBJECT
 public:
     enum {
-        DoubleClickMs = 1999, // the second click within this of the first acts
+        DoubleClickMs = 1999, // the second click on a step within this of its first acts
         StandbyWindowMs = 3000, // wait mode older than this does not count
     };
     enum Step { StepScull, StepWaitFly, StepMaxOil, StepPowerOn, StepEnd, StepCount };
@@ -37,7 +37,8 @@ public:
     void handleMessage(const tdu1* msg, int len, bool ok) override;
     // Takes no record: the loop offers it nothing.
     const ZuRecordFilter* recordFilter() const override { return &m_noRecords; }
-    // Back to the start: every flag but the wait mode cleared, only unlock enabled.
+    // Back to the start: every flag but the wait mode cleared, only unlock enabled, no click
+    // window open.
     void resetSteps();
 
     bool unlocked() const { return m_unlocked; }
@@ -52,6 +53,8 @@ public:
     bool outputsLive() const { return m_maxRequested; }
     int clickCount() const { return m_clickCount; }
     qint64 clickWindowStart() const { return m_windowStart; }
+    // The step whose click window is open, -1 none.
+    int clickWindowStep() const { return m_windowStep; }
     QPushButton* stepButton(Step step) const { return m_buttons[step]; }
     QLabel* arrowLabel(int index) const { return m_arrows[index]; }
     ZuHelpTip& helpTip() { return m_help; }
@@ -80,17 +83,19 @@ protected:
 
 private:
     void buildForm();
-    // The shared double-click window; true on the click that acts.
-    bool secondClick();
+    // The step's double-click window: a click on another step or after the window opens a new
+    // one; true on the click that acts.
+    bool secondClick(Step step);
     void refuse(const char* key);
     void setDone(Step step, bool done);
     void setArrow(int index, bool green);
     // Sends a pulse step when the controller waits and the steps above are done.
-    void requestPulse(ESCAdjustType type, bool stepsDone, const char* orderKey);
+    void requestPulse(Step step, ESCAdjustType type, bool stepsDone, const char* orderKey);
 
     Clock m_clock;
     ZuRecordFilter m_noRecords;
     qint64 m_windowStart = 0;
+    int m_windowStep = -1;
     int m_clickCount = 0;
     bool m_unlocked = false;
     bool m_standby = false;

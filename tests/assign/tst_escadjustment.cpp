@@ -1,4 +1,4 @@
-// The ESC calibration wizard with an injected clock: the shared double-click window, the
+// The ESC calibration wizard with an injected clock: each step's double-click window, the
 // order and standby checks, results of the awaited step only, the wait mode per vehicle type
 // and its lapse, leaving the wizard mid-calibration, and its screenshots.
 #include "kvtest.h"
@@ -95,7 +95,8 @@ class tst_ESCAdjustment : public QObject {
 private slots:
     void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
 
-    // One window for all buttons: the second click within 1999 ms of the window start acts.
+    // Each step its own window: the second click on a step within 1999 ms of its first acts;
+    // a click on another step opens that step's window.
     void doubleClickGate_data()
     {
         QTest::addColumn<QList<int>>("steps");
@@ -111,12 +112,18 @@ private slots:
         QTest::newRow("right after construction") << QList<int> { S, S } << QList<qint64> { 10, 20 } << true << false;
         QTest::newRow("earlier time within the window")
             << QList<int> { S, S } << QList<qint64> { 5000, 4000 } << true << false;
-        QTest::newRow("third and fourth click in the window")
-            << QList<int> { S, S, W, W } << QList<qint64> { 5000, 5001, 5002, 5003 } << true << false;
-        QTest::newRow("shared window ends at 1999")
-            << QList<int> { S, S, W, W } << QList<qint64> { 5000, 5001, 6999, 7000 } << true << false;
-        QTest::newRow("new window after the shared one")
+        QTest::newRow("next step within the first step's window")
+            << QList<int> { S, S, W, W } << QList<qint64> { 5000, 5001, 5002, 5003 } << true << true;
+        QTest::newRow("next step's pair across the end of the first step's window")
+            << QList<int> { S, S, W, W } << QList<qint64> { 5000, 5001, 6999, 7000 } << true << true;
+        QTest::newRow("next step after the first step's window")
             << QList<int> { S, S, W, W } << QList<qint64> { 5000, 5001, 7000, 7001 } << true << true;
+        QTest::newRow("next step 2000 ms apart")
+            << QList<int> { S, S, W, W } << QList<qint64> { 5000, 5001, 5002, 7002 } << true << false;
+        QTest::newRow("a click on another step between two clicks")
+            << QList<int> { S, S, W, S, W } << QList<qint64> { 5000, 5001, 5002, 5003, 5004 } << true << false;
+        QTest::newRow("third click on the same step")
+            << QList<int> { S, S, W, W, W } << QList<qint64> { 5000, 5001, 5002, 5003, 5004 } << true << true;
     }
     void doubleClickGate()
     {
@@ -251,8 +258,8 @@ private slots:
         }
     }
 
-    // The whole calibration: the three pulse steps in order, back to the start after the end;
-    // clicks within 1999 ms of that reset do nothing.
+    // The whole calibration: the three pulse steps in order, back to the start after the end
+    // with no click window open, so unlock acts on the next double click.
     void fullCalibration()
     {
         Rig r;
@@ -279,9 +286,36 @@ private slots:
             QVERIFY(!r.form->stepButton(Step(s))->isEnabled());
             QVERIFY(styleOf(r, Step(s)).contains("#FD633C"));
         }
-        QCOMPARE(r.form->clickCount(), 2);
+        QCOMPARE(r.form->clickWindowStep(), -1);
+        QCOMPARE(r.form->clickCount(), 0);
         r.doubleClick(ZuESCAdjustmentForm::StepScull, 22300);
-        QVERIFY(!r.form->unlocked());
+        QVERIFY(r.form->unlocked());
+    }
+
+    // A user who goes straight on: each step double-clicked 300 ms after the previous step's
+    // clicks acts, with no message.
+    void stepsInQuickSuccession()
+    {
+        Rig r;
+        QStringList order;
+        connect(r.form.get(), &ZuESCAdjustmentForm::sigSendMaxOil, [&] { order << "max"; });
+        connect(r.form.get(), &ZuESCAdjustmentForm::sigSendPowerOn, [&] { order << "power"; });
+        connect(r.form.get(), &ZuESCAdjustmentForm::sigSendEndAdjust, [&] { order << "end"; });
+        paratest::BoxCatcher boxes;
+        r.telemetry(0x10, 9000);
+        r.doubleClick(ZuESCAdjustmentForm::StepScull, 10000);
+        QVERIFY(r.form->unlocked());
+        r.doubleClick(ZuESCAdjustmentForm::StepWaitFly, 10300);
+        QVERIFY(r.form->standbyConfirmed());
+        r.doubleClick(ZuESCAdjustmentForm::StepMaxOil, 10600);
+        QCOMPARE(order, QStringList({ "max" }));
+        r.form->onSendEndAdjust(true, ESC_ADJUST_MAX_THROTTLE);
+        r.doubleClick(ZuESCAdjustmentForm::StepPowerOn, 10900);
+        QCOMPARE(order, QStringList({ "max", "power" }));
+        r.form->onSendEndAdjust(true, ESC_ADJUST_POWER_ON);
+        r.doubleClick(ZuESCAdjustmentForm::StepEnd, 11200);
+        QCOMPARE(order, QStringList({ "max", "power", "end" }));
+        QCOMPARE(boxes.texts, QStringList());
     }
 
     // Wait mode: the vehicle type's main block only, the high nibble 1; dispatches of other
