@@ -399,10 +399,11 @@ void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive, const QB
     if (a && !(liveA && keepLive) && changed(aIsMin ? 4 : 0)) a->setValue(aIsMin ? posMin : posMax);
     if (b && changed(aIsMin ? 0 : 4)) b->setValue(aIsMin ? posMax : posMin);
     if (QSpinBox* u = box(m_row.unloadBox); u && changed(7)) u->setValue(u16At(bytes, 7));
+    const int liveValue = liveA ? (aIsMin ? posMin : posMax) : posMid;
+    m_heldValue = liveValue;
     bool showLive = !keepLive;
     if (onlyChanges) showLive = changed(liveA ? (aIsMin ? 4 : 0) : 2) && !m_arrowPressed && !m_editFinished;
     if (showLive) {
-        const int liveValue = liveA ? (aIsMin ? posMin : posMax) : posMid;
         if (mid) mid->setValue(posMid);
         if (m_slider) {
             const QSignalBlocker block(m_slider);
@@ -474,15 +475,40 @@ void ZuActuningForm::refuseOnce(const char* key)
     ZuCustomMessageBox::information(nullptr, tt("MsgInfo"), tt(key));
 }
 
+void ZuActuningForm::showHeldValue()
+{
+    const int v = std::clamp(m_heldValue, m_min, m_max);
+    if (m_slider) {
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(v);
+    }
+    if (m_ctrl) m_ctrl->setValue(v);
+    redrawPicture(v);
+}
+
+void ZuActuningForm::endGesture()
+{
+    // The message box took the mouse, the button's release included.
+    if (m_arrowTimer) killTimer(m_arrowTimer);
+    m_arrowTimer = 0;
+    m_arrowPressed = false;
+    m_editFinished = false;
+    if (m_slider && m_slider->isSliderDown()) m_slider->setSliderDown(false);
+}
+
 void ZuActuningForm::onSliderValue(int v)
 {
+    if (!m_live->gateOpen()) {
+        // Nothing reaches the output: the slider goes back to what it holds.
+        showHeldValue();
+        if (!inLiveMode() || m_gestureRefused) return;
+        refuseOnce("MsgNeedConfirmFCWaitMode");
+        endGesture();
+        return;
+    }
     if (!m_arrowPressed && !m_editFinished && m_ctrl) m_ctrl->setValue(v);
     if (!inLiveMode()) {
         redrawPicture(v);
-        return;
-    }
-    if (!m_live->gateOpen()) {
-        refuseOnce("MsgNeedConfirmFCWaitMode");
         return;
     }
     redrawPicture(v);
@@ -502,6 +528,7 @@ bool ZuActuningForm::liveSend(double value)
     const int field = m_row.live == ZuTuneMember::LiveA ? (aIsMin ? MinField : MaxField) : MidField;
     kit()->setFieldValue(Record, field, v);
     m_liveDirty = true;
+    m_heldValue = v;
     kit()->startUpload(0);
     return true;
 }

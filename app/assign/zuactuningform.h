@@ -9,7 +9,8 @@
 //   from the sign of the member's coefficient in the channel's mixing-matrix row;
 // - a box that clamped a received value keeps the received bytes until the user edits it;
 // - live uploads, actuator tests and the member's own commands go through one ZuLiveUpload
-//   gate: unlocked and standby reported within 3000 ms. A refused gesture shows one message.
+//   gate: unlocked and standby reported within 3000 ms. A refused gesture shows one message
+//   and puts the slider back at the value the output holds.
 //   Hiding, re-pointing, a batch, closing and lockOutputs() lock the form.
 // - the live rules count on the form's clock (setClock): the slider stays held 1000 ms after
 //   its release, the arrow ticks every 50 ms from its press, 200 ms between arrow uploads,
@@ -207,6 +208,7 @@ protected:
     int m_min = 0;
     int m_max = 100;
     float m_angle = 0;
+    int m_heldValue = 0; // the live value last received or sent
     bool m_filling = false;
     bool m_liveDirty = false;
     QByteArray m_copyBefore; // the page copy a record being stored replaces
@@ -226,6 +228,10 @@ private:
     void showRecord(const QByteArray& bytes, bool keepLive, const QByteArray* before = nullptr);
     void boxEdited(int which, int v);
     bool liveSend(double value);
+    // The slider, the control box and the picture back at the value the output holds.
+    void showHeldValue();
+    // After a refusal: the slider, arrow or edit gesture is over.
+    void endGesture();
     void onStored(int s);
     void onEnded(int group, bool isDownload, bool ok);
     void refuseOnce(const char* key);

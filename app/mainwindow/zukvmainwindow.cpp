@@ -790,7 +790,9 @@ void ZUKVMainWindow::onReadGNCMsg()
 void ZUKVMainWindow::mousePressEvent(QMouseEvent* event)
 {
     m_pressPos = event->pos();
-    m_dragging = true;
+    // A disabled control hands its presses on to the window: they do not move it.
+    const QWidget* under = childAt(event->pos());
+    m_dragging = !under || under->isEnabled();
     QWidget::mousePressEvent(event);
 }
 

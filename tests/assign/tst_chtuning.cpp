@@ -24,6 +24,9 @@
 
 #include <QDir>
 #include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -427,6 +430,80 @@ private slots:
             QVERIFY(!rig.form->live()->gateOpen());
         }
         ZUFcsProtocolBase::clearDefaultGuardCode();
+    }
+
+    // A drag with the mouse while the controller is not in standby, as the user makes it: the
+    // message box that says why takes the button's release. Nothing is sent, the slider and the
+    // control box stay at the value the output holds, and after a mode change the next refused
+    // drag says why again.
+    void refusedMouseDrag_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* k : kKinds)
+            QTest::newRow(k) << QString(k);
+    }
+    void refusedMouseDrag()
+    {
+        QFETCH(QString, kind);
+        Rig rig(makeForm(kind, indexOf(kind)));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(rig.form->channelIndex());
+        rig.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
+        rig.unlockInStandby();
+        rig.form->setFCState(0x20);
+        auto* slider = rig.form->findChild<QSlider*>(QLatin1String(rig.form->member().slider));
+        QVERIFY(slider && slider->isEnabled() && slider->isVisible());
+        auto* ctrl = rig.form->findChild<QSpinBox*>(QStringLiteral("spinBoxCtrlValue"));
+        const int held = slider->value();
+        QWindow* window = rig.form->windowHandle();
+        QPoint last;
+        bool boxTookRelease = false;
+        QStringList texts;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            texts << box.textLabel()->text();
+            QTest::mouseRelease(window, Qt::LeftButton, {}, last);
+            boxTookRelease = true;
+            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+        auto drag = [&] {
+            QStyleOptionSlider opt;
+            opt.initFrom(slider);
+            opt.subControls = QStyle::SC_All;
+            opt.orientation = slider->orientation();
+            if (opt.orientation == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+            opt.minimum = slider->minimum();
+            opt.maximum = slider->maximum();
+            opt.sliderPosition = opt.sliderValue = slider->value();
+            opt.singleStep = slider->singleStep();
+            opt.pageStep = slider->pageStep();
+            opt.upsideDown = slider->orientation() == Qt::Horizontal
+                ? slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft)
+                : !slider->invertedAppearance();
+            const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+            const QPoint from = slider->mapTo(rig.form.get(), handle.center());
+            const QPoint step = slider->orientation() == Qt::Horizontal ? QPoint(15, 0) : QPoint(0, -15);
+            boxTookRelease = false;
+            last = from;
+            QTest::mousePress(window, Qt::LeftButton, {}, from);
+            for (int i = 1; i <= 4; ++i) {
+                last = from + step * i;
+                QTest::mouseMove(window, last);
+            }
+            if (!boxTookRelease) QTest::mouseRelease(window, Qt::LeftButton, {}, last);
+        };
+        drag();
+        QVERIFY(boxTookRelease);
+        QCOMPARE(texts, QStringList { "MsgNeedConfirmFCWaitMode" });
+        QCOMPARE(slider->value(), held);
+        QVERIFY(!slider->isSliderDown());
+        if (ctrl) QCOMPARE(ctrl->value(), held);
+        rig.form->setFCState(0x30);
+        drag();
+        QCOMPARE(texts, QStringList({ "MsgNeedConfirmFCWaitMode", "MsgNeedConfirmFCWaitMode" }));
+        QCOMPARE(slider->value(), held);
+        QVERIFY(rig.records(0xFC).isEmpty());
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
     }
 
     void liveNeedsSyncedRecord()

@@ -18,6 +18,7 @@
 #include "kvtest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -25,11 +26,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -70,6 +73,8 @@ private slots:
     void spaceTargets();
     void spaceKeys();
     void languageSwitch();
+    void dragMovesWindow_data();
+    void dragMovesWindow();
     void devParaMode();
     void saveStyles();
     void saveOnController_data();
@@ -383,6 +388,55 @@ void TestWindow::languageSwitch()
     auto bare = makeWindow(2);
     bare->englishAction()->trigger();
     QCOMPARE(bare->language(), QStringLiteral("en_US"));
+}
+
+// The frameless window follows a left-button drag on its own surface; a press that a disabled
+// control hands on to it moves nothing.
+void TestWindow::dragMovesWindow_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("label") << "label" << true;
+    QTest::newRow("disabled slider") << "disabled slider" << false;
+    QTest::newRow("slider in a disabled panel") << "slider in a disabled panel" << false;
+}
+
+void TestWindow::dragMovesWindow()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, moves);
+    auto window = makeWindow(1);
+    window->resize(1000, 700);
+    window->move(100, 100);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* panel = new QWidget(window.get());
+    panel->setGeometry(300, 300, 300, 60);
+    auto* label = new QLabel(QStringLiteral("caption"), panel);
+    label->setGeometry(0, 0, 300, 30);
+    auto* slider = new QSlider(Qt::Horizontal, panel);
+    slider->setGeometry(0, 30, 300, 30);
+    panel->show();
+    panel->raise();
+    QWidget* pressed = label;
+    if (target == QLatin1String("disabled slider")) {
+        slider->setEnabled(false);
+        pressed = slider;
+    } else if (target == QLatin1String("slider in a disabled panel")) {
+        panel->setEnabled(false);
+        pressed = slider;
+    }
+    QCOMPARE(window->childAt(pressed->mapTo(window.get(), QPoint(150, 15))), pressed);
+    const QPoint start = window->pos();
+    const QPoint at(150, 15);
+    auto send = [&](QEvent::Type type, const QPoint& local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, local, pressed->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pressed, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(-120, 80), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(-120, 80), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(window->pos(), moves ? start + QPoint(-120, 80) : start);
 }
 
 void TestWindow::devParaMode()
