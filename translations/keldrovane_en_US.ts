@@ -6140,6 +6140,14 @@
         <translation>Stopped at the page &quot;%1&quot; after %2 tries.</translation>
     </message>
     <message>
+        <source>MsgBatchRefusedAtPage</source>
+        <translation>Stopped at the page &quot;%1&quot; before anything was sent: %2</translation>
+    </message>
+    <message>
+        <source>MsgBatchRefusedByPage</source>
+        <translation>the page held its parameters back.</translation>
+    </message>
+    <message>
         <source>MsgBkgSyncFailed</source>
         <translation>%1 of %2 further parameter structures could not be downloaded.</translation>
     </message>
@@ -8882,6 +8890,14 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>Download the parameters from the controller first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadRefused</source>
+        <translation>the values on the page cannot be sent as they are.</translation>
+    </message>
+    <message>
+        <source>MsgUploadDeclined</source>
+        <translation>the upload was declined.</translation>
     </message>
 </context>
 <context>

@@ -6140,6 +6140,14 @@
         <translation>在页面“%1”处停止，已尝试 %2 次。</translation>
     </message>
     <message>
+        <source>MsgBatchRefusedAtPage</source>
+        <translation>在页面“%1”处停止，未发送任何参数：%2</translation>
+    </message>
+    <message>
+        <source>MsgBatchRefusedByPage</source>
+        <translation>该页面未发送其参数。</translation>
+    </message>
+    <message>
         <source>MsgBkgSyncFailed</source>
         <translation>%2 个附加参数结构中有 %1 个未能下载。</translation>
     </message>
@@ -8882,6 +8890,14 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>请先从飞控下载参数。</translation>
+    </message>
+    <message>
+        <source>MsgUploadRefused</source>
+        <translation>页面上的参数当前无法发送。</translation>
+    </message>
+    <message>
+        <source>MsgUploadDeclined</source>
+        <translation>已拒绝上传。</translation>
     </message>
 </context>
 <context>

@@ -58,14 +58,24 @@ void DownUpTaskProxy::endStep()
     m_reported = false;
 }
 
-void DownUpTaskProxy::reportStep(quint64 token, bool isDownload, bool succeeded)
+bool DownUpTaskProxy::takeReport(quint64 token)
 {
     if (token == 0 || token != m_token || m_reported || !m_owner) {
         ++m_dropped;
-        return;
+        return false;
     }
     m_reported = true;
-    m_owner->onStepReport(this, token, isDownload, succeeded);
+    return true;
+}
+
+void DownUpTaskProxy::reportStep(quint64 token, bool isDownload, bool succeeded)
+{
+    if (takeReport(token)) m_owner->onStepReport(this, token, isDownload, succeeded);
+}
+
+void DownUpTaskProxy::reportRefusal(quint64 token, bool isDownload, const QString& reason)
+{
+    if (takeReport(token)) m_owner->onStepRefused(this, token, isDownload, reason);
 }
 
 void DownUpTaskProxy::onTaskStepSucceeded(bool isDownload)
@@ -76,6 +86,11 @@ void DownUpTaskProxy::onTaskStepSucceeded(bool isDownload)
 void DownUpTaskProxy::onTaskStepFailed(bool isDownload)
 {
     reportStep(m_token, isDownload, false);
+}
+
+void DownUpTaskProxy::onTaskStepRefused(bool isDownload, const QString& reason)
+{
+    reportRefusal(m_token, isDownload, reason);
 }
 
 bool DownUpTaskProxy::startDownloadAll()
@@ -105,4 +120,14 @@ void DownUpTaskProxy::report(IDownUpTaskHandler* handler, quint64 token, bool is
         handler->onTaskStepSucceeded(isDownload);
     else
         handler->onTaskStepFailed(isDownload);
+}
+
+void DownUpTaskProxy::reportRefused(IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason)
+{
+    if (!handler) return;
+    if (auto* proxy = dynamic_cast<DownUpTaskProxy*>(handler)) {
+        proxy->reportRefusal(token, isDownload, reason);
+        return;
+    }
+    handler->onTaskStepRefused(isDownload, reason);
 }

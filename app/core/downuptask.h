@@ -1,6 +1,7 @@
 #pragma once
 // Download-all / upload-all: the items (pages and containers) that run steps, the owner that
 // they report to, and the per-page proxy through which the owner tells the runs of a step apart.
+#include <QString>
 #include <QtGlobal>
 
 enum DownUpTaskMode {
@@ -13,6 +14,13 @@ class IDownUpTaskHandler {
 public:
     virtual void onTaskStepSucceeded(bool isDownload) = 0;
     virtual void onTaskStepFailed(bool isDownload) = 0;
+    // The step sent nothing: the page refused it (reason says why, empty when it gives none),
+    // so running it again changes nothing. Counted as a failure unless the handler knows more.
+    virtual void onTaskStepRefused(bool isDownload, const QString& reason)
+    {
+        Q_UNUSED(reason);
+        onTaskStepFailed(isDownload);
+    }
     virtual bool startDownloadAll() = 0;
     virtual bool startUploadAll() = 0;
 
@@ -59,6 +67,12 @@ class DownUpTaskProxy;
 class IDownUpStepOwner {
 public:
     virtual void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) = 0;
+    // A run that sent nothing because its page refused it; by default a failure.
+    virtual void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason)
+    {
+        Q_UNUSED(reason);
+        onStepReport(proxy, token, isDownload, false);
+    }
 
 protected:
     ~IDownUpStepOwner() = default;
@@ -84,10 +98,13 @@ public:
 
     // Report of a run whose token the reporter took when its step started.
     void reportStep(quint64 token, bool isDownload, bool succeeded);
+    // The same for a run its page refused before sending anything.
+    void reportRefusal(quint64 token, bool isDownload, const QString& reason);
 
     // The page-facing operations report for the run in progress.
     void onTaskStepSucceeded(bool isDownload) override;
     void onTaskStepFailed(bool isDownload) override;
+    void onTaskStepRefused(bool isDownload, const QString& reason) override;
     bool startDownloadAll() override;
     bool startUploadAll() override;
 
@@ -96,8 +113,12 @@ public:
     // another handler.
     static quint64 tokenOf(IDownUpTaskHandler* handler);
     static void report(IDownUpTaskHandler* handler, quint64 token, bool isDownload, bool succeeded);
+    static void reportRefused(IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason);
 
 private:
+    // Takes the run's one report; false when it is not the run in progress.
+    bool takeReport(quint64 token);
+
     IDownUpStepOwner* m_owner;
     IDownUpTaskHandler* m_forward;
     quint64 m_token = 0;

@@ -6,6 +6,7 @@
 #include "zulogger.h"
 #include "zuprogressdialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -154,6 +155,8 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_download = isDownload;
     m_outcome = OutcomeNone;
     m_retries = 0;
+    m_refused = false;
+    m_refusal.clear();
     m_syncStarted = false;
     setButtonsEnabled(false);
     m_total = countSteps(isDownload);
@@ -238,21 +241,48 @@ bool ZuDownUpAllTask::runCurrentStep()
     return true;
 }
 
+bool ZuDownUpAllTask::reportsRunningStep(DownUpTaskProxy* proxy, bool isDownload) const
+{
+    return m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get() && isDownload == m_download;
+}
+
+void ZuDownUpAllTask::afterStart(DownUpTaskProxy* proxy, std::function<void()> take)
+{
+    QTimer::singleShot(0, this, [this, proxy, take] {
+        if (m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get() && proxy->currentToken() == 0
+            && m_stepTimer->isActive())
+            take();
+    });
+}
+
 void ZuDownUpAllTask::onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded)
 {
-    if (!m_running || m_slot < 0 || proxy != m_proxies[m_slot].get() || isDownload != m_download) return;
+    Q_UNUSED(token);
+    if (!reportsRunningStep(proxy, isDownload)) return;
     if (m_inStart) {
-        // Reported from inside startTaskStep: taken up once the call has returned.
-        QTimer::singleShot(0, this, [this, proxy, token, succeeded] {
-            if (m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get() && proxy->currentToken() == 0
-                && m_stepTimer->isActive())
-                succeeded ? stepSucceeded() : stepFailed(false);
-            Q_UNUSED(token);
-        });
+        afterStart(proxy, [this, succeeded] { succeeded ? stepSucceeded() : stepFailed(false); });
         return;
     }
-    Q_UNUSED(token);
     succeeded ? stepSucceeded() : stepFailed(false);
+}
+
+void ZuDownUpAllTask::onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason)
+{
+    Q_UNUSED(token);
+    if (!reportsRunningStep(proxy, isDownload)) return;
+    if (m_inStart) {
+        afterStart(proxy, [this, reason] { stepRefused(reason); });
+        return;
+    }
+    stepRefused(reason);
+}
+
+void ZuDownUpAllTask::stepRefused(const QString& reason)
+{
+    m_stepTimer->stop();
+    m_refused = true;
+    m_refusal = reason;
+    finish(OutcomeFailed);
 }
 
 void ZuDownUpAllTask::stepSucceeded()
@@ -274,6 +304,12 @@ void ZuDownUpAllTask::stepSucceeded()
 void ZuDownUpAllTask::onStepTimeout()
 {
     if (!m_running) return;
+    // While a message box waits for the user (a page's question before it sends) the step
+    // waits too: the time is the user's, not the controller's.
+    if (qobject_cast<ZuCustomMessageBox*>(QApplication::activeModalWidget())) {
+        m_stepTimer->start(m_timings.stepTimeoutMs);
+        return;
+    }
     stepFailed(true);
 }
 
@@ -321,7 +357,15 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncUploadTaskTimOut"));
         }
     }
-    if (outcome != OutcomeSucceeded && stoppedAt >= 0) {
+    if (m_refused && stoppedAt >= 0) {
+        ZULogger::instance()->fatal(0, "Stopped at the page %s: it sent nothing (%s)", slotCaptionKey(stoppedAt),
+            qPrintable(m_refusal));
+        const QString reason = m_refusal.isEmpty()
+            ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage"))
+            : m_refusal;
+        message += QLatin1Char('\n')
+            + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { pageName(stoppedAt), reason });
+    } else if (outcome != OutcomeSucceeded && stoppedAt >= 0) {
         ZULogger::instance()->fatal(
             0, "Stopped at the page %s after %d runs of its step", slotCaptionKey(stoppedAt), m_retries + 1);
         message += QLatin1Char('\n')

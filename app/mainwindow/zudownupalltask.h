@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -90,6 +91,8 @@ public:
     bool linkLost() const { return m_linkLost; }
 
     void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) override;
+    // The page sent nothing: no repeat, the task ends and says why.
+    void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason) override;
 
 public slots:
     void onSyncParamSucc(int step);
@@ -111,6 +114,11 @@ private:
     void endAllSteps();
     void stepSucceeded();
     void stepFailed(bool timedOut);
+    void stepRefused(const QString& reason);
+    // The run of proxy's step that reports now is the one in progress.
+    bool reportsRunningStep(DownUpTaskProxy* proxy, bool isDownload) const;
+    // A report from inside startTaskStep is taken up once the call has returned.
+    void afterStart(DownUpTaskProxy* proxy, std::function<void()> take);
     void finish(Outcome outcome);
     void setBar(int value);
     void showBar(bool on);
@@ -149,6 +157,8 @@ private:
     bool m_syncStarted = false;
     bool m_linkLost = false;
     QString m_taskMessage; // the running task's text without the repeat line
+    bool m_refused = false; // the task ended on a step its page refused
+    QString m_refusal; // and why
     Outcome m_outcome = OutcomeNone;
     int m_barValue = InitialBarValue;
     int m_barMax = 100;

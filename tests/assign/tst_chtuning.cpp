@@ -460,6 +460,9 @@ private slots:
         QPoint last;
         bool boxTookRelease = false;
         QStringList texts;
+        struct AnswerOk {
+            ~AnswerOk() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+        } answerOkAfter;
         ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
             texts << box.textLabel()->text();
             QTest::mouseRelease(window, Qt::LeftButton, {}, last);
@@ -503,7 +506,6 @@ private slots:
         QCOMPARE(texts, QStringList({ "MsgNeedConfirmFCWaitMode", "MsgNeedConfirmFCWaitMode" }));
         QCOMPARE(slider->value(), held);
         QVERIFY(rig.records(0xFC).isEmpty());
-        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
     }
 
     void liveNeedsSyncedRecord()

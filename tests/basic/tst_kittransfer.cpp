@@ -43,6 +43,10 @@ public:
     {
         reports << QString::fromLatin1("%1:%2").arg(isDownload).arg(succeeded);
     }
+    void onStepRefused(DownUpTaskProxy*, quint64, bool isDownload, const QString& reason) override
+    {
+        reports << QString::fromLatin1("%1:refused:%2").arg(isDownload).arg(reason);
+    }
     QStringList reports;
 };
 
@@ -470,8 +474,9 @@ private slots:
         QTest::addColumn<int>("policy");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<QStringList>("reports");
+        // Nothing can be sent until the page is synced: a refusal, which the batch does not repeat.
         QTest::newRow("report at once") << int(ZuTransferOptions::ReportAtOnce) << 0
-                                        << QStringList { QStringLiteral("0:0") };
+                                        << QStringList { QStringLiteral("0:refused:%1") };
         QTest::newRow("box") << int(ZuTransferOptions::ShowBox) << 1 << QStringList();
         QTest::newRow("quiet") << int(ZuTransferOptions::Quiet) << 0 << QStringList();
     }
@@ -487,6 +492,8 @@ private slots:
         QVERIFY(run.item->startTaskStep(false, 0));
         QCOMPARE(h->sent.size(), 0);
         QCOMPARE(catcher.texts.size(), boxes);
+        for (QString& r : reports)
+            if (r.contains(QLatin1String("%1"))) r = r.arg(h->kit->text("MsgMustSyncDataFirst"));
         QCOMPARE(run.owner.reports, reports);
     }
 
@@ -1017,6 +1024,66 @@ private slots:
         h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
         QCOMPARE(h->kit->pageCopy(1), QByteArray(1, '\x06'));
     }
+    // The pre-upload hook in a batch: a structure's question is asked once, the step's repeats
+    // take the answer given; a declined question and a refusal report a refusal that says why
+    // (no box); the next batch asks again.
+    void preUploadInBatch_data()
+    {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("reason"); // empty: sent
+        QTest::newRow("ask, yes") << int(ZuUploadVerdict::Ask) << int(QDialogButtonBox::Yes) << QString();
+        QTest::newRow("ask, no") << int(ZuUploadVerdict::Ask) << int(QDialogButtonBox::No)
+                                 << QStringLiteral("MsgUploadDeclined");
+        QTest::newRow("refuse") << int(ZuUploadVerdict::Refuse) << 0 << QStringLiteral("MsgTwinRefused");
+    }
+    void preUploadInBatch()
+    {
+        QFETCH(int, verdict);
+        QFETCH(int, answer);
+        QFETCH(QString, reason);
+        auto h = twinHarness([verdict](ZuParaPageDesc& d) {
+            d.preUpload = [verdict](int s, QByteArray&) {
+                if (s != 1) return ZuUploadVerdict::send();
+                return verdict == ZuUploadVerdict::Ask ? ZuUploadVerdict::ask("MsgTwinSure")
+                                                       : ZuUploadVerdict::refuse("MsgTwinRefused");
+            };
+        });
+        h->download(1, { QByteArray(), QByteArray(1, '\x05') });
+        QStringList texts;
+        struct AnswerOk {
+            ~AnswerOk() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+        } answerOkAfter;
+        ZuCustomMessageBox::setAutoAnswer([&texts, answer](ZuCustomMessageBox& b) {
+            texts << b.textLabel()->text();
+            ZuCustomMessageBox::clickAnswer(answer ? QDialogButtonBox::StandardButton(answer) : QDialogButtonBox::Ok)(
+                b);
+        });
+        const QStringList question = verdict == ZuUploadVerdict::Ask ? QStringList { h->kit->text("MsgTwinSure") }
+                                                                     : QStringList();
+        const QString report = reason.isEmpty()
+            ? QStringLiteral("0:1")
+            : QStringLiteral("0:refused:") + h->kit->text(reason.toLatin1().constData());
+        const int sentBefore = h->sent.size();
+        Batch run(*h, DOWNUP_TASK_UPLOAD_ALL);
+        // The step and two repeats of it.
+        for (int i = 0; i < 3; ++i) {
+            run.proxy.beginStep();
+            QVERIFY(run.item->startTaskStep(false, 1));
+            if (reason.isEmpty()) h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
+        }
+        QCOMPARE(texts, question);
+        QCOMPARE(h->sent.size() - sentBefore, reason.isEmpty() ? 3 : 0);
+        QCOMPARE(run.owner.reports, QStringList() << report << report << report);
+        // A new batch asks again.
+        run.item->setTaskMode(DOWNUP_TASK_MANUAL);
+        run.item->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
+        run.proxy.beginStep();
+        QVERIFY(run.item->startTaskStep(false, 1));
+        QCOMPARE(texts, question + question);
+        run.item->setTaskMode(DOWNUP_TASK_MANUAL);
+    }
+
     // A record family behind one structure: one channel shown at a time (wire id and registry
     // key follow it), showing without syncing, and one family object in the parameter file.
     void recordFamily()

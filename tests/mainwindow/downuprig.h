@@ -42,7 +42,8 @@ template <class T> T fetch(const char* name)
 
 // A stand-in batch page. Each run of a step takes the next answer of its script ('S' success,
 // 'F' failure, 'N' no answer, 'L' success that arrives after late ms, 's' and 'f' success and
-// failure reported from inside startTaskStep), the last one repeating.
+// failure reported from inside startTaskStep, 'R' refused before sending (with refusal),
+// 'Q' a question first, then success on Yes), the last one repeating.
 class FakeItem : public DownUpTaskItem {
 public:
     FakeItem(int downloadSteps, int uploadSteps, QString script = QStringLiteral("S"))
@@ -62,6 +63,20 @@ public:
         IDownUpTaskHandler* handler = m_handler;
         const quint64 token = DownUpTaskProxy::tokenOf(handler);
         if (answer == QLatin1Char('N')) return true;
+        if (answer == QLatin1Char('R')) {
+            const QString why = refusal;
+            QTimer::singleShot(
+                0, [handler, token, isDownload, why] { DownUpTaskProxy::reportRefused(handler, token, isDownload, why); });
+            return true;
+        }
+        if (answer == QLatin1Char('Q')) {
+            const bool yes = ZuCustomMessageBox::question(nullptr, QStringLiteral("MsgQuestion"),
+                                 QStringLiteral("Question %1").arg(step))
+                == QDialogButtonBox::Yes;
+            QTimer::singleShot(
+                0, [handler, token, isDownload, yes] { DownUpTaskProxy::report(handler, token, isDownload, yes); });
+            return true;
+        }
         if (answer == QLatin1Char('s') || answer == QLatin1Char('f')) {
             // Reported before startTaskStep returns.
             DownUpTaskProxy::report(handler, token, isDownload, answer == QLatin1Char('s'));
@@ -81,6 +96,7 @@ public:
 
     QStringList runs;
     int late = 0;
+    QString refusal; // the reason an 'R' run gives
     std::function<void()> onRun; // called at the start of every run
 
 private:

@@ -140,6 +140,77 @@ private slots:
         QVERIFY(b.task.proxy(ZuDownUpAllTask::SlotVersion)->droppedReports() >= 1);
     }
 
+    // A page's question keeps its step waiting: the step's time runs out while the user reads
+    // it, yet each step asks once and every answer comes before the task's end message.
+    void questionsComeBeforeTheEnd()
+    {
+        Bench b;
+        FakeItem a(0, 2, QStringLiteral("Q"));
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.task.flags().downloadAllDone = true;
+        QStringList events;
+        bool slowUser = true;
+        struct CloseAfter {
+            ~CloseAfter() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::closeAnswer()); }
+        } closeAfter;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            events << box.textLabel()->text();
+            if (slowUser) {
+                slowUser = false;
+                b.task.onStepTimeout();
+            }
+            QPushButton* yes = box.buttonBox()->button(QDialogButtonBox::Yes);
+            if (yes) {
+                yes->click();
+                events << QStringLiteral("answered");
+            } else if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok)) {
+                ok->click();
+            }
+        });
+        b.task.pressUploadAll();
+        QVERIFY(b.wait());
+        QTest::qWait(30);
+        QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
+        QCOMPARE(a.runs, QStringList({ "u0", "u1" }));
+        QCOMPARE(events,
+            QStringList({ "Question 0", "answered", "Question 1", "answered", "MsgUploadTaskSuccess" }));
+    }
+
+    // A step its page refused sent nothing: it is not run again, and the end says why instead
+    // of counting tries.
+    void refusedStepIsNotRepeated_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("with a reason") << QStringLiteral("Switch the controller to its waiting mode first.");
+        QTest::newRow("without one") << QString();
+    }
+    void refusedStepIsNotRepeated()
+    {
+        QFETCH(QString, reason);
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(0, 2, QStringLiteral("SR"));
+        a.refusal = reason;
+        FakeItem m(0, 1);
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuDownUpAllTask::SlotMR, &m);
+        b.task.flags().downloadAllDone = true;
+        b.task.pressUploadAll();
+        QVERIFY(b.wait());
+        QTest::qWait(30);
+        QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
+        QCOMPARE(a.runs, QStringList({ "u0", "u1" }));
+        QVERIFY(m.runs.isEmpty());
+        const QString why = reason.isEmpty() ? english.text("MsgBatchRefusedByPage") : reason;
+        const QString stopped
+            = english.text("MsgBatchRefusedAtPage").arg(english.text("BtnBasicPara"), why);
+        QCOMPARE(boxes.texts, QStringList { english.text("MsgUploadTaskFailed") + QLatin1Char('\n') + stopped });
+        QVERIFY(!english.text("MsgBatchRefusedAtPage").isEmpty());
+        QVERIFY(english.text("MsgBatchRefusedAtPage") != QLatin1String("MsgBatchRefusedAtPage"));
+    }
+
     void pressWhileRunningIsIgnored()
     {
         BoxRecorder boxes;

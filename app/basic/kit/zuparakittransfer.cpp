@@ -35,6 +35,8 @@ constexpr int kSendRingSlots = 10;
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgMustSyncDataFirst"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgDownloadFailedTimeOut"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadFailedTimeOut"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadRefused"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadDeclined"),
 };
 } // namespace
 
@@ -660,7 +662,8 @@ void ZuParaPageKit::startUpload(int group)
             formatLog(log.uploadRequest, permitted ? "Permit" : "Forbidden", batchTag(), 0));
     if (!permitted) {
         if (inBatch() && optionsOf(group).forbiddenInBatch == ZuTransferOptions::ReportAtOnce) {
-            if (optionsOf(group).reportsToBatch) report(false);
+            // Nothing to send until the page is synced: running the step again changes nothing.
+            if (optionsOf(group).reportsToBatch) reportRefused(text("MsgMustSyncDataFirst"));
             flash(group, false);
             emit transferEnded(group, false, false);
             return;
@@ -745,13 +748,14 @@ void ZuParaPageKit::sendCurrent(int group)
         QByteArray bytes = first || t.refused ? QByteArray() : t.sent;
         if (bytes.isEmpty()) {
             if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
-                endSequence(group, false);
+                m_refusal = text("MsgUploadRefused");
+                endSequence(group, false, true);
                 return;
             }
             // The firmware's form of the structure.
             bytes.truncate(activeSize(s));
             if (first && !passPreUpload(s, bytes)) {
-                endSequence(group, false);
+                endSequence(group, false, true);
                 return;
             }
         }
@@ -782,12 +786,25 @@ bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes)
     case ZuUploadVerdict::Send:
         return true;
     case ZuUploadVerdict::Refuse:
+        m_refusal = text(verdict.textKey ? verdict.textKey : "MsgUploadRefused");
         if (verdict.textKey && !inBatch())
             ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(verdict.textKey));
         return false;
-    case ZuUploadVerdict::Ask:
-        return ZuCustomMessageBox::question(nullptr, text("MsgQuestion"), text(verdict.textKey))
-            == QDialogButtonBox::Yes;
+    case ZuUploadVerdict::Ask: {
+        // A batch asks once per structure; a repeat of its step takes the answer given.
+        const bool batch = inBatch();
+        int& answer = m_structs[size_t(s)].batchAnswer;
+        bool yes = answer == 1;
+        if (!batch || answer == 0) {
+            yes = ZuCustomMessageBox::question(nullptr, text("MsgQuestion"), text(verdict.textKey))
+                == QDialogButtonBox::Yes;
+            // The batch the question belonged to ended while it was open: nothing goes out.
+            if (batch && !inBatch()) return false;
+            if (batch) answer = yes ? 1 : 2;
+        }
+        if (!yes) m_refusal = text("MsgUploadDeclined");
+        return yes;
+    }
     }
     return false;
 }
@@ -999,7 +1016,7 @@ void ZuParaPageKit::giveUp(int group)
     if (box && key) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(key));
 }
 
-void ZuParaPageKit::endSequence(int group, bool ok)
+void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
 {
     stopTimer(group);
     Transfer& t = m_groups[size_t(group)].transfer;
@@ -1010,9 +1027,12 @@ void ZuParaPageKit::endSequence(int group, bool ok)
     t.unanswered.clear();
     const bool wasRunning = t.chainRunning;
     t.chainRunning = false;
-    if (inBatch() && optionsOf(group).reportsToBatch)
-        report(ok);
-    else if (wasRunning)
+    if (inBatch() && optionsOf(group).reportsToBatch) {
+        if (refused)
+            reportRefused(m_refusal);
+        else
+            report(ok);
+    } else if (wasRunning)
         updateChainLock();
     flash(group, ok);
     emit transferEnded(group, t.downloading, ok);
@@ -1022,6 +1042,12 @@ void ZuParaPageKit::report(bool ok)
 {
     if (ok) ++m_stepMember;
     DownUpTaskProxy::report(m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, ok);
+}
+
+void ZuParaPageKit::reportRefused(const QString& reason)
+{
+    DownUpTaskProxy::reportRefused(
+        m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, reason);
 }
 
 void ZuParaPageKit::flash(int group, bool ok)
@@ -1114,6 +1140,9 @@ bool ZuParaPageKit::restoreState(const QByteArray& state)
 
 void ZuParaPageKit::setTaskMode(DownUpTaskMode mode)
 {
+    // Each batch asks its own questions.
+    for (StructRuntime& st : m_structs)
+        st.batchAnswer = 0;
     if (mode == DOWNUP_TASK_MANUAL)
         for (size_t g = 0; g < m_groups.size(); ++g) {
             Transfer& t = m_groups[g].transfer;

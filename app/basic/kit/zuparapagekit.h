@@ -917,6 +917,7 @@ private:
         bool groupOk = false; // this structure has been applied since the last import start
         bool longFilled = false; // the last fill held the full form
         bool editedInFlight = false; // a field was edited after the last upload request
+        int batchAnswer = 0; // the running batch's answer to its upload question: 0 none, 1 yes, 2 no
         QString key; // re-pointed registry key (empty: the structure's name)
         int channel = 1; // family structures: the channel shown
         // own-copy families: the confirmed record and filled flag of every channel (index n - 1;
@@ -993,9 +994,11 @@ private:
     bool retryWrong(int group);
     // The pre-upload hook on the bytes of structure s; false: not sent.
     bool passPreUpload(int s, QByteArray& bytes);
-    void endSequence(int group, bool ok);
+    // refused: nothing was sent, m_refusal says why (the batch is told so).
+    void endSequence(int group, bool ok, bool refused = false);
     void giveUp(int group);
     void report(bool ok);
+    void reportRefused(const QString& reason);
     void flash(int group, bool ok);
     bool inBatch() const;
     const char* batchTag() const;
@@ -1039,6 +1042,7 @@ private:
     tVer m_version { zuversion::kUnknownType, 0, 0, 0 };
     bool m_shortFill = false; // apply: the bytes are the short form
     quint64 m_token = 0;
+    QString m_refusal; // why the last upload was held back before sending
     QString m_importMessage;
     std::vector<bool> m_objectLoaded;
     QStringList m_missing;
