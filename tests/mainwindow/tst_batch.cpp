@@ -3,9 +3,12 @@
 
 #include "kvtest.h"
 
+#include "mainwindowtest.h"
 #include "zuprogressdialog.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QTranslator>
 
 using downup::BoxRecorder;
 using downup::FakeItem;
@@ -177,19 +180,40 @@ private slots:
     }
 
     // A step its page refused sent nothing: it is not run again, and the end says why instead
-    // of counting tries.
+    // of counting tries (the box is saved in both languages).
     void refusedStepIsNotRepeated_data()
     {
         QTest::addColumn<QString>("reason");
-        QTest::newRow("with a reason") << QStringLiteral("Switch the controller to its waiting mode first.");
-        QTest::newRow("without one") << QString();
+        QTest::addColumn<QString>("language");
+        QTest::newRow("with a reason") << QStringLiteral("Switch the controller to its waiting mode first.")
+                                       << QStringLiteral("en_US");
+        QTest::newRow("without one") << QString() << QStringLiteral("en_US");
+        QTest::newRow("without one in Chinese") << QString() << QStringLiteral("zh_CN");
     }
     void refusedStepIsNotRepeated()
     {
         QFETCH(QString, reason);
-        downup::English english;
-        QVERIFY(english.loaded);
-        BoxRecorder boxes;
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        struct Remove {
+            QTranslator* t;
+            ~Remove() { QCoreApplication::removeTranslator(t); }
+        } remove { &translator };
+        auto tr = [](const char* key) { return QCoreApplication::translate("ZUKVMainWindow", key); };
+        QStringList texts;
+        struct CloseAfter {
+            ~CloseAfter() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::closeAnswer()); }
+        } closeAfter;
+        const QString shot = mwtest::screenshotPath(QStringLiteral("batch-refused-%1-%2.png")
+                                                        .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))
+                                                        .arg(language));
+        ZuCustomMessageBox::setAutoAnswer([&texts, shot](ZuCustomMessageBox& box) {
+            texts << box.textLabel()->text();
+            box.grab().save(shot);
+            if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok)) ok->click();
+        });
         Bench b;
         FakeItem a(0, 2, QStringLiteral("SR"));
         a.refusal = reason;
@@ -203,12 +227,11 @@ private slots:
         QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
         QCOMPARE(a.runs, QStringList({ "u0", "u1" }));
         QVERIFY(m.runs.isEmpty());
-        const QString why = reason.isEmpty() ? english.text("MsgBatchRefusedByPage") : reason;
-        const QString stopped
-            = english.text("MsgBatchRefusedAtPage").arg(english.text("BtnBasicPara"), why);
-        QCOMPARE(boxes.texts, QStringList { english.text("MsgUploadTaskFailed") + QLatin1Char('\n') + stopped });
-        QVERIFY(!english.text("MsgBatchRefusedAtPage").isEmpty());
-        QVERIFY(english.text("MsgBatchRefusedAtPage") != QLatin1String("MsgBatchRefusedAtPage"));
+        QVERIFY(tr("MsgBatchRefusedAtPage") != QLatin1String("MsgBatchRefusedAtPage"));
+        const QString why = reason.isEmpty() ? tr("MsgBatchRefusedByPage") : reason;
+        const QString stopped = tr("MsgBatchRefusedAtPage").arg(tr("BtnBasicPara"), why);
+        QCOMPARE(texts, QStringList { tr("MsgUploadTaskFailed") + QLatin1Char('\n') + stopped });
+        QVERIFY(QFile::exists(shot));
     }
 
     void pressWhileRunningIsIgnored()
