@@ -7,7 +7,9 @@
 #include "ZUKVSettings/zuctrlcfg.h"
 
 #include "zukeldroinstance.h"
+#include "zupeerhost.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QTimer>
@@ -78,7 +80,7 @@ ZuDetectDeviceFIRMType::ZuDetectDeviceFIRMType(QObject* parent)
         && m_settings.ctrlCfg->kind() == ZUCtrlCfgBase::KindUdp) {
         const auto* udp = static_cast<const ZUUdpCtrlCfg*>(m_settings.ctrlCfg);
         m_reopenPending = true;
-        emit openGNCUdpDriver(udp->host, udp->hostPort, udp->localPort);
+        openUdp(udp->host, udp->hostPort, udp->localPort);
     }
     QTimer::singleShot(StartDelayMs, this, &ZuDetectDeviceFIRMType::onStartMsgLoopService);
 }
@@ -88,6 +90,24 @@ ZuDetectDeviceFIRMType::~ZuDetectDeviceFIRMType()
     // The loop's destructor ends a thread that still runs and waits for it.
     delete m_loop;
     delete m_protocol;
+}
+
+void ZuDetectDeviceFIRMType::openUdp(QString host, int hostPort, int localPort)
+{
+    // A host name is looked up as the link dialog does; the request waits for the open.
+    if (zupeerhost::parse(host) != zupeerhost::Name) {
+        emit openGNCUdpDriver(host, hostPort, localPort);
+        return;
+    }
+    zupeerhost::lookUp(host, this, [this, host, hostPort, localPort](const QString& address) {
+        if (!address.isEmpty()) {
+            emit openGNCUdpDriver(address, hostPort, localPort);
+            return;
+        }
+        m_linkOpened = false;
+        m_linkError = QStringLiteral("%1 %2").arg(
+            QCoreApplication::translate("ZuKvCommCfgDialog", "MsgPeerHostNotFound"), host);
+    });
 }
 
 void ZuDetectDeviceFIRMType::onStartMsgLoopService()

@@ -58,6 +58,7 @@ private slots:
 
 private:
     void handleVersionReply(const uchar* record);
+    void openUdp(QString host, int hostPort, int localPort);
 
     MsgLooper* m_loop = nullptr;
     ZUProtocolBase* m_protocol = nullptr;
