@@ -71,6 +71,12 @@ bool ZuACActCHVTrailForm::directionOf(int c, int reverse) const
     return isRightSurface() ? normal : inverted;
 }
 
+int ZuACActCHVTrailForm::directionAxis() const
+{
+    // Tail struts with a horizontal tail follow yaw; the others pitch.
+    return !m_vTail && m_hasHTail ? 2 : 1;
+}
+
 void ZuACActCHVTrailForm::afterDirection(const qint8* row)
 {
     if (!isRightSurface()) return;

@@ -28,6 +28,7 @@ public slots:
 protected:
     void layoutSide() override;
     bool directionOf(int coefficient, int reverse) const override;
+    int directionAxis() const override;
     void afterDirection(const qint8* row) override;
 
 private:

@@ -661,7 +661,7 @@ void ZuActuningForm::onUpdateActTuneDirBaseMatrixPara()
     uchar rec[RecordSize] = {};
     if (!registry().copyParaData(mkey, reinterpret_cast<uchar*>(row), 7)) return;
     if (!registry().copyParaData(rkey, rec, RecordSize)) return;
-    bool dir = directionOf(row[m_row.axis], rec[6]);
+    bool dir = directionOf(row[directionAxis()], rec[6]);
     if (m_row.invertRight && isRightSide()) dir = !dir;
     m_direction = dir;
     afterDirection(row);

@@ -174,6 +174,8 @@ protected:
     virtual bool adjustUpload(QByteArray& bytes);
     // A direction rule of a member (V-tail); the default is the coefficient sign and reverse.
     virtual bool directionOf(int coefficient, int reverse) const;
+    // The matrix-row element the direction follows (the member's axis unless its surface says otherwise).
+    virtual int directionAxis() const { return m_row.axis; }
     void layoutTests();
     // A test button's double click (the parachute's own commands replace it).
     virtual void runTest(int code);

@@ -114,8 +114,9 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     ZuTransferLog escLog;
     escLog.uploadResult = "%s to upload MR ESC calibration value[%s]";
     desc.groups = {
-        { nullptr, nullptr, "label_ModelSelectDataIcon", "btn_ModelSelectDownload", "btn_ModelSelectUpload",
-            { SAlloc, SThrust } },
+        ZuParaGroup { nullptr, nullptr, "label_ModelSelectDataIcon", "btn_ModelSelectDownload", "btn_ModelSelectUpload",
+            { SAlloc, SThrust } }
+            .overRangeWithoutGroup(),
         { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc } },
         ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SThrust } }.logs(thrustLog),
         ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc } }.transfer(esc).logs(escLog),

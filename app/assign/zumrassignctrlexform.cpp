@@ -728,7 +728,8 @@ bool ZuMRAssignCtrlExForm::loadChannels(const QJsonObject& json, bool realLoad, 
 {
     bool found = false;
     const QJsonObject object = zuconv::findObject(json, QLatin1String(sbus ? kSbusObject : kPwmObject), &found);
-    bool complete = found && !object.isEmpty() && object.value(QStringLiteral("VerNo")).isDouble();
+    // A version that is not a number reads as 0; only a missing one fails.
+    bool complete = found && !object.isEmpty() && object.contains(QStringLiteral("VerNo"));
     if (complete) {
         if (realLoad) m_verNo = object.value(QStringLiteral("VerNo")).toInt();
         QString missing;
@@ -776,7 +777,7 @@ bool ZuMRAssignCtrlExForm::loadPwm9(const QJsonObject& json, bool realLoad)
     bool found = false;
     const QJsonObject object = zuconv::findObject(json, QLatin1String(kPwm9Object), &found);
     QByteArray record;
-    const bool ok = found && !object.isEmpty() && object.value(QStringLiteral("VerNo")).isDouble()
+    const bool ok = found && !object.isEmpty() && object.contains(QStringLiteral("VerNo"))
         && readRecord(object, "Direction", record);
     if (!ok) {
         m_ownMessage += QStringLiteral("  ") + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPrcht"))

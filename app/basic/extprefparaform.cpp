@@ -119,6 +119,23 @@ QString portBox(int port, const char* what)
         .arg(QLatin1String(what[0] == 'B' ? "BaudRateValue" : what));
 }
 
+// The help tips in the order of m_tips: offsets from the button on the fixed-wing
+// arrangement (x, y) and on the multirotor's (mrX, mrY).
+struct TipDesc {
+    const char* pattern;
+    const char* button;
+    int x, y, mrX, mrY, height;
+    bool perVehicle;
+};
+const TipDesc kTips[] = {
+    { ":/resources/basic_extpara_cameracontrol_%1_%2.html", "btnCameraParaTip", 60, 20, 60, 20, 350, true },
+    { ":/resources/basic_extpara_extinterface_%1_%2.html", "btnExtGNCAPIParaTip", 420, 20, 420, 20, 100, true },
+    { ":/resources/basic_extpara_camerasignal_%1_%2.html", "btnCamerInfoSignalParaTip", 60, 220, 60, 220, 300, true },
+    { ":/resources/basic_extpara_enginerpmmointor_%1_%2.html", "btnGenSpeedParaTip", 50, 20, 420, 420, 300, true },
+    { ":/resources/basic_extpara_enginestart_%1_%2.html", "btnEngineParaMsgTip", 50, 320, 420, 420, 200, true },
+    { ":/resources/basic_extpara_tachometer_%1.html", "btnTachmoeterParaTip", 50, 200, 420, 320, 300, false },
+};
+
 } // namespace
 
 bool ExtPrefParaForm::isModel45(int code)
@@ -223,10 +240,12 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
         captions[port][2] = QStringLiteral("label_Com%1BaudRate").arg(port).toLatin1();
         return std::vector<ZuParaField> {
             ZuParaField(1, ZuWire::U8)
-                .combo(names[port][0].constData(), captions[port][0].constData(), rx, rxFunctionCodes()),
+                .combo(names[port][0].constData(), captions[port][0].constData(), rx, rxFunctionCodes())
+                .firstItemBeforeBytes(),
             ZuParaField(2, ZuWire::U8)
                 .combo(names[port][1].constData(), captions[port][1].constData(), tx, txFunctionCodes())
-                .flagOnEdit(0x80),
+                .flagOnEdit(0x80)
+                .firstItemBeforeBytes(),
             ZuParaField(3, ZuWire::U32)
                 .shown(names[port][2].constData(), captions[port][2].constData())
                 .config("BaudRate")
@@ -241,6 +260,7 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     std::vector<ZuParaField> com5 = portFields(5, nullptr, nullptr);
     com5.push_back(ZuParaField(7, ZuWire::U8)
                        .combo("cmb_Com5PortTypeValue", "label_Com5PortType", { "RS232", "RS422" })
+                       .firstItemBeforeBytes()
                        .activeWhen(portTypeShown));
     std::vector<ZuParaField> com7 = portFields(7, nullptr, nullptr);
     for (ZuParaField& f : com7)
@@ -290,7 +310,9 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
             ZuParaField(6, ZuWire::U8)
                 .combo("cmb_ExDirectonValue", "LabExDirection",
                     { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitDirtForward"),
-                        QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitDirtReverse") }),
+                        QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitDirtReverse") })
+                .otherValuesShow(1)
+                .firstItemBeforeBytes(),
             ZuParaField(7, ZuWire::U16)
                 .shown("spinBox_UnLaodValue", "LabUnLaod", "label_UnLaodRange")
                 .config("Unload", "Actuator")
@@ -309,7 +331,8 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
                                              .combo("cmb_SignalSourcesValue", "LabSignalSources",
                                                  { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitGNCPWM"),
                                                      QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitIMU"),
-                                                     QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitMotorMonitor") }) });
+                                                     QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitMotorMonitor") })
+                                             .firstItemBeforeBytes() });
 
     // The tachometer and the starter travel on their own commands; the result code of a write
     // is kept for the refusal box.
@@ -366,7 +389,8 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
                                           .combo("cmb_PinConfigValue", "label_PinConfig",
                                               { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitFloated"),
                                                   QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitPullUp"),
-                                                  QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitPullDown") }),
+                                                  QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitPullDown") })
+                                          .firstItemBeforeBytes(),
                                       ZuParaField(1, ZuWire::U8)
                                           .shown("spinBox_FilterParaValue", "label_FilterPara", "label_FilterParaRange")
                                           .config("FilterParameter")
@@ -380,7 +404,8 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
                                      .with({ ZuParaField(0, ZuWire::U8)
                                                  .combo("cmb_PWM10ForSigValue", "label_PWM10ForSig",
                                                      { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitClose"),
-                                                         QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitEnable") }) });
+                                                         QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitEnable") })
+                                                 .firstItemBeforeBytes() });
 
     ZuTransferOptions options;
     options.queueSlots = 15;
@@ -515,21 +540,7 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     addCaption("label_Com7TxFun", QT_TRANSLATE_NOOP("ExtPrefParaForm", "LabFUN2Send"));
     addCaption("label_Com7BaudRate", QT_TRANSLATE_NOOP("ExtPrefParaForm", "LabFUN2BaudRate"));
 
-    struct TipDesc {
-        const char* pattern;
-        const char* button;
-        int x, y, height;
-        bool perVehicle;
-    };
-    const TipDesc tips[] = {
-        { ":/resources/basic_extpara_cameracontrol_%1_%2.html", "btnCameraParaTip", 60, 20, 350, true },
-        { ":/resources/basic_extpara_extinterface_%1_%2.html", "btnExtGNCAPIParaTip", 420, 20, 100, true },
-        { ":/resources/basic_extpara_camerasignal_%1_%2.html", "btnCamerInfoSignalParaTip", 60, 220, 300, true },
-        { ":/resources/basic_extpara_enginerpmmointor_%1_%2.html", "btnGenSpeedParaTip", 50, 20, 300, true },
-        { ":/resources/basic_extpara_enginestart_%1_%2.html", "btnEngineParaMsgTip", 50, 320, 200, true },
-        { ":/resources/basic_extpara_tachometer_%1.html", "btnTachmoeterParaTip", 50, 200, 300, false },
-    };
-    for (const TipDesc& t : tips) {
+    for (const TipDesc& t : kTips) {
         m_tips.push_back(std::make_unique<ZuHelpTip>(this, QLatin1String(t.pattern), t.x, t.y, t.height));
         addHelpTip(m_tips.back().get(), findChild<QWidget*>(QLatin1String(t.button)), t.perVehicle);
     }
@@ -756,6 +767,8 @@ void ExtPrefParaForm::setProtocol(ZUFcsProtocolBase* protocol)
         arrangeForMultirotor();
     else if (type == 2 || type == 3)
         arrangeForFixedWing();
+    for (size_t i = 0; i < m_tips.size(); ++i)
+        m_tips[i]->setOffset(type == 1 ? kTips[i].mrX : kTips[i].x, type == 1 ? kTips[i].mrY : kTips[i].y);
 }
 
 void ExtPrefParaForm::updateGNCVerType()

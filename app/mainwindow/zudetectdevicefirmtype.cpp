@@ -7,7 +7,9 @@
 #include "ZUKVSettings/zuctrlcfg.h"
 
 #include "zukeldroinstance.h"
+#include "zupeerhost.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QTimer>
@@ -61,8 +63,9 @@ ZuDetectDeviceFIRMType::ZuDetectDeviceFIRMType(QObject* parent)
     // The reopen empties the send ring: the first request goes out once it is open, so that a
     // controller that only answers is asked exactly once.
     connect(m_loop, &MsgLooper::openPlaneComm, this, [this](bool, bool ok, int token, const QString& reason) {
-        m_linkOpened = ok;
-        m_linkError = ok ? QString() : reason;
+        // A peer name that was not found stays the reason, whatever link opens meanwhile.
+        m_linkOpened = ok && m_peerError.isEmpty();
+        m_linkError = !m_peerError.isEmpty() ? m_peerError : ok ? QString() : reason;
         if (token != ReopenToken || !m_reopenPending) return;
         m_reopenPending = false;
         if (ok) onDownloadGNCFIRMInfo();
@@ -78,7 +81,7 @@ ZuDetectDeviceFIRMType::ZuDetectDeviceFIRMType(QObject* parent)
         && m_settings.ctrlCfg->kind() == ZUCtrlCfgBase::KindUdp) {
         const auto* udp = static_cast<const ZUUdpCtrlCfg*>(m_settings.ctrlCfg);
         m_reopenPending = true;
-        emit openGNCUdpDriver(udp->host, udp->hostPort, udp->localPort);
+        openUdp(udp->host, udp->hostPort, udp->localPort);
     }
     QTimer::singleShot(StartDelayMs, this, &ZuDetectDeviceFIRMType::onStartMsgLoopService);
 }
@@ -90,8 +93,30 @@ ZuDetectDeviceFIRMType::~ZuDetectDeviceFIRMType()
     delete m_protocol;
 }
 
+void ZuDetectDeviceFIRMType::openUdp(QString host, int hostPort, int localPort)
+{
+    // A host name is looked up as the link dialog does; the request waits for the open.
+    if (zupeerhost::parse(host) != zupeerhost::Name) {
+        emit openGNCUdpDriver(host, hostPort, localPort);
+        return;
+    }
+    zupeerhost::lookUp(host, this, [this, host, hostPort, localPort](const QString& address) {
+        if (!address.isEmpty()) {
+            // A loop not yet started builds its link from the settings: it takes the address too.
+            if (!m_loopStarted) static_cast<ZUUdpCtrlCfg*>(m_settings.ctrlCfg)->host = address;
+            emit openGNCUdpDriver(address, hostPort, localPort);
+            return;
+        }
+        m_peerError = QStringLiteral("%1 %2").arg(
+            QCoreApplication::translate("ZuKvCommCfgDialog", "MsgPeerHostNotFound"), host);
+        m_linkOpened = false;
+        m_linkError = m_peerError;
+    });
+}
+
 void ZuDetectDeviceFIRMType::onStartMsgLoopService()
 {
+    m_loopStarted = true;
     m_loop->startLooper(true);
     delete m_retryTimer;
     m_retryTimer = nullptr;

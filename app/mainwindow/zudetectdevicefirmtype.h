@@ -58,6 +58,7 @@ private slots:
 
 private:
     void handleVersionReply(const uchar* record);
+    void openUdp(QString host, int hostPort, int localPort);
 
     MsgLooper* m_loop = nullptr;
     ZUProtocolBase* m_protocol = nullptr;
@@ -72,4 +73,6 @@ private:
     bool m_linkOpened = false;
     QString m_linkError;
     bool m_reopenPending = false; // the first request waits for the reopen, which empties the ring
+    bool m_loopStarted = false;
+    QString m_peerError; // the configured peer name was not found
 };

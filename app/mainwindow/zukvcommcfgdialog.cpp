@@ -4,6 +4,7 @@
 #include "zucustommessagebox.h"
 #include "zuframelesshelper.h"
 #include "zulogger.h"
+#include "zupeerhost.h"
 #include "zuwidgetutil.h"
 
 #include "ZUKVSettings/zuctrlcfg.h"
@@ -359,14 +360,13 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
             refuse(tr("MsgPortOutOfRange"));
             return;
         }
-        host = m_address->text().trimmed();
-        QHostAddress address;
-        if (host.isEmpty() || (address.setAddress(host) && address.protocol() != QAbstractSocket::IPv4Protocol)) {
+        host = m_address->text();
+        const zupeerhost::Kind kind = zupeerhost::parse(host);
+        if (kind == zupeerhost::Invalid) {
             refuse(tr("MsgPeerAddressNeeded"));
             return;
         }
-        lookUp = address.isNull();
-        if (!lookUp) host = address.toString();
+        lookUp = kind == zupeerhost::Name;
     } else {
         const int portIndex = m_portList->currentIndex();
         if (portIndex < 0 || portIndex >= m_portNames.size()) {
@@ -401,8 +401,8 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
         if (lookUp) {
             // A host name: the link takes an address, so the name is resolved first.
             const int token = m_pendingToken;
-            m_lookupId = QHostInfo::lookupHost(
-                host, this, [this, token, host](const QHostInfo& info) { onHostLookedUp(token, host, info); });
+            m_lookupId = zupeerhost::lookUp(
+                host, this, [this, token, host](const QString& address) { onHostLookedUp(token, host, address); });
         } else {
             sendUdpOpen(host);
         }
@@ -419,17 +419,14 @@ void ZuKvCommCfgDialog::sendUdpOpen(const QString& address)
     ZULogger::instance()->fatal(1, "Connect to %s:%d now", address.toUtf8().constData(), m_peerPort);
 }
 
-void ZuKvCommCfgDialog::onHostLookedUp(int token, const QString& host, const QHostInfo& info)
+void ZuKvCommCfgDialog::onHostLookedUp(int token, const QString& host, const QString& address)
 {
     m_lookupId = -1;
     if (token != m_pendingToken || !m_open) return;
-    for (const QHostAddress& address : info.addresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-            sendUdpOpen(address.toString());
-            return;
-        }
-    }
-    refuse(QStringLiteral("%1 %2").arg(tr("MsgPeerHostNotFound"), host));
+    if (!address.isEmpty())
+        sendUdpOpen(address);
+    else
+        refuse(QStringLiteral("%1 %2").arg(tr("MsgPeerHostNotFound"), host));
 }
 
 void ZuKvCommCfgDialog::onOpenPlaneComm(bool udp, bool ok, int token, const QString& reason)

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class QComboBox;
-class QHostInfo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -78,7 +77,7 @@ private:
     void refuse(const QString& message);
     static bool portInRange(const QString& text, int& port);
     void sendUdpOpen(const QString& address);
-    void onHostLookedUp(int token, const QString& host, const QHostInfo& info);
+    void onHostLookedUp(int token, const QString& host, const QString& address);
 
     ZuGroupBox* m_group;
     QRadioButton* m_udpRadio;

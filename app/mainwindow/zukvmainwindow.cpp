@@ -205,6 +205,37 @@ QVector<int> ZUKVMainWindow::listedPages(int vehicleType)
     return pages;
 }
 
+QVector<int> ZUKVMainWindow::versionHandOverPages()
+{
+    return { PageAdvanced, PageBasic, PageDevPara, PageFW };
+}
+
+void ZUKVMainWindow::handOverVersionType(int page)
+{
+    switch (page) {
+#if defined(KV_HAVE_ADVANCED)
+    case PageAdvanced:
+        if (auto* advanced = qobject_cast<AdvancedCfgPageForm*>(m_pages[PageAdvanced])) advanced->updateFCModel();
+        break;
+#endif
+#if defined(KV_HAVE_BASIC)
+    case PageBasic:
+        if (auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic])) basic->updateFCModel();
+        break;
+#endif
+#if defined(KV_HAVE_DEV_PARA)
+    case PageDevPara:
+        if (auto* dev = qobject_cast<ZuDevParaPageForm*>(m_pages[PageDevPara])) dev->updateFCModel();
+        break;
+#endif
+    case PageFW:
+        if (m_pages[PageFW]) m_pages[PageFW]->updateGNCVerType();
+        break;
+    default:
+        break;
+    }
+}
+
 const char* ZUKVMainWindow::pageCaptionKey(int page)
 {
     return page >= 0 && page < PageCount ? kPageKeys[page] : "";
@@ -825,16 +856,8 @@ void ZUKVMainWindow::initBatchAndFile()
     m_linkWatch->setSignalWidget(m_signal);
     m_linkWatch->setLooperStarted([this] { return m_looperStarted; });
     m_linkWatch->setVersionTypeHandler([this] {
-#if defined(KV_HAVE_ADVANCED)
-        if (auto* advanced = qobject_cast<AdvancedCfgPageForm*>(m_pages[PageAdvanced])) advanced->updateFCModel();
-#endif
-        if (m_pages[PageFW]) m_pages[PageFW]->updateGNCVerType();
-#if defined(KV_HAVE_BASIC)
-        if (auto* basic = qobject_cast<BasicCfgPageForm*>(m_pages[PageBasic])) basic->updateFCModel();
-#endif
-#if defined(KV_HAVE_DEV_PARA)
-        if (auto* dev = qobject_cast<ZuDevParaPageForm*>(m_pages[PageDevPara])) dev->updateFCModel();
-#endif
+        for (int page : versionHandOverPages())
+            handOverVersionType(page);
     });
     m_linkWatch->setLinkLostHandler([this] {
 #if defined(KV_HAVE_VERSION_PAGE)

@@ -59,6 +59,8 @@ public:
     // The pages listed for a vehicle type, top to bottom (the device-parameter entry is hidden
     // unless its mode is on); the telemetry page is never listed.
     static QVector<int> listedPages(int vehicleType);
+    // The pages told of a new firmware version type, in the order they are told.
+    static QVector<int> versionHandOverPages();
     static const char* pageCaptionKey(int page);
     // Which bar groups a vehicle type shows: multirotor (roll, pitch, yaw, throttle) and fixed wing.
     static bool showsMrBars(int vehicleType);
@@ -191,6 +193,8 @@ private:
     void initLinkDialog();
     // The batch task, the link watch and the parameter file on the pages that exist.
     void initBatchAndFile();
+    // Tells one page of the version type (a page that does not exist is skipped).
+    void handOverVersionType(int page);
     ZUPrivateWidget* createPage(int page);
     void createTelemetryPage();
     void setPageTranslator(ZUPrivateWidget* page);

@@ -40,6 +40,9 @@ double k(const BlockRules& rules, double factor)
 {
     return rules.singleFactors ? double(float(factor)) : factor;
 }
+// The altitudes and the voyage (three or six decimals) are scaled in double: the digits shown
+// are the received value's.
+constexpr double kThousandth = 0.001;
 
 struct StatusBit {
     quint8 mask;
@@ -236,7 +239,7 @@ void sensors(
     if (changedOrZero(now.extGpsSatelliteNum, c.extGpsSatelliteNum))
         out.push_back({ "lineEdit_ExGPSSatNum", n(now.extGpsSatelliteNum) });
     if (changedOrZero(now.extGpsAltitude, c.extGpsAltitude))
-        out.push_back({ "lineEdit_ExGPSAlt", f(now.extGpsAltitude * k(rules, 0.001), 6) });
+        out.push_back({ "lineEdit_ExGPSAlt", f(now.extGpsAltitude * kThousandth, 6) });
     if (changedOrZero(now.extGpsCount, c.extGpsCount)) out.push_back({ "lineEdit_ExGPSCnt", n(now.extGpsCount) });
     if (changedOrZero(now.relAltimeter, c.relAltimeter))
         out.push_back({ "lineEdit_RelAltimeter", f(now.relAltimeter * hundredth, 2) });
@@ -249,14 +252,13 @@ void sensors(
 void gpsAdd(const tTelemetryGpsAdd& now, const tTelemetryGpsAdd& c, const BlockRules& rules, TeleTexts& out)
 {
     const double hundredth = k(rules, 0.01);
-    const double thousandth = k(rules, 0.001);
     if (changedOrZero(now.reloopCount, c.reloopCount))
         out.push_back({ "lineEdit_GPSAddReLoopCnt", n(now.reloopCount) });
-    if (changedOrZero(now.voyage, c.voyage)) out.push_back({ "lineEdit_GPSAddVoyage", f(now.voyage * thousandth, 3) });
+    if (changedOrZero(now.voyage, c.voyage)) out.push_back({ "lineEdit_GPSAddVoyage", f(now.voyage * kThousandth, 3) });
     if (changedOrZero(now.gpsFixMode, c.gpsFixMode))
         out.push_back({ "lineEdit_GPSAddBuiltInFixMode", n(now.gpsFixMode) });
     if (changedOrZero(now.gpsAltitude, c.gpsAltitude))
-        out.push_back({ "lineEdit_GPSAddBuiltInGPSAlt", f(now.gpsAltitude * thousandth, 3) });
+        out.push_back({ "lineEdit_GPSAddBuiltInGPSAlt", f(now.gpsAltitude * kThousandth, 3) });
     if (changedOrZero(now.gpsVerAccuracy, c.gpsVerAccuracy))
         out.push_back({ "lineEdit_GPSAddBuiltInGPSVerAcc", f(now.gpsVerAccuracy * hundredth, 2) });
     out.push_back({ "lineEdit_GPSAddCurAcc",

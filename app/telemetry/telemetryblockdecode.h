@@ -21,7 +21,7 @@ namespace teledecode {
 
 struct BlockRules {
     const char* context; // translation context of the page
-    bool singleFactors; // 0.01, 0.02 and 0.001 of the trailing blocks as single-precision constants
+    bool singleFactors; // 0.01 and 0.02 of the trailing blocks as single-precision constants
     const char* supplyWidget; // field of the extern block's second voltage
 };
 

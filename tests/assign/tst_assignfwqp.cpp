@@ -156,7 +156,9 @@ private slots:
             const int a = f.actuatorPage()->taskStepCount(down);
             QCOMPARE(f.extParaPage()->taskStepCount(down), extSteps);
             QVERIFY(m > 0);
-            QCOMPARE(a, (code == 42 ? 31 : 26) + (f.actuatorPage()->photoForm()->taskStepCount(true) > 0 ? 1 : 0));
+            // The channels, then the camera form's one step.
+            QCOMPARE(f.actuatorPage()->photoForm()->taskStepCount(down), 1);
+            QCOMPARE(a, (code == 42 ? 31 : 26) + 1);
             QCOMPARE(f.taskStepCount(down), m + a + extSteps);
             QCOMPARE(int(f.childStepCounts()[0]), m);
             QCOMPARE(int(f.childStepCounts()[1]), a);

@@ -223,29 +223,35 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("index");
+        QTest::addColumn<int>("axis");
         QTest::addColumn<int>("coefficient");
         QTest::addColumn<int>("reverse");
         QTest::addColumn<bool>("isVTail");
         QTest::addColumn<bool>("hasHTail");
         QTest::addColumn<int>("firmware");
         QTest::addColumn<bool>("direction");
-        QTest::newRow("left ail +50") << "ail" << 0 << 50 << 0 << true << false << 30 << true;
-        QTest::newRow("left ail -50") << "ail" << 0 << -50 << 0 << true << false << 30 << false;
-        QTest::newRow("left ail 0") << "ail" << 0 << 0 << 0 << true << false << 30 << false;
-        QTest::newRow("right ail +50 inverted") << "ail" << 1 << 50 << 0 << true << false << 30 << false;
-        QTest::newRow("right ail 0 inverted") << "ail" << 1 << 0 << 0 << true << false << 30 << true;
-        QTest::newRow("flap right never inverted") << "flap" << 7 << 50 << 0 << true << false << 30 << true;
-        QTest::newRow("prcht +5 rev 1") << "prcht" << 8 << 5 << 1 << true << false << 30 << false;
-        QTest::newRow("prcht -5 rev 1") << "prcht" << 8 << -5 << 1 << true << false << 30 << true;
-        QTest::newRow("vtail -30 rev 1") << "vtail" << 3 << -30 << 1 << true << false << 30 << true;
-        QTest::newRow("tstrut -30 rev 1") << "vtail" << 3 << -30 << 1 << false << false << 30 << false;
-        QTest::newRow("tstrut htail 6 code 42") << "vtail" << 6 << 40 << 0 << false << true << 42 << false;
-        QTest::newRow("tstrut htail 6 code 30") << "vtail" << 6 << 40 << 0 << false << true << 30 << true;
+        QTest::newRow("left ail +50") << "ail" << 0 << 0 << 50 << 0 << true << false << 30 << true;
+        QTest::newRow("left ail -50") << "ail" << 0 << 0 << -50 << 0 << true << false << 30 << false;
+        QTest::newRow("left ail 0") << "ail" << 0 << 0 << 0 << 0 << true << false << 30 << false;
+        QTest::newRow("right ail +50 inverted") << "ail" << 1 << 0 << 50 << 0 << true << false << 30 << false;
+        QTest::newRow("right ail 0 inverted") << "ail" << 1 << 0 << 0 << 0 << true << false << 30 << true;
+        QTest::newRow("flap right never inverted") << "flap" << 7 << 5 << 50 << 0 << true << false << 30 << true;
+        QTest::newRow("pitch +50") << "pitch" << 2 << 1 << 50 << 0 << true << false << 30 << true;
+        QTest::newRow("yaw -50") << "yaw" << 3 << 2 << -50 << 0 << true << false << 30 << false;
+        QTest::newRow("prcht +5 rev 1") << "prcht" << 8 << 4 << 5 << 1 << true << false << 30 << false;
+        QTest::newRow("prcht -5 rev 1") << "prcht" << 8 << 4 << -5 << 1 << true << false << 30 << true;
+        QTest::newRow("vtail -30 rev 1") << "vtail" << 3 << 1 << -30 << 1 << true << false << 30 << true;
+        QTest::newRow("tstrut -30 rev 1") << "vtail" << 3 << 1 << -30 << 1 << false << false << 30 << false;
+        QTest::newRow("tstrut htail 6 code 42") << "vtail" << 6 << 2 << 40 << 0 << false << true << 42 << false;
+        QTest::newRow("tstrut htail 6 code 30") << "vtail" << 6 << 2 << 40 << 0 << false << true << 30 << true;
+        QTest::newRow("tstrut htail right yaw -40") << "vtail" << 3 << 2 << -40 << 0 << false << true << 30 << false;
+        QTest::newRow("tstrut htail left yaw -40") << "vtail" << 2 << 2 << -40 << 0 << false << true << 30 << true;
     }
     void direction()
     {
         QFETCH(QString, kind);
         QFETCH(int, index);
+        QFETCH(int, axis);
         QFETCH(int, coefficient);
         QFETCH(int, firmware);
         QFETCH(bool, isVTail);
@@ -257,14 +263,24 @@ private slots:
         rig.form->setChannelIndex(index);
         auto* vtail = qobject_cast<ZuACActCHVTrailForm*>(rig.form.get());
         if (vtail) vtail->setSurfaceType(isVTail, hasHTail);
-        // Every coefficient of the row holds the value: the rule picks the member's axis.
-        storeMatrix(rig.form->matrixKey(),
-            { coefficient, coefficient, coefficient, coefficient, coefficient, coefficient, coefficient });
+        // Each coefficient has its own value, and every other one the opposite sign of the
+        // coefficient the rule must read: a rule reading the wrong element gives the other direction.
+        const int other = coefficient > 0 ? -1 : 1;
+        int row[7];
+        for (int i = 0; i < 7; ++i)
+            row[i] = other * (11 + 3 * i);
+        row[axis] = coefficient;
+        storeMatrix(rig.form->matrixKey(), { row[0], row[1], row[2], row[3], row[4], row[5], row[6] });
         storeRecord(rig.form->recordKey(), record(2000, 1500, 1000, KV_FETCH(int, reverse)));
         rig.form->onUpdateActTuneDirBaseMatrixPara();
         QCOMPARE(rig.form->tuneDirection(), KV_FETCH(bool, direction));
-        if (vtail && firmware == 30) QCOMPARE(vtail->form()->spinBoxMCRYaw->value(), std::abs(coefficient));
-        if (vtail && firmware == 42) QCOMPARE(vtail->form()->spinBoxMCRYaw->value(), 0);
+        if (vtail && vtail->isRightSurface()) {
+            QCOMPARE(vtail->form()->spinBoxMCRYaw->value(), std::abs(row[2]));
+            QCOMPARE(vtail->form()->spinBoxMCRPitch->value(), std::abs(row[1]));
+        } else if (vtail) {
+            QCOMPARE(vtail->form()->spinBoxMCRYaw->value(), 0);
+            QCOMPARE(vtail->form()->spinBoxMCRPitch->value(), 0);
+        }
     }
 
     void abMapping()

@@ -141,7 +141,7 @@ private slots:
         QTest::addColumn<int>("vehicle");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("count");
-        // PWM and S.BUS channels; the camera form's steps follow.
+        // PWM and S.BUS channels; the camera form's one step follows.
         QTest::newRow("fw 44") << 2 << 44 << 26;
         QTest::newRow("fw 42") << 2 << 42 << 31;
         QTest::newRow("qp 48") << 3 << 48 << 31;
@@ -153,9 +153,10 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, count);
         Rig rig(vehicle, quint8(code));
-        const int camera = rig.page->photoForm()->taskStepCount(true) > 0 ? 1 : 0;
-        QCOMPARE(rig.page->taskStepCount(true), count + camera);
-        QCOMPARE(rig.page->taskStepCount(false), count + camera);
+        QCOMPARE(rig.page->photoForm()->taskStepCount(true), 1);
+        QCOMPARE(rig.page->photoForm()->taskStepCount(false), 1);
+        QCOMPARE(rig.page->taskStepCount(true), count + 1);
+        QCOMPARE(rig.page->taskStepCount(false), count + 1);
         QCOMPARE(rig.page->pwmChannelCount(), count - 16);
     }
 
@@ -191,16 +192,14 @@ private slots:
         QCOMPARE(rig.owner.reports.size(), ids.size());
         QVERIFY(!rig.owner.reports.contains(QStringLiteral("1:0")));
         rig.sent.clear();
-        // The camera step goes to the camera form, which sends through its own kit.
-        const int camera = rig.page->photoForm()->taskStepCount(true) > 0 ? 1 : 0;
-        if (camera) {
-            rig.proxy.beginStep();
-            const int before = rig.looper.pendingRequests();
-            QVERIFY(rig.page->startTaskStep(true, ids.size()));
-            QVERIFY(rig.sent.isEmpty());
-            QVERIFY(rig.looper.pendingRequests() > before);
-        }
-        QVERIFY(!rig.page->startTaskStep(true, ids.size() + camera));
+        // The camera step, the last, goes to the camera form, which sends through its own kit.
+        QCOMPARE(rig.page->taskStepCount(true), ids.size() + 1);
+        rig.proxy.beginStep();
+        const int before = rig.looper.pendingRequests();
+        QVERIFY(rig.page->startTaskStep(true, ids.size()));
+        QVERIFY(rig.sent.isEmpty());
+        QVERIFY(rig.looper.pendingRequests() > before);
+        QVERIFY(!rig.page->startTaskStep(true, ids.size() + 1));
         QVERIFY(!rig.page->startTaskStep(true, -1));
         QVERIFY(rig.sent.isEmpty());
     }

@@ -190,6 +190,27 @@ private slots:
         QCOMPARE(int(quint8(up[SAlloc][0])), type);
     }
 
+    // A value beyond its box is listed as the page title, a colon and the box's caption.
+    void overRangeEntries_data()
+    {
+        QTest::addColumn<QByteArray>("alloc");
+        QTest::addColumn<QStringList>("entries");
+        const QString page = QStringLiteral("MsgInstallationGuideForm:");
+        QTest::newRow("none") << allocBytes(1, 1, 1, 1940, 1100, 920) << QStringList();
+        QTest::newRow("tilt") << allocBytes(1, 150, 1, 1940, 1100, 920) << QStringList { page + "LabTiltCoeff" };
+        QTest::newRow("all three") << allocBytes(1, 150, -1, 1940, 3000, 920)
+                                   << QStringList { page + "LabTiltCoeff", page + "LabYawCoeff", page + "LabMinESC" };
+    }
+    void overRangeEntries()
+    {
+        QFETCH(QByteArray, alloc);
+        qint64 now = 1000;
+        auto h = layoutHarness(&now);
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        downloadBoth(*h, alloc);
+        QTEST(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), "entries");
+    }
+
     // The thrust curve from 2.12.0 on, the version compared as a whole.
     void versionGate_data()
     {

@@ -425,6 +425,47 @@ private slots:
         }
     }
 
+    // A version that is not a number reads as 0 and the channels are read; only an object
+    // without one fails.
+    void versionNumberValue_data()
+    {
+        QTest::addColumn<QJsonValue>("verNo"); // undefined: left out
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("version");
+        QTest::newRow("number") << QJsonValue(5) << true << 5;
+        QTest::newRow("text") << QJsonValue(QStringLiteral("abc")) << true << 0;
+        QTest::newRow("null") << QJsonValue() << true << 0;
+        QTest::newRow("bool") << QJsonValue(true) << true << 0;
+        QTest::newRow("object") << QJsonValue(QJsonObject()) << true << 0;
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << false << 1;
+    }
+    void versionNumberValue()
+    {
+        QFETCH(QJsonValue, verNo);
+        QFETCH(bool, ok);
+        auto h = harness(30);
+        auto* f = form(*h);
+        QJsonObject file = fullFile();
+        for (const char* name : { "MRActuatorSBUSInfo", "ActuatorPWMInfo", "Actuator_PWM9_MR" }) {
+            QJsonObject o = file.value(QLatin1String(name)).toObject();
+            if (verNo.isUndefined())
+                o.remove(QStringLiteral("VerNo"));
+            else
+                o.insert(QStringLiteral("VerNo"), verNo);
+            file.insert(QLatin1String(name), o);
+        }
+        f->clearImportState();
+        QCOMPARE(f->loadParaFromFile(file, true), ok);
+        QTEST(f->versionNumber(), "version");
+        if (!ok) {
+            QVERIFY(f->importMessage().contains(pageText("MsgMRActuatorSBUSInfo") + pageText("MsgAllChannel")));
+            return;
+        }
+        QCOMPARE(f->importMessage(), QString());
+        f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(4);
+        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 1004);
+    }
+
     // The checking pass changes nothing; another vehicle type neither writes nor reads.
     void passOneAndOtherVehicle()
     {

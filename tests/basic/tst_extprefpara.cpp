@@ -11,6 +11,7 @@
 #include "gnctelemetryencoder.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zumsgtipform.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -477,6 +478,89 @@ private slots:
         p.h->reply(downloadReply(1, replyId, rec));
         QCOMPARE(p.kit()->isUploadable(ExtPrefParaForm::Actuator), applied);
         QCOMPARE(p.kit()->state(ExtPrefParaForm::CamSignalGroup), applied ? PARA_TRANS_IDLE : PARA_TRANS_DOWNLOAD);
+    }
+
+    // Before anything is read every combo box shows its first item (the ports their defaults).
+    void combosBeforeDownload()
+    {
+        for (int type : { 1, 2 }) {
+            Page p(type, 48);
+            for (const char* name : { "cmb_ExDirectonValue", "cmb_SignalSourcesValue", "cmb_PinConfigValue",
+                     "cmb_PWM10ForSigValue", "cmb_Com5PortTypeValue" }) {
+                auto* combo = p.find<QComboBox>(name);
+                QVERIFY2(combo, name);
+                QVERIFY2(combo->count() > 0, name);
+                QVERIFY2(combo->currentIndex() == 0, name);
+            }
+            for (const char* name : { "cmb_Com4RxFunValue", "cmb_Com4TxFunValue", "cmb_Com5RxFunValue",
+                     "cmb_Com5TxFunValue", "cmb_Com7RxFunValue", "cmb_Com7TxFunValue" })
+                QVERIFY2(p.find<QComboBox>(name)->currentIndex() >= 0, name);
+        }
+    }
+
+    // Any Direction byte but 0 shows reverse; the byte goes back as it came until an item is picked.
+    void actuatorDirection_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("2") << 2 << 1;
+        QTest::newRow("7") << 7 << 1;
+        QTest::newRow("255") << 255 << 1;
+    }
+    void actuatorDirection()
+    {
+        QFETCH(int, direction);
+        Page p(1, 9);
+        p.kit()->startDownload(ExtPrefParaForm::CamSignalGroup);
+        QByteArray rec(9, '\0');
+        const quint16 w[3] = { 90, 50, 10 };
+        std::memcpy(rec.data(), w, sizeof w);
+        rec[6] = char(direction);
+        rec[7] = 20;
+        p.h->reply(downloadReply(1, 217, rec));
+        auto* combo = p.find<QComboBox>("cmb_ExDirectonValue");
+        QTEST(combo->currentIndex(), "shown");
+        QCOMPARE(combo->currentText(),
+            combo->currentIndex() == 1 ? QStringLiteral("LitDirtReverse") : QStringLiteral("LitDirtForward"));
+        QCOMPARE(p.h->upload(ExtPrefParaForm::CamSignalGroup).value(ExtPrefParaForm::Actuator), rec);
+    }
+
+    // The help tips sit by the button as the page's arrangement for the vehicle puts them.
+    void helpTipPositions_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("tip");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("dx"); // the tip's right edge from the button's x
+        QTest::addColumn<int>("dy");
+        const char* buttons[] = { "btnCameraParaTip", "btnExtGNCAPIParaTip", "btnCamerInfoSignalParaTip",
+            "btnGenSpeedParaTip", "btnEngineParaMsgTip", "btnTachmoeterParaTip" };
+        const int mr[6][2] = { { 60, 20 }, { 420, 20 }, { 60, 220 }, { 420, 420 }, { 420, 420 }, { 420, 320 } };
+        const int other[6][2] = { { 60, 20 }, { 420, 20 }, { 60, 220 }, { 50, 20 }, { 50, 320 }, { 50, 200 } };
+        for (int type : { 1, 2, 3 })
+            for (int i = 0; i < 6; ++i) {
+                const int* d = type == 1 ? mr[i] : other[i];
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(type).arg(QLatin1String(buttons[i]))))
+                    << type << i << QString::fromLatin1(buttons[i]) << d[0] << d[1];
+            }
+    }
+    void helpTipPositions()
+    {
+        QFETCH(int, type);
+        QFETCH(int, tip);
+        QFETCH(QString, button);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        Page p(type, quint8(8 + type));
+        auto* b = p.find<QWidget>(qPrintable(button));
+        QVERIFY(b);
+        const QByteArray slot = "on_" + button.toLatin1() + "_clicked";
+        QVERIFY(QMetaObject::invokeMethod(p.page(), slot.constData()));
+        ZuMsgTipForm* shown = p.page()->tip(tip).tip();
+        QVERIFY(shown && !shown->isHidden());
+        QCOMPARE(shown->pos(), QPoint(b->x() + dx - shown->width(), b->y() + dy));
     }
 
     // The actuator object is taken whole or not at all; values outside their boxes are clamped

@@ -19,10 +19,11 @@ using namespace paratest;
 
 namespace {
 
-// Two groups of one box each; the first group names its own page key.
+// Two groups of one box each; the first group names its own page key, the second may leave its
+// title out of over-range entries.
 class TwoGroupPage : public ZuParaPage {
 public:
-    explicit TwoGroupPage(const ZuTransferOptions& second = ZuTransferOptions())
+    explicit TwoGroupPage(const ZuTransferOptions& second = ZuTransferOptions(), bool secondWithoutGroup = false)
         : ZuParaPage(nullptr, nullptr)
     {
         auto* grid = new QGridLayout(this);
@@ -56,6 +57,7 @@ public:
         };
         desc.groups = { ZuParaGroup { "group0", "G0", "dot0", "down0", "up0", { 0 } }.overRangeTitle("OwnKey"),
             ZuParaGroup { "group1", "G1", "dot1", "down1", "up1", { 1 } }.transfer(second) };
+        if (secondWithoutGroup) desc.groups[1].overRangeWithoutGroup();
         desc.batchGroups = { 0, 1 };
         buildKit(desc, QStringLiteral("no-such-kvconfig.xml"));
     }
@@ -66,12 +68,12 @@ float over()
     return 500.f;
 }
 
-std::unique_ptr<Harness> harness(const ZuTransferOptions& second = ZuTransferOptions())
+std::unique_ptr<Harness> harness(const ZuTransferOptions& second = ZuTransferOptions(), bool secondWithoutGroup = false)
 {
     return makeHarness(
-        [second](const QString&, int) {
+        [second, secondWithoutGroup](const QString&, int) {
             prepareRegistry(1);
-            auto* p = new TwoGroupPage(second);
+            auto* p = new TwoGroupPage(second, secondWithoutGroup);
             p->setProtocol(protocolOf(1));
             return static_cast<QWidget*>(p);
         },
@@ -94,15 +96,18 @@ private slots:
     void overRangeEntryKey_data()
     {
         QTest::addColumn<int>("group");
+        QTest::addColumn<bool>("withoutGroup");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("own key") << 0 << QStringLiteral("OwnKey-G0:Cap0");
-        QTest::newRow("page key") << 1 << QStringLiteral("PageKey-G1:Cap1");
+        QTest::newRow("own key") << 0 << false << QStringLiteral("OwnKey-G0:Cap0");
+        QTest::newRow("page key") << 1 << false << QStringLiteral("PageKey-G1:Cap1");
+        QTest::newRow("page key without group") << 1 << true << QStringLiteral("PageKey:Cap1");
     }
     void overRangeEntryKey()
     {
         QFETCH(int, group);
+        QFETCH(bool, withoutGroup);
         QFETCH(QString, entry);
-        auto h = harness();
+        auto h = harness(ZuTransferOptions(), withoutGroup);
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         const float v = over();
         QByteArray bytes(h->kit->desc().structs[size_t(group)].size, '\0');

@@ -581,6 +581,79 @@ private slots:
         QTEST(int(uchar(h->upload(0).value(0).at(0))), "sent");
     }
 
+    // A combo marked to start at its first item shows it before any bytes (also after the
+    // protocol is set again) and fills nothing; what it shows once bytes came stays.
+    void comboFirstItemBeforeBytes_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<bool>("coded"); // the items stand for 0, 2, 5
+        QTest::addColumn<int>("before");
+        QTest::newRow("marked") << true << false << 0;
+        QTest::newRow("marked, coded") << true << true << 0;
+        QTest::newRow("not marked") << false << false << -1;
+    }
+    void comboFirstItemBeforeBytes()
+    {
+        QFETCH(bool, marked);
+        QFETCH(bool, coded);
+        QFETCH(int, before);
+        ZuParaField field = ZuParaField(0, ZuWire::U8)
+                                .combo("combo_Code", "label_Code", { "ItemOff", "ItemFwd", "ItemRes" },
+                                    coded ? std::vector<int> { 0, 2, 5 } : std::vector<int> {});
+        if (marked) field.firstItemBeforeBytes();
+        ZuParaStruct s { "CodePara", 300, 1, "MsgCode", 0, { field }, {}, {} };
+        auto h = descHarness(descWith({ s }, ownCopies()));
+        auto* box = descPage(*h)->find<QComboBox>("combo_Code");
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentIndex(), before);
+        h->kit->setProtocol(protocolOf(1));
+        QCOMPARE(box->currentIndex(), before);
+        // Nothing came: nothing may be uploaded.
+        QVERIFY(!h->kit->isUploadable(0));
+        h->download(0, { QByteArray(1, char(coded ? 5 : 2)) });
+        QCOMPARE(box->currentIndex(), 2);
+        h->kit->setProtocol(protocolOf(1));
+        QCOMPARE(box->currentIndex(), 2);
+        QCOMPARE(h->upload(0).value(0), QByteArray(1, char(coded ? 5 : 2)));
+    }
+
+    // A combo whose other values show one item: the byte stays as received until an item is
+    // chosen.
+    void comboOtherValuesShow_data()
+    {
+        QTest::addColumn<bool>("coded"); // items with the codes 0, 2, 5 instead of their index
+        QTest::addColumn<int>("received");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("choose"); // -1: no edit
+        QTest::addColumn<int>("sent");
+        QTest::newRow("0") << false << 0 << 0 << -1 << 0;
+        QTest::newRow("1") << false << 1 << 1 << -1 << 1;
+        QTest::newRow("7 shows the second, kept") << false << 7 << 1 << -1 << 7;
+        QTest::newRow("255 shows the second, kept") << false << 255 << 1 << -1 << 255;
+        QTest::newRow("7, first chosen") << false << 7 << 1 << 0 << 0;
+        QTest::newRow("coded 5") << true << 5 << 2 << -1 << 5;
+        QTest::newRow("coded 3 shows the second, kept") << true << 3 << 1 << -1 << 3;
+        QTest::newRow("coded 3, third chosen") << true << 3 << 1 << 2 << 5;
+    }
+    void comboOtherValuesShow()
+    {
+        QFETCH(bool, coded);
+        QFETCH(int, received);
+        QFETCH(int, choose);
+        const std::vector<int> codes = coded ? std::vector<int> { 0, 2, 5 } : std::vector<int> {};
+        ZuParaStruct s { "CodePara", 300, 1, "MsgCode", 0,
+            { ZuParaField(0, ZuWire::U8)
+                    .combo("combo_Code", "label_Code", { "ItemOff", "ItemFwd", "ItemRes" }, codes)
+                    .otherValuesShow(1) },
+            {}, {} };
+        auto h = descHarness(descWith({ s }, ownCopies()));
+        h->download(0, { QByteArray(1, char(received)) });
+        auto* box = descPage(*h)->find<QComboBox>("combo_Code");
+        QTEST(box->currentIndex(), "shown");
+        if (choose >= 0) box->setCurrentIndex(choose);
+        QTEST(int(uchar(h->upload(0).value(0).at(0))), "sent");
+    }
+
     // On a registry page a structure kept in the page uploads its page copy (the registry holds
     // nothing for it).
     void ownCopyOnRegistryPageUploads()

@@ -335,6 +335,8 @@ private slots:
         Pad p;
         auto* combo = p.page()->findChild<QComboBox*>(QStringLiteral("cmb_QPMCPSaftyLimitModeValue"));
         QCOMPARE(combo->count(), 2);
+        // Before a download the page shows "LitClose".
+        QCOMPARE(combo->currentIndex(), 0);
         p.download();
         QCOMPARE(combo->currentIndex(), 1);
         const QString before = ZuKeldroInstance::instance()->getLanguage();

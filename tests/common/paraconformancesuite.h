@@ -361,10 +361,10 @@ private slots:
         QCOMPARE(over->size(), 1);
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();
         const ZuParaGroup& owner = h->kit->desc().groups[size_t(h->kit->desc().structs[size_t(structure)].group)];
+        const QString pageTitle = h->kit->text(owner.pageTitleKey ? owner.pageTitleKey : h->kit->desc().titleKey);
         QCOMPARE(over->first(),
-            QStringLiteral("%1-%2:%3")
-                .arg(h->kit->text(owner.pageTitleKey ? owner.pageTitleKey : h->kit->desc().titleKey),
-                    h->kit->text(owner.titleKey), caption));
+            owner.overRangeNamesGroup ? QStringLiteral("%1-%2:%3").arg(pageTitle, h->kit->text(owner.titleKey), caption)
+                                      : QStringLiteral("%1:%2").arg(pageTitle, caption));
     }
 
     void editUploadsFieldAndKeepsOtherBytes_data() { rows(); }

@@ -58,14 +58,15 @@ inline QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline QByteArray udpConfig(quint16 peerPort, quint16 localPort)
+inline QByteArray udpConfig(quint16 peerPort, quint16 localPort, const QString& host = QStringLiteral("127.0.0.1"))
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"
-                          "  <ctrl type=\"0\"><host>127.0.0.1</host><hostPort>%1</hostPort>"
+                          "  <ctrl type=\"0\"><host>%3</host><hostPort>%1</hostPort>"
                           "<localPort>%2</localPort></ctrl>\n"
                           "  <Log fileSizeMax=\"1\" fileNumMax=\"10\" OprLevel=\"1\"/>\n</config>\n")
         .arg(peerPort)
         .arg(localPort)
+        .arg(host)
         .toUtf8();
 }
 

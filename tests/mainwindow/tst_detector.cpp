@@ -23,6 +23,8 @@ private slots:
     void firmwareCode();
     void noVersionReply_data();
     void noVersionReply();
+    void peerHostName_data();
+    void peerHostName();
 
 private:
     QTemporaryDir m_dir;
@@ -147,6 +149,45 @@ void TestDetector::noVersionReply()
     QVERIFY2(requests >= minRequests && requests <= maxRequests, qPrintable(QString::number(requests)));
     detector->onTerminate();
     delete detector; // waits for the loop thread, never destroys it running
+    sim.stop();
+}
+
+void TestDetector::peerHostName_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("detected");
+
+    QTest::newRow("name of this machine") << "localhost" << true;
+    QTest::newRow("padded name") << " localhost " << true;
+    QTest::newRow("unknown name") << "no-such-host.invalid" << false;
+}
+
+void TestDetector::peerHostName()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, detected);
+    gncsim::Config config = simConfig(6, 100);
+    gncsim::Simulator sim(config);
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+    QVERIFY(mwtest::writeFile(
+        m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), config.peerPort, host)));
+    ZuKeldroInstance::instance()->setProtocolType(3);
+
+    auto* detector = new ZuDetectDeviceFIRMType;
+    QSignalSpy results(detector, &ZuDetectDeviceFIRMType::sigDetectResult);
+    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 6000);
+    QCOMPARE(results.first().first().value<tdu1>(), tdu1(detected ? 0 : 1));
+    QCOMPARE(detector->linkOpened(), detected);
+    if (detected) {
+        QVERIFY2(detector->linkError().isEmpty(), qPrintable(detector->linkError()));
+        QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), 1);
+    } else {
+        // Said as the link dialog says it, with the name.
+        QCOMPARE(detector->linkError(), QStringLiteral("MsgPeerHostNotFound no-such-host.invalid"));
+    }
+    detector->onTerminate();
+    QTRY_VERIFY_WITH_TIMEOUT(detector->isLooperFinished(), 3000);
+    delete detector;
     sim.stop();
 }
 

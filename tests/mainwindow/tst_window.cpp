@@ -67,6 +67,7 @@ private slots:
 
     void pageList_data();
     void pageList();
+    void versionHandOver();
     void bottomBar_data();
     void bottomBar();
     void spaceTargets_data();
@@ -200,6 +201,15 @@ void TestWindow::pageList()
                 .endsWith(QStringLiteral("/log/Opr/Taluno") + logDesign + QStringLiteral("1.log")));
     // Type 0 shows no logo picture.
     QCOMPARE(window->logoLabel()->pixmap(Qt::ReturnByValue).isNull(), vehicle == 0);
+}
+
+void TestWindow::versionHandOver()
+{
+    // Advanced, basic and device parameters before the FW container; the MR container, the
+    // compass, version and telemetry pages are not told.
+    QCOMPARE(ZUKVMainWindow::versionHandOverPages(),
+        (QVector<int> { ZUKVMainWindow::PageAdvanced, ZUKVMainWindow::PageBasic, ZUKVMainWindow::PageDevPara,
+            ZUKVMainWindow::PageFW }));
 }
 
 void TestWindow::bottomBar_data()

@@ -373,7 +373,10 @@ private slots:
             row("compass in use", f, se, "lineEdit_MagRedundantSwitchState", "LabUseExternalCompass");
             row("compass switching", f, se, "lineEdit_MagRedundantState", "LabAutomaticSwitch");
             row("gps switching", f, se, "lineEdit_GPSRedundantState", "LabSwitchToExternalGPSManually");
-            row("ext altitude single factor", f, se, "lineEdit_ExGPSAlt", "123.456006");
+            row("ext altitude", f, se, "lineEdit_ExGPSAlt", "123.456000");
+            s.extGpsAltitude = -799733920;
+            row("ext altitude far below", f, sensorRec(f, HfRaw(), s), "lineEdit_ExGPSAlt", "-799733.920000");
+            s.extGpsAltitude = 123456;
             row("ext accuracy", f, se, "lineEdit_ExGPSHorAcc", "1.50");
             s.compassState = 0x60;
             row("compass switching 3 keeps", f, sensorRec(f, HfRaw(), s), "lineEdit_MagRedundantState", "");
@@ -384,8 +387,15 @@ private slots:
             g.accelerationX = 981;
             g.accelerationZ = -5;
             const Rec ga = gpsRec(f, HfRaw(), g);
-            row("voyage single factor", f, ga, "lineEdit_GPSAddVoyage", "100000.005");
+            row("voyage", f, ga, "lineEdit_GPSAddVoyage", "100000.000");
             row("gps altitude", f, ga, "lineEdit_GPSAddBuiltInGPSAlt", "123.456");
+            // The digits are the received value's at either end of the range.
+            tTelemetryGpsAdd far {};
+            far.voyage = 4294967295u;
+            far.gpsAltitude = -799733920;
+            const Rec gf = gpsRec(f, HfRaw(), far);
+            row("voyage largest", f, gf, "lineEdit_GPSAddVoyage", "4294967.295");
+            row("gps altitude far below", f, gf, "lineEdit_GPSAddBuiltInGPSAlt", "-799733.920");
             row("acceleration", f, ga, "lineEdit_GPSAddCurAcc", "X=9.81,Y=0.00,Z=-0.05");
         }
     }

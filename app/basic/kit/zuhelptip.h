@@ -16,6 +16,12 @@ public:
     ZuHelpTip(QWidget* page, QString pattern, int xOffset, int yOffset, int fixedHeight = 0);
 
     void setVehicleSuffix(const QString& suffix) { m_suffix = suffix; }
+    // The offsets from the button (a page whose arrangement follows the vehicle moves them).
+    void setOffset(int xOffset, int yOffset)
+    {
+        m_x = xOffset;
+        m_y = yOffset;
+    }
     // Taken when the tip is created (0: the tip's own): a fixed width, a maximum height.
     void setFixedWidth(int width) { m_width = width; }
     void setMaximumHeight(int height) { m_maxHeight = height; }

@@ -180,11 +180,11 @@ int ZuParaField::itemOfValue(double value) const
     if (editFlags && value == std::floor(value) && value >= 0) value = double(int(value) & ~editFlags);
     if (values.empty()) {
         const int count = int(items.size());
-        return value == std::floor(value) && value >= 0 && value < count ? int(value) : -1;
+        return value == std::floor(value) && value >= 0 && value < count ? int(value) : otherItem;
     }
     for (size_t i = 0; i < values.size(); ++i)
         if (double(values[i]) == value) return int(i);
-    return -1;
+    return otherItem;
 }
 
 namespace {
@@ -451,6 +451,7 @@ QStringList ZuParaPageKit::bindWidgets(const QString& kvconfigFile)
         for (ZuParaField& f : s.fields)
             holdRangeToWire(f);
     retranslateFields();
+    showFirstItems();
     return m_missing;
 }
 
@@ -524,6 +525,7 @@ void ZuParaPageKit::setProtocol(ZUFcsProtocolBase* protocol)
         }
     createTimers();
     applyGates();
+    showFirstItems();
     for (size_t s = 0; s < m_structs.size(); ++s)
         if (m_desc.structs[s].family) showChannel(int(s), m_structs[s].channel);
 }
@@ -626,11 +628,11 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     if (data.size() != desc.size) return false;
     const ZuParaGroup& owner = m_desc.groups[size_t(desc.group)];
-    const QString group = text(owner.titleKey);
     const QString pageTitle = text(owner.pageTitleKey ? owner.pageTitleKey : m_desc.titleKey);
+    const QString entryStart = owner.overRangeNamesGroup ? QStringLiteral("%1-%2:").arg(pageTitle, text(owner.titleKey))
+                                                         : pageTitle + QLatin1Char(':');
     if (!allFinite(desc, raw(data), m_vehicleType)) {
-        ZUPrivateWidget::addOverRangedParaInfo(
-            true, QStringLiteral("%1-%2:%3").arg(pageTitle, group, text(desc.titleKey)));
+        ZUPrivateWidget::addOverRangedParaInfo(true, entryStart + text(desc.titleKey));
         return false;
     }
     if (m_desc.beforeShow) m_desc.beforeShow(s, data);
@@ -651,16 +653,31 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         // keepReceived: the box shows the limit, the bytes keep what came until the field is edited.
         if ((over || whole) && !optionsOf(desc.group).keepReceived) fieldStore(f, raw(data), over ? clamped : v);
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
-        ZUPrivateWidget::addOverRangedParaInfo(over, QStringLiteral("%1-%2:%3").arg(pageTitle, group, caption));
+        ZUPrivateWidget::addOverRangedParaInfo(over, entryStart + caption);
     }
     // Stored or not at all: a registry that refuses the bytes fails the apply.
     return !doApply || store(s, data, markValid);
+}
+
+void ZuParaPageKit::showFirstItems()
+{
+    for (size_t s = 0; s < m_structs.size(); ++s) {
+        if (m_structs[s].bytesShown) continue;
+        const ZuParaStruct& desc = m_desc.structs[s];
+        for (size_t i = 0; i < desc.fields.size(); ++i) {
+            const ZuParaField& f = desc.fields[i];
+            ZuFieldAdapter* adapter = m_structs[s].fields[i].adapter.get();
+            if (adapter && f.kind == ZuFieldKind::Combo && f.firstItemFirst && !f.items.empty())
+                adapter->show(f.valueOfItem(0));
+        }
+    }
 }
 
 void ZuParaPageKit::showFields(int s, const QByteArray& data)
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     StructRuntime& rt = m_structs[size_t(s)];
+    rt.bytesShown = true;
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];
         ZuFieldAdapter* adapter = rt.fields[i].adapter.get();

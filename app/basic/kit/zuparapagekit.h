@@ -143,6 +143,20 @@ struct ZuParaField {
         editFlags = mask;
         return *this;
     }
+    // The combo shows its first item until bytes of the structure are shown (it fills no
+    // bytes).
+    ZuParaField& firstItemBeforeBytes()
+    {
+        firstItemFirst = true;
+        return *this;
+    }
+    // A combo's wire value without an entry shows this item; its byte stays until an item is
+    // chosen.
+    ZuParaField& otherValuesShow(int item)
+    {
+        otherItem = item;
+        return *this;
+    }
     // A check box or a slide switch (SwitchControl): on 1, off 0 (any other wire value shows on).
     ZuParaField& check(const char* box, const char* captionLabel = nullptr);
     ZuParaField& slideSwitch(const char* box, const char* captionLabel = nullptr);
@@ -255,6 +269,8 @@ struct ZuParaField {
     std::vector<int> values; // wire values of the items (empty: their index)
     int bitNo = -1;
     int editFlags = 0; // combo: bits set by an edit, ignored when shown
+    int otherItem = -1; // combo: the item of values without an entry (-1: none selected)
+    bool firstItemFirst = false; // combo: the first item shown before any bytes
     int row = 0;
     int column = 0;
     const char* selector = nullptr; // the Open/Close combo box
@@ -274,7 +290,8 @@ struct ZuParaField {
     bool isShown() const { return kind == ZuFieldKind::Radio ? !items.empty() : box != nullptr; }
     // Shown or page-set: the upload takes it from the page copy.
     bool fromPageCopy() const { return isShown() || kind == ZuFieldKind::PageSet; }
-    // The wire value of an item (combo, radio) and the item of a wire value (-1: none).
+    // The wire value of an item (combo, radio) and the item of a wire value (-1: none; a
+    // combo's otherItem).
     int valueOfItem(int index) const;
     int itemOfValue(double value) const;
     // The sentinel of an Open/Close field, compared and stored in the field's width.
@@ -630,6 +647,14 @@ struct ZuParaGroup {
         pageTitleKey = key;
         return *this;
     }
+    // Its over-range entries read "page:caption", without the group's title.
+    bool overRangeNamesGroup = true;
+
+    ZuParaGroup& overRangeWithoutGroup()
+    {
+        overRangeNamesGroup = false;
+        return *this;
+    }
     // An inactive group's structures are still read from a parameter file (false: skipped,
     // neither applied nor reported missing).
     bool importedWhenInactive = true;
@@ -884,6 +909,8 @@ public:
     void setFieldValue(int s, int f, double value);
     // Combo and Open/Close items in the current language, the selection kept.
     void retranslateFields();
+    // Combos that show their first item before bytes do so while their structure shows none.
+    void showFirstItems();
     // A range set at run time (widget units, held to the wire type), and the configured range
     // back.
     void setFieldRange(int s, int f, double min, double max);
@@ -918,6 +945,7 @@ private:
         bool longFilled = false; // the last fill held the full form
         bool editedInFlight = false; // a field was edited after the last upload request
         int batchAnswer = 0; // the running batch's answer to its upload question: 0 none, 1 yes, 2 no
+        bool bytesShown = false; // the widgets have shown bytes of this structure
         QString key; // re-pointed registry key (empty: the structure's name)
         int channel = 1; // family structures: the channel shown
         // own-copy families: the confirmed record and filled flag of every channel (index n - 1;
