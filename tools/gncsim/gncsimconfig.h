@@ -94,6 +94,7 @@ bool applySettingsFile(const QString& path, Config& config, QString* error = nul
 
 struct Counters {
     std::array<quint64, 256> requests {}; // request records by id
+    quint64 packagesReceived = 0; // packages with a good CRC
     quint64 badCrc = 0; // packages whose CRC did not match
     quint64 strangers = 0; // datagrams from another address or port
     quint64 wrongVehicle = 0; // 0xFD / 0xFC with another vehicle nibble

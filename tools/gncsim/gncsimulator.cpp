@@ -2,6 +2,7 @@
 
 #include "gnctelemetryencoder.h"
 #include "zuprotocolpluginfactory.h"
+#include "zurecordwalk.h"
 
 #include <QMetaObject>
 #include <QSocketNotifier>
@@ -208,7 +209,6 @@ bool Simulator::silent() const
 
 void Simulator::onReceiveSuccess(const uchar* package, uchar length)
 {
-    Q_UNUSED(length)
     if (silent()) {
         QMutexLocker lock(&m_mutex);
         ++m_counters.ignoredWhileSilent;
@@ -218,22 +218,21 @@ void Simulator::onReceiveSuccess(const uchar* package, uchar length)
     bool calibrating = false;
     {
         QMutexLocker lock(&m_mutex);
+        ++m_counters.packagesReceived;
         // A request package carries requests only: walk it from record 0.
-        const uchar count = ZUProtocolBase::getFrameNum(package);
         QByteArray replies;
-        for (uchar i = 0; i < count; ++i) {
-            uchar size = 0;
-            const uchar* record = ZUProtocolBase::getFrameAt(package, i, size);
-            if (!record) break;
-            const int whole = i == 0 ? size + 2 : size;
-            QByteArray mine;
-            m_vehicle.handle(record, whole, mine, m_counters);
-            if (!mine.isEmpty() && m_faults.dropReplyIds.contains(record[0])) {
-                ++m_counters.repliesDropped;
-                continue;
-            }
-            replies += mine;
-        }
+        zurecords::forEach(
+            package, length,
+            [&](const uchar* record) {
+                QByteArray mine;
+                m_vehicle.handle(record, record[1] + 2, mine, m_counters);
+                if (!mine.isEmpty() && m_faults.dropReplyIds.contains(record[0])) {
+                    ++m_counters.repliesDropped;
+                    return;
+                }
+                replies += mine;
+            },
+            zurecords::AllRecords);
         calibrating = m_vehicle.calibrating();
         if (!replies.isEmpty()) {
             Attitude turning;
