@@ -33,7 +33,10 @@ void BM_WholeJob(benchmark::State& state)
     const bool download = state.range(1) == 0;
     const char* names[] = { "", "MR", "FW", "QP" };
     const std::string name = std::string(names[type]) + (download ? " download-all" : " upload-all");
-    mwtest::WindowSim rig(workDir(), mwtest::windowSimConfig(type));
+    // The window's link is told a port from an uncommon range (it refuses port 0).
+    gncsim::Config config = mwtest::windowSimConfig(type);
+    config.peerPort = kvbench::uncommonPort(type);
+    mwtest::WindowSim rig(workDir(), config);
     if (!kvbench::check(state, rig.started, "the simulator did not start")) return;
     // The motor layout page uploads only while a multirotor reports its wait mode.
     if (type == 1) rig.sim.setFcMode(0x10);
@@ -41,7 +44,9 @@ void BM_WholeJob(benchmark::State& state)
     ZuDownUpAllTask* task = window->batchTask();
     mwtest::BatchRuns runs(task);
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
-    if (!kvbench::check(state, runs.automatic(90000) && runs.succeeded(), "the automatic download-all failed")) return;
+    if (!kvbench::check(state, runs.automatic(90000) && runs.succeeded(),
+            "the automatic download-all failed (UDP port " + std::to_string(config.peerPort) + " taken?)"))
+        return;
     // The background sync after a download-all sends requests of its own: it ends first.
     const auto waitForSync = [&synced] {
         if (synced.isEmpty()) synced.wait(60000);

@@ -76,6 +76,7 @@ bool Simulator::start()
         m_error = QStringLiteral("vehicle type %1 is not 1 (MR), 2 (FW) or 3 (QP)").arg(m_config.vehicleType);
         return false;
     }
+    m_peerPort = m_config.peerPort;
     if (!openTransport()) return false;
     m_wanted = true;
     updateTimers();
@@ -171,9 +172,12 @@ void Simulator::readUdp()
         quint16 port = 0;
         const qint64 n = m_udp->readDatagram(datagram.data(), datagram.size(), &sender, &port);
         if (n < 0) break;
-        // Only the program's socket is a peer: 127.0.0.1 at the peer port.
-        if (!sender.isEqual(QHostAddress(QHostAddress::LocalHost), QHostAddress::ConvertV4MappedToIPv4)
-            || port != m_config.peerPort) {
+        // Only the program's socket is a peer: 127.0.0.1 at the peer port (the first one seen when
+        // none is configured).
+        const bool local = sender.isEqual(QHostAddress(QHostAddress::LocalHost), QHostAddress::ConvertV4MappedToIPv4);
+        quint16 none = 0;
+        if (local && m_config.peerPort == 0) m_peerPort.compare_exchange_strong(none, port);
+        if (!local || port != m_peerPort.load()) {
             QMutexLocker lock(&m_mutex);
             ++m_counters.strangers;
             continue;
@@ -311,6 +315,7 @@ void Simulator::sendDelayed()
 void Simulator::write(QByteArray package)
 {
     if (!m_open || silent()) return;
+    if (m_udp && m_peerPort.load() == 0) return; // no program heard from yet: nowhere to send
     {
         QMutexLocker lock(&m_mutex);
         ++m_sentCount;
@@ -324,7 +329,7 @@ void Simulator::write(QByteArray package)
     bool ok = false;
     if (m_udp) {
         // Replies go to the program's port on this computer, nowhere else.
-        ok = m_udp->writeDatagram(package, QHostAddress(QHostAddress::LocalHost), m_config.peerPort) == package.size();
+        ok = m_udp->writeDatagram(package, QHostAddress(QHostAddress::LocalHost), m_peerPort.load()) == package.size();
     } else if (m_fd >= 0) {
         const ssize_t n = ::write(m_fd, package.constData(), size_t(package.size()));
         ok = n == package.size();
