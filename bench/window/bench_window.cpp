@@ -3,15 +3,27 @@
 // background sync have ended. Figures: the packages the controller received during the run, its
 // seconds, and their ratio to packages x the 100 ms tick. Checked: the run succeeds and the
 // ratio is at most 1.02 (no step waits for a time-out or a spare tick).
+//   BM_GuiLoad/<page>/<period>: the GUI thread's share of one core while the simulated MR
+//     controller streams telemetry every <period> ms and the window shows the page (0: the MR
+//     vibration page, 1: the basic page), 1000 x 700, offscreen; KV_LOAD_SECONDS sets the window
+//     (4 s by default). Targets (timing, reported): vibration page 8 % at 50 Hz and 14 % at
+//     100 Hz, basic page 1 % at 5 Hz.
 #include "kvbench.h"
 #include "mainwindowtest.h"
 
 #include "telemetrydata.h"
 #include "zukvmainwindow.h"
 
+#include "mrparacfgpageform.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QTimer>
+#include <QTranslator>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -79,7 +91,92 @@ void BM_WholeJob(benchmark::State& state)
         kvbench::Enforce::Yes);
 }
 
+double threadCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void BM_GuiLoad(benchmark::State& state)
+{
+    const bool vibration = state.range(0) == 0;
+    const int periodMs = int(state.range(1));
+    const double targetPct = vibration ? (periodMs <= 10 ? 14 : 8) : 1;
+    const std::string name = std::string(vibration ? "MR vibration page" : "basic page") + " at "
+        + std::to_string(1000 / periodMs) + " Hz";
+    gncsim::Config config = mwtest::windowSimConfig(1);
+    config.peerPort = kvbench::uncommonPort(10 + periodMs);
+    config.telemetryPeriodMs = periodMs;
+    mwtest::WindowSim rig(workDir(), config);
+    if (!kvbench::check(state, rig.started, "the simulator did not start")) return;
+    auto window = std::make_unique<ZUKVMainWindow>();
+    window->resize(1000, 700);
+    window->show();
+    ZuDownUpAllTask* task = window->batchTask();
+    mwtest::BatchRuns runs(task);
+    QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
+    if (!kvbench::check(state, runs.automatic(90000), "the automatic download-all did not run")) return;
+    if (synced.isEmpty()) synced.wait(60000);
+    const int page = vibration ? ZUKVMainWindow::PageMR : ZUKVMainWindow::PageBasic;
+    window->pageList()->setCurrentRow(ZUKVMainWindow::listedPages(1).indexOf(page));
+    if (vibration) {
+        auto* mr = qobject_cast<MRParaCfgPageForm*>(window->page(ZUKVMainWindow::PageMR));
+        if (!kvbench::check(state, mr != nullptr, "no MR page")) return;
+        mr->children().setCurrent(MRParaCfgPageForm::RowVibration);
+    }
+    QTest::qWait(500);
+    const int asked = qEnvironmentVariableIntValue("KV_LOAD_SECONDS");
+    const int seconds = asked > 0 ? asked : 4;
+    double share = 0;
+    quint64 sent = 0;
+    for (auto _ : state) {
+        const quint64 before = rig.sim.counters().telemetrySent;
+        const double cpu0 = threadCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop loop; // a plain event loop: QTest::qWait sleeps between its rounds
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        share = 100.0 * (threadCpuSeconds() - cpu0) / (double(wall.elapsed()) / 1000.0);
+        sent = rig.sim.counters().telemetrySent - before;
+        state.SetIterationTime(double(wall.elapsed()) / 1000.0);
+    }
+    state.counters["gui_core_percent"] = share;
+    state.counters["telemetry_per_s"] = double(sent) / seconds;
+    // What the page looked like, in English and in Chinese, for a person to look at.
+    QTranslator translator;
+    QMap<QString, QString> files;
+    for (const char* lang : { "en_US", "zh_CN" })
+        files.insert(QLatin1String(lang), QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang)));
+    window->setTranslator(&translator, &files);
+    for (const char* lang : { "en_US", "zh_CN" }) {
+        if (!translator.load(files.value(QLatin1String(lang)))) continue;
+        QCoreApplication::installTranslator(&translator);
+        window->setLanguage(QLatin1String(lang));
+        QTest::qWait(600);
+        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+        window->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/%1-%2ms-%3.png")
+                                .arg(QLatin1String(vibration ? "vibration" : "basic"))
+                                .arg(periodMs)
+                                .arg(QLatin1String(lang)));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    if (!kvbench::check(state, sent > 0, name + ": no telemetry was sent")) return;
+    kvbench::target(state, name + ", GUI thread", share, kvbench::Bound::AtMost, targetPct, "% of a core",
+        kvbench::Enforce::ReportOnly);
+}
+
 } // namespace
+
+BENCHMARK(BM_GuiLoad)
+    ->ArgNames({ "page", "period_ms" })
+    ->Args({ 0, 20 })
+    ->Args({ 0, 10 })
+    ->Args({ 1, 200 })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_WholeJob)
     ->ArgNames({ "type", "upload" })

@@ -2,7 +2,9 @@
 #include "widgettest.h"
 #include "zuwidgetutil.h"
 
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -75,4 +77,69 @@ private:
 };
 
 KV_TEST(TestScaledPicture)
+
+namespace {
+
+// Counts the layout requests a widget receives.
+class LayoutRequests : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// Readouts that change with every sample: a new text of the same room repaints the label only.
+class TestReadout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init(); }
+
+    void newTextLaysNothingOut()
+    {
+        QWidget host;
+        auto* layout = new QHBoxLayout(&host);
+        auto* label = new QLabel(QStringLiteral("0.0"), &host);
+        layout->addWidget(label);
+        layout->addWidget(new QLabel(QStringLiteral("beside"), &host));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        zuSetReadoutText(label, QStringLiteral("12.5"));
+        QCoreApplication::processEvents();
+        const QSize held = label->size();
+        QCOMPARE(label->minimumSize(), label->maximumSize()); // fixed from now on
+
+        LayoutRequests requests;
+        host.installEventFilter(&requests);
+        for (const char* text : { "13.5", "11.0", "10.5", "12.5" }) {
+            zuSetReadoutText(label, QLatin1String(text));
+            QCoreApplication::processEvents();
+            QCOMPARE(label->text(), QLatin1String(text));
+        }
+        QCOMPARE(requests.count, 0);
+        QCOMPARE(label->size(), held);
+
+        // A text that needs more room widens the label once; nothing is cut.
+        const QString wide = QStringLiteral("-12345.678 and more");
+        zuSetReadoutText(label, wide);
+        QCoreApplication::processEvents();
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(label->width() > held.width());
+    }
+
+    void hiddenLabelTakesTheTextOnly()
+    {
+        QLabel label;
+        zuSetReadoutText(&label, QStringLiteral("1"));
+        QCOMPARE(label.text(), QStringLiteral("1"));
+        QVERIFY(label.minimumSize() != label.maximumSize());
+        zuSetReadoutText(nullptr, QStringLiteral("1")); // no label: nothing happens
+    }
+};
+
+KV_TEST(TestReadout)
 #include "tst_pictures.moc"
