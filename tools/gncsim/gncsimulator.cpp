@@ -279,6 +279,7 @@ QList<QByteArray> Simulator::replyPackages(const QByteArray& replies, const Atti
 void Simulator::transmit(QByteArray package, bool isReply)
 {
     if (package.isEmpty()) return;
+    if (m_udp && m_peerPort.load() == 0) return; // no program heard from yet: nowhere to send
     qint64 delay = 0;
     {
         QMutexLocker lock(&m_mutex);
