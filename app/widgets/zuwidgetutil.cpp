@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QTextDocument>
+#include <QVariant>
 #include <QWidget>
 
 QPoint zuClampToParent(const QWidget* widget, const QPoint& pos)
@@ -73,16 +75,45 @@ void zuPaintDialogBackground(QWidget* widget, const QRect& exposed)
     painter.drawPixmap(part, picture, part);
 }
 
+namespace {
+
+// Width of a readout text's characters in the label's font, markup left out. Every readout
+// text of a label is measured the same way, so a text no wider than one that fitted fits too.
+int readoutAdvance(const QLabel* label, const QString& text)
+{
+    if (!Qt::mightBeRichText(text)) return label->fontMetrics().horizontalAdvance(text);
+    QString plain;
+    plain.reserve(text.size());
+    bool inTag = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>'))
+            inTag = false;
+        else if (!inTag)
+            plain += c;
+    }
+    return label->fontMetrics().horizontalAdvance(plain);
+}
+
+const char* const kFitsProperty = "zuReadoutFits";
+
+} // namespace
+
 void zuSetReadoutText(QLabel* label, const QString& text)
 {
     if (!label || label->text() == text) return;
     label->setText(text);
     if (!label->isVisible()) return; // laid out when shown; the size is taken then
-    const QSize hint = label->sizeHint();
+    const int advance = readoutAdvance(label, text);
     const bool fixed = label->minimumSize() == label->maximumSize();
+    const int fits = label->property(kFitsProperty).toInt();
+    if (fixed && advance <= fits) return; // no wider than a text the held size showed
+    const QSize hint = label->sizeHint();
     const QSize held = fixed ? label->minimumSize() : label->size();
     if (!fixed || hint.width() > held.width() || hint.height() > held.height())
         label->setFixedSize(held.expandedTo(hint));
+    label->setProperty(kFitsProperty, qMax(fits, advance));
 }
 
 QString zuDialogButtonStyle()
