@@ -2,8 +2,6 @@
 // What every benchmark uses to check its work. A check that fails marks the run failed (the
 // benchmark's row shows the error and the program exits non-zero); a timing target is printed
 // with its figure and PASS or FAIL, and fails the run only when the benchmark enforces it.
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -41,14 +39,6 @@ inline bool target(benchmark::State& state, const std::string& name, double figu
     std::fflush(stdout);
     if (ok || enforce == Enforce::ReportOnly) return ok;
     return check(state, false, name + " missed its target");
-}
-
-// A UDP port for a program that must be told one (it refuses port 0): from an uncommon range,
-// spread by the process id so that two runs on one machine differ; attempt picks another one
-// after a port turned out to be taken. Nothing is bound to find it.
-inline quint16 uncommonPort(int attempt)
-{
-    return quint16(40000 + (int(QCoreApplication::applicationPid() % 4000) * 5 + attempt * 997) % 20000);
 }
 
 inline int exitCode()

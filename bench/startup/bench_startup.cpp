@@ -4,7 +4,7 @@
 // idle program does little, so the margin holds on a loaded machine). First show within 2 s is a
 // timing target, reported. The program is told a port from an uncommon range (another one when
 // it reports the port taken); the simulator answers the port it first hears from.
-#include "kvbench.h"
+#include "kvsimbench.h"
 #include "mainwindowtest.h"
 
 #include "gncsimulator.h"

@@ -8,7 +8,7 @@
 //     vibration page, 1: the basic page), 1000 x 700, offscreen; KV_LOAD_SECONDS sets the window
 //     (4 s by default). Targets (timing, reported): vibration page 8 % at 50 Hz and 14 % at
 //     100 Hz, basic page 1 % at 5 Hz.
-#include "kvbench.h"
+#include "kvsimbench.h"
 #include "mainwindowtest.h"
 
 #include "telemetrydata.h"
@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
 
@@ -119,12 +120,14 @@ void BM_GuiLoad(benchmark::State& state)
     if (!kvbench::check(state, runs.automatic(90000), "the automatic download-all did not run")) return;
     if (synced.isEmpty()) synced.wait(60000);
     const int page = vibration ? ZUKVMainWindow::PageMR : ZUKVMainWindow::PageBasic;
-    window->pageList()->setCurrentRow(ZUKVMainWindow::listedPages(1).indexOf(page));
+    window->pageList()->setCurrentItem(window->pageEntry(page));
     if (vibration) {
         auto* mr = qobject_cast<MRParaCfgPageForm*>(window->page(ZUKVMainWindow::PageMR));
         if (!kvbench::check(state, mr != nullptr, "no MR page")) return;
         mr->children().setCurrent(MRParaCfgPageForm::RowVibration);
     }
+    if (!kvbench::check(state, window->pageStack()->currentWidget() == window->page(page), name + ": page not shown"))
+        return;
     QTest::qWait(500);
     const int asked = qEnvironmentVariableIntValue("KV_LOAD_SECONDS");
     const int seconds = asked > 0 ? asked : 4;
