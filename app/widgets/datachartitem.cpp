@@ -13,6 +13,8 @@ const QColor kCurveColors[4] = { QColor(255, 0, 0), QColor(0, 255, 0), QColor(0,
 DataChartItem::DataChartItem(QWidget* parent)
     : QWidget(parent)
 {
+    // The paint covers the whole widget with an opaque colour: what lies below is not painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DataChartItem::setValueRange(double max, double min)
