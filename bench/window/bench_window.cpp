@@ -120,14 +120,14 @@ void BM_GuiLoad(benchmark::State& state)
     if (!kvbench::check(state, runs.automatic(90000), "the automatic download-all did not run")) return;
     if (synced.isEmpty()) synced.wait(60000);
     const int page = vibration ? ZUKVMainWindow::PageMR : ZUKVMainWindow::PageBasic;
-    window->pageList()->setCurrentItem(window->pageEntry(page));
-    if (vibration) {
-        auto* mr = qobject_cast<MRParaCfgPageForm*>(window->page(ZUKVMainWindow::PageMR));
-        if (!kvbench::check(state, mr != nullptr, "no MR page")) return;
-        mr->children().setCurrent(MRParaCfgPageForm::RowVibration);
-    }
-    if (!kvbench::check(state, window->pageStack()->currentWidget() == window->page(page), name + ": page not shown"))
-        return;
+    auto* mr = qobject_cast<MRParaCfgPageForm*>(window->page(ZUKVMainWindow::PageMR));
+    if (!kvbench::check(state, mr != nullptr, "no MR page")) return;
+    const auto showPage = [&] {
+        window->pageList()->setCurrentItem(window->pageEntry(page));
+        if (vibration) mr->children().setCurrent(MRParaCfgPageForm::RowVibration);
+        return window->pageStack()->currentWidget() == window->page(page);
+    };
+    if (!kvbench::check(state, showPage(), name + ": page not shown")) return;
     QTest::qWait(500);
     const int asked = qEnvironmentVariableIntValue("KV_LOAD_SECONDS");
     const int seconds = asked > 0 ? asked : 4;
@@ -157,6 +157,7 @@ void BM_GuiLoad(benchmark::State& state)
         if (!translator.load(files.value(QLatin1String(lang)))) continue;
         QCoreApplication::installTranslator(&translator);
         window->setLanguage(QLatin1String(lang));
+        showPage();
         QTest::qWait(600);
         QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
         window->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/%1-%2ms-%3.png")
