@@ -1,11 +1,11 @@
 #include "zuwidgetutil.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTextDocument>
-#include <QVariant>
 #include <QWidget>
 
 QPoint zuClampToParent(const QWidget* widget, const QPoint& pos)
@@ -96,7 +96,13 @@ int readoutAdvance(const QLabel* label, const QString& text)
     return label->fontMetrics().horizontalAdvance(plain);
 }
 
-const char* const kFitsProperty = "zuReadoutFits";
+// Per shown readout, the widest text (as readoutAdvance measures it) its held size showed. GUI
+// thread only; an entry goes with its label.
+QHash<const QObject*, int>& readoutFits()
+{
+    static QHash<const QObject*, int> fits;
+    return fits;
+}
 
 } // namespace
 
@@ -107,13 +113,17 @@ void zuSetReadoutText(QLabel* label, const QString& text)
     if (!label->isVisible()) return; // laid out when shown; the size is taken then
     const int advance = readoutAdvance(label, text);
     const bool fixed = label->minimumSize() == label->maximumSize();
-    const int fits = label->property(kFitsProperty).toInt();
+    QHash<const QObject*, int>& table = readoutFits();
+    const auto known = table.constFind(label);
+    const int fits = known == table.constEnd() ? 0 : *known;
     if (fixed && advance <= fits) return; // no wider than a text the held size showed
     const QSize hint = label->sizeHint();
     const QSize held = fixed ? label->minimumSize() : label->size();
     if (!fixed || hint.width() > held.width() || hint.height() > held.height())
         label->setFixedSize(held.expandedTo(hint));
-    label->setProperty(kFitsProperty, qMax(fits, advance));
+    if (known == table.constEnd())
+        QObject::connect(label, &QObject::destroyed, [](QObject* gone) { readoutFits().remove(gone); });
+    table.insert(label, qMax(fits, advance));
 }
 
 QString zuDialogButtonStyle()
