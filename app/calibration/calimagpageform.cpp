@@ -11,7 +11,7 @@
 #include "zumagdectipform.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
-#include "ZUKVProtocol/zuprotocolbase.h"
+#include "ZUKVProtocol/zurecordwalk.h"
 
 #include <QMovie>
 #include <QRegExpValidator>
@@ -176,13 +176,7 @@ void CaliMagPageForm::onReadGNCMsg()
     ushort len = 0;
     const uchar* package = m_queue.popFrame(len);
     if (!package || len == 0) return;
-    const uchar count = ZUProtocolBase::getFrameNum(package);
-    for (uchar i = 1; i < count; ++i) {
-        uchar size = 0;
-        const uchar* record = ZUProtocolBase::getFrameAt(package, i, size);
-        if (!record) break;
-        dispatchRecord(record, size);
-    }
+    zurecords::forEach(package, len, [this](const uchar* record) { dispatchRecord(record, uchar(record[1] + 2)); });
 }
 
 void CaliMagPageForm::dispatchRecord(const uchar* record, uchar)

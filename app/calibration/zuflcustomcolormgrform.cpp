@@ -6,8 +6,8 @@
 
 #include <QButtonGroup>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QPixmap>
 
 namespace {
 // The indicator is the whole button: the colour, lighter under the pointer and while pressed,
@@ -118,11 +118,10 @@ void ZuFLCustomColorMgrForm::on_btnCancel_clicked()
     reject();
 }
 
-void ZuFLCustomColorMgrForm::paintEvent(QPaintEvent*)
+void ZuFLCustomColorMgrForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QPixmap background(QStringLiteral(":/images/mainwindow/colormgrbg.png"));
-    painter.drawPixmap(rect(), background.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_background.paint(painter, this, event->rect());
 }
 
 void ZuFLCustomColorMgrForm::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 // A frameless modal dialog for the flight light's custom colour: four preset buttons write
 // their colour as "#RRGGBB" into an editable field; OK turns the field into a colour number.
+#include "zuwidgetutil.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -46,4 +48,5 @@ private:
     bool m_dragging = false;
     QPoint m_dragOrigin;
     QButtonGroup* m_group = nullptr;
+    ZuScaledPicture m_background { QStringLiteral(":/images/mainwindow/colormgrbg.png") };
 };

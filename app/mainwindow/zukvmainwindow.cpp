@@ -68,6 +68,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -839,12 +840,10 @@ void ZUKVMainWindow::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void ZUKVMainWindow::paintEvent(QPaintEvent*)
+void ZUKVMainWindow::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(),
-        QPixmap(QStringLiteral(":/images/mainwindow/mainWindowGround.png"))
-            .scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_ground.paint(painter, this, event->rect());
 }
 
 void ZUKVMainWindow::initBatchAndFile()

@@ -8,6 +8,7 @@
 #include "telemetryqueue.h"
 #include "zubkgsyncparamthread.h"
 #include "zugauges.h"
+#include "zuwidgetutil.h"
 
 #include "ZUKVSettings/zukvsettings.h"
 
@@ -105,6 +106,8 @@ public:
     QAction* chineseAction() const { return m_chineseAction; }
     QAction* englishAction() const { return m_englishAction; }
     QLabel* logoLabel() const { return m_appName; }
+    // How often the background picture was scaled (once per size).
+    int backgroundScaleCount() const { return m_ground.scaleCount(); }
     bool isLooperStarted() const { return m_looperStarted; }
     // The loop thread ended by itself (no usable link configuration): opens are refused with a reason.
     bool isLoopEnded() const { return m_loopEnded; }
@@ -268,6 +271,7 @@ private:
     QTimer* m_lanternTimer = nullptr;
     TelemetryQueue m_queue;
     QLabel* m_borders[4] = {};
+    ZuScaledPicture m_ground { QStringLiteral(":/images/mainwindow/mainWindowGround.png") };
     // Released before the looper: it leaves the looper's handler list when it goes.
     std::unique_ptr<ZuBkgSyncParamThread> m_sync;
     ZuDownUpAllTask* m_batch = nullptr;

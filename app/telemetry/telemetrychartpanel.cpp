@@ -2,6 +2,7 @@
 
 #include "datachartitem.h"
 #include "telemetrydata.h"
+#include "zuwidgetutil.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -462,16 +463,31 @@ void TelemetryChartPanel::addSamples(double a, double b, double c, double d)
 
 void TelemetryChartPanel::addSamples(const double* values)
 {
-    if (m_vector) m_vector->setText(vectorText(values));
+    // The readout is built again only when a value or the vehicle changed.
+    const size_t curves = m_desc.curves.size();
+    if (m_vector
+        && (!m_readout.valid || m_readout.vehicle != m_vehicle
+            || std::memcmp(m_readout.values, values, curves * sizeof(double)) != 0)) {
+        zuSetReadoutText(m_vector, vectorText(values));
+        m_readout.valid = true;
+        m_readout.vehicle = m_vehicle;
+        std::memcpy(m_readout.values, values, curves * sizeof(double));
+    }
     void (DataChartItem::*const add[MaxCurves])(double)
         = { &DataChartItem::addData1, &DataChartItem::addData2, &DataChartItem::addData3, &DataChartItem::addData4 };
-    for (size_t i = 0; i < m_desc.curves.size(); ++i)
+    for (size_t i = 0; i < curves; ++i)
         if (!m_desc.curves[i].isAbsentOn(m_vehicle)) (m_chart->*add[i])(values[i]);
     double max = 0;
     double min = 0;
     m_chart->getMaxMin(&max, &min);
-    if (m_maxValue) m_maxValue->setText(QString::number(max, 'g', 6));
-    if (m_minValue) m_minValue->setText(QString::number(min, 'g', 6));
+    const auto show = [](QLabel* label, double value, double& shown, bool& valid) {
+        if (!label || (valid && std::memcmp(&shown, &value, sizeof value) == 0)) return;
+        zuSetReadoutText(label, QString::number(value, 'g', 6));
+        shown = value;
+        valid = true;
+    };
+    show(m_maxValue, max, m_readout.max, m_readout.maxValid);
+    show(m_minValue, min, m_readout.min, m_readout.minValid);
 }
 
 void TelemetryChartPanel::setAutoRange(int state)

@@ -225,5 +225,15 @@ private:
     QList<const char*> m_captionKeys;
     std::vector<QLabel*> m_legends; // per curve (null: none)
     int m_vehicle = 0; // of the last plotted record (absent curves, readout formats); 0: every curve
+    // What the readouts show, so that an unchanged text is not built again.
+    struct Readout {
+        bool valid = false;
+        int vehicle = 0;
+        double values[MaxCurves] = {};
+        bool maxValid = false;
+        double max = 0;
+        bool minValid = false;
+        double min = 0;
+    } m_readout;
     QStringList m_missing;
 };

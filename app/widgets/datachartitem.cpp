@@ -13,6 +13,8 @@ const QColor kCurveColors[4] = { QColor(255, 0, 0), QColor(0, 255, 0), QColor(0,
 DataChartItem::DataChartItem(QWidget* parent)
     : QWidget(parent)
 {
+    // The paint covers the whole widget with an opaque colour: what lies below is not painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DataChartItem::setValueRange(double max, double min)
@@ -57,31 +59,69 @@ void DataChartItem::setXStep(double step)
     if (step > 0) m_xStep = step;
 }
 
-void DataChartItem::addData(QList<double>& curve, double value)
+void DataChartItem::Curve::pushCandidate(const Sample& s)
 {
-    curve.prepend(value);
+    while (!maxima.empty() && maxima.back().value <= s.value)
+        maxima.pop_back();
+    maxima.push_back(s);
+    while (!minima.empty() && minima.back().value >= s.value)
+        minima.pop_back();
+    minima.push_back(s);
+}
+
+void DataChartItem::Curve::add(double value)
+{
+    const Sample s { next++, value };
+    samples.push_front(s);
+    if (!std::isnan(value)) pushCandidate(s);
+}
+
+void DataChartItem::Curve::removeAt(size_t index)
+{
+    if (index >= samples.size()) return;
+    if (index + 1 == samples.size()) {
+        const quint64 seq = samples.back().seq;
+        samples.pop_back();
+        if (!maxima.empty() && maxima.front().seq == seq) maxima.pop_front();
+        if (!minima.empty() && minima.front().seq == seq) minima.pop_front();
+        return;
+    }
+    // Only after the chart became narrower than its samples: the candidates are found again.
+    samples.erase(samples.begin() + std::ptrdiff_t(index));
+    maxima.clear();
+    minima.clear();
+    for (auto it = samples.rbegin(); it != samples.rend(); ++it)
+        if (!std::isnan(it->value)) pushCandidate(*it);
+}
+
+void DataChartItem::addData(Curve& curve, double value)
+{
+    curve.add(value);
     trim();
 }
 
 void DataChartItem::trim()
 {
     const double n = std::trunc(width() / m_xStep);
-    for (QList<double>& c : m_curves) {
-        if (c.size() > n) c.removeAt(static_cast<int>(n));
+    for (Curve& c : m_curves) {
+        if (double(c.samples.size()) > n) c.removeAt(static_cast<size_t>(n));
     }
-    m_combined = m_curves[0] + m_curves[1] + m_curves[2];
     updateMaxMin();
     update();
 }
 
 void DataChartItem::updateMaxMin()
 {
-    if (!m_combined.isEmpty()) {
-        m_sampleMax = m_sampleMin = m_combined.first();
-        for (double v : qAsConst(m_combined)) {
-            m_sampleMax = qMax(m_sampleMax, v);
-            m_sampleMin = qMin(m_sampleMin, v);
-        }
+    // Curves 1 to 3; when none holds a sample the last figures stay.
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        const Curve& c = m_curves[i];
+        if (!c.hasExtremes()) continue;
+        const double max = c.maxima.front().value;
+        const double min = c.minima.front().value;
+        m_sampleMax = any ? qMax(m_sampleMax, max) : max;
+        m_sampleMin = any ? qMin(m_sampleMin, min) : min;
+        any = true;
     }
     if (m_autoRange) {
         // Equal samples span their own size, so a constant curve is not drawn mirrored.
@@ -91,11 +131,11 @@ void DataChartItem::updateMaxMin()
 
 int DataChartItem::sampleCount(int index) const
 {
-    const QList<double>* c = curve(index);
-    return c ? c->size() : 0;
+    const Curve* c = curve(index);
+    return c ? int(c->samples.size()) : 0;
 }
 
-const QList<double>* DataChartItem::curve(int index) const
+const DataChartItem::Curve* DataChartItem::curve(int index) const
 {
     return index >= 1 && index <= 4 ? &m_curves[index - 1] : nullptr;
 }
@@ -103,13 +143,14 @@ const QList<double>* DataChartItem::curve(int index) const
 QVector<QPointF> DataChartItem::curvePoints(int index) const
 {
     QVector<QPointF> points;
-    const QList<double>* c = curve(index);
+    const Curve* c = curve(index);
     if (!c || m_range == 0) return points;
     const double h = height();
     const double base = m_autoRange ? m_sampleMin : m_fixedMin;
     double x = width();
-    for (double v : *c) {
-        points.append(QPointF(x, h - (v - base) * (h / m_range)));
+    points.reserve(int(c->samples.size()));
+    for (const Curve::Sample& s : c->samples) {
+        points.append(QPointF(x, h - (s.value - base) * (h / m_range)));
         x -= m_xStep;
     }
     return points;

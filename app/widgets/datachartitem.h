@@ -1,10 +1,10 @@
 #pragma once
 // Live strip chart of four curves, newest sample at the right edge.
 #include <QColor>
-#include <QList>
 #include <QPointF>
 #include <QVector>
 #include <QWidget>
+#include <deque>
 #include <optional>
 
 class DataChartItem : public QWidget {
@@ -41,13 +41,32 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void addData(QList<double>& curve, double value);
+    // One curve, newest sample first, with the largest and smallest sample kept as it goes: the
+    // candidates for each are held oldest first, so adding a sample and dropping the oldest cost
+    // constant time (amortised). Samples that are not numbers are drawn but take no part.
+    struct Curve {
+        struct Sample {
+            quint64 seq;
+            double value;
+        };
+        std::deque<Sample> samples; // front: newest
+        std::deque<Sample> maxima; // front: the largest, oldest first
+        std::deque<Sample> minima;
+        quint64 next = 0;
+
+        void add(double value);
+        // Removes the sample at index (the oldest when it is the last).
+        void removeAt(size_t index);
+        void pushCandidate(const Sample& s);
+        bool hasExtremes() const { return !maxima.empty(); }
+    };
+
+    void addData(Curve& curve, double value);
     void trim();
     void updateMaxMin();
-    const QList<double>* curve(int index) const;
+    const Curve* curve(int index) const;
 
-    QList<double> m_curves[4];
-    QList<double> m_combined;
+    Curve m_curves[4];
     bool m_autoRange = false;
     double m_range = 0;
     double m_sampleMax = 0;

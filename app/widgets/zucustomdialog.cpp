@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -122,9 +123,9 @@ ZuDialogWidget::ZuDialogWidget(int shadowWidth, bool, QWidget* parent)
     m_shadow.setImage(makeShadowImage(shadowWidth, false, 0), shadowWidth + 1, shadowWidth + 1);
 }
 
-void ZuDialogWidget::paintEvent(QPaintEvent*)
+void ZuDialogWidget::paintEvent(QPaintEvent* event)
 {
-    zuPaintDialogBackground(this);
+    zuPaintDialogBackground(this, event->rect());
 }
 
 ZuTitleBar::ZuTitleBar(QWidget* parent, QWidget* window, ZuDialogWidget* frame, bool maximizable)

@@ -242,6 +242,10 @@ HUDPaintWidget::HUDPaintWidget(QWidget* parent)
     setWindowOpacity(0.5);
     setAcceptDrops(false);
     setMouseTracking(false);
+    const QPixmap plane(QStringLiteral(":/images/mainwindow/plane.png"));
+    if (!plane.isNull())
+        m_plane = plane.scaled(
+            qRound(plane.width() / 2.0), qRound(plane.height() / 2.0), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void HUDPaintWidget::setAngles(double first, double second, double third)
@@ -288,10 +292,8 @@ void HUDPaintWidget::paintEvent(QPaintEvent*)
     p.drawText(QPointF((w - 10) / 2, h - 5), QStringLiteral("S"));
     p.drawText(QPointF((w - 10) / 2, 10), QStringLiteral("N"));
 
-    const QPixmap plane(QStringLiteral(":/images/mainwindow/plane.png"));
-    if (plane.isNull()) return;
-    const QPixmap scaled = plane.scaled(
-        qRound(plane.width() / 2.0), qRound(plane.height() / 2.0), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (m_plane.isNull()) return;
+    const QPixmap& scaled = m_plane;
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     p.translate(w / 2.0, h / 2.0);
     p.rotate(m_third);

@@ -98,4 +98,5 @@ private:
     double m_second = 0;
     double m_third = 0;
     ZuDragMove m_drag;
+    QPixmap m_plane; // at half its size, scaled once
 };

@@ -4,6 +4,7 @@
 #include "zuwidgetutil.h"
 
 #include <QFrame>
+#include <QPaintEvent>
 #include <QProgressBar>
 #include <QSpacerItem>
 #include <QTextBrowser>
@@ -92,7 +93,7 @@ void ZuProgressDialog::setTitle(const QString& title)
     setWindowFlags(Qt::ToolTip);
 }
 
-void ZuProgressDialog::paintEvent(QPaintEvent*)
+void ZuProgressDialog::paintEvent(QPaintEvent* event)
 {
-    zuPaintDialogBackground(this);
+    zuPaintDialogBackground(this, event->rect());
 }

@@ -1,7 +1,11 @@
 #include "zuwidgetutil.h"
 
+#include <QHash>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QTextDocument>
 #include <QWidget>
 
 QPoint zuClampToParent(const QWidget* widget, const QPoint& pos)
@@ -27,12 +31,99 @@ void zuPaintRoundedPanel(QWidget* widget, const QColor& outline, qreal radius)
     painter.drawRoundedRect(QRect(0, 0, widget->width(), widget->height()), radius, radius, Qt::AbsoluteSize);
 }
 
-void zuPaintDialogBackground(QWidget* widget)
+ZuScaledPicture::ZuScaledPicture(const QString& file)
+    : m_file(file)
 {
-    const QPixmap picture(QStringLiteral(":/images/utils/dialogbackground.png"));
+}
+
+const QPixmap& ZuScaledPicture::at(const QSize& size)
+{
+    if (!m_loaded) {
+        if (!m_source.load(m_file)) m_source = QPixmap();
+        m_loaded = true;
+    }
+    if (!m_source.isNull() && m_scaled.size() != size && !size.isEmpty()) {
+        m_scaled = m_source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        ++m_scales;
+    }
+    return m_scaled;
+}
+
+void ZuScaledPicture::paint(QPainter& painter, const QWidget* widget, const QRect& exposed)
+{
+    const QPixmap& picture = at(widget->size());
     if (picture.isNull()) return;
+    const QRect part = exposed.intersected(widget->rect());
+    if (!part.isEmpty()) painter.drawPixmap(part, picture, part);
+}
+
+void zuPaintDialogBackground(QWidget* widget, const QRect& exposed)
+{
+    // One scaled copy per size: the dialogs that share the picture are mostly of a few sizes.
+    const QSize size = widget->size();
+    const QString key = QStringLiteral("zu-dialogbackground-%1x%2").arg(size.width()).arg(size.height());
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        ZuScaledPicture source(QStringLiteral(":/images/utils/dialogbackground.png"));
+        picture = source.at(size);
+        if (picture.isNull()) return;
+        QPixmapCache::insert(key, picture);
+    }
+    const QRect part = exposed.intersected(widget->rect());
+    if (part.isEmpty()) return;
     QPainter painter(widget);
-    painter.drawPixmap(0, 0, picture.scaled(widget->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.drawPixmap(part, picture, part);
+}
+
+namespace {
+
+// Width of a readout text's characters in the label's font, markup left out. Every readout
+// text of a label is measured the same way, so a text no wider than one that fitted fits too.
+int readoutAdvance(const QLabel* label, const QString& text)
+{
+    if (!Qt::mightBeRichText(text)) return label->fontMetrics().horizontalAdvance(text);
+    QString plain;
+    plain.reserve(text.size());
+    bool inTag = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>'))
+            inTag = false;
+        else if (!inTag)
+            plain += c;
+    }
+    return label->fontMetrics().horizontalAdvance(plain);
+}
+
+// Per shown readout, the widest text (as readoutAdvance measures it) its held size showed. GUI
+// thread only; an entry goes with its label.
+QHash<const QObject*, int>& readoutFits()
+{
+    static QHash<const QObject*, int> fits;
+    return fits;
+}
+
+} // namespace
+
+void zuSetReadoutText(QLabel* label, const QString& text)
+{
+    if (!label || label->text() == text) return;
+    label->setText(text);
+    if (!label->isVisible()) return; // laid out when shown; the size is taken then
+    const int advance = readoutAdvance(label, text);
+    const bool fixed = label->minimumSize() == label->maximumSize();
+    QHash<const QObject*, int>& table = readoutFits();
+    const auto known = table.constFind(label);
+    const int fits = known == table.constEnd() ? 0 : *known;
+    if (fixed && advance <= fits) return; // no wider than a text the held size showed
+    const QSize hint = label->sizeHint();
+    const QSize held = fixed ? label->minimumSize() : label->size();
+    if (!fixed || hint.width() > held.width() || hint.height() > held.height())
+        label->setFixedSize(held.expandedTo(hint));
+    if (known == table.constEnd())
+        QObject::connect(label, &QObject::destroyed, [](QObject* gone) { readoutFits().remove(gone); });
+    table.insert(label, qMax(fits, advance));
 }
 
 QString zuDialogButtonStyle()

@@ -1,10 +1,14 @@
 #pragma once
 // Small helpers shared by the frameless windows and the floating panels.
 #include <QColor>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <Qt>
 
+class QLabel;
+class QPainter;
+class QRect;
 class QWidget;
 
 // Dragging by the mouse: the grabbed point stays under the cursor. Positions are in the
@@ -31,8 +35,33 @@ Qt::WindowFlags zuFramelessDialogFlags();
 // The white rounded panel with a 2 px outline that several windows paint under their children.
 void zuPaintRoundedPanel(QWidget* widget, const QColor& outline, qreal radius);
 
-// The dialog background picture stretched over the whole widget.
-void zuPaintDialogBackground(QWidget* widget);
+// A picture stretched over a widget: loaded once, rescaled only when the widget's size changes,
+// and of the scaled copy only the exposed part is drawn.
+class ZuScaledPicture {
+public:
+    explicit ZuScaledPicture(const QString& file);
+    // The picture scaled to size (null when the file could not be read).
+    const QPixmap& at(const QSize& size);
+    // Draws the part of the picture stretched over widget that lies in exposed.
+    void paint(QPainter& painter, const QWidget* widget, const QRect& exposed);
+    // How often the picture was scaled.
+    int scaleCount() const { return m_scales; }
+
+private:
+    QString m_file;
+    QPixmap m_source;
+    QPixmap m_scaled;
+    bool m_loaded = false;
+    int m_scales = 0;
+};
+
+// The dialog background picture stretched over the whole widget; exposed: the part to draw.
+void zuPaintDialogBackground(QWidget* widget, const QRect& exposed);
+
+// Sets the text of a readout that changes often. A shown readout takes a fixed size (its laid-out
+// size, grown when a text needs more room), so a new text repaints the label without laying out
+// its window again; the same text does nothing.
+void zuSetReadoutText(QLabel* label, const QString& text);
 
 // Style of the labelled buttons of the message box and the small dialogs.
 QString zuDialogButtonStyle();

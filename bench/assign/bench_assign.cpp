@@ -1,16 +1,16 @@
 // Motor-data spreadsheet import: a 10 000-row sheet (merged groups of 10 rows) read from its file
-// and imported by the data panel; the target is under 1 s. The thrust-curve fit of 1000 points is
-// measured beside it.
+// and imported by the data panel, checked to give its 1000 groups; the target (timing, reported) is
+// under 1 s. The thrust-curve fit of 1000 points is measured beside it.
 //   BM_MrAssignDownloadAll/<code>: one download-all of the multirotor assignment container (motor
 //     layout, output channels and, on model 4, the extended parameters) against the simulated
-//     controller over UDP loopback; target within 1.15 x steps x 100 ms ("limit_ms").
+//     controller over UDP loopback; target (enforced) within 1.15 x requests x 100 ms ("limit_ms"),
+//     the requests counted where the controller receives them.
 #include "assigncontrolform.h"
 #include "batchdriver.h"
+#include "kvsimbench.h"
 #include "pagesimsupport.h"
 #include "zuextractmotormodeldataform.h"
 #include "zuxlsxsheetreader.h"
-
-#include <QElapsedTimer>
 
 #include <QApplication>
 #include <QFile>
@@ -19,7 +19,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -62,21 +61,24 @@ QString sheetFile()
 void BM_ImportSheet(benchmark::State& state)
 {
     const QString path = sheetFile();
-    if (path.isEmpty()) {
-        state.SkipWithError("fixture not written");
-        return;
-    }
+    if (!kvbench::check(state, !path.isEmpty(), "fixture not written")) return;
     ZuExtractMotorModelDataForm form;
     int groups = 0;
+    QElapsedTimer clock;
+    int runs = 0;
+    clock.start();
     for (auto _ : state) {
         ZuXlsxSheetReader reader;
-        if (!reader.open(path) || !form.importSheet(reader)) {
-            state.SkipWithError("import failed");
-            return;
-        }
+        if (!kvbench::check(state, reader.open(path) && form.importSheet(reader), "import failed")) return;
         groups = form.dataSet()->groupCount();
+        ++runs;
     }
     state.counters["groups"] = groups;
+    if (!kvbench::check(state, groups == kRows / kGroup,
+            "imported " + std::to_string(groups) + " groups of " + std::to_string(kRows / kGroup)))
+        return;
+    kvbench::target(state, "10 000-row sheet import", double(clock.elapsed()) / runs, kvbench::Bound::AtMost, 1000,
+        "ms", kvbench::Enforce::ReportOnly);
     state.counters["bytes"] = double(QFile(path).size());
 }
 
@@ -113,17 +115,12 @@ void BM_MrAssignDownloadAll(benchmark::State& state)
     AssignControlForm container(nullptr, &bench.looper);
     container.updateFCModel();
     paratest::BatchDriver batch(&container);
+    kvbench::ChainFigures figures;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!batch.run(true)) {
-            state.SkipWithError("download-all failed");
-            break;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!kvbench::timeChain(state, *bench.sim, figures, [&] { return batch.run(true); })) break;
     }
     state.counters["steps"] = batch.total;
-    state.counters["limit_ms"] = 1.15 * batch.total * 100;
+    kvbench::chainTarget(state, "MR assignment download-all, model " + std::to_string(state.range(0)), figures, 0);
 }
 BENCHMARK(BM_MrAssignDownloadAll)->Arg(30)->Arg(41)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -131,9 +128,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kvbench::run(argc, argv);
 }

@@ -1,14 +1,14 @@
 // The basic flight-profile page's manual chains against the simulated controller over UDP
-// loopback: first push to last accepted reply. Target: within 1.15 x requests x 100 ms.
+// loopback: first push to last accepted reply. Target (enforced): within 1.15 x requests x 100 ms,
+// the requests counted where the controller receives them.
 #include "basicfeatureform.h"
+#include "kvsimbench.h"
 #include "pagesimsupport.h"
 #include "zucustommessagebox.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -35,18 +35,13 @@ void BM_ManualChain(benchmark::State& state)
         : type == 1        ? int(BasicFeatureForm::MrBasicGroup)
                            : int(BasicFeatureForm::FwQpBasicGroup);
     const char* button = home ? "btn_HPTDefParaDownload" : type == 1 ? "btn_MRBPDownload" : "btn_FWBPDownload";
-    const int requests = int(rig.page->kit()->desc().groups[size_t(group)].chain.size());
+    const auto chain = quint64(rig.page->kit()->desc().groups[size_t(group)].chain.size());
+    kvbench::ChainFigures figures;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!rig.run(button, group, 5000)) {
-            state.SkipWithError("the chain did not complete");
-            return;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!kvbench::timeChain(state, *rig.sim, figures, [&] { return rig.run(button, group, 5000); })) return;
     }
-    state.counters["requests"] = requests;
-    state.counters["limit_ms"] = 1.15 * requests * 100;
+    kvbench::chainTarget(state, std::string("manual chain, type ") + std::to_string(type) + (home ? " home" : ""),
+        figures, chain);
 }
 
 } // namespace
@@ -65,8 +60,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kvbench::run(argc, argv);
 }

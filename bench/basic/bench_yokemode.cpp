@@ -1,20 +1,18 @@
 // The remote-control page's four-step basic chain (quad-plane, multirotor) against the
 // simulated controller over UDP loopback: a step waits for its reply, not for the 1000 ms
-// timer, so a chain should end within 1.15 x 4 x 100 ms.
+// timer, so a chain should end within 1.15 x 4 x 100 ms (enforced, the requests counted where the
+// controller receives them).
+#include "kvsimbench.h"
 #include "pagesimsupport.h"
 #include "yokemodecfgform.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
-
-constexpr double kTargetMs = 1.15 * 4 * 100;
 
 QApplication& app()
 {
@@ -42,42 +40,32 @@ void BM_BasicChain(benchmark::State& state)
         YokeModeCfgForm page(nullptr, &bench.looper);
         page.setProtocol(bench.looper.fcsProtocol());
         bench.add(&page);
-        double totalMs = 0;
-        int chains = 0;
-        bool failed = false;
+        kvbench::ChainFigures figures;
         for (auto _ : state) {
-            bool ended = false;
-            bool ok = false;
-            QEventLoop loop;
-            const QMetaObject::Connection conn = QObject::connect(
-                page.kit(), &ZuParaPageKit::transferEnded, &loop, [&ended, &ok, &loop](int, bool, bool result) {
-                    ok = result;
-                    ended = true;
-                    loop.quit();
-                });
-            QTimer::singleShot(6000, &loop, &QEventLoop::quit);
-            QElapsedTimer t;
-            t.start();
-            page.kit()->startDownload(YokeModeCfgForm::BasicGroup);
-            if (!ended) loop.exec();
-            totalMs += double(t.nsecsElapsed()) / 1e6;
-            ++chains;
-            QObject::disconnect(conn);
-            if (!ended || !ok) {
-                failed = true;
-                break;
-            }
+            const bool ok = kvbench::timeChain(state, *bench.sim, figures, [&] {
+                bool ended = false;
+                bool good = false;
+                QEventLoop loop;
+                const QMetaObject::Connection conn = QObject::connect(page.kit(), &ZuParaPageKit::transferEnded,
+                    &loop, [&ended, &good, &loop](int, bool, bool result) {
+                        good = result;
+                        ended = true;
+                        loop.quit();
+                    });
+                QTimer::singleShot(6000, &loop, &QEventLoop::quit);
+                page.kit()->startDownload(YokeModeCfgForm::BasicGroup);
+                if (!ended) loop.exec();
+                QObject::disconnect(conn);
+                return ended && good;
+            });
+            if (!ok) break;
         }
         bench.remove(&page);
-        if (failed) state.SkipWithError("the chain did not end with success");
-        const double meanMs = chains ? totalMs / chains : 0;
-        state.counters["chain_ms"] = meanMs;
-        state.counters["target_ms"] = kTargetMs;
-        if (!failed && meanMs > kTargetMs) state.SkipWithError("slower than 1.15 x 4 x 100 ms");
+        kvbench::chainTarget(state, "remote-control basic chain, type " + std::to_string(state.range(0)), figures, 4);
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_BasicChain)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_MAIN();
+KV_BENCHMARK_MAIN()

@@ -3,11 +3,13 @@
 // over UDP loopback (FW and QP). Offscreen.
 //   BM_AttitudePageAt50Hz: real time; KV_BENCH_SECONDS sets the run (default 2 s). Its counter
 //     "core_share" is the GUI thread's CPU time over the wall time (1.0 = one core).
-//   BM_AttitudeRecord: the CPU time of one record with its repaint.
+//   BM_AttitudeRecord: the CPU time of one record with its repaint; target (timing, reported)
+//     0.5 ms.
 //   BM_DownloadAll/<type>: one download-all of the whole FW container.
 #include "batchdriver.h"
 #include "fwattitudeform.h"
 #include "fwparacfgpageform.h"
+#include "kvbench.h"
 #include "pagesimsupport.h"
 #include "telemetrydata.h"
 #include "zucustommessagebox.h"
@@ -16,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstring>
@@ -103,12 +104,18 @@ void BM_AttitudeRecord(benchmark::State& state)
     Idle idle(2);
     DispatchedTelemetryData d {};
     int n = 0;
+    const double cpu0 = threadCpuSeconds();
     for (auto _ : state) {
         fillRecord(d, n++);
         emit idle.container->readyDispatchTelemetry(d);
         QCoreApplication::processEvents(); // the repaint
     }
+    const double ms = n > 0 ? (threadCpuSeconds() - cpu0) * 1000 / n : 0;
     state.counters["records_per_s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms_per_record"] = ms;
+    if (n >= 20)
+        kvbench::target(state, "FW attitude record", ms, kvbench::Bound::AtMost, 0.5, "ms CPU",
+            kvbench::Enforce::ReportOnly);
 }
 BENCHMARK(BM_AttitudeRecord)->Unit(benchmark::kMicrosecond);
 
@@ -126,10 +133,7 @@ void BM_DownloadAll(benchmark::State& state)
     container.updateGNCVerType();
     paratest::BatchDriver batch(&container);
     for (auto _ : state) {
-        if (!batch.run(true)) {
-            state.SkipWithError("download-all failed");
-            break;
-        }
+        if (!kvbench::check(state, batch.run(true), "download-all failed")) break;
     }
     state.counters["steps"] = batch.total;
 }
@@ -142,8 +146,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kvbench::run(argc, argv);
 }

@@ -1,18 +1,18 @@
 // Mixing-matrix chains on a model 5 controller against the simulated controller over UDP
 // loopback, first push to the chain's end: the PWM download (14 rows; on a quad-plane 149 and
 // 153 before them) and the quad-plane upload (149, 153, 14 rows). Target: within
-// 1.15 x requests x 100 ms, so no step waits for the 1000 ms time-out.
+// 1.15 x requests x 100 ms (enforced), so no step waits for the 1000 ms time-out; the requests are
+// counted where the controller receives them.
+#include "kvsimbench.h"
 #include "pagesimsupport.h"
 #include "ui_zuctrllayoutmatrixform.h"
 #include "zuctrllayoutmatrixform.h"
 #include "zucustommessagebox.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -48,18 +48,14 @@ void pwmChain(benchmark::State& state, int vehicleType, bool download)
         state.SkipWithError("the download before the upload did not complete");
         return;
     }
-    const int requests = 14 + (vehicleType == 3 ? 2 : 0);
+    // The chain's rows, and on a quad-plane the two structures before (download) or after them.
+    const quint64 chain = 14 + (vehicleType == 3 ? 2 : 0);
+    kvbench::ChainFigures figures;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!runChain(rig.page.get(), download)) {
-            state.SkipWithError("the chain did not complete");
-            return;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!kvbench::timeChain(state, *rig.sim, figures, [&] { return runChain(rig.page.get(), download); })) return;
     }
-    state.counters["requests"] = requests;
-    state.counters["limit_ms"] = 1.15 * requests * 100;
+    kvbench::chainTarget(state, std::string(download ? "PWM download" : "PWM upload") + ", type "
+            + std::to_string(vehicleType), figures, chain);
 }
 
 void BM_FwPwmDownload(benchmark::State& state)
@@ -86,8 +82,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Yes));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kvbench::run(argc, argv);
 }

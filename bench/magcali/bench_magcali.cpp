@@ -1,5 +1,6 @@
 // A compass calibration as the worker runs it: octant gate, thinning, fit and
 // outlier refit, at the worker's usual 900 values and at its maximum of 18000.
+#include "kvbench.h"
 #include "zukvmagcali.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,7 @@ void BM_WorkerCalibration(benchmark::State& state)
         benchmark::DoNotOptimize(MagCali_EvaluateData2(&c.ctx, values.data(), count));
         MagCali_FilterData(&c.ctx, values.data(), count, 1.1f);
         MagCaliContext* r = MagCali_DoCali(&c.ctx, 5);
-        if (!r) state.SkipWithError("calibration refused");
+        if (!kvbench::check(state, r != nullptr, "calibration refused")) return;
         benchmark::DoNotOptimize(r);
     }
 }
@@ -64,8 +65,11 @@ void BM_FitAndRefit(benchmark::State& state)
     const std::vector<int32_t> values = samples(static_cast<int>(state.range(0)));
     Context c;
     MagCali_FilterData(&c.ctx, values.data(), static_cast<int32_t>(values.size()), 1.1f);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(MagCali_DoCali(&c.ctx, 5));
+    for (auto _ : state) {
+        MagCaliContext* r = MagCali_DoCali(&c.ctx, 5);
+        if (!kvbench::check(state, r != nullptr, "calibration refused")) return;
+        benchmark::DoNotOptimize(r);
+    }
 }
 
 } // namespace
@@ -73,4 +77,4 @@ void BM_FitAndRefit(benchmark::State& state)
 BENCHMARK(BM_WorkerCalibration)->Arg(900)->Arg(18000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Thinning)->Arg(900)->Arg(18000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FitAndRefit)->Arg(900)->Arg(18000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+KV_BENCHMARK_MAIN()

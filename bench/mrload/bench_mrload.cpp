@@ -1,6 +1,8 @@
 // The GUI thread's share of one core while the simulated MR controller streams telemetry at
 // 50 packages per second into the multirotor container, every page built and the
 // angular-velocity page shown. KV_LOAD_SECONDS sets the run's length (10 s by default).
+// Checked: the records arrive. Target (timing, reported): below 20 % of a core.
+#include "kvbench.h"
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
 #include "pagesimsupport.h"
@@ -9,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <memory>
@@ -74,7 +75,9 @@ void BM_GuiLoadAngleVelocityShown(benchmark::State& state)
     }
     state.counters["gui_core_percent"] = share;
     state.counters["records_per_s"] = double(records) / seconds;
-    if (share >= 20.0) state.SkipWithError("the GUI thread took 20 % of a core or more");
+    if (kvbench::check(state, records > 0, "no telemetry record arrived"))
+        kvbench::target(state, "GUI thread, angular-velocity page at 50 Hz", share, kvbench::Bound::AtMost, 20, "% of a core",
+        kvbench::Enforce::ReportOnly);
 
     bench.remove(telemetry.get());
     container.reset();
@@ -88,7 +91,5 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return kvbench::run(argc, argv);
 }

@@ -1,4 +1,6 @@
-// Export and import of the whole QP registry through the structure converters.
+// Export and import of the whole QP registry through the structure converters. Checked: every
+// structure with converters is written and read back.
+#include "kvbench.h"
 #include "zuplaneparamanage.h"
 
 #include <QJsonDocument>
@@ -31,11 +33,13 @@ void fillQp(ZuPlaneParaManage& registry, quint32 seed)
     }
 }
 
-QByteArray exportAll(ZuPlaneParaManage& registry, const QStringList& keys)
+// The structures of the registry that have converters, and the document holding them.
+QByteArray exportAll(ZuPlaneParaManage& registry, const QStringList& keys, QStringList* written = nullptr)
 {
     QJsonObject root;
-    for (const QString& key : keys)
-        registry.paraToJson(key, root);
+    for (const QString& key : keys) {
+        if (registry.paraToJson(key, root) && written) written->append(key);
+    }
     return QJsonDocument(root).toJson();
 }
 
@@ -43,7 +47,9 @@ void BM_ExportQp(benchmark::State& state)
 {
     ZuPlaneParaManage registry;
     fillQp(registry, 1);
-    const QStringList keys = registry.paraKeys();
+    QStringList keys;
+    exportAll(registry, registry.paraKeys(), &keys);
+    if (!kvbench::check(state, !keys.isEmpty(), "no structure has converters")) return;
     for (auto _ : state)
         benchmark::DoNotOptimize(exportAll(registry, keys));
     state.counters["entries"] = keys.size();
@@ -54,14 +60,17 @@ void BM_ImportQp(benchmark::State& state)
     ZuPlaneParaManage source, target;
     fillQp(source, 1);
     fillQp(target, 2);
-    const QStringList keys = target.paraKeys();
-    const QByteArray text = exportAll(source, keys);
+    QStringList keys;
+    const QByteArray text = exportAll(source, source.paraKeys(), &keys);
+    if (!kvbench::check(state, !keys.isEmpty(), "no structure has converters")) return;
     for (auto _ : state) {
         QJsonObject root = QJsonDocument::fromJson(text).object();
         int read = 0;
         for (const QString& key : keys)
             read += target.paraFromJson(key, root) ? 1 : 0;
-        benchmark::DoNotOptimize(read);
+        if (!kvbench::check(state, read == keys.size(),
+                "read " + std::to_string(read) + " of " + std::to_string(keys.size()) + " structures"))
+            return;
     }
     state.counters["entries"] = keys.size();
 }
@@ -71,4 +80,4 @@ void BM_ImportQp(benchmark::State& state)
 BENCHMARK(BM_ExportQp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportQp)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+KV_BENCHMARK_MAIN()

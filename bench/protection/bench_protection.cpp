@@ -1,17 +1,17 @@
 // Protection chains against the simulated controller over UDP loopback, first push to last
 // accepted reply: the multirotor low-power download with voltage channel 3 (four structures)
 // and the quad-plane crash-protection download (36, 58, 128). Target: within 1.15 x requests
-// x 100 ms, so no step waits for the 1000 ms time-out.
+// x 100 ms (enforced), so no step waits for the 1000 ms time-out; the requests are counted where
+// the controller receives them.
 #include "attmgrform.h"
 #include "energypowerform.h"
+#include "kvsimbench.h"
 #include "pagesimsupport.h"
 #include "zucustommessagebox.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -34,18 +34,13 @@ void BM_LowPowerDownload(benchmark::State& state)
         state.SkipWithError("the controller carries no voltage channel 3");
         return;
     }
-    const int requests = 4;
+    const auto chain = quint64(rig.page->kit()->desc().groups[size_t(group)].chain.size());
+    kvbench::ChainFigures figures;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        if (!rig.run("btn_PPDownload", group, 5000)) {
-            state.SkipWithError("the chain did not complete");
+        if (!kvbench::timeChain(state, *rig.sim, figures, [&] { return rig.run("btn_PPDownload", group, 5000); }))
             return;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
-    state.counters["requests"] = requests;
-    state.counters["limit_ms"] = 1.15 * requests * 100;
+    kvbench::chainTarget(state, "low-power download", figures, chain);
 }
 
 void BM_QpCrashDownload(benchmark::State& state)
@@ -57,20 +52,17 @@ void BM_QpCrashDownload(benchmark::State& state)
     }
     ZuParaPageKit* kit = rig.page->kit();
     const int group = AttMgrForm::CrashGroup;
-    const int requests = int(kit->desc().groups[size_t(group)].chain.size());
+    const auto chain = quint64(kit->desc().groups[size_t(group)].chain.size());
+    kvbench::ChainFigures figures;
     for (auto _ : state) {
-        QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
-        QElapsedTimer clock;
-        clock.start();
-        kit->startDownload(group);
-        if (!ended.wait(5000) || ended.first().at(0).toInt() != group || !ended.first().at(2).toBool()) {
-            state.SkipWithError("the chain did not complete");
-            return;
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        const bool ok = kvbench::timeChain(state, *rig.sim, figures, [&] {
+            QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
+            kit->startDownload(group);
+            return ended.wait(5000) && ended.first().at(0).toInt() == group && ended.first().at(2).toBool();
+        });
+        if (!ok) return;
     }
-    state.counters["requests"] = requests;
-    state.counters["limit_ms"] = 1.15 * requests * 100;
+    kvbench::chainTarget(state, "QP crash-protection download", figures, chain);
 }
 
 } // namespace
@@ -83,8 +75,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kvbench::run(argc, argv);
 }

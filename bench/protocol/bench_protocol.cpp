@@ -1,11 +1,15 @@
 // Receive reassembly throughput: a telemetry stream with noise and corrupt
 // packages fed through receiveData in chunks of 1, 64 and 4096 bytes.
+// Checked: every intact package is reported good, and no package allocates.
+// Targets (timing, reported): byte-wise >= 250 MB/s, 4096-byte chunks >= 1 GB/s.
 #include "ireceivepackage.h"
+#include "kvbench.h"
 #include "zuprotocolpluginfactory.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <random>
@@ -46,13 +50,19 @@ quint16 crc16(const std::vector<uchar>& bytes)
     return crc;
 }
 
+struct Stream {
+    std::vector<uchar> bytes;
+    long intact = 0; // packages with a good CRC
+};
+
 // About 1 MiB: telemetry packages of 105 to 175 bytes; one in eight has a bad
 // CRC, and a few noise bytes follow one in four.
-const std::vector<uchar>& stream()
+const Stream& stream()
 {
-    static const std::vector<uchar> s = [] {
+    static const Stream s = [] {
         std::mt19937 rng(7);
-        std::vector<uchar> out;
+        Stream st;
+        std::vector<uchar>& out = st.bytes;
         static const uchar ids[] = { 9, 10, 11, 0x48, 0xBB };
         while (out.size() < (1u << 20)) {
             const uint total = 105 + rng() % 71;
@@ -63,14 +73,17 @@ const std::vector<uchar>& stream()
             const quint16 crc = crc16(p);
             p.push_back(uchar(crc & 0xFF));
             p.push_back(uchar(crc >> 8));
-            if (rng() % 8 == 0) p[5 + rng() % n] ^= 0x40;
+            if (rng() % 8 == 0)
+                p[5 + rng() % n] ^= 0x40;
+            else
+                ++st.intact;
             out.insert(out.end(), p.begin(), p.end());
             if (rng() % 4 == 0) {
                 for (uint i = rng() % 16; i > 0; --i)
                     out.push_back(uchar(rng()));
             }
         }
-        return out;
+        return st;
     }();
     return s;
 }
@@ -87,11 +100,12 @@ public:
 void receive(benchmark::State& state)
 {
     const size_t chunk = size_t(state.range(0));
-    std::vector<uchar> data = stream();
+    std::vector<uchar> data = stream().bytes;
     std::unique_ptr<ZUProtocolBase> protocol(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_FCS_MR));
     Counter counter;
     protocol->setReceiver(&counter);
     const long before = allocations.load();
+    const std::clock_t started = std::clock();
     for (auto _ : state) {
         for (size_t at = 0; at < data.size(); at += chunk) {
             const size_t n = std::min(chunk, data.size() - at);
@@ -99,15 +113,31 @@ void receive(benchmark::State& state)
         }
     }
     const long allocated = allocations.load() - before;
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
+    const auto iterations = int64_t(state.iterations());
+    state.SetBytesProcessed(iterations * int64_t(data.size()));
     const double packages = double(counter.good + counter.bad);
     state.counters["packages"] = benchmark::Counter(packages, benchmark::Counter::kIsRate);
     state.counters["bad_share"] = packages > 0 ? double(counter.bad) / packages : 0;
     state.counters["allocs_per_package"] = packages > 0 ? double(allocated) / packages : 0;
+    if (!kvbench::check(state, counter.good == stream().intact * iterations,
+            "intact packages lost: " + std::to_string(counter.good) + " of "
+                + std::to_string(stream().intact * iterations) + " reported good"))
+        return;
+    if (!kvbench::check(state, allocated == 0, std::to_string(allocated) + " allocations while receiving")) return;
+    // Throughput from the CPU time of the whole run.
+    const double seconds = double(std::clock() - started) / CLOCKS_PER_SEC;
+    if (iterations < 5 || seconds <= 0) return; // the framework's first estimate
+    const double mbPerS = double(iterations) * double(data.size()) / seconds / 1e6;
+    if (chunk == 1)
+        kvbench::target(state, "byte-wise reassembly", mbPerS, kvbench::Bound::AtLeast, 250, "MB/s",
+            kvbench::Enforce::ReportOnly);
+    if (chunk == 4096)
+        kvbench::target(state, "4096-byte chunks", mbPerS / 1000, kvbench::Bound::AtLeast, 1, "GB/s",
+            kvbench::Enforce::ReportOnly);
 }
 
 } // namespace
 
 BENCHMARK(receive)->Arg(1)->Arg(64)->Arg(4096)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+KV_BENCHMARK_MAIN()

@@ -51,6 +51,7 @@ ZUProtocolBase::ZUProtocolBase()
     , m_rxCount(0)
     , m_packageLen(0)
     , m_headerFound(false)
+    , m_rxFast(1)
     , m_header(0xFFFF)
     , m_receiver(nullptr)
 {
@@ -66,6 +67,7 @@ ZUProtocolBase* ZUProtocolBase::assign(ZUProtocolBase* other)
     m_rxCount = other->m_rxCount;
     m_packageLen = other->m_packageLen;
     m_headerFound = other->m_headerFound;
+    m_rxFast = other->m_rxFast;
     std::memcpy(m_rxBuf, other->m_rxBuf, sizeof m_rxBuf);
     std::memcpy(m_txBuf, other->m_txBuf, sizeof m_txBuf);
     return this;
@@ -142,31 +144,101 @@ bool ZUProtocolBase::isFrameId(const uchar* record, uchar id)
 // into the receive area once; bytes before a header are skipped in the caller's chunk.
 int ZUProtocolBase::receiveData(uchar* data, uint len)
 {
-    // Single bytes that complete nothing and need no header check: the usual calls of a byte-wise
-    // link, kept short.
+    // A single byte that completes nothing and needs no check goes straight in: the usual call
+    // of a byte-wise link. m_rxFast is 1 while nothing is held and L + 2 while a package is
+    // collected, so held < m_rxFast says exactly that.
     if (Q_LIKELY(len == 1 && data)) {
         const uint held = m_rxCount;
-        if (m_packageLen != 0) {
-            if (Q_LIKELY(held + 1 < m_packageLen + 3u)) {
-                m_rxBuf[held] = *data;
-                m_rxCount = quint16(held + 1);
-                return 0;
-            }
-        } else if (held == 0) {
-            m_rxBuf[0] = *data; // may be the first header byte
-            m_rxCount = 1;
-            return 0;
-        } else if (m_headerFound && validLengthByte(*data)) {
-            // Header held; no package is shorter than its header, length byte and CRC.
-            m_rxBuf[2] = *data;
-            m_rxCount = 3;
-            m_packageLen = *data;
+        if (Q_LIKELY(held < m_rxFast)) {
+            m_rxBuf[held] = *data;
+            m_rxCount = quint16(held + 1);
             return 0;
         }
+        return receiveByte(*data);
     }
     if (len == 0) return 3;
     if (!data) return 0;
-    return receiveChunk(data, len);
+    const int result = receiveChunk(data, len);
+    updateFastLimit();
+    return result;
+}
+
+void ZUProtocolBase::updateFastLimit()
+{
+    m_rxFast = m_packageLen != 0 ? quint16(m_packageLen + 2u) : quint16(m_rxCount == 0 ? 1 : 0);
+}
+
+// One byte that the fast path does not take: the second header byte, the length byte or the
+// last byte of a package.
+int ZUProtocolBase::receiveByte(uchar byte)
+{
+    const uint held = m_rxCount;
+    int result = 0;
+    if (m_packageLen != 0) {
+        // The package's last byte.
+        const uint size = m_packageLen + 3u;
+        m_rxBuf[held] = byte;
+        m_rxCount = quint16(size);
+        const bool ok = deliverHeld(size);
+        result = ok ? 1 : 2;
+        if (ok) {
+            m_rxCount = 0;
+        } else {
+            // The held bytes after the first one are searched again.
+            std::memmove(m_rxBuf, m_rxBuf + 1, size - 1);
+            m_rxCount = quint16(size - 1);
+            parseHeld();
+        }
+    } else if (held == 0) {
+        m_rxBuf[0] = byte; // only reached through assign() of an odd state
+        m_rxCount = 1;
+    } else if (!m_headerFound) {
+        // One byte held that may start a header.
+        m_rxBuf[1] = byte;
+        if (checkHeader(m_rxBuf)) {
+            m_rxCount = 2;
+            m_headerFound = true;
+        } else {
+            m_rxBuf[0] = byte;
+            m_rxCount = 1;
+        }
+    } else if (validLengthByte(byte)) {
+        // Header held; no package is shorter than its header, length byte and CRC.
+        m_rxBuf[2] = byte;
+        m_rxCount = 3;
+        m_packageLen = byte;
+    } else {
+        // Search again after the first header byte.
+        m_rxBuf[0] = m_rxBuf[1];
+        m_rxCount = 1;
+        m_headerFound = false;
+        m_rxBuf[1] = byte;
+        if (checkHeader(m_rxBuf)) {
+            m_rxCount = 2;
+            m_headerFound = true;
+        } else {
+            m_rxBuf[0] = byte;
+        }
+    }
+    updateFastLimit();
+    return result;
+}
+
+// First position i < n - 1 where the header starts, n when there is none. Only positions that
+// hold the header word's first byte are asked (checkHeader compares the whole word).
+uint ZUProtocolBase::findHeader(const uchar* bytes, uint n)
+{
+    if (n < 2) return n;
+    const int first = int(m_header & 0xFF);
+    uint i = 0;
+    while (i + 1 < n) {
+        const void* hit = std::memchr(bytes + i, first, n - 1 - i);
+        if (!hit) return n;
+        i = uint(static_cast<const uchar*>(hit) - bytes);
+        if (checkHeader(const_cast<uchar*>(bytes + i))) return i;
+        ++i;
+    }
+    return n;
 }
 
 int ZUProtocolBase::receiveChunk(uchar* data, uint len)
@@ -177,9 +249,7 @@ int ZUProtocolBase::receiveChunk(uchar* data, uint len)
     };
     while (len > 0) {
         if (m_rxCount == 0) {
-            uint i = 0;
-            while (i + 1 < len && !checkHeader(data + i))
-                ++i;
+            const uint i = findHeader(data, len);
             if (i + 1 >= len) {
                 m_rxBuf[0] = data[len - 1]; // may be the first header byte
                 m_rxCount = 1;
@@ -295,9 +365,7 @@ int ZUProtocolBase::parseHeld()
             if (avail < 2) {
                 break;
             }
-            uint i = pos;
-            while (i + 1 < m_rxCount && !checkHeader(m_rxBuf + i))
-                ++i;
+            const uint i = pos + findHeader(m_rxBuf + pos, avail);
             if (i + 1 >= m_rxCount) {
                 pos = m_rxCount - 1; // may be the first header byte
                 break;

@@ -88,13 +88,17 @@ protected:
     quint16 m_rxCount;
     quint8 m_packageLen;
     bool m_headerFound;
+    quint16 m_rxFast; // held counts below which one more byte needs no check
     quint16 m_header;
     IReceivePackage* m_receiver;
     uchar m_rxBuf[AreaSize];
     uchar m_txBuf[AreaSize];
 
 private:
+    int receiveByte(uchar byte);
     int receiveChunk(uchar* data, uint len);
+    uint findHeader(const uchar* bytes, uint n);
+    void updateFastLimit();
     int parseHeld();
     bool deliverHeld(uint size);
     const uchar* finishPackage(uint bodyLen, uchar& len);

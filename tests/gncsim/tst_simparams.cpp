@@ -363,6 +363,44 @@ private slots:
         QCOMPARE(b.sim.counters().requests[0xE2], quint64(1));
         QVERIFY(!stranger.hasPendingDatagrams());
     }
+
+    // With no peer port configured the simulator answers the port it first hears from (a socket
+    // bound to a port of the kernel's choosing), sends nothing before, counts each package it
+    // took, and treats any other port as a stranger.
+    void learnsTheFirstPeer()
+    {
+        gncsim::Config c = config(gncsim::Transport::Udp, PROTOCOL_FCS_MR);
+        c.peerPort = 0;
+        c.telemetryPeriodMs = 20;
+        gncsim::Simulator sim(c);
+        QVERIFY(sim.start());
+        std::unique_ptr<ZUFcsProtocolBase> p(static_cast<ZUFcsProtocolBase*>(
+            ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(PROTOCOL_FCS_MR))));
+        uchar len = 0;
+        const QByteArray body = bytes(p->getFcsVersion(len), len);
+        const uchar* built = p->bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);
+        const QByteArray request = bytes(built, len);
+
+        QUdpSocket client;
+        QVERIFY(client.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        QTest::qWait(100); // several telemetry periods
+        QCOMPARE(sim.peerPort(), quint16(0));
+        QCOMPARE(sim.counters().telemetrySent, quint64(0));
+        QCOMPARE(sim.counters().sendFailures, quint64(0));
+        QCOMPARE(client.writeDatagram(request, QHostAddress::LocalHost, sim.udpPort()), qint64(request.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(client.hasPendingDatagrams(), kTimeout);
+        QCOMPARE(sim.peerPort(), client.localPort());
+        QCOMPARE(sim.counters().packagesReceived, quint64(1));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.counters().telemetrySent > 0, kTimeout);
+
+        QUdpSocket stranger;
+        QVERIFY(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        QCOMPARE(stranger.writeDatagram(request, QHostAddress::LocalHost, sim.udpPort()), qint64(request.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(sim.counters().strangers, quint64(1), kTimeout);
+        QCOMPARE(sim.counters().packagesReceived, quint64(1));
+        QCOMPARE(sim.peerPort(), client.localPort());
+        sim.stop();
+    }
 };
 
 KV_TEST(TestSimParams)

@@ -83,6 +83,7 @@ private slots:
     void closeButtonWritesLanguage();
     void noLinkConfiguration();
     void pictures();
+    void backgroundScaledOncePerSize();
     void logFilesBounded();
 
 private:
@@ -599,6 +600,26 @@ void TestWindow::pictures()
         }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+}
+
+// Repaints draw the background from the copy scaled for the window's size; a new size scales
+// it once more.
+void TestWindow::backgroundScaledOncePerSize()
+{
+    auto window = makeWindow(1);
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (int i = 0; i < 5; ++i) {
+        window->update(QRect(10 * i, 10, 50, 50));
+        window->repaint();
+    }
+    QCOMPARE(window->backgroundScaleCount(), 1);
+    const QImage shot = window->grab().toImage();
+    QVERIFY(mwtest::colourCount(shot) > 4);
+    window->resize(1100, 760);
+    window->repaint();
+    QCOMPARE(window->backgroundScaleCount(), 2);
 }
 
 // Every start writes a new operation log; the directory keeps sysconfig.xml's file count.

@@ -213,6 +213,14 @@ void TstFactory::cloneKeepsHalfPackage()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(copy->getRxPackage()), p.size()), p);
     QVERIFY(rec.kinds.isEmpty()); // the clone has no receiver
 
+    // A clone fed the rest one byte at a time, as a byte-wise link does: nothing until the last.
+    std::unique_ptr<ZUProtocolBase> bytewise(engine->clone());
+    for (int i = 0; i < tail.size(); ++i) {
+        const int result = bytewise->receiveData(reinterpret_cast<uchar*>(tail.data()) + i, 1);
+        QCOMPARE(result, i + 1 < tail.size() ? 0 : 1);
+    }
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytewise->getRxPackage()), p.size()), p);
+
     QCOMPARE(engine->receiveData(reinterpret_cast<uchar*>(tail.data()), uint(tail.size())), 1);
     QCOMPARE(rec.kinds, QString("S"));
 

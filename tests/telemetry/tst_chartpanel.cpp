@@ -19,6 +19,14 @@
 
 namespace {
 
+// A built panel of two plain curves.
+ChartPanelLayout twoCurves()
+{
+    return ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
+        .curve(TelemetryCurve("a", "a", "%0.1f", "#FF0000"))
+        .curve(TelemetryCurve("b", "b", "%0.1f", "#00FF00"));
+}
+
 // A form as a generated one would build it: the panel's widgets under their object names.
 struct Form {
     explicit Form(bool withSet = true)
@@ -295,16 +303,43 @@ private slots:
             QStringLiteral("background-color:rgb(170, 85, 255,50%);"));
     }
 
+    // Samples arriving on a shown panel repaint the readouts without laying out the panel: the
+    // readouts keep their room, and a readout whose text did not change is left alone.
+    void samplesLayNothingOut()
+    {
+        struct LayoutRequests : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::LayoutRequest) ++count;
+                return false;
+            }
+        } requests;
+        QWidget host;
+        TelemetryChartPanel panel(&host, twoCurves(), "FWAttitudeForm");
+        host.resize(600, 300);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        panel.addSamples(-10.5, 10.5); // the readouts take their size
+        QCoreApplication::processEvents();
+        host.installEventFilter(&requests);
+        for (int i = 0; i < 20; ++i) {
+            panel.addSamples(i % 10 - 5.5, 5.5 - i % 10);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(requests.count, 0);
+        QCOMPARE(panel.vectorLabel()->text(),
+            QStringLiteral("[<FONT COLOR=\"#FF0000\">3.5</FONT>, <FONT COLOR=\"#00FF00\">-3.5</FONT>]"));
+        QCOMPARE(panel.maxValueLabel()->text(), QStringLiteral("10.5"));
+        QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("-10.5"));
+    }
+
     // A panel built on a host that is never shown (the hidden telemetry page) keeps its samples:
     // the chart holds its own width's worth (640 / 5) until a layout sizes it.
     void neverShownHostKeepsSamples()
     {
         QWidget host;
-        TelemetryChartPanel panel(&host,
-            ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
-                .curve(TelemetryCurve("a", "a", "%0.1f", "#FF0000"))
-                .curve(TelemetryCurve("b", "b", "%0.1f", "#00FF00")),
-            "FWAttitudeForm");
+        TelemetryChartPanel panel(&host, twoCurves(), "FWAttitudeForm");
         for (int i = 0; i < 130; ++i)
             panel.addSamples(i * 0.5, -1);
         QCOMPARE(panel.chart()->sampleCount(1), 128);

@@ -146,6 +146,62 @@ private slots:
         QCOMPARE(chart.sampleCount(1), 18);
     }
 
+    // The largest and smallest sample held follow the samples as old ones leave the chart,
+    // also after it became narrower (a sample in the middle goes) and with samples that are not
+    // numbers (drawn, but not counted).
+    void extremesFollowTheHeldSamples_data()
+    {
+        QTest::addColumn<int>("narrowAt"); // sample after which the chart becomes 40 px wide; -1: never
+        QTest::addColumn<bool>("withNan");
+        QTest::newRow("sliding") << -1 << false;
+        QTest::newRow("narrowed") << 150 << false;
+        QTest::newRow("not-a-number samples") << -1 << true;
+    }
+
+    void extremesFollowTheHeldSamples()
+    {
+        QFETCH(int, narrowAt);
+        QFETCH(bool, withNan);
+        DataChartItem chart;
+        chart.resize(100, 50); // 20 samples per curve
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.setAutoRange(true, 0);
+        QList<double> held[3]; // newest first, as the chart keeps them
+        quint32 x = 12345;
+        const auto next = [&x] {
+            x = x * 1103515245u + 12345u;
+            return double(int(x >> 16) % 2001 - 1000);
+        };
+        for (int i = 0; i < 400; ++i) {
+            if (i == narrowAt) {
+                chart.resize(40, 50); // n = 8: one sample at index 8 goes per resize and per sample
+                for (QList<double>& h : held)
+                    if (h.size() > 8) h.removeAt(8);
+            }
+            const int curve = i % 3;
+            const double v = withNan && i % 7 == 3 ? qQNaN() : next();
+            held[curve].prepend(v);
+            const int n = chart.width() / 5;
+            for (QList<double>& h : held) // every curve is trimmed on each sample
+                if (h.size() > n) h.removeAt(n);
+            if (curve == 0) chart.addData1(v);
+            if (curve == 1) chart.addData2(v);
+            if (curve == 2) chart.addData3(v);
+            double max = 0;
+            double min = 0;
+            chart.getMaxMin(&max, &min);
+            double wantMax = -1e9;
+            double wantMin = 1e9;
+            for (const QList<double>& h : held)
+                for (double s : h)
+                    if (!qIsNaN(s)) wantMax = qMax(wantMax, s), wantMin = qMin(wantMin, s);
+            QCOMPARE(chart.sampleCount(curve + 1), held[curve].size());
+            QCOMPARE(max, wantMax);
+            QCOMPARE(min, wantMin);
+        }
+    }
+
     void autoRangeWaitsForTheNextSample()
     {
         DataChartItem chart;

@@ -57,7 +57,9 @@ struct AmDevice {
 struct Config {
     Transport transport = Transport::Udp;
     quint16 listenPort = 6160; // UDP: the program's peer port; 0 takes a free one
-    quint16 peerPort = 6161; // UDP: the program's local port, where replies go
+    // UDP: the program's local port, where replies go; 0: the port of the first package from this
+    // computer (the program binds a port of the kernel's choosing), nothing is sent before it
+    quint16 peerPort = 6161;
     QString serialPath; // Transport::Serial: the device to open
 
     int vehicleType = PROTOCOL_FCS_MR; // 1 MR, 2 FW, 3 QP
@@ -94,6 +96,7 @@ bool applySettingsFile(const QString& path, Config& config, QString* error = nul
 
 struct Counters {
     std::array<quint64, 256> requests {}; // request records by id
+    quint64 packagesReceived = 0; // packages with a good CRC
     quint64 badCrc = 0; // packages whose CRC did not match
     quint64 strangers = 0; // datagrams from another address or port
     quint64 wrongVehicle = 0; // 0xFD / 0xFC with another vehicle nibble

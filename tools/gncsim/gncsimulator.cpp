@@ -2,6 +2,7 @@
 
 #include "gnctelemetryencoder.h"
 #include "zuprotocolpluginfactory.h"
+#include "zurecordwalk.h"
 
 #include <QMetaObject>
 #include <QSocketNotifier>
@@ -75,6 +76,7 @@ bool Simulator::start()
         m_error = QStringLiteral("vehicle type %1 is not 1 (MR), 2 (FW) or 3 (QP)").arg(m_config.vehicleType);
         return false;
     }
+    m_peerPort = m_config.peerPort;
     if (!openTransport()) return false;
     m_wanted = true;
     updateTimers();
@@ -170,9 +172,12 @@ void Simulator::readUdp()
         quint16 port = 0;
         const qint64 n = m_udp->readDatagram(datagram.data(), datagram.size(), &sender, &port);
         if (n < 0) break;
-        // Only the program's socket is a peer: 127.0.0.1 at the peer port.
-        if (!sender.isEqual(QHostAddress(QHostAddress::LocalHost), QHostAddress::ConvertV4MappedToIPv4)
-            || port != m_config.peerPort) {
+        // Only the program's socket is a peer: 127.0.0.1 at the peer port (the first one seen when
+        // none is configured).
+        const bool local = sender.isEqual(QHostAddress(QHostAddress::LocalHost), QHostAddress::ConvertV4MappedToIPv4);
+        quint16 none = 0;
+        if (local && m_config.peerPort == 0) m_peerPort.compare_exchange_strong(none, port);
+        if (!local || port != m_peerPort.load()) {
             QMutexLocker lock(&m_mutex);
             ++m_counters.strangers;
             continue;
@@ -208,7 +213,6 @@ bool Simulator::silent() const
 
 void Simulator::onReceiveSuccess(const uchar* package, uchar length)
 {
-    Q_UNUSED(length)
     if (silent()) {
         QMutexLocker lock(&m_mutex);
         ++m_counters.ignoredWhileSilent;
@@ -218,22 +222,21 @@ void Simulator::onReceiveSuccess(const uchar* package, uchar length)
     bool calibrating = false;
     {
         QMutexLocker lock(&m_mutex);
+        ++m_counters.packagesReceived;
         // A request package carries requests only: walk it from record 0.
-        const uchar count = ZUProtocolBase::getFrameNum(package);
         QByteArray replies;
-        for (uchar i = 0; i < count; ++i) {
-            uchar size = 0;
-            const uchar* record = ZUProtocolBase::getFrameAt(package, i, size);
-            if (!record) break;
-            const int whole = i == 0 ? size + 2 : size;
-            QByteArray mine;
-            m_vehicle.handle(record, whole, mine, m_counters);
-            if (!mine.isEmpty() && m_faults.dropReplyIds.contains(record[0])) {
-                ++m_counters.repliesDropped;
-                continue;
-            }
-            replies += mine;
-        }
+        zurecords::forEach(
+            package, length,
+            [&](const uchar* record) {
+                QByteArray mine;
+                m_vehicle.handle(record, record[1] + 2, mine, m_counters);
+                if (!mine.isEmpty() && m_faults.dropReplyIds.contains(record[0])) {
+                    ++m_counters.repliesDropped;
+                    return;
+                }
+                replies += mine;
+            },
+            zurecords::AllRecords);
         calibrating = m_vehicle.calibrating();
         if (!replies.isEmpty()) {
             Attitude turning;
@@ -276,6 +279,7 @@ QList<QByteArray> Simulator::replyPackages(const QByteArray& replies, const Atti
 void Simulator::transmit(QByteArray package, bool isReply)
 {
     if (package.isEmpty()) return;
+    if (m_udp && m_peerPort.load() == 0) return; // no program heard from yet: nowhere to send
     qint64 delay = 0;
     {
         QMutexLocker lock(&m_mutex);
@@ -312,6 +316,7 @@ void Simulator::sendDelayed()
 void Simulator::write(QByteArray package)
 {
     if (!m_open || silent()) return;
+    if (m_udp && m_peerPort.load() == 0) return; // no program heard from yet: nowhere to send
     {
         QMutexLocker lock(&m_mutex);
         ++m_sentCount;
@@ -325,7 +330,7 @@ void Simulator::write(QByteArray package)
     bool ok = false;
     if (m_udp) {
         // Replies go to the program's port on this computer, nowhere else.
-        ok = m_udp->writeDatagram(package, QHostAddress(QHostAddress::LocalHost), m_config.peerPort) == package.size();
+        ok = m_udp->writeDatagram(package, QHostAddress(QHostAddress::LocalHost), m_peerPort.load()) == package.size();
     } else if (m_fd >= 0) {
         const ssize_t n = ::write(m_fd, package.constData(), size_t(package.size()));
         ok = n == package.size();

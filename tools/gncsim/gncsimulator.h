@@ -15,6 +15,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <deque>
 #include <memory>
 
@@ -41,6 +42,8 @@ public:
     // The device path the program opens: the pty's slave, or the configured device.
     QString serialPath() const { return m_serialPath; }
     const Config& config() const { return m_config; }
+    // The program's UDP port: the configured one, or the one learnt (0 before its first package).
+    quint16 peerPort() const { return m_peerPort.load(); }
 
     // Thread-safe.
     Counters counters() const;
@@ -99,6 +102,7 @@ private:
     template <class F> void inOwnThread(F&& f);
 
     Config m_config;
+    std::atomic<quint16> m_peerPort { 0 }; // where UDP replies go; 0: not known yet
     std::unique_ptr<ZUProtocolBase> m_rx; // reassembles what arrives
     Motion m_motion;
 

@@ -1,0 +1,212 @@
+// The whole job: the main window's download-all and upload-all (its buttons) against the
+// simulated MR, FW and QP controller over UDP loopback, after the automatic download-all and the
+// background sync have ended. Figures: the packages the controller received during the run, its
+// seconds, and their ratio to packages x the 100 ms tick. Checked: the run succeeds and the
+// ratio is at most 1.02 (no step waits for a time-out or a spare tick).
+//   BM_GuiLoad/<page>/<period>: the GUI thread's share of one core while the simulated MR
+//     controller streams telemetry every <period> ms and the window shows the page (0: the MR
+//     vibration page, 1: the basic page), 1000 x 700, offscreen; KV_LOAD_SECONDS sets the window
+//     (4 s by default). Targets (timing, reported): vibration page 8 % at 50 Hz and 14 % at
+//     100 Hz, basic page 1 % at 5 Hz.
+#include "kvsimbench.h"
+#include "mainwindowtest.h"
+
+#include "telemetrydata.h"
+#include "zukvmainwindow.h"
+
+#include "mrparacfgpageform.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTranslator>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+mwtest::WorkDir& workDir()
+{
+    static mwtest::WorkDir dir;
+    return dir;
+}
+
+quint64 packagesReceived(const gncsim::Simulator& sim)
+{
+    return sim.counters().packagesReceived;
+}
+
+void BM_WholeJob(benchmark::State& state)
+{
+    const int type = int(state.range(0));
+    const bool download = state.range(1) == 0;
+    const char* names[] = { "", "MR", "FW", "QP" };
+    const std::string name = std::string(names[type]) + (download ? " download-all" : " upload-all");
+    // The window's link is told a port from an uncommon range (it refuses port 0).
+    gncsim::Config config = mwtest::windowSimConfig(type);
+    config.peerPort = kvbench::uncommonPort(type);
+    mwtest::WindowSim rig(workDir(), config);
+    if (!kvbench::check(state, rig.started, "the simulator did not start")) return;
+    // The motor layout page uploads only while a multirotor reports its wait mode.
+    if (type == 1) rig.sim.setFcMode(0x10);
+    auto window = std::make_unique<ZUKVMainWindow>();
+    ZuDownUpAllTask* task = window->batchTask();
+    mwtest::BatchRuns runs(task);
+    QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
+    if (!kvbench::check(state, runs.automatic(90000) && runs.succeeded(),
+            "the automatic download-all failed (UDP port " + std::to_string(config.peerPort) + " taken?)"))
+        return;
+    // The background sync after a download-all sends requests of its own: it ends first.
+    const auto waitForSync = [&synced] {
+        if (synced.isEmpty()) synced.wait(60000);
+        synced.clear();
+    };
+    waitForSync();
+    QPushButton* button = download ? window->downloadAllButton() : window->uploadAllButton();
+    quint64 packages = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const quint64 before = packagesReceived(rig.sim);
+        QElapsedTimer clock;
+        clock.start();
+        const bool ended = runs.clicked(button, 120000);
+        const qint64 ns = clock.nsecsElapsed();
+        if (!kvbench::check(state, ended && runs.succeeded(), name + " failed")) return;
+        state.SetIterationTime(double(ns) / 1e9);
+        packages += packagesReceived(rig.sim) - before;
+        seconds += double(ns) / 1e9;
+        if (download) waitForSync();
+    }
+    const double runsDone = double(state.iterations());
+    state.counters["packages"] = double(packages) / runsDone;
+    state.counters["seconds"] = seconds / runsDone;
+    const double ratio = packages > 0 ? seconds / (double(packages) * 0.1) : 0;
+    state.counters["tick_ratio"] = ratio;
+    if (!kvbench::check(state, packages > 0, name + ": the controller received nothing")) return;
+    std::printf("%s: %.1f packages in %.2f s\n", name.c_str(), double(packages) / runsDone, seconds / runsDone);
+    kvbench::target(state, name + " time to packages x 100 ms", ratio, kvbench::Bound::AtMost, 1.02, "",
+        kvbench::Enforce::Yes);
+}
+
+double threadCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void BM_GuiLoad(benchmark::State& state)
+{
+    const bool vibration = state.range(0) == 0;
+    const int periodMs = int(state.range(1));
+    const double targetPct = vibration ? (periodMs <= 10 ? 14 : 8) : 1;
+    const std::string name = std::string(vibration ? "MR vibration page" : "basic page") + " at "
+        + std::to_string(1000 / periodMs) + " Hz";
+    gncsim::Config config = mwtest::windowSimConfig(1);
+    config.peerPort = kvbench::uncommonPort(10 + periodMs);
+    config.telemetryPeriodMs = periodMs;
+    mwtest::WindowSim rig(workDir(), config);
+    if (!kvbench::check(state, rig.started, "the simulator did not start")) return;
+    auto window = std::make_unique<ZUKVMainWindow>();
+    window->resize(1000, 700);
+    window->show();
+    ZuDownUpAllTask* task = window->batchTask();
+    mwtest::BatchRuns runs(task);
+    QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
+    if (!kvbench::check(state, runs.automatic(90000), "the automatic download-all did not run")) return;
+    if (synced.isEmpty()) synced.wait(60000);
+    const int page = vibration ? ZUKVMainWindow::PageMR : ZUKVMainWindow::PageBasic;
+    auto* mr = qobject_cast<MRParaCfgPageForm*>(window->page(ZUKVMainWindow::PageMR));
+    if (!kvbench::check(state, mr != nullptr, "no MR page")) return;
+    const auto showPage = [&] {
+        window->pageList()->setCurrentItem(window->pageEntry(page));
+        if (vibration) mr->children().setCurrent(MRParaCfgPageForm::RowVibration);
+        return window->pageStack()->currentWidget() == window->page(page);
+    };
+    if (!kvbench::check(state, showPage(), name + ": page not shown")) return;
+    QTest::qWait(500);
+    const int asked = qEnvironmentVariableIntValue("KV_LOAD_SECONDS");
+    const int seconds = asked > 0 ? asked : 4;
+    double share = 0;
+    quint64 sent = 0;
+    for (auto _ : state) {
+        const quint64 before = rig.sim.counters().telemetrySent;
+        const double cpu0 = threadCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop loop; // a plain event loop: QTest::qWait sleeps between its rounds
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        share = 100.0 * (threadCpuSeconds() - cpu0) / (double(wall.elapsed()) / 1000.0);
+        sent = rig.sim.counters().telemetrySent - before;
+        state.SetIterationTime(double(wall.elapsed()) / 1000.0);
+    }
+    state.counters["gui_core_percent"] = share;
+    state.counters["telemetry_per_s"] = double(sent) / seconds;
+    // What the page looked like, in English and in Chinese, for a person to look at.
+    QTranslator translator;
+    QMap<QString, QString> files;
+    for (const char* lang : { "en_US", "zh_CN" })
+        files.insert(QLatin1String(lang), QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang)));
+    window->setTranslator(&translator, &files);
+    for (const char* lang : { "en_US", "zh_CN" }) {
+        if (!translator.load(files.value(QLatin1String(lang)))) continue;
+        QCoreApplication::installTranslator(&translator);
+        window->setLanguage(QLatin1String(lang));
+        showPage();
+        QTest::qWait(600);
+        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+        window->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/%1-%2ms-%3.png")
+                                .arg(QLatin1String(vibration ? "vibration" : "basic"))
+                                .arg(periodMs)
+                                .arg(QLatin1String(lang)));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    if (!kvbench::check(state, sent > 0, name + ": no telemetry was sent")) return;
+    kvbench::target(state, name + ", GUI thread", share, kvbench::Bound::AtMost, targetPct, "% of a core",
+        kvbench::Enforce::ReportOnly);
+}
+
+} // namespace
+
+BENCHMARK(BM_GuiLoad)
+    ->ArgNames({ "page", "period_ms" })
+    ->Args({ 0, 20 })
+    ->Args({ 0, 10 })
+    ->Args({ 1, 200 })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(BM_WholeJob)
+    ->ArgNames({ "type", "upload" })
+    ->Args({ 1, 0 })
+    ->Args({ 1, 1 })
+    ->Args({ 2, 0 })
+    ->Args({ 2, 1 })
+    ->Args({ 3, 0 })
+    ->Args({ 3, 1 })
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerTelemetryMetaTypes();
+    // Confirmations are answered Yes, notices OK.
+    ZuCustomMessageBox::setAutoAnswer([](ZuCustomMessageBox& box) {
+        QPushButton* b = box.buttonBox()->button(QDialogButtonBox::Yes);
+        if (!b) b = box.buttonBox()->button(QDialogButtonBox::Ok);
+        if (b) b->click();
+    });
+    workDir().enter();
+    const int status = kvbench::run(argc, argv);
+    workDir().leave();
+    return status;
+}

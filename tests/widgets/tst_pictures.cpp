@@ -1,0 +1,145 @@
+#include "kvtest.h"
+#include "widgettest.h"
+#include "zuwidgetutil.h"
+
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+
+using namespace widgettest;
+
+// The stretched background pictures: scaled once per size, only the exposed part drawn.
+class TestScaledPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        init();
+        QVERIFY(m_dir.isValid());
+        // Left half red, right half blue.
+        QImage image(4, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 2; x < 4; ++x)
+                image.setPixelColor(x, y, Qt::blue);
+        m_file = m_dir.filePath("picture.png");
+        QVERIFY(image.save(m_file));
+    }
+
+    void scaledOncePerSize()
+    {
+        ZuScaledPicture picture(m_file);
+        QCOMPARE(picture.at(QSize(40, 20)).size(), QSize(40, 20));
+        QCOMPARE(picture.at(QSize(40, 20)).size(), QSize(40, 20));
+        QCOMPARE(picture.scaleCount(), 1);
+        QCOMPARE(picture.at(QSize(80, 10)).size(), QSize(80, 10));
+        QCOMPARE(picture.scaleCount(), 2);
+    }
+
+    void paintsTheExposedPartOnly()
+    {
+        ZuScaledPicture picture(m_file);
+        QWidget widget;
+        widget.resize(40, 20);
+        QImage canvas(40, 20, QImage::Format_RGB32);
+        canvas.fill(Qt::green);
+        for (int i = 0; i < 3; ++i) {
+            QPainter painter(&canvas);
+            picture.paint(painter, &widget, QRect(30, 5, 10, 10));
+        }
+        QCOMPARE(picture.scaleCount(), 1);
+        QCOMPARE(canvas.pixelColor(35, 10), QColor(Qt::blue)); // exposed, right half
+        QCOMPARE(canvas.pixelColor(25, 10), QColor(Qt::green)); // right half, not exposed
+        QCOMPARE(canvas.pixelColor(5, 10), QColor(Qt::green)); // left half, not exposed
+        QCOMPARE(canvas.pixelColor(35, 2), QColor(Qt::green)); // above the exposed part
+    }
+
+    void unreadableFileDrawsNothing()
+    {
+        ZuScaledPicture picture(m_dir.filePath("missing.png"));
+        QWidget widget;
+        widget.resize(40, 20);
+        QImage canvas(40, 20, QImage::Format_RGB32);
+        canvas.fill(Qt::green);
+        QPainter painter(&canvas);
+        picture.paint(painter, &widget, widget.rect());
+        painter.end();
+        QVERIFY(picture.at(QSize(40, 20)).isNull());
+        QCOMPARE(picture.scaleCount(), 0);
+        QCOMPARE(canvas.pixelColor(20, 10), QColor(Qt::green));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+KV_TEST(TestScaledPicture)
+
+namespace {
+
+// Counts the layout requests a widget receives.
+class LayoutRequests : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// Readouts that change with every sample: a new text of the same room repaints the label only.
+class TestReadout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init(); }
+
+    void newTextLaysNothingOut()
+    {
+        QWidget host;
+        auto* layout = new QHBoxLayout(&host);
+        auto* label = new QLabel(QStringLiteral("0.0"), &host);
+        layout->addWidget(label);
+        layout->addWidget(new QLabel(QStringLiteral("beside"), &host));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        zuSetReadoutText(label, QStringLiteral("12.5"));
+        QCoreApplication::processEvents();
+        const QSize held = label->size();
+        QCOMPARE(label->minimumSize(), label->maximumSize()); // fixed from now on
+
+        LayoutRequests requests;
+        host.installEventFilter(&requests);
+        for (const char* text : { "13.5", "11.0", "10.5", "12.5" }) {
+            zuSetReadoutText(label, QLatin1String(text));
+            QCoreApplication::processEvents();
+            QCOMPARE(label->text(), QLatin1String(text));
+        }
+        QCOMPARE(requests.count, 0);
+        QCOMPARE(label->size(), held);
+
+        // A text that needs more room widens the label once; nothing is cut.
+        const QString wide = QStringLiteral("-12345.678 and more");
+        zuSetReadoutText(label, wide);
+        QCoreApplication::processEvents();
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(label->width() > held.width());
+    }
+
+    void hiddenLabelTakesTheTextOnly()
+    {
+        QLabel label;
+        zuSetReadoutText(&label, QStringLiteral("1"));
+        QCOMPARE(label.text(), QStringLiteral("1"));
+        QVERIFY(label.minimumSize() != label.maximumSize());
+        zuSetReadoutText(nullptr, QStringLiteral("1")); // no label: nothing happens
+    }
+};
+
+KV_TEST(TestReadout)
+#include "tst_pictures.moc"
