@@ -50,9 +50,9 @@ endif()
 # One Qt Test executable per area: every tst_*.cpp of the calling directory plus the shared
 # runner. Each KV_TEST(<Class>) of those sources is its own CTest entry <name>.<Class>, so that
 # ctest -j runs the classes side by side; SPLIT runs a long class as <parts> entries
-# <name>.<Class>.<i>, each with every <parts>-th test function. COST is the class's rough run
-# time under the sanitizers (seconds, the whole class): ctest starts the long entries first.
-# Each entry runs in its own working directory. TSAN labels the entries "tsan" so the
+# <name>.<Class>.<i>, each with every <parts>-th test function or data row. COST is the class's
+# rough run time under the sanitizers (seconds, the whole class): ctest starts the long entries
+# first. Each entry runs in its own working directory. TSAN labels the entries "tsan" so the
 # ThreadSanitizer job builds and runs them.
 function(kv_qt_test name)
   cmake_parse_arguments(ARG "GUI;TSAN" "TIMEOUT" "SOURCES;LIBS;SPLIT;COST" ${ARGN})

@@ -12,12 +12,6 @@
 
 namespace {
 
-quint16 freePort()
-{
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
-}
-
 void BM_StartupAndIdle(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -32,7 +26,7 @@ void BM_StartupAndIdle(benchmark::State& state)
         gncsim::Config config = gncsim::defaultConfig(1);
         config.telemetryPeriodMs = 100;
         config.listenPort = 0;
-        config.peerPort = freePort();
+        config.peerPort = simtest::freeUdpPort();
         gncsim::Simulator sim(config);
         if (!sim.start()) {
             state.SkipWithError("the simulator did not start");

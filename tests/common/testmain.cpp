@@ -1,8 +1,8 @@
 // Runs every test class registered in this executable. KV_TEST_ONLY=<Class>
 // limits the run to one class, KV_TEST_SKIP=<Class>[,<Class>...] leaves classes out;
-// remaining arguments go to QTest as usual. KV_TEST_PART=<i>/<n> (with KV_TEST_ONLY and no
-// function arguments) runs the i-th of n parts of the class's test functions (every n-th
-// function from the i-th, counted from 0), so that one long class can be several CTest entries.
+// remaining arguments go to QTest as usual. KV_TEST_PART=<i>/<n> (with KV_TEST_ONLY) runs
+// the i-th of n parts of the class: its test functions and data rows in declaration order,
+// every n-th from the i-th (counted from 0), so that one long class can be several CTest entries.
 #include "kvtest.h"
 
 #include <QCoreApplication>
@@ -10,7 +10,9 @@
 #include <QApplication>
 #endif
 #include <QMetaMethod>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <cstdio>
 #include <memory>
 
@@ -34,17 +36,59 @@ QList<QByteArray> testFunctions(const QMetaObject* meta)
     return names;
 }
 
-// Part i of n of the class's functions; false (and a message) on a malformed part.
-bool partFunctions(const QObject* obj, const QByteArray& part, QList<QByteArray>* out)
+// The class's test functions, each data row as "function:tag", as listed by QTest's -datatags
+// in a run of this executable on the class alone.
+QList<QByteArray> testItems(const QObject* obj, const QByteArray& className)
 {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)/(\\d+)$")).match(QString::fromLatin1(part));
+    QProcess lister;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KV_TEST_PART"));
+    env.insert(QStringLiteral("KV_TEST_ONLY"), QString::fromLatin1(className));
+    lister.setProcessEnvironment(env);
+    lister.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    lister.start(QCoreApplication::applicationFilePath(), { QStringLiteral("-datatags") });
+    if (!lister.waitForFinished(120000)) return {};
+    QSet<QByteArray> withRows;
+    QList<QByteArray> rows;
+    for (const QByteArray& line : lister.readAllStandardOutput().split('\n')) {
+        // "<Class> <function>" or "<Class> <function> <tag>"; the tag may hold spaces.
+        const int first = line.indexOf(' ');
+        if (first < 0 || line.left(first) != className) continue;
+        const int second = line.indexOf(' ', first + 1);
+        if (second < 0) continue;
+        const QByteArray function = line.mid(first + 1, second - first - 1);
+        withRows.insert(function);
+        rows << function + ':' + line.mid(second + 1);
+    }
+    QList<QByteArray> items;
+    for (const QByteArray& function : testFunctions(obj->metaObject())) {
+        if (!withRows.contains(function)) {
+            items << function;
+            continue;
+        }
+        for (const QByteArray& row : qAsConst(rows))
+            if (row.startsWith(function + ':')) items << row;
+    }
+    return items;
+}
+
+// Part i of n of the class's items; false (and a message) on a malformed part.
+bool partItems(const QObject* obj, const QByteArray& className, const QByteArray& part, QList<QByteArray>* out)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^(\\d+)/(\\d+)$")).match(QString::fromLatin1(part));
     const int index = m.hasMatch() ? m.captured(1).toInt() : -1;
     const int parts = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (index < 0 || parts < 1 || index >= parts) {
         fprintf(stderr, "KV_TEST_PART=%s: expected <i>/<n> with 0 <= i < n\n", part.constData());
         return false;
     }
-    const QList<QByteArray> all = testFunctions(obj->metaObject());
+    const QList<QByteArray> all = testItems(obj, className);
+    if (all.isEmpty()) {
+        fprintf(stderr, "KV_TEST_PART=%s: the test functions of %s could not be listed\n", part.constData(),
+            className.constData());
+        return false;
+    }
     for (int i = index; i < all.size(); i += parts) *out << all.at(i);
     return true;
 }
@@ -72,12 +116,12 @@ int main(int argc, char** argv)
         if (part.isEmpty() || only.isEmpty()) {
             result = QTest::qExec(obj.get(), argc, argv);
         } else {
-            QList<QByteArray> functions;
-            if (!partFunctions(obj.get(), part, &functions)) return 1;
-            // A part past the last function has nothing to run.
-            if (functions.isEmpty()) continue;
+            QList<QByteArray> items;
+            if (!partItems(obj.get(), only, part, &items)) return 1;
+            // A part past the last item has nothing to run.
+            if (items.isEmpty()) continue;
             QVector<char*> args(argv, argv + argc);
-            for (QByteArray& f : functions) args << f.data();
+            for (QByteArray& item : items) args << item.data();
             result = QTest::qExec(obj.get(), args.size(), args.data());
         }
         if (result != 0) {

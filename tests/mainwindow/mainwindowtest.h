@@ -117,9 +117,7 @@ struct WorkDir {
     // A UDP link to two loopback ports that nobody answers on.
     bool writeIdleLink() const
     {
-        QUdpSocket a, b;
-        return a.bind(QHostAddress(QHostAddress::LocalHost), 0) && b.bind(QHostAddress(QHostAddress::LocalHost), 0)
-            && writeFile(filePath(QStringLiteral("sysconfig.xml")), udpConfig(a.localPort(), b.localPort()));
+        return writeFile(filePath(QStringLiteral("sysconfig.xml")), udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
     }
 };
 
