@@ -45,17 +45,16 @@ if(NOT TARGET kv_tsan_tests)
   add_custom_target(kv_tsan_tests)
 endif()
 
-# kv_qt_test(<name> [GUI] [TSAN] [TIMEOUT <s>] [SPLIT <Class>=<parts> ...] [COST <Class>=<s> ...]
-#             LIBS ... [SOURCES ...])
+# kv_qt_test(<name> [GUI] [TSAN] [TIMEOUT <s>] LIBS ... [SOURCES ...])
 # One Qt Test executable per area: every tst_*.cpp of the calling directory plus the shared
 # runner. Each KV_TEST(<Class>) of those sources is its own CTest entry <name>.<Class>, so that
-# ctest -j runs the classes side by side; SPLIT runs a long class as <parts> entries
-# <name>.<Class>.<i>, each with every <parts>-th test function or data row. COST is the class's
-# rough run time under the sanitizers (seconds, the whole class): ctest starts the long entries
-# first. Each entry runs in its own working directory. TSAN labels the entries "tsan" so the
+# ctest -j runs the classes side by side; a long class listed with parts in tests/testtimes.cmake
+# runs as entries <name>.<Class>.<i>, each with every <parts>-th test function or data row.
+# Each entry runs in its own working directory. TSAN labels the entries "tsan" so the
 # ThreadSanitizer job builds and runs them.
+include(${PROJECT_SOURCE_DIR}/tests/testtimes.cmake)
 function(kv_qt_test name)
-  cmake_parse_arguments(ARG "GUI;TSAN" "TIMEOUT" "SOURCES;LIBS;SPLIT;COST" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;TSAN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   file(GLOB tst_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   add_executable(${name} ${tst_sources} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/common/testmain.cpp)
   kv_target_defaults(${name})
@@ -80,24 +79,23 @@ function(kv_qt_test name)
       list(APPEND classes ${class})
     endforeach()
   endforeach()
-  foreach(pair ${ARG_SPLIT} ${ARG_COST})
-    string(REGEX REPLACE "=.*" "" class "${pair}")
-    if(NOT class IN_LIST classes)
-      message(FATAL_ERROR "kv_qt_test(${name}): no KV_TEST(${class}) in ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  foreach(time ${KV_TEST_TIMES})
+    if(time MATCHES "^${name}\\.([A-Za-z0-9_]+)=")
+      if(NOT CMAKE_MATCH_1 IN_LIST classes)
+        message(WARNING "tests/testtimes.cmake: ${name} has no KV_TEST(${CMAKE_MATCH_1})")
+      endif()
     endif()
   endforeach()
   set(entries)
   foreach(class ${classes})
     set(parts 1)
     set(cost 0)
-    foreach(pair ${ARG_SPLIT})
-      if(pair MATCHES "^${class}=([0-9]+)$")
-        set(parts ${CMAKE_MATCH_1})
-      endif()
-    endforeach()
-    foreach(pair ${ARG_COST})
-      if(pair MATCHES "^${class}=([0-9]+)$")
+    foreach(time ${KV_TEST_TIMES})
+      if(time MATCHES "^${name}\\.${class}=([0-9]+)(/([0-9]+))?$")
         set(cost ${CMAKE_MATCH_1})
+        if(CMAKE_MATCH_3)
+          set(parts ${CMAKE_MATCH_3})
+        endif()
       endif()
     endforeach()
     math(EXPR cost "${cost} / ${parts}")
