@@ -49,7 +49,7 @@ endif()
 # One Qt Test executable per area: every tst_*.cpp of the calling directory plus the shared
 # runner. Each KV_TEST(<Class>) of those sources is its own CTest entry <name>.<Class>, so that
 # ctest -j runs the classes side by side; a long class listed with parts in tests/testtimes.cmake
-# runs as entries <name>.<Class>.<i>, each with every <parts>-th test function or data row.
+# runs as entries <name>.<Class>.<i>, each with every <parts>-th test function (or data row).
 # Each entry runs in its own working directory. TSAN labels the entries "tsan" so the
 # ThreadSanitizer job builds and runs them.
 include(${PROJECT_SOURCE_DIR}/tests/testtimes.cmake)

@@ -5,10 +5,10 @@
 # not listed runs as one entry of cost 0.
 set(KV_TEST_TIMES
   tst_mainwindow.TestFwQpWindow=450/8
-  tst_basic.tst_ParaConformance=258/6
-  tst_advanced.tst_AdvConformance=246/6
-  tst_assign.tst_CtrlLayoutMatrixConformance=236/6
-  tst_mainwindow.TestBasicWindow=186/4
+  tst_basic.tst_ParaConformance=258/9
+  tst_advanced.tst_AdvConformance=246/9
+  tst_assign.tst_CtrlLayoutMatrixConformance=236/9
+  tst_mainwindow.TestBasicWindow=186/5
   tst_mainwindow.TestAdvancedWindow=108/3
   tst_mainwindow.TestWindow=103/3
   tst_mainwindow.TestEndToEnd=100/3

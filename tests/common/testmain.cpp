@@ -1,8 +1,9 @@
 // Runs every test class registered in this executable. KV_TEST_ONLY=<Class>
 // limits the run to one class, KV_TEST_SKIP=<Class>[,<Class>...] leaves classes out;
 // remaining arguments go to QTest as usual. KV_TEST_PART=<i>/<n> (with KV_TEST_ONLY) runs
-// the i-th of n parts of the class: its test functions and data rows in declaration order,
-// every n-th from the i-th (counted from 0), so that one long class can be several CTest entries.
+// the i-th of n parts of the class, so that one long class can be several CTest entries: of its
+// test functions in declaration order (or, with fewer functions than parts, of their data rows)
+// every n-th from the i-th, counted from 0.
 #include "kvtest.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,10 @@ bool partItems(const QObject* obj, const QByteArray& className, const QByteArray
         fprintf(stderr, "KV_TEST_PART=%s: expected <i>/<n> with 0 <= i < n\n", part.constData());
         return false;
     }
-    const QList<QByteArray> all = testItems(obj, className);
+    // By functions while there are enough of them (each part then runs only its own functions'
+    // data), else by data rows.
+    const QList<QByteArray> functions = testFunctions(obj->metaObject());
+    const QList<QByteArray> all = functions.size() >= parts ? functions : testItems(obj, className);
     if (all.isEmpty()) {
         fprintf(stderr, "KV_TEST_PART=%s: the test functions of %s could not be listed\n", part.constData(),
             className.constData());
