@@ -7,6 +7,7 @@
 #include "kvtest.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #ifdef KV_TEST_GUI
 #include <QApplication>
 #endif
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -101,6 +103,18 @@ bool partItems(const QObject* obj, const QByteArray& className, const QByteArray
 
 int main(int argc, char** argv)
 {
+    // The user's settings and data of a run go below a directory of its own, so that runs side
+    // by side (ctest -j, a second checkout) never share them. QTest ends a -datatags listing
+    // with exit(), which would leave the directory behind; a listing needs none.
+    bool listing = false;
+    for (int i = 1; i < argc; ++i) listing = listing || qstrcmp(argv[i], "-datatags") == 0;
+    std::unique_ptr<QTemporaryDir> home;
+    if (!listing) home = std::make_unique<QTemporaryDir>();
+    if (home && home->isValid()) {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home->filePath(QStringLiteral("data"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home->filePath(QStringLiteral("cache"))));
+    }
 #ifdef KV_TEST_GUI
     QApplication app(argc, argv);
 #else
