@@ -56,6 +56,8 @@ public:
     ZUProtocolBase* protocol() const { return m_protocol; }
     ZUFcsProtocolBase* fcsProtocol() const { return m_fcsProtocol; }
     int sendInterval() const { return m_sendInterval; }
+    // Tests: another send tick in ms (at least 1), before startLooper.
+    void setSendInterval(int ms) { m_sendInterval = ms < 1 ? 1 : ms; }
     int pendingRequests() const { return m_sendQueue.count(); }
     QObject* owner() const { return m_owner; }
 

@@ -7,12 +7,15 @@
 #include "zuprotocolbase.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QList>
+#include <QSet>
 #include <QUdpSocket>
 #include <QtTest>
 
 #include <cerrno>
+#include <random>
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -59,9 +62,28 @@ public:
     QList<const tdu1*> pointers;
 };
 
-// A UDP port that was free a moment ago (the kernel's pick for port 0).
+// A UDP port nobody holds, for a link that must be told its port before it binds. It lies below
+// the kernel's range for port 0, so no socket bound to port 0 (in this run, a second run at the
+// same time or another program) takes it in between; ports handed out before are not repeated.
 inline quint16 freeUdpPort()
 {
+    static std::mt19937 random(std::random_device {}());
+    static QSet<quint16> given;
+    int ephemeralLow = 32768;
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    if (range.open(QIODevice::ReadOnly))
+        ephemeralLow = QString::fromLatin1(range.readAll()).simplified().section(QLatin1Char(' '), 0, 0).toInt();
+    const int low = 10000;
+    for (int tries = 0; ephemeralLow > low + 1000 && tries < 1000; ++tries) {
+        const quint16 port = quint16(std::uniform_int_distribution<int>(low, ephemeralLow - 1)(random));
+        if (given.contains(port)) continue;
+        QUdpSocket probe;
+        if (probe.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
+            given.insert(port);
+            return port;
+        }
+    }
+    // No room below the kernel's range: its pick for port 0.
     QUdpSocket probe;
     if (!probe.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress)) return 0;
     return probe.localPort();

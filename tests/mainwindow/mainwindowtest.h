@@ -5,9 +5,11 @@
 #include "../gncsim/simtestsupport.h"
 #include "gncsimulator.h"
 #include "kvmainwindowresources.h"
+#include "msglooper.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zukeldroinstance.h"
+#include "zukvmainwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,9 +120,7 @@ struct WorkDir {
     // A UDP link to two loopback ports that nobody answers on.
     bool writeIdleLink() const
     {
-        QUdpSocket a, b;
-        return a.bind(QHostAddress(QHostAddress::LocalHost), 0) && b.bind(QHostAddress(QHostAddress::LocalHost), 0)
-            && writeFile(filePath(QStringLiteral("sysconfig.xml")), udpConfig(a.localPort(), b.localPort()));
+        return writeFile(filePath(QStringLiteral("sysconfig.xml")), udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
     }
 };
 
@@ -132,6 +132,14 @@ inline gncsim::Config windowSimConfig(int vehicleType)
     c.peerPort = simtest::freeUdpPort();
     c.telemetryPeriodMs = 100;
     return c;
+}
+
+// The window's requests leave on a 10 ms tick instead of the program's 100 ms, so that a batch
+// against the simulator waits on the replies, not on the tick. Right after the window is made
+// (it starts its loop 500 ms later).
+inline void quickTick(ZUKVMainWindow& w)
+{
+    w.looper()->setSendInterval(10);
 }
 
 // A started simulator with the working directory's link pointed at it and the registry readied

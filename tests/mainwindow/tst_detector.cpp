@@ -33,17 +33,11 @@ private:
 
 namespace {
 
-quint16 freePort()
-{
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
-}
-
 gncsim::Config simConfig(int firmwareCode, int telemetryMs)
 {
     gncsim::Config c = gncsim::defaultConfig(1);
     c.listenPort = 0;
-    c.peerPort = freePort();
+    c.peerPort = simtest::freeUdpPort();
     c.firmwareCode = firmwareCode;
     c.telemetryPeriodMs = telemetryMs;
     return c;

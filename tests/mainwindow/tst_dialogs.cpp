@@ -230,8 +230,9 @@ void TestDialogs::openAnswers()
 {
     ZUUdpCtrlCfg cfg;
     cfg.host = QStringLiteral("127.0.0.1");
-    cfg.hostPort = 6160;
-    cfg.localPort = 6161;
+    // A failed open names a local port only when some program holds it: this one nobody does.
+    cfg.hostPort = simtest::freeUdpPort();
+    cfg.localPort = simtest::freeUdpPort();
     ZuKvCommCfgDialog dialog;
     dialog.setLinkConfig(true, &cfg);
     QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
@@ -270,7 +271,7 @@ void TestDialogs::openAnswers()
     dialog.onOpenPlaneComm(true, true, second, QString());
     QVERIFY(dialog.isConnected());
     QCOMPARE(status, 1);
-    QCOMPARE(dialog.statusText(), QStringLiteral("MsgDriverUDPConnected127.0.0.1:6160"));
+    QCOMPARE(dialog.statusText(), QStringLiteral("MsgDriverUDPConnected127.0.0.1:%1").arg(cfg.hostPort));
     dialog.onOpenPlaneComm(true, false, second, QStringLiteral("late"));
     QVERIFY(dialog.isConnected()); // answered once
     QCOMPARE(m_boxes.size(), 1);

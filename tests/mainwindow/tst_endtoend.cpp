@@ -14,12 +14,6 @@
 
 namespace {
 
-quint16 freePort()
-{
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
-}
-
 #if defined(KV_SANITIZED_BUILD)
 const bool kSanitized = true;
 #else
@@ -73,7 +67,7 @@ bool TestEndToEnd::prepare(Fixture& f, int vehicle, bool serial, int firmwareCod
         "isset=\"1\"/>\n</config>\n");
     if (vehicle == 0)
         return mwtest::writeFile(
-            f.dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(freePort(), freePort()));
+            f.dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
     gncsim::Config config = gncsim::defaultConfig(vehicle);
     config.firmwareCode = firmwareCode;
     config.telemetryPeriodMs = telemetryMs;
@@ -81,7 +75,7 @@ bool TestEndToEnd::prepare(Fixture& f, int vehicle, bool serial, int firmwareCod
         config.transport = gncsim::Transport::Pty;
     } else {
         config.listenPort = 0;
-        config.peerPort = freePort();
+        config.peerPort = simtest::freeUdpPort();
     }
     f.sim = std::make_unique<gncsim::Simulator>(config);
     if (!f.sim->start()) {

@@ -132,7 +132,9 @@ void TestWindow::cleanup()
 std::unique_ptr<ZUKVMainWindow> TestWindow::makeWindow(int vehicleType)
 {
     ZuKeldroInstance::instance()->setProtocolType(vehicleType);
-    return std::make_unique<ZUKVMainWindow>();
+    auto window = std::make_unique<ZUKVMainWindow>();
+    mwtest::quickTick(*window);
+    return window;
 }
 
 void TestWindow::pageList_data()

@@ -158,6 +158,7 @@ private slots:
             QVERIFY(sim.setBlock(key(names[s]), seeds[s]));
         {
             ZUKVMainWindow w;
+            mwtest::quickTick(w);
             auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.page(ZUKVMainWindow::PageAdvanced));
             // The take-off page's kit comes first, the protection pages' after it.
             QVERIFY(advanced->kits().size() > 1);

@@ -110,6 +110,7 @@ private slots:
         QVERIFY(sim.setBlock(filterKey, filter));
         {
             ZUKVMainWindow w;
+            mwtest::quickTick(w);
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             auto* rc = qobject_cast<YokeModeCfgForm*>(basic->rowPage(BasicCfgPageForm::RowYokeMode));
             QVERIFY(rc);
@@ -150,6 +151,7 @@ private slots:
         QVERIFY(sim.setBlock(captureKey, QByteArray::fromHex("e80301020304")));
         {
             ZUKVMainWindow w;
+            mwtest::quickTick(w);
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
             QVERIFY(payload);
@@ -189,6 +191,7 @@ private slots:
         if (vehicleType == 1) sim.setFcMode(0x10);
         {
             ZUKVMainWindow w;
+            mwtest::quickTick(w);
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
             auto* feature = qobject_cast<BasicFeatureForm*>(basic->rowPage(BasicCfgPageForm::RowBasicFeature));
@@ -265,6 +268,7 @@ private slots:
         QVERIFY(sim.setBlock(pitchKey, pitch));
         {
             ZUKVMainWindow w;
+            mwtest::quickTick(w);
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             auto* pad = qobject_cast<ZuXBOXJSParaForm*>(basic->rowPage(BasicCfgPageForm::RowXBox));
             QVERIFY(pad);

@@ -28,7 +28,10 @@ private:
         {
             // The motor layout page uploads only while a multirotor reports its wait mode.
             if (vehicleType == 1) sim->setFcMode(0x10);
-            if (started) window = std::make_unique<ZUKVMainWindow>();
+            if (started) {
+                window = std::make_unique<ZUKVMainWindow>();
+                mwtest::quickTick(*window);
+            }
         }
         quint64 requests(std::initializer_list<int> ids) const
         {

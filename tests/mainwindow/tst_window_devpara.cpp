@@ -120,6 +120,7 @@ private slots:
         ZuKeldroInstance::instance()->setDevParaAdMode(false);
         downup::BoxRecorder boxes;
         ZUKVMainWindow w;
+        mwtest::quickTick(w);
         auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));
         QVERIFY(dev);
         auto* page = qobject_cast<ZuMotorMonitorParaForm*>(dev->motorPage());

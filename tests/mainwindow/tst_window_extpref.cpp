@@ -55,6 +55,7 @@ private slots:
         QVERIFY(sim.setPort(5, port5));
         {
             ZUKVMainWindow w;
+            mwtest::quickTick(w);
             auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
             QVERIFY(basic);
             auto* page = qobject_cast<ExtPrefParaForm*>(basic->rowPage(BasicCfgPageForm::RowExtPref));

@@ -75,6 +75,7 @@ struct WindowRig {
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
         window = std::make_unique<ZUKVMainWindow>();
+        mwtest::quickTick(*window);
         auto* basic = qobject_cast<BasicCfgPageForm*>(window->page(ZUKVMainWindow::PageBasic));
         container
             = basic ? qobject_cast<ZuAssignControlFwQpForm*>(basic->rowPage(BasicCfgPageForm::RowAssign)) : nullptr;

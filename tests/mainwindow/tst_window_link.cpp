@@ -65,6 +65,8 @@ private slots:
 
         QSignalSpy reopened(&sim, &gncsim::Simulator::linkReopened);
         sim.closeLinkFor(1500);
+        // Unplugged, the device goes: its old terminal may be another run's by now.
+        QVERIFY(QFile::remove(device));
         QTRY_VERIFY_WITH_TIMEOUT(w.bottomBarStale(), 3000);
         QCOMPARE(watch->linkLosses(), 1);
         QVERIFY(!roll->isEnabled());

@@ -36,12 +36,6 @@
 
 namespace {
 
-quint16 freePort()
-{
-    QUdpSocket probe;
-    return probe.bind(QHostAddress(QHostAddress::LocalHost), 0) ? probe.localPort() : 0;
-}
-
 const char* const kVehicleNames[4] = { "none", "mr", "fw", "qp" };
 
 // A word that is still a translation key.
@@ -202,7 +196,7 @@ void TestLooks::initTestCase()
     m_previousDir = QDir::currentPath();
     QDir::setCurrent(dir.path());
     QVERIFY(
-        mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(freePort(), freePort())));
+        mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort())));
     for (const char* lang : { "en_US", "zh_CN" }) {
         const QString file = QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang));
         QVERIFY2(QFile::exists(file), qPrintable(file));
