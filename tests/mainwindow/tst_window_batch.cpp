@@ -147,6 +147,47 @@ private slots:
         QVERIFY2(over.isEmpty() && emptyCombos.isEmpty(), qPrintable((over + emptyCombos).join(QLatin1Char('\n'))));
     }
 
+    // Download-all asks for every structure once; the sync pass after the automatic one asks for
+    // none that a page received in that run.
+    void downloadAllAsksOncePerStructure_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    void downloadAllAsksOncePerStructure()
+    {
+        const int type = downup::fetch<int>("vehicleType");
+        BoxRecorder boxes;
+        Run run(type, m_dir);
+        QVERIFY(run.started);
+        ZUKVMainWindow& w = *run.window;
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns runs(w.batchTask());
+        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.succeeded());
+        QVERIFY(synced.wait(40000) || synced.count() > 0);
+        QStringList twice;
+        const QMap<int, quint64> automatic = run.sim->counters().downloads;
+        for (int id : w.syncThread()->syncIds()) {
+            if (automatic.value(id) > 1) twice << QStringLiteral("0x%1").arg(id, 3, 16, QLatin1Char('0'));
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("sync pass: ") + twice.join(QLatin1Char(' '))));
+
+        QVERIFY(runs.clicked(w.downloadAllButton(), 20000));
+        QVERIFY(runs.succeeded());
+        const QMap<int, quint64> after = run.sim->counters().downloads;
+        int asked = 0;
+        for (auto it = after.begin(); it != after.end(); ++it) {
+            const quint64 n = it.value() - automatic.value(it.key());
+            asked += n > 0;
+            if (n > 1) twice << QStringLiteral("0x%1 x%2").arg(it.key(), 3, 16, QLatin1Char('0')).arg(n);
+        }
+        QVERIFY(asked > 10);
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("download-all: ") + twice.join(QLatin1Char(' '))));
+    }
+
     void exportImportUploadThroughTheWindow()
     {
         BoxRecorder boxes;

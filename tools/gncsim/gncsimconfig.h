@@ -100,6 +100,7 @@ bool applySettingsFile(const QString& path, Config& config, QString* error = nul
 
 struct Counters {
     std::array<quint64, 256> requests {}; // request records by id
+    QMap<int, quint64> downloads; // 0xFD requests by structure id (vehicle nibble removed)
     quint64 badCrc = 0; // packages whose CRC did not match
     quint64 strangers = 0; // datagrams from another address or port
     quint64 wrongVehicle = 0; // 0xFD / 0xFC with another vehicle nibble

@@ -608,6 +608,7 @@ void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& count
             ++counters.unknownRequests;
             return;
         }
+        ++counters.downloads[wire];
         if (m_config.faults.dropDownloadReplies.value(wire) > 0) {
             --m_config.faults.dropDownloadReplies[wire];
             ++counters.repliesDropped;
