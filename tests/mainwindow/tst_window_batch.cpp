@@ -24,13 +24,17 @@ private:
 
     struct Run {
         explicit Run(int vehicleType, const mwtest::WorkDir& dir)
-            : rig(dir, mwtest::windowSimConfig(vehicleType))
+            : rig(dir, standby(mwtest::windowSimConfig(vehicleType)))
             , sim(&rig.sim)
             , started(rig.started)
         {
-            // The motor layout page uploads only while a multirotor reports its wait mode.
-            if (vehicleType == 1) sim->setFcMode(0x10);
             if (started) window = std::make_unique<ZUKVMainWindow>();
+        }
+        // The motor layout page uploads only while a multirotor reports its wait mode.
+        static gncsim::Config standby(gncsim::Config c)
+        {
+            if (c.vehicleType == 1) c.fcMode = 0x10;
+            return c;
         }
         quint64 requests(std::initializer_list<int> ids) const
         {
