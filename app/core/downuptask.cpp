@@ -131,3 +131,47 @@ void DownUpTaskProxy::reportRefused(IDownUpTaskHandler* handler, quint64 token, 
     }
     handler->onTaskStepRefused(isDownload, reason);
 }
+
+DownUpRunLedger& DownUpRunLedger::instance()
+{
+    static DownUpRunLedger ledger;
+    return ledger;
+}
+
+void DownUpRunLedger::open()
+{
+    QMutexLocker lock(&m_mutex);
+    m_received.clear();
+    m_open = true;
+}
+
+void DownUpRunLedger::close()
+{
+    QMutexLocker lock(&m_mutex);
+    m_received.clear();
+    m_open = false;
+}
+
+bool DownUpRunLedger::isOpen() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_open;
+}
+
+void DownUpRunLedger::put(int id, const QByteArray& bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_open && !bytes.isEmpty()) m_received.insert(id, bytes);
+}
+
+QByteArray DownUpRunLedger::received(int id) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_open ? m_received.value(id) : QByteArray();
+}
+
+void DownUpRunLedger::forget(int id)
+{
+    QMutexLocker lock(&m_mutex);
+    m_received.remove(id);
+}

@@ -1,6 +1,9 @@
 #pragma once
 // Download-all / upload-all: the items (pages and containers) that run steps, the owner that
 // they report to, and the per-page proxy through which the owner tells the runs of a step apart.
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QtGlobal>
 
@@ -124,4 +127,28 @@ private:
     quint64 m_token = 0;
     bool m_reported = false;
     int m_dropped = 0;
+};
+
+// The structures received during the running download-all, by structure id: a page asking for
+// one that another page already received takes those bytes instead of asking the controller
+// again. The batch owner opens it when a download-all starts and closes it when the run ends;
+// closed, it holds nothing. Thread-safe.
+class DownUpRunLedger {
+public:
+    static DownUpRunLedger& instance();
+
+    void open(); // empty and open
+    void close(); // empty and closed
+    bool isOpen() const;
+    // The bytes of a reply to a structure request (kept only while open).
+    void put(int id, const QByteArray& bytes);
+    // The bytes received for the id in this run; empty when none or closed.
+    QByteArray received(int id) const;
+    // A write of the structure: the controller may hold other bytes now.
+    void forget(int id);
+
+private:
+    mutable QMutex m_mutex;
+    bool m_open = false;
+    QHash<int, QByteArray> m_received;
 };

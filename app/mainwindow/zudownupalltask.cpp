@@ -162,6 +162,8 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_total = countSteps(isDownload);
     m_current = 0;
     if (isDownload) m_flags.downloadAllDone = false;
+    // Each structure is asked for once per download-all.
+    if (isDownload) DownUpRunLedger::instance().open();
     setPagesMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
     const QString message = (isDownload ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadAllParameter"))
                                         : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadAllParameter")))
@@ -409,6 +411,8 @@ void ZuDownUpAllTask::finish(Outcome outcome)
         }
         QTimer::singleShot(m_timings.autoEndDelayMs, this, &ZuDownUpAllTask::onDownLoadParaAutoTimeOut);
     }
+    // The sync pass after an automatic download-all belongs to the run.
+    if (!m_syncStarted) DownUpRunLedger::instance().close();
     emit taskEnded(download, outcome);
 }
 
@@ -461,6 +465,7 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
     }
     if (m_sync) m_sync->stopSync();
     m_syncStarted = false;
+    DownUpRunLedger::instance().close();
     QTimer::singleShot(m_timings.syncHideDelayMs, this, [this, failures] {
         if (!m_running && !m_syncStarted) hideBar(failures > 0);
     });

@@ -1,5 +1,6 @@
 #include "zubkgsyncparamthread.h"
 
+#include "downuptask.h"
 #include "msglooper.h"
 #include "paracatalogue.h"
 #include "zukeldroinstance.h"
@@ -344,6 +345,14 @@ void ZuBkgSyncParamThread::requestCurrent()
         // 4.5 s) to a pass that otherwise takes about one send tick per request.
         giveUpCurrent(false);
         return;
+    }
+    if (download) {
+        // A structure a page received in this download-all is not asked for again.
+        const QByteArray received = DownUpRunLedger::instance().received(entry.id);
+        if (received.size() == size) {
+            storeDownloadReply(entry.id, reinterpret_cast<const uchar*>(received.constData()), received.size());
+            return;
+        }
     }
     if (m_looper) {
         if (download) {

@@ -527,6 +527,56 @@ private slots:
         QCOMPARE(run.owner.reports, QStringList { QStringLiteral("1:1") });
     }
 
+    // In a download-all, a structure another page received in the run comes from the run's
+    // ledger without a request; a write of it, a manual download or a closed ledger asks again.
+    void downloadAllAsksOnce()
+    {
+        auto first = twinHarness();
+        auto second = twinHarness();
+        struct Open {
+            Open() { DownUpRunLedger::instance().open(); }
+            ~Open() { DownUpRunLedger::instance().close(); }
+        } open;
+        Batch a(*first, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(a.item->startTaskStep(true, 0));
+        QCOMPARE(first->sent.size(), 1);
+        first->reply(first->replyFor(0, u16At2(7)));
+        QCOMPARE(a.owner.reports, QStringList { QStringLiteral("1:1") });
+
+        Batch b(*second, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(b.item->startTaskStep(true, 0));
+        QCOMPARE(second->sent.size(), 0);
+        QCOMPARE(b.owner.reports, QStringList { QStringLiteral("1:1") });
+        QCOMPARE(second->kit->pageCopy(0), u16At2(7));
+        // The other group's structure was not received: asked for.
+        b.proxy.beginStep();
+        QVERIFY(b.item->startTaskStep(true, 1));
+        QCOMPARE(second->sent.size(), 1);
+        second->reply(second->replyFor(1, QByteArray(1, '\x05')));
+
+        // Manual: asked for.
+        b.item->setTaskMode(DOWNUP_TASK_MANUAL);
+        second->kit->startDownload(0);
+        QCOMPARE(second->sent.size(), 2);
+        second->reply(second->replyFor(0, u16At2(8)));
+        // A write of the structure: the next page of the run asks again.
+        second->kit->startUpload(0);
+        QCOMPARE(second->sent.size(), 3);
+        second->reply(second->ackFor(0, 0));
+        a.item->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        a.proxy.beginStep();
+        QVERIFY(a.item->startTaskStep(true, 0));
+        QCOMPARE(first->sent.size(), 2);
+        first->reply(first->replyFor(0, u16At2(9)));
+
+        // Closed: asked for.
+        DownUpRunLedger::instance().close();
+        b.item->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        b.proxy.beginStep();
+        QVERIFY(b.item->startTaskStep(true, 0));
+        QCOMPARE(second->sent.size(), 4);
+    }
+
     // Wrong replies counted apart from time-outs, each with its own limit.
     void separateLimits()
     {

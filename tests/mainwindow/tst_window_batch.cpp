@@ -2,6 +2,7 @@
 // download-all and background sync after the link comes up, then export, import and upload-all
 // through the window's buttons and the file dialog seam. (The operation log stays in the first
 // file the process opens, so these windows come after the other window tests.)
+#include "../common/pagesimsupport.h"
 #include "downuprig.h"
 #include "mainwindowtest.h"
 
@@ -10,6 +11,7 @@
 #include "telemetrydata.h"
 #include "zukvmainwindow.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 
 using downup::BoxRecorder;
@@ -22,16 +24,20 @@ private:
 
     struct Run {
         explicit Run(int vehicleType, const mwtest::WorkDir& dir)
-            : rig(dir, mwtest::windowSimConfig(vehicleType))
+            : rig(dir, standby(mwtest::windowSimConfig(vehicleType)))
             , sim(&rig.sim)
             , started(rig.started)
         {
-            // The motor layout page uploads only while a multirotor reports its wait mode.
-            if (vehicleType == 1) sim->setFcMode(0x10);
             if (started) {
                 window = std::make_unique<ZUKVMainWindow>();
                 mwtest::quickTick(*window);
             }
+        }
+        // The motor layout page uploads only while a multirotor reports its wait mode.
+        static gncsim::Config standby(gncsim::Config c)
+        {
+            if (c.vehicleType == 1) c.fcMode = 0x10;
+            return c;
         }
         quint64 requests(std::initializer_list<int> ids) const
         {
@@ -95,6 +101,98 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.downloadAllButton()->isEnabled() && w.uploadAllButton()->isEnabled(), 2000);
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(run.requests({ 0xFC }), quint64(0));
+    }
+
+    // A download-all from the simulator's blocks meets no value outside a page's range and leaves
+    // no combo without a current item; from its odd values it meets some.
+    void downloadedValuesFitThePages_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<bool>("odd");
+        const char* names[] = { "", "MR", "FW", "QP" };
+        for (int type = 1; type <= 3; ++type) {
+            QTest::newRow(names[type]) << type << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd").arg(names[type]))) << type << true;
+        }
+    }
+    void downloadedValuesFitThePages()
+    {
+        const int type = downup::fetch<int>("vehicleType");
+        const bool odd = downup::fetch<bool>("odd");
+        BoxRecorder boxes;
+        gncsim::Config c = mwtest::windowSimConfig(type);
+        c.oddValues = odd;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        // The pages take their ranges from the program's kvconfig.xml (for this test only).
+        const struct KvConfig {
+            const QString path;
+            ~KvConfig() { QFile::remove(path); }
+        } kvconfig { paratest::assembledKvConfig(m_dir.path()) };
+        QVERIFY(!kvconfig.path.isEmpty());
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        ZUKVMainWindow w;
+        mwtest::BatchRuns runs(w.batchTask());
+        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.succeeded());
+        const QStringList over = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        QStringList emptyCombos;
+        for (int p = 0; p < ZUKVMainWindow::PageCount; ++p) {
+            ZUPrivateWidget* page = w.page(p);
+            if (!page) continue;
+            for (QComboBox* box : page->findChildren<QComboBox*>()) {
+                if (box->count() > 0 && box->currentIndex() < 0 && box->isVisibleTo(page))
+                    emptyCombos << QStringLiteral("%1/%2").arg(page->objectName(), box->objectName());
+            }
+        }
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        if (odd) {
+            QVERIFY(!over.isEmpty());
+            QVERIFY(!emptyCombos.isEmpty());
+            return;
+        }
+        QVERIFY2(over.isEmpty() && emptyCombos.isEmpty(), qPrintable((over + emptyCombos).join(QLatin1Char('\n'))));
+    }
+
+    // Download-all asks for every structure once; the sync pass after the automatic one asks for
+    // none that a page received in that run.
+    void downloadAllAsksOncePerStructure_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    void downloadAllAsksOncePerStructure()
+    {
+        const int type = downup::fetch<int>("vehicleType");
+        BoxRecorder boxes;
+        Run run(type, m_dir);
+        QVERIFY(run.started);
+        ZUKVMainWindow& w = *run.window;
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns runs(w.batchTask());
+        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.succeeded());
+        QVERIFY(synced.wait(40000) || synced.count() > 0);
+        QStringList twice;
+        const QMap<int, quint64> automatic = run.sim->counters().downloads;
+        for (int id : w.syncThread()->syncIds()) {
+            if (automatic.value(id) > 1) twice << QStringLiteral("0x%1").arg(id, 3, 16, QLatin1Char('0'));
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("sync pass: ") + twice.join(QLatin1Char(' '))));
+
+        QVERIFY(runs.clicked(w.downloadAllButton(), 20000));
+        QVERIFY(runs.succeeded());
+        const QMap<int, quint64> after = run.sim->counters().downloads;
+        int asked = 0;
+        for (auto it = after.begin(); it != after.end(); ++it) {
+            const quint64 n = it.value() - automatic.value(it.key());
+            asked += n > 0;
+            if (n > 1) twice << QStringLiteral("0x%1 x%2").arg(it.key(), 3, 16, QLatin1Char('0')).arg(n);
+        }
+        QVERIFY(asked > 10);
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("download-all: ") + twice.join(QLatin1Char(' '))));
     }
 
     void exportImportUploadThroughTheWindow()

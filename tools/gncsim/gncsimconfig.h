@@ -72,6 +72,12 @@ struct Config {
     QByteArray serialNumber = QByteArrayLiteral("SIM-0001");
 
     int telemetryPeriodMs = 200; // 0: no stream
+    // Flight-control mode byte of the high-rate telemetry of every vehicle type (high nibble:
+    // mode; 0x10 waiting, the standby that motor and ESC outputs need).
+    quint8 fcMode = 3;
+    // Every block starts with values no page takes as they are: floats no box shows exactly,
+    // values beyond every range, fractions in whole-number fields, combo values without an item.
+    bool oddValues = false;
     int compassPeriodMs = 20; // one sample package per period while calibrating
     double compassStepDeg = 4.0; // how far the vehicle turns between two samples
     bool externalCompass = false;
@@ -97,6 +103,7 @@ bool applySettingsFile(const QString& path, Config& config, QString* error = nul
 struct Counters {
     std::array<quint64, 256> requests {}; // request records by id
     quint64 packagesReceived = 0; // packages with a good CRC
+    QMap<int, quint64> downloads; // 0xFD requests by structure id (vehicle nibble removed)
     quint64 badCrc = 0; // packages whose CRC did not match
     quint64 strangers = 0; // datagrams from another address or port
     quint64 wrongVehicle = 0; // 0xFD / 0xFC with another vehicle nibble

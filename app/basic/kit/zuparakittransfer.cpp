@@ -733,6 +733,7 @@ void ZuParaPageKit::sendCurrent(int group)
             return tr.request ? tr.request(p, tr.selector, len) : static_cast<const uchar*>(nullptr);
         });
     } else if (t.state == PARA_TRANS_DOWNLOAD) {
+        if (takeFromRun(group, s)) return;
         m_sender([id, type](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, type, len); });
     }
     if (t.state == PARA_TRANS_DOWNLOAD) {
@@ -761,6 +762,7 @@ void ZuParaPageKit::sendCurrent(int group)
         }
         t.sent = bytes;
         m_structs[size_t(s)].editedInFlight = false;
+        if (!desc.transport) DownUpRunLedger::instance().forget(desc.id);
         if (desc.transport) {
             const ZuTransport tr = *desc.transport;
             t.handedOver = m_sender([tr, bytes](ZUFcsProtocolBase* p, uchar& len) {
@@ -821,10 +823,32 @@ bool ZuParaPageKit::retryWrong(int group)
     return true;
 }
 
+// In a download-all, a structure another page received in this run comes from there: the
+// controller is asked once per run.
+bool ZuParaPageKit::takeFromRun(int group, int s)
+{
+    if (!inBatch() || m_item.taskMode() != DOWNUP_TASK_DOWNLOAD_ALL || m_desc.structs[size_t(s)].transport)
+        return false;
+    const QByteArray bytes = DownUpRunLedger::instance().received(m_desc.structs[size_t(s)].id);
+    if (bytes.size() != activeSize(s) || bytes.size() > int(sizeof m_reply)) return false;
+    std::memset(m_reply, 0, sizeof m_reply);
+    std::memcpy(m_reply, bytes.constData(), size_t(bytes.size()));
+    takeReply(group, bytes.size());
+    return true;
+}
+
 void ZuParaPageKit::onDownloadReply(int group, const uchar* record)
 {
     const int n = parseReply(structOfGroupChain(group), record);
     if (n <= 0) return;
+    const ZuParaStruct& desc = m_desc.structs[size_t(structOfGroupChain(group))];
+    if (!desc.transport && m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL)
+        DownUpRunLedger::instance().put(desc.id, QByteArray(reinterpret_cast<const char*>(m_reply), n));
+    takeReply(group, n);
+}
+
+void ZuParaPageKit::takeReply(int group, int n)
+{
     stopTimer(group);
     Transfer& t = m_groups[size_t(group)].transfer;
     const ZuTransferLog& log = logOf(group);

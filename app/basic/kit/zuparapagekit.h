@@ -1017,6 +1017,10 @@ private:
     void supersedeUntimed(int group);
     void sendCurrent(int group);
     void onDownloadReply(int group, const uchar* record);
+    // The reply of n bytes in m_reply for the group's current structure.
+    void takeReply(int group, int n);
+    // The current structure from the run's ledger instead of a request; false: ask.
+    bool takeFromRun(int group, int s);
     void onUploadAck(int group, const uchar* record);
     // A wrong reply: resend while the limit allows (true), else false.
     bool retryWrong(int group);
