@@ -1,6 +1,7 @@
 // The shown MR main window against the simulated controller: 20 download-alls after three to
 // settle in, and what the process holds after each (allocated heap, resident memory, widgets).
 // Target: flat, well below the 0.2 MB each run kept before.
+#include "heapinuse.h"
 #include "mainwindowtest.h"
 
 #include "telemetrydata.h"
@@ -9,31 +10,11 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#if defined(KV_SANITIZED_BUILD)
-#include <sanitizer/allocator_interface.h>
-#else
-#include <malloc.h>
-#endif
-
 namespace {
-
-qint64 heapInUse()
-{
-#if defined(KV_SANITIZED_BUILD)
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 m = mallinfo2();
-    return qint64(m.uordblks + m.hblkhd);
-#endif
-}
 
 qint64 residentKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-    return -1;
+    return mwtest::residentKb(QCoreApplication::applicationPid());
 }
 
 void settle()
@@ -81,12 +62,12 @@ void BM_DownloadAllMemory(benchmark::State& state)
                 }
                 settle();
                 if (n == WarmUp - 1) {
-                    heap0 = heapInUse();
+                    heap0 = kvheap::inUse();
                     rss0 = residentKb();
                     widgets0 = QApplication::allWidgets().size();
                 }
             }
-            state.counters["heap_growth_per_run_KB"] = double(heapInUse() - heap0) / 1024.0 / Runs;
+            state.counters["heap_growth_per_run_KB"] = double(kvheap::inUse() - heap0) / 1024.0 / Runs;
             state.counters["resident_growth_per_run_KB"] = double(residentKb() - rss0) / Runs;
             state.counters["widget_growth"] = double(QApplication::allWidgets().size() - widgets0);
             state.counters["resident_MB"] = double(residentKb()) / 1024.0;
