@@ -402,6 +402,9 @@ private slots:
     void liveTimeoutEndsTheLiveState()
     {
         auto h = twinHarness();
+        auto owned = std::make_unique<ManualTimer>();
+        ManualTimer* live = owned.get();
+        h->kit->setLiveTimer(0, std::move(owned));
         h->kit->startDownload(0);
         h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
         QSpinBox* box = spin(*h, "spinBox_TwinA");
@@ -414,9 +417,13 @@ private slots:
             h->kit->startUpload(0);
             QVERIFY(h->kit->liveTimerActive(0));
         }
+        // Started once: more uploads do not put the time-out off, an acknowledgement does.
+        QCOMPARE(live->starts, 1);
+        QCOMPARE(live->lastMs, 1000);
         h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->confirmed(0), u16At2(10));
         QVERIFY(h->kit->liveTimerActive(0));
+        QCOMPARE(live->starts, 2);
         // The acknowledgement of 20 is lost.
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->kit->onLiveTimeout(0);

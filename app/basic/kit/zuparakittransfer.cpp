@@ -867,7 +867,7 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
     }
     if (!t.unanswered.empty()) {
         settleUnanswered(group, result);
-        updateLiveTimer(group);
+        updateLiveTimer(group, true);
         return;
     }
     t.state = PARA_TRANS_IDLE;
@@ -980,7 +980,7 @@ void ZuParaPageKit::onTimeout(int group)
     giveUp(group);
 }
 
-void ZuParaPageKit::updateLiveTimer(int group)
+void ZuParaPageKit::updateLiveTimer(int group, bool answered)
 {
     const Transfer& t = m_groups[size_t(group)].transfer;
     const bool run = t.live && t.state == PARA_TRANS_UPLOAD;
@@ -991,7 +991,16 @@ void ZuParaPageKit::updateLiveTimer(int group)
         return;
     }
     if (!timer) timer = std::make_unique<QtTransferTimer>(this, [this, group] { onLiveTimeout(group); });
-    timer->start(optionsOf(group).timeoutMs);
+    // Only an acknowledgement counts as progress: a stream of new uploads does not put the
+    // time-out off.
+    if (answered || !timer->isActive()) timer->start(optionsOf(group).timeoutMs);
+}
+
+void ZuParaPageKit::setLiveTimer(int group, std::unique_ptr<ZuTransferTimer> timer)
+{
+    if (group < 0 || group >= int(m_groups.size())) return;
+    m_liveTimers.resize(m_groups.size());
+    m_liveTimers[size_t(group)] = std::move(timer);
 }
 
 bool ZuParaPageKit::liveTimerActive(int group) const

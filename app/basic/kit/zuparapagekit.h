@@ -807,6 +807,8 @@ public:
     // later acknowledgement settles anything, the registry keeps the last accepted bytes.
     void onLiveTimeout(int group);
     bool liveTimerActive(int group) const;
+    // Replaces a group's live timer (tests).
+    void setLiveTimer(int group, std::unique_ptr<ZuTransferTimer> timer);
 
     void setTaskMode(DownUpTaskMode mode);
     int taskStepCount(bool isDownload) const;
@@ -1002,8 +1004,9 @@ private:
     void updateChainLock();
     void supersedeUntimed(int group);
     void sendCurrent(int group);
-    // Runs the live timer while the group has several live uploads in flight, else stops it.
-    void updateLiveTimer(int group);
+    // Runs the live timer while the group has several live uploads in flight, else stops it;
+    // answered: an acknowledgement came, the time-out starts again.
+    void updateLiveTimer(int group, bool answered = false);
     void onDownloadReply(int group, const uchar* record);
     void onUploadAck(int group, const uchar* record);
     // A wrong reply: resend while the limit allows (true), else false.
