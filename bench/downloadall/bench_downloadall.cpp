@@ -1,6 +1,7 @@
-// The shown MR main window against the simulated controller: 20 download-alls after three to
-// settle in, and what the process holds after each (allocated heap, resident memory, widgets).
-// Target: flat, well below the 0.2 MB each run kept before.
+// The shown main window against the simulated controller (MR; KV_VEHICLE_TYPE 2 or 3 for FW or
+// QP): 20 download-alls after three to settle in, and what the process holds after them
+// (allocated heap, resident memory, widgets). Target: flat, well below the 0.2 MB each run kept
+// before.
 #include "heapinuse.h"
 #include "mainwindowtest.h"
 
@@ -33,7 +34,8 @@ void BM_DownloadAllMemory(benchmark::State& state)
         dir.enter();
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::closeAnswer());
         {
-            mwtest::WindowSim rig(dir, mwtest::windowSimConfig(1));
+            const int type = qBound(1, qEnvironmentVariableIntValue("KV_VEHICLE_TYPE"), 3);
+            mwtest::WindowSim rig(dir, mwtest::windowSimConfig(type));
             if (!rig.started) {
                 state.SkipWithError("the simulator did not start");
                 dir.leave();
