@@ -253,8 +253,8 @@ private slots:
     // Live uploads of an untimed group: each acknowledgement, in send order, settles its own
     // request. An accepted one stores that request's bytes; a refused one keeps the last accepted
     // bytes and leaves the widgets to the newest request, whose refusal shows the stored bytes.
-    // A timed group keeps one request in flight. More requests than the send ring holds drop
-    // the oldest (their acknowledgements were lost).
+    // A timed group keeps one request in flight. An acknowledgement lost leaves the newest
+    // request in flight: it is never taken as accepted on an answer meant for another.
     void liveUploadsSettleInOrder_data()
     {
         QTest::addColumn<bool>("timedGroup");
