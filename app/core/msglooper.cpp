@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -46,6 +47,7 @@ MsgLooper::MsgLooper()
     : QThread(nullptr)
 {
     moveToThread(this);
+    m_sendQueue.setDropHandler([this](quint64 ticket) { emit requestDropped(ticket); });
 }
 
 MsgLooper::~MsgLooper()
@@ -98,7 +100,7 @@ void MsgLooper::setLinkCreator(const LinkCreator& creator)
     m_linkCreator = creator;
 }
 
-bool MsgLooper::sendRequest(const RequestBuilder& build)
+bool MsgLooper::sendRequest(const RequestBuilder& build, quint64 ticket)
 {
     if (!build) return false;
     std::lock_guard<std::mutex> lock(m_requestMutex);
@@ -106,7 +108,13 @@ bool MsgLooper::sendRequest(const RequestBuilder& build)
     uchar len = 0;
     const uchar* record = build(m_fcsProtocol, len);
     if (!record) return false;
-    return m_sendQueue.pushMsg(record, short(len));
+    return m_sendQueue.pushMsg(record, short(len), ticket);
+}
+
+quint64 MsgLooper::newTicket()
+{
+    static std::atomic<quint64> next { 0 };
+    return ++next;
 }
 
 void MsgLooper::run()

@@ -51,7 +51,11 @@ public:
     // The one way to send: builds the request and copies it into the send ring under the
     // requesters' lock, so no build overlaps the loop's framing. False when there is no protocol
     // object of the controller family, the builder gives no record or the ring refuses it.
-    bool sendRequest(const RequestBuilder& build);
+    // A request sent with a ticket (newTicket) that the ring drops unsent (full, or cleared by
+    // a new link) is announced by requestDropped with its ticket.
+    bool sendRequest(const RequestBuilder& build, quint64 ticket = 0);
+    // A ticket no other request of the process carries (never 0).
+    static quint64 newTicket();
 
     ZUProtocolBase* protocol() const { return m_protocol; }
     ZUFcsProtocolBase* fcsProtocol() const { return m_fcsProtocol; }
@@ -74,6 +78,9 @@ signals:
     void GNCDataTx();
     void GNCDataRx();
     void readyReadCopyedData(QByteArray data, bool ok);
+    // Emitted in the thread that pushed or cleared the ring, possibly while it holds a lock of
+    // its own: connect queued.
+    void requestDropped(quint64 ticket);
 
 public slots:
     void onOpenPlaneUdp(QString host, int hostPort, int localPort, int token = 0);

@@ -83,21 +83,30 @@ ZuPrivateSelectePrefPushButton::ZuPrivateSelectePrefPushButton(QWidget* parent)
     QMetaObject::connectSlotsByName(this);
 }
 
+namespace {
+// Setting a style sheet parses it and loads its picture again, and Qt keeps what each setting
+// loaded until the widget goes: a sheet equal to the one in use is not set again.
+void setSheet(QWidget* w, const QString& sheet)
+{
+    if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+}
+} // namespace
+
 void ZuPrivateSelectePrefPushButton::setPicture(QString image, int id)
 {
     static const QString pressed = QStringLiteral("_pressed");
     if (!image.contains(pressed)) {
         m_pictureStyle = QStringLiteral("image: url(%1)").arg(image);
-        m_form.widget->setStyleSheet(QString());
-        m_form.label->setStyleSheet(m_pictureStyle);
+        setSheet(m_form.widget, QString());
+        setSheet(m_form.label, m_pictureStyle);
         m_form.pictureLayout->setContentsMargins(6, 6, 6, 6);
     } else {
         image.remove(pressed);
         m_pictureStyle = QStringLiteral("image:url(%1);").arg(image);
-        m_form.label->setStyleSheet(m_pictureStyle);
+        setSheet(m_form.label, m_pictureStyle);
         m_form.pictureLayout->setContentsMargins(6, 6, 6, 6);
-        m_form.widget->setStyleSheet(QStringLiteral("QWidget#widget{border-width: 2px;border-color:rgb(22,148,241);"
-                                                    "border-style: solid;border-radius:10px;}"));
+        setSheet(m_form.widget, QStringLiteral("QWidget#widget{border-width: 2px;border-color:rgb(22,148,241);"
+                                               "border-style: solid;border-radius:10px;}"));
     }
     m_id = id;
 }

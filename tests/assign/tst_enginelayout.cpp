@@ -373,6 +373,65 @@ private slots:
         QCOMPARE(u16(h->last().bytes, 13), quint16(920));
     }
 
+    // Received values the boxes cannot hold (above and below their ranges, a float between their
+    // steps, a layout type outside the table) go back as they came: each upload differs from
+    // the received block only in its pulse bytes.
+    void pulsesOnlyChangeThePulses_data()
+    {
+        QTest::addColumn<int>("upload");
+        QTest::addColumn<QList<int>>("changed");
+        QTest::addColumn<quint16>("plusMax");
+        QTest::addColumn<quint16>("plusStop");
+        QTest::newRow("max throttle") << 0 << QList<int> { 13, 14 } << quint16(1700) << quint16(1940);
+        QTest::newRow("stop after max throttle") << 1 << QList<int> { 13, 14 } << quint16(1700) << quint16(920);
+        QTest::newRow("stop at link loss") << 2 << QList<int> { 13, 14 } << quint16(1700) << quint16(920);
+        QTest::newRow("ordinary upload") << 3 << QList<int> { 9, 10, 13, 14 } << quint16(1940) << quint16(920);
+    }
+    void pulsesOnlyChangeThePulses()
+    {
+        QFETCH(int, upload);
+        QFETCH(QList<int>, changed);
+        QFETCH(quint16, plusMax);
+        QFETCH(quint16, plusStop);
+        qint64 now = 5000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        const QByteArray received = allocBytes(25, 150.0f, -0.333333f, 1700, 3000, 1100);
+        downloadBoth(*h, received);
+        QCOMPARE(page->ui()->spinBox_MinESCValue->value(), 2500);
+        page->setFcsState(1);
+        h->sent.clear();
+        switch (upload) {
+        case 0:
+            QVERIFY(page->sendEscMaxThrottle());
+            break;
+        case 1:
+        case 2:
+            QVERIFY(page->sendEscMaxThrottle());
+            h->reply(uploadAck(1, 23, 0));
+            h->sent.clear();
+            if (upload == 1)
+                QVERIFY(page->sendEscStop());
+            else
+                page->onLinkLost();
+            break;
+        default:
+            h->kit->startUpload(GButtons);
+        }
+        QVERIFY(!h->sent.isEmpty());
+        const QByteArray sent = parseRequest(h->sent.first()).bytes;
+        QCOMPARE(sent.size(), received.size());
+        QList<int> differ;
+        for (int i = 0; i < sent.size(); ++i)
+            if (sent[i] != received[i]) differ << i;
+        QCOMPARE(differ, changed);
+        QCOMPARE(u16(sent, 9), plusMax);
+        QCOMPARE(u16(sent, 13), plusStop);
+        // What the controller accepted is what the registry holds.
+        h->reply(uploadAck(1, 23, 0));
+        QCOMPARE(registryBytes(h->kit), sent);
+    }
+
     // Every exit from a live calibration sends the release (stop pulse 920, no standby check).
     void escRelease_data()
     {

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 using namespace paratest;
@@ -30,6 +31,23 @@ constexpr int kAllocId = 23;
 quint16 stopPulseOf(const QByteArray& b)
 {
     return quint16(quint8(b.at(13)) | (quint8(b.at(14)) << 8));
+}
+
+// A record no box of the page holds as it is: a layout type outside the table, a tilt above
+// its range, a yaw below it and between its steps, a minimum pulse above its range.
+QByteArray oddAllocRecord()
+{
+    QByteArray b(15, '\0');
+    b[0] = char(25);
+    const float tilt = 150.0f;
+    const float yaw = -0.333333f;
+    std::memcpy(b.data() + 1, &tilt, 4);
+    std::memcpy(b.data() + 5, &yaw, 4);
+    for (auto [at, v] : { std::pair<int, quint16> { 9, 1700 }, { 11, 3000 }, { 13, 1100 } }) {
+        b[at] = char(v & 0xFF);
+        b[at + 1] = char(v >> 8);
+    }
+    return b;
 }
 
 using StepSlot = void (ZuESCAdjustmentForm::*)();
@@ -123,11 +141,20 @@ private slots:
     void cleanupTestCase() { ZuCustomMessageBox::setAutoAnswer({}); }
 
     // The whole calibration: 1940, 1100 and 920 in order, each with the downloaded bytes
-    // around it; a frame chosen but not uploaded is not written by a calibration step.
+    // around it (also values the boxes cannot hold); a frame chosen but not uploaded is not
+    // written by a calibration step.
+    void fullCalibration_data()
+    {
+        QTest::addColumn<bool>("odd");
+        QTest::newRow("values in range") << false;
+        QTest::newRow("values out of range") << true;
+    }
     void fullCalibration()
     {
+        QFETCH(bool, odd);
         EscRig r(0x10);
         QVERIFY(r.ready());
+        if (odd) QVERIFY(r.bench.sim->setBlock(kAllocKey, oddAllocRecord()));
         QVERIFY(r.download());
         const QByteArray downloaded = r.bench.sim->block(kAllocKey);
         const quint8 otherFrame = quint8(downloaded.at(0)) == 3 ? 1 : 3;
@@ -148,17 +175,22 @@ private slots:
     void leftMidCalibration_data()
     {
         QTest::addColumn<int>("how");
-        QTest::newRow("wizard hidden") << 0;
-        QTest::newRow("batch started") << 1;
-        QTest::newRow("link lost") << 2;
-        QTest::newRow("telemetry stops") << 3;
+        QTest::addColumn<bool>("odd");
+        QTest::newRow("wizard hidden") << 0 << false;
+        QTest::newRow("batch started") << 1 << false;
+        QTest::newRow("link lost") << 2 << false;
+        QTest::newRow("link lost, values out of range") << 2 << true;
+        QTest::newRow("telemetry stops") << 3 << false;
     }
     void leftMidCalibration()
     {
         QFETCH(int, how);
+        QFETCH(bool, odd);
         EscRig r(0x10);
         QVERIFY(r.ready());
+        if (odd) QVERIFY(r.bench.sim->setBlock(kAllocKey, oddAllocRecord()));
         QVERIFY(r.download());
+        const QByteArray downloaded = r.bench.sim->block(kAllocKey);
         r.showWizard();
         QVERIFY(r.maxThrottleConfirmed());
         QCOMPARE(r.stopPulses().last(), quint16(1940));
@@ -179,6 +211,8 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return r.stopPulses().last() == 920; }, 6000));
         QVERIFY(QTest::qWaitFor([&] { return !r.esc->outputsLive(); }, 3000));
+        // The release carries the controller's bytes but for the stop pulse.
+        QCOMPARE(r.bench.sim->uploadHistory(kAllocId).last().left(13), downloaded.left(13));
         if (how == 1) r.basic->setTaskMode(DOWNUP_TASK_MANUAL);
     }
 

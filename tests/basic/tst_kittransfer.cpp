@@ -257,8 +257,8 @@ private slots:
     // Live uploads of an untimed group: each acknowledgement, in send order, settles its own
     // request. An accepted one stores that request's bytes; a refused one keeps the last accepted
     // bytes and leaves the widgets to the newest request, whose refusal shows the stored bytes.
-    // A timed group keeps one request in flight. More requests than the send ring holds drop
-    // the oldest (their acknowledgements were lost).
+    // A timed group keeps one request in flight. An acknowledgement lost leaves the newest
+    // request in flight: it is never taken as accepted on an answer meant for another.
     void liveUploadsSettleInOrder_data()
     {
         QTest::addColumn<bool>("timedGroup");
@@ -284,7 +284,9 @@ private slots:
             << false << QList<int> { 10, 20, 30 } << QList<int> { 0 } << 10 << 10 << 30 << true;
         QTest::newRow("older refused, newest in flight")
             << false << QList<int> { 10, 20 } << QList<int> { 1 } << 500 << 500 << 20 << true;
-        QTest::newRow("lost ack then next acks") << false << eleven << tenAccepted << 20 << 110 << 110 << false;
+        // An acknowledgement lost on the way: the next ones settle the oldest requests, the
+        // newest value is never taken as accepted.
+        QTest::newRow("lost ack then next acks") << false << eleven << tenAccepted << 10 << 100 << 110 << true;
         QTest::newRow("timed: one in flight")
             << true << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 20 << 20 << 20 << false;
     }
@@ -320,6 +322,129 @@ private slots:
         // Nothing more is taken once every request is settled.
         h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
         if (!stillWaiting) QCOMPARE(h->kit->confirmed(0), u16At2(quint16(stored)));
+    }
+
+    // A request the send ring drops unsent ends its transfer as failed (a batch step reports
+    // it, the dot flashes red, a late answer settles nothing); a dropped earlier live upload is
+    // settled as not accepted and each later acknowledgement keeps its own request.
+    void droppedRequestFails_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<bool>("timedGroup");
+        QTest::newRow("download, batch") << true << true << false;
+        QTest::newRow("upload, batch") << false << true << false;
+        QTest::newRow("download, manual, timed") << true << false << true;
+        QTest::newRow("upload, manual") << false << false << false;
+    }
+    void droppedRequestFails()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, batch);
+        QFETCH(bool, timedGroup);
+        auto h = twinHarness([timedGroup](ZuParaPageDesc& d) { d.options.timer = timedGroup; });
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        spin(*h, "spinBox_TwinA")->setValue(600);
+        std::unique_ptr<Batch> run;
+        if (batch) run = std::make_unique<Batch>(*h, download ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        if (batch)
+            QVERIFY(run->item->startTaskStep(download, 0));
+        else if (download)
+            h->kit->startDownload(0);
+        else
+            h->kit->startUpload(0);
+        const quint64 ticket = h->kit->port().lastTicket();
+        QVERIFY(ticket != 0);
+        h->kit->onRequestDropped(ticket + 1000); // another owner's request
+        QCOMPARE(ended.size(), 0);
+        h->kit->onRequestDropped(ticket);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(2).toBool(), false);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QVERIFY(dot(*h, "label_TwinADataIcon")->isFlashing());
+        const QStringList reports { QStringLiteral("%1:0").arg(int(download)) };
+        QCOMPARE(run ? run->owner.reports : QStringList(), batch ? reports : QStringList());
+        // An answer arriving after all the same settles nothing.
+        if (download)
+            h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(700)));
+        else
+            h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), u16At2(500));
+        QCOMPARE(ended.size(), 1);
+    }
+    void droppedLiveUploadIsNotAccepted()
+    {
+        auto h = twinHarness();
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        QList<quint64> tickets;
+        for (int v : { 10, 20, 30 }) {
+            box->setValue(v);
+            h->kit->startUpload(0);
+            tickets << h->kit->port().lastTicket();
+        }
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        // The ring drops the first two; only the third is answered.
+        h->kit->onRequestDropped(tickets[0]);
+        h->kit->onRequestDropped(tickets[1]);
+        QCOMPARE(ended.size(), 2);
+        QCOMPARE(h->kit->confirmed(0), u16At2(500));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_UPLOAD);
+        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), u16At2(30));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(ended.size(), 3);
+        QCOMPARE(ended.last().at(2).toBool(), true);
+    }
+
+    // Several live uploads in flight run the live timer, which each acknowledgement restarts;
+    // its time-out ends the live state as failed, and a late acknowledgement then settles
+    // nothing: a lost acknowledgement never lets a later value pass as accepted.
+    void liveTimeoutEndsTheLiveState()
+    {
+        auto h = twinHarness();
+        auto owned = std::make_unique<ManualTimer>();
+        ManualTimer* live = owned.get();
+        h->kit->setLiveTimer(0, std::move(owned));
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        box->setValue(10);
+        h->kit->startUpload(0);
+        // One upload alone waits as an untimed page's upload does.
+        QVERIFY(!h->kit->liveTimerActive(0));
+        for (int v : { 20, 30 }) {
+            box->setValue(v);
+            h->kit->startUpload(0);
+            QVERIFY(h->kit->liveTimerActive(0));
+        }
+        // Started once: more uploads do not put the time-out off, an acknowledgement does.
+        QCOMPARE(live->starts, 1);
+        QCOMPARE(live->lastMs, 1000);
+        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), u16At2(10));
+        QVERIFY(h->kit->liveTimerActive(0));
+        QCOMPARE(live->starts, 2);
+        // The acknowledgement of 20 is lost.
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->onLiveTimeout(0);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(2).toBool(), false);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QVERIFY(!h->kit->liveTimerActive(0));
+        QVERIFY(dot(*h, "label_TwinADataIcon")->isFlashing());
+        // The late acknowledgement of 30 is not taken for 20 or for 30.
+        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), u16At2(10));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(box->value(), 30);
+        // The next upload starts afresh.
+        h->kit->startUpload(0);
+        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), u16At2(30));
     }
 
     // Abandoning a running transfer: the timer stops, nothing is reported or shown, late

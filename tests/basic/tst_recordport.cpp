@@ -70,6 +70,7 @@ private slots:
     void expectedReplyAndBatchReport();
     void replyTimeout();
     void sendsThroughLooper();
+    void droppedRequestEndsLikeATimeOut();
 };
 
 void TestRecordPort::queuesWhatItTakes_data()
@@ -266,6 +267,34 @@ void TestRecordPort::sendsThroughLooper()
     QCOMPARE(port.protocol(), looper.fcsProtocol());
     QVERIFY(port.send([](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsVersion(len); }, 0xE2));
     QCOMPARE(looper.pendingRequests(), 1);
+    delete looper.protocol();
+}
+
+// The looper's ring drops the request that awaits its reply: the reply timer's end comes at
+// once (the red dot, replyTimedOut). A dropped request of the port that awaits nothing ends
+// nothing.
+void TestRecordPort::droppedRequestEndsLikeATimeOut()
+{
+    MsgLooper looper;
+    looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+    DownUpTaskItem item;
+    ZuRecordPort port(nullptr, &item, nullptr);
+    port.setLooper(&looper);
+    ZuTwinkleLabel dot;
+    QSignalSpy timedOut(&port, &ZuRecordPort::replyTimedOut);
+    const auto version = [](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsVersion(len); };
+    QVERIFY(port.sendRequest(version)); // awaits nothing
+    QVERIFY(port.send(version, 0xE2, 60000, &dot));
+    // The first drop is the request that awaits nothing.
+    for (int i = 0; i < 8; ++i)
+        QVERIFY(looper.sendRequest(version));
+    QTest::qWait(20);
+    QCOMPARE(timedOut.count(), 0);
+    QVERIFY(looper.sendRequest(version));
+    QTRY_COMPARE(timedOut.count(), 1);
+    QCOMPARE(timedOut.at(0).at(0).value<uchar>(), uchar(0xE2));
+    QVERIFY(!port.replyTimer()->isActive());
+    QCOMPARE(dot.currentColor(), QColor(Qt::red));
     delete looper.protocol();
 }
 

@@ -61,6 +61,7 @@ private slots:
     void sendIntervalFromRate();
     void requestsLeaveOnePerTickOldestFirst();
     void nullRecordPushesNothing();
+    void droppedRequestIsAnnounced();
     void emptyRequestIsSentAsEmptyPackage();
     void handlersInRegistrationOrder();
     void removedHandlerIsNeverCalledAgain();
@@ -105,6 +106,32 @@ void TestLooper::sendIntervalFromRate()
     looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, nullptr, 0, nullptr, rate);
     QCOMPARE(looper.sendInterval(), interval);
     delete looper.protocol();
+}
+
+// A request with a ticket that the full ring drops is announced by its ticket; tickets are
+// never 0 and never repeat.
+void TestLooper::droppedRequestIsAnnounced()
+{
+    coretest::LogCapture log;
+    LoopFixture f;
+    QSignalSpy dropped(&f.looper, &MsgLooper::requestDropped);
+    QList<quint64> tickets;
+    for (int i = 0; i < 11; ++i) {
+        tickets << MsgLooper::newTicket();
+        QVERIFY(tickets.last() != 0 && !tickets.mid(0, i).contains(tickets.last()));
+        const uchar id = uchar(0xA0 + i);
+        QVERIFY(f.looper.sendRequest(
+            [id](ZUFcsProtocolBase* p, uchar& len) -> const uchar* {
+                const uchar data[2] = { 1, 2 };
+                len = 2;
+                return p->bundleData(id, data, len);
+            },
+            i == 1 ? 0 : tickets.last()));
+    }
+    // The first two made way; the second carried no ticket.
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.first().at(0).value<quint64>(), tickets.first());
+    QCOMPARE(log.count(QStringLiteral("dropped")), 2);
 }
 
 void TestLooper::requestsLeaveOnePerTickOldestFirst()

@@ -14,6 +14,8 @@ private slots:
     void emptyMessageOccupiesSlot();
     void clearEmpties();
     void droppedRequestIsLogged();
+    void droppedTicketsReachTheirOwner_data();
+    void droppedTicketsReachTheirOwner();
     void concurrentPushAndPop();
 };
 
@@ -113,6 +115,46 @@ void TestSendQueue::droppedRequestIsLogged()
     // The first request (id 0xF0) made way for the tenth.
     QCOMPARE(log.count(QStringLiteral("<S:W> Send ring full, request 0XF0 dropped")), 1);
     QCOMPARE(log.count(QStringLiteral("dropped")), 1);
+}
+
+// The owner of a request that never leaves the ring hears of it by its ticket: the oldest
+// dropped by a push onto a full ring, every queued one on a clear; a request without a ticket
+// and one already popped are nobody's concern.
+void TestSendQueue::droppedTicketsReachTheirOwner_data()
+{
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<int>("pops");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<bool>("firstUntracked");
+    QTest::addColumn<QList<quint64>>("dropped");
+    QTest::newRow("nine fit") << 9 << 0 << false << false << QList<quint64> {};
+    QTest::newRow("tenth drops the first") << 10 << 0 << false << false << QList<quint64> { 1 };
+    QTest::newRow("twelve drop three") << 12 << 0 << false << false << QList<quint64> { 1, 2, 3 };
+    QTest::newRow("untracked request dropped") << 11 << 0 << false << true << QList<quint64> { 2 };
+    QTest::newRow("clear drops what waits") << 5 << 2 << true << false << QList<quint64> { 3, 4, 5 };
+}
+
+void TestSendQueue::droppedTicketsReachTheirOwner()
+{
+    QFETCH(int, pushes);
+    QFETCH(int, pops);
+    QFETCH(bool, clear);
+    QFETCH(bool, firstUntracked);
+    QFETCH(QList<quint64>, dropped);
+    coretest::LogCapture log;
+    MsgSendQueue ring;
+    QList<quint64> heard;
+    ring.setDropHandler([&heard](quint64 ticket) { heard << ticket; });
+    for (int i = 1; i <= pushes; ++i) {
+        const quint64 ticket = firstUntracked && i == 1 ? 0 : quint64(i);
+        QVERIFY(ring.pushMsg(message(i).constData(), 4, ticket));
+    }
+    for (int i = 0; i < pops; ++i) {
+        ushort len = 0;
+        QVERIFY(ring.popMsg(len));
+    }
+    if (clear) ring.clearMsgs();
+    QCOMPARE(heard, dropped);
 }
 
 void TestSendQueue::concurrentPushAndPop()

@@ -1,14 +1,33 @@
+#include "heapinuse.h"
 #include "kvtest.h"
 #include "widgettest.h"
 #include "zucontrols.h"
 #include "zuprivatepushbutton.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 using namespace widgettest;
+
+namespace {
+// Counts the style changes a widget goes through.
+class StyleChanges : public QObject {
+public:
+    explicit StyleChanges(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange) ++count;
+        return false;
+    }
+};
+} // namespace
 
 using Int64List = QList<qint64>;
 Q_DECLARE_METATYPE(Int64List)
@@ -115,6 +134,38 @@ private slots:
         QCOMPARE(button.form().pictureLayout->contentsMargins(), QMargins(6, 6, 6, 6));
         QCOMPARE(button.form().widget->styleSheet().contains("border-color:rgb(22,148,241)"), framed);
         QCOMPARE(button.form().widget->styleSheet().contains("border-radius:10px"), framed);
+    }
+
+    // Showing the picture already shown sets no style sheet again: each setting parses the sheet
+    // and loads its picture anew, and the style keeps those until the button goes (every
+    // download of the motor layout re-showed all twenty frame pictures).
+    void samePictureLoadsNothingAgain()
+    {
+        QTemporaryDir dir;
+        QImage image(96, 96, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        const QString plain = dir.filePath(QStringLiteral("frame.png"));
+        const QString selected = dir.filePath(QStringLiteral("frame_pressed.png"));
+        QVERIFY(image.save(plain) && image.save(selected));
+        for (const QString& path : { plain, selected }) {
+            ZuPrivateSelectePrefPushButton button;
+            button.show();
+            button.setPicture(path, 1);
+            QCoreApplication::processEvents();
+            StyleChanges label(button.form().label);
+            StyleChanges frame(button.form().widget);
+            qint64 before = 0;
+            for (int i = 0; i < 40; ++i) {
+                if (i == 5) before = kvheap::inUse();
+                button.setPicture(path, 1);
+                button.repaint();
+                QCoreApplication::processEvents();
+            }
+            const qint64 grown = kvheap::inUse() - before;
+            QCOMPARE(label.count + frame.count, 0);
+            // Before: a picture of 36 KB kept per setting.
+            QVERIFY2(grown < 64 * 1024, qPrintable(QString::number(grown)));
+        }
     }
 
     void pictureButtonsReportLeftPress()

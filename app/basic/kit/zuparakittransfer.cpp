@@ -25,9 +25,6 @@ using namespace zukit;
 // Receiving, transfers and the batch steps of the kit.
 
 namespace {
-// Requests the send ring holds at once.
-constexpr int kSendRingSlots = 10;
-
 // The kit's shared texts, found by ZuParaPageKit::text after the page's context.
 [[maybe_unused]] const char* const kKitTexts[] = {
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgInfo"),
@@ -46,8 +43,12 @@ void ZuParaPageKit::initReceiving()
 {
     m_port = new ZuRecordPort(this, &m_item, &m_stepMember, m_desc.options.queueSlots);
     m_port->setSender([this](const MsgLooper::RequestBuilder& build) {
-        return m_page->looper() ? m_page->looper()->sendRequest(build) : false;
+        return m_page->looper() ? m_page->looper()->sendRequest(build, m_port->lastTicket()) : false;
     });
+    if (MsgLooper* looper = m_page->looper()) {
+        m_port->watchDrops(looper);
+        connect(looper, &MsgLooper::requestDropped, this, &ZuParaPageKit::onRequestDropped, Qt::QueuedConnection);
+    }
     // Every request goes out through the port, which then takes the replies; a page with a
     // listening structure takes them in any state.
     m_sender = [this](const MsgLooper::RequestBuilder& build) {
@@ -675,16 +676,15 @@ void ZuParaPageKit::startUpload(int group)
     Transfer& t = m_groups[size_t(group)].transfer;
     if (t.state != PARA_TRANS_IDLE) stopTimer(group);
     // A live upload keeps the requests still in flight (a request the ring refused gets no
-    // answer); more than the ring holds means the oldest acknowledgements were lost.
-    std::deque<QByteArray> unanswered;
+    // answer; one it drops later is taken out when the ring says so).
+    std::deque<SentUpload> unanswered;
     if (queuesUploads(group, chain.size()) && t.state == PARA_TRANS_UPLOAD && !t.downloading && t.handedOver) {
         unanswered = std::move(t.unanswered);
-        unanswered.push_back(t.sent);
-        while (unanswered.size() >= size_t(kSendRingSlots))
-            unanswered.pop_front();
+        unanswered.push_back({ t.sent, t.ticket });
     }
     m_group = group;
     t = Transfer();
+    t.live = !unanswered.empty();
     t.unanswered = std::move(unanswered);
     t.chain = chain;
     t.downloading = false;
@@ -692,6 +692,7 @@ void ZuParaPageKit::startUpload(int group)
     t.chainRunning = t.chain.size() > 1 || timed(group);
     if (t.chainRunning) supersedeUntimed(group);
     sendCurrent(group);
+    updateLiveTimer(group);
 }
 
 bool ZuParaPageKit::queuesUploads(int group, size_t chainLength) const
@@ -706,6 +707,8 @@ void ZuParaPageKit::abandonTransfer(int group)
     if (t.state == PARA_TRANS_IDLE) return;
     stopTimer(group);
     if (m_timerOwner == group) m_timerOwner = -1;
+    t.live = false;
+    updateLiveTimer(group);
     const bool downloading = t.downloading;
     const int id = t.currentId;
     const bool wasRunning = t.chainRunning;
@@ -736,6 +739,7 @@ void ZuParaPageKit::sendCurrent(int group)
         if (takeFromRun(group, s)) return;
         m_sender([id, type](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, type, len); });
     }
+    if (t.state == PARA_TRANS_DOWNLOAD) t.ticket = m_port->lastTicket();
     if (t.state == PARA_TRANS_DOWNLOAD) {
         const ZuTransferLog& log = logOf(group);
         const size_t position = size_t(t.position);
@@ -774,6 +778,7 @@ void ZuParaPageKit::sendCurrent(int group)
                 return p->uploadCtrlPara(id, type, raw(bytes), uchar(bytes.size()), len);
             });
         }
+        t.ticket = m_port->lastTicket();
     }
     startTimer(group);
 }
@@ -903,6 +908,7 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
     }
     if (!t.unanswered.empty()) {
         settleUnanswered(group, result);
+        updateLiveTimer(group, true);
         return;
     }
     t.state = PARA_TRANS_IDLE;
@@ -960,7 +966,7 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
 void ZuParaPageKit::settleUnanswered(int group, int result)
 {
     Transfer& t = m_groups[size_t(group)].transfer;
-    const QByteArray sent = t.unanswered.front();
+    const QByteArray sent = t.unanswered.front().bytes;
     t.unanswered.pop_front();
     const int s = structOfGroupChain(group);
     const ZuTransferLog& log = logOf(group);
@@ -1015,6 +1021,67 @@ void ZuParaPageKit::onTimeout(int group)
     giveUp(group);
 }
 
+void ZuParaPageKit::updateLiveTimer(int group, bool answered)
+{
+    const Transfer& t = m_groups[size_t(group)].transfer;
+    const bool run = t.live && t.state == PARA_TRANS_UPLOAD;
+    m_liveTimers.resize(m_groups.size());
+    std::unique_ptr<ZuTransferTimer>& timer = m_liveTimers[size_t(group)];
+    if (!run) {
+        if (timer) timer->stop();
+        return;
+    }
+    if (!timer) timer = std::make_unique<QtTransferTimer>(this, [this, group] { onLiveTimeout(group); });
+    // Only an acknowledgement counts as progress: a stream of new uploads does not put the
+    // time-out off.
+    if (answered || !timer->isActive()) timer->start(optionsOf(group).timeoutMs);
+}
+
+void ZuParaPageKit::setLiveTimer(int group, std::unique_ptr<ZuTransferTimer> timer)
+{
+    if (group < 0 || group >= int(m_groups.size())) return;
+    m_liveTimers.resize(m_groups.size());
+    m_liveTimers[size_t(group)] = std::move(timer);
+}
+
+bool ZuParaPageKit::liveTimerActive(int group) const
+{
+    return group >= 0 && size_t(group) < m_liveTimers.size() && m_liveTimers[size_t(group)]
+        && m_liveTimers[size_t(group)]->isActive();
+}
+
+void ZuParaPageKit::onLiveTimeout(int group)
+{
+    if (group < 0 || group >= int(m_groups.size())) return;
+    Transfer& t = m_groups[size_t(group)].transfer;
+    if (!t.live || t.state != PARA_TRANS_UPLOAD) return;
+    ZULogger::instance()->warn(1, "Live upload of parameter 0x%x unanswered, %d more in flight given up", t.currentId,
+        int(t.unanswered.size()));
+    endSequence(group, false);
+}
+
+void ZuParaPageKit::onRequestDropped(quint64 ticket)
+{
+    if (!ticket) return;
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        Transfer& t = m_groups[g].transfer;
+        if (t.state == PARA_TRANS_IDLE) continue;
+        const auto earlier = std::find_if(
+            t.unanswered.begin(), t.unanswered.end(), [ticket](const SentUpload& u) { return u.ticket == ticket; });
+        if (earlier != t.unanswered.end()) {
+            // Never sent, so no acknowledgement settles it; the later ones keep their order.
+            t.unanswered.erase(earlier);
+            flash(int(g), false);
+            emit transferEnded(int(g), false, false);
+            return;
+        }
+        if (t.ticket != ticket) continue;
+        ZULogger::instance()->warn(1, "Request for parameter 0x%x dropped unsent: the transfer failed", t.currentId);
+        endSequence(int(g), false);
+        return;
+    }
+}
+
 // After the last time-out; the current id goes back to the chain's first structure.
 void ZuParaPageKit::giveUp(int group)
 {
@@ -1049,6 +1116,8 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     t.refused = false;
     t.sent.clear();
     t.unanswered.clear();
+    t.live = false;
+    updateLiveTimer(group);
     const bool wasRunning = t.chainRunning;
     t.chainRunning = false;
     if (inBatch() && optionsOf(group).reportsToBatch) {

@@ -823,6 +823,17 @@ public:
     // The shared timer's time-out (for the group that started it last), or a group's.
     void onTimeout();
     void onTimeout(int group);
+    // The send ring dropped a request unsent (its ticket, as the port gave it): the transfer
+    // it belongs to ends as failed (a batch step reports the failure); an earlier live upload
+    // still in flight is settled as not accepted.
+    void onRequestDropped(quint64 ticket);
+    // While a group has several live uploads in flight the live timer runs (each
+    // acknowledgement restarts it); its time-out ends the group's live state as failed: no
+    // later acknowledgement settles anything, the registry keeps the last accepted bytes.
+    void onLiveTimeout(int group);
+    bool liveTimerActive(int group) const;
+    // Replaces a group's live timer (tests).
+    void setLiveTimer(int group, std::unique_ptr<ZuTransferTimer> timer);
 
     void setTaskMode(DownUpTaskMode mode);
     int taskStepCount(bool isDownload) const;
@@ -954,6 +965,10 @@ private:
         std::vector<bool> channelFilledFlags;
         std::vector<FieldRuntime> fields;
     };
+    struct SentUpload {
+        QByteArray bytes;
+        quint64 ticket = 0;
+    };
     struct Transfer {
         ParaTransState state = PARA_TRANS_IDLE;
         std::vector<int> chain;
@@ -965,8 +980,10 @@ private:
         bool downloading = true;
         bool chainRunning = false;
         QByteArray sent; // the upload bytes of the request in flight
-        std::deque<QByteArray> unanswered; // earlier live uploads still in flight, oldest first
+        quint64 ticket = 0; // the send ring's ticket of the request in flight
+        std::deque<SentUpload> unanswered; // earlier live uploads still in flight, oldest first
         bool handedOver = false; // the upload in flight went into the send ring
+        bool live = false; // several live uploads were in flight: the live timer runs
     };
     struct GroupRuntime {
         Transfer transfer;
@@ -1016,6 +1033,9 @@ private:
     void updateChainLock();
     void supersedeUntimed(int group);
     void sendCurrent(int group);
+    // Runs the live timer while the group has several live uploads in flight, else stops it;
+    // answered: an acknowledgement came, the time-out starts again.
+    void updateLiveTimer(int group, bool answered = false);
     void onDownloadReply(int group, const uchar* record);
     // The reply of n bytes in m_reply for the group's current structure.
     void takeReply(int group, int n);
@@ -1063,6 +1083,7 @@ private:
     Sender m_sender;
     std::unique_ptr<ZuTransferTimer> m_timer; // shared by the groups without their own
     std::vector<std::unique_ptr<ZuTransferTimer>> m_groupTimers;
+    std::vector<std::unique_ptr<ZuTransferTimer>> m_liveTimers;
     int m_timerOwner = -1; // the group that started the shared timer last
     bool m_timersInjected = false; // setTimer: no Qt timers are made
     ZuRecordPort* m_port = nullptr; // receiving: the reply and acknowledgement records

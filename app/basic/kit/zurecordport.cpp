@@ -26,7 +26,23 @@ void ZuRecordPort::setLooper(MsgLooper* looper)
 {
     if (!looper) return;
     m_protocol = looper->fcsProtocol();
-    m_sender = [looper](const MsgLooper::RequestBuilder& build) { return looper->sendRequest(build); };
+    m_sender = [this, looper](const MsgLooper::RequestBuilder& build) {
+        return looper->sendRequest(build, m_lastTicket);
+    };
+    watchDrops(looper);
+}
+
+void ZuRecordPort::watchDrops(MsgLooper* looper)
+{
+    if (looper)
+        connect(looper, &MsgLooper::requestDropped, this, &ZuRecordPort::onRequestDropped, Qt::QueuedConnection);
+}
+
+void ZuRecordPort::onRequestDropped(quint64 ticket)
+{
+    if (!m_waiting || !ticket || ticket != m_awaitedTicket) return;
+    m_timer->stop();
+    onReplyTimeout();
 }
 
 void ZuRecordPort::on(uchar id, Handler handler, bool always)
@@ -122,6 +138,7 @@ bool ZuRecordPort::send(const MsgLooper::RequestBuilder& build, uchar expected, 
 {
     arm(true);
     const bool sent = sendRequest(build);
+    m_awaitedTicket = m_lastTicket;
     m_expected = expected;
     m_waiting = expected != 0;
     m_timer->stop();

@@ -37,6 +37,8 @@ public:
 
     // Sends through the looper's sendRequest and classifies telemetry with its protocol.
     void setLooper(MsgLooper* looper);
+    // A request of this port that the looper's ring drops unsent ends as a reply time-out.
+    void watchDrops(MsgLooper* looper);
     void setSender(Sender sender) { m_sender = std::move(sender); }
     void setProtocol(ZUFcsProtocolBase* protocol) { m_protocol = protocol; }
     ZUFcsProtocolBase* protocol() const { return m_protocol; }
@@ -68,7 +70,16 @@ public:
     // reply timer, whose end flashes dot red and emits replyTimedOut (the reply stays expected).
     bool send(
         const MsgLooper::RequestBuilder& build, uchar expected = 0, int timeoutMs = 0, ZuTwinkleLabel* dot = nullptr);
-    bool sendRequest(const MsgLooper::RequestBuilder& build) { return m_sender && m_sender(build); }
+    // Each request gets a fresh ticket (lastTicket) that a sender passes to the looper.
+    bool sendRequest(const MsgLooper::RequestBuilder& build)
+    {
+        m_lastTicket = MsgLooper::newTicket();
+        return m_sender && m_sender(build);
+    }
+    quint64 lastTicket() const { return m_lastTicket; }
+    // The looper's ring dropped the request of the ticket unsent: when it is the one awaiting
+    // its reply, the reply timer's end comes at once.
+    void onRequestDropped(quint64 ticket);
     bool isWaiting() const { return m_waiting; }
     uchar expectedReply() const { return m_expected; }
     // Ends the request in flight when id is its expected reply: stops the timer and, for a
@@ -110,4 +121,6 @@ private:
     bool m_waiting = false;
     bool m_reportFailures = true;
     quint64 m_token = 0;
+    quint64 m_lastTicket = 0;
+    quint64 m_awaitedTicket = 0;
 };
