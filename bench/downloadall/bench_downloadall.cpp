@@ -1,8 +1,10 @@
-// The shown main window against the simulated controller (MR; KV_VEHICLE_TYPE 2 or 3 for FW or
-// QP): 20 download-alls after three to settle in, and what the process holds after them
-// (allocated heap, resident memory, widgets). Target: flat, well below the 0.2 MB each run kept
-// before.
+// The shown main window against the simulated controller (MR, FW or
+// QP; the argument is the vehicle type): 20 download-alls after three to settle in, and what the
+// process holds after them (allocated heap, resident memory, widgets). Enforced: the heap flat
+// (at most 32 KB a run, where each run kept 0.3 MB before) and no widget left behind. The
+// window's send tick is 10 ms: what is held does not depend on the pace.
 #include "heapinuse.h"
+#include "kvbench.h"
 #include "mainwindowtest.h"
 
 #include "telemetrydata.h"
@@ -34,22 +36,21 @@ void BM_DownloadAllMemory(benchmark::State& state)
         dir.enter();
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::closeAnswer());
         {
-            const int type = qBound(1, qEnvironmentVariableIntValue("KV_VEHICLE_TYPE"), 3);
+            const int type = int(state.range(0));
             mwtest::WindowSim rig(dir, mwtest::windowSimConfig(type));
-            if (!rig.started) {
-                state.SkipWithError("the simulator did not start");
+            if (!kvbench::check(state, rig.started, "the simulator did not start")) {
                 dir.leave();
                 return;
             }
             // The motor layout page uploads only while a multirotor reports its wait mode.
             rig.sim.setFcMode(0x10);
             ZUKVMainWindow w;
+            mwtest::quickTick(w);
             w.resize(1000, 700);
             w.show();
             mwtest::BatchRuns batch(w.batchTask());
             QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-            if (!synced.wait(40000)) {
-                state.SkipWithError("no automatic download-all and sync");
+            if (!kvbench::check(state, synced.wait(40000), "no automatic download-all and sync")) {
                 dir.leave();
                 return;
             }
@@ -57,8 +58,8 @@ void BM_DownloadAllMemory(benchmark::State& state)
             qint64 rss0 = 0;
             int widgets0 = 0;
             for (int n = 0; n < WarmUp + Runs; ++n) {
-                if (!batch.clicked(w.downloadAllButton(), 30000) || !batch.succeeded()) {
-                    state.SkipWithError("a download-all failed");
+                if (!kvbench::check(state, batch.clicked(w.downloadAllButton(), 30000) && batch.succeeded(),
+                        "a download-all failed")) {
                     dir.leave();
                     return;
                 }
@@ -69,15 +70,21 @@ void BM_DownloadAllMemory(benchmark::State& state)
                     widgets0 = QApplication::allWidgets().size();
                 }
             }
-            state.counters["heap_growth_per_run_KB"] = double(kvheap::inUse() - heap0) / 1024.0 / Runs;
+            const double heapPerRun = double(kvheap::inUse() - heap0) / 1024.0 / Runs;
+            const int widgetGrowth = QApplication::allWidgets().size() - widgets0;
+            state.counters["heap_growth_per_run_KB"] = heapPerRun;
             state.counters["resident_growth_per_run_KB"] = double(residentKb() - rss0) / Runs;
-            state.counters["widget_growth"] = double(QApplication::allWidgets().size() - widgets0);
+            state.counters["widget_growth"] = double(widgetGrowth);
             state.counters["resident_MB"] = double(residentKb()) / 1024.0;
+            const std::string name = "vehicle type " + std::to_string(type);
+            kvbench::target(state, name + " heap growth per download-all", heapPerRun, kvbench::Bound::AtMost, 32,
+                "KB", kvbench::Enforce::Yes);
+            kvbench::check(state, widgetGrowth <= 0, name + ": widgets left behind");
         }
         dir.leave();
     }
 }
-BENCHMARK(BM_DownloadAllMemory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DownloadAllMemory)->ArgName("type")->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
@@ -86,8 +93,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registerTelemetryMetaTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kvbench::run(argc, argv);
 }
