@@ -540,11 +540,10 @@ private slots:
         QCOMPARE(h->sent.size(), 4);
     }
 
-    // Keep-received: the box shows the limit, the bytes keep the received value until the
-    // field is edited.
+    // The box shows the limit, the bytes keep the received value until the field is edited.
     void keepReceivedValue()
     {
-        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.keepReceived = true; });
+        auto h = twinHarness([](ZuParaPageDesc&) {});
         h->download(1, { QByteArray(), QByteArray(1, char(150)) });
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 100);
         QCOMPARE(h->kit->pageCopy(1), QByteArray(1, char(150)));
@@ -629,7 +628,8 @@ private slots:
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         h->download(0, { u16At2(2000), QByteArray() });
         QCOMPARE(box->value(), active ? 1000 : 0);
-        QCOMPARE(h->kit->pageCopy(0), u16At2(active ? 1000 : 2000));
+        // Shown clamped, kept as it came.
+        QCOMPARE(h->kit->pageCopy(0), u16At2(2000));
         QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), active ? 1 : 0);
         box->setValue(5);
         QCOMPARE(h->upload(0).value(0), u16At2(active ? 5 : 2000));
@@ -1099,8 +1099,9 @@ private slots:
     }
     // A family kept in the page: every channel has its own confirmed record and filled flag;
     // showing or re-pointing marks nothing, a reply fills only the channel in flight, an upload
-    // collects the shown channel, the run-time range hook sees the bytes before they are
-    // clamped, and the saved state carries every channel.
+    // collects the shown channel, the run-time range hook sees the bytes as they came, a value
+    // over the range shows clamped and keeps its record, and the saved state carries every
+    // channel.
     void ownCopyFamily()
     {
         std::vector<QByteArray> hooked;
@@ -1134,7 +1135,8 @@ private slots:
         h->reply(downloadReply(1, 220, rec(5000)));
         QCOMPARE(hooked.size(), size_t(1));
         QCOMPARE(hooked.front(), rec(5000));
-        QCOMPARE(h->kit->channelRecord(1, 3), rec(3000));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 3000);
+        QCOMPARE(h->kit->channelRecord(1, 3), rec(5000));
         QVERIFY(h->kit->channelFilled(1, 3));
         // Away and back: channel 5 is not filled, channel 3 keeps its record.
         QVERIFY(h->kit->showChannel(1, 5));
@@ -1162,7 +1164,7 @@ private slots:
         QCOMPARE(h->kit->channelRecord(1, 3), rec(2500));
         QVERIFY(h->kit->restoreState(state));
         QCOMPARE(h->kit->channelOf(1), 7);
-        QCOMPARE(h->kit->channelRecord(1, 3), rec(3000));
+        QCOMPARE(h->kit->channelRecord(1, 3), rec(5000));
         QCOMPARE(h->kit->channelRecord(1, 7), rec(1700));
         QVERIFY(!h->kit->channelFilled(1, 5));
         QVERIFY(!h->kit->restoreState(state.left(state.size() - 3)));
