@@ -1,6 +1,7 @@
 // The motor layout page passes the conformance test: control allocation and thrust curve.
 #include "kvtest.h"
 #include "paraconformancesuite.h"
+#include "ui_zuenginelayoutsettingform.h"
 #include "zuenginelayoutsettingform.h"
 
 namespace {
@@ -20,9 +21,11 @@ QList<paratest::PageUnderTest> layoutPages()
             return static_cast<QWidget*>(page);
         },
         [](QWidget* w) { return static_cast<ZuEngineLayoutSettingForm*>(w)->kit(); },
-        // With the common engine type the allocation goes out with PlusMax 1940 and PlusStop 920.
-        [](int structure, QByteArray& bytes) {
-            if (structure != 0) return;
+        // With the common engine type the allocation goes out with PlusMax 1940 and PlusStop 920;
+        // with any other its pulses as they came.
+        [](int structure, QByteArray& bytes, const paratest::Harness& h) {
+            const auto* page = static_cast<const ZuEngineLayoutSettingForm*>(h.page.get());
+            if (structure != 0 || page->ui()->cmb_EngineType->currentIndex() != 0) return;
             bytes.replace(9, 2, QByteArray("\x94\x07", 2));
             bytes.replace(13, 2, QByteArray("\x98\x03", 2));
         } } };

@@ -424,8 +424,14 @@ private slots:
         }
         h->download(group, bytes);
         QCOMPARE(h->kit->state(group), PARA_TRANS_IDLE);
+        // The structures the transfer moved: those of the chain its gates let take part.
+        const auto moved = [&](int s) {
+            const ZuParaStruct& st = desc.structs[size_t(s)];
+            return !(pages()[page].registryRecordsOnly && st.transport)
+                && st.chainGate.allows(h->kit->vehicleType(), h->kit->version());
+        };
         for (int s : desc.groups[size_t(group)].chain) {
-            if (pages()[page].registryRecordsOnly && desc.structs[size_t(s)].transport) continue;
+            if (!moved(s)) continue;
             QCOMPARE(h->kit->pageCopy(s), bytes[s]);
             QCOMPARE(stored(*h, s), bytes[s]);
         }
@@ -433,9 +439,9 @@ private slots:
         const QList<QByteArray> uploads = h->upload(group);
         QVERIFY(!uploads.isEmpty());
         for (int s : desc.groups[size_t(group)].chain) {
-            if (pages()[page].registryRecordsOnly && desc.structs[size_t(s)].transport) continue;
+            if (!moved(s)) continue;
             QByteArray expected = bytes[s];
-            if (pages()[page].sentAs) pages()[page].sentAs(s, expected);
+            if (pages()[page].sentAs) pages()[page].sentAs(s, expected, *h);
             QCOMPARE(uploads[s], expected);
         }
     }
@@ -464,7 +470,7 @@ private slots:
         const QList<QByteArray> uploads = h->upload(group);
         QVERIFY(!uploads.isEmpty());
         QByteArray expected = withValue(f, bytes[structure], v);
-        if (pages()[page].sentAs) pages()[page].sentAs(structure, expected);
+        if (pages()[page].sentAs) pages()[page].sentAs(structure, expected, *h);
         QCOMPARE(uploads[structure], expected);
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
     }

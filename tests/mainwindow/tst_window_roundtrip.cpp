@@ -89,8 +89,10 @@ private slots:
         ZUKVMainWindow w;
         QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
         mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
         QVERIFY(runs.automatic(90000));
         QVERIFY(runs.succeeded());
+        QVERIFY(synced.count() > 0 || synced.wait(90000));
         // Once, at the end of the run, naming page, group and field of every entry.
         QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 2000);
         const QStringList entries = shown.first().first().toStringList();
@@ -100,10 +102,16 @@ private slots:
         QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisible());
         QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
         // What the registry holds is what came.
+        QStringList altered;
         for (const auto& [key, bytes] : served) {
-            const QByteArray held = downup::registryBlock(QString::fromStdString(key));
-            if (!held.isEmpty()) QVERIFY2(held == bytes, key.c_str());
+            bool valid = false;
+            const QByteArray held = downup::registryBlock(QString::fromStdString(key), &valid);
+            if (valid && held != bytes)
+                altered << QStringLiteral("%1 %2 -> %3")
+                               .arg(QString::fromStdString(key), QString::fromLatin1(bytes.toHex()),
+                                   QString::fromLatin1(held.toHex()));
         }
+        QVERIFY2(altered.isEmpty(), qPrintable(altered.join(QLatin1Char('\n'))));
 
         QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 60000);
         QTest::qWait(200);
