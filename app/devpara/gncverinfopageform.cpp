@@ -304,7 +304,19 @@ int GNCVerInfoPageForm::planeTypeFromFileName() const
 {
     if (m_candidateVersionText.isEmpty()) return 0;
     const int code = firmwareTypeFromName(m_candidateVersionText);
-    return code < 0 ? 0 : vehicleTypeOfCode(quint8(code));
+    if (code >= 0) return vehicleTypeOfCode(quint8(code));
+    return fromThisUnnamedController(m_candidateVersionText) ? ZuKeldroInstance::instance()->getProtocolType() : 0;
+}
+
+bool GNCVerInfoPageForm::fromThisUnnamedController(const QString& text) const
+{
+    // The version text of a controller whose code has no model names no vehicle type: it is the
+    // program's own when the controller it talks to has such a code and runs that version.
+    const QString model = modelNameOf(text);
+    if (model != QLatin1String(kUnknownModel) && model != translated(kUnknownModel)) return false;
+    if (!m_versionSynced || vehicleTypeOfCode(m_version.firmwareType) != 0) return false;
+    const auto numbers = [](const QString& t) { return t.mid(t.indexOf(QLatin1Char(']')) + 1).trimmed(); };
+    return numbers(text) == numbers(versionText(m_version));
 }
 
 QString GNCVerInfoPageForm::versionText(const tVer& ver)

@@ -61,8 +61,13 @@ public:
     // exactly; -1 when none does.
     static int firmwareTypeFromName(const QString& text);
     // The vehicle type of the candidate version text (from a reply or a file), through its
-    // model name and the table; 0 when empty or not a model of the table.
+    // model name and the table; 0 when empty or not a model of the table. The text of a code
+    // without a model counts as the program's own vehicle type when it comes from the
+    // controller connected now (fromThisUnnamedController).
     int planeTypeFromFileName() const;
+    // The text names the unknown model and the version of the connected controller, whose code
+    // has no model either.
+    bool fromThisUnnamedController(const QString& text) const;
     // "[%1]%2.%3.%4" of a version.
     static QString versionText(const tVer& ver);
     static QString buildTimeText(const tFcsDateTime& time);

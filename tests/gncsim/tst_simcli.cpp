@@ -1,6 +1,9 @@
 #include "kvtest.h"
 #include "simtestsupport.h"
 
+#include "paracatalogue.h"
+#include "zutelemetrydata.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <csignal>
@@ -19,7 +22,7 @@ private slots:
         QVERIFY(process.waitForFinished(10000));
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         for (const char* option : { "--pty", "--serial", "--drop-every", "--drop-replies", "--refuse-uploads",
-                 "--corrupt-every", "--delay", "--silence", "--close" })
+                 "--corrupt-every", "--delay", "--silence", "--close", "--fc-mode", "--odd-values" })
             QVERIFY2(text.contains(QLatin1String(option)), option);
     }
 
@@ -28,11 +31,19 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("vehicle");
         QTest::addColumn<int>("signal");
-        QTest::newRow("udp MR, SIGINT") << QStringList { "--vehicle", "mr" } << 1 << SIGINT;
-        QTest::newRow("udp FW, SIGTERM") << QStringList { "-t", "fw", "--fw-version", "2.18.5" } << 2 << SIGTERM;
-        QTest::newRow("pty QP, SIGTERM") << QStringList { "-t", "qp", "--pty" } << 3 << SIGTERM;
-        QTest::newRow("pty MR with faults, SIGINT") << QStringList { "--pty", "--delay", "20", "--corrupt-every",
-            "1000", "--silence", "60000:10" } << 1 << SIGINT;
+        QTest::addColumn<int>("fcMode"); // of the telemetry
+        QTest::addColumn<bool>("odd"); // the blocks hold the odd values
+        QTest::newRow("udp MR, SIGINT") << QStringList { "--vehicle", "mr" } << 1 << SIGINT << 3 << false;
+        QTest::newRow("udp FW, SIGTERM") << QStringList { "-t", "fw", "--fw-version", "2.18.5" } << 2 << SIGTERM << 3
+                                         << false;
+        QTest::newRow("pty QP, SIGTERM") << QStringList { "-t", "qp", "--pty" } << 3 << SIGTERM << 3 << false;
+        QTest::newRow("pty MR with faults, SIGINT")
+            << QStringList { "--pty", "--delay", "20", "--corrupt-every", "1000", "--silence", "60000:10" } << 1
+            << SIGINT << 3 << false;
+        QTest::newRow("udp MR standby, odd values")
+            << QStringList { "-t", "mr", "--fc-mode", "0x10", "--odd-values" } << 1 << SIGTERM << 0x10 << true;
+        QTest::newRow("udp QP standby") << QStringList { "-t", "qp", "--fc-mode", "16" } << 3 << SIGTERM << 0x10
+                                        << false;
     }
 
     void serveAndStop()
@@ -72,6 +83,28 @@ private slots:
         const QByteArray reply = client.waitReply(0xE2);
         QCOMPARE(client.protocol().respondReadFcsVersion(reinterpret_cast<const uchar*>(reply.constData()), &ver), 0);
         QCOMPARE(int(ver.firmwareType), c.firmwareTypeCode());
+
+        // The mode byte streams, and a block comes as the simulator in this process holds it.
+        QFETCH(int, fcMode);
+        QFETCH(bool, odd);
+        std::unique_ptr<TelemetryBase> base(
+            ZUProtocolPluginFactory::instance()->createTelemetryInstance(PROTOCOL_TYPE(vehicle)));
+        auto* telemetry = static_cast<ZUFcsTelemetryDataBase*>(base.get());
+        const auto lastMode = [&client, telemetry] {
+            for (int i = client.packages.size() - 1; i >= 0; --i)
+                if (telemetry->convertFromBuffer(reinterpret_cast<const uchar*>(client.packages.at(i).constData())))
+                    return int(telemetry->fcMode);
+            return -1;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(lastMode(), fcMode, kTimeout);
+        c.oddValues = odd;
+        const gncsim::Simulator reference(c);
+        for (const zucat::Item& item : zucat::itemsOf(vehicle)) {
+            if (item.wireId < 0 || !item.para) continue;
+            QVERIFY(client.send(client.protocol().downloadCtrlPara(uint(item.wireId), uint(vehicle), len), len));
+            QCOMPARE(client.waitReply(0xFC).mid(4), reference.defaultBlock(item.key));
+            break;
+        }
 
         ::kill(pid_t(process.processId()), signal);
         QVERIFY(process.waitForFinished(10000));

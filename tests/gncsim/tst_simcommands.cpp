@@ -149,6 +149,30 @@ private slots:
                    { rec(p->downloadMagType(0, len), len), hex("c9020100") },
                    { rec(p->downloadGPSRedMgr(0, len), len), hex("d5020200") }, { redUp, hex("d40100") },
                    { rec(p->downloadGPSRedMgr(0, len), len), hex("d5020100") } };
+        // Out of range: declination beyond 180 degrees (tenths), compass type and GNSS redundancy
+        // beyond their three modes. Each fails and the setting keeps its value.
+        const auto magDec = [&](qint16 value) {
+            len = 2;
+            return rec(p->uploadMagDec(reinterpret_cast<uchar*>(&value), len), len);
+        };
+        const auto magType = [&](qint16 value) {
+            tFCMagType t { value };
+            len = 2;
+            return rec(p->uploadMagType(&t, len), len);
+        };
+        const auto gpsRed = [&](qint16 value) {
+            tFCGPSRedType t { value };
+            len = 2;
+            return rec(p->uploadGPSRedMgr(&t, len), len);
+        };
+        QTest::newRow("installation settings out of range") << Steps { { magDec(1801), hex("c60101") },
+            { magDec(-1801), hex("c60101") }, { rec(p->downloadMagDec(0, len), len), hex("c7022d00") },
+            { magDec(-1800), hex("c60100") }, { rec(p->downloadMagDec(0, len), len), hex("c702f8f8") },
+            { magType(3), hex("c80101") }, { magType(-1), hex("c80101") },
+            { rec(p->downloadMagType(0, len), len), hex("c9020100") }, { magType(2), hex("c80100") },
+            { rec(p->downloadMagType(0, len), len), hex("c9020200") }, { gpsRed(3), hex("d40101") },
+            { gpsRed(-2), hex("d40101") }, { rec(p->downloadGPSRedMgr(0, len), len), hex("d5020200") },
+            { gpsRed(0), hex("d40100") }, { rec(p->downloadGPSRedMgr(0, len), len), hex("d5020000") } };
         len = 13;
         const QByteArray portUp = rec(p->uploadGNCComConfig(port, len), len);
         QTest::newRow("serial ports") << Steps { { rec(p->downloadGNCComConfig(2, len), len),

@@ -289,6 +289,46 @@ private slots:
         QCOMPARE(reply.mid(4), defaults);
     }
 
+    // A save or restore request of another length or data byte fails and changes nothing.
+    void malformedSaveAndRestore_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::newRow("restore without data") << QByteArray::fromHex("d100");
+        QTest::newRow("restore with two bytes") << QByteArray::fromHex("d1020000");
+        QTest::newRow("restore with data byte 1") << QByteArray::fromHex("d10101");
+        QTest::newRow("save without data") << QByteArray::fromHex("d000");
+        QTest::newRow("save with two bytes") << QByteArray::fromHex("d0020000");
+        QTest::newRow("save with data byte 7") << QByteArray::fromHex("d00107");
+    }
+    void malformedSaveAndRestore()
+    {
+        QFETCH(QByteArray, request);
+        Bench b(config(gncsim::Transport::Udp, PROTOCOL_FCS_MR));
+        QVERIFY(b.start());
+        ZUFcsProtocolBase& p = b.client.protocol();
+        const zucat::Item item = zucat::itemsOf(PROTOCOL_FCS_MR).at(5);
+        const QByteArray fresh(item.size, '\x42');
+        uchar len = 0;
+        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), 1, reinterpret_cast<const uchar*>(fresh.constData()),
+                                  uchar(fresh.size()), len),
+            len));
+        QVERIFY(!b.client.waitReply(0xFA).isEmpty());
+        const QByteArray saved = b.sim.savedBlock(item.key);
+        QVERIFY(saved != fresh);
+
+        QVERIFY(b.client.send(request));
+        const QByteArray reply = b.client.waitReply(uchar(request.at(0)));
+        QCOMPARE(reply.size(), 3);
+        QCOMPARE(int(uchar(reply.at(1))), 1);
+        QVERIFY(reply.at(2) != 0);
+        const int id = request.at(0) == char(0xD0)
+            ? p.respondSaveParam(reinterpret_cast<const uchar*>(reply.constData()))
+            : p.respondLoadDefaultParam(reinterpret_cast<const uchar*>(reply.constData()));
+        QVERIFY(id > 0);
+        QCOMPARE(b.sim.block(item.key), fresh);
+        QCOMPARE(b.sim.savedBlock(item.key), saved);
+    }
+
     // Requests that get no reply, or a refusal, and the counter that tells.
     void refused_data()
     {

@@ -201,17 +201,21 @@ private slots:
         QVERIFY(over.contains("<p><b>a</b>:<br/>b<br/></ p>"));
     }
 
-    // Export, spoil the program's copies, import back: registry and page copies as exported.
+    // Export, spoil the program's copies, import back: registry and page copies as exported. A
+    // controller whose firmware code has no model name (44) takes its own file back too.
     void exportImportRoundTrip_data()
     {
         QTest::addColumn<int>("vehicleType");
-        QTest::newRow("MR") << 1;
-        QTest::newRow("QP") << 3;
+        QTest::addColumn<int>("firmwareCode"); // -1: the vehicle's own
+        QTest::newRow("MR") << 1 << -1;
+        QTest::newRow("QP") << 3 << -1;
+        QTest::newRow("MR, code without a model name") << 1 << 44;
+        QTest::newRow("QP, code without a model name") << 3 << 44;
     }
     void exportImportRoundTrip()
     {
         BoxRecorder boxes;
-        Rig rig(downup::fetch<int>("vehicleType"));
+        Rig rig(downup::fetch<int>("vehicleType"), {}, downup::fetch<int>("firmwareCode"));
         QVERIFY(rig.started);
         QVERIFY(rig.connectAndDownload());
         const QString file = m_dir.filePath(QStringLiteral("trip.json"));
@@ -220,6 +224,10 @@ private slots:
             Seam seam(file);
             QCOMPARE(int(rig.exchange->exportWithDialog()), int(ZuParaFileExchange::ResultDone));
         }
+        const QString version
+            = readJson(file).value("Information").toObject().value("GNCVerInfo").toObject().value("Version").toString();
+        QVERIFY2(version.startsWith(QLatin1String("[UNKNOWN GNC]")) == (downup::fetch<int>("firmwareCode") == 44),
+            qPrintable(version));
         // Spoil the registry entries that the file carries (the sync table's) and the page copies.
         QStringList keys;
         for (int id : rig.sync.syncIds()) {
@@ -277,6 +285,8 @@ private slots:
             << "fw" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
         QTest::newRow("model name only contains MR")
             << "lookalike" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
+        QTest::newRow("unknown model, controller of a known model")
+            << "unknownmodel" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
         QTest::newRow("truncated file") << "truncated" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
                                         << "MsgParaFileNotValid";
         QTest::newRow("empty file") << "empty" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
@@ -304,9 +314,11 @@ private slots:
             QJsonObject imu = root.value("IMUFilter").toObject();
             imu["IMUAcceleration"] = QStringLiteral("200");
             root["IMUFilter"] = imu;
-        } else if (kind == QLatin1String("fw") || kind == QLatin1String("lookalike")) {
-            ver["Version"]
-                = kind == QLatin1String("fw") ? QStringLiteral("[QK2 FW GNC]2.19.0") : QStringLiteral("[XMR]2.19.0");
+        } else if (kind == QLatin1String("fw") || kind == QLatin1String("lookalike")
+            || kind == QLatin1String("unknownmodel")) {
+            ver["Version"] = kind == QLatin1String("fw") ? QStringLiteral("[QK2 FW GNC]2.19.0")
+                : kind == QLatin1String("lookalike")     ? QStringLiteral("[XMR]2.19.0")
+                                                         : QStringLiteral("[UNKNOWN GNC]2.19.0");
             info["GNCVerInfo"] = ver;
             root["Information"] = info;
         } else if (kind == QLatin1String("noinfo")) {

@@ -2,6 +2,7 @@
 // download-all and background sync after the link comes up, then export, import and upload-all
 // through the window's buttons and the file dialog seam. (The operation log stays in the first
 // file the process opens, so these windows come after the other window tests.)
+#include "../common/pagesimsupport.h"
 #include "downuprig.h"
 #include "mainwindowtest.h"
 
@@ -10,6 +11,7 @@
 #include "telemetrydata.h"
 #include "zukvmainwindow.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 
 using downup::BoxRecorder;
@@ -92,6 +94,57 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.downloadAllButton()->isEnabled() && w.uploadAllButton()->isEnabled(), 2000);
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(run.requests({ 0xFC }), quint64(0));
+    }
+
+    // A download-all from the simulator's blocks meets no value outside a page's range and leaves
+    // no combo without a current item; from its odd values it meets some.
+    void downloadedValuesFitThePages_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<bool>("odd");
+        const char* names[] = { "", "MR", "FW", "QP" };
+        for (int type = 1; type <= 3; ++type) {
+            QTest::newRow(names[type]) << type << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd").arg(names[type]))) << type << true;
+        }
+    }
+    void downloadedValuesFitThePages()
+    {
+        const int type = downup::fetch<int>("vehicleType");
+        const bool odd = downup::fetch<bool>("odd");
+        BoxRecorder boxes;
+        gncsim::Config c = mwtest::windowSimConfig(type);
+        c.oddValues = odd;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        // The pages take their ranges from the program's kvconfig.xml (for this test only).
+        const struct KvConfig {
+            const QString path;
+            ~KvConfig() { QFile::remove(path); }
+        } kvconfig { paratest::assembledKvConfig(m_dir.path()) };
+        QVERIFY(!kvconfig.path.isEmpty());
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        ZUKVMainWindow w;
+        mwtest::BatchRuns runs(w.batchTask());
+        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.succeeded());
+        const QStringList over = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        QStringList emptyCombos;
+        for (int p = 0; p < ZUKVMainWindow::PageCount; ++p) {
+            ZUPrivateWidget* page = w.page(p);
+            if (!page) continue;
+            for (QComboBox* box : page->findChildren<QComboBox*>()) {
+                if (box->count() > 0 && box->currentIndex() < 0 && box->isVisibleTo(page))
+                    emptyCombos << QStringLiteral("%1/%2").arg(page->objectName(), box->objectName());
+            }
+        }
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        if (odd) {
+            QVERIFY(!over.isEmpty());
+            QVERIFY(!emptyCombos.isEmpty());
+            return;
+        }
+        QVERIFY2(over.isEmpty() && emptyCombos.isEmpty(), qPrintable((over + emptyCombos).join(QLatin1Char('\n'))));
     }
 
     void exportImportUploadThroughTheWindow()

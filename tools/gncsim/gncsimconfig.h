@@ -70,6 +70,12 @@ struct Config {
     QByteArray serialNumber = QByteArrayLiteral("SIM-0001");
 
     int telemetryPeriodMs = 200; // 0: no stream
+    // Flight-control mode byte of the high-rate telemetry of every vehicle type (high nibble:
+    // mode; 0x10 waiting, the standby that motor and ESC outputs need).
+    quint8 fcMode = 3;
+    // Every block starts with values no page takes as they are: floats no box shows exactly,
+    // values beyond every range, fractions in whole-number fields, combo values without an item.
+    bool oddValues = false;
     int compassPeriodMs = 20; // one sample package per period while calibrating
     double compassStepDeg = 4.0; // how far the vehicle turns between two samples
     bool externalCompass = false;

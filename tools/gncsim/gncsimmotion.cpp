@@ -38,6 +38,7 @@ Motion::Motion(const Config& config)
     : m_config(config)
     , m_family(gncsupport::Family(config.vehicleType))
     , m_random(7)
+    , m_fcMode(config.fcMode)
 {
 }
 

@@ -43,7 +43,7 @@ private:
     Config m_config;
     gncsupport::Family m_family;
     std::mt19937 m_random;
-    std::atomic<quint8> m_fcMode { 3 };
+    std::atomic<quint8> m_fcMode;
 };
 
 } // namespace gncsim

@@ -1,6 +1,7 @@
 #include "gncsimvehicle.h"
 
 #include "../../app/core/zuversion.h"
+#include "zujsonconvert.h"
 #include "zuprotocolpluginfactory.h"
 
 #include <cstring>
@@ -32,9 +33,137 @@ template <class T> bool takeBytes(T& value, const uchar* data, int n)
     return true;
 }
 
+// The i16 settings of the installation page: declination in tenths of a degree, and the
+// compass type and GNSS redundancy modes (0 built-in, 1 external, 2 automatic).
+struct Range {
+    int lo, hi;
+};
+constexpr Range kMagDecRange { -1800, 1800 };
+constexpr Range kMagTypeRange { 0, 2 };
+constexpr Range kGpsRedRange { 0, 2 };
+
+// A one-value i16 record, taken only with its size and a value in range.
+template <class T> bool takeInRange(T& value, const uchar* data, int n, Range range)
+{
+    static_assert(sizeof(T) == 2, "one i16 value");
+    if (n != int(sizeof value)) return false;
+    const int v = qint16(quint16(data[0] | data[1] << 8));
+    if (v < range.lo || v > range.hi) return false;
+    std::memcpy(&value, data, sizeof value);
+    return true;
+}
+
 bool isAtLeast(const Config& c, int major, int minor, int patch)
 {
     return (c.major << 16 | c.minor << 8 | c.patch) >= (major << 16 | minor << 8 | patch);
+}
+
+quint32 versionOf(const Config& c)
+{
+    return quint32(c.major) << 16 | quint32(c.minor) << 8 | quint32(c.patch);
+}
+
+// Calls put(offset, type, k) for every element of every member of the structure's file table
+// that the vehicle type and firmware version carry (k counts the elements); false when the
+// structure has no table of its size.
+template <class F> bool forEachMember(const char* name, int size, const Config& c, F put)
+{
+    const zuconv::Structure* s = name ? zuconv::findStructure(QLatin1String(name)) : nullptr;
+    if (!s || s->size != size) return false;
+    const quint8 plane
+        = c.vehicleType >= 0 && c.vehicleType <= 3 ? quint8(1 << c.vehicleType) : quint8(zuconv::kOtherPlanes);
+    const quint8 layout = !s->fullLayoutVersion ? zuconv::kAllLayouts
+        : versionOf(c) >= s->fullLayoutVersion  ? zuconv::kLayoutFull
+                                                : zuconv::kLayoutShort;
+    int k = 0;
+    for (int i = 0; i < s->count; ++i) {
+        const zuconv::Member& m = s->members[i];
+        if (!(m.planes & plane) || !(m.layouts & layout)) continue;
+        const int count = m.form == zuconv::Form::Array ? m.count : 1;
+        for (int e = 0; e < count; ++e) {
+            const int at = m.form == zuconv::Form::Array
+                ? m.offset + (e % m.inner) * m.innerStride + (e / m.inner) * m.outerStride
+                : m.offset;
+            if (at + zuwire::size(m.type) <= size) put(at, m, k++);
+        }
+    }
+    return true;
+}
+
+// Floats whose 1.0 a page does not take: limits with a floor above 1, gains a page shows
+// multiplied, and descent limits the controller holds negative.
+struct HeldFloat {
+    const char* structure;
+    int offset;
+    float value;
+};
+const HeldFloat kHeldFloats[] = {
+    { "MRHeightVVelCtrlPara", 20, -1.0f }, // maximum descent speed
+    { "MRAirlineCtrlPara", 0, -1.0f }, // maximum descent speed on a route
+    { "MRYokeModeCtrlPara", 0, 20.0f }, // attitude limit, degrees
+    { "MRYokeModeCtrlPara", 4, 90.0f }, // yaw rate limit, degrees per second
+    { "FWYokeModeCtrlPara", 0, 20.0f }, // pitch limit
+    { "FWYokeModeCtrlPara", 4, 30.0f }, // roll limit
+    { "FWYokeModeCtrlPara", 8, 15.0f }, // minimum, cruise and maximum airspeed
+    { "FWYokeModeCtrlPara", 12, 22.0f }, { "FWYokeModeCtrlPara", 16, 30.0f }, { "QPYokeModeCtrlPara", 0, 20.0f },
+    { "QPYokeModeCtrlPara", 4, 30.0f }, { "QPYokeModeCtrlPara", 8, 15.0f }, { "QPYokeModeCtrlPara", 12, 22.0f },
+    { "QPYokeModeCtrlPara", 16, 30.0f }, { "QPYokeModeCtrlPara", 20, 20.0f }, { "QPYokeModeCtrlPara", 24, 90.0f },
+    { "QPYokeModeCtrlPara", 40, 18.0f }, // transition airspeed
+    { "MRVVelThrCtrlPara", 28, 50.0f }, // take-off (middle) throttle, percent
+    { "MRLandingCtrlPara", 0, 30.0f }, // homing height, metres
+    { "QPLandingCtrlPara", 0, 30.0f }, { "QPTakeOffCtrlPara", 0, 10.0f }, // multirotor and fixed-wing climb heights
+    { "QPTakeOffCtrlPara", 13, 50.0f }, { "FWEjectCtrlPara", 0, 50.0f }, // climb height
+    { "FWGPSLostCtrlPara", 1, 30.0f }, // roll limit
+    { "FWAttRateTWLCtrl", 12, 0.05f }, // pitch and roll KD, shown times 1000
+    { "FWAttRateTWLCtrl", 44, 0.05f },
+    { "FWAirspeedToPitchCtrlPara", 12, -10.0f }, // minimum pitch, shown as the dive angle
+};
+
+// Values a controller holds: 1 in every field (1.0 in floats) but the held floats above, one
+// bit per bit field, zero between the fields. Every page's range takes them and every combo
+// has an item for them.
+QByteArray plainBlock(const char* name, int size, const Config& c)
+{
+    QByteArray b(size, '\0');
+    auto* p = reinterpret_cast<uchar*>(b.data());
+    const bool tabled = forEachMember(name, size, c, [p](int at, const zuconv::Member& m, int) {
+        if (m.form == zuconv::Form::Bit)
+            p[at] = uchar(p[at] | 1 << m.bit);
+        else
+            zuwire::write(p + at, m.type, 1.0);
+    });
+    if (!tabled) {
+        // No table: small non-zero floats in every whole word, ones behind.
+        const int words = size / 4;
+        for (int k = 0; k < words; ++k)
+            putFloat(b, 4 * k, 1.0f);
+        for (int i = 4 * words; i < size; ++i)
+            b[i] = 1;
+    }
+    for (const HeldFloat& h : kHeldFloats) {
+        if (name && std::strcmp(name, h.structure) == 0 && h.offset + 4 <= size) putFloat(b, h.offset, h.value);
+    }
+    return b;
+}
+
+// Values no page takes as they are, in turn per field: floats beyond every range, below zero
+// with more decimals than a box shows, and with a fraction; integers near the top or (signed)
+// the bottom of their type. Bytes between the fields, and blocks without a table, hold 0x1E.
+QByteArray oddBlock(const char* name, int size, const Config& c)
+{
+    QByteArray b(size, '\x1E');
+    auto* p = reinterpret_cast<uchar*>(b.data());
+    static const float kFloats[] = { 123456.789f, -0.1234567f, 7.654321f };
+    forEachMember(name, size, c, [p](int at, const zuconv::Member& m, int k) {
+        if (m.type == ZuWire::F32)
+            zuwire::writeFloat(p + at, kFloats[k % 3]);
+        else if (m.form == zuconv::Form::Bit)
+            p[at] = uchar(p[at] | 1 << m.bit);
+        else
+            zuwire::writeInt(p + at, m.type,
+                k % 2 && zuwire::minOf(m.type) < 0 ? zuwire::minOf(m.type) + 3 : zuwire::maxOf(m.type) - 5);
+    });
+    return b;
 }
 
 } // namespace
@@ -96,6 +225,7 @@ Vehicle::~Vehicle() = default;
 
 QByteArray Vehicle::defaultBlock(const zucat::Item& item) const
 {
+    if (m_config.oddValues) return oddBlock(item.para ? item.para->name : nullptr, item.size, m_config);
     QByteArray b(item.size, '\0');
     const std::string name = item.para ? item.para->name : "";
     if (item.family) {
@@ -162,12 +292,7 @@ QByteArray Vehicle::defaultBlock(const zucat::Item& item) const
         b[28] = 1;
         b[29] = 0;
     } else {
-        // No member tables here: small non-zero floats in every whole word, ones behind.
-        const int words = item.size / 4;
-        for (int k = 0; k < words; ++k)
-            putFloat(b, 4 * k, 1.0f + 0.5f * float((item.wireId + k) % 8));
-        for (int i = 4 * words; i < item.size; ++i)
-            b[i] = 1;
+        b = plainBlock(item.para ? item.para->name : nullptr, item.size, m_config);
     }
     return b;
 }
@@ -274,15 +399,21 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
 
     // Information and maintenance.
     case 0xD0:
-        for (auto& kv : m_entries)
-            kv.second.saved = kv.second.current;
-        result(replies, id, 0);
+    case 0xD1: {
+        // Only the request [id][1][0] saves or restores; anything else fails and changes nothing.
+        const bool ok = n == 1 && d[0] == 0;
+        if (ok) {
+            for (auto& kv : m_entries) {
+                Entry& e = kv.second;
+                if (id == 0xD0)
+                    e.saved = e.current;
+                else
+                    e.current = e.saved = e.defaults;
+            }
+        }
+        result(replies, id, ok ? 0 : 1);
         return;
-    case 0xD1:
-        for (auto& kv : m_entries)
-            kv.second.current = kv.second.saved = kv.second.defaults;
-        result(replies, id, 0);
-        return;
+    }
     case 0x7B:
         reply(replies, id, m_config.planeMark.constData(), m_config.planeMark.size());
         return;
@@ -365,19 +496,19 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         reply(replies, id, &m_magDec, sizeof m_magDec);
         return;
     case 0xC6:
-        result(replies, id, !refuseInstall && takeBytes(m_magDec, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeInRange(m_magDec, d, n, kMagDecRange) ? 0 : 1);
         return;
     case 0xC9:
         reply(replies, id, &m_magType, sizeof m_magType);
         return;
     case 0xC8:
-        result(replies, id, !refuseInstall && takeBytes(m_magType, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeInRange(m_magType, d, n, kMagTypeRange) ? 0 : 1);
         return;
     case 0xD5:
         reply(replies, id, &m_gpsRed, sizeof m_gpsRed);
         return;
     case 0xD4:
-        result(replies, id, !refuseInstall && takeBytes(m_gpsRed, d, n) ? 0 : 1);
+        result(replies, id, !refuseInstall && takeInRange(m_gpsRed, d, n, kGpsRedRange) ? 0 : 1);
         return;
 
     // Peripherals and CAN.

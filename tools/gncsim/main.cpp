@@ -105,10 +105,15 @@ int main(int argc, char** argv)
     const QCommandLineOption delay("delay", "Fault: send replies this many ms late.", "ms");
     const QCommandLineOption silence("silence", "Fault: fall silent at AT ms after start for FOR ms.", "at:for");
     const QCommandLineOption closeLink("close", "Fault: close the link at AT ms after start for FOR ms.", "at:for");
-    const QCommandLineOption fcMode(
-        "fc-mode", "FC mode byte of the FW and QP high-rate block (default 3; 0x10 is standby).", "n");
+    const QCommandLineOption fcMode("fc-mode",
+        "Flight-control mode byte of the MR, FW and QP high-rate telemetry (default 3; 0x10 is standby, which the "
+        "motor layout and ESC pages need before they upload).",
+        "n");
+    const QCommandLineOption odd("odd-values",
+        "Every block starts with values no page takes as they are: floats no box shows exactly, values beyond the "
+        "ranges, fractions in whole-number fields.");
     parser.addOptions({ vehicle, code, version, model, config, port, peer, pty, serial, period, compass, external,
-        dropEvery, dropIds, refuse, refuseInstall, corrupt, delay, silence, closeLink, fcMode });
+        dropEvery, dropIds, refuse, refuseInstall, corrupt, delay, silence, closeLink, fcMode, odd });
     parser.process(app);
 
     const QString type = parser.value(vehicle).toLower();
@@ -160,12 +165,11 @@ int main(int argc, char** argv)
     if (parser.isSet(closeLink) && !parseWindow(parser.value(closeLink), closeAt, closeFor))
         return fail(QStringLiteral("--close takes AT:FOR in ms"));
 
-    int fcModeValue = -1;
     if (parser.isSet(fcMode)) {
-        bool ok = false;
-        fcModeValue = parser.value(fcMode).toInt(&ok, 0);
-        if (!ok || fcModeValue < 0 || fcModeValue > 255) return fail(QStringLiteral("--fc-mode takes 0 to 255"));
+        if (!parseInt(parser.value(fcMode), value, 0, 255)) return fail(QStringLiteral("--fc-mode takes 0 to 255"));
+        c.fcMode = quint8(value);
     }
+    c.oddValues = parser.isSet(odd);
 
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return fail("cannot make a socket pair");
     QSocketNotifier stopper(signalPipe[0], QSocketNotifier::Read);
@@ -178,7 +182,6 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &action, nullptr);
 
     gncsim::Simulator simulator(c);
-    if (fcModeValue >= 0) simulator.setFcMode(quint8(fcModeValue));
     if (!simulator.start()) return fail(simulator.errorString());
     QObject::connect(&simulator, &gncsim::Simulator::linkReopened, [](const QString& path) {
         if (!path.isEmpty())
