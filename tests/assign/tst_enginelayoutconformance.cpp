@@ -1,8 +1,9 @@
 // The motor layout page passes the conformance test: control allocation and thrust curve.
 #include "kvtest.h"
 #include "paraconformancesuite.h"
-#include "ui_zuenginelayoutsettingform.h"
 #include "zuenginelayoutsettingform.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -24,8 +25,8 @@ QList<paratest::PageUnderTest> layoutPages()
         // With the common engine type the allocation goes out with PlusMax 1940 and PlusStop 920;
         // with any other its pulses as they came.
         [](int structure, QByteArray& bytes, const paratest::Harness& h) {
-            const auto* page = static_cast<const ZuEngineLayoutSettingForm*>(h.page.get());
-            if (structure != 0 || page->ui()->cmb_EngineType->currentIndex() != 0) return;
+            const auto* engine = h.page->findChild<QComboBox*>(QStringLiteral("cmb_EngineType"));
+            if (structure != 0 || !engine || engine->currentIndex() != 0) return;
             bytes.replace(9, 2, QByteArray("\x94\x07", 2));
             bytes.replace(13, 2, QByteArray("\x98\x03", 2));
         } } };
