@@ -1019,6 +1019,12 @@ private slots:
         QCOMPARE(box->minimum(), 0);
         QCOMPARE(box->maximum(), 100);
         QCOMPARE(label->text(), QStringLiteral("0~100"));
+        // A narrower range clamps what the box shows, not the bytes.
+        h->download(0, { QByteArray("\x2A\x00", 2) });
+        h->kit->setFieldRange(0, 0, 0, 20);
+        QCOMPARE(box->value(), 20);
+        QCOMPARE(h->kit->pageCopy(0), QByteArray("\x2A\x00", 2));
+        QCOMPARE(h->upload(0).value(0), QByteArray("\x2A\x00", 2));
     }
 
     // A group without a group box transfers, imports and retranslates like any other.

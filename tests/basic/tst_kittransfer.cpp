@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -538,6 +539,60 @@ private slots:
         h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(h->sent.size(), 4);
+    }
+
+    // A page's own download that met values outside their ranges hands the over-range list to
+    // the notice once, at its end, naming page, group and field; in a batch the kit hands over
+    // nothing (the batch does at its end); an accepted upload of those bytes lists nothing again.
+    void overRangeNoticeOncePerDownload_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<int>("valueA");
+        QTest::addColumn<int>("valueB");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("manual, both over") << false << 2000 << 150 << 2;
+        QTest::newRow("manual, one over") << false << 500 << 150 << 1;
+        QTest::newRow("manual, none over") << false << 500 << 50 << 0;
+        QTest::newRow("batch, both over") << true << 2000 << 150 << 0;
+    }
+    void overRangeNoticeOncePerDownload()
+    {
+        QFETCH(bool, batch);
+        QFETCH(int, valueA);
+        QFETCH(int, valueB);
+        QFETCH(int, entries);
+        QList<QStringList> notices;
+        ZuKeldroInstance* app = ZuKeldroInstance::instance();
+        app->clearOverRangedParaInfo();
+        app->setOverRangeNotice([&notices](const QStringList& e) { notices << e; });
+        const auto unset = qScopeGuard([app] { app->setOverRangeNotice({}); });
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.groups[0].chain = { 0, 1 }; });
+        std::unique_ptr<Batch> run;
+        if (batch) run = std::make_unique<Batch>(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(valueA)));
+        QCOMPARE(notices.size(), 0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, char(valueB))));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        if (batch) {
+            QCOMPARE(notices.size(), 0);
+            QCOMPARE(app->getOverRangedParaInfo()->size(), 2);
+            run->item->setTaskHandler(nullptr);
+            run->item->setTaskMode(DOWNUP_TASK_MANUAL);
+            app->clearOverRangedParaInfo();
+            return;
+        }
+        QCOMPARE(notices.size(), entries > 0 ? 1 : 0);
+        QVERIFY(app->getOverRangedParaInfo()->isEmpty());
+        if (entries > 0) {
+            QCOMPARE(notices.first().size(), entries);
+            QCOMPARE(notices.first().last(), QStringLiteral("MsgTwinGroupTestPage-GpbTwinB:label_TwinB"));
+        }
+        // Uploading the kept bytes back lists nothing and hands nothing over.
+        const QList<QByteArray> sent = h->upload(0);
+        QCOMPARE(sent.value(1), QByteArray(1, char(valueB)));
+        QCOMPARE(notices.size(), entries > 0 ? 1 : 0);
+        QVERIFY(app->getOverRangedParaInfo()->isEmpty());
     }
 
     // The box shows the limit, the bytes keep the received value until the field is edited.

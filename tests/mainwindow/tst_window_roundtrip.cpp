@@ -2,6 +2,7 @@
 // blocks hold values outside the pages' ranges: every block goes back byte for byte (bar the
 // fields a page sets on every upload), and the over-range list is shown once, at the end of the
 // download-all.
+#include "../common/pagesimsupport.h"
 #include "mainwindowtest.h"
 
 #include "downuprig.h"
@@ -12,6 +13,7 @@
 #include "zuparafileexchange.h"
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -25,26 +27,25 @@ QByteArray servedBytes(int size)
     return b;
 }
 
-// The fields a page sets on every upload, by registry key: offset and width.
-struct OnPurpose {
-    int offset;
-    int width;
-};
-
-std::multimap<std::string, OnPurpose> onPurposeFields(int vehicleType)
+quint16 u16At(const QByteArray& b, int at)
 {
-    std::multimap<std::string, OnPurpose> out;
-    (void)vehicleType;
-    return out;
+    return b.size() < at + 2 ? 0 : quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
 }
 
-QByteArray masked(QByteArray bytes, const std::multimap<std::string, OnPurpose>& fields, const std::string& key)
+// What upload-all writes on purpose, put back to what came: the motor layout page with the
+// common engine type sends PlusMax 1940 (offset 9) and PlusStop 920 (offset 13) of
+// MRCtrlAllocPara. Every other byte of every block must come back as it was served.
+QByteArray withoutOnPurposeFields(
+    const std::string& key, QByteArray now, const QByteArray& served, const std::map<std::string, QByteArray>& all)
 {
-    auto range = fields.equal_range(key);
-    for (auto it = range.first; it != range.second; ++it)
-        for (int i = 0; i < it->second.width && it->second.offset + i < bytes.size(); ++i)
-            bytes[it->second.offset + i] = '\0';
-    return bytes;
+    // The common engine type: the thrust curve's Enable 0.
+    const auto thrust = all.find("Taluno.keldro.adjctrl.MRThrustCurvePara");
+    const bool common = thrust == all.end() || thrust->second.isEmpty() || thrust->second.at(0) == 0;
+    if (key == "Taluno.keldro.adjctrl.MRCtrlAllocPara" && common && u16At(now, 9) == 1940 && u16At(now, 13) == 920) {
+        now.replace(9, 2, served.mid(9, 2));
+        now.replace(13, 2, served.mid(13, 2));
+    }
+    return now;
 }
 
 } // namespace
@@ -63,25 +64,38 @@ private slots:
     }
     void cleanupTestCase() { m_dir.leave(); }
 
+    // Blocks of one repeated byte, or the simulator's own odd values; the pages take the
+    // program's kvconfig.xml ranges.
     void uploadAllSendsBackWhatCame_data()
     {
         QTest::addColumn<int>("vehicleType");
-        QTest::newRow("MR") << 1;
-        QTest::newRow("FW") << 2;
-        QTest::newRow("QP") << 3;
+        QTest::addColumn<bool>("odd");
+        const char* names[] = { "", "MR", "FW", "QP" };
+        for (int type = 1; type <= 3; ++type) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 repeated byte").arg(names[type]))) << type << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[type]))) << type << true;
+        }
     }
     void uploadAllSendsBackWhatCame()
     {
         QFETCH(int, vehicleType);
+        QFETCH(bool, odd);
         downup::BoxRecorder boxes;
-        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(vehicleType));
-        QVERIFY(rig.started);
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        c.oddValues = odd;
         // The motor layout and ESC pages upload only while a multirotor reports its wait mode.
-        if (vehicleType == 1) rig.sim.setFcMode(0x10);
+        if (vehicleType == 1) c.fcMode = 0x10;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        const struct KvConfig {
+            const QString path;
+            ~KvConfig() { QFile::remove(path); }
+        } kvconfig { paratest::assembledKvConfig(m_dir.path()) };
+        QVERIFY(!kvconfig.path.isEmpty());
         std::map<std::string, QByteArray> served;
         for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
-            const QByteArray bytes = servedBytes(rig.sim.block(item.key).size());
-            if (bytes.isEmpty() || !rig.sim.setBlock(item.key, bytes)) continue;
+            const QByteArray bytes = odd ? rig.sim.block(item.key) : servedBytes(rig.sim.block(item.key).size());
+            if (bytes.isEmpty() || (!odd && !rig.sim.setBlock(item.key, bytes))) continue;
             served[item.key] = bytes;
         }
         QVERIFY(served.size() > 10);
@@ -118,7 +132,6 @@ private slots:
         QVERIFY(runs.clicked(w.uploadAllButton(), 120000));
         QVERIFY(runs.succeeded());
         QCOMPARE(shown.count(), 1);
-        const std::multimap<std::string, OnPurpose> onPurpose = onPurposeFields(vehicleType);
         QStringList changed;
         int uploaded = 0;
         for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
@@ -127,7 +140,7 @@ private slots:
             const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);
             uploaded += history.isEmpty() ? 0 : 1;
             const QByteArray now = rig.sim.block(item.key);
-            if (masked(now, onPurpose, item.key) != masked(it->second, onPurpose, item.key))
+            if (withoutOnPurposeFields(item.key, now, it->second, served) != it->second)
                 changed << QStringLiteral("%1 %2 -> %3")
                                .arg(QString::fromStdString(item.key), QString::fromLatin1(it->second.toHex()),
                                    QString::fromLatin1(now.toHex()));

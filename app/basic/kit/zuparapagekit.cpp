@@ -490,6 +490,8 @@ void ZuParaPageKit::setFieldRange(int s, int f, double min, double max)
         field.doubleCfg.MAX = float(max / scale);
     }
     holdRangeToWire(field);
+    // A box the new range clamps shows the limit; the bytes keep their value.
+    const QScopedValueRollback<bool> showing(m_showing, true);
     if (rt.adapter) rt.adapter->applyRange(rt.range);
 }
 
@@ -501,6 +503,7 @@ void ZuParaPageKit::restoreFieldRange(int s, int f)
     field.intCfg = rt.savedInt;
     field.doubleCfg = rt.savedDouble;
     rt.rangeSaved = false;
+    const QScopedValueRollback<bool> showing(m_showing, true);
     if (rt.adapter) rt.adapter->applyRange(rt.range);
 }
 
