@@ -380,9 +380,13 @@ private slots:
             const ZuParaPageDesc& desc = h->kit->desc();
             for (size_t g = 0; g < desc.groups.size(); ++g) {
                 if (!h->kit->groupActive(int(g)) || desc.groups[g].chain.empty()) continue;
+                // A group whose structures the page's rows cover.
                 bool rowed = false;
-                for (int s : desc.groups[g].chain)
-                    rowed = rowed || !(list[p].registryRecordsOnly && desc.structs[size_t(s)].transport);
+                for (int s : desc.groups[g].chain) {
+                    if (list[p].registryRecordsOnly && desc.structs[size_t(s)].transport) continue;
+                    for (size_t f = 0; f < desc.structs[size_t(s)].fields.size(); ++f)
+                        rowed = rowed || !list[p].covers || list[p].covers(s, int(f));
+                }
                 if (rowed) QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(list[p].name)).arg(g))) << p << int(g);
             }
         }
@@ -394,9 +398,11 @@ private slots:
         std::unique_ptr<Harness> h = harness(page);
         const ZuParaPageDesc& desc = h->kit->desc();
         QList<QByteArray> bytes = baseline(desc);
-        for (QByteArray& b : bytes)
-            for (int i = 0; i < b.size(); ++i)
-                if (b.at(i) == '\0') b[i] = char(0x1e + i);
+        // (Records of the page's own may carry a selector in bytes no field shows: those stay.)
+        if (!pages()[page].replyRecord)
+            for (QByteArray& b : bytes)
+                for (int i = 0; i < b.size(); ++i)
+                    if (b.at(i) == '\0') b[i] = char(0x1e + i);
         bool anyOver = false;
         for (int s : desc.groups[size_t(group)].chain) {
             for (size_t f = 0; f < desc.structs[size_t(s)].fields.size(); ++f) {
