@@ -10,7 +10,11 @@
 #include "paracatalogue.h"
 #include "telemetrydata.h"
 #include "zukvmainwindow.h"
+#include "zumsgtipform.h"
 #include "zuparafileexchange.h"
+
+#include <QScopeGuard>
+#include <QTranslator>
 
 #include <map>
 #include <string>
@@ -100,6 +104,13 @@ private slots:
         }
         QVERIFY(served.size() > 10);
 
+        // The pictures of the over-range list: the MR run in Chinese, the QP run in English.
+        QTranslator language;
+        if (!odd && vehicleType != 2)
+            QVERIFY(language.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm")
+                                      .arg(vehicleType == 1 ? QStringLiteral("zh_CN") : QStringLiteral("en_US"))));
+        QCoreApplication::installTranslator(&language);
+        const auto removeLanguage = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
         ZUKVMainWindow w;
         QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
         mwtest::BatchRuns runs(w.batchTask());
@@ -114,6 +125,11 @@ private slots:
         for (const QString& e : entries)
             QVERIFY2(e.contains(QLatin1Char('-')) && e.contains(QLatin1Char(':')), qPrintable(e));
         QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisible());
+        if (!odd) {
+            ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
+            QVERIFY(tip->grab().save(mwtest::screenshotPath(
+                QStringLiteral("overrange-after-download-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'))));
+        }
         QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
         // What the registry holds is what came.
         QStringList altered;
