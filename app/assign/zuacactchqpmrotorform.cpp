@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDomElement>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -70,10 +71,12 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     desc.log.downloadFailedLevel = ZuTransferLog::Debug;
     desc.log.uploadRequest = "Upload Actuator PWM parameter[%s][%s]";
     desc.log.uploadResult = "%s to upload Actuator Yaw parameter 0x%x";
-    // Each motor's record goes out as the registry holds it, its minimum the unlock pulse.
+    // Each motor's record goes out as the registry holds it, its minimum the unlock pulse: the
+    // box's value once the user set it, else the pulse received last as it came (the box may
+    // show it clamped).
     desc.preUpload = [this](int, QByteArray& bytes) {
         if (bytes.size() != kRecordSize) return ZuUploadVerdict::refuse();
-        const quint16 pulse = quint16(m_ui->spinBox_PWMMinValue->value());
+        const quint16 pulse = m_pulseEdited ? quint16(m_ui->spinBox_PWMMinValue->value()) : m_receivedPulse;
         bytes[kPosMinOffset] = char(pulse & 0xFF);
         bytes[kPosMinOffset + 1] = char(pulse >> 8);
         return ZuUploadVerdict::send();
@@ -91,8 +94,10 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     m_ui->btn_PWMUpload->setDownUpStyle(false);
     connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
         const QByteArray copy = kit()->pageCopy(s);
-        if (copy.size() == kRecordSize) m_ui->spinBox_PWMMinValue->setValue(posMinOf(copy));
+        if (copy.size() == kRecordSize) showPulse(posMinOf(copy));
     });
+    connect(m_ui->spinBox_PWMMinValue, QOverload<int>::of(&QSpinBox::valueChanged), this,
+        [this](int) { m_pulseEdited = true; });
     connect(kit(), &ZuParaPageKit::transferEnded, this, [this](int, bool, bool) { holdHostLock(); });
     connect(kit(), &ZuParaPageKit::transferAbandoned, this, &ZuACActCHQpMRotorForm::onAbandoned);
     setProtocol(looper ? looper->fcsProtocol() : nullptr);
@@ -117,6 +122,15 @@ void ZuACActCHQpMRotorForm::setDownUpBtnEnabled(bool enable)
     kit()->setGroupButtonsEnabled(enable && kit()->state() == PARA_TRANS_IDLE);
 }
 
+// A received unlock pulse: shown (clamped by the box), not an edit.
+void ZuACActCHQpMRotorForm::showPulse(quint16 pulse)
+{
+    const QSignalBlocker block(m_ui->spinBox_PWMMinValue);
+    m_ui->spinBox_PWMMinValue->setValue(pulse);
+    m_receivedPulse = pulse;
+    m_pulseEdited = false;
+}
+
 // A sequence that ends while the host holds the buttons leaves them disabled.
 void ZuACActCHQpMRotorForm::holdHostLock()
 {
@@ -129,7 +143,7 @@ bool ZuACActCHQpMRotorForm::applyActuatorPara(const uchar* data, int len, int pa
     const int n = pwmOutputOf(paraId);
     if (n == 0) return true;
     const QByteArray record(reinterpret_cast<const char*>(data), kRecordSize);
-    m_ui->spinBox_PWMMinValue->setValue(posMinOf(record));
+    showPulse(posMinOf(record));
     if (n <= kMotors) {
         // A lift motor's record: the form's copy, and the registry when asked.
         if (store)

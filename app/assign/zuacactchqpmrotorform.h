@@ -36,8 +36,11 @@ protected:
 private:
     void onAbandoned(int group);
     void holdHostLock();
+    void showPulse(quint16 pulse);
 
     Ui::ZuACActCHQpMRotorForm* m_ui;
     bool m_downloading = true;
     bool m_hostEnabled = true;
+    bool m_pulseEdited = true; // the user set the unlock pulse since the last one received
+    quint16 m_receivedPulse = 0;
 };

@@ -105,9 +105,8 @@ ZuACActCustomForm::ZuACActCustomForm(QWidget* parent, MsgLooper* looper, int cha
     desc.groups = { { nullptr, nullptr, "label_PWMRxDataIcon", "btn_PWMDownload", "btn_PWMUpload", { Pwm } },
         { nullptr, nullptr, "label_SBUSRxDataIcon", "btn_SBUSDownload", "btn_SBUSUpload", { Sbus } } };
     desc.noBatch = true;
-    // Every field comes from the boxes; a clamped box keeps the received value until edited.
+    // Every field comes from the boxes.
     desc.options.collect = ZuTransferOptions::PageCopy;
-    desc.options.keepReceived = true;
     ZuTransferLog pwmLog;
     pwmLog.downloadRequest = "Download Actuator Custom PWM parameter[%s]";
     pwmLog.downloadOk = "Sucess to download Actuator Info[0x%x]";

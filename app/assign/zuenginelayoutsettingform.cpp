@@ -336,8 +336,11 @@ ZuUploadVerdict ZuEngineLayoutSettingForm::beforeUpload(int s, QByteArray& bytes
     if (s == SAlloc) {
         if (m_escCmdPending || m_releasePending) return ZuUploadVerdict::refuse();
         if (!standbyFresh()) return ZuUploadVerdict::refuse(QT_TR_NOOP("MsgMustOnWaitMode"));
-        if (m_ui->cmb_EngineType->currentIndex() == 0) putU16(bytes, kPlusMaxAt, MaxPulse);
-        putU16(bytes, kPlusStopAt, StopPulse);
+        // The common engine type sends its two pulses; any other type its pulses as they came.
+        if (m_ui->cmb_EngineType->currentIndex() == 0) {
+            putU16(bytes, kPlusMaxAt, MaxPulse);
+            putU16(bytes, kPlusStopAt, StopPulse);
+        }
         return ZuUploadVerdict::send();
     }
     return ZuUploadVerdict::send();

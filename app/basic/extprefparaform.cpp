@@ -416,8 +416,6 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     serialOptions.timeoutMs = 1000;
     serialOptions.maxRetries = 0;
     serialOptions.maxWrongReplies = 0;
-    // A baud rate outside the box travels as received until the box is edited.
-    serialOptions.keepReceived = true;
     serialOptions.giveUp = ZuTransferOptions::BoxInManual;
     serialOptions.giveUpDownloadKey = QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgDownloadGNCSPTimeOut");
     serialOptions.giveUpUploadKey = QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadGNCSPTimeOut");

@@ -2,6 +2,7 @@
 
 #include "zubkgsyncparamthread.h"
 #include "zucustommessagebox.h"
+#include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
 #include "zulogger.h"
 #include "zuprogressdialog.h"
@@ -161,9 +162,13 @@ bool ZuDownUpAllTask::start(bool isDownload)
     setButtonsEnabled(false);
     m_total = countSteps(isDownload);
     m_current = 0;
-    if (isDownload) m_flags.downloadAllDone = false;
-    // Each structure is asked for once per download-all.
-    if (isDownload) DownUpRunLedger::instance().open();
+    if (isDownload) {
+        m_flags.downloadAllDone = false;
+        // The run's over-range list is shown once at its end.
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        // Each structure is asked for once per download-all.
+        DownUpRunLedger::instance().open();
+    }
     setPagesMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
     const QString message = (isDownload ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadAllParameter"))
                                         : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadAllParameter")))
@@ -376,6 +381,7 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     }
     setPagesMode(DOWNUP_TASK_MANUAL);
     m_running = false;
+    if (download) ZuKeldroInstance::instance()->noticeOverRange();
 
     if (!bottom) {
         if (m_dialog) {

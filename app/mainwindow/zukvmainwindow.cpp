@@ -278,6 +278,7 @@ ZUKVMainWindow::ZUKVMainWindow(QWidget* parent)
 ZUKVMainWindow::~ZUKVMainWindow()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+    ZuKeldroInstance::instance()->setOverRangeNotice({});
     if (m_linkWatch) m_linkWatch->stop();
     if (m_batch) m_batch->setSyncThread(nullptr);
     if (m_paraFile) m_paraFile->setSyncThread(nullptr);
@@ -880,6 +881,10 @@ void ZUKVMainWindow::initBatchAndFile()
     m_paraFile = new ZuParaFileExchange(&m_batch->flags(), m_vehicleType, this);
     m_paraFile->setDialogParent(this);
     m_paraFile->setSyncThread(m_sync.get());
+    // Values a page download or a download-all met outside their ranges: listed once at its end.
+    ZuParaFileExchange* file = m_paraFile;
+    ZuKeldroInstance::instance()->setOverRangeNotice(
+        [file](const QStringList& entries) { file->showOverRangeTip(entries); });
 #if defined(KV_HAVE_VERSION_PAGE)
     m_paraFile->setVersionPage(qobject_cast<GNCVerInfoPageForm*>(m_pages[PageInfo]));
 #endif

@@ -497,15 +497,20 @@ void ZuParaFileExchange::showImportErrorTip()
 
 void ZuParaFileExchange::showOverRangeTip()
 {
+    showOverRangeTip(*ZuKeldroInstance::instance()->getOverRangedParaInfo());
+}
+
+void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
+{
     if (m_overRangeTip) {
         m_overRangeTip->close();
         m_overRangeTip->deleteLater();
     }
     m_overRangeTip = new ZuMsgTipForm(nullptr);
     m_overRangeTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    const QStringList* list = ZuKeldroInstance::instance()->getOverRangedParaInfo();
-    if (list->isEmpty()) return;
+    if (entries.isEmpty()) return;
     m_overRangeTip->setMsgTip(
-        overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), *list));
+        overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), entries));
     m_overRangeTip->show();
+    emit overRangeShown(entries);
 }

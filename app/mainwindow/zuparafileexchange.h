@@ -103,8 +103,15 @@ public:
     // The translated name of a vehicle type (1 MR, 2 FW, 3 QP).
     static QString vehicleName(int vehicleType);
     void showImportErrorTip();
+    // The over-range tip with the list of ZuKeldroInstance, or with the given entries (after a
+    // download; nothing when there are none).
     void showOverRangeTip();
+    void showOverRangeTip(const QStringList& entries);
     void createImportErrorTip();
+
+signals:
+    // The over-range tip opened with these entries.
+    void overRangeShown(const QStringList& entries);
 
 private:
     // Parses the file; on failure m_problem says why it is no parameter file.

@@ -25,6 +25,15 @@ void ZuKeldroInstance::setLanguage(const QString& language)
     m_language = language.isEmpty() ? QStringLiteral("en_US") : language;
 }
 
+void ZuKeldroInstance::noticeOverRange()
+{
+    if (!m_overRangeNotice || m_overRanged.isEmpty()) return;
+    QStringList entries = m_overRanged;
+    entries.removeDuplicates();
+    m_overRanged.clear();
+    m_overRangeNotice(entries);
+}
+
 void ZuKeldroInstance::setMotorPropInfo(const MotorPropInfo& info, bool multirotor)
 {
     (multirotor ? m_mrMotor : m_fwMotor) = info;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct MotorPropInfo {
     QString eleTone;
     QString motor;
@@ -47,6 +49,12 @@ public:
     bool hasOverRangedParaInfo() const { return !m_overRanged.isEmpty(); }
     QStringList* getOverRangedParaInfo() { return &m_overRanged; }
     void clearOverRangedParaInfo() { m_overRanged.clear(); }
+    // Who shows the over-range list after a download (the main window); unset: nobody, and the
+    // list keeps its entries.
+    void setOverRangeNotice(std::function<void(const QStringList& entries)> show) { m_overRangeNotice = std::move(show); }
+    // After a page download or a download-all: the list, each entry once, goes to the notice
+    // when it holds any, and is emptied.
+    void noticeOverRange();
 
     void setMotorPropInfo(const MotorPropInfo& info, bool multirotor);
     bool getMotorPropInfo(MotorPropInfo& out, bool multirotor) const;
@@ -86,6 +94,7 @@ public:
 
 private:
     QStringList m_overRanged;
+    std::function<void(const QStringList&)> m_overRangeNotice;
     bool m_devParaAdMode = false;
     MotorPropInfo m_mrMotor;
     MotorPropInfo m_fwMotor;

@@ -50,8 +50,8 @@ private slots:
     void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
     void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
 
-    // The climb height is a float in an integer box: cut toward zero, kept whole; values that
-    // are not finite refuse the structure; values beyond int give the box's bound.
+    // The climb height is a float in an integer box: shown cut toward zero, kept as it came;
+    // values that are not finite refuse the structure; values beyond int show the box's bound.
     void climbHeightTruncated_data()
     {
         QTest::addColumn<float>("sent");
@@ -59,9 +59,9 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<float>("stored");
         QTest::addColumn<bool>("over");
-        QTest::newRow("12.7") << 12.7f << true << 12 << 12.0f << false;
-        QTest::newRow("-3.9") << -3.9f << true << -3 << -3.0f << false;
-        QTest::newRow("3e9") << 3e9f << true << 100 << 100.0f << true;
+        QTest::newRow("12.7") << 12.7f << true << 12 << 12.7f << false;
+        QTest::newRow("-3.9") << -3.9f << true << -3 << -3.9f << false;
+        QTest::newRow("3e9") << 3e9f << true << 100 << 3e9f << true;
         QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << false << 0 << 0.0f << true;
         QTest::newRow("+inf") << std::numeric_limits<float>::infinity() << false << 0 << 0.0f << true;
         QTest::newRow("-inf") << -std::numeric_limits<float>::infinity() << false << 0 << 0.0f << true;

@@ -171,7 +171,7 @@ private slots:
         pageOf(*h)->setTaskMode(DOWNUP_TASK_MANUAL);
     }
 
-    // The hidden homing height is clamped, reported and sent back.
+    // The hidden homing height shows clamped, is reported and is sent back as it came.
     void hiddenHomingHeight()
     {
         auto h = harness();
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->first().startsWith(
             QStringLiteral("MsgAutoTOQpForm-GpbMRAutoLandPara:")));
         const QList<QByteArray> up = h->upload(ZuAutoTOQpForm::GroupFallOff);
-        QCOMPARE(advtest::floatAt(up.value(ZuAutoTOQpForm::Landing), 0), float(max));
+        QCOMPARE(up.value(ZuAutoTOQpForm::Landing), landing);
     }
 
     // A file that lacks only the brake structure: the page fails and names it, the group turns

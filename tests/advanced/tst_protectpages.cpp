@@ -267,7 +267,9 @@ private slots:
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         blocks[DLNavForm::YokeLost] = blockOf(*h, DLNavForm::YokeLost, 0, u32(250000));
         h->download(DLNavForm::YokeGroup, blocks);
-        QCOMPARE(u32At(h->kit->pageCopy(DLNavForm::YokeLost), 0, 4), 99990u);
+        // Shown as the limit, kept as it came.
+        QCOMPARE(box->value(), box->maximum());
+        QCOMPARE(u32At(h->kit->pageCopy(DLNavForm::YokeLost), 0, 4), 250000u);
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QVERIFY(over);
         QCOMPARE(over->size(), 1);

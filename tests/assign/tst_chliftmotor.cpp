@@ -130,6 +130,35 @@ private slots:
         QVERIFY(formOf(*h)->ui()->btn_PWMDownload->isEnabled());
     }
 
+    // A received pulse outside the box shows clamped; without an edit the records go back with
+    // that pulse as it came, not the box's limit.
+    void receivedPulseKeptUnlessEdited_data()
+    {
+        QTest::addColumn<int>("pulse");
+        QTest::newRow("over") << 3000;
+        QTest::newRow("under") << 500;
+    }
+    void receivedPulseKeptUnlessEdited()
+    {
+        QFETCH(int, pulse);
+        auto h = make();
+        QList<QByteArray> records;
+        for (int n = 1; n <= 4; ++n)
+            records << record(quint16(1900 + n), quint16(1500 + n), quint16(pulse), quint8(n % 2), quint16(900 + n));
+        formOf(*h)->downloadPara();
+        for (int n = 1; n <= 4; ++n)
+            h->reply(downloadReply(3, 207 + n, records[n - 1]));
+        QCOMPARE(formOf(*h)->ui()->spinBox_PWMMinValue->value(), qBound(800, pulse, 2200));
+        h->sent.clear();
+        formOf(*h)->ui()->btn_PWMUpload->click();
+        for (int n = 1; n <= 4; ++n) {
+            QCOMPARE(h->last().bytes, records[n - 1]);
+            h->reply(uploadAck(3, 207 + n, 0));
+            QCOMPARE(stored(pwmKey(n)), records[n - 1]);
+        }
+        QCOMPARE(h->sent.size(), 4);
+    }
+
     // An upload needs all four records: with PWM3 not valid nothing goes out.
     void uploadRefusedWithoutEveryRecord()
     {

@@ -31,7 +31,7 @@ ZuParaPageKit* kitOf(QWidget* w)
 }
 
 // The throttle sends the mean of its two ends as the middle.
-void throttleSent(int, QByteArray& bytes)
+void throttleSent(int, QByteArray& bytes, const paratest::Harness&)
 {
     const int posMax = int(uchar(bytes[0])) | int(uchar(bytes[1])) << 8;
     const int posMin = int(uchar(bytes[4])) | int(uchar(bytes[5])) << 8;

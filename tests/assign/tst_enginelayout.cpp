@@ -245,8 +245,8 @@ private slots:
         QCOMPARE(page->ui()->cmb_EngineType->currentIndex(), steps == 2 ? 1 : 0);
     }
 
-    // Ordinary uploads: both structures must be filled, standby must be fresh, and the stop pulse
-    // is always 920 (PlusMax 1940 with the common engine type).
+    // Ordinary uploads: both structures must be filled, standby must be fresh, and the common
+    // engine type sends PlusMax 1940 and the stop pulse 920.
     void ordinaryUpload_data()
     {
         QTest::addColumn<bool>("download");
@@ -286,6 +286,31 @@ private slots:
         QCOMPARE(u16(sent, 9), quint16(1940));
         QCOMPARE(u16(sent, 13), quint16(920));
         QCOMPARE(sent.left(1), QByteArray(1, '\x02'));
+    }
+
+    // With the customized engine type, or a type no item shows, the pulses go back as they came
+    // (only the common type sends its own two).
+    void pulsesKeptBesideTheCommonType_data()
+    {
+        QTest::addColumn<int>("enable");
+        QTest::newRow("customized") << 1;
+        QTest::newRow("no item") << 0x1e;
+    }
+    void pulsesKeptBesideTheCommonType()
+    {
+        QFETCH(int, enable);
+        qint64 now = 10000;
+        auto h = layoutHarness(&now);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        page->updateGNCVerType();
+        const QByteArray alloc = allocBytes(2, 0.125f, 2.0f, 7710, 1100, 2600);
+        const QByteArray thrust = thrustBytes(quint8(enable), 0.35f);
+        downloadBoth(*h, alloc, thrust);
+        page->setFcsState(1);
+        const QList<QByteArray> up = h->upload(GButtons);
+        QCOMPARE(up.size(), 2);
+        QCOMPARE(up[SAlloc], alloc);
+        QCOMPARE(up[SThrust], thrust);
     }
 
     // ESC commands send the registry's bytes with only the stop pulse replaced; refusals send

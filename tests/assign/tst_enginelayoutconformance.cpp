@@ -3,6 +3,8 @@
 #include "paraconformancesuite.h"
 #include "zuenginelayoutsettingform.h"
 
+#include <QComboBox>
+
 namespace {
 
 QList<paratest::PageUnderTest> layoutPages()
@@ -20,9 +22,11 @@ QList<paratest::PageUnderTest> layoutPages()
             return static_cast<QWidget*>(page);
         },
         [](QWidget* w) { return static_cast<ZuEngineLayoutSettingForm*>(w)->kit(); },
-        // With the common engine type the allocation goes out with PlusMax 1940 and PlusStop 920.
-        [](int structure, QByteArray& bytes) {
-            if (structure != 0) return;
+        // With the common engine type the allocation goes out with PlusMax 1940 and PlusStop 920;
+        // with any other its pulses as they came.
+        [](int structure, QByteArray& bytes, const paratest::Harness& h) {
+            const auto* engine = h.page->findChild<QComboBox*>(QStringLiteral("cmb_EngineType"));
+            if (structure != 0 || !engine || engine->currentIndex() != 0) return;
             bytes.replace(9, 2, QByteArray("\x94\x07", 2));
             bytes.replace(13, 2, QByteArray("\x98\x03", 2));
         } } };

@@ -302,9 +302,9 @@ private slots:
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->maximum(), 2500);
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 2500);
         QCOMPARE(f->ui()->label_Actuator_SpecPWM_MaxRange->text(), QStringLiteral("0~2500"));
-        // An upload sends what the group shows: the clamped record.
+        // An upload without an edit sends the record as it came, not the clamped one.
         f->on_btn_ActSpecPWMInfoUpload_clicked();
-        QCOMPARE(h->last().bytes, acttest::record(2500, 1500, 1000, 0, 1500));
+        QCOMPARE(h->last().bytes, acttest::record(3000, 1500, 1000, 0, 1500));
     }
 
     // A rejected upload flashes red and shows the confirmed record again; a reply nobody asked
@@ -365,7 +365,8 @@ private slots:
         QCOMPARE(sent.mid(5), QByteArray("\x01\x07\x08\x09", 4));
         float sentSpeed = 0;
         std::memcpy(&sentSpeed, sent.constData() + 1, 4);
-        QCOMPARE(sentSpeed, 99.99f);
+        // Shown clamped, sent as it came.
+        QCOMPARE(sentSpeed, 150.f);
     }
 
     // What an import misses is named; the other parts are applied.

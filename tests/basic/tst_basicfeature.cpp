@@ -329,9 +329,9 @@ private slots:
         QCOMPARE(floatAt(sent[s], offset), -3.0f);
     }
 
-    // Home-point defaults show whole metres and metres per second; an in-range value keeps its
-    // bytes on a plain upload, an over-range one goes out as the limit; the multirotor sends
-    // the flag byte as the controller reported it, the fixed wing its two bits.
+    // Home-point defaults show whole metres and metres per second; a plain upload keeps every
+    // byte, also of a value shown at the box's limit; the multirotor sends the flag byte as the
+    // controller reported it, the fixed wing its two bits.
     void homePointDefaults_data()
     {
         QTest::addColumn<int>("type");
@@ -355,9 +355,7 @@ private slots:
         QCOMPARE(child<QSpinBox>(*h, "spinBox_HPTSpeedValue")->value(), 12);
         QCOMPARE(child<QSpinBox>(*h, "spinBox_HPTRadiusValue")->value(), 100);
         QList<QByteArray> sent = h->upload(BasicFeatureForm::HomePointGroup);
-        QByteArray expected = bytes[home];
-        putInt<quint16>(expected, 6, 100);
-        QCOMPARE(sent[home], expected);
+        QCOMPARE(sent[home], bytes[home]);
         QCOMPARE(child<QComboBox>(*h, "cmb_HPTHeightProtectValue")->isHidden(), type == 1);
         child<QComboBox>(*h, "cmb_HPTHeightProtectValue")->setCurrentIndex(1);
         child<QSpinBox>(*h, "spinBox_HPTSpeedValue")->setValue(15);

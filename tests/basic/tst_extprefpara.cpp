@@ -577,7 +577,7 @@ private slots:
         QTest::newRow("abc") << "PosMax" << QJsonValue(QStringLiteral("abc")) << false << 0 << 0;
         QTest::newRow("70000") << "PosMid" << QJsonValue(QStringLiteral("70000")) << false << 0 << 0;
         QTest::newRow("-1") << "Unload" << QJsonValue(QStringLiteral("-1")) << false << 0 << 0;
-        QTest::newRow("outside the box") << "Unload" << QJsonValue(QStringLiteral("3000")) << true << 2500 << 1;
+        QTest::newRow("outside the box") << "Unload" << QJsonValue(QStringLiteral("3000")) << true << 3000 << 1;
     }
     void actuatorImport()
     {

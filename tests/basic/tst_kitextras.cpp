@@ -117,18 +117,18 @@ private slots:
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList { entry });
     }
 
-    // A float shown in an integer box with truncate is cut toward zero and kept whole; beyond
-    // the box it takes the bound and is reported.
+    // A float shown in an integer box with truncate shows cut toward zero, beyond the box the
+    // bound (reported); the bytes keep the float as it came.
     void floatInIntegerBox_data()
     {
         QTest::addColumn<float>("sent");
         QTest::addColumn<int>("shown");
         QTest::addColumn<float>("kept");
         QTest::addColumn<bool>("over");
-        QTest::newRow("12.7") << 12.7f << 12 << 12.f << false;
-        QTest::newRow("-3.9") << -3.9f << -3 << -3.f << false;
+        QTest::newRow("12.7") << 12.7f << 12 << 12.7f << false;
+        QTest::newRow("-3.9") << -3.9f << -3 << -3.9f << false;
         QTest::newRow("whole") << 8.f << 8 << 8.f << false;
-        QTest::newRow("3e9") << 3e9f << 100 << 100.f << true;
+        QTest::newRow("3e9") << 3e9f << 100 << 3e9f << true;
     }
     void floatInIntegerBox()
     {

@@ -116,6 +116,96 @@ ZuParaPageDesc kindsDesc()
     return descWith({ s }, ownCopies());
 }
 
+// Floats, a float in a whole-number box, derived values and a narrow integer in one own-copy
+// structure of 14 bytes.
+enum NumberField { DoubleBox, FloatInIntBox, Derived, DerivedUnchecked, Narrow };
+
+bool readNegated(const uchar* bytes, double& value)
+{
+    qint16 v = 0;
+    std::memcpy(&v, bytes, 2);
+    value = -double(v);
+    return true;
+}
+
+bool writeNegated(uchar* bytes, double value)
+{
+    const qint16 v = qint16(-std::lround(value));
+    qint16 old = 0;
+    std::memcpy(&old, bytes, 2);
+    if (old == v) return false;
+    std::memcpy(bytes, &v, 2);
+    return true;
+}
+
+bool readNegatedAt10(const uchar* bytes, double& value)
+{
+    return readNegated(bytes + 10, value);
+}
+
+bool writeNegatedAt10(uchar* bytes, double value)
+{
+    return writeNegated(bytes + 10, value);
+}
+
+bool readNegatedAt8(const uchar* bytes, double& value)
+{
+    return readNegated(bytes + 8, value);
+}
+
+bool writeNegatedAt8(uchar* bytes, double value)
+{
+    return writeNegated(bytes + 8, value);
+}
+
+const ZuDerivedValue kNegatedAt8 { &readNegatedAt8, &writeNegatedAt8 };
+const ZuDerivedValue kNegatedAt10 { &readNegatedAt10, &writeNegatedAt10 };
+
+ZuParaPageDesc numbersDesc()
+{
+    ZuParaStruct s { "NumbersPara", 303, 14, "MsgNumbers", 0,
+        {
+            ZuParaField(0, ZuWire::F32)
+                .shown("spinBox_Double", "label_Double", "label_DoubleRange")
+                .doubleRange(50, 0, 2, 0.01),
+            ZuParaField(4, ZuWire::F32)
+                .shown("spinBox_Whole", "label_Whole", "label_WholeRange")
+                .scaled(10, true)
+                .intRange(100, -100, 1),
+            ZuParaField(8, ZuWire::I16)
+                .derivedFrom(&kNegatedAt8, true)
+                .shown("spinBox_Derived", "label_Derived", "label_DerivedRange")
+                .intRange(100, 0, 1),
+            ZuParaField(10, ZuWire::I16)
+                .derivedFrom(&kNegatedAt10, false)
+                .shown("spinBox_Unchecked", "label_Unchecked", "label_UncheckedRange")
+                .intRange(100, 0, 1),
+            ZuParaField(12, ZuWire::U16)
+                .shown("spinBox_Narrow", "label_Narrow", "label_NarrowRange")
+                .intRange(20, 10, 1),
+        },
+        {}, {} };
+    return descWith({ s }, ownCopies());
+}
+
+QByteArray numbersBytes(float d, float whole, qint16 derived, qint16 unchecked, quint16 narrow)
+{
+    QByteArray b(14, '\0');
+    std::memcpy(b.data(), &d, 4);
+    std::memcpy(b.data() + 4, &whole, 4);
+    std::memcpy(b.data() + 8, &derived, 2);
+    std::memcpy(b.data() + 10, &unchecked, 2);
+    std::memcpy(b.data() + 12, &narrow, 2);
+    return b;
+}
+
+double boxShows(ZuParaPageKit& kit, int field)
+{
+    QAbstractSpinBox* box = kit.fieldBox(0, field);
+    if (auto* i = qobject_cast<QSpinBox*>(box)) return i->value();
+    return qobject_cast<QDoubleSpinBox*>(box)->value();
+}
+
 QByteArray kindsBytes(std::initializer_list<int> values)
 {
     QByteArray b(9, '\0');
@@ -505,9 +595,9 @@ private slots:
         QCOMPARE(page.kit->missingWidgets(), QStringList() << QStringLiteral("IMUFilterPara.NoSuchMember"));
     }
 
-    // Every kind shows a downloaded value; a value its widget has no entry for shows nothing,
-    // is not reported and keeps its byte; out-of-range values of ranged kinds are clamped and
-    // reported.
+    // Every kind shows a downloaded value; a value its widget has no entry for shows nothing and
+    // is not reported; out-of-range values of ranged kinds show clamped and are reported. Every
+    // kind keeps the bytes that came: the page copy and the upload carry them unchanged.
     void downloadShowsEachKind_data()
     {
         QTest::addColumn<int>("field");
@@ -530,10 +620,19 @@ private slots:
                                 << kindsBytes({ 10, 0, 0, 0, 0, 0xFF, 0xFF }) << false;
         QTest::newRow("open") << int(OpenClose) << kindsBytes({ 10, 0, 0, 0, 0, 42 }) << 42 << none << false;
         QTest::newRow("open over range") << int(OpenClose) << kindsBytes({ 10, 0, 0, 0, 0, 150 }) << 100
-                                         << kindsBytes({ 10, 0, 0, 0, 0, 100 }) << true;
+                                         << kindsBytes({ 10, 0, 0, 0, 0, 150 }) << true;
+        QTest::newRow("open below range") << int(OpenClose) << kindsBytes({ 10, 0, 0, 0, 0, 0xF0, 0xFF }) << 0
+                                          << kindsBytes({ 10, 0, 0, 0, 0, 0xF0, 0xFF }) << true;
+        QTest::newRow("check of 7") << int(Check) << kindsBytes({ 10, 7 }) << 1 << kindsBytes({ 10, 7 }) << false;
+        QTest::newRow("switch of 9") << int(Switch) << kindsBytes({ 10, 0, 9 }) << 1 << kindsBytes({ 10, 0, 9 })
+                                     << false;
+        QTest::newRow("bits beside") << int(Bit2) << kindsBytes({ 10, 0, 0, 0, 0xDB }) << 0
+                                     << kindsBytes({ 10, 0, 0, 0, 0xDB }) << false;
+        QTest::newRow("page-set") << int(PageSet) << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 0, 0xEE }) << 0
+                                  << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 0, 0xEE }) << false;
         QTest::newRow("cell") << int(Cell) << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 30 }) << 30 << none << false;
         QTest::newRow("cell over range") << int(Cell) << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 70 }) << 50
-                                         << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 50 }) << true;
+                                         << kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 70 }) << true;
     }
     void downloadShowsEachKind()
     {
@@ -547,7 +646,49 @@ private slots:
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(shownState(*descPage(*h), field), shown);
         QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), reported ? 1 : 0);
-        if (!kept.isEmpty()) QCOMPARE(h->upload(0).value(0), kept);
+        if (!kept.isEmpty()) QCOMPARE(kept, bytes);
+        QCOMPARE(h->kit->pageCopy(0), bytes);
+        QCOMPARE(h->kit->confirmed(0), bytes);
+        QCOMPARE(h->upload(0).value(0), bytes);
+    }
+
+    // Number kinds off their boxes: each shows clamped (a float in a whole-number box cut as
+    // well), the checked ones are reported, and every byte stays as it came in the page copy, the
+    // confirmed copy and the upload, until that field is edited.
+    void numbersShowClampedKeepBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<double>>("shown");
+        QTest::addColumn<int>("reported");
+        QTest::newRow("in range, odd floats")
+            << numbersBytes(1.23456f, 3.77f, -40, -50, 15) << QList<double> { 1.23, 37, 40, 50, 15 } << 0;
+        QTest::newRow("over") << numbersBytes(123.456f, 25.5f, -150, -150, 300) << QList<double> { 50, 100, 100, 100, 20 }
+                              << 4;
+        QTest::newRow("under") << numbersBytes(-7.5f, -10.99f, 30, 30, 3) << QList<double> { 0, -100, 0, 0, 10 } << 4;
+        QTest::newRow("tiny float") << numbersBytes(8.37e-21f, 1e-30f, 0, 0, 10) << QList<double> { 0, 0, 0, 0, 10 }
+                                    << 0;
+    }
+    void numbersShowClampedKeepBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<double>, shown);
+        QFETCH(int, reported);
+        auto h = descHarness(numbersDesc());
+        h->download(0, { bytes });
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        for (int f = 0; f < shown.size(); ++f)
+            QVERIFY2(std::fabs(boxShows(*h->kit, f) - shown[f]) < 1e-9, qPrintable(QString::number(f)));
+        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), reported);
+        QCOMPARE(h->kit->pageCopy(0), bytes);
+        QCOMPARE(h->kit->confirmed(0), bytes);
+        QCOMPARE(h->upload(0).value(0), bytes);
+        // The same again after the accepted upload; an edit changes its own field only.
+        QCOMPARE(h->upload(0).value(0), bytes);
+        qobject_cast<QSpinBox*>(h->kit->fieldBox(0, Narrow))->setValue(shown[Narrow] == 11 ? 12 : 11);
+        QByteArray edited = bytes;
+        const quint16 narrow = shown[Narrow] == 11 ? 12 : 11;
+        std::memcpy(edited.data() + 12, &narrow, 2);
+        QCOMPARE(h->upload(0).value(0), edited);
     }
 
     // A code table whose flag bit an edit sets: a code with the flag shows its item and is kept,
@@ -943,7 +1084,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("10~20"));
         h->download(0, { QByteArray("\x1E\x00", 2) });
         QCOMPARE(box->value(), 20);
-        QCOMPARE(h->kit->confirmed(0), QByteArray("\x14\x00", 2));
+        QCOMPARE(h->kit->confirmed(0), QByteArray("\x1E\x00", 2));
         QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), 1);
         h->kit->setFieldRange(0, 0, 0, 300);
         QCOMPARE(box->maximum(), 255);
@@ -951,6 +1092,12 @@ private slots:
         QCOMPARE(box->minimum(), 0);
         QCOMPARE(box->maximum(), 100);
         QCOMPARE(label->text(), QStringLiteral("0~100"));
+        // A narrower range clamps what the box shows, not the bytes.
+        h->download(0, { QByteArray("\x2A\x00", 2) });
+        h->kit->setFieldRange(0, 0, 0, 20);
+        QCOMPARE(box->value(), 20);
+        QCOMPARE(h->kit->pageCopy(0), QByteArray("\x2A\x00", 2));
+        QCOMPARE(h->upload(0).value(0), QByteArray("\x2A\x00", 2));
     }
 
     // A group without a group box transfers, imports and retranslates like any other.
@@ -985,8 +1132,8 @@ private slots:
         QCOMPARE(descPage(*h)->find<QComboBox>("combo_LimitOpen")->count(), 2);
     }
 
-    // A whole-number box of a scaled, truncating field shows whole units cut toward zero; the
-    // bytes keep what came unless the value lay outside the range.
+    // A whole-number box of a scaled, truncating field shows whole units cut toward zero and
+    // clamped; the bytes keep what came.
     void truncatedWholeUnits_data()
     {
         QTest::addColumn<qint32>("wire");
@@ -994,7 +1141,8 @@ private slots:
         QTest::addColumn<qint32>("kept");
         QTest::newRow("in range") << 30500 << 30 << 30500;
         QTest::newRow("negative") << -1500 << -1 << -1500;
-        QTest::newRow("over") << 120000 << 100 << 100000;
+        QTest::newRow("over") << 120000 << 100 << 120000;
+        QTest::newRow("under") << -250000 << -100 << -250000;
     }
     void truncatedWholeUnits()
     {
@@ -1064,7 +1212,8 @@ private slots:
 
     // A threshold paired with Open and Close radio buttons: a value of -1 or below is closed
     // whatever the box's minimum (neither clamped nor reported, kept as it came), the box is
-    // disabled and the Close button selected; an open value is clamped as any other.
+    // disabled and the Close button selected; an open value outside the range shows clamped and
+    // is reported, and keeps its bytes as any other.
     void thresholdRadios_data()
     {
         QTest::addColumn<double>("boxMin");
@@ -1076,7 +1225,8 @@ private slots:
         QTest::newRow("closed on minimum 0") << 0.0 << -1.0f << true << -1.0f << false;
         QTest::newRow("closed on minimum -1") << -1.0 << -1.0f << true << -1.0f << false;
         QTest::newRow("below -1 kept") << 0.0 << -3.0f << true << -3.0f << false;
-        QTest::newRow("open below the minimum") << 0.0 << -0.5f << false << 0.0f << true;
+        QTest::newRow("open below the minimum") << 0.0 << -0.5f << false << -0.5f << true;
+        QTest::newRow("open over the maximum") << 0.0 << 250.125f << false << 250.125f << true;
     }
     void thresholdRadios()
     {

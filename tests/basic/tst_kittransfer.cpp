@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -722,11 +723,64 @@ private slots:
         QCOMPARE(h->sent.size(), 4);
     }
 
-    // Keep-received: the box shows the limit, the bytes keep the received value until the
-    // field is edited.
+    // A page's own download that met values outside their ranges hands the over-range list to
+    // the notice once, at its end, naming page, group and field; in a batch the kit hands over
+    // nothing (the batch does at its end); an accepted upload of those bytes lists nothing again.
+    void overRangeNoticeOncePerDownload_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<int>("valueA");
+        QTest::addColumn<int>("valueB");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("manual, both over") << false << 2000 << 150 << 2;
+        QTest::newRow("manual, one over") << false << 500 << 150 << 1;
+        QTest::newRow("manual, none over") << false << 500 << 50 << 0;
+        QTest::newRow("batch, both over") << true << 2000 << 150 << 0;
+    }
+    void overRangeNoticeOncePerDownload()
+    {
+        QFETCH(bool, batch);
+        QFETCH(int, valueA);
+        QFETCH(int, valueB);
+        QFETCH(int, entries);
+        QList<QStringList> notices;
+        ZuKeldroInstance* app = ZuKeldroInstance::instance();
+        app->clearOverRangedParaInfo();
+        app->setOverRangeNotice([&notices](const QStringList& e) { notices << e; });
+        const auto unset = qScopeGuard([app] { app->setOverRangeNotice({}); });
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.groups[0].chain = { 0, 1 }; });
+        std::unique_ptr<Batch> run;
+        if (batch) run = std::make_unique<Batch>(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(valueA)));
+        QCOMPARE(notices.size(), 0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, char(valueB))));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        if (batch) {
+            QCOMPARE(notices.size(), 0);
+            QCOMPARE(app->getOverRangedParaInfo()->size(), 2);
+            run->item->setTaskHandler(nullptr);
+            run->item->setTaskMode(DOWNUP_TASK_MANUAL);
+            app->clearOverRangedParaInfo();
+            return;
+        }
+        QCOMPARE(notices.size(), entries > 0 ? 1 : 0);
+        QVERIFY(app->getOverRangedParaInfo()->isEmpty());
+        if (entries > 0) {
+            QCOMPARE(notices.first().size(), entries);
+            QCOMPARE(notices.first().last(), QStringLiteral("MsgTwinGroupTestPage-GpbTwinB:label_TwinB"));
+        }
+        // Uploading the kept bytes back lists nothing and hands nothing over.
+        const QList<QByteArray> sent = h->upload(0);
+        QCOMPARE(sent.value(1), QByteArray(1, char(valueB)));
+        QCOMPARE(notices.size(), entries > 0 ? 1 : 0);
+        QVERIFY(app->getOverRangedParaInfo()->isEmpty());
+    }
+
+    // The box shows the limit, the bytes keep the received value until the field is edited.
     void keepReceivedValue()
     {
-        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.keepReceived = true; });
+        auto h = twinHarness([](ZuParaPageDesc&) {});
         h->download(1, { QByteArray(), QByteArray(1, char(150)) });
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 100);
         QCOMPARE(h->kit->pageCopy(1), QByteArray(1, char(150)));
@@ -811,7 +865,8 @@ private slots:
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         h->download(0, { u16At2(2000), QByteArray() });
         QCOMPARE(box->value(), active ? 1000 : 0);
-        QCOMPARE(h->kit->pageCopy(0), u16At2(active ? 1000 : 2000));
+        // Shown clamped, kept as it came.
+        QCOMPARE(h->kit->pageCopy(0), u16At2(2000));
         QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), active ? 1 : 0);
         box->setValue(5);
         QCOMPARE(h->upload(0).value(0), u16At2(active ? 5 : 2000));
@@ -1341,8 +1396,9 @@ private slots:
     }
     // A family kept in the page: every channel has its own confirmed record and filled flag;
     // showing or re-pointing marks nothing, a reply fills only the channel in flight, an upload
-    // collects the shown channel, the run-time range hook sees the bytes before they are
-    // clamped, and the saved state carries every channel.
+    // collects the shown channel, the run-time range hook sees the bytes as they came, a value
+    // over the range shows clamped and keeps its record, and the saved state carries every
+    // channel.
     void ownCopyFamily()
     {
         std::vector<QByteArray> hooked;
@@ -1376,7 +1432,8 @@ private slots:
         h->reply(downloadReply(1, 220, rec(5000)));
         QCOMPARE(hooked.size(), size_t(1));
         QCOMPARE(hooked.front(), rec(5000));
-        QCOMPARE(h->kit->channelRecord(1, 3), rec(3000));
+        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 3000);
+        QCOMPARE(h->kit->channelRecord(1, 3), rec(5000));
         QVERIFY(h->kit->channelFilled(1, 3));
         // Away and back: channel 5 is not filled, channel 3 keeps its record.
         QVERIFY(h->kit->showChannel(1, 5));
@@ -1404,7 +1461,7 @@ private slots:
         QCOMPARE(h->kit->channelRecord(1, 3), rec(2500));
         QVERIFY(h->kit->restoreState(state));
         QCOMPARE(h->kit->channelOf(1), 7);
-        QCOMPARE(h->kit->channelRecord(1, 3), rec(3000));
+        QCOMPARE(h->kit->channelRecord(1, 3), rec(5000));
         QCOMPARE(h->kit->channelRecord(1, 7), rec(1700));
         QVERIFY(!h->kit->channelFilled(1, 5));
         QVERIFY(!h->kit->restoreState(state.left(state.size() - 3)));

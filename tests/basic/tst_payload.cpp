@@ -201,22 +201,22 @@ private slots:
         }
     }
 
-    // With the default range a downloaded 120 m shows 99.99 m, is listed, and the registry
-    // holds what the box shows.
-    void clampedDownloadIsStoredAsShown()
+    // With the default range a downloaded 120 m shows 99.99 m and is listed; the page copy and
+    // the registry keep the 120 m that came.
+    void clampedDownloadKeepsWhatCame()
     {
         Page p(2);
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         const QByteArray setup = setupBytes(120000, 500, 0, 0, 0, 0);
         QVERIFY(p.page->applyCameraSetupPosPara(reinterpret_cast<const uchar*>(setup.constData()), 24, true));
         QCOMPARE(p.box("doubleSpinBox_CSPPosXValue")->value(), 99.99);
-        QCOMPARE(p.at<qint32>(0, 0), qint32(99990));
+        QCOMPARE(p.at<qint32>(0, 0), qint32(120000));
         QCOMPARE(p.at<qint32>(0, 4), qint32(500));
         uchar stored[24] = {};
         QVERIFY(ZuKeldroInstance::instance()->paraManage.copyParaData(kSetupKey, stored, 24));
         qint32 x = 0;
         std::memcpy(&x, stored, sizeof x);
-        QCOMPARE(x, qint32(99990));
+        QCOMPARE(x, qint32(120000));
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(over->size(), 1);
         QCOMPARE(over->first(), QStringLiteral("MsgPayloadParaForm-GpbCameraSetupPara:LabPosXFont"));

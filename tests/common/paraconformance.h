@@ -193,8 +193,8 @@ struct PageUnderTest {
     PageFactory make;
     KitOf kit;
     // A page that sets fields of its own before every upload: the expected upload bytes of a
-    // structure made what the page sends.
-    std::function<void(int structure, QByteArray& bytes)> sentAs = {};
+    // structure made what the page sends (as the page under test stands now).
+    std::function<void(int structure, QByteArray& bytes, const Harness& h)> sentAs = {};
     // Structures on their own commands: their reply and acknowledgement records, and the
     // fields the rows cover (unset: all).
     std::function<QByteArray(int s, const QByteArray& bytes)> replyRecord = {};

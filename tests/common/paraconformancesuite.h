@@ -354,9 +354,9 @@ private slots:
             : box                                         ? qobject_cast<QDoubleSpinBox*>(box)->maximum()
                                                           : max;
         QCOMPARE(shownValue(*h->kit, structure, field), limit);
-        // A group that keeps received values stores what came, not the box's limit.
-        const double kept = h->kit->optionsOf(groupOf(*h, structure)).keepReceived ? valueOf(f, bytes[structure]) : limit;
-        QVERIFY(std::fabs(valueOf(f, stored(*h, structure)) - kept) < tolerance(f, kept));
+        // The bytes keep what came, not the box's limit.
+        QCOMPARE(h->kit->pageCopy(structure), bytes[structure]);
+        QCOMPARE(stored(*h, structure), bytes[structure]);
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(over->size(), 1);
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();
@@ -365,6 +365,91 @@ private slots:
         QCOMPARE(over->first(),
             owner.overRangeNamesGroup ? QStringLiteral("%1-%2:%3").arg(pageTitle, h->kit->text(owner.titleKey), caption)
                                       : QStringLiteral("%1:%2").arg(pageTitle, caption));
+    }
+
+    // Every field of a group off its range at once (over the maximum, a float no box shows
+    // exactly, a combo value without an item, bytes the page does not show in a pattern): the
+    // download shows them clamped, the upload without an edit carries every byte as it came.
+    void untouchedBytesTravelBack_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("group");
+        const QList<PageUnderTest> list = pages();
+        for (int p = 0; p < list.size(); ++p) {
+            std::unique_ptr<Harness> h = makeHarness(list[p].make, list[p].kit, list[p].vehicleType);
+            const ZuParaPageDesc& desc = h->kit->desc();
+            for (size_t g = 0; g < desc.groups.size(); ++g) {
+                if (!h->kit->groupActive(int(g)) || desc.groups[g].chain.empty()) continue;
+                // A group whose structures the page's rows cover.
+                bool rowed = false;
+                for (int s : desc.groups[g].chain) {
+                    if (list[p].registryRecordsOnly && desc.structs[size_t(s)].transport) continue;
+                    for (size_t f = 0; f < desc.structs[size_t(s)].fields.size(); ++f)
+                        rowed = rowed || !list[p].covers || list[p].covers(s, int(f));
+                }
+                if (rowed) QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(list[p].name)).arg(g))) << p << int(g);
+            }
+        }
+    }
+    void untouchedBytesTravelBack()
+    {
+        QFETCH(int, page);
+        QFETCH(int, group);
+        std::unique_ptr<Harness> h = harness(page);
+        const ZuParaPageDesc& desc = h->kit->desc();
+        QList<QByteArray> bytes = baseline(desc);
+        // (Records of the page's own may carry a selector in bytes no field shows: those stay.)
+        if (!pages()[page].replyRecord)
+            for (QByteArray& b : bytes)
+                for (int i = 0; i < b.size(); ++i)
+                    if (b.at(i) == '\0') b[i] = char(0x1e + i);
+        bool anyOver = false;
+        for (int s : desc.groups[size_t(group)].chain) {
+            for (size_t f = 0; f < desc.structs[size_t(s)].fields.size(); ++f) {
+                const ZuParaField& field = desc.structs[size_t(s)].fields[f];
+                if (!field.isShown() || field.bitNo >= 0 || field.hasSentinel || !h->kit->fieldActive(s, int(f)))
+                    continue;
+                if (field.kind == ZuFieldKind::Combo) {
+                    QByteArray next = bytes[s];
+                    for (int v : { 0x7d, 0x3d, 13 }) {
+                        next = withValue(field, bytes[s], v);
+                        if (field.itemOfValue(valueOf(field, next)) < 0) break;
+                    }
+                    if (field.itemOfValue(valueOf(field, next)) < 0) bytes[s] = next;
+                    continue;
+                }
+                if (!ranged(field)) continue;
+                double min, max, step;
+                rangeOf(field, min, max, step);
+                const double odd = max + 10 * qMax(step, 0.01) + (zuwire::isFloat(field.wire) ? 0.001234 : 0);
+                const QByteArray next = withValue(field, bytes[s], odd);
+                if (valueOf(field, next) <= max) continue;
+                bytes[s] = next;
+                anyOver = anyOver || field.checked;
+            }
+        }
+        h->download(group, bytes);
+        QCOMPARE(h->kit->state(group), PARA_TRANS_IDLE);
+        // The structures the transfer moved: those of the chain its gates let take part.
+        const auto moved = [&](int s) {
+            const ZuParaStruct& st = desc.structs[size_t(s)];
+            return !(pages()[page].registryRecordsOnly && st.transport)
+                && st.chainGate.allows(h->kit->vehicleType(), h->kit->version());
+        };
+        for (int s : desc.groups[size_t(group)].chain) {
+            if (!moved(s)) continue;
+            QCOMPARE(h->kit->pageCopy(s), bytes[s]);
+            QCOMPARE(stored(*h, s), bytes[s]);
+        }
+        if (anyOver) QVERIFY(!ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
+        const QList<QByteArray> uploads = h->upload(group);
+        QVERIFY(!uploads.isEmpty());
+        for (int s : desc.groups[size_t(group)].chain) {
+            if (!moved(s)) continue;
+            QByteArray expected = bytes[s];
+            if (pages()[page].sentAs) pages()[page].sentAs(s, expected, *h);
+            QCOMPARE(uploads[s], expected);
+        }
     }
 
     void editUploadsFieldAndKeepsOtherBytes_data() { rows(); }
@@ -391,7 +476,7 @@ private slots:
         const QList<QByteArray> uploads = h->upload(group);
         QVERIFY(!uploads.isEmpty());
         QByteArray expected = withValue(f, bytes[structure], v);
-        if (pages()[page].sentAs) pages()[page].sentAs(structure, expected);
+        if (pages()[page].sentAs) pages()[page].sentAs(structure, expected, *h);
         QCOMPARE(uploads[structure], expected);
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
     }

@@ -30,12 +30,6 @@ QByteArray airspeedBytes(float kp, float ki, float maxLimit, float minLimit)
     return b;
 }
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float f = 0;
-    std::memcpy(&f, b.constData() + offset, 4);
-    return f;
-}
 
 std::unique_ptr<Harness> airspeed(int type)
 {
@@ -176,7 +170,8 @@ private slots:
         QCOMPARE(h->sent.last(), request);
     }
 
-    // KP 120.5 is shown and stored as 99.99 and listed; the unshown bytes go back as received.
+    // KP 120.5 is shown as 99.99 and listed; it is stored and goes back as received, with the
+    // unshown bytes.
     void clampAndKeptBytes()
     {
         auto h = airspeed(2);
@@ -189,12 +184,10 @@ private slots:
         int size = 0;
         const uchar* stored = ZuKeldroInstance::instance()->paraManage.getParaData(h->kit->registryKey(0), size);
         QCOMPARE(size, 16);
-        QCOMPARE(floatAt(QByteArray(reinterpret_cast<const char*>(stored), 16), 0), 99.99f);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(stored), 16), received);
         const QList<QByteArray> up = h->upload(0);
         QCOMPARE(up.size(), 1);
-        QCOMPARE(floatAt(up[0], 0), 99.99f);
-        QCOMPARE(floatAt(up[0], 4), 0.5f);
-        QCOMPARE(up[0].mid(8), received.mid(8));
+        QCOMPARE(up[0], received);
     }
 
     // A reply one byte short ends the download red and idle, the values unchanged.

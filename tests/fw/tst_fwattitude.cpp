@@ -273,9 +273,9 @@ private slots:
         QCOMPARE(p.h->sent.size(), 4);
     }
 
-    // Double-loop values: the box shows the scaled value rounded; an in-range value keeps its
-    // bytes (also in the next upload), one out of range is stored as the limit and listed, a
-    // NaN refuses the structure.
+    // Double-loop values: the box shows the scaled value rounded; every value keeps its bytes
+    // (also in the next upload), one out of range shows the limit and is listed, a NaN refuses
+    // the structure.
     void doubleLoopScaling_data()
     {
         QTest::addColumn<QString>("box");
@@ -290,10 +290,10 @@ private slots:
         QTest::newRow("KD 0.0126") << "spinBox_DLCPitchKdValue" << 12 << true << 0.0126 << 13 << 0.0126 << false;
         QTest::newRow("cut-off 45") << "spinBox_DLCPitchTarAngRLimitHZValue" << 22 << false << 45.0 << 5 << 45.0
                                     << false;
-        QTest::newRow("roll KP 15") << "spinBox_DLCRollKPValue" << 40 << true << 15.0 << 100 << 10.0 << true;
-        QTest::newRow("roll KD 1e10") << "spinBox_DLCRollKdValue" << 44 << true << 1e10 << 100 << 0.1 << true;
+        QTest::newRow("roll KP 15") << "spinBox_DLCRollKPValue" << 40 << true << 15.0 << 100 << 15.0 << true;
+        QTest::newRow("roll KD 1e10") << "spinBox_DLCRollKdValue" << 44 << true << 1e10 << 100 << 1e10 << true;
         QTest::newRow("roll cut-off -60")
-            << "spinBox_DLCRollTarAngRLimitHZValue" << 54 << false << -60.0 << 100 << -50.0 << true;
+            << "spinBox_DLCRollTarAngRLimitHZValue" << 54 << false << -60.0 << 100 << -60.0 << true;
         QTest::newRow("KP NaN") << "spinBox_DLCPitchKPValue" << 8 << true << nan << 0 << 0.0 << true;
     }
     void doubleLoopScaling()
@@ -319,10 +319,10 @@ private slots:
         }
         QCOMPARE(isFloat ? double(floatAt(registry, offset)) : double(i16At(registry, offset)),
             isFloat ? double(float(stored)) : stored);
-        // An upload without edits sends what is stored.
+        // An upload without edits sends what is stored: what came, also beyond the boxes.
         const QList<QByteArray> up = p.h->upload(FWAttitudeForm::Atr);
         QCOMPARE(up.value(FWAttitudeForm::RateTwl), registry);
-        if (!listed) QCOMPARE(up.value(FWAttitudeForm::RateTwl), b[FWAttitudeForm::RateTwl]);
+        QCOMPARE(up.value(FWAttitudeForm::RateTwl), b[FWAttitudeForm::RateTwl]);
     }
 
     // Edits of the double-loop boxes: KP n × 0.1, KD n × 0.001, cut-off 50 − n; the kept bytes

@@ -542,8 +542,8 @@ private slots:
         }
     }
 
-    // Height: KP 150 is shown and stored as 99.99 and named once; KD, the limits and the
-    // integration switch are stored as received and sent back unchanged with the boxes' KP, KI.
+    // Height: KP 150 is shown as 99.99 and named once; it, KD, the limits and the integration
+    // switch are stored as received and sent back unchanged with the edited KI.
     void heightClamp()
     {
         auto h = harness(Height, 2);
@@ -552,9 +552,9 @@ private slots:
         QCOMPARE(page->form()->spinBox_KpFWHeightValue->value(), 99.99);
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
             QStringList { QStringLiteral("MsgFWHeightForm-GpbHeightPitchPara:LabHgtResCoeff") });
+        // Shown clamped, stored as it came.
         const QByteArray stored = registry(*h);
-        QCOMPARE(floatAt(stored, 0), 99.99f);
-        QCOMPARE(stored.mid(4), heightBytes(150.f).mid(4));
+        QCOMPARE(stored, heightBytes(150.f));
         page->form()->spinBox_KIFWHeightValue->setValue(3.5);
         const QByteArray sent = h->upload(0).value(0);
         QCOMPARE(floatAt(sent, 8), 3.5f);
@@ -597,8 +597,8 @@ private slots:
         QCOMPARE(group->palette().color(group->backgroundRole()), orange);
     }
 
-    // Location: LineKP2 150 shows and stores 99.99 (one text, the eleven others unchanged); an
-    // edit to 1.5 changes only bytes 20 to 23 of the upload.
+    // Location: LineKP2 150 shows 99.99 (one text) and is stored and sent as it came; an edit to
+    // 1.5 changes only bytes 20 to 23 of the upload.
     void locationValue()
     {
         auto h = harness(Location, 2);
@@ -607,7 +607,8 @@ private slots:
         QCOMPARE(page->form()->spinBox_LKP2FWGuiCtrlValue->value(), 99.99);
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
             QStringList { QStringLiteral("MsgFWLocationForm-GpbLateralOffsetPara:LabFollowRtSmooth") });
-        QCOMPARE(registry(*h), guidanceBytes(99.99f));
+        QCOMPARE(registry(*h), guidanceBytes(150.f));
+        QCOMPARE(h->upload(0).value(0), guidanceBytes(150.f));
         page->form()->spinBox_LKP2FWGuiCtrlValue->setValue(1.5);
         QCOMPARE(h->upload(0).value(0), guidanceBytes(1.5f));
     }
@@ -651,9 +652,8 @@ private slots:
         QCOMPARE(page->form()->label_LKP2FWGuiCtrlRange->text(), QStringLiteral("0~%1").arg(maximum));
     }
 
-    // Gimbal follow: the coefficients shown in hundredths, rounded half away from zero; an
-    // in-range value keeps its received bytes, one beyond the box is stored as the limit × 0.01
-    // and named once.
+    // Gimbal follow: the coefficients shown in hundredths, rounded half away from zero; every
+    // value keeps its received bytes, one beyond the box shows the limit and is named once.
     void gimbalQuantisation_data()
     {
         QTest::addColumn<float>("wire");
@@ -662,9 +662,9 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("0.123 keeps its bytes") << 0.123f << 12 << 0.123f << QStringList();
         QTest::newRow("0.125") << 0.125f << 13 << 0.125f << QStringList();
-        QTest::newRow("1.5") << 1.5f << 100 << 1.0f
+        QTest::newRow("1.5") << 1.5f << 100 << 1.5f
                              << QStringList { "MsgZuFWGimbalFollowForm-GpbFollowMePara:LabEmgRespCoeff" };
-        QTest::newRow("-0.2") << -0.2f << 0 << 0.0f
+        QTest::newRow("-0.2") << -0.2f << 0 << -0.2f
                               << QStringList { "MsgZuFWGimbalFollowForm-GpbFollowMePara:LabEmgRespCoeff" };
     }
     void gimbalQuantisation()
@@ -733,7 +733,7 @@ private slots:
         QCOMPARE(page->form()->spinBox_FWGTCKPValue->value(), 25);
         QVERIFY(page->loadParaFromFile(file, true));
         QCOMPARE(page->form()->spinBox_FWGTCKPValue->value(), 100);
-        QCOMPARE(floatAt(registry(*h), 0), 1.0f);
+        QCOMPARE(floatAt(registry(*h), 0), 1.5f);
         QCOMPARE(registry(*h).mid(4), before.mid(4));
         // Without the object: false and named.
         file.remove(QStringLiteral("FwTrackCtrlPara"));

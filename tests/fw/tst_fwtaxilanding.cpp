@@ -448,7 +448,7 @@ private slots:
     }
 
     // An imported slope of 150: the checking pass reports it and changes nothing; the applying
-    // pass shows and stores 99.99.
+    // pass shows 99.99 and stores 150.
     void importClampsSlope()
     {
         GncVersion fileLayout(tVer { 41, 2, 19, 0 });
@@ -465,7 +465,8 @@ private slots:
         QCOMPARE(p.ui->spinBox_SlopeToDropHeightThValue->value(), 12.75);
         QVERIFY(p.page->loadParaFromFile(json, true));
         QCOMPARE(p.ui->spinBox_SlopeToDropHeightThValue->value(), 99.99);
-        QCOMPARE(floatAt(registryBytes(kLandingExKey, 6), 0), 99.99f);
+        // Shown clamped, kept as the file holds it.
+        QCOMPARE(floatAt(registryBytes(kLandingExKey, 6), 0), 150.f);
     }
 
     // Kind 8 records move the chart and the readout; kind 4 records change nothing.

@@ -81,19 +81,20 @@ private slots:
     void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
     void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
 
-    // TaxiPitch -2 under the default range: 0 in the box, the page copy and the registry, and
-    // one over-range text.
+    // TaxiPitch -2 under the default range: 0 in the box and one over-range text; the page copy,
+    // the registry and the upload keep -2.
     void clampsTaxiPitch()
     {
         Page p;
         p.h->download(0, { takeOff(-2.f) });
         QCOMPARE(p.ui->spinBox_TaxiPitchValue->value(), 0.0);
-        QCOMPARE(floatAt(p.h->kit->pageCopy(0), 4), 0.f);
+        // Shown clamped; the page copy, the registry and the upload keep what came.
+        QCOMPARE(p.h->kit->pageCopy(0), takeOff(-2.f));
         QByteArray stored(36, '\0');
         QVERIFY(ZuKeldroInstance::instance()->paraManage.copyParaData(
             kTakeOffKey, reinterpret_cast<uchar*>(stored.data()), 36));
-        QCOMPARE(floatAt(stored, 4), 0.f);
-        QCOMPARE(stored.mid(8), takeOff().mid(8));
+        QCOMPARE(stored, takeOff(-2.f));
+        QCOMPARE(p.h->upload(0).value(0), takeOff(-2.f));
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
             QStringList { QStringLiteral("MsgTaxiingTakeOffForm-GpbLateralOffsetCtrlPara:LabTaxiPitch") });
     }

@@ -115,6 +115,51 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
     }
 
+    // Every step of a download-all that meets values outside their ranges adds to the list; the
+    // list goes to the notice once, at the end of the run, whatever its outcome; an upload-all
+    // hands nothing over.
+    void overRangeListOnceAtTheEnd_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("download-all") << true << "S" << 1;
+        QTest::newRow("download-all that fails") << true << "SF" << 1;
+        QTest::newRow("upload-all") << false << "S" << 0;
+    }
+    void overRangeListOnceAtTheEnd()
+    {
+        QFETCH(bool, download);
+        QFETCH(QString, script);
+        QFETCH(int, notices);
+        BoxRecorder boxes;
+        ZuKeldroInstance* app = ZuKeldroInstance::instance();
+        app->addOverRangedParaInfo(QStringLiteral("stale-entry:of an earlier run"));
+        QList<QStringList> shown;
+        app->setOverRangeNotice([&shown](const QStringList& e) { shown << e; });
+        Bench b;
+        FakeItem a(3, 3, script);
+        a.onRun = [&a, &shown, app] {
+            QVERIFY(shown.isEmpty());
+            app->addOverRangedParaInfo(QStringLiteral("Page-Group:Field %1").arg(a.runs.size() % 2));
+        };
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.task.flags().downloadAllDone = !download;
+        if (download)
+            b.task.pressDownloadAll();
+        else
+            b.task.pressUploadAll();
+        QVERIFY(b.wait());
+        app->setOverRangeNotice({});
+        QCOMPARE(shown.size(), notices);
+        if (notices > 0) {
+            // Each entry once; what an earlier run left is not this run's.
+            QCOMPARE(shown.first(), QStringList({ QStringLiteral("Page-Group:Field 1"), QStringLiteral("Page-Group:Field 0") }));
+            QVERIFY(app->getOverRangedParaInfo()->isEmpty());
+        }
+        app->clearOverRangedParaInfo();
+    }
+
     // A report from a page whose step is not running, or a second one of the same run, is dropped.
     void reportsOutsideTheRunningStep()
     {

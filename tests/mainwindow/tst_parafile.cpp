@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -371,8 +372,11 @@ private slots:
             QVERIFY(rig.exchange->importErrorTip() && rig.exchange->importErrorTip()->isVisible());
         if (kind == QLatin1String("nopart"))
             QVERIFY(rig.exchange->failureList().value(0) == QLatin1String("MsgLoadMRConfiguationFailed"));
-        if (kind == QLatin1String("overrange") && changes)
-            QCOMPARE(rig.vib()->kit()->pageCopy(0).at(1), char(100)); // held to the page's range
+        // Shown held to the page's range, kept as the file holds it.
+        if (kind == QLatin1String("overrange") && changes) {
+            QCOMPARE(rig.vib()->kit()->pageCopy(0).at(1), char(200));
+            QCOMPARE(rig.vib()->findChild<QSpinBox*>(QStringLiteral("spinBox_VibSuppValue"))->value(), 100);
+        }
         if (kind == QLatin1String("overrange") && !changes) {
             QVERIFY(rig.exchange->overRangeTip() && rig.exchange->overRangeTip()->isVisible());
             QVERIFY(ZuKeldroInstance::instance()->hasOverRangedParaInfo());

@@ -10,6 +10,7 @@
 #include "mrangvelocityform.h"
 #include "telemetrydata.h"
 #include "zukvmainwindow.h"
+#include "zuparafileexchange.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -132,10 +133,13 @@ private slots:
         QVERIFY(!kvconfig.path.isEmpty());
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         ZUKVMainWindow w;
+        // The window shows the run's over-range list once at its end (and empties it).
+        QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
         mwtest::BatchRuns runs(w.batchTask());
         QVERIFY(runs.automatic(20000));
         QVERIFY(runs.succeeded());
-        const QStringList over = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        QVERIFY(shown.count() <= 1);
+        const QStringList over = shown.isEmpty() ? QStringList() : shown.first().first().toStringList();
         QStringList emptyCombos;
         for (int p = 0; p < ZUKVMainWindow::PageCount; ++p) {
             ZUPrivateWidget* page = w.page(p);

@@ -62,8 +62,8 @@ private slots:
     }
     void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
 
-    // A download shows KP × 10 and the limit unscaled; a KP beyond the box is clamped, stored
-    // clamped and named once.
+    // A download shows KP × 10 and the limit unscaled; a KP beyond the box shows clamped, is
+    // named once and stored as it came.
     void downloadedValues_data()
     {
         QTest::addColumn<int>("offset");
@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<float>("stored");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("pitch KP 2.5") << 0 << 2.5f << "spinBox_PitchContrlValue" << 25.0 << 2.5f << QStringList();
-        QTest::newRow("pitch KP 120") << 0 << 120.f << "spinBox_PitchContrlValue" << 999.9 << 99.99f
+        QTest::newRow("pitch KP 120") << 0 << 120.f << "spinBox_PitchContrlValue" << 999.9 << 120.f
                                       << QStringList { "MsgMRAttitudeForm-GpbAttitudeSensitivity:LabPitchContrl" };
         QTest::newRow("yaw limit 45.5") << 32 << 45.5f << "spinBox_YawLimitSpeedValue" << 45.5 << 45.5f
                                         << QStringList();

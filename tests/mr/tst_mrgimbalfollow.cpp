@@ -63,8 +63,8 @@ private slots:
     }
     void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
 
-    // A download shows the gains × 100 rounded half away from zero; an in-range gain keeps
-    // its received bytes, one beyond the box is stored as the limit × 0.01 and named once;
+    // A download shows the gains × 100 rounded half away from zero; every gain keeps its
+    // received bytes, one beyond the box shows the limit and is named once;
     // a gain that is not a number is refused (the structure named), changes nothing and is asked
     // again.
     void downloadedValues_data()
@@ -77,9 +77,9 @@ private slots:
         const QStringList named { "MsgMRGimbalFollowForm-GpbFollowMePara:LabPosSensitive" };
         QTest::newRow("0.35") << 0.35f << true << 35 << 0.35f << QStringList();
         QTest::newRow("0.125 keeps its bytes") << 0.125f << true << 13 << 0.125f << QStringList();
-        QTest::newRow("1.5") << 1.5f << true << 100 << 1.0f << named;
-        QTest::newRow("1e10") << 1e10f << true << 100 << 1.0f << named;
-        QTest::newRow("-3") << -3.f << true << 0 << 0.0f << named;
+        QTest::newRow("1.5") << 1.5f << true << 100 << 1.5f << named;
+        QTest::newRow("1e10") << 1e10f << true << 100 << 1e10f << named;
+        QTest::newRow("-3") << -3.f << true << 0 << -3.f << named;
         QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << false << 0 << 0.0f
                              << QStringList { "MsgMRGimbalFollowForm-GpbFollowMePara:MsgMRTrackPara" };
     }

@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(queued.size(), taken ? 1 : 0);
     }
 
-    // A download shows KPAccThr × 10; beyond the box it is clamped, stored clamped and named once.
+    // A download shows KPAccThr × 10; beyond the box it shows clamped, is named once and is
+    // stored as it came.
     void downloadedValues_data()
     {
         QTest::addColumn<float>("wire");
@@ -112,7 +113,7 @@ private slots:
         QTest::addColumn<float>("stored");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("0.35") << 0.35f << 3.5 << 0.35f << QStringList();
-        QTest::newRow("120") << 120.f << 999.9 << 99.99f
+        QTest::newRow("120") << 120.f << 999.9 << 120.f
                              << QStringList { "MsgMRHeightForm-GpbHeightContrl:LabHeightResp" };
     }
     void downloadedValues()

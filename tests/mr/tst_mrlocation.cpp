@@ -176,14 +176,15 @@ private slots:
         p.page->setTaskMode(DOWNUP_TASK_MANUAL);
     }
 
-    // Beyond the default range: stored as the box limit, listed under the mobility caption.
+    // Beyond the default range: shown as the box limit, stored as it came, listed under the
+    // mobility caption.
     void overRange()
     {
         Page p;
         p.h->kit->startDownload(0);
         p.h->reply(downloadReply(1, 450, floats({ 120.f, 1.25f, -7.f })));
         QCOMPARE(p.box("spinBox_MobilityValue")->value(), 99.99);
-        QCOMPARE(floatAt(p.registry(MRLocationForm::HorVelEx), 0), 99.99f);
+        QCOMPARE(floatAt(p.registry(MRLocationForm::HorVelEx), 0), 120.f);
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
             QStringList { "MsgMRLocationForm-GpbLocationContrl:LabMobility" });
         QCOMPARE(p.page->findChild<QLabel*>(QStringLiteral("label_MobilityRange"))->text(), QStringLiteral("0~99.99"));

@@ -929,7 +929,12 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
         const QByteArray sent = t.sent;
         const bool editedSince = m_structs[size_t(s)].editedInFlight;
         const QByteArray edited = m_structs[size_t(s)].copy;
+        // What was sent is shown again; its values were listed when they came.
+        QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        const int mark = over->size();
         apply(s, raw(sent), sent.size(), true);
+        while (over->size() > mark)
+            over->removeLast();
         if (editedSince) {
             showFields(s, edited);
             m_structs[size_t(s)].copy = edited;
@@ -1128,6 +1133,8 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     } else if (wasRunning)
         updateChainLock();
     flash(group, ok);
+    // A page's own download lists what it met outside the ranges (a batch lists at its end).
+    if (t.downloading && m_item.taskMode() == DOWNUP_TASK_MANUAL) ZuKeldroInstance::instance()->noticeOverRange();
     emit transferEnded(group, t.downloading, ok);
 }
 

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 
 #include <climits>
@@ -232,11 +233,6 @@ namespace {
 bool fieldValue(const ZuParaField& f, const uchar* bytes, double& v)
 {
     return f.valueIn(bytes, v);
-}
-
-void fieldStore(const ZuParaField& f, uchar* bytes, double v)
-{
-    f.storeIn(bytes, v);
 }
 
 // A box range never goes past what the wire type carries (× the factor): a box showing more
@@ -495,6 +491,8 @@ void ZuParaPageKit::setFieldRange(int s, int f, double min, double max)
         field.doubleCfg.MAX = float(max / scale);
     }
     holdRangeToWire(field);
+    // A box the new range clamps shows the limit; the bytes keep their value.
+    const QScopedValueRollback<bool> showing(m_showing, true);
     if (rt.adapter) rt.adapter->applyRange(rt.range);
 }
 
@@ -506,6 +504,7 @@ void ZuParaPageKit::restoreFieldRange(int s, int f)
     field.intCfg = rt.savedInt;
     field.doubleCfg = rt.savedDouble;
     rt.rangeSaved = false;
+    const QScopedValueRollback<bool> showing(m_showing, true);
     if (rt.adapter) rt.adapter->applyRange(rt.range);
 }
 
@@ -545,7 +544,7 @@ void ZuParaPageKit::fieldEdited(int s, int f, double value)
 {
     const ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
     QByteArray& copy = m_structs[size_t(s)].copy;
-    if (!fieldActive(s, f)) return;
+    if (m_showing || !fieldActive(s, f)) return;
     m_structs[size_t(s)].editedInFlight = true;
     if (field.derived) {
         field.derived->write(raw(copy), value);
@@ -644,14 +643,10 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
         if (!adapter || !fieldActive(s, int(i)) || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v))
             continue;
-        // A float in an integer box is cut toward zero (as the box shows it) and kept as that
-        // whole number.
-        const bool whole = f.truncate && f.integerBox && !f.derived && f.bitNo < 0 && zuwire::isFloat(f.wire)
-            && zuwire::read(raw(data) + f.offset, f.wire) * f.factor != v;
+        // The box shows the value clamped (a float in an integer box cut as well); the bytes keep
+        // what came until the field is edited.
         bool over = false;
-        const double clamped = adapter->check(v, over);
-        // keepReceived: the box shows the limit, the bytes keep what came until the field is edited.
-        if ((over || whole) && !optionsOf(desc.group).keepReceived) fieldStore(f, raw(data), over ? clamped : v);
+        adapter->check(v, over);
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
         ZUPrivateWidget::addOverRangedParaInfo(over, entryStart + caption);
     }
@@ -690,9 +685,12 @@ void ZuParaPageKit::showFields(int s, const QByteArray& data)
         double v = 0;
         double old = 0;
         if (closed || !fieldValue(f, raw(data), v)) continue;
-        // A box is set only when its value changed, so that its value slot does not run again.
+        // A box is set only when its value changed; its value slot does not run for it (a box that
+        // clamps would store the clamped value).
         if (rt.fields[i].box && fieldValue(f, raw(rt.copy), old) && old == v && !f.isClosed(raw(rt.copy))) continue;
-        adapter->show(v);
+        const QScopedValueRollback<bool> showing(m_showing, true);
+        bool over = false;
+        adapter->show(adapter->check(v, over));
     }
 }
 

@@ -27,6 +27,9 @@
 // - a float that is not finite (a field of the table or any float member of the structure's
 //   converter table) refuses the whole structure, from the controller or from a file: the
 //   fields, copies and registry keep their values and the over-range list names the structure;
+// - a value outside its box's range is shown clamped and listed as over-range, but the page copy
+//   and the registry keep the bytes that came (from the controller or a file) until the field is
+//   edited: showing bytes never runs a value slot;
 // - box ranges never pass what the field's wire type carries (× its factor);
 // - an import returns false when any structure is missing; its checking pass (realLoad false)
 //   changes no widget, page copy or registry entry;
@@ -207,8 +210,8 @@ struct ZuParaField {
     }
     // widget = wire × factor (a negative factor negates); integer wire values are rounded to
     // the nearest, or toward zero with truncate, which also cuts what a whole-number box shows
-    // (30500 mm at 0.001 shows 30 m); a float wire shown in an integer box with truncate is cut
-    // toward zero when applied and kept as that whole number.
+    // (30500 mm at 0.001 shows 30 m); a float wire shown in an integer box with truncate shows
+    // cut toward zero (the bytes keep the float until the field is edited).
     ZuParaField& scaled(double f, bool truncate = false);
     // The kvconfig.xml child holding the range; group null: directly under the page element.
     // group may be a path two elements deep ("Group/Channel").
@@ -558,8 +561,6 @@ struct ZuTransferOptions {
     Flash flash = AtEnd;
     // Returning to manual mode ends a request in flight (no report, no flash).
     bool manualEndsRequest = false;
-    // A value clamped by its box keeps the received bytes until the user edits the field.
-    bool keepReceived = false;
     // Manual-mode box after a refused upload (null: none).
     const char* refusedTextKey = nullptr;
     // False: the group's transfers never report to the batch (a command of the page's own that
@@ -853,8 +854,8 @@ public:
     // Own file object i was read whole by the last import (cleared with the import state).
     bool fileObjectLoaded(int i) const { return size_t(i) < m_objectLoaded.size() && m_objectLoaded[size_t(i)]; }
 
-    // The apply operation of structure s: clamps, records
-    // over-range entries and, with apply, shows and stores. False for a wrong size or a value
+    // The apply operation of structure s: records over-range entries and, with apply, shows
+    // (clamped to the boxes) and stores the bytes as they came. False for a wrong size or a value
     // that is not finite (nothing changed).
     bool apply(int s, const uchar* bytes, int len, bool apply);
     // The upload bytes of structure s.
@@ -1056,8 +1057,8 @@ private:
     const char* batchTag() const;
     void logLine(bool debug, bool sent, const QString& text) const;
     bool readFromFile(int s, const QJsonObject& json, QByteArray& bytes, bool realLoad, bool& valid);
-    // Refuses values that are not finite, clamps data in place and records over-range
-    // entries; with doApply shows and stores it (markValid: it may be uploaded).
+    // Refuses values that are not finite and records over-range entries; with doApply shows and
+    // stores the data unchanged (markValid: it may be uploaded).
     bool applyBytes(int s, QByteArray& data, bool doApply, bool markValid);
     // False (nothing changed) when the registry refuses the bytes.
     bool store(int s, const QByteArray& bytes, bool markValid);
@@ -1094,6 +1095,7 @@ private:
     Transfer m_idle;
     tVer m_version { zuversion::kUnknownType, 0, 0, 0 };
     bool m_shortFill = false; // apply: the bytes are the short form
+    bool m_showing = false; // showFields sets a widget: its value slot stores nothing
     quint64 m_token = 0;
     QString m_refusal; // why the last upload was held back before sending
     QString m_importMessage;

@@ -1,0 +1,171 @@
+// Download-all then upload-all through the main window against a simulated controller whose
+// blocks hold values outside the pages' ranges: every block goes back byte for byte (bar the
+// fields a page sets on every upload), and the over-range list is shown once, at the end of the
+// download-all.
+#include "../common/pagesimsupport.h"
+#include "mainwindowtest.h"
+
+#include "downuprig.h"
+#include "kvtest.h"
+#include "paracatalogue.h"
+#include "telemetrydata.h"
+#include "zukvmainwindow.h"
+#include "zumsgtipform.h"
+#include "zuparafileexchange.h"
+
+#include <QScopeGuard>
+#include <QTranslator>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// Bytes no page range takes as they are: every byte 0x1e (a u8 of 30, a u16 of 7710, an i32 of
+// 505290270, a float of 8.4e-21), the first bytes counting up so that no two fields look alike.
+QByteArray servedBytes(int size)
+{
+    QByteArray b(size, char(0x1e));
+    for (int i = 0; i < size && i < 4; ++i)
+        b[i] = char(0x1e + i * 0x11);
+    return b;
+}
+
+quint16 u16At(const QByteArray& b, int at)
+{
+    return b.size() < at + 2 ? 0 : quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+// What upload-all writes on purpose, put back to what came: the motor layout page with the
+// common engine type sends PlusMax 1940 (offset 9) and PlusStop 920 (offset 13) of
+// MRCtrlAllocPara. Every other byte of every block must come back as it was served.
+QByteArray withoutOnPurposeFields(
+    const std::string& key, QByteArray now, const QByteArray& served, const std::map<std::string, QByteArray>& all)
+{
+    // The common engine type: the thrust curve's Enable 0.
+    const auto thrust = all.find("Taluno.keldro.adjctrl.MRThrustCurvePara");
+    const bool common = thrust == all.end() || thrust->second.isEmpty() || thrust->second.at(0) == 0;
+    if (key == "Taluno.keldro.adjctrl.MRCtrlAllocPara" && common && u16At(now, 9) == 1940 && u16At(now, 13) == 920) {
+        now.replace(9, 2, served.mid(9, 2));
+        now.replace(13, 2, served.mid(13, 2));
+    }
+    return now;
+}
+
+} // namespace
+
+class TestRoundTripWindow : public QObject {
+    Q_OBJECT
+
+private:
+    mwtest::WorkDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        registerTelemetryMetaTypes();
+        m_dir.enter();
+    }
+    void cleanupTestCase() { m_dir.leave(); }
+
+    // Blocks of one repeated byte, or the simulator's own odd values; the pages take the
+    // program's kvconfig.xml ranges.
+    void uploadAllSendsBackWhatCame_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<bool>("odd");
+        const char* names[] = { "", "MR", "FW", "QP" };
+        for (int type = 1; type <= 3; ++type) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 repeated byte").arg(names[type]))) << type << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[type]))) << type << true;
+        }
+    }
+    void uploadAllSendsBackWhatCame()
+    {
+        QFETCH(int, vehicleType);
+        QFETCH(bool, odd);
+        downup::BoxRecorder boxes;
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        c.oddValues = odd;
+        // The motor layout and ESC pages upload only while a multirotor reports its wait mode.
+        if (vehicleType == 1) c.fcMode = 0x10;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        const struct KvConfig {
+            const QString path;
+            ~KvConfig() { QFile::remove(path); }
+        } kvconfig { paratest::assembledKvConfig(m_dir.path()) };
+        QVERIFY(!kvconfig.path.isEmpty());
+        std::map<std::string, QByteArray> served;
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+            const QByteArray bytes = odd ? rig.sim.block(item.key) : servedBytes(rig.sim.block(item.key).size());
+            if (bytes.isEmpty() || (!odd && !rig.sim.setBlock(item.key, bytes))) continue;
+            served[item.key] = bytes;
+        }
+        QVERIFY(served.size() > 10);
+
+        // The pictures of the over-range list: the MR run in Chinese, the QP run in English.
+        QTranslator language;
+        if (!odd && vehicleType != 2)
+            QVERIFY(language.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm")
+                                      .arg(vehicleType == 1 ? QStringLiteral("zh_CN") : QStringLiteral("en_US"))));
+        QCoreApplication::installTranslator(&language);
+        const auto removeLanguage = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
+        ZUKVMainWindow w;
+        QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
+        mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        QVERIFY(runs.automatic(90000));
+        QVERIFY(runs.succeeded());
+        QVERIFY(synced.count() > 0 || synced.wait(90000));
+        // Once, at the end of the run, naming page, group and field of every entry.
+        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 2000);
+        const QStringList entries = shown.first().first().toStringList();
+        QVERIFY(!entries.isEmpty());
+        for (const QString& e : entries)
+            QVERIFY2(e.contains(QLatin1Char('-')) && e.contains(QLatin1Char(':')), qPrintable(e));
+        QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisible());
+        if (!odd) {
+            ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
+            QVERIFY(tip->grab().save(mwtest::screenshotPath(
+                QStringLiteral("overrange-after-download-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'))));
+        }
+        QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
+        // What the registry holds is what came.
+        QStringList altered;
+        for (const auto& [key, bytes] : served) {
+            bool valid = false;
+            const QByteArray held = downup::registryBlock(QString::fromStdString(key), &valid);
+            if (valid && held != bytes)
+                altered << QStringLiteral("%1 %2 -> %3")
+                               .arg(QString::fromStdString(key), QString::fromLatin1(bytes.toHex()),
+                                   QString::fromLatin1(held.toHex()));
+        }
+        QVERIFY2(altered.isEmpty(), qPrintable(altered.join(QLatin1Char('\n'))));
+
+        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 60000);
+        QTest::qWait(200);
+        QVERIFY(runs.clicked(w.uploadAllButton(), 120000));
+        QVERIFY(runs.succeeded());
+        QCOMPARE(shown.count(), 1);
+        QStringList changed;
+        int uploaded = 0;
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+            auto it = served.find(item.key);
+            if (it == served.end()) continue;
+            const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);
+            uploaded += history.isEmpty() ? 0 : 1;
+            const QByteArray now = rig.sim.block(item.key);
+            if (withoutOnPurposeFields(item.key, now, it->second, served) != it->second)
+                changed << QStringLiteral("%1 %2 -> %3")
+                               .arg(QString::fromStdString(item.key), QString::fromLatin1(it->second.toHex()),
+                                   QString::fromLatin1(now.toHex()));
+        }
+        qInfo("vehicle %d: %d blocks uploaded, %d changed", vehicleType, uploaded, int(changed.size()));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        QVERIFY(uploaded > 10);
+    }
+};
+
+KV_TEST(TestRoundTripWindow)
+#include "tst_window_roundtrip.moc"
