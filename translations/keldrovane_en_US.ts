@@ -8883,6 +8883,10 @@
         <source>MsgUploadFailedTimeOut</source>
         <translation>Download the parameters from the controller first.</translation>
     </message>
+    <message>
+        <source>LitUnknownValue</source>
+        <translation>%1 (unknown value)</translation>
+    </message>
 </context>
 <context>
     <name>ZuPendingPageForm</name>
@@ -8909,7 +8913,7 @@
     <name>ZuProgressDialog</name>
     <message>
         <source>WndKVCommCfgDialog</source>
-        <translation>Link settings</translation>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>

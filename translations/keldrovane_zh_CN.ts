@@ -8883,6 +8883,10 @@
         <source>MsgUploadFailedTimeOut</source>
         <translation>请先从飞控下载参数。</translation>
     </message>
+    <message>
+        <source>LitUnknownValue</source>
+        <translation>%1（未知值）</translation>
+    </message>
 </context>
 <context>
     <name>ZuPendingPageForm</name>
@@ -8909,7 +8913,7 @@
     <name>ZuProgressDialog</name>
     <message>
         <source>WndKVCommCfgDialog</source>
-        <translation>通信设置</translation>
+        <translation>进度</translation>
     </message>
 </context>
 <context>

@@ -516,9 +516,14 @@ void ZUKVMainWindow::fitPageList()
     if (shown == 0) return;
     // Entries are 100 x 100; with more of them than the list's height holds, all get lower.
     const int height = std::min(100, m_list->viewport()->height() / shown);
+    bool changed = false;
     for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->sizeHint().height() != height) m_list->item(row)->setSizeHint(QSize(100, height));
+        if (m_list->item(row)->sizeHint().height() == height) continue;
+        m_list->item(row)->setSizeHint(QSize(100, height));
+        changed = true;
     }
+    // The icon mode moves no other entry for a new size: laid out again so none overlap.
+    if (changed) m_list->doItemsLayout();
 }
 
 void ZUKVMainWindow::mouseDoubleClickEvent(QMouseEvent* event)

@@ -365,8 +365,15 @@ void TestWindow::languageSwitch()
     window->setTranslator(&translator, &files);
     window->setLanguage(QStringLiteral("en_US"));
     QCOMPARE(window->helpButton()->text(), QStringLiteral("BtnHelp"));
+    // The link-lost text of the bottom bar follows the switch too.
+    window->batchTask()->setLinkLost(true);
+    auto* barMessage = window->findChild<QLabel*>(QStringLiteral("labProMsg"));
+    QVERIFY(barMessage);
+    QCOMPARE(barMessage->text(), QStringLiteral("MsgLinkLost"));
 
     window->chineseAction()->trigger();
+    QCOMPARE(barMessage->text(), QCoreApplication::translate("ZUKVMainWindow", "MsgLinkLost"));
+    QVERIFY(barMessage->text() != QLatin1String("MsgLinkLost"));
     QCOMPARE(window->language(), QStringLiteral("zh_CN"));
     QCOMPARE(ZuKeldroInstance::instance()->getLanguage(), QStringLiteral("zh_CN"));
     QCOMPARE(window->helpButton()->text(), QString::fromUtf8("帮助"));

@@ -14,6 +14,7 @@
 #include "kvtest.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -139,7 +141,9 @@ QStringList cutWidgets(QWidget* root)
     return cut;
 }
 
-// Entries of a container's list that reach past the list's bottom.
+// Entries of a container's list that the user cannot reach (past the list's bottom with no
+// scrolling to them) or whose caption the entry cuts (a word wider than the entry, or more
+// wrapped lines than it is high).
 QStringList entriesPastBottom(QWidget* page)
 {
     QStringList cut;
@@ -147,16 +151,42 @@ QStringList entriesPastBottom(QWidget* page)
         auto* container = qobject_cast<ZuContainerPage*>(w);
         QListWidget* list = container ? container->children().list() : nullptr;
         if (!list || !list->isVisible()) continue;
+        const QScrollBar* bar = list->verticalScrollBar();
+        const int scrollRoom = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar->maximum();
+        const int viewportBottom = list->viewport()->rect().bottom();
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem* item = list->item(row);
+            if (item->isHidden()) continue;
             const QRect r = list->visualItemRect(item);
-            if (!item->isHidden() && r.bottom() > list->viewport()->rect().bottom())
+            // Where the entry ends with the list scrolled to its top, less what scrolling gives.
+            const int bottom = r.bottom() + bar->value() - scrollRoom;
+            if (bottom > viewportBottom)
                 cut << QStringLiteral("%1 entry %2 \"%3\" ends at %4, below the list's %5")
                            .arg(list->objectName())
                            .arg(row)
                            .arg(item->text())
-                           .arg(r.bottom())
-                           .arg(list->viewport()->rect().bottom());
+                           .arg(bottom)
+                           .arg(viewportBottom);
+            // The item view's text margins and the entry's frame take 4 pixels on each side.
+            const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->data(Qt::FontRole).value<QFont>()
+                                                                          : list->font());
+            const int room = r.width() - 8;
+            int widest = 0;
+            for (const QString& word : item->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = qMax(widest, metrics.horizontalAdvance(word));
+            const int high = metrics
+                                 .boundingRect(QRect(0, 0, qMax(1, room), 10000),
+                                     int(Qt::AlignHCenter | Qt::TextWordWrap), item->text())
+                                 .height();
+            if (widest > room || high > r.height() - 2)
+                cut << QStringLiteral("%1 entry %2 \"%3\" (%4x%5) cuts its caption (needs %6x%7)")
+                           .arg(list->objectName())
+                           .arg(row)
+                           .arg(item->text())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(widest + 8)
+                           .arg(high + 2);
         }
     }
     return cut;
@@ -180,6 +210,8 @@ private slots:
     void vibrationKitTexts_data();
     void vibrationKitTexts();
     void resizable();
+    void entriesAnswerClicksAfterLanguageSwitch_data();
+    void entriesAnswerClicksAfterLanguageSwitch();
 
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType, const QString& language);
@@ -480,6 +512,70 @@ void TestLooks::resizable()
     QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
     QCoreApplication::processEvents();
     QVERIFY(!window->isMaximized());
+}
+
+void TestLooks::entriesAnswerClicksAfterLanguageSwitch_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (int vehicle : { 1, 2, 3 }) {
+        QTest::addRow("%s from en_US", kVehicleNames[vehicle]) << vehicle << QStringLiteral("en_US");
+        QTest::addRow("%s from zh_CN", kVehicleNames[vehicle]) << vehicle << QStringLiteral("zh_CN");
+    }
+}
+
+// After a language switch every entry of every container list still opens its page when the
+// user clicks it, the first one (the installation guide of the basic list) too.
+void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, language);
+    auto window = makeWindow(vehicle, language);
+    QVERIFY(window);
+    (language == QLatin1String("en_US") ? window->chineseAction() : window->englishAction())->trigger();
+    QCoreApplication::processEvents();
+    QStringList faults;
+    QListWidget* pages = window->pageList();
+    for (int row = pages->count() - 1; row >= 0; --row) {
+        QListWidgetItem* item = pages->item(row);
+        if (item->isHidden()) continue;
+        QTest::mouseClick(pages->viewport(), Qt::LeftButton, Qt::NoModifier, pages->visualItemRect(item).center());
+        QCoreApplication::processEvents();
+        if (window->pageStack()->currentIndex() != row)
+            faults << QStringLiteral("page list entry %1 \"%2\": a click shows page %3")
+                          .arg(row)
+                          .arg(item->text())
+                          .arg(window->pageStack()->currentIndex());
+    }
+    for (int row = 0; row < pages->count(); ++row) {
+        if (pages->item(row)->isHidden()) continue;
+        pages->setCurrentRow(row);
+        QCoreApplication::processEvents();
+        auto* container = qobject_cast<ZuContainerPage*>(window->pageStack()->currentWidget());
+        QListWidget* list = container ? container->children().list() : nullptr;
+        if (!list || list->count() < 2) continue;
+        // From the last entry back to the first, each by a click on its centre.
+        for (int entry = list->count() - 1; entry >= 0; --entry) {
+            QListWidgetItem* item = list->item(entry);
+            if (item->isHidden()) continue;
+            list->scrollToItem(item);
+            QCoreApplication::processEvents();
+            const QPoint centre = list->visualItemRect(item).center();
+            QWidget* hit = window->childAt(list->viewport()->mapTo(window.get(), centre));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+            QCoreApplication::processEvents();
+            if (container->children().stack()->currentIndex() != entry)
+                faults << QStringLiteral("%1 entry %2 \"%3\": a click shows row %4 (the click lands on %5)")
+                              .arg(list->objectName())
+                              .arg(entry)
+                              .arg(item->text())
+                              .arg(container->children().stack()->currentIndex())
+                              .arg(hit ? describe(hit) : QStringLiteral("nothing"));
+        }
+    }
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 entries do not answer").arg(faults.size())));
 }
 
 KV_TEST(TestLooks)
