@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -212,9 +214,13 @@ private slots:
     void resizable();
     void entriesAnswerClicksAfterLanguageSwitch_data();
     void entriesAnswerClicksAfterLanguageSwitch();
+    void languageSwitchLeavesNoOldText_data();
+    void languageSwitchLeavesNoOldText();
 
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType, const QString& language);
+    // Every caption, unit and item text of every page, by page and widget.
+    QMap<QString, QString> walkTexts(ZUKVMainWindow& window);
     // Shows every listed page and every child of a container page, each tab of a tab widget,
     // and calls visit with a name and the page.
     void forEachPage(ZUKVMainWindow& window, const std::function<void(const QString&, QWidget*)>& visit);
@@ -306,7 +312,7 @@ void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(con
     auto visitPage = [&](const QString& name, QWidget* page) {
         QList<QAbstractButton*> tabButtons;
         for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
-            if (b->objectName().startsWith(QLatin1String("BtnTab")) && b->isVisibleTo(page)) tabButtons << b;
+            if (b->objectName().startsWith(QLatin1String("BtnTab"), Qt::CaseInsensitive) && b->isVisibleTo(page)) tabButtons << b;
         if (tabButtons.isEmpty()) {
             visitTabs(name, page);
             return;
@@ -350,8 +356,9 @@ void TestLooks::pages_data()
     }
 }
 
-// At the minimum size every page lies inside the window with nothing cut and no raw key on
-// screen; screenshots of every page at the minimum size and at 1400 x 900.
+// At the minimum size (and at 1600 x 1000) every page lies inside the window with nothing cut
+// and no raw key on screen; screenshots of every page at the minimum size, at 1400 x 900 and
+// at 1600 x 1000.
 void TestLooks::pages()
 {
     QFETCH(int, vehicle);
@@ -397,6 +404,18 @@ void TestLooks::pages()
         const QSize before = smallest.value(name);
         QVERIFY2(page->width() > before.width() && page->height() > before.height(), qPrintable(name));
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1400x900.png"))));
+    });
+    window->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->size(), QSize(1600, 1000));
+    forEachPage(*window, [&](const QString& name, QWidget* page) {
+        QStringList large;
+        for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
+            large << name + QStringLiteral(" at 1600 x 1000: ") + c;
+        for (const QString& fault : large)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(large.isEmpty(), qPrintable(name));
+        QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1600x1000.png"))));
     });
 }
 
@@ -576,6 +595,121 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 entries do not answer").arg(faults.size())));
+}
+
+namespace {
+
+// Captions, units and items a widget shows (a label showing a picture shows none).
+QStringList captionsOf(QWidget* w)
+{
+    QStringList texts;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->pixmap(Qt::ReturnByValue).isNull()) texts << l->text();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+    if (auto* box = qobject_cast<QSpinBox*>(w)) texts << box->prefix() << box->suffix();
+    if (auto* box = qobject_cast<QDoubleSpinBox*>(w)) texts << box->prefix() << box->suffix();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    }
+    if (auto* t = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < t->count(); ++i)
+            texts << t->tabText(i);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The widget's object names up to the page, with the class.
+QString widgetPath(QWidget* w, QWidget* page)
+{
+    QStringList names;
+    for (QObject* o = w; o && o != page; o = o->parent())
+        names.prepend(o->objectName());
+    return names.join(QLatin1Char('/')) + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+}
+
+bool hasChinese(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QMap<QString, QString> TestLooks::walkTexts(ZUKVMainWindow& window)
+{
+    QMap<QString, QString> texts;
+    forEachPage(window, [&](const QString& name, QWidget* page) {
+        QMap<QString, int> seen;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&window)) continue;
+            const QStringList shown = captionsOf(w);
+            if (shown.isEmpty()) continue;
+            const QString path = widgetPath(w, page);
+            const int n = seen[path]++;
+            texts.insert(QStringLiteral("%1: %2 #%3").arg(name, path).arg(n), shown.join(QLatin1Char('|')));
+        }
+    });
+    // The bottom and top bars.
+    for (QWidget* w : visibleWidgets(&window)) {
+        if (w->parentWidget() != &window) continue;
+        const QStringList shown = captionsOf(w);
+        if (!shown.isEmpty()) texts.insert(QStringLiteral("window: ") + widgetPath(w, &window), shown.join(QLatin1Char('|')));
+    }
+    return texts;
+}
+
+void TestLooks::languageSwitchLeavesNoOldText_data()
+{
+    QTest::addColumn<int>("vehicle");
+    for (int vehicle : { 1, 2, 3 })
+        QTest::addRow("%s", kVehicleNames[vehicle]) << vehicle;
+}
+
+// After a switch while the program runs, every page shows what a window started in the new
+// language shows: no caption, unit or item keeps the old language (in English no Chinese text
+// at all), both ways.
+void TestLooks::languageSwitchLeavesNoOldText()
+{
+    QFETCH(int, vehicle);
+    QMap<QString, QString> fresh[2];
+    const QString languages[2] = { QStringLiteral("en_US"), QStringLiteral("zh_CN") };
+    for (int i = 0; i < 2; ++i) {
+        auto window = makeWindow(vehicle, languages[i]);
+        QVERIFY(window);
+        fresh[i] = walkTexts(*window);
+        QVERIFY(fresh[i].size() > 50);
+    }
+    QStringList faults;
+    for (int i = 0; i < 2; ++i) {
+        auto window = makeWindow(vehicle, languages[1 - i]);
+        QVERIFY(window);
+        (i == 0 ? window->englishAction() : window->chineseAction())->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(window->language(), languages[i]);
+        const QMap<QString, QString> switched = walkTexts(*window);
+        for (auto it = switched.cbegin(); it != switched.cend(); ++it) {
+            const QString want = fresh[i].value(it.key());
+            if (i == 0 && hasChinese(it.value()))
+                faults << QStringLiteral("to %1: %2 shows \"%3\"").arg(languages[i], it.key(), it.value());
+            else if (fresh[i].contains(it.key()) && it.value() != want)
+                faults << QStringLiteral("to %1: %2 shows \"%3\", not \"%4\"")
+                              .arg(languages[i], it.key(), it.value(), want);
+        }
+    }
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts keep the old language").arg(faults.size())));
 }
 
 KV_TEST(TestLooks)
