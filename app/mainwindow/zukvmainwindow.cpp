@@ -718,6 +718,8 @@ void ZUKVMainWindow::switchCfgWidget(QListWidgetItem* current, QListWidgetItem* 
 {
     QListWidgetItem* item = current ? current : previous;
     if (!item) return;
+    // The import's tips were about the page left: they close when the user goes on.
+    if (m_paraFile && current != previous) m_paraFile->closeTips();
     m_stack->setCurrentIndex(m_list->row(item));
     if (m_vehicleType == 1) m_bottomLayout->setStretch(1, 4);
 }
@@ -860,6 +862,7 @@ void ZUKVMainWindow::initBatchAndFile()
 
     m_paraFile = new ZuParaFileExchange(&m_batch->flags(), m_vehicleType, this);
     m_paraFile->setDialogParent(this);
+    m_paraFile->setTipArea(m_stack);
     m_paraFile->setSyncThread(m_sync.get());
 #if defined(KV_HAVE_VERSION_PAGE)
     m_paraFile->setVersionPage(qobject_cast<GNCVerInfoPageForm*>(m_pages[PageInfo]));

@@ -5,6 +5,9 @@
 #include "zucheckdevparamodedialog.h"
 #include "zukvcommcfgdialog.h"
 #include "zukvmainwindow.h"
+#include "zumsgtipform.h"
+#include "zuparafileexchange.h"
+#include "zuprivatewidget.h"
 #include "zupendingpageform.h"
 
 #include "zucontainerkit.h"
@@ -78,6 +81,7 @@ private slots:
     void noLinkConfiguration();
     void pictures();
     void logFilesBounded();
+    void importTipsStayOnThePage();
 
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType);
@@ -563,4 +567,39 @@ void TestWindow::logFilesBounded()
 }
 
 KV_TEST(TestWindow)
+// The import's tips lie inside the page area, never over the page list, and close when the
+// user goes on to another page.
+void TestWindow::importTipsStayOnThePage()
+{
+    auto window = makeWindow(1);
+    window->show();
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+    ZUPrivateWidget::addOverRangedParaInfo(true, QStringLiteral("Page-Group:Field"));
+    ZuParaFileExchange* exchange = window->paraFile();
+    exchange->showOverRangeTip();
+    exchange->createImportErrorTip();
+    exchange->showImportErrorTip();
+    QCoreApplication::processEvents();
+    QStackedWidget* pages = window->pageStack();
+    for (ZuMsgTipForm* tip : { exchange->overRangeTip(), exchange->importErrorTip() }) {
+        QVERIFY(tip && tip->isVisible());
+        QVERIFY(!tip->isWindow());
+        QCOMPARE(tip->parentWidget(), static_cast<QWidget*>(pages));
+        QVERIFY2(pages->rect().contains(tip->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(tip->x())
+                                                                 .arg(tip->y())
+                                                                 .arg(tip->width())
+                                                                 .arg(tip->height())));
+        const QRect onWindow(tip->mapTo(window.get(), QPoint(0, 0)), tip->size());
+        QVERIFY(!onWindow.intersects(window->pageList()->geometry()));
+    }
+    window->pageList()->setCurrentRow(window->pageList()->currentRow() + 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!exchange->overRangeTip()->isVisible());
+    QVERIFY(!exchange->importErrorTip()->isVisible());
+    ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+}
+
 #include "tst_window.moc"
