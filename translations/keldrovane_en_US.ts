@@ -1103,6 +1103,22 @@
         <source>LabThroughBy</source>
         <translation>Passed</translation>
     </message>
+    <message>
+        <source>MsgMagCaliSaved</source>
+        <translation>The calibration result is saved on the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgExMagCaliSaved</source>
+        <translation>The external compass&apos;s calibration result is saved on the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgBothMagCaliSaved</source>
+        <translation>Both compasses&apos; calibration results are saved on the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgMagCaliNotSaved</source>
+        <translation>The calibration result was not saved on the flight controller.</translation>
+    </message>
 </context>
 <context>
     <name>ConstDefineSignleton</name>
