@@ -553,12 +553,21 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
     QVERIFY(window);
     (language == QLatin1String("en_US") ? window->chineseAction() : window->englishAction())->trigger();
     QCoreApplication::processEvents();
+    // The switch may change the window's size (its smallest size follows the texts): the
+    // lists fit their entries again.
+    window->resize(1100, 800);
+    QCoreApplication::processEvents();
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
     QStringList faults;
     QListWidget* pages = window->pageList();
     for (int row = pages->count() - 1; row >= 0; --row) {
         QListWidgetItem* item = pages->item(row);
         if (item->isHidden()) continue;
-        QTest::mouseClick(pages->viewport(), Qt::LeftButton, Qt::NoModifier, pages->visualItemRect(item).center());
+        const QPoint onWindow = pages->viewport()->mapTo(window.get(), pages->visualItemRect(item).center());
+        QWidget* hit = window->childAt(onWindow);
+        QWidget* target = hit ? hit : pages->viewport();
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window.get(), onWindow));
         QCoreApplication::processEvents();
         if (window->pageStack()->currentIndex() != row)
             faults << QStringLiteral("page list entry %1 \"%2\": a click shows page %3")
@@ -573,15 +582,24 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
         auto* container = qobject_cast<ZuContainerPage*>(window->pageStack()->currentWidget());
         QListWidget* list = container ? container->children().list() : nullptr;
         if (!list || list->count() < 2) continue;
+        // The selected entry is the page shown.
+        if (container->children().stack()->currentIndex() != list->currentRow())
+            faults << QStringLiteral("%1: entry %2 selected, row %3 shown")
+                          .arg(list->objectName())
+                          .arg(list->currentRow())
+                          .arg(container->children().stack()->currentIndex());
         // From the last entry back to the first, each by a click on its centre.
         for (int entry = list->count() - 1; entry >= 0; --entry) {
             QListWidgetItem* item = list->item(entry);
             if (item->isHidden()) continue;
             list->scrollToItem(item);
             QCoreApplication::processEvents();
+            // Where a user's click lands: on whatever lies at the entry's centre.
             const QPoint centre = list->visualItemRect(item).center();
-            QWidget* hit = window->childAt(list->viewport()->mapTo(window.get(), centre));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+            const QPoint onWindow = list->viewport()->mapTo(window.get(), centre);
+            QWidget* hit = window->childAt(onWindow);
+            QWidget* target = hit ? hit : list->viewport();
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window.get(), onWindow));
             QCoreApplication::processEvents();
             if (container->children().stack()->currentIndex() != entry)
                 faults << QStringLiteral("%1 entry %2 \"%3\": a click shows row %4 (the click lands on %5)")
