@@ -524,7 +524,6 @@ void ZuParaFileExchange::showImportErrorTip()
     m_errorTip->setMsgTip(
         importErrorHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportLocalParaErr")), m_failureList));
     m_errorTip->show();
-    m_errorTip->raise();
 }
 
 void ZuParaFileExchange::showOverRangeTip()
@@ -539,5 +538,4 @@ void ZuParaFileExchange::showOverRangeTip()
     m_overRangeTip->setMsgTip(
         overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), *list));
     m_overRangeTip->show();
-    m_overRangeTip->raise();
 }
