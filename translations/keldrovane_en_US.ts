@@ -1103,6 +1103,22 @@
         <source>LabThroughBy</source>
         <translation>Passed</translation>
     </message>
+    <message>
+        <source>MsgMagCaliSaved</source>
+        <translation>The calibration result is saved on the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgExMagCaliSaved</source>
+        <translation>The external compass&apos;s calibration result is saved on the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgBothMagCaliSaved</source>
+        <translation>Both compasses&apos; calibration results are saved on the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgMagCaliNotSaved</source>
+        <translation>The calibration result was not saved on the flight controller.</translation>
+    </message>
 </context>
 <context>
     <name>ConstDefineSignleton</name>
@@ -8899,6 +8915,10 @@
         <source>MsgUploadDeclined</source>
         <translation>the upload was declined.</translation>
     </message>
+    <message>
+        <source>LitUnknownValue</source>
+        <translation>%1 (unknown value)</translation>
+    </message>
 </context>
 <context>
     <name>ZuPendingPageForm</name>
@@ -8925,7 +8945,7 @@
     <name>ZuProgressDialog</name>
     <message>
         <source>WndKVCommCfgDialog</source>
-        <translation>Link settings</translation>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>

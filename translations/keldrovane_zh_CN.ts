@@ -1103,6 +1103,22 @@
         <source>LabThroughBy</source>
         <translation>已通过</translation>
     </message>
+    <message>
+        <source>MsgMagCaliSaved</source>
+        <translation>校准结果已保存到飞控。</translation>
+    </message>
+    <message>
+        <source>MsgExMagCaliSaved</source>
+        <translation>外置罗盘的校准结果已保存到飞控。</translation>
+    </message>
+    <message>
+        <source>MsgBothMagCaliSaved</source>
+        <translation>两个罗盘的校准结果均已保存到飞控。</translation>
+    </message>
+    <message>
+        <source>MsgMagCaliNotSaved</source>
+        <translation>校准结果未能保存到飞控。</translation>
+    </message>
 </context>
 <context>
     <name>ConstDefineSignleton</name>
@@ -8899,6 +8915,10 @@
         <source>MsgUploadDeclined</source>
         <translation>已拒绝上传。</translation>
     </message>
+    <message>
+        <source>LitUnknownValue</source>
+        <translation>%1（未知值）</translation>
+    </message>
 </context>
 <context>
     <name>ZuPendingPageForm</name>
@@ -8925,7 +8945,7 @@
     <name>ZuProgressDialog</name>
     <message>
         <source>WndKVCommCfgDialog</source>
-        <translation>通信设置</translation>
+        <translation>进度</translation>
     </message>
 </context>
 <context>

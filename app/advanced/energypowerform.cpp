@@ -109,6 +109,7 @@ const CaptionRow kCaptions[] = {
     { "label_FwFOPRPMTh", QT_TRANSLATE_NOOP("EnergyPowerForm", "LabRPMThreshold") },
     { "label_TransProt", QT_TRANSLATE_NOOP("EnergyPowerForm", "LabTransferProtect") },
     { "label_TimeOut", QT_TRANSLATE_NOOP("EnergyPowerForm", "LabTransProtTimeOut") },
+    { "label_TimeOutUnit", QT_TRANSLATE_NOOP("EnergyPowerForm", "LabSec") },
     { "label_FwCh3Unsupported", QT_TRANSLATE_NOOP("EnergyPowerForm", "LabCh3NotOnVehicle") },
 };
 

@@ -129,9 +129,6 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
     desc.options.forbiddenInBatch = ZuTransferOptions::ReportAtOnce;
     desc.options.refusedTextKey = QT_TR_NOOP("MSgUploadingMRCtllAllocationParaFailed");
-    // The ESC commands and the release send the controller's own bytes with only the stop pulse
-    // changed: a value the boxes cannot hold stays as it came until the user edits it.
-    desc.options.keepReceived = true;
     desc.log = ZuTransferLog::lines("Download MR Control Layout control parameter[%s]",
         "Upload MR Control Layout control parameter[%s][%s]",
         "Successful to download MR Control Layout control parameter[%s]",

@@ -25,6 +25,11 @@ const char* const kBlueStyle
       "border-radius: 15px;font:15pt;color:white";
 const char* const kOrangeStyle = "background-color: #ED7D31;border:0px solid #0066FF;border-radius:2px;"
                                  "font-family:微软雅黑;border-radius: 15px;font:15pt;color:white";
+// How sending the results ended, as the status line shows it.
+enum { OutcomeSaved, OutcomeExSaved, OutcomeBothSaved, OutcomeNotSaved };
+const char* const kOutcomeKeys[] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMagCaliSaved"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgExMagCaliSaved"), QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgBothMagCaliSaved"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMagCaliNotSaved") };
 const char* const kHintShowing = "border-image: url(:/images/calimag/unnormal.png);";
 const char* const kDeclPattern = "(^-?180$)|(^-?1[0-7]\\d(\\.\\d{1,1}))|(^-?[1-9]\\d(\\.\\d{1,1}))|(^-?[1-9]$)|^0$";
 
@@ -267,6 +272,7 @@ void CaliMagPageForm::on_btn_CaliMagParaStartEnd_clicked(bool on)
 {
     if (!readDeclination()) return;
     if (on) {
+        showOutcome(nullptr);
         setButton(kButtonKeys[1], true);
         onUpdateCaliProg(0);
         onUpdateExCaliProg(0);
@@ -485,6 +491,7 @@ void CaliMagPageForm::onTransTimeOut()
         ++m_sendRetries;
         sendBothStep();
     } else {
+        showOutcome(kOutcomeKeys[OutcomeNotSaved]);
         ZuCustomMessageBox::warning(nullptr, tr("MsgInfomation"), tr("CaliMagSendBothDecTimeOut"));
     }
 }
@@ -495,9 +502,12 @@ void CaliMagPageForm::handleSendResultReply(const uchar* record)
     const int rc = fcs ? fcs->respondSendMagCaliResult(record) : -1;
     setButton(kButtonKeys[0], false);
     if (rc != 0) {
+        showOutcome(kOutcomeKeys[OutcomeNotSaved]);
         ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgSendingSoftHardMagFailed"));
         return;
     }
+    m_builtInSaved = true;
+    showOutcome(kOutcomeKeys[m_exSaved ? OutcomeBothSaved : OutcomeSaved]);
     if (m_compassMode != 2) {
         sendCompassCommand(false, BuiltIn);
         stopBuiltIn();
@@ -520,9 +530,12 @@ void CaliMagPageForm::handleExSendResultReply(const uchar* record)
     flashLamp(rc == 0);
     setButton(kButtonKeys[0], false);
     if (rc != 0) {
+        showOutcome(kOutcomeKeys[OutcomeNotSaved]);
         ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgSendingExeternalSoftHardMagFailed"));
         return;
     }
+    m_exSaved = true;
+    showOutcome(kOutcomeKeys[m_builtInSaved ? OutcomeBothSaved : OutcomeExSaved]);
     if (m_compassMode == 2) {
         ++m_sendStep;
         if (m_builtInFailed) {
@@ -586,6 +599,18 @@ void CaliMagPageForm::setButton(const char* key, bool orange)
 {
     ui->btn_CaliMagParaStartEnd->setText(tr(key));
     ui->btn_CaliMagParaStartEnd->setStyleSheet(QString::fromUtf8(orange ? kOrangeStyle : kBlueStyle));
+}
+
+// The status line under the guide picture says how sending the results to the controller
+// ended; null: the guide text again (a new run).
+void CaliMagPageForm::showOutcome(const char* key)
+{
+    m_outcomeKey = key;
+    if (!key) m_builtInSaved = m_exSaved = false;
+    if (key)
+        ui->LabInfoMsg->setText(tr(key));
+    else if (m_guideStep == 0)
+        ui->LabInfoMsg->setText(tr("msgStartCalibration"));
 }
 
 // A hint button shows only while its compass has a hint; its place in the row stays.
@@ -759,6 +784,8 @@ void CaliMagPageForm::retranslate()
     ui->LabInfoTitle->setText(tr("LabInfoTitle"));
     if (m_guideStep >= 1 && m_guideStep <= 3)
         ui->LabInfoMsg->setText(tr(kStageKeys[m_guideStep - 1]));
+    else if (m_guideStep == 0 && m_outcomeKey)
+        ui->LabInfoMsg->setText(tr(m_outcomeKey));
     else if (m_guideStep == 0)
         ui->LabInfoMsg->setText(
             qMax(m_builtInProgress, m_exProgress) != 0 ? tr("msgEndCalibration") : tr("msgStartCalibration"));

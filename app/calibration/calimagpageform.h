@@ -52,6 +52,8 @@ public:
     int sendStep() const { return m_sendStep; }
     int sendRetries() const { return m_sendRetries; }
     int guideStep() const { return m_guideStep; }
+    // The status line's text for the outcome of the last result transfer (null: none).
+    const char* outcomeKey() const { return m_outcomeKey; }
     ProgressView* builtInRing() const { return m_builtInRing; }
     ProgressView* exRing() const { return m_exRing; }
     CalMsgForm* builtInMsgPanel() const { return m_builtInMsgPanel; }
@@ -119,6 +121,7 @@ private:
     void stopBuiltIn();
     void stopEx();
     void setHintButton(QWidget* button, bool showing);
+    void showOutcome(const char* key);
     void setButton(const char* key, bool orange);
     void flashLamp(bool ok);
     void updateGuide();
@@ -159,6 +162,9 @@ private:
     ZuMagDecTipForm* m_decTipForm = nullptr;
     QMovie* m_guideMovies[3];
     int m_guideStep = 0;
+    const char* m_outcomeKey = nullptr; // the status line's outcome of the last result transfer
+    bool m_builtInSaved = false; // this run's results the controller took
+    bool m_exSaved = false;
     QString m_staticStyle;
     QRegExpValidator* m_validator = nullptr;
 };

@@ -184,6 +184,8 @@ bool ZuDownUpAllTask::start(bool isDownload)
         if (!m_syncStarted) hideBar(false); // the text of an earlier automatic attempt
         closeDialog();
         m_dialog = new ZuProgressDialog(dialogText(message), m_current, m_total, nullptr);
+        m_dialog->setTitle(isDownload ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "TipDownloadAllParameter"))
+                                      : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "TipUploadAllParameter")));
         m_dialog->setWindowFlags(m_dialog->windowFlags() | Qt::WindowStaysOnTopHint);
         m_dialog->setFixedWidth(600);
         m_dialog->setFixedHeight(100);
@@ -511,6 +513,11 @@ void ZuDownUpAllTask::setLinkLost(bool lost)
     if (m_linkLost == lost) return;
     m_linkLost = lost;
     showMessage();
+}
+
+void ZuDownUpAllTask::retranslate()
+{
+    if (m_linkLost) showMessage();
 }
 
 void ZuDownUpAllTask::showMessage()

@@ -88,6 +88,8 @@ public:
     static const char* slotCaptionKey(int slot);
     // The link is lost: the message shows it instead of the task's text until it comes back.
     void setLinkLost(bool lost);
+    // The link-lost text in the current language.
+    void retranslate();
     bool linkLost() const { return m_linkLost; }
 
     void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) override;

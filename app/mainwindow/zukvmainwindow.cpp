@@ -549,9 +549,14 @@ void ZUKVMainWindow::fitPageList()
     if (shown == 0) return;
     // Entries are 100 x 100; with more of them than the list's height holds, all get lower.
     const int height = std::min(100, m_list->viewport()->height() / shown);
+    bool changed = false;
     for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->sizeHint().height() != height) m_list->item(row)->setSizeHint(QSize(100, height));
+        if (m_list->item(row)->sizeHint().height() == height) continue;
+        m_list->item(row)->setSizeHint(QSize(100, height));
+        changed = true;
     }
+    // The icon mode moves no other entry for a new size: laid out again so none overlap.
+    if (changed) m_list->doItemsLayout();
 }
 
 void ZUKVMainWindow::mouseDoubleClickEvent(QMouseEvent* event)
@@ -746,6 +751,8 @@ void ZUKVMainWindow::switchCfgWidget(QListWidgetItem* current, QListWidgetItem* 
 {
     QListWidgetItem* item = current ? current : previous;
     if (!item) return;
+    // The import's tips were about the page left: they close when the user goes on.
+    if (m_paraFile && current != previous) m_paraFile->closeTips();
     m_stack->setCurrentIndex(m_list->row(item));
     if (m_vehicleType == 1) m_bottomLayout->setStretch(1, 4);
 }
@@ -880,6 +887,7 @@ void ZUKVMainWindow::initBatchAndFile()
 
     m_paraFile = new ZuParaFileExchange(&m_batch->flags(), m_vehicleType, this);
     m_paraFile->setDialogParent(this);
+    m_paraFile->setTipArea(m_stack);
     m_paraFile->setSyncThread(m_sync.get());
     // Values a page download or a download-all met outside their ranges: listed once at its end.
     ZuParaFileExchange* file = m_paraFile;

@@ -4,6 +4,7 @@
 
 #include "kvstartup.h"
 #include "zucheckdevparamodedialog.h"
+#include "zudownupalltask.h"
 #include "zukvcommcfgdialog.h"
 #include "zulinkwatch.h"
 
@@ -231,6 +232,7 @@ void ZUKVMainWindow::retranslate()
     if (!m_progressMessage->isHidden())
         m_progressMessage->setText(
             tr("MsgDownloadAllParameter") + QLatin1Char('\n') + tr("MsgCanNotCancelOnceStarted"));
+    if (m_batch) m_batch->retranslate();
     onKVDevParaAdMode(ZuKeldroInstance::instance()->getDevParaAdMode());
     fitMinimumSize();
 }

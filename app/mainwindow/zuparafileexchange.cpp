@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -477,14 +478,44 @@ QString ZuParaFileExchange::overRangeHtml(const QString& title, const QStringLis
     return tipPage(title, entries);
 }
 
+ZuMsgTipForm* ZuParaFileExchange::newTip() const
+{
+    auto* tip = new ZuMsgTipForm(m_tipArea);
+    tip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (m_tipArea) {
+        // Within the page: its right upper corner, the text scrolling where the area is low.
+        const int margin = 10;
+        tip->setMinimumHeight(qMin(tip->minimumHeight(), qMax(0, m_tipArea->height() - 2 * margin)));
+        tip->resize(tip->width(), qMin(tip->height(), qMax(tip->minimumHeight(), m_tipArea->height() - 2 * margin)));
+        tip->move(qMax(0, m_tipArea->width() - tip->width() - margin), margin);
+        tip->textView()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    return tip;
+}
+
+ZuMsgTipForm* ZuParaFileExchange::importErrorTip() const
+{
+    return m_errorTip.data();
+}
+
+ZuMsgTipForm* ZuParaFileExchange::overRangeTip() const
+{
+    return m_overRangeTip.data();
+}
+
+void ZuParaFileExchange::closeTips()
+{
+    if (m_errorTip) m_errorTip->close();
+    if (m_overRangeTip) m_overRangeTip->close();
+}
+
 void ZuParaFileExchange::createImportErrorTip()
 {
     if (m_errorTip) {
         m_errorTip->close();
         m_errorTip->deleteLater();
     }
-    m_errorTip = new ZuMsgTipForm(nullptr);
-    m_errorTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_errorTip = newTip();
 }
 
 void ZuParaFileExchange::showImportErrorTip()
@@ -506,8 +537,7 @@ void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
         m_overRangeTip->close();
         m_overRangeTip->deleteLater();
     }
-    m_overRangeTip = new ZuMsgTipForm(nullptr);
-    m_overRangeTip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_overRangeTip = newTip();
     if (entries.isEmpty()) return;
     m_overRangeTip->setMsgTip(
         overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), entries));

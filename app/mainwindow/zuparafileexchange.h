@@ -69,6 +69,11 @@ public:
     // The state of a kit page (copies and flags), put back as it was.
     static CopyHook pageCopyHook(ZuParaPageKit* kit);
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
+    // The tips are shown inside this widget (the window's page area) instead of as windows of
+    // their own, so that they never cover the page list.
+    void setTipArea(QWidget* area) { m_tipArea = area; }
+    // Closes both tips (the user went on to another page).
+    void closeTips();
 
     // The buttons: ask for the file, then export or import (both passes).
     Result exportWithDialog();
@@ -95,8 +100,8 @@ public:
 
     Result lastResult() const { return m_lastResult; }
     const QStringList& failureList() const { return m_failureList; }
-    ZuMsgTipForm* importErrorTip() const { return m_errorTip; }
-    ZuMsgTipForm* overRangeTip() const { return m_overRangeTip; }
+    ZuMsgTipForm* importErrorTip() const;
+    ZuMsgTipForm* overRangeTip() const;
     int fileVehicleType() const { return m_fileType; }
     // Why the last import found no parameter file to apply; empty when it found one.
     QString lastProblem() const { return m_problem; }
@@ -118,6 +123,9 @@ private:
     Result readDocument(const QString& fileName, QJsonObject& root);
     void reportProblem();
     Result finish(Result result);
+    // A new tip: a child of the tip area at its top right, no higher than the area, or a
+    // window of its own without an area.
+    ZuMsgTipForm* newTip() const;
 
     ZuTaskFlags* m_flags;
     int m_vehicleType;
@@ -126,11 +134,13 @@ private:
     ZuBkgSyncParamThread* m_sync = nullptr;
     std::vector<CopyHook> m_copyHooks;
     QWidget* m_dialogParent = nullptr;
+    QPointer<QWidget> m_tipArea;
     int m_fileFormat = FormatNone;
     int m_fileType = 0;
     QStringList m_failureList;
-    ZuMsgTipForm* m_errorTip = nullptr;
-    ZuMsgTipForm* m_overRangeTip = nullptr;
+    // Guarded: inside the tip area they go with it.
+    QPointer<ZuMsgTipForm> m_errorTip;
+    QPointer<ZuMsgTipForm> m_overRangeTip;
     Result m_lastResult = ResultNone;
     QString m_problem;
     QString m_fileName;

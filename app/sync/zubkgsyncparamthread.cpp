@@ -343,7 +343,9 @@ void ZuBkgSyncParamThread::requestCurrent()
         // The registry of this vehicle type cannot hold the structure, so no reply could ever be
         // stored: given up now without a request. Asking anyway would add three time-outs (up to
         // 4.5 s) to a pass that otherwise takes about one send tick per request.
-        giveUpCurrent(false);
+        ZULogger::instance()->info(0, "Skip %s 0X%04X parameter: not held for this vehicle type",
+            download ? "downloading" : "uploading", entry.id);
+        giveUpCurrent(false, true);
         return;
     }
     if (download) {
@@ -365,7 +367,7 @@ void ZuBkgSyncParamThread::requestCurrent()
             bool valid = false;
             if (size <= 0 || size > 255 || !registry().copyParaData(entry.key, block.data(), size, &valid) || !valid) {
                 ZULogger::instance()->warn(1, "Skip uploading 0X%04X parameter: no valid data", entry.id);
-                giveUpCurrent();
+                giveUpCurrent(true, true);
                 return;
             }
             m_looper->sendRequest([id, type, &block, size](ZUFcsProtocolBase* p, uchar& len) {
@@ -449,13 +451,14 @@ void ZuBkgSyncParamThread::advance(bool succeeded)
     finishPass();
 }
 
-void ZuBkgSyncParamThread::giveUpCurrent(bool failed)
+void ZuBkgSyncParamThread::giveUpCurrent(bool failed, bool skipped)
 {
     if (failed) ++m_failures;
     const int step = m_step.load();
     if (step >= 0 && step < m_passTable->size()) {
-        ZULogger::instance()->info(
-            0, "Fail to download 0X%04X parameter[%d]!", m_passTable->at(step).id, m_timeoutCount);
+        if (!skipped)
+            ZULogger::instance()->info(
+                0, "Fail to download 0X%04X parameter[%d]!", m_passTable->at(step).id, m_timeoutCount);
         emit sigSyncParamTimeout(step);
     }
     m_timeoutCount = 0;

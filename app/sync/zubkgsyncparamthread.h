@@ -119,7 +119,8 @@ private:
     // Sync thread: the current entry is done (given up or not); the next one or the end.
     void advance(bool succeeded);
     // failed: the entry counts as a failure of the pass.
-    void giveUpCurrent(bool failed = true);
+    // skipped: the entry was passed over without a request; its skip is logged by the caller.
+    void giveUpCurrent(bool failed = true, bool skipped = false);
     void finishPass();
     void stopCheckTimer();
 

@@ -1,5 +1,7 @@
 #include "zugauges.h"
 
+#include <QFontMetrics>
+
 #include <QPainter>
 #include <cmath>
 
@@ -76,7 +78,11 @@ QPoint ProgressBar::textPos() const
 {
     const QRectF bar = barRect();
     const int length = m_text.size();
-    const int x = bar.width() / 5 > length ? static_cast<int>(bar.width() / 3 - length) : 0;
+    int x = bar.width() / 5 > length ? static_cast<int>(bar.width() / 3 - length) : 0;
+    // Moved left where the text would run into the frame's right edge (a narrow upright bar
+    // showing "-100").
+    const int room = static_cast<int>(bar.width()) - 2 - QFontMetrics(m_font).horizontalAdvance(m_text);
+    if (x > room) x = qMax(0, room);
     return QPoint(x, static_cast<int>(bar.height() * 2 / 3));
 }
 

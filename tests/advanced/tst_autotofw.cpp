@@ -159,7 +159,9 @@ private slots:
         pageOf(*h)->retranslate();
         QCOMPARE(ui->cmb_IfOptimzeValue->count(), 2);
         QCOMPARE(ui->cmb_IfOptimzeValue->currentIndex(), 1);
-        QCOMPARE(ui->cmb_RudOptimzeValue->currentIndex(), -1);
+        // 7 has no item: the "unknown" entry after the items.
+        QCOMPARE(ui->cmb_RudOptimzeValue->currentIndex(), ui->cmb_RudOptimzeValue->count() - 1);
+        QVERIFY(ui->cmb_RudOptimzeValue->currentText().contains(QLatin1String("7")));
         const QList<QByteArray> up = h->upload(AutoTOFwForm::GroupEjectEx);
         QCOMPARE(int(up.value(AutoTOFwForm::EjectEx2)[13]), 7);
         QCOMPARE(int(up.value(AutoTOFwForm::EjectEx2)[0]), 1);

@@ -289,7 +289,9 @@ private slots:
         static_cast<AttMgrForm*>(h->page.get())->retranslate();
         QCOMPARE(ui->cmb_CrashUmbrellValue->currentIndex(), 1);
         QCOMPARE(ui->cmb_FallProtectValue->currentIndex(), 1);
-        QCOMPARE(ui->cmb_RCPAngRateThrdProtectValue->currentIndex(), -1);
+        // 7 has no item: the "unknown" entry after the items.
+        QCOMPARE(ui->cmb_RCPAngRateThrdProtectValue->currentIndex(), ui->cmb_RCPAngRateThrdProtectValue->count() - 1);
+        QVERIFY(ui->cmb_RCPAngRateThrdProtectValue->currentText().contains(QLatin1String("7")));
         const QList<QByteArray> up = h->upload(AttMgrForm::CrashGroup);
         QCOMPARE(up[AttMgrForm::MrCrash][15], char(7));
         // The bytes after the shown fields travel unchanged.

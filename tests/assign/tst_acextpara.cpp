@@ -155,12 +155,15 @@ private slots:
         QCOMPARE(registryBytes(), record(1, 1, 1));
     }
 
-    // A value outside the entries shows no selection and travels back unchanged.
+    // A value outside the entries shows as the "unknown" entry after the items and travels back
+    // unchanged.
     void unknownEntryKeptOnUpload()
     {
         auto h = harnessOn(41);
         h->download(0, { record(2, 1, 0) });
-        QCOMPARE(combo(*h, "cmb_PWMVOLTCH18Value")->currentIndex(), -1);
+        QComboBox* box = combo(*h, "cmb_PWMVOLTCH18Value");
+        QCOMPARE(box->currentIndex(), box->count() - 1);
+        QVERIFY2(box->currentText().contains(QLatin1String("2")), qPrintable(box->currentText()));
         QCOMPARE(h->upload(0).value(0), record(2, 1, 0));
     }
 

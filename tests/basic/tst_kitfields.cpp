@@ -6,9 +6,11 @@
 #include "zujsonconvert.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -215,7 +217,8 @@ QByteArray kindsBytes(std::initializer_list<int> values)
     return b;
 }
 
-// The state a field's widget shows, as one number (combo and radio: the index, -1 none;
+// The state a field's widget shows, as one number (combo: the index, 3 the "unknown" entry;
+// radio: the index, -1 none;
 // check and switch: 1/0; Open/Close: -1 closed, else the box value; cell: its number).
 int shownState(DescPage& page, int field)
 {
@@ -595,9 +598,10 @@ private slots:
         QCOMPARE(page.kit->missingWidgets(), QStringList() << QStringLiteral("IMUFilterPara.NoSuchMember"));
     }
 
-    // Every kind shows a downloaded value; a value its widget has no entry for shows nothing and
-    // is not reported; out-of-range values of ranged kinds show clamped and are reported. Every
-    // kind keeps the bytes that came: the page copy and the upload carry them unchanged.
+    // Every kind shows a downloaded value; a value its widget has no entry for shows as "unknown"
+    // in a combo and as nothing elsewhere and is not reported; out-of-range values of ranged kinds
+    // show clamped and are reported. Every kind keeps the bytes that came: the page copy and the
+    // upload carry them unchanged.
     void downloadShowsEachKind_data()
     {
         QTest::addColumn<int>("field");
@@ -607,7 +611,7 @@ private slots:
         QTest::addColumn<bool>("reported");
         const QByteArray none;
         QTest::newRow("combo") << int(Combo) << kindsBytes({ 20 }) << 1 << none << false;
-        QTest::newRow("combo outside") << int(Combo) << kindsBytes({ 25 }) << -1 << kindsBytes({ 25 }) << false;
+        QTest::newRow("combo outside") << int(Combo) << kindsBytes({ 25 }) << 3 << kindsBytes({ 25 }) << false;
         QTest::newRow("check on") << int(Check) << kindsBytes({ 10, 1 }) << 1 << none << false;
         QTest::newRow("check off") << int(Check) << kindsBytes({ 10, 0 }) << 0 << none << false;
         QTest::newRow("switch on") << int(Switch) << kindsBytes({ 10, 0, 1 }) << 1 << none << false;
@@ -701,9 +705,9 @@ private slots:
         QTest::addColumn<int>("sent");
         QTest::newRow("flagged code shown and kept") << 0x85 << 2 << -1 << 0x85;
         QTest::newRow("plain code shown") << 0x02 << 1 << -1 << 0x02;
-        QTest::newRow("unknown code kept") << 0x86 << -1 << -1 << 0x86;
+        QTest::newRow("unknown code kept") << 0x86 << 3 << -1 << 0x86;
         QTest::newRow("another item gets the flag") << 0x80 << 0 << 1 << 0x82;
-        QTest::newRow("from an unknown code") << 0x07 << -1 << 2 << 0x85;
+        QTest::newRow("from an unknown code") << 0x07 << 3 << 2 << 0x85;
     }
     void comboFlagOnEdit()
     {
@@ -1114,6 +1118,40 @@ private slots:
         h->kit->markImportMissing();
         h->kit->retranslateGroups();
         QCOMPARE(h->upload(0).value(0), kindsBytes({ 20 }));
+    }
+
+    // A received value without an item shows as one more entry, its number with the
+    // translated "unknown" text, that the list does not offer; the bytes stay as they came, a
+    // language change keeps it, and a known value or the user's choice takes it away.
+    void comboShowsUnknownValue()
+    {
+        auto h = descHarness(kindsDesc());
+        auto* combo = descPage(*h)->find<QComboBox>("combo_Mode");
+        h->download(0, { kindsBytes({ 25 }) });
+        QCOMPARE(combo->count(), 4);
+        QCOMPARE(combo->currentIndex(), 3);
+        // The translated text around the number (the key itself without a translator).
+        const QString unknown
+            = QCoreApplication::translate("ZuParaPageKit", "LitUnknownValue").remove(QLatin1String("%1")).trimmed();
+        QVERIFY(!unknown.isEmpty());
+        const QString shown = combo->currentText();
+        QVERIFY2(shown.contains(QLatin1String("25")) && shown.contains(unknown), qPrintable(shown));
+        auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+        QVERIFY(model && !(model->item(3)->flags() & Qt::ItemIsEnabled));
+        h->kit->retranslateFields();
+        QCOMPARE(combo->count(), 4);
+        QCOMPARE(combo->currentIndex(), 3);
+        QCOMPARE(combo->currentText(), shown);
+        QCOMPARE(h->upload(0).value(0), kindsBytes({ 25 }));
+        h->download(0, { kindsBytes({ 30 }) });
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentIndex(), 2);
+        h->download(0, { kindsBytes({ 26 }) });
+        QVERIFY(combo->currentText().contains(QLatin1String("26")));
+        combo->setCurrentIndex(0);
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(h->upload(0).value(0), kindsBytes({ 10 }));
     }
 
     // Combo items come from their keys; a language change keeps the selection.

@@ -345,7 +345,8 @@ private slots:
         if (index >= 0) {
             combo->setCurrentIndex(index);
         } else {
-            QCOMPARE(combo->currentIndex(), -1);
+            QCOMPARE(combo->currentIndex(), combo->count() - 1); // the "unknown" entry
+            QVERIFY(combo->currentText().contains(QLatin1String("2")));
         }
         const QList<QByteArray> sent = rc.h->upload(YokeModeCfgForm::BasicGroup);
         QCOMPARE(int(sent[s].at(offset)), index < 0 ? 2 : index);

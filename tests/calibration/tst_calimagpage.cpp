@@ -157,6 +157,8 @@ private slots:
     void sendResults_data();
     void sendResults();
     void twoCompassTransfer();
+    void endShowsOutcome_data();
+    void endShowsOutcome();
     void noRecordWithoutResultOfThisRun();
     void transferWithoutReplies();
     void bufferFullEndsRunOnce();
@@ -320,6 +322,53 @@ void TestCaliMagPage::twoCompassTransfer()
     QVERIFY(!rig.page->builtInRunning());
     QVERIFY(!rig.page->exRunning());
     QCOMPARE(rig.button()->text(), QStringLiteral("BtnStart"));
+}
+
+void TestCaliMagPage::endShowsOutcome_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("builtInRc");
+    QTest::addColumn<int>("exRc"); // -1: no external record
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("built-in saved") << 1 << 0 << -1 << "MsgMagCaliSaved";
+    QTest::newRow("built-in refused") << 1 << 3 << -1 << "MsgMagCaliNotSaved";
+    QTest::newRow("both saved") << 2 << 0 << 0 << "MsgBothMagCaliSaved";
+    QTest::newRow("external refused") << 2 << 0 << 1 << "MsgMagCaliNotSaved";
+}
+
+// Ending a run that reached 100 percent says in the status line under the guide whether the
+// controller took the results; a new run shows the guide text again.
+void TestCaliMagPage::endShowsOutcome()
+{
+    QFETCH(int, mode);
+    QFETCH(int, builtInRc);
+    QFETCH(int, exRc);
+    QFETCH(QString, shown);
+    PageRig rig;
+    rig.page->setTransferIntervalMs(50);
+    rig.page->onUpdateCompassState(mode);
+    rig.typeDecl("5");
+    rig.start();
+    rig.page->onUpdateCaliProg(100);
+    rig.page->onMagCalibratedResult(PageRig::result(1), true);
+    if (mode == 2) {
+        rig.page->onUpdateExCaliProg(100);
+        rig.page->onExMagCalibratedResult(PageRig::result(2), true);
+    }
+    auto* status = rig.child<QLabel>("LabInfoMsg");
+    rig.clearSent();
+    rig.button()->click();
+    QCOMPARE(rig.sentIds().value(0), 0xC2);
+    rig.reply(0xC2, uchar(builtInRc));
+    if (exRc >= 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(rig.sentIds().contains(0xCC), 1000);
+        rig.reply(0xCC, uchar(exRc));
+    }
+    QCOMPARE(status->text(), shown);
+    rig.page->retranslate();
+    QCOMPARE(status->text(), shown);
+    rig.start();
+    QCOMPARE(status->text(), QStringLiteral("msgStartCalibration"));
 }
 
 void TestCaliMagPage::noRecordWithoutResultOfThisRun()

@@ -389,6 +389,35 @@ private slots:
         QCOMPARE(seen.at(3), seen.at(0)); // step 1
     }
 
+    // The progress dialog of a batch is titled by what it does, in the current language.
+    void dialogTitleNamesTheTask_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("download") << true;
+        QTest::newRow("upload") << false;
+    }
+    void dialogTitleNamesTheTask()
+    {
+        QFETCH(bool, download);
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes;
+        Bench b;
+        FakeItem a(1, 1, QStringLiteral("N"));
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.task.flags().downloadAllDone = true;
+        if (download)
+            b.task.pressDownloadAll();
+        else
+            b.task.pressUploadAll();
+        QVERIFY(b.task.progressDialog());
+        const QString title = b.task.progressDialog()->windowTitle();
+        QCOMPARE(title, english.text(download ? "TipDownloadAllParameter" : "TipUploadAllParameter"));
+        QVERIFY(title != QCoreApplication::translate("ZuKvCommCfgDialog", "WndKVCommCfgDialog"));
+        QVERIFY(b.task.progressDialog()->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(b.wait());
+    }
+
     // The automatic download shows its progress on the bar and ends without a box.
     void automaticOnTheBar_data()
     {

@@ -5,6 +5,9 @@
 #include "zucheckdevparamodedialog.h"
 #include "zukvcommcfgdialog.h"
 #include "zukvmainwindow.h"
+#include "zumsgtipform.h"
+#include "zuparafileexchange.h"
+#include "zuprivatewidget.h"
 #include "zupendingpageform.h"
 
 #include "zucontainerkit.h"
@@ -85,6 +88,7 @@ private slots:
     void pictures();
     void backgroundScaledOncePerSize();
     void logFilesBounded();
+    void importTipsStayOnThePage();
 
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType);
@@ -383,8 +387,15 @@ void TestWindow::languageSwitch()
     window->setTranslator(&translator, &files);
     window->setLanguage(QStringLiteral("en_US"));
     QCOMPARE(window->helpButton()->text(), QStringLiteral("BtnHelp"));
+    // The link-lost text of the bottom bar follows the switch too.
+    window->batchTask()->setLinkLost(true);
+    auto* barMessage = window->findChild<QLabel*>(QStringLiteral("labProMsg"));
+    QVERIFY(barMessage);
+    QCOMPARE(barMessage->text(), QStringLiteral("MsgLinkLost"));
 
     window->chineseAction()->trigger();
+    QCOMPARE(barMessage->text(), QCoreApplication::translate("ZUKVMainWindow", "MsgLinkLost"));
+    QVERIFY(barMessage->text() != QLatin1String("MsgLinkLost"));
     QCOMPARE(window->language(), QStringLiteral("zh_CN"));
     QCOMPARE(ZuKeldroInstance::instance()->getLanguage(), QStringLiteral("zh_CN"));
     QCOMPARE(window->helpButton()->text(), QString::fromUtf8("帮助"));
@@ -643,4 +654,39 @@ void TestWindow::logFilesBounded()
 }
 
 KV_TEST(TestWindow)
+// The import's tips lie inside the page area, never over the page list, and close when the
+// user goes on to another page.
+void TestWindow::importTipsStayOnThePage()
+{
+    auto window = makeWindow(1);
+    window->show();
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+    ZUPrivateWidget::addOverRangedParaInfo(true, QStringLiteral("Page-Group:Field"));
+    ZuParaFileExchange* exchange = window->paraFile();
+    exchange->showOverRangeTip();
+    exchange->createImportErrorTip();
+    exchange->showImportErrorTip();
+    QCoreApplication::processEvents();
+    QStackedWidget* pages = window->pageStack();
+    for (ZuMsgTipForm* tip : { exchange->overRangeTip(), exchange->importErrorTip() }) {
+        QVERIFY(tip && tip->isVisible());
+        QVERIFY(!tip->isWindow());
+        QCOMPARE(tip->parentWidget(), static_cast<QWidget*>(pages));
+        QVERIFY2(pages->rect().contains(tip->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(tip->x())
+                                                                 .arg(tip->y())
+                                                                 .arg(tip->width())
+                                                                 .arg(tip->height())));
+        const QRect onWindow(tip->mapTo(window.get(), QPoint(0, 0)), tip->size());
+        QVERIFY(!onWindow.intersects(window->pageList()->geometry()));
+    }
+    window->pageList()->setCurrentRow(window->pageList()->currentRow() + 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!exchange->overRangeTip()->isVisible());
+    QVERIFY(!exchange->importErrorTip()->isVisible());
+    ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+}
+
 #include "tst_window.moc"

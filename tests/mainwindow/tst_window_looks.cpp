@@ -14,8 +14,10 @@
 #include "kvtest.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +25,9 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -133,7 +137,9 @@ QStringList cutWidgets(QWidget* root)
     return cut;
 }
 
-// Entries of a container's list that reach past the list's bottom.
+// Entries of a container's list that the user cannot reach (past the list's bottom with no
+// scrolling to them) or whose caption the entry cuts (a word wider than the entry, or more
+// wrapped lines than it is high).
 QStringList entriesPastBottom(QWidget* page)
 {
     QStringList cut;
@@ -141,16 +147,42 @@ QStringList entriesPastBottom(QWidget* page)
         auto* container = qobject_cast<ZuContainerPage*>(w);
         QListWidget* list = container ? container->children().list() : nullptr;
         if (!list || !list->isVisible()) continue;
+        const QScrollBar* bar = list->verticalScrollBar();
+        const int scrollRoom = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar->maximum();
+        const int viewportBottom = list->viewport()->rect().bottom();
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem* item = list->item(row);
+            if (item->isHidden()) continue;
             const QRect r = list->visualItemRect(item);
-            if (!item->isHidden() && r.bottom() > list->viewport()->rect().bottom())
+            // Where the entry ends with the list scrolled to its top, less what scrolling gives.
+            const int bottom = r.bottom() + bar->value() - scrollRoom;
+            if (bottom > viewportBottom)
                 cut << QStringLiteral("%1 entry %2 \"%3\" ends at %4, below the list's %5")
                            .arg(list->objectName())
                            .arg(row)
                            .arg(item->text())
-                           .arg(r.bottom())
-                           .arg(list->viewport()->rect().bottom());
+                           .arg(bottom)
+                           .arg(viewportBottom);
+            // The item view's text margins and the entry's frame take 4 pixels on each side.
+            const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->data(Qt::FontRole).value<QFont>()
+                                                                          : list->font());
+            const int room = r.width() - 8;
+            int widest = 0;
+            for (const QString& word : item->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = qMax(widest, metrics.horizontalAdvance(word));
+            const int high = metrics
+                                 .boundingRect(QRect(0, 0, qMax(1, room), 10000),
+                                     int(Qt::AlignHCenter | Qt::TextWordWrap), item->text())
+                                 .height();
+            if (widest > room || high > r.height() - 2)
+                cut << QStringLiteral("%1 entry %2 \"%3\" (%4x%5) cuts its caption (needs %6x%7)")
+                           .arg(list->objectName())
+                           .arg(row)
+                           .arg(item->text())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(widest + 8)
+                           .arg(high + 2);
         }
     }
     return cut;
@@ -174,9 +206,15 @@ private slots:
     void vibrationKitTexts_data();
     void vibrationKitTexts();
     void resizable();
+    void entriesAnswerClicksAfterLanguageSwitch_data();
+    void entriesAnswerClicksAfterLanguageSwitch();
+    void languageSwitchLeavesNoOldText_data();
+    void languageSwitchLeavesNoOldText();
 
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType, const QString& language);
+    // Every caption, unit and item text of every page, by page and widget.
+    QMap<QString, QString> walkTexts(ZUKVMainWindow& window);
     // Shows every listed page and every child of a container page, each tab of a tab widget,
     // and calls visit with a name and the page.
     void forEachPage(ZUKVMainWindow& window, const std::function<void(const QString&, QWidget*)>& visit);
@@ -268,7 +306,7 @@ void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(con
     auto visitPage = [&](const QString& name, QWidget* page) {
         QList<QAbstractButton*> tabButtons;
         for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
-            if (b->objectName().startsWith(QLatin1String("BtnTab")) && b->isVisibleTo(page)) tabButtons << b;
+            if (b->objectName().startsWith(QLatin1String("BtnTab"), Qt::CaseInsensitive) && b->isVisibleTo(page)) tabButtons << b;
         if (tabButtons.isEmpty()) {
             visitTabs(name, page);
             return;
@@ -312,8 +350,9 @@ void TestLooks::pages_data()
     }
 }
 
-// At the minimum size every page lies inside the window with nothing cut and no raw key on
-// screen; screenshots of every page at the minimum size and at 1400 x 900.
+// At the minimum size (and at 1600 x 1000) every page lies inside the window with nothing cut
+// and no raw key on screen; screenshots of every page at the minimum size, at 1400 x 900 and
+// at 1600 x 1000.
 void TestLooks::pages()
 {
     QFETCH(int, vehicle);
@@ -359,6 +398,18 @@ void TestLooks::pages()
         const QSize before = smallest.value(name);
         QVERIFY2(page->width() > before.width() && page->height() > before.height(), qPrintable(name));
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1400x900.png"))));
+    });
+    window->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->size(), QSize(1600, 1000));
+    forEachPage(*window, [&](const QString& name, QWidget* page) {
+        QStringList large;
+        for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
+            large << name + QStringLiteral(" at 1600 x 1000: ") + c;
+        for (const QString& fault : large)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(large.isEmpty(), qPrintable(name));
+        QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1600x1000.png"))));
     });
 }
 
@@ -474,6 +525,203 @@ void TestLooks::resizable()
     QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
     QCoreApplication::processEvents();
     QVERIFY(!window->isMaximized());
+}
+
+void TestLooks::entriesAnswerClicksAfterLanguageSwitch_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (int vehicle : { 1, 2, 3 }) {
+        QTest::addRow("%s from en_US", kVehicleNames[vehicle]) << vehicle << QStringLiteral("en_US");
+        QTest::addRow("%s from zh_CN", kVehicleNames[vehicle]) << vehicle << QStringLiteral("zh_CN");
+    }
+}
+
+// After a language switch every entry of every container list still opens its page when the
+// user clicks it, the first one (the installation guide of the basic list) too.
+void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, language);
+    auto window = makeWindow(vehicle, language);
+    QVERIFY(window);
+    (language == QLatin1String("en_US") ? window->chineseAction() : window->englishAction())->trigger();
+    QCoreApplication::processEvents();
+    // The switch may change the window's size (its smallest size follows the texts): the
+    // lists fit their entries again.
+    window->resize(1100, 800);
+    QCoreApplication::processEvents();
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    QStringList faults;
+    QListWidget* pages = window->pageList();
+    for (int row = pages->count() - 1; row >= 0; --row) {
+        QListWidgetItem* item = pages->item(row);
+        if (item->isHidden()) continue;
+        const QPoint onWindow = pages->viewport()->mapTo(window.get(), pages->visualItemRect(item).center());
+        QWidget* hit = window->childAt(onWindow);
+        QWidget* target = hit ? hit : pages->viewport();
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window.get(), onWindow));
+        QCoreApplication::processEvents();
+        if (window->pageStack()->currentIndex() != row)
+            faults << QStringLiteral("page list entry %1 \"%2\": a click shows page %3")
+                          .arg(row)
+                          .arg(item->text())
+                          .arg(window->pageStack()->currentIndex());
+    }
+    for (int row = 0; row < pages->count(); ++row) {
+        if (pages->item(row)->isHidden()) continue;
+        pages->setCurrentRow(row);
+        QCoreApplication::processEvents();
+        auto* container = qobject_cast<ZuContainerPage*>(window->pageStack()->currentWidget());
+        QListWidget* list = container ? container->children().list() : nullptr;
+        if (!list || list->count() < 2) continue;
+        // The selected entry is the page shown.
+        if (container->children().stack()->currentIndex() != list->currentRow())
+            faults << QStringLiteral("%1: entry %2 selected, row %3 shown")
+                          .arg(list->objectName())
+                          .arg(list->currentRow())
+                          .arg(container->children().stack()->currentIndex());
+        // From the last entry back to the first, each by a click on its centre.
+        for (int entry = list->count() - 1; entry >= 0; --entry) {
+            QListWidgetItem* item = list->item(entry);
+            if (item->isHidden()) continue;
+            list->scrollToItem(item);
+            QCoreApplication::processEvents();
+            // Where a user's click lands: on whatever lies at the entry's centre.
+            const QPoint centre = list->visualItemRect(item).center();
+            const QPoint onWindow = list->viewport()->mapTo(window.get(), centre);
+            QWidget* hit = window->childAt(onWindow);
+            QWidget* target = hit ? hit : list->viewport();
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window.get(), onWindow));
+            QCoreApplication::processEvents();
+            if (container->children().stack()->currentIndex() != entry)
+                faults << QStringLiteral("%1 entry %2 \"%3\": a click shows row %4 (the click lands on %5)")
+                              .arg(list->objectName())
+                              .arg(entry)
+                              .arg(item->text())
+                              .arg(container->children().stack()->currentIndex())
+                              .arg(hit ? describe(hit) : QStringLiteral("nothing"));
+        }
+    }
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 entries do not answer").arg(faults.size())));
+}
+
+namespace {
+
+// Captions, units and items a widget shows (a label showing a picture shows none).
+QStringList captionsOf(QWidget* w)
+{
+    QStringList texts;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->pixmap(Qt::ReturnByValue).isNull()) texts << l->text();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+    if (auto* box = qobject_cast<QSpinBox*>(w)) texts << box->prefix() << box->suffix();
+    if (auto* box = qobject_cast<QDoubleSpinBox*>(w)) texts << box->prefix() << box->suffix();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    }
+    if (auto* t = qobject_cast<QTabWidget*>(w)) {
+        for (int i = 0; i < t->count(); ++i)
+            texts << t->tabText(i);
+    }
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The widget's object names up to the page, with the class.
+QString widgetPath(QWidget* w, QWidget* page)
+{
+    QStringList names;
+    for (QObject* o = w; o && o != page; o = o->parent())
+        names.prepend(o->objectName());
+    return names.join(QLatin1Char('/')) + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+}
+
+bool hasChinese(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QMap<QString, QString> TestLooks::walkTexts(ZUKVMainWindow& window)
+{
+    QMap<QString, QString> texts;
+    forEachPage(window, [&](const QString& name, QWidget* page) {
+        QMap<QString, int> seen;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(&window)) continue;
+            const QStringList shown = captionsOf(w);
+            if (shown.isEmpty()) continue;
+            const QString path = widgetPath(w, page);
+            const int n = seen[path]++;
+            texts.insert(QStringLiteral("%1: %2 #%3").arg(name, path).arg(n), shown.join(QLatin1Char('|')));
+        }
+    });
+    // The bottom and top bars.
+    for (QWidget* w : visibleWidgets(&window)) {
+        if (w->parentWidget() != &window) continue;
+        const QStringList shown = captionsOf(w);
+        if (!shown.isEmpty()) texts.insert(QStringLiteral("window: ") + widgetPath(w, &window), shown.join(QLatin1Char('|')));
+    }
+    return texts;
+}
+
+void TestLooks::languageSwitchLeavesNoOldText_data()
+{
+    QTest::addColumn<int>("vehicle");
+    for (int vehicle : { 1, 2, 3 })
+        QTest::addRow("%s", kVehicleNames[vehicle]) << vehicle;
+}
+
+// After a switch while the program runs, every page shows what a window started in the new
+// language shows: no caption, unit or item keeps the old language (in English no Chinese text
+// at all), both ways.
+void TestLooks::languageSwitchLeavesNoOldText()
+{
+    QFETCH(int, vehicle);
+    QMap<QString, QString> fresh[2];
+    const QString languages[2] = { QStringLiteral("en_US"), QStringLiteral("zh_CN") };
+    for (int i = 0; i < 2; ++i) {
+        auto window = makeWindow(vehicle, languages[i]);
+        QVERIFY(window);
+        fresh[i] = walkTexts(*window);
+        QVERIFY(fresh[i].size() > 50);
+    }
+    QStringList faults;
+    for (int i = 0; i < 2; ++i) {
+        auto window = makeWindow(vehicle, languages[1 - i]);
+        QVERIFY(window);
+        (i == 0 ? window->englishAction() : window->chineseAction())->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(window->language(), languages[i]);
+        const QMap<QString, QString> switched = walkTexts(*window);
+        for (auto it = switched.cbegin(); it != switched.cend(); ++it) {
+            const QString want = fresh[i].value(it.key());
+            if (i == 0 && hasChinese(it.value()))
+                faults << QStringLiteral("to %1: %2 shows \"%3\"").arg(languages[i], it.key(), it.value());
+            else if (fresh[i].contains(it.key()) && it.value() != want)
+                faults << QStringLiteral("to %1: %2 shows \"%3\", not \"%4\"")
+                              .arg(languages[i], it.key(), it.value(), want);
+        }
+    }
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts keep the old language").arg(faults.size())));
 }
 
 KV_TEST(TestLooks)

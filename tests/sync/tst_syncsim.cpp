@@ -1,6 +1,8 @@
 // Sync passes against the simulated controller over UDP loopback.
 #include "synctestsupport.h"
 
+#include "logtail.h"
+
 using namespace synctest;
 
 Q_DECLARE_METATYPE(gncsim::Faults)
@@ -82,6 +84,7 @@ void TestSyncSim::downloadPass()
     SimBench bench(type, faults, periodMs, code);
     QVERIFY(bench.started);
     bench.sync.setTimings(10, timeoutMs);
+    const paratest::LogTail log;
     QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
     QSignalSpy timeouts(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
@@ -113,6 +116,15 @@ void TestSyncSim::downloadPass()
         QVERIFY2(valid, qPrintable(key));
     }
     QCOMPARE(bench.sync.teleCycle(), periodMs > 0 ? 1000 / periodMs : 0);
+    // An entry passed over on purpose is logged as a skip, never as a failed download.
+    const QString lines = log.text();
+    for (int i : givenUp) {
+        const QString id = QStringLiteral("0X%1").arg(ids.at(i), 4, 16, QLatin1Char('0')).toUpper();
+        QVERIFY2(lines.contains(QStringLiteral("Skip downloading %1 parameter").arg(id)), qPrintable(id));
+        QVERIFY2(!lines.contains(QStringLiteral("Fail to download %1 parameter").arg(id)), qPrintable(id));
+    }
+    if (faults.dropEveryNth == 0 && faults.replyDelayMs == 0)
+        QVERIFY(!lines.contains(QLatin1String("Fail to download")));
 
     const gncsim::Counters counters = bench.sim->counters();
     QCOMPARE(counters.requests[0xFC], quint64(0)); // nothing uploaded

@@ -8,6 +8,7 @@
 #include "telemetrywidget.h"
 
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -128,6 +129,36 @@ private slots:
         QCOMPARE(t.modeText, modeText);
         QCOMPARE(t.subModeText, subMode);
         QCOMPARE(t.subStateText, subState);
+    }
+
+    // A mode byte the tables do not know shows a translated text with its number, in either
+    // language: never a key.
+    void unknownModeTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("English, mode 0") << "en_US" << 0x03 << "3";
+        QTest::newRow("Chinese, mode 0") << "zh_CN" << 0x03 << "3";
+        QTest::newRow("English, mode 9") << "en_US" << 0x95 << "5";
+        QTest::newRow("Chinese, land 12") << "zh_CN" << 0x8C << "12";
+    }
+    void unknownModeTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, mode);
+        QFETCH(QString, number);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        FcsmTexts t;
+        t.setMode(1, uchar(mode), 0);
+        QCoreApplication::removeTranslator(&translator);
+        for (const QString& text : { t.modeText, t.subModeText }) {
+            if (text.isEmpty() || ((mode >> 4) == 8 && text == t.modeText)) continue;
+            QVERIFY2(!text.contains(QLatin1String("Msg")), qPrintable(text));
+            QVERIFY2(text.contains(number), qPrintable(text));
+        }
     }
 
     void phaseAndFix_data()

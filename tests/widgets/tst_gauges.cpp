@@ -105,6 +105,29 @@ private slots:
         QCOMPARE(gauge.textPos(), pos);
     }
 
+    // The value text stays inside the bar's frame, the upright 30 x 40 bars' "-100" too.
+    void progressTextInside_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("-100 upright") << "-100" << QSize(30, 40);
+        QTest::newRow("100 upright") << "100" << QSize(30, 40);
+        QTest::newRow("-100 across") << "-100" << QSize(100, 20);
+    }
+    void progressTextInside()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        ProgressBar gauge;
+        gauge.setBarSize(size.width(), size.height());
+        gauge.setValueText(text);
+        QFont font;
+        font.setPointSize(8); // the gauge's own font
+        const int right = gauge.textPos().x() + QFontMetrics(font).horizontalAdvance(text);
+        QVERIFY2(right <= int(gauge.barRect().width()) - 2, qPrintable(QString::number(right)));
+        QVERIFY(gauge.textPos().x() >= 0);
+    }
+
     void progressIgnoredValues_data()
     {
         QTest::addColumn<double>("value");

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -175,7 +176,10 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
     : m_container(container)
     , m_context(context)
     , m_nav(navigator)
+    , m_entryFont(QString::fromUtf8("微软雅黑"), 10)
 {
+    m_entryFont.setWeight(QFont::Thin);
+    m_entryFont.setItalic(false);
     // The container's size is its smallest; it grows with the window.
     if (m_nav.containerSize.isValid()) {
         container->resize(m_nav.containerSize);
@@ -194,9 +198,12 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
         m_list->setStyleSheet(m_nav.styleSheet.isEmpty() ? ZuNavigator::guideListStyle() : m_nav.styleSheet);
         m_list->setFrameShape(QFrame::NoFrame);
         m_list->setFrameShadow(QFrame::Plain);
-        m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Entries too many for the list's height at their caption's height scroll, as the main
+        // window's page list does; captions wrap at word boundaries instead of being cut.
+        m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_list->setViewMode(QListView::IconMode);
+        m_list->setWordWrap(true);
         m_list->setIconSize(m_nav.iconSize);
         m_list->setMovement(QListView::Static);
         m_list->setFocusPolicy(Qt::NoFocus);
@@ -272,10 +279,7 @@ int ZuContainerKit::add(const ZuChildPage& child)
     if (m_list) {
         auto* item = new QListWidgetItem;
         if (!child.desc.plain) {
-            QFont font(QString::fromUtf8("微软雅黑"), 10);
-            font.setWeight(QFont::Thin);
-            font.setItalic(false);
-            item->setData(Qt::FontRole, font);
+            item->setData(Qt::FontRole, m_entryFont);
             item->setData(Qt::TextAlignmentRole, int(Qt::AlignHCenter | Qt::AlignVCenter));
         }
         item->setData(Qt::DisplayRole, caption);
@@ -319,6 +323,33 @@ QAbstractButton* ZuContainerKit::button(int row) const
     return row >= 0 && row < int(m_buttons.size()) ? m_buttons[size_t(row)] : nullptr;
 }
 
+namespace {
+// Room the entry's frame and the item view's text margins take from a caption.
+constexpr int kCaptionPadding = 10;
+// The smallest size a caption's font gets so that its longest word fits the entry.
+constexpr double kSmallestCaptionPoints = 7;
+
+int widestWord(const QString& text, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+} // namespace
+
+// A caption's font: the entry's own, smaller where its longest word is wider than the entry.
+bool ZuContainerKit::fitCaptionFont(QListWidgetItem* item, int room) const
+{
+    if (item->data(Qt::FontRole).isNull()) return false; // a plain entry keeps the list's font
+    QFont font(m_entryFont);
+    while (widestWord(item->text(), QFontMetrics(font)) > room && font.pointSizeF() > kSmallestCaptionPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (item->data(Qt::FontRole).value<QFont>() == font) return false;
+    item->setData(Qt::FontRole, font);
+    return true;
+}
+
 void ZuContainerKit::fitEntries()
 {
     if (!m_list) return;
@@ -326,11 +357,35 @@ void ZuContainerKit::fitEntries()
     for (int row = 0; row < m_list->count(); ++row)
         shown += m_list->item(row)->isHidden() ? 0 : 1;
     if (shown == 0) return;
+    // All alike: as wide as the list shows them, lower when the list's height does not hold
+    // them at their size, but never below what their wrapped captions need (the list then
+    // scrolls); a caption whose longest word is wider than the entry gets a smaller font.
+    const int width = qMax(1, m_list->viewport()->width());
+    const int room = qMax(1, width - kCaptionPadding);
+    bool changed = false;
+    int need = 0;
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        changed = fitCaptionFont(item, room) || changed;
+        if (item->isHidden()) continue;
+        const QVariant font = item->data(Qt::FontRole);
+        const QFontMetrics metrics(font.isNull() ? m_list->font() : font.value<QFont>());
+        need = qMax(need,
+            metrics.boundingRect(QRect(0, 0, room, 10000), int(Qt::AlignHCenter | Qt::TextWordWrap), item->text())
+                    .height()
+                + kCaptionPadding);
+    }
     const int spacing = 2 * m_list->spacing();
-    const int room = m_list->contentsRect().height() / shown - spacing;
-    const QSize entry(m_nav.entrySize.width(), qBound(1, room, m_nav.entrySize.height()));
-    for (int row = 0; row < m_list->count(); ++row)
-        if (m_list->item(row)->sizeHint() != entry) m_list->item(row)->setSizeHint(entry);
+    const int fit = m_list->viewport()->height() / shown - spacing;
+    const QSize entry(width, qMax(need, qMin(fit, m_nav.entrySize.height())));
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->sizeHint() == entry) continue;
+        m_list->item(row)->setSizeHint(entry);
+        changed = true;
+    }
+    // The icon mode takes a new size without moving the other entries: laid out again, or
+    // entries overlap and a click on one lands on another.
+    if (changed) m_list->doItemsLayout();
 }
 
 void ZuContainerKit::setHidden(int row, bool hidden)
@@ -524,6 +579,7 @@ void ZuContainerKit::setEntryText(int row, const char* key)
 {
     if (m_list) {
         if (QListWidgetItem* item = m_list->item(row)) item->setData(Qt::DisplayRole, text(key));
+        fitEntries();
     } else if (m_tabs) {
         m_tabs->setTabText(row, text(key));
     } else if (QAbstractButton* b = button(row)) {

@@ -13,6 +13,7 @@
 #include "zukeldroinstance.h"
 #include "zuprivatewidget.h"
 
+#include <QFont>
 #include <QJsonObject>
 #include <QPoint>
 #include <QSize>
@@ -183,8 +184,9 @@ public:
 
     QListWidget* list() const { return m_list; }
     // List navigator: the shown entries get lower, all alike, when the list's height does not
-    // hold them at their size (the list does this itself when it is resized or an entry added
-    // or hidden).
+    // hold them at their size, never lower than their wrapped captions need: the list scrolls
+    // then (the list does this itself when it is resized or an entry added, hidden or
+    // retranslated). A caption whose longest word is wider than its entry gets a smaller font.
     void fitEntries();
     QTabBar* tabBar() const { return m_tabs; }
     QAbstractButton* button(int row) const;
@@ -214,6 +216,7 @@ private:
     bool countsInBatch(const ZuChildPage& c) const { return c.item && (!c.desc.inBatch || c.desc.inBatch()); }
     void showRow(int row);
     void setEntryText(int row, const char* key);
+    bool fitCaptionFont(QListWidgetItem* item, int room) const;
 
     QWidget* m_container;
     const char* m_context;
@@ -225,6 +228,7 @@ private:
     QStackedWidget* m_stack = nullptr;
     std::vector<ZuChildPage> m_pages;
     bool m_passStepResult = false;
+    QFont m_entryFont; // of the entries that are not plain, at its full size
 };
 
 // The batch steps of a container that lays its pages out itself (no list, no stack): the

@@ -6,10 +6,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 #include <climits>
@@ -144,7 +146,8 @@ private:
     QButtonGroup* m_pair = nullptr;
 };
 
-// Combo box of translated items; a wire value without an entry shows no selection.
+// Combo box of translated items. A wire value without an entry shows as one more item, the
+// value with the "unknown" text, that cannot be chosen; its bytes stay as they came.
 class ComboAdapter : public ZuFieldAdapter {
 public:
     using ZuFieldAdapter::ZuFieldAdapter;
@@ -160,30 +163,78 @@ public:
     {
         if (!m_box) return;
         const QSignalBlocker block(m_box);
-        m_box->setCurrentIndex(m_field.itemOfValue(v));
+        const int index = m_field.itemOfValue(v);
+        if (index >= 0) {
+            dropUnknown();
+            m_box->setCurrentIndex(index);
+            return;
+        }
+        m_unknown = v;
+        m_hasUnknown = true;
+        showUnknown();
     }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
     {
         if (!m_box) return;
         QObject::connect(
             m_box, QOverload<int>::of(&QComboBox::currentIndexChanged), context, [this, edited](int index) {
-                if (index >= 0) edited(m_field.valueOfItem(index));
+                if (index < 0 || index >= int(m_field.items.size())) return;
+                {
+                    const QSignalBlocker block(m_box);
+                    dropUnknown();
+                }
+                edited(m_field.valueOfItem(index));
             });
     }
     void retranslate(const Tr& translate) override
     {
+        m_tr = translate;
         if (!m_box) return;
         const QSignalBlocker block(m_box);
         const int index = m_box->currentIndex();
         m_box->clear();
         for (const char* key : m_field.items)
             m_box->addItem(translate(key));
-        m_box->setCurrentIndex(index);
+        if (m_hasUnknown)
+            showUnknown();
+        else
+            m_box->setCurrentIndex(index);
     }
     QWidget* widget() const override { return m_box; }
 
 private:
+    // The extra last item holding the value; disabled, so the list never offers it.
+    void showUnknown()
+    {
+        const int row = int(m_field.items.size());
+        const QString caption = unknownText(m_unknown);
+        if (m_box->count() > row)
+            m_box->setItemText(row, caption);
+        else
+            m_box->addItem(caption);
+        if (auto* model = qobject_cast<QStandardItemModel*>(m_box->model()))
+            if (QStandardItem* item = model->item(row)) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        m_box->setCurrentIndex(row);
+    }
+    void dropUnknown()
+    {
+        m_hasUnknown = false;
+        while (m_box->count() > int(m_field.items.size()))
+            m_box->removeItem(m_box->count() - 1);
+    }
+    QString unknownText(double v) const
+    {
+        static const char* const key = QT_TRANSLATE_NOOP("ZuParaPageKit", "LitUnknownValue");
+        const QString format = m_tr ? m_tr(key) : QCoreApplication::translate("ZuParaPageKit", key);
+        const QString number = QString::number(v, 'g', 10);
+        return format.contains(QLatin1String("%1")) ? format.arg(number)
+                                                    : QStringLiteral("%1: %2").arg(format, number);
+    }
+
     QComboBox* m_box = nullptr;
+    Tr m_tr;
+    double m_unknown = 0;
+    bool m_hasUnknown = false;
 };
 
 // Check box or slide switch: on 1, off 0.

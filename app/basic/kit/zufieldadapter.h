@@ -27,7 +27,8 @@ public:
     virtual void applyRange(QLabel* rangeLabel);
     // The value held to what the widget takes; over: it was outside (it is then reported).
     virtual double check(double value, bool& over) const;
-    // Shows a value; a value the widget has no entry for leaves it without selection.
+    // Shows a value; a value the widget has no entry for shows in a combo as its number with the
+    // "unknown" text and leaves radio buttons without selection.
     virtual void show(double value) = 0;
     // Shows the Open/Close selector's state (fields with a sentinel).
     virtual void showClosed(bool) { }

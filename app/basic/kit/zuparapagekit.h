@@ -134,8 +134,8 @@ struct ZuParaField {
     // The widget shows it: spin box, caption label (its text ends the over-range entry), range label.
     ZuParaField& shown(const char* box, const char* captionLabel, const char* rangeText = nullptr);
     // A combo box whose items are translation keys; values: the wire value of each item
-    // (empty: the item index). A wire value outside the entries leaves no selection and
-    // keeps its byte.
+    // (empty: the item index). A wire value outside the entries shows as an extra item that
+    // cannot be chosen, its number with the "unknown" text, and keeps its byte.
     ZuParaField& combo(
         const char* box, const char* captionLabel, std::vector<const char*> itemKeys, std::vector<int> itemValues = {});
     // The combo's item values leave these bits out: a wire value shows the item of its value
