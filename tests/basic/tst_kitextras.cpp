@@ -20,10 +20,11 @@ using namespace paratest;
 namespace {
 
 // Two groups of one box each; the first group names its own page key, the second may leave its
-// title out of over-range entries.
+// title out of over-range entries, or have none.
 class TwoGroupPage : public ZuParaPage {
 public:
-    explicit TwoGroupPage(const ZuTransferOptions& second = ZuTransferOptions(), bool secondWithoutGroup = false)
+    enum SecondTitle { Named, LeftOut, Untitled };
+    explicit TwoGroupPage(const ZuTransferOptions& second = ZuTransferOptions(), int secondTitle = Named)
         : ZuParaPage(nullptr, nullptr)
     {
         auto* grid = new QGridLayout(this);
@@ -56,8 +57,8 @@ public:
                 .with({ ZuParaField(0, ZuWire::F32).shown("box1", "caption1").intRange(100, -10, 1).scaled(1, true) })
         };
         desc.groups = { ZuParaGroup { "group0", "G0", "dot0", "down0", "up0", { 0 } }.overRangeTitle("OwnKey"),
-            ZuParaGroup { "group1", "G1", "dot1", "down1", "up1", { 1 } }.transfer(second) };
-        if (secondWithoutGroup) desc.groups[1].overRangeWithoutGroup();
+            ZuParaGroup { "group1", secondTitle == Untitled ? "" : "G1", "dot1", "down1", "up1", { 1 } }.transfer(second) };
+        if (secondTitle == LeftOut) desc.groups[1].overRangeWithoutGroup();
         desc.batchGroups = { 0, 1 };
         buildKit(desc, QStringLiteral("no-such-kvconfig.xml"));
     }
@@ -68,12 +69,12 @@ float over()
     return 500.f;
 }
 
-std::unique_ptr<Harness> harness(const ZuTransferOptions& second = ZuTransferOptions(), bool secondWithoutGroup = false)
+std::unique_ptr<Harness> harness(const ZuTransferOptions& second = ZuTransferOptions(), int secondTitle = TwoGroupPage::Named)
 {
     return makeHarness(
-        [second, secondWithoutGroup](const QString&, int) {
+        [second, secondTitle](const QString&, int) {
             prepareRegistry(1);
-            auto* p = new TwoGroupPage(second, secondWithoutGroup);
+            auto* p = new TwoGroupPage(second, secondTitle);
             p->setProtocol(protocolOf(1));
             return static_cast<QWidget*>(p);
         },
@@ -96,18 +97,19 @@ private slots:
     void overRangeEntryKey_data()
     {
         QTest::addColumn<int>("group");
-        QTest::addColumn<bool>("withoutGroup");
+        QTest::addColumn<int>("secondTitle");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("own key") << 0 << false << QStringLiteral("OwnKey-G0:Cap0");
-        QTest::newRow("page key") << 1 << false << QStringLiteral("PageKey-G1:Cap1");
-        QTest::newRow("page key without group") << 1 << true << QStringLiteral("PageKey:Cap1");
+        QTest::newRow("own key") << 0 << int(TwoGroupPage::Named) << QStringLiteral("OwnKey-G0:Cap0");
+        QTest::newRow("page key") << 1 << int(TwoGroupPage::Named) << QStringLiteral("PageKey-G1:Cap1");
+        QTest::newRow("page key without group") << 1 << int(TwoGroupPage::LeftOut) << QStringLiteral("PageKey:Cap1");
+        QTest::newRow("untitled group") << 1 << int(TwoGroupPage::Untitled) << QStringLiteral("PageKey:Cap1");
     }
     void overRangeEntryKey()
     {
         QFETCH(int, group);
-        QFETCH(bool, withoutGroup);
+        QFETCH(int, secondTitle);
         QFETCH(QString, entry);
-        auto h = harness(ZuTransferOptions(), withoutGroup);
+        auto h = harness(ZuTransferOptions(), secondTitle);
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         const float v = over();
         QByteArray bytes(h->kit->desc().structs[size_t(group)].size, '\0');

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QStandardItemModel>
 
 using downup::BoxRecorder;
 
@@ -105,7 +106,7 @@ private slots:
     }
 
     // A download-all from the simulator's blocks meets no value outside a page's range and leaves
-    // no combo without a current item; from its odd values it meets some.
+    // no combo without one of its items; from its odd values it meets some.
     void downloadedValuesFitThePages_data()
     {
         QTest::addColumn<int>("vehicleType");
@@ -145,7 +146,11 @@ private slots:
             ZUPrivateWidget* page = w.page(p);
             if (!page) continue;
             for (QComboBox* box : page->findChildren<QComboBox*>()) {
-                if (box->count() > 0 && box->currentIndex() < 0 && box->isVisibleTo(page))
+                if (box->count() == 0 || !box->isVisibleTo(page)) continue;
+                // A value no item stands for shows as a disabled item of its own.
+                const auto* model = qobject_cast<QStandardItemModel*>(box->model());
+                const QStandardItem* item = model ? model->item(box->currentIndex()) : nullptr;
+                if (box->currentIndex() < 0 || (item && !item->isEnabled()))
                     emptyCombos << QStringLiteral("%1/%2").arg(page->objectName(), box->objectName());
             }
         }
@@ -239,8 +244,10 @@ private slots:
         // Upload-all writes what the pages hold.
         QVERIFY(kit->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
         QSignalSpy ended(w.batchTask(), &ZuDownUpAllTask::taskEnded);
+        // The buttons come back a moment after the automatic run's end.
+        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 5000);
         w.uploadAllButton()->click();
-        QVERIFY(w.batchTask()->isRunning());
+        QVERIFY2(w.batchTask()->isRunning(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
         QVERIFY(!w.downloadAllButton()->isEnabled());
         QVERIFY(ended.wait(15000));
         QVERIFY(boxes.saw("MsgUploadTaskSuccess"));

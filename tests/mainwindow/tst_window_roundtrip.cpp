@@ -118,13 +118,16 @@ private slots:
         QVERIFY(runs.automatic(90000));
         QVERIFY(runs.succeeded());
         QVERIFY(synced.count() > 0 || synced.wait(90000));
-        // Once, at the end of the run, naming page, group and field of every entry.
+        // Once, at the end of the run, naming page, group (where the page has groups) and field
+        // of every entry.
         QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 2000);
         const QStringList entries = shown.first().first().toStringList();
         QVERIFY(!entries.isEmpty());
-        for (const QString& e : entries)
-            QVERIFY2(e.contains(QLatin1Char('-')) && e.contains(QLatin1Char(':')), qPrintable(e));
-        QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisible());
+        for (const QString& e : entries) {
+            const int colon = e.indexOf(QLatin1Char(':'));
+            QVERIFY2(colon > 0 && colon + 1 < e.size() && e.at(colon - 1) != QLatin1Char('-'), qPrintable(e));
+        }
+        QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisibleTo(&w));
         if (!odd) {
             ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
             QVERIFY(tip->grab().save(mwtest::screenshotPath(

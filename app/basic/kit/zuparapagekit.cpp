@@ -628,8 +628,11 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     if (data.size() != desc.size) return false;
     const ZuParaGroup& owner = m_desc.groups[size_t(desc.group)];
     const QString pageTitle = text(owner.pageTitleKey ? owner.pageTitleKey : m_desc.titleKey);
-    const QString entryStart = owner.overRangeNamesGroup ? QStringLiteral("%1-%2:").arg(pageTitle, text(owner.titleKey))
-                                                         : pageTitle + QLatin1Char(':');
+    // An untitled group names no group: "page:caption", never "page-:caption".
+    const QString groupTitle = owner.overRangeNamesGroup && owner.titleKey && *owner.titleKey ? text(owner.titleKey)
+                                                                                                : QString();
+    const QString entryStart = groupTitle.isEmpty() ? pageTitle + QLatin1Char(':')
+                                                    : QStringLiteral("%1-%2:").arg(pageTitle, groupTitle);
     if (!allFinite(desc, raw(data), m_vehicleType)) {
         ZUPrivateWidget::addOverRangedParaInfo(true, entryStart + text(desc.titleKey));
         return false;
