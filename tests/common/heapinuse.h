@@ -12,7 +12,9 @@
 #endif
 
 #if defined(KV_HEAP_ASAN)
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+// From the sanitizer runtime; GCC ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
