@@ -362,9 +362,11 @@ private slots:
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();
         const ZuParaGroup& owner = h->kit->desc().groups[size_t(h->kit->desc().structs[size_t(structure)].group)];
         const QString pageTitle = h->kit->text(owner.pageTitleKey ? owner.pageTitleKey : h->kit->desc().titleKey);
+        // "page-group:caption"; "page:caption" where the group is left out or has no title.
+        const QString groupTitle = owner.overRangeNamesGroup && owner.titleKey ? h->kit->text(owner.titleKey) : QString();
         QCOMPARE(over->first(),
-            owner.overRangeNamesGroup ? QStringLiteral("%1-%2:%3").arg(pageTitle, h->kit->text(owner.titleKey), caption)
-                                      : QStringLiteral("%1:%2").arg(pageTitle, caption));
+            groupTitle.isEmpty() ? QStringLiteral("%1:%2").arg(pageTitle, caption)
+                                 : QStringLiteral("%1-%2:%3").arg(pageTitle, groupTitle, caption));
     }
 
     // Every field of a group off its range at once (over the maximum, a float no box shows
