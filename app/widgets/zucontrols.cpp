@@ -75,6 +75,13 @@ ZuComboBox::ZuComboBox(QWidget* parent)
     : QComboBox(parent)
 {
     setStyleSheet(QString::fromUtf8(kComboStyle));
+    // The size hints follow the items, after a language switch too.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+QSize ZuComboBox::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 ZuGroupBox::ZuGroupBox(QWidget* parent)

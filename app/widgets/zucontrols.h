@@ -10,6 +10,10 @@
 class ZuComboBox : public QComboBox {
 public:
     explicit ZuComboBox(QWidget* parent = nullptr);
+
+    // As wide as the widest item: QComboBox keeps its first measured minimum when item texts
+    // change (a language switch).
+    QSize minimumSizeHint() const override;
 };
 
 class ZuGroupBox : public QGroupBox {

@@ -30,6 +30,8 @@
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTranslator>
@@ -106,8 +108,19 @@ QString describe(const QWidget* w)
         .arg(w->height());
 }
 
-// What is cut on screen: a widget outside its parent, a caption narrower than its text, a picture
-// larger than its label.
+// The width a combo box draws its current item's text in: its edit field.
+int comboTextRoom(QComboBox* c)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.subControls = QStyle::SC_All;
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+}
+
+// What is cut on screen: a widget outside its parent, a caption narrower than its text, a combo
+// box narrower than one of its items, a picture larger than its label.
 QStringList cutWidgets(QWidget* root)
 {
     QStringList cut;
@@ -133,6 +146,17 @@ QStringList cutWidgets(QWidget* root)
         }
         if (hasText && (w->width() < need.width() || w->height() < need.height()))
             cut << describe(w) + QStringLiteral(" cuts its text (needs %1x%2)").arg(need.width()).arg(need.height());
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const int room = comboTextRoom(c);
+            for (int i = 0; i < c->count(); ++i) {
+                const int wide = c->fontMetrics().horizontalAdvance(c->itemText(i));
+                if (wide > room)
+                    cut << describe(w) + QStringLiteral(" cuts its item \"%1\" (%2 wide, room for %3)")
+                                             .arg(c->itemText(i))
+                                             .arg(wide)
+                                             .arg(room);
+            }
+        }
     }
     return cut;
 }
@@ -690,7 +714,7 @@ void TestLooks::languageSwitchLeavesNoOldText_data()
 
 // After a switch while the program runs, every page shows what a window started in the new
 // language shows: no caption, unit or item keeps the old language (in English no Chinese text
-// at all), both ways.
+// at all), and nothing is cut at the smallest size, both ways.
 void TestLooks::languageSwitchLeavesNoOldText()
 {
     QFETCH(int, vehicle);
@@ -710,6 +734,13 @@ void TestLooks::languageSwitchLeavesNoOldText()
         QCoreApplication::processEvents();
         QCOMPARE(window->language(), languages[i]);
         const QMap<QString, QString> switched = walkTexts(*window);
+        // Nothing is cut in the new language either (combo boxes hold the new items).
+        window->resize(window->minimumSize());
+        QCoreApplication::processEvents();
+        forEachPage(*window, [&](const QString& name, QWidget* page) {
+            for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
+                faults << QStringLiteral("to %1: %2: %3").arg(languages[i], name, c);
+        });
         for (auto it = switched.cbegin(); it != switched.cend(); ++it) {
             const QString want = fresh[i].value(it.key());
             if (i == 0 && hasChinese(it.value()))
@@ -721,7 +752,7 @@ void TestLooks::languageSwitchLeavesNoOldText()
     }
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts keep the old language").arg(faults.size())));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts keep the old language or are cut").arg(faults.size())));
 }
 
 KV_TEST(TestLooks)

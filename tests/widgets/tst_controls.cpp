@@ -4,6 +4,7 @@
 #include "zucontrols.h"
 #include "zuprivatepushbutton.h"
 
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -214,6 +215,30 @@ private slots:
         QApplication::sendEvent(&slider, &wheel);
         QCOMPARE(slider.value(), 40);
         QVERIFY(!wheel.isAccepted());
+    }
+
+    // A combo box's smallest size holds its widest item, after its items are replaced by longer
+    // ones while it is shown (a language switch) too.
+    void comboHoldsWidestItem()
+    {
+        QWidget host;
+        auto* layout = new QHBoxLayout(&host);
+        auto* combo = new ZuComboBox(&host);
+        layout->addWidget(combo);
+        combo->addItems({ QStringLiteral("Off"), QStringLiteral("On") });
+        host.show();
+        QCoreApplication::processEvents();
+        const int narrow = combo->minimumSizeHint().width();
+        const QString longest = QStringLiteral("Hold and wait for satellites");
+        combo->clear();
+        combo->addItems({ QStringLiteral("Closed"), longest });
+        QCoreApplication::processEvents();
+        const int widest = combo->fontMetrics().horizontalAdvance(longest);
+        QVERIFY2(combo->minimumSizeHint().width() > narrow + widest / 2,
+            qPrintable(QStringLiteral("%1 -> %2").arg(narrow).arg(combo->minimumSizeHint().width())));
+        host.resize(host.minimumSizeHint());
+        QCoreApplication::processEvents();
+        QVERIFY(combo->width() >= widest);
     }
 };
 
