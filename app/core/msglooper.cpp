@@ -288,6 +288,7 @@ void MsgLooper::onTerminateLooper()
 
 void MsgLooper::onTimeout()
 {
+    if (m_sendTimer && m_sendTimer->interval() != m_sendInterval) m_sendTimer->setInterval(m_sendInterval);
     if (!m_link || !m_link->isOpen() || !m_protocol) return;
     int id = -1;
     bool failed = false;

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QThread>
+#include <atomic>
 #include <mutex>
 
 #include <functional>
@@ -60,7 +61,8 @@ public:
     ZUProtocolBase* protocol() const { return m_protocol; }
     ZUFcsProtocolBase* fcsProtocol() const { return m_fcsProtocol; }
     int sendInterval() const { return m_sendInterval; }
-    // Tests: another send tick in ms (at least 1), before startLooper.
+    // Tests and benchmarks: another send tick in ms (at least 1); a running loop takes it at
+    // its next tick.
     void setSendInterval(int ms) { m_sendInterval = ms < 1 ? 1 : ms; }
     int pendingRequests() const { return m_sendQueue.count(); }
     QObject* owner() const { return m_owner; }
@@ -126,7 +128,7 @@ private:
     uchar m_yokeState[2] = { 0, 0xFF };
     QTimer* m_sendTimer = nullptr;
     int m_sendRate = 10;
-    int m_sendInterval = 100;
+    std::atomic<int> m_sendInterval { 100 };
     // Held while the handlers are called and while the list changes; never taken together
     // with the send ring's lock.
     std::recursive_mutex m_dispatchMutex;

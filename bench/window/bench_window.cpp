@@ -1,6 +1,6 @@
 // The whole job: the main window's download-all and upload-all (its buttons) against the
 // simulated MR, FW and QP controller over UDP loopback, after the automatic download-all and the
-// background sync have ended. Figures: the packages the controller received during the run, its
+// background sync have ended (those on a 10 ms tick, the measured run on the program's 100 ms). Figures: the packages the controller received during the run, its
 // seconds, and their ratio to packages x the 100 ms tick. Checked: the run succeeds and the
 // ratio is at most 1.02 (no step waits for a time-out or a spare tick).
 //   BM_GuiLoad/<page>/<period>: the GUI thread's share of one core while the simulated MR
@@ -54,6 +54,9 @@ void BM_WholeJob(benchmark::State& state)
     // The motor layout page uploads only while a multirotor reports its wait mode.
     if (type == 1) rig.sim.setFcMode(0x10);
     auto window = std::make_unique<ZUKVMainWindow>();
+    // The automatic download-all and the sync before the run go on a quick tick; the run on
+    // the program's own.
+    mwtest::quickTick(*window);
     ZuDownUpAllTask* task = window->batchTask();
     mwtest::BatchRuns runs(task);
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
@@ -66,6 +69,8 @@ void BM_WholeJob(benchmark::State& state)
         synced.clear();
     };
     waitForSync();
+    window->looper()->setSendInterval(100);
+    QTest::qWait(50); // the loop takes the tick at its next quick one
     QPushButton* button = download ? window->downloadAllButton() : window->uploadAllButton();
     quint64 packages = 0;
     double seconds = 0;
@@ -79,7 +84,7 @@ void BM_WholeJob(benchmark::State& state)
         state.SetIterationTime(double(ns) / 1e9);
         packages += packagesReceived(rig.sim) - before;
         seconds += double(ns) / 1e9;
-        if (download) waitForSync();
+        // A download-all from the button is followed by no background sync.
     }
     const double runsDone = double(state.iterations());
     state.counters["packages"] = double(packages) / runsDone;
@@ -114,11 +119,13 @@ void BM_GuiLoad(benchmark::State& state)
     auto window = std::make_unique<ZUKVMainWindow>();
     window->resize(1000, 700);
     window->show();
+    mwtest::quickTick(*window);
     ZuDownUpAllTask* task = window->batchTask();
     mwtest::BatchRuns runs(task);
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
     if (!kvbench::check(state, runs.automatic(90000), "the automatic download-all did not run")) return;
     if (synced.isEmpty()) synced.wait(60000);
+    window->looper()->setSendInterval(100);
     const int page = vibration ? ZUKVMainWindow::PageMR : ZUKVMainWindow::PageBasic;
     auto* mr = qobject_cast<MRParaCfgPageForm*>(window->page(ZUKVMainWindow::PageMR));
     if (!kvbench::check(state, mr != nullptr, "no MR page")) return;
