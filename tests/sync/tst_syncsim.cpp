@@ -59,7 +59,7 @@ void TestSyncSim::downloadPass_data()
     gncsim::Faults dropping;
     dropping.dropEveryNth = 4;
     gncsim::Faults late;
-    late.replyDelayMs = 160;
+    late.replyDelayMs = 80;
 
     QTest::newRow("MR") << 1 << -1 << none << 300 << 200 << 34 << QList<int> {};
     QTest::newRow("FW") << 2 << -1 << none << 300 << 200 << 45 << QList<int> { 38 };
@@ -69,7 +69,7 @@ void TestSyncSim::downloadPass_data()
     QTest::newRow("MR, every 4th reply dropped") << 1 << -1 << dropping << 150 << 0 << 34 << QList<int> {};
     QTest::newRow("QP, every 4th reply dropped") << 3 << -1 << dropping << 150 << 0 << 57 << QList<int> { 33 };
     // Each request is sent again before its reply arrives; the late copies must not advance.
-    QTest::newRow("MR, replies after the time-out") << 1 << -1 << late << 100 << 0 << 34 << QList<int> {};
+    QTest::newRow("MR, replies after the time-out") << 1 << -1 << late << 50 << 0 << 34 << QList<int> {};
 }
 
 void TestSyncSim::downloadPass()
