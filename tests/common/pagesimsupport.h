@@ -147,8 +147,10 @@ inline bool savedNonBlank(QWidget* widget, const QString& path)
 // Pages are made by the test and registered with add(); they leave the loop before it stops.
 struct Bench {
     // telemetryPeriodMs: the simulator's telemetry stream (0: none).
-    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0)
-        : Bench(versioned(type, code, major, minor, patch, telemetryPeriodMs), tVer { code, major, minor, patch })
+    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0,
+        int sendIntervalMs = 100)
+        : Bench(versioned(type, code, major, minor, patch, telemetryPeriodMs), tVer { code, major, minor, patch },
+              sendIntervalMs)
     {
     }
     // A simulator of this configuration, over UDP loopback whatever its transport says. The
