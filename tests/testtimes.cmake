@@ -19,7 +19,6 @@ set(KV_TEST_TIMES
   tst_mainwindow.TestWindowCaliMag=31
   tst_assign.TestCtrlLayoutPage=29
   tst_assign.tst_ESCSim=26
-  tst_basic.tst_YokeModeSim=25
   tst_devpara.tst_MotorMonitorConformance=24
   tst_mainwindow.TestBatchSimulator=23
   tst_sync.TestSyncSim=22
@@ -42,5 +41,6 @@ set(KV_TEST_TIMES
   tst_advanced.tst_ProtectSim=11
   tst_mainwindow.TestWindowTelemetry=11
   tst_fw.tst_FWAttitudeSim=10
+  tst_basic.tst_YokeModeSim=7
   tst_assign.tst_CtrlLayoutMatrixSim=5
 )
