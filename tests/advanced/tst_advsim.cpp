@@ -262,7 +262,8 @@ private slots:
     }
 
     // A lost chain request is sent again after a second; a silent controller ends the chain
-    // after four tries with the box, the buttons back.
+    // after four tries with the box, the buttons back. On the kit's real timer: the end-to-end
+    // case of its time-out (the other lost-reply tests fire it when the simulator lost one).
     void fwChainRetryAndGiveUp()
     {
         advtest::Bench b(2);
@@ -338,8 +339,9 @@ private slots:
             [](AdvancedCfgPageForm& c) { return c.qpPage() ? c.qpPage()->kit() : nullptr; });
     }
 
-    // The landing chain: a lost request is sent again after a second; a silent controller ends
-    // it after four tries with the box; a refused single upload restores the widgets.
+    // The landing chain: a lost request is sent again after the kit's time-out; a silent
+    // controller ends it after four tries with the box; a refused single upload restores the
+    // widgets. The time-out comes as soon as the simulator lost the request.
     void qpChainAndRefusal()
     {
         advtest::Bench b(3);
@@ -349,27 +351,31 @@ private slots:
             QVERIFY(b.sim->setBlock(advtest::keyOf(kQpNames[s]), seeds[s]));
         AdvancedCfgPageForm container(nullptr, &b.looper);
         ZuAutoTOQpForm* page = container.qpPage();
+        paratest::SimLossTimer* timer = paratest::lossTimer(page->kit(), b.sim.get());
         Ui::ZuAutoTOQpForm* ui = page->form();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
-        b.sim->fallSilent(500);
-        QElapsedTimer clock;
-        clock.start();
+        gncsim::Faults lose;
+        lose.dropDownloadReplies = { { ZuAutoTOQpForm::Landing2Id, 1 } };
+        b.sim->setFaults(lose);
         ui->btn_TAPLEDownload->click();
         QVERIFY(ended.wait(8000));
         QCOMPARE(ended.last().at(2).toBool(), true);
-        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(timer->lastMs, 1000);
+        QCOMPARE(timer->timeouts, 1); // answered only after the resend
+        QCOMPARE(b.sim->counters().downloads.value(ZuAutoTOQpForm::Landing2Id), quint64(2));
         QCOMPARE(page->kit()->pageCopy(ZuAutoTOQpForm::HorBrake), seeds[ZuAutoTOQpForm::HorBrake]);
 
         {
             paratest::BoxCatcher boxes;
             QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
-            b.sim->fallSilent(5500);
+            b.sim->fallSilent(60000);
             ui->btn_TakeOffOptDownload->click();
             QVERIFY(abandoned.wait(7000));
+            QCOMPARE(timer->timeouts, 1 + 4);
             QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgDownloadFailedTimeOut") });
             QVERIFY(ui->btn_TakeOffOptDownload->isEnabled());
         }
-        QTest::qWait(2000); // the controller answers again
+        b.sim->fallSilent(0); // the controller answers again
 
         page->form()->btn_FWMRConvtDownload->click();
         QVERIFY(ended.wait(5000));

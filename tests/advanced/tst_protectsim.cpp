@@ -122,8 +122,8 @@ private slots:
         QTest::newRow("data link mr 3844") << false << 1 << 3844;
         QTest::newRow("data link qp 242") << false << 3 << 242;
     }
-    // One dropped reply is sent again after the time-out; one refused upload is sent again;
-    // both chains still end well.
+    // One dropped reply is sent again after the time-out (fired as soon as the simulator dropped
+    // it); one refused upload is sent again; both chains still end well.
     void chainFaults()
     {
         QFETCH(bool, attitude);
@@ -143,11 +143,14 @@ private slots:
         page->setProtocol(bench->looper.fcsProtocol());
         bench->add(page.get());
         kit = page->kit();
+        paratest::SimLossTimer* timer = paratest::lossTimer(kit, bench->sim.get());
         const int group = attitude ? int(AttMgrForm::CrashGroup) : int(DLNavForm::DataLinkGroup);
         gncsim::Faults f;
         f.dropDownloadReplies[id] = 1;
         bench->sim->setFaults(f);
         QVERIFY(transfer(kit, group, true));
+        QCOMPARE(timer->timeouts, 1);
+        QCOMPARE(bench->sim->counters().downloads.value(id), quint64(2));
         const std::vector<int> chain = kit->desc().groups[size_t(group)].chain;
         QList<QByteArray> downloaded;
         for (int s : chain)

@@ -53,10 +53,11 @@ QByteArray rowFor(int id)
     return b;
 }
 
-// The page on a simulator of the configuration (firmware code and 2.19.0).
+// The page on a simulator of the configuration (firmware code and 2.19.0); requests leave on a
+// 10 ms tick.
 struct MatrixRig : Bench {
     MatrixRig(int type, quint8 code, int dropEveryNth = 0)
-        : Bench(config(type, code, dropEveryNth), tVer { code, 2, 19, 0 })
+        : Bench(config(type, code, dropEveryNth), tVer { code, 2, 19, 0 }, 10)
     {
         if (!started) return;
         page = std::make_unique<Form>(nullptr, &looper, QStringLiteral("no-such-kvconfig.xml"));
@@ -181,6 +182,8 @@ private slots:
         for (bool pwm : { true, false })
             for (int id : tableIds(pwm, big))
                 QVERIFY(rig.sim->setBlock(keyOf(id), rowFor(id)));
+        // A dropped reply's time-out comes at once (the kit's real one: tst_AdvSim::fwChainRetryAndGiveUp).
+        SimLossTimer* timer = drop ? lossTimer(rig.page->kit(), rig.sim.get()) : nullptr;
         const int wait = drop ? 20000 : 8000;
         for (bool pwm : { true, false }) {
             QVERIFY(rig.run(true, pwm, wait));
@@ -204,6 +207,13 @@ private slots:
         QCOMPARE(int(qint8(rig.sim->block(keyOf(177)).at(2))), 12);
         QCOMPARE(int(qint8(rig.sim->block(keyOf(189)).at(0))), -9);
         if (type == 3) QCOMPARE(rig.sim->block(kVtolKey), QByteArray(1, char(5)));
+        if (timer) {
+            // Every dropped reply was waited for with the kit's time-out and sent again.
+            QCOMPARE(timer->lastMs, 1000);
+            const quint64 dropped = rig.sim->counters().repliesDropped;
+            QVERIFY(dropped > 0);
+            QVERIFY(quint64(timer->timeouts) >= dropped);
+        }
     }
 
     // Download-all and upload-all of every row and the quad-plane pair.

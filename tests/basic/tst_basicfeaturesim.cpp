@@ -132,12 +132,16 @@ private slots:
         for (size_t s = 0; s < kit->desc().structs.size(); ++s)
             QCOMPARE(kit->pageCopy(int(s)), after[int(s)]);
 
-        // A dropped reply is sent again after the time-out and the chain completes.
+        // A dropped reply is sent again after the time-out and the chain completes. From here on
+        // the kit's time-out comes as soon as the simulator dropped a reply.
+        SimLossTimer* timer = lossTimer(kit, rig.sim.get());
         gncsim::Faults f;
         f.dropEveryNth = 3;
         rig.sim->setFaults(f);
         QVERIFY(rig.run(downloadButton(type), basic, 8000));
         QVERIFY(rig.sim->counters().repliesDropped > 0);
+        QVERIFY(quint64(timer->timeouts) >= rig.sim->counters().repliesDropped);
+        QCOMPARE(timer->lastMs, 1000);
 
         // A refused id: the step is tried four times, the chain ends red and the controller
         // keeps its bytes.
@@ -153,16 +157,18 @@ private slots:
         QVERIFY(rig.page->findChild<QPushButton*>(QStringLiteral("btn_HPTDefParaUpload"))->isEnabled());
         rig.sim->setFaults(gncsim::Faults());
 
-        // No answer: four sends a second apart, then the buttons come back.
+        // No answer: four sends a time-out apart, then the buttons come back.
         if (type == 2) {
             QSignalSpy abandoned(kit, &ZuParaPageKit::transferAbandoned);
             const quint64 before = rig.sim->counters().requests[0xFD];
+            const int timeouts = timer->timeouts;
             f = gncsim::Faults();
             f.dropReplyIds = { 0xFD };
             rig.sim->setFaults(f);
             rig.page->findChild<QPushButton*>(QStringLiteral("btn_HPTDefParaDownload"))->click();
             QVERIFY(abandoned.wait(6000));
             QCOMPARE(rig.sim->counters().requests[0xFD] - before, quint64(4));
+            QCOMPARE(timer->timeouts - timeouts, 4);
             QVERIFY(rig.page->findChild<QPushButton*>(QStringLiteral("btn_HPTDefParaDownload"))->isEnabled());
             rig.sim->setFaults(gncsim::Faults());
         }

@@ -67,9 +67,10 @@ int carried(const QString& name, int size)
     return size;
 }
 
+// The page on a controller of the version; requests leave on a 10 ms tick.
 struct Rc {
     Rc(const QString& kv, int type, quint8 minor)
-        : bench(type, quint8(40 + type), 2, minor, 0)
+        : bench(type, quint8(40 + type), 2, minor, 0, 0, 10)
     {
         if (!bench.started) return;
         page = std::make_unique<YokeModeCfgForm>(nullptr, &bench.looper, kv);

@@ -21,10 +21,12 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +53,71 @@ inline QString assembledKvConfig(const QString& dir)
     return path;
 }
 #endif
+
+// The kit's transfer timer against a simulated controller: its time-out comes as soon as the
+// simulator dropped a reply or ignored a request (silent) after the timer started, at the latest
+// after the kit's own time-out. A test of lost replies runs without waiting the time-outs out.
+class SimLossTimer : public ZuTransferTimer {
+public:
+    // fire: the kit's time-out slot of the timer's group (or its shared one).
+    SimLossTimer(const gncsim::Simulator* sim, std::function<void()> fire)
+        : m_sim(sim)
+        , m_fire(std::move(fire))
+    {
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, [this] { expire(); });
+        m_poll.setInterval(2);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (losses() != m_lossesAtStart) expire();
+        });
+    }
+    void start(int ms) override
+    {
+        lastMs = ms;
+        ++starts;
+        m_lossesAtStart = losses();
+        m_deadline.start(ms);
+        m_poll.start();
+    }
+    void stop() override
+    {
+        m_deadline.stop();
+        m_poll.stop();
+    }
+    bool isActive() const override { return m_deadline.isActive(); }
+
+    int lastMs = 0;
+    int starts = 0;
+    int timeouts = 0;
+
+private:
+    quint64 losses() const
+    {
+        const gncsim::Counters c = m_sim->counters();
+        return c.repliesDropped + c.ignoredWhileSilent;
+    }
+    void expire()
+    {
+        stop();
+        ++timeouts;
+        m_fire();
+    }
+
+    const gncsim::Simulator* m_sim;
+    std::function<void()> m_fire;
+    QTimer m_deadline;
+    QTimer m_poll;
+    quint64 m_lossesAtStart = 0;
+};
+
+// Puts a SimLossTimer in for every group of the kit; the timer, owned by the kit.
+inline SimLossTimer* lossTimer(ZuParaPageKit* kit, const gncsim::Simulator* sim)
+{
+    auto timer = std::make_unique<SimLossTimer>(sim, [kit] { kit->onTimeout(); });
+    SimLossTimer* raw = timer.get();
+    kit->setTimer(std::move(timer));
+    return raw;
+}
 
 // Clicks the page's button and waits for a transfer to end: true when it was the group's and
 // it ended well.
@@ -80,13 +147,16 @@ inline bool savedNonBlank(QWidget* widget, const QString& path)
 // Pages are made by the test and registered with add(); they leave the loop before it stops.
 struct Bench {
     // telemetryPeriodMs: the simulator's telemetry stream (0: none).
-    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0)
-        : Bench(versioned(type, code, major, minor, patch, telemetryPeriodMs), tVer { code, major, minor, patch })
+    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0,
+        int sendIntervalMs = 100)
+        : Bench(versioned(type, code, major, minor, patch, telemetryPeriodMs), tVer { code, major, minor, patch },
+              sendIntervalMs)
     {
     }
     // A simulator of this configuration, over UDP loopback whatever its transport says. The
     // registry takes the version when one is given before the loop starts; else it is left.
-    explicit Bench(gncsim::Config c, std::optional<tVer> version = std::nullopt)
+    // sendIntervalMs: the loop's send tick (the program's 100 ms by default).
+    explicit Bench(gncsim::Config c, std::optional<tVer> version = std::nullopt, int sendIntervalMs = 100)
     {
         prepareRegistry(c.vehicleType);
         c.transport = gncsim::Transport::Udp;
@@ -98,6 +168,7 @@ struct Bench {
         cfg.hostPort = sim->udpPort();
         cfg.localPort = c.peerPort;
         looper.initLooper(nullptr, PROTOCOL_TYPE(c.vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+        looper.setSendInterval(sendIntervalMs);
         if (version) ZuKeldroInstance::instance()->setGNCVer(&*version);
         started = coretest::startLooper(looper) == 1;
     }

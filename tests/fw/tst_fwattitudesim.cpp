@@ -236,6 +236,8 @@ private slots:
         QVERIFY(b.started);
         FWParaCfgPageForm container(nullptr, &b.looper);
         FWAttitudeForm* page = container.attitudePage();
+        // The time-out comes as soon as the reply was dropped.
+        paratest::SimLossTimer* timer = paratest::lossTimer(page->kit(), b.sim.get());
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         gncsim::Faults f;
         f.dropDownloadReplies = { { FWAttitudeForm::AttCtrlId, 1 } };
@@ -246,6 +248,7 @@ private slots:
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(b.sim->counters().requests[0xFD] - asked, quint64(4)); // 250, 48, 48, 39
         QCOMPARE(b.sim->counters().repliesDropped, quint64(1));
+        QCOMPARE(timer->timeouts, 1);
         QCOMPARE(registryBlock(FWAttitudeForm::AttCtrl), b.block(FWAttitudeForm::AttCtrl));
     }
 
@@ -256,6 +259,8 @@ private slots:
         QVERIFY(b.started);
         FWParaCfgPageForm container(nullptr, &b.looper);
         FWAttitudeForm* page = container.attitudePage();
+        // Each time-out comes as soon as the request was ignored.
+        paratest::SimLossTimer* timer = paratest::lossTimer(page->kit(), b.sim.get());
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
         b.sim->fallSilent(8000);
@@ -264,6 +269,7 @@ private slots:
         QVERIFY(!page->form()->btn_ATRDownload->isEnabled());
         QVERIFY(abandoned.wait(6000));
         QCOMPARE(b.sim->counters().ignoredWhileSilent - ignored, quint64(4));
+        QCOMPARE(timer->timeouts, 4);
         QCOMPARE(ended.size(), 0);
         QCOMPARE(page->kit()->state(FWAttitudeForm::Atr), PARA_TRANS_IDLE);
         QVERIFY(page->form()->btn_ATRDownload->isEnabled() && page->form()->btn_ATRUpload->isEnabled());

@@ -134,6 +134,7 @@ private slots:
         QVERIFY(!kvconfig.path.isEmpty());
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         ZUKVMainWindow w;
+        mwtest::quickTick(w);
         // The window shows the run's over-range list once at its end (and empties it).
         QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
         mwtest::BatchRuns runs(w.batchTask());

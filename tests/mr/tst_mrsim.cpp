@@ -288,6 +288,8 @@ private slots:
         Bench b(1);
         QVERIFY(b.started);
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
+        // Each time-out comes as soon as the reply was dropped.
+        paratest::SimLossTimer* timer = paratest::lossTimer(page->kit(), b.sim.get());
         gncsim::Faults drop;
         drop.dropReplyIds = { 0xFD };
         b.sim->setFaults(drop);
@@ -295,6 +297,7 @@ private slots:
         page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
         QVERIFY(abandoned.wait(7000));
         QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
+        QCOMPARE(timer->timeouts, 4);
         QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
         QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->isEnabled());
         QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityUpload"))->isEnabled());
@@ -486,6 +489,9 @@ private slots:
         Bench b(1);
         QVERIFY(b.started);
         MRLocationForm* page = b.container->locationPage();
+        // One lost reply waits the real second out; a silent controller's time-outs come as soon
+        // as each reply was dropped.
+        paratest::SimLossTimer* timer = silent ? paratest::lossTimer(page->kit(), b.sim.get()) : nullptr;
         gncsim::Faults drop;
         drop.dropReplyIds = { 0xFD };
         b.sim->setFaults(drop);
@@ -505,6 +511,7 @@ private slots:
         }
         QVERIFY(abandoned.wait(7000));
         QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
+        QCOMPARE(timer->timeouts, 4);
         QCOMPARE(ended.size(), 0);
         QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
         QVERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->isEnabled());

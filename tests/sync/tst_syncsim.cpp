@@ -59,16 +59,17 @@ void TestSyncSim::downloadPass_data()
     gncsim::Faults dropping;
     dropping.dropEveryNth = 4;
     gncsim::Faults late;
-    late.replyDelayMs = 160;
+    late.replyDelayMs = 80;
 
     QTest::newRow("MR") << 1 << -1 << none << 300 << 200 << 34 << QList<int> {};
     QTest::newRow("FW") << 2 << -1 << none << 300 << 200 << 45 << QList<int> { 38 };
     QTest::newRow("FW model 5") << 2 << 42 << none << 300 << 200 << 43 << QList<int> { 36 };
     QTest::newRow("QP") << 3 << -1 << none << 300 << 200 << 57 << QList<int> { 33 };
-    QTest::newRow("MR, every 4th reply dropped") << 1 << -1 << dropping << 300 << 0 << 34 << QList<int> {};
-    QTest::newRow("QP, every 4th reply dropped") << 3 << -1 << dropping << 300 << 0 << 57 << QList<int> { 33 };
+    // A dropped reply is waited out: a shorter time-out.
+    QTest::newRow("MR, every 4th reply dropped") << 1 << -1 << dropping << 150 << 0 << 34 << QList<int> {};
+    QTest::newRow("QP, every 4th reply dropped") << 3 << -1 << dropping << 150 << 0 << 57 << QList<int> { 33 };
     // Each request is sent again before its reply arrives; the late copies must not advance.
-    QTest::newRow("MR, replies after the time-out") << 1 << -1 << late << 100 << 0 << 34 << QList<int> {};
+    QTest::newRow("MR, replies after the time-out") << 1 << -1 << late << 50 << 0 << 34 << QList<int> {};
 }
 
 void TestSyncSim::downloadPass()
@@ -174,11 +175,13 @@ void TestSyncSim::missingAfterPass_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("delayMs");
-    QTest::newRow("MR, every reply") << 1 << 0;
-    QTest::newRow("FW, every reply") << 2 << 0;
-    // Replies later than the three time-outs of an entry (3 x 100 ms) never count.
-    QTest::newRow("MR, replies too late") << 1 << 500;
-    QTest::newRow("QP, replies too late") << 3 << 500;
+    QTest::addColumn<int>("timeoutMs");
+    QTest::newRow("MR, every reply") << 1 << 0 << 100;
+    QTest::newRow("FW, every reply") << 2 << 0 << 100;
+    // Replies later than the three time-outs of an entry (3 x 30 ms) never count; every entry
+    // is waited out, hence the short time-out.
+    QTest::newRow("MR, replies too late") << 1 << 500 << 30;
+    QTest::newRow("QP, replies too late") << 3 << 500 << 30;
 }
 
 // The structures never received are those given up that the registry holds, in table order.
@@ -186,11 +189,12 @@ void TestSyncSim::missingAfterPass()
 {
     QFETCH(int, type);
     QFETCH(int, delayMs);
+    QFETCH(int, timeoutMs);
     gncsim::Faults faults;
     faults.replyDelayMs = delayMs;
     SimBench bench(type, faults);
     QVERIFY(bench.started);
-    bench.sync.setTimings(10, 100);
+    bench.sync.setTimings(10, timeoutMs);
     const QStringList before = bench.sync.missingStructures();
     QCOMPARE(before.size(), bench.sync.syncTableSize() - unheldIndexes(bench.sync).size());
     QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
