@@ -12,6 +12,8 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -193,72 +195,120 @@ private:
         return f;
     }
 
+    // One run laid out on its own line: runs of another format are shaped apart in the label's
+    // line too, and set side by side on one baseline.
+    struct Piece {
+        QString tag;
+        QString text;
+        QColor colour; // invalid: the label's
+        std::unique_ptr<QTextLayout> layout;
+        qreal ascent = 0;
+        qreal descent = 0;
+        qreal advance = 0;
+    };
+
+    void layOut(const std::vector<Run>& runs)
+    {
+        std::vector<Piece> pieces;
+        pieces.reserve(runs.size());
+        for (const Run& r : runs) {
+            // A run that did not change keeps its layout.
+            auto same = std::find_if(m_pieces.begin(), m_pieces.end(),
+                [&r](const Piece& p) { return p.layout && p.tag == r.tag && p.text == r.text; });
+            if (same != m_pieces.end()) {
+                pieces.push_back(std::move(*same));
+                continue;
+            }
+            Piece p;
+            p.tag = r.tag;
+            p.text = r.text;
+            const QTextCharFormat f = formatOf(r.tag);
+            if (f.hasProperty(QTextFormat::ForegroundBrush)) p.colour = f.foreground().color();
+            p.layout.reset(new QTextLayout(r.text, f.font().resolve(m_font)));
+            QTextOption option;
+            option.setWrapMode(QTextOption::ManualWrap);
+            p.layout->setTextOption(option);
+            p.layout->setCacheEnabled(true);
+            p.layout->beginLayout();
+            QTextLine line = p.layout->createLine();
+            line.setLineWidth(1e6);
+            line.setPosition(QPointF(0, 0));
+            p.layout->endLayout();
+            p.ascent = line.ascent();
+            p.descent = line.descent();
+            p.advance = line.horizontalAdvance();
+            pieces.push_back(std::move(p));
+        }
+        m_pieces = std::move(pieces);
+    }
+
     bool paint()
     {
         QLabel* l = m_label;
         const QString& text = l->text();
         if (l->frameShape() != QFrame::NoFrame || l->frameWidth() != 0 || !l->isEnabled() || l->wordWrap()
             || l->testAttribute(Qt::WA_StyledBackground) || l->textFormat() == Qt::PlainText
-            || !Qt::mightBeRichText(text) || l->margin() != 0 || l->indent() > 0 || l->hasSelectedText())
+            || l->layoutDirection() != Qt::LeftToRight || !Qt::mightBeRichText(text) || l->margin() != 0
+            || l->indent() > 0 || l->hasSelectedText())
             return false;
         if (l->font() != m_font) {
             m_font = l->font();
             m_formats.clear();
+            m_pieces.clear();
             m_text.clear();
         }
-        const QRect cr = l->contentsRect();
-        const int align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
-        if (text != m_text || cr.width() != m_width || align != m_align) {
+        if (text != m_text) {
             m_text.clear();
             std::vector<Run> runs;
             if (!parse(text, runs)) return false;
-            QString plain;
-            QVector<QTextLayout::FormatRange> formats;
-            for (const Run& r : runs) {
-                formats.append({ plain.size(), r.text.size(), formatOf(r.tag) });
-                plain += r.text;
-            }
-            m_layout.reset(new QTextLayout(plain, m_font));
-            QTextOption option { Qt::Alignment(align) };
-            option.setWrapMode(QTextOption::ManualWrap);
-            m_layout->setTextOption(option);
-            m_layout->setFormats(formats);
-            m_layout->setCacheEnabled(true);
-            m_layout->beginLayout();
-            QTextLine line = m_layout->createLine();
-            line.setLineWidth(cr.width());
-            line.setPosition(QPointF(0, 0));
-            m_layout->endLayout();
-            m_height = line.height();
+            layOut(runs);
             m_text = text;
-            m_width = cr.width();
-            m_align = align;
         }
+        // The line: its ascent and descent are the largest of its runs, its height whole pixels
+        // up; in 1/64 pixels as the layout counts.
+        qreal ascent = 0;
+        qreal descent = 0;
+        qint64 advance64 = 0;
+        for (const Piece& p : m_pieces) {
+            ascent = qMax(ascent, p.ascent);
+            descent = qMax(descent, p.descent);
+            advance64 += qRound64(p.advance * 64);
+        }
+        const qreal height = std::ceil(ascent + descent);
+        const QRect cr = l->contentsRect();
+        const int align = l->alignment();
+        qint64 x64 = 0;
+        if (align & Qt::AlignRight)
+            x64 = qint64(cr.width()) * 64 - advance64;
+        else if (align & Qt::AlignHCenter)
+            x64 = (qint64(cr.width()) * 64 - advance64) / 2;
         // Placed as the label places its document: centred, at the top or at the bottom.
         qreal y = 0;
         if (align & Qt::AlignVCenter)
-            y = qMax((cr.height() - m_height) / 2, qreal(0));
+            y = qMax((cr.height() - height) / 2, qreal(0));
         else if (align & Qt::AlignBottom)
-            y = qMax(cr.height() - m_height, qreal(0));
+            y = qMax(cr.height() - height, qreal(0));
         const QRect lr = QRectF(cr.x(), y + cr.y(), cr.width(), cr.height()).toAlignedRect();
         QStyleOption opt;
         opt.initFrom(l);
+        const QColor own = opt.palette.color(l->foregroundRole());
         QPainter painter(l);
         painter.translate(lr.topLeft());
         painter.setClipRect(QRect(QPoint(0, 0), lr.size()));
-        painter.setPen(opt.palette.color(l->foregroundRole()));
-        m_layout->draw(&painter, QPointF(0, 0));
+        qreal x = qreal(x64) / 64;
+        for (const Piece& p : m_pieces) {
+            painter.setPen(p.colour.isValid() ? p.colour : own);
+            p.layout->draw(&painter, QPointF(x, ascent - p.ascent));
+            x += p.advance;
+        }
         return true;
     }
 
     QLabel* m_label;
     QFont m_font;
     QHash<QString, QTextCharFormat> m_formats;
-    std::unique_ptr<QTextLayout> m_layout;
-    QString m_text; // what the layout holds
-    int m_width = -1;
-    int m_align = 0;
-    qreal m_height = 0;
+    std::vector<Piece> m_pieces;
+    QString m_text; // what the pieces hold
 };
 
 // Per shown readout, the widest text (as readoutAdvance measures it) its held size showed. GUI

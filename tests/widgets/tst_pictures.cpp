@@ -172,13 +172,16 @@ private slots:
         readout.move(0, 30);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        own.setText(text);
         zuSetReadoutText(&readout, QStringLiteral("0"));
-        zuSetReadoutText(&readout, text);
         readout.setFixedSize(own.size()); // as the first text fixed it
-        QCoreApplication::processEvents();
-        QCOMPARE(readout.text(), text);
-        QCOMPARE(readout.grab().toImage(), own.grab().toImage());
+        // The next text keeps the runs that did not change.
+        for (const QString& shown : { text, QString(text).replace(QLatin1Char('-'), QLatin1Char('1')) }) {
+            own.setText(shown);
+            zuSetReadoutText(&readout, shown);
+            QCoreApplication::processEvents();
+            QCOMPARE(readout.text(), shown);
+            QCOMPARE(readout.grab().toImage(), own.grab().toImage());
+        }
     }
 
     void hiddenLabelTakesTheTextOnly()
