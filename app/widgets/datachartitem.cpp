@@ -1,5 +1,6 @@
 #include "datachartitem.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -205,12 +206,21 @@ void DataChartItem::resizeEvent(QResizeEvent*)
     trim();
 }
 
-QVector<QPointF> DataChartItem::drawnPoints(int index) const
+const std::vector<QPointF>& DataChartItem::drawnPoints(int index) const
 {
-    QVector<QPointF> points = curvePoints(index);
-    points.erase(std::remove_if(points.begin(), points.end(), [](const QPointF& p) { return !std::isfinite(p.y()); }),
-        points.end());
-    return points;
+    // As curvePoints places them, into a buffer that keeps its room.
+    m_points.clear();
+    const Curve* c = curve(index);
+    if (!c || m_range == 0) return m_points;
+    const double h = height();
+    const double base = m_autoRange ? m_sampleMin : m_fixedMin;
+    double x = width();
+    for (const Curve::Sample& s : c->samples) {
+        const double y = h - (s.value - base) * (h / m_range);
+        if (std::isfinite(y)) m_points.emplace_back(x, y);
+        x -= m_xStep;
+    }
+    return m_points;
 }
 
 void DataChartItem::drawCurves(QPainter& painter, double left, double right) const
@@ -220,8 +230,8 @@ void DataChartItem::drawCurves(QPainter& painter, double left, double right) con
     // edges and one more line beyond each: its own first and last lines fall outside.
     const double margin = 2;
     for (int i = 1; i <= 4; ++i) {
-        const QVector<QPointF> points = drawnPoints(i); // newest first, x falling
-        const int n = points.size();
+        const std::vector<QPointF>& points = drawnPoints(i); // newest first, x falling
+        const int n = int(points.size());
         int first = 0;
         while (first + 1 < n && points[first + 1].x() >= right + margin)
             ++first;
@@ -276,15 +286,16 @@ void DataChartItem::updatePicture()
     if (moves && shiftPixels == std::floor(shiftPixels)) {
         for (int i = 0; i < 4; ++i) {
             const Curve& c = m_curves[i];
-            const QVector<QPointF> points = drawnPoints(i + 1);
+            const std::vector<QPointF>& points = drawnPoints(i + 1);
             const double newest = w - shift; // where the newest sample drawn before lies now
-            int k = 0;
-            while (k < points.size() && points[k].x() > newest)
+            const size_t n = points.size();
+            size_t k = 0;
+            while (k < n && points[k].x() > newest)
                 ++k;
-            if (k < points.size()) rightFrom = std::min(rightFrom, points[std::min(k + 1, int(points.size()) - 1)].x() - 2);
+            if (k < n) rightFrom = std::min(rightFrom, points[std::min(k + 1, n - 1)].x() - 2);
             if (m_drawn.count[i] + added > c.samples.size()) {
                 leftTo = std::max(leftTo, w - double(c.samples.size()) * m_xStep + m_xStep + 2);
-                if (!points.isEmpty()) leftTo = std::max(leftTo, points[std::max(0, int(points.size()) - 2)].x() + 2);
+                if (n > 0) leftTo = std::max(leftTo, points[n >= 2 ? n - 2 : 0].x() + 2);
             }
         }
         if (rightFrom <= leftTo + 2 || rightFrom < 0) moves = false;
@@ -327,14 +338,16 @@ void DataChartItem::updatePicture()
     }
 }
 
-void DataChartItem::paintEvent(QPaintEvent*)
+void DataChartItem::paintEvent(QPaintEvent* event)
 {
     updatePicture();
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture); // the exposed part, as the painter clips
     if (m_antialiasing) painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    if (const std::optional<int> y = zeroLineY()) {
+    const std::optional<int> y = zeroLineY();
+    // Drawn where the exposed part holds it (antialiased, it touches the rows beside it).
+    if (y && event->rect().intersects(QRect(0, *y - 2, width() + 1, 5))) {
         QPen pen(Qt::darkGray, 1);
         pen.setDashPattern({ 5, 10, 5, 10 });
         painter.setPen(pen);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <deque>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -72,7 +73,7 @@ private:
     // moves left by whole pixels and only its edges are drawn again, otherwise it is drawn anew.
     void updatePicture();
     // The points of the curve that are drawn (finite), newest first.
-    QVector<QPointF> drawnPoints(int curve) const;
+    const std::vector<QPointF>& drawnPoints(int curve) const;
     // Draws the parts of the curves that lie between left and right (their neighbours too).
     void drawCurves(QPainter& painter, double left, double right) const;
 
@@ -90,6 +91,7 @@ private:
     };
     QPixmap m_picture;
     Drawn m_drawn;
+    mutable std::vector<QPointF> m_points; // drawnPoints' buffer
 
     Curve m_curves[4];
     bool m_autoRange = false;
