@@ -106,9 +106,9 @@ int readoutAdvance(const QLabel* label, const QString& text)
 }
 
 // Paints a readout's rich text of coloured runs ("[<FONT COLOR=\"#FF0000\">1.5</FONT>, ...]":
-// plain runs and FONT runs, not nested) as the label would, with one text layout made when the
-// text changes: the label lays a rich text out as a document again and again. A label with a
-// frame, a drawn background or another text paints itself.
+// plain runs and FONT runs, not nested) as the label would, from text layouts of the runs made
+// when the text changes: the label lays a rich text out as a document again and again. A label
+// with a frame, a drawn background or another text paints itself.
 class ReadoutPainter : public QObject {
 public:
     explicit ReadoutPainter(QLabel* label)
