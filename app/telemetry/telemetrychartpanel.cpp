@@ -395,7 +395,11 @@ QString TelemetryChartPanel::text(const char* key) const
 
 QString TelemetryChartPanel::vectorText(const double* values, bool initial) const
 {
-    QStringList parts;
+    // Built by appending: the readout is made again with every sample.
+    QString text;
+    text.reserve(24 + int(m_desc.curves.size()) * 48);
+    text += QLatin1Char('[');
+    bool first = true;
     for (size_t i = 0; i < m_desc.curves.size(); ++i) {
         const TelemetryCurve& c = m_desc.curves[i];
         if (c.isAbsentOn(m_vehicle)) continue;
@@ -403,10 +407,18 @@ QString TelemetryChartPanel::vectorText(const double* values, bool initial) cons
         const char* format = initial && c.initialFormat ? c.initialFormat
             : source && source->format                  ? source->format
                                                         : c.format;
-        parts << QStringLiteral("<FONT%1 COLOR=\"%2\">%3</FONT>")
-                     .arg(QLatin1String(m_desc.fontAttr), QLatin1String(c.colour), number(format, values[i]));
+        if (!first) text += QLatin1String(", ");
+        first = false;
+        text += QLatin1String("<FONT");
+        text += QLatin1String(m_desc.fontAttr);
+        text += QLatin1String(" COLOR=\"");
+        text += QLatin1String(c.colour);
+        text += QLatin1String("\">");
+        text += number(format, values[i]);
+        text += QLatin1String("</FONT>");
     }
-    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    text += QLatin1Char(']');
+    return text;
 }
 
 bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int vehicle, double* values) const

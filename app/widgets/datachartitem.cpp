@@ -1,10 +1,16 @@
 #include "datachartitem.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// Columns the picture of the curves has beyond the chart's right edge.
+const int kPictureMargin = 8;
 
 const QColor kCurveColors[4] = { QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 85, 255), QColor(170, 85, 255) };
 
@@ -104,7 +110,10 @@ void DataChartItem::trim()
 {
     const double n = std::trunc(width() / m_xStep);
     for (Curve& c : m_curves) {
-        if (double(c.samples.size()) > n) c.removeAt(static_cast<size_t>(n));
+        if (double(c.samples.size()) <= n) continue;
+        // A sample that goes from the middle moves the ones after it: the picture is drawn anew.
+        if (static_cast<size_t>(n) + 1 != c.samples.size()) m_drawn.valid = false;
+        c.removeAt(static_cast<size_t>(n));
     }
     updateMaxMin();
     update();
@@ -197,32 +206,148 @@ void DataChartItem::resizeEvent(QResizeEvent*)
     trim();
 }
 
-void DataChartItem::paintEvent(QPaintEvent*)
+const std::vector<QPointF>& DataChartItem::drawnPoints(int index) const
 {
-    QPainter painter(this);
-    if (m_antialiasing) painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(233, 244, 255));
-    painter.drawRect(rect());
+    // As curvePoints places them, into a buffer that keeps its room.
+    m_points.clear();
+    const Curve* c = curve(index);
+    if (!c || m_range == 0) return m_points;
+    const double h = height();
+    const double base = m_autoRange ? m_sampleMin : m_fixedMin;
+    double x = width();
+    for (const Curve::Sample& s : c->samples) {
+        const double y = h - (s.value - base) * (h / m_range);
+        if (std::isfinite(y)) m_points.emplace_back(x, y);
+        x -= m_xStep;
+    }
+    return m_points;
+}
 
-    painter.setBrush(Qt::NoBrush);
+void DataChartItem::drawCurves(QPainter& painter, double left, double right) const
+{
+    // A line is drawn alike wherever it lies in its curve, except the first and the last (their
+    // ends are capped). So a part of a curve takes every line that reaches within 2 px of the
+    // edges and one more line beyond each: its own first and last lines fall outside.
+    const double margin = 2;
     for (int i = 1; i <= 4; ++i) {
-        const QVector<QPointF> points = curvePoints(i);
+        const std::vector<QPointF>& points = drawnPoints(i); // newest first, x falling
+        const int n = int(points.size());
+        int first = 0;
+        while (first + 1 < n && points[first + 1].x() >= right + margin)
+            ++first;
+        if (first > 0) --first;
+        int last = first;
+        while (last + 1 < n && points[last].x() > left - margin)
+            ++last;
+        if (last + 1 < n) ++last;
         QPainterPath path;
-        bool started = false;
-        for (const QPointF& p : points) {
-            if (!std::isfinite(p.y())) continue;
-            if (!started) {
-                path.moveTo(p);
-                started = true;
-            }
-            path.lineTo(p);
+        for (int k = first; k <= last && k < n; ++k) {
+            if (k == first) path.moveTo(points[k]);
+            path.lineTo(points[k]);
         }
         painter.setPen(QPen(kCurveColors[i - 1], 1, Qt::SolidLine));
         painter.drawPath(path);
     }
+}
 
-    if (const std::optional<int> y = zeroLineY()) {
+void DataChartItem::updatePicture()
+{
+    const QSize size = this->size();
+    if (size.isEmpty()) {
+        m_picture = QPixmap();
+        m_drawn.valid = false;
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    const double base = m_autoRange ? m_sampleMin : m_fixedMin;
+    const QColor background(233, 244, 255);
+    // Every curve that shows samples took the same number of new ones: the picture moves by
+    // them, if that is a whole number of pixels.
+    bool moves = m_drawn.valid && m_drawn.size == size && m_drawn.dpr == dpr && m_drawn.range == m_range
+        && m_drawn.base == base && m_drawn.xStep == m_xStep && m_drawn.antialiasing == m_antialiasing;
+    quint64 added = 0;
+    bool anyCurve = false;
+    for (int i = 0; i < 4 && moves; ++i) {
+        const Curve& c = m_curves[i];
+        if (c.samples.empty() && m_drawn.count[i] == 0) continue;
+        const quint64 n = c.next - m_drawn.next[i];
+        if (anyCurve && n != added) moves = false;
+        added = n;
+        anyCurve = true;
+    }
+    if (moves && added == 0) return; // up to date
+    const double shift = double(added) * m_xStep;
+    const double shiftPixels = shift * dpr;
+    const double w = size.width();
+    // What is drawn again: at the right from the line that was the first of its curve (it
+    // loses its cap), at the left up to the line that became the last (it takes one).
+    double rightFrom = w - shift - 2;
+    double leftTo = -1;
+    if (moves && shiftPixels == std::floor(shiftPixels)) {
+        for (int i = 0; i < 4; ++i) {
+            const Curve& c = m_curves[i];
+            const std::vector<QPointF>& points = drawnPoints(i + 1);
+            const double newest = w - shift; // where the newest sample drawn before lies now
+            const size_t n = points.size();
+            size_t k = 0;
+            while (k < n && points[k].x() > newest)
+                ++k;
+            if (k < n) rightFrom = std::min(rightFrom, points[std::min(k + 1, n - 1)].x() - 2);
+            if (m_drawn.count[i] + added > c.samples.size()) {
+                leftTo = std::max(leftTo, w - double(c.samples.size()) * m_xStep + m_xStep + 2);
+                if (n > 0) leftTo = std::max(leftTo, points[n >= 2 ? n - 2 : 0].x() + 2);
+            }
+        }
+        if (rightFrom <= leftTo + 2 || rightFrom < 0) moves = false;
+    } else {
+        moves = false;
+    }
+
+    if (moves) {
+        m_picture.scroll(-int(shiftPixels), 0, m_picture.rect());
+        QPainter painter(&m_picture);
+        if (m_antialiasing) painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        const auto redraw = [&](double left, double right) {
+            const QRectF strip(left, 0, right - left, size.height());
+            painter.setClipRect(strip);
+            painter.fillRect(strip, background);
+            drawCurves(painter, left, right);
+        };
+        redraw(std::floor(rightFrom), w + kPictureMargin);
+        if (leftTo >= 0) redraw(0, std::ceil(leftTo));
+    } else {
+        // Wider than the chart: the newest line, at the right edge, is not cut where it ends.
+        const QSize pixels = QSize(size.width() + kPictureMargin, size.height()) * dpr;
+        if (m_picture.size() != pixels) m_picture = QPixmap(pixels);
+        m_picture.setDevicePixelRatio(dpr);
+        m_picture.fill(background);
+        QPainter painter(&m_picture);
+        if (m_antialiasing) painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawCurves(painter, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    }
+    m_drawn.valid = true;
+    m_drawn.size = size;
+    m_drawn.dpr = dpr;
+    m_drawn.range = m_range;
+    m_drawn.base = base;
+    m_drawn.xStep = m_xStep;
+    m_drawn.antialiasing = m_antialiasing;
+    for (int i = 0; i < 4; ++i) {
+        m_drawn.next[i] = m_curves[i].next;
+        m_drawn.count[i] = m_curves[i].samples.size();
+    }
+}
+
+void DataChartItem::paintEvent(QPaintEvent* event)
+{
+    updatePicture();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture); // the exposed part, as the painter clips
+    if (m_antialiasing) painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    const std::optional<int> y = zeroLineY();
+    // Drawn where the exposed part holds it (antialiased, it touches the rows beside it).
+    if (y && event->rect().intersects(QRect(0, *y - 2, width() + 1, 5))) {
         QPen pen(Qt::darkGray, 1);
         pen.setDashPattern({ 5, 10, 5, 10 });
         painter.setPen(pen);

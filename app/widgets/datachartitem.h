@@ -1,11 +1,15 @@
 #pragma once
 // Live strip chart of four curves, newest sample at the right edge.
 #include <QColor>
+#include <QPixmap>
 #include <QPointF>
 #include <QVector>
 #include <QWidget>
 #include <deque>
 #include <optional>
+#include <vector>
+
+class QPainter;
 
 class DataChartItem : public QWidget {
     Q_OBJECT
@@ -65,6 +69,29 @@ private:
     void trim();
     void updateMaxMin();
     const Curve* curve(int index) const;
+    // The picture of the curves on their background, brought up to date: after new samples it
+    // moves left by whole pixels and only its edges are drawn again, otherwise it is drawn anew.
+    void updatePicture();
+    // The points of the curve that are drawn (finite), newest first.
+    const std::vector<QPointF>& drawnPoints(int curve) const;
+    // Draws the parts of the curves that lie between left and right (their neighbours too).
+    void drawCurves(QPainter& painter, double left, double right) const;
+
+    // What the picture shows.
+    struct Drawn {
+        bool valid = false;
+        QSize size;
+        qreal dpr = 0;
+        double range = 0;
+        double base = 0;
+        double xStep = 0;
+        bool antialiasing = false;
+        quint64 next[4] = {};
+        size_t count[4] = {};
+    };
+    QPixmap m_picture;
+    Drawn m_drawn;
+    mutable std::vector<QPointF> m_points; // drawnPoints' buffer
 
     Curve m_curves[4];
     bool m_autoRange = false;

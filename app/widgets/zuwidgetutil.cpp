@@ -1,12 +1,21 @@
 #include "zuwidgetutil.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStyleOption>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 QPoint zuClampToParent(const QWidget* widget, const QPoint& pos)
 {
@@ -96,6 +105,212 @@ int readoutAdvance(const QLabel* label, const QString& text)
     return label->fontMetrics().horizontalAdvance(plain);
 }
 
+// Paints a readout's rich text of coloured runs ("[<FONT COLOR=\"#FF0000\">1.5</FONT>, ...]":
+// plain runs and FONT runs, not nested) as the label would, from text layouts of the runs made
+// when the text changes: the label lays a rich text out as a document again and again. A label
+// with a frame, a drawn background or another text paints itself.
+class ReadoutPainter : public QObject {
+public:
+    explicit ReadoutPainter(QLabel* label)
+        : QObject(label)
+        , m_label(label)
+    {
+        setObjectName(QLatin1String(kName));
+        label->installEventFilter(this);
+    }
+
+    static void attach(QLabel* label)
+    {
+        if (!label->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly)) new ReadoutPainter(label);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_label || event->type() != QEvent::Paint) return false;
+        return paint();
+    }
+
+private:
+    static constexpr const char* kName = "zu-readout-painter";
+
+    struct Run {
+        QString text;
+        QString tag; // the FONT opening tag; empty: a plain run
+    };
+
+    // The runs of a rich text of the simple kind; false for any other text.
+    static bool parse(const QString& text, std::vector<Run>& runs)
+    {
+        runs.clear();
+        QString tag;
+        int i = 0;
+        while (i < text.size()) {
+            if (text.at(i) == QLatin1Char('<')) {
+                const int end = text.indexOf(QLatin1Char('>'), i);
+                if (end < 0) return false;
+                const QString t = text.mid(i, end - i + 1);
+                if (t.compare(QLatin1String("</FONT>"), Qt::CaseInsensitive) == 0) {
+                    if (tag.isEmpty()) return false;
+                    tag.clear();
+                } else if (t.startsWith(QLatin1String("<FONT "), Qt::CaseInsensitive) && tag.isEmpty()) {
+                    tag = t;
+                } else {
+                    return false;
+                }
+                i = end + 1;
+                continue;
+            }
+            int end = text.indexOf(QLatin1Char('<'), i);
+            if (end < 0) end = text.size();
+            const QString run = text.mid(i, end - i);
+            // Entities and white space other than single spaces inside the text: the document's
+            // own rules apply.
+            for (int k = 0; k < run.size(); ++k) {
+                const QChar c = run.at(k);
+                if (c == QLatin1Char('&') || c == QLatin1Char('>')) return false;
+                if (c.isSpace()
+                    && (c != QLatin1Char(' ') || (k > 0 && run.at(k - 1).isSpace()) || (runs.empty() && k == 0)
+                        || (end == text.size() && k + 1 == run.size())))
+                    return false;
+            }
+            runs.push_back({ run, tag });
+            i = end;
+        }
+        return tag.isEmpty() && !runs.empty();
+    }
+
+    // The character format the document gives a run: its font resolved against the label's.
+    QTextCharFormat formatOf(const QString& tag)
+    {
+        const auto known = m_formats.constFind(tag);
+        if (known != m_formats.constEnd()) return *known;
+        QTextDocument doc;
+        doc.setDefaultFont(m_label->font());
+        doc.setHtml(tag.isEmpty() ? QStringLiteral("x") : tag + QStringLiteral("x</FONT>"));
+        const QTextCharFormat got = doc.begin().begin().fragment().charFormat();
+        QTextCharFormat f;
+        f.setFont(got.font());
+        if (got.hasProperty(QTextFormat::ForegroundBrush)) f.setForeground(got.foreground());
+        m_formats.insert(tag, f);
+        return f;
+    }
+
+    // One run laid out on its own line: runs of another format are shaped apart in the label's
+    // line too, and set side by side on one baseline.
+    struct Piece {
+        QString tag;
+        QString text;
+        QColor colour; // invalid: the label's
+        std::unique_ptr<QTextLayout> layout;
+        qreal ascent = 0;
+        qreal descent = 0;
+        qreal advance = 0;
+    };
+
+    void layOut(const std::vector<Run>& runs)
+    {
+        std::vector<Piece> pieces;
+        pieces.reserve(runs.size());
+        for (const Run& r : runs) {
+            // A run that did not change keeps its layout.
+            auto same = std::find_if(m_pieces.begin(), m_pieces.end(),
+                [&r](const Piece& p) { return p.layout && p.tag == r.tag && p.text == r.text; });
+            if (same != m_pieces.end()) {
+                pieces.push_back(std::move(*same));
+                continue;
+            }
+            Piece p;
+            p.tag = r.tag;
+            p.text = r.text;
+            const QTextCharFormat f = formatOf(r.tag);
+            if (f.hasProperty(QTextFormat::ForegroundBrush)) p.colour = f.foreground().color();
+            p.layout.reset(new QTextLayout(r.text, f.font().resolve(m_font)));
+            QTextOption option;
+            option.setWrapMode(QTextOption::ManualWrap);
+            p.layout->setTextOption(option);
+            p.layout->setCacheEnabled(true);
+            p.layout->beginLayout();
+            QTextLine line = p.layout->createLine();
+            line.setLineWidth(1e6);
+            line.setPosition(QPointF(0, 0));
+            p.layout->endLayout();
+            p.ascent = line.ascent();
+            p.descent = line.descent();
+            p.advance = line.horizontalAdvance();
+            pieces.push_back(std::move(p));
+        }
+        m_pieces = std::move(pieces);
+    }
+
+    bool paint()
+    {
+        QLabel* l = m_label;
+        const QString& text = l->text();
+        if (l->frameShape() != QFrame::NoFrame || l->frameWidth() != 0 || !l->isEnabled() || l->wordWrap()
+            || l->testAttribute(Qt::WA_StyledBackground) || l->textFormat() == Qt::PlainText
+            || l->layoutDirection() != Qt::LeftToRight || !Qt::mightBeRichText(text) || l->margin() != 0
+            || l->indent() > 0 || l->hasSelectedText())
+            return false;
+        if (l->font() != m_font) {
+            m_font = l->font();
+            m_formats.clear();
+            m_pieces.clear();
+            m_text.clear();
+        }
+        if (text != m_text) {
+            m_text.clear();
+            std::vector<Run> runs;
+            if (!parse(text, runs)) return false;
+            layOut(runs);
+            m_text = text;
+        }
+        // The line: its ascent and descent are the largest of its runs, its height whole pixels
+        // up; in 1/64 pixels as the layout counts.
+        qreal ascent = 0;
+        qreal descent = 0;
+        qint64 advance64 = 0;
+        for (const Piece& p : m_pieces) {
+            ascent = qMax(ascent, p.ascent);
+            descent = qMax(descent, p.descent);
+            advance64 += qRound64(p.advance * 64);
+        }
+        const qreal height = std::ceil(ascent + descent);
+        const QRect cr = l->contentsRect();
+        const int align = l->alignment();
+        qint64 x64 = 0;
+        if (align & Qt::AlignRight)
+            x64 = qint64(cr.width()) * 64 - advance64;
+        else if (align & Qt::AlignHCenter)
+            x64 = (qint64(cr.width()) * 64 - advance64) / 2;
+        // Placed as the label places its document: centred, at the top or at the bottom.
+        qreal y = 0;
+        if (align & Qt::AlignVCenter)
+            y = qMax((cr.height() - height) / 2, qreal(0));
+        else if (align & Qt::AlignBottom)
+            y = qMax(cr.height() - height, qreal(0));
+        const QRect lr = QRectF(cr.x(), y + cr.y(), cr.width(), cr.height()).toAlignedRect();
+        QStyleOption opt;
+        opt.initFrom(l);
+        const QColor own = opt.palette.color(l->foregroundRole());
+        QPainter painter(l);
+        painter.translate(lr.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), lr.size()));
+        qreal x = qreal(x64) / 64;
+        for (const Piece& p : m_pieces) {
+            painter.setPen(p.colour.isValid() ? p.colour : own);
+            p.layout->draw(&painter, QPointF(x, ascent - p.ascent));
+            x += p.advance;
+        }
+        return true;
+    }
+
+    QLabel* m_label;
+    QFont m_font;
+    QHash<QString, QTextCharFormat> m_formats;
+    std::vector<Piece> m_pieces;
+    QString m_text; // what the pieces hold
+};
+
 // Per shown readout, the widest text (as readoutAdvance measures it) its held size showed. GUI
 // thread only; an entry goes with its label.
 QHash<const QObject*, int>& readoutFits()
@@ -110,6 +325,7 @@ void zuSetReadoutText(QLabel* label, const QString& text)
 {
     if (!label || label->text() == text) return;
     label->setText(text);
+    if (Qt::mightBeRichText(text)) ReadoutPainter::attach(label);
     if (!label->isVisible()) return; // laid out when shown; the size is taken then
     const int advance = readoutAdvance(label, text);
     const bool fixed = label->minimumSize() == label->maximumSize();

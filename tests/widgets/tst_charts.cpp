@@ -3,6 +3,8 @@
 #include "kvtest.h"
 #include "widgettest.h"
 
+#include <cmath>
+
 using namespace widgettest;
 
 using Doubles = QList<double>;
@@ -213,6 +215,59 @@ private slots:
         QCOMPARE(chart.range(), 10.0);
         chart.addData1(6);
         QCOMPARE(chart.range(), 4.0);
+    }
+
+    // A chart repainted after every sample moves its picture and draws only its edges: it
+    // shows what a chart drawn once with the same samples shows.
+    void movedPictureShowsTheSamples_data()
+    {
+        QTest::addColumn<bool>("autoRange");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("withNan");
+        QTest::addColumn<bool>("fourthLate"); // curve 4 starts after the others: no moves till then
+        QTest::newRow("fixed range") << false << 5.0 << false << false;
+        QTest::newRow("automatic range") << true << 5.0 << false << false;
+        QTest::newRow("not-a-number samples") << false << 5.0 << true << false;
+        QTest::newRow("step of 3 px") << false << 3.0 << false << true;
+        QTest::newRow("step of 2.5 px") << false << 2.5 << false << false;
+    }
+
+    void movedPictureShowsTheSamples()
+    {
+        QFETCH(bool, autoRange);
+        QFETCH(double, step);
+        QFETCH(bool, withNan);
+        QFETCH(bool, fourthLate);
+        const auto setUp = [&](DataChartItem& chart) {
+            chart.resize(120, 60);
+            chart.setXStep(step);
+            chart.setValueRange(40, -40); // the larger samples leave the chart at its edges
+            chart.setAutoRange(autoRange, 80);
+        };
+        DataChartItem moved;
+        setUp(moved);
+        QList<double> samples;
+        quint32 x = 777;
+        for (int i = 0; i < 90; ++i) {
+            x = x * 1103515245u + 12345u;
+            samples << (withNan && i % 9 == 4 ? qQNaN() : double(int(x >> 16) % 101 - 50));
+        }
+        const auto add = [&](DataChartItem& chart, int i) {
+            const double v = samples[i];
+            chart.addData1(v);
+            chart.addData2(-v / 2);
+            chart.addData3(std::sin(i / 3.0) * 30);
+            if (!fourthLate || i >= 30) chart.addData4(v / 4 + 10);
+        };
+        for (int i = 0; i < samples.size(); ++i) {
+            add(moved, i);
+            const QImage shown = moved.grab().toImage();
+            DataChartItem fresh;
+            setUp(fresh);
+            for (int k = 0; k <= i; ++k)
+                add(fresh, k);
+            QCOMPARE(shown, fresh.grab().toImage());
+        }
     }
 
     void compassCap()

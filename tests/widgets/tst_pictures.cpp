@@ -131,6 +131,59 @@ private slots:
         QVERIFY(label->width() > held.width());
     }
 
+    // A readout of coloured runs looks as the label itself draws the text.
+    void colouredRunsLookAsTheLabelDrawsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("sheet"); // of the labels' parent
+        const QString three = QStringLiteral("[<FONT COLOR=\"#FF0000\">12.5</FONT>, <FONT COLOR=\"#00FF00\">-3.25</FONT>, "
+                                             "<FONT COLOR=\"#0055FF\">0</FONT>]");
+        const QString small = QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">-179.9</FONT>, <FONT size=\"6pt\" "
+                                             "COLOR=\"#AA55FF\">42</FONT>]");
+        const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("three runs") << three << 9 << left << QString();
+        QTest::newRow("smaller runs, 6 pt") << small << 6 << left << QString();
+        QTest::newRow("centred") << three << 10 << int(Qt::AlignCenter) << QString();
+        QTest::newRow("right, at the top") << small << 9 << int(Qt::AlignRight | Qt::AlignTop) << QString();
+        QTest::newRow("page style sheet") << small << 6 << left
+                                          << QStringLiteral("font-family:微软雅黑;font:10pt;color: rgb(20, 40, 60);");
+    }
+
+    void colouredRunsLookAsTheLabelDrawsThem()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pointSize);
+        QFETCH(int, alignment);
+        QFETCH(QString, sheet);
+        QWidget host;
+        host.setStyleSheet(sheet);
+        host.resize(420, 60);
+        QLabel own(&host);
+        QLabel readout(&host);
+        for (QLabel* l : { &own, &readout }) {
+            QFont f = l->font();
+            f.setPointSize(pointSize);
+            l->setFont(f);
+            l->setAlignment(Qt::Alignment(alignment));
+            l->setGeometry(0, 0, 200, 28);
+        }
+        readout.move(0, 30);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        zuSetReadoutText(&readout, QStringLiteral("0"));
+        readout.setFixedSize(own.size()); // as the first text fixed it
+        // The next text keeps the runs that did not change.
+        for (const QString& shown : { text, QString(text).replace(QLatin1Char('-'), QLatin1Char('1')) }) {
+            own.setText(shown);
+            zuSetReadoutText(&readout, shown);
+            QCoreApplication::processEvents();
+            QCOMPARE(readout.text(), shown);
+            QCOMPARE(readout.grab().toImage(), own.grab().toImage());
+        }
+    }
+
     void hiddenLabelTakesTheTextOnly()
     {
         QLabel label;
