@@ -117,8 +117,9 @@ void zuSetReadoutText(QLabel* label, const QString& text)
     const auto known = table.constFind(label);
     const int fits = known == table.constEnd() ? 0 : *known;
     if (fixed && advance <= fits) return; // no wider than a text the held size showed
-    const QSize hint = label->sizeHint();
     const QSize held = fixed ? label->minimumSize() : label->size();
+    // A wrapping label keeps its width and takes the height its lines need there.
+    const QSize hint = label->wordWrap() ? QSize(held.width(), label->heightForWidth(held.width())) : label->sizeHint();
     if (!fixed || hint.width() > held.width() || hint.height() > held.height())
         label->setFixedSize(held.expandedTo(hint));
     if (known == table.constEnd())

@@ -5,6 +5,7 @@
 #include "zudownupalltask.h"
 #include "zukvmainwindow.h"
 
+#include "telemetrychartpanel.h"
 #include "vibanalyzeform.h"
 #include "zucontainerkit.h"
 #include "zucustommessagebox.h"
@@ -159,6 +160,17 @@ QStringList cutWidgets(QWidget* root)
         }
     }
     return cut;
+}
+
+// Every shown chart readout holds the widest values its curves show (16-bit extremes).
+void showWidestReadouts(QWidget* root)
+{
+    const double widest[TelemetryChartPanel::MaxCurves] = { -3276.8, -327.68, -3276.8, -32768 };
+    for (TelemetryChartPanel* panel : root->findChildren<TelemetryChartPanel*>()) {
+        if (panel->vectorLabel() && panel->vectorLabel()->isVisible()) panel->addSamples(widest);
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 // Entries of a container's list that the user cannot reach (past the list's bottom with no
@@ -375,7 +387,7 @@ void TestLooks::pages_data()
 }
 
 // At the minimum size (and at 1600 x 1000) every page lies inside the window with nothing cut
-// and no raw key on screen; screenshots of every page at the minimum size, at 1400 x 900 and
+// (chart readouts showing their widest values) and no raw key on screen; screenshots of every page at the minimum size, at 1400 x 900 and
 // at 1600 x 1000.
 void TestLooks::pages()
 {
@@ -398,6 +410,7 @@ void TestLooks::pages()
                     keys << QStringLiteral("%1: %2: %3").arg(name, w->objectName(), key);
             }
         }
+        showWidestReadouts(page);
         for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
             cut << name + QStringLiteral(": ") + c;
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1000x700.png"))));
@@ -428,6 +441,7 @@ void TestLooks::pages()
     QCOMPARE(window->size(), QSize(1600, 1000));
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         QStringList large;
+        showWidestReadouts(page);
         for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
             large << name + QStringLiteral(" at 1600 x 1000: ") + c;
         for (const QString& fault : large)
