@@ -544,8 +544,10 @@ void TelemetryChartPanel::reserveRoom()
             else
                 width = mid + 1;
         }
-        m_vector->setFixedSize(width, qMax(m_vectorMinimum.height(), m_vector->heightForWidth(width)));
+        const int height = qMax(m_vectorMinimum.height(), m_vector->heightForWidth(width));
         m_vector->setText(own);
+        // A text shown before (wider than the curves' values) keeps the lines it took.
+        m_vector->setFixedSize(width, qMax(height, m_vector->heightForWidth(width)));
     }
     m_reserving = false;
 }

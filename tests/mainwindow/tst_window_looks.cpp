@@ -120,8 +120,9 @@ int comboTextRoom(QComboBox* c)
     return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
 }
 
-// What is cut on screen: a widget outside its parent, a caption narrower than its text, a combo
-// box narrower than one of its items, a picture larger than its label.
+// What is cut on screen: a widget outside its parent, a caption narrower than its text (a
+// wrapped one lower than its lines), a combo box narrower than one of its items, a picture
+// larger than its label.
 QStringList cutWidgets(QWidget* root)
 {
     QStringList cut;
@@ -140,6 +141,9 @@ QStringList cutWidgets(QWidget* root)
                 && (picture.width() > l->contentsRect().width() || picture.height() > l->contentsRect().height()))
                 cut << describe(w) + QStringLiteral(" smaller than its picture");
             hasText = !l->text().isEmpty() && !l->wordWrap();
+            if (!l->text().isEmpty() && l->wordWrap() && l->heightForWidth(l->width()) > l->height())
+                cut << describe(w)
+                        + QStringLiteral(" cuts its wrapped text (needs %1 high)").arg(l->heightForWidth(l->width()));
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             hasText = !b->text().isEmpty();
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
