@@ -391,8 +391,8 @@ void TestLooks::pages_data()
 }
 
 // At the minimum size (and at 1600 x 1000) every page lies inside the window with nothing cut
-// (chart readouts showing their widest values) and no raw key on screen; screenshots of every page at the minimum size, at 1400 x 900 and
-// at 1600 x 1000.
+// (chart readouts showing their widest values) and no raw key on screen; screenshots of every
+// page at the minimum size, at 1400 x 900 and at 1600 x 1000.
 void TestLooks::pages()
 {
     QFETCH(int, vehicle);
