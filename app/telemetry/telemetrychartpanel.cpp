@@ -546,7 +546,8 @@ void TelemetryChartPanel::reserveRoom()
         }
         const int height = qMax(m_vectorMinimum.height(), m_vector->heightForWidth(width));
         m_vector->setText(own);
-        // A text shown before (wider than the curves' values) keeps the lines it took.
+        // A text shown before (wider than the curves' values) keeps the room it took.
+        width = qMax(width, m_vector->minimumSizeHint().width());
         m_vector->setFixedSize(width, qMax(height, m_vector->heightForWidth(width)));
     }
     m_reserving = false;

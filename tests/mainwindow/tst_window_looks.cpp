@@ -141,9 +141,12 @@ QStringList cutWidgets(QWidget* root)
                 && (picture.width() > l->contentsRect().width() || picture.height() > l->contentsRect().height()))
                 cut << describe(w) + QStringLiteral(" smaller than its picture");
             hasText = !l->text().isEmpty() && !l->wordWrap();
-            if (!l->text().isEmpty() && l->wordWrap() && l->heightForWidth(l->width()) > l->height())
+            if (!l->text().isEmpty() && l->wordWrap()
+                && (l->heightForWidth(l->width()) > l->height() || need.width() > l->width()))
                 cut << describe(w)
-                        + QStringLiteral(" cuts its wrapped text (needs %1 high)").arg(l->heightForWidth(l->width()));
+                        + QStringLiteral(" cuts its wrapped text (needs %1 high, a word %2 wide)")
+                              .arg(l->heightForWidth(l->width()))
+                              .arg(need.width());
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             hasText = !b->text().isEmpty();
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
