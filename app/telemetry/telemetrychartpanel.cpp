@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,34 @@ QString number(const char* format, double value)
         return QString::asprintf(format, int(cut));
     }
     return QString::asprintf(format, value);
+}
+
+// The values at the two ends of the source's wire range (a float as wide as a 16-bit integer).
+void endsOf(const TelemetryCurveSource& s, double* ends)
+{
+    const bool f = zuwire::isFloat(s.wire);
+    double lo = f ? -32768.0 : double(zuwire::minOf(s.wire));
+    double hi = f ? 32767.0 : double(zuwire::maxOf(s.wire));
+    if (s.minusOffset >= 0) {
+        hi -= lo;
+        lo = -hi;
+    }
+    if (s.divisor > 1) {
+        lo = std::trunc(lo / s.divisor);
+        hi = std::trunc(hi / s.divisor);
+    }
+    ends[0] = lo * s.scale + s.bias;
+    ends[1] = hi * s.scale + s.bias;
+}
+
+// The size the label takes with text, its own text kept.
+QSize sizeWith(QLabel* label, const QString& text)
+{
+    const QString own = label->text();
+    label->setText(text);
+    const QSize size = label->sizeHint();
+    label->setText(own);
+    return size;
 }
 
 } // namespace
@@ -376,6 +405,16 @@ void TelemetryChartPanel::start(QVBoxLayout* chartHost)
     m_span = max - min;
     const double zeros[MaxCurves] = {};
     if (m_vector) m_vector->setText(vectorText(zeros, true));
+    if (m_vector) m_vectorMinimum = m_vector->minimumSize();
+    m_legendMinimum.assign(m_legends.size(), 0);
+    for (size_t i = 0; i < m_legends.size(); ++i)
+        if (m_legends[i]) m_legendMinimum[i] = m_legends[i]->minimumWidth();
+    for (QLabel* l : m_legends)
+        if (l) l->installEventFilter(this);
+    for (QLabel* l : { m_maxValue, m_minValue, m_vector })
+        if (l) l->installEventFilter(this); // the room is reserved when shown, in its fonts
+    m_shown = m_vector ? m_vector->isVisible() : m_maxValue && m_maxValue->isVisible();
+    reserveRoom();
     if (m_check) connect(m_check, &QCheckBox::stateChanged, this, &TelemetryChartPanel::setAutoRange);
     if (m_set) connect(m_set, &QPushButton::clicked, this, &TelemetryChartPanel::applyTypedRange);
 }
@@ -395,11 +434,7 @@ QString TelemetryChartPanel::text(const char* key) const
 
 QString TelemetryChartPanel::vectorText(const double* values, bool initial) const
 {
-    // Built by appending: the readout is made again with every sample.
-    QString text;
-    text.reserve(24 + int(m_desc.curves.size()) * 48);
-    text += QLatin1Char('[');
-    bool first = true;
+    QStringList numbers;
     for (size_t i = 0; i < m_desc.curves.size(); ++i) {
         const TelemetryCurve& c = m_desc.curves[i];
         if (c.isAbsentOn(m_vehicle)) continue;
@@ -407,18 +442,135 @@ QString TelemetryChartPanel::vectorText(const double* values, bool initial) cons
         const char* format = initial && c.initialFormat ? c.initialFormat
             : source && source->format                  ? source->format
                                                         : c.format;
-        if (!first) text += QLatin1String(", ");
-        first = false;
+        numbers << number(format, values[i]);
+    }
+    return vectorMarkup(numbers);
+}
+
+// numbers: one per curve present on the panel's vehicle, in the curves' order.
+QString TelemetryChartPanel::vectorMarkup(const QStringList& numbers) const
+{
+    // Built by appending: the readout is made again with every sample.
+    QString text;
+    text.reserve(24 + int(m_desc.curves.size()) * 48);
+    text += QLatin1Char('[');
+    int n = 0;
+    for (const TelemetryCurve& c : m_desc.curves) {
+        if (c.isAbsentOn(m_vehicle) || n >= numbers.size()) continue;
+        if (n > 0) text += QLatin1String(", ");
         text += QLatin1String("<FONT");
         text += QLatin1String(m_desc.fontAttr);
         text += QLatin1String(" COLOR=\"");
         text += QLatin1String(c.colour);
         text += QLatin1String("\">");
-        text += number(format, values[i]);
+        text += numbers[n++];
         text += QLatin1String("</FONT>");
     }
     text += QLatin1Char(']');
     return text;
+}
+
+QString TelemetryChartPanel::widestNumber(const TelemetryCurve& curve, const QFontMetrics& metrics) const
+{
+    QString widest;
+    int wide = -1;
+    const auto consider = [&](const char* format, double value) {
+        const QString t = number(format, value);
+        const int w = metrics.horizontalAdvance(t);
+        if (w > wide) {
+            wide = w;
+            widest = t;
+        }
+    };
+    consider(curve.initialFormat ? curve.initialFormat : curve.format, 0);
+    for (const TelemetryCurveSource& s : curve.sources) {
+        if (m_vehicle != 0 && s.vehicle != m_vehicle) continue;
+        double ends[2];
+        endsOf(s, ends);
+        for (double v : ends)
+            consider(m_vehicle != 0 && s.format ? s.format : curve.format, v);
+    }
+    return widest;
+}
+
+// The widest largest or smallest sample text of the curves shown.
+QString TelemetryChartPanel::widestExtreme(const QFontMetrics& metrics) const
+{
+    QString widest = QStringLiteral("0");
+    for (const TelemetryCurve& c : m_desc.curves) {
+        if (c.isAbsentOn(m_vehicle)) continue;
+        for (const TelemetryCurveSource& s : c.sources) {
+            if (m_vehicle != 0 && s.vehicle != m_vehicle) continue;
+            double ends[2];
+            endsOf(s, ends);
+            for (double v : ends) {
+                const QString t = QString::number(v, 'g', 6);
+                if (metrics.horizontalAdvance(t) > metrics.horizontalAdvance(widest)) widest = t;
+            }
+        }
+    }
+    return widest;
+}
+
+void TelemetryChartPanel::reserveRoom()
+{
+    if (m_reserving || !m_shown) return;
+    m_reserving = true;
+    // Legends at their captions' width; the readout of the latest values wraps within them.
+    int column = 0;
+    for (size_t i = 0; i < m_legends.size(); ++i) {
+        QLabel* l = m_legends[i];
+        if (!l) continue;
+        l->setMinimumWidth(qMax(m_legendMinimum[i], l->sizeHint().width()));
+        if (!m_desc.curves[i].isAbsentOn(m_vehicle)) column = qMax(column, l->minimumWidth());
+    }
+    for (QLabel* l : { m_maxValue, m_minValue }) {
+        if (!l) continue;
+        const int need = sizeWith(l, widestExtreme(l->fontMetrics())).width();
+        if (l->minimumWidth() == l->maximumWidth())
+            l->setFixedWidth(qMax(l->width(), need)); // held by its readout
+        else
+            l->setMinimumWidth(qMax(l->minimumWidth(), need));
+    }
+    if (m_vector) {
+        QStringList widest;
+        for (const TelemetryCurve& c : m_desc.curves)
+            if (!c.isAbsentOn(m_vehicle)) widest << widestNumber(c, m_vector->fontMetrics());
+        const QString own = m_vector->text();
+        m_vector->setWordWrap(true);
+        m_vector->setText(vectorMarkup(widest));
+        // Measured free of the size held before (a label lays out no wider than its maximum).
+        m_vector->setMinimumSize(0, 0);
+        m_vector->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        int width = qMax(qMax(column, m_vectorMinimum.width()), m_vector->minimumSizeHint().width());
+        // At most two lines: a narrow legend column widens rather than the readout growing tall.
+        const int oneLine = 10000;
+        const int twoLines = 2 * m_vector->heightForWidth(oneLine);
+        for (int wide = qMax(width, oneLine); width < wide;) {
+            const int mid = (width + wide) / 2;
+            if (m_vector->heightForWidth(mid) <= twoLines)
+                wide = mid;
+            else
+                width = mid + 1;
+        }
+        const int height = qMax(m_vectorMinimum.height(), m_vector->heightForWidth(width));
+        m_vector->setText(own);
+        // A text shown before (wider than the curves' values) keeps the room it took.
+        width = qMax(width, m_vector->minimumSizeHint().width());
+        m_vector->setFixedSize(width, qMax(height, m_vector->heightForWidth(width)));
+    }
+    m_reserving = false;
+}
+
+bool TelemetryChartPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched == (m_vector ? m_vector : m_maxValue)) {
+        m_shown = true;
+        reserveRoom();
+    } else if (event->type() == QEvent::FontChange) {
+        reserveRoom();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int vehicle, double* values) const
@@ -465,6 +617,7 @@ void TelemetryChartPanel::setVehicle(int vehicle)
     m_vehicle = vehicle;
     for (size_t i = 0; i < m_legends.size(); ++i)
         if (m_legends[i]) m_legends[i]->setVisible(!m_desc.curves[i].isAbsentOn(vehicle));
+    reserveRoom();
 }
 
 void TelemetryChartPanel::addSamples(double a, double b, double c, double d)
@@ -529,4 +682,5 @@ void TelemetryChartPanel::retranslate()
     if (m_set) m_set->setText(text("BtnSet"));
     for (int i = 0; i < m_captions.size(); ++i)
         m_captions[i]->setText(text(m_captionKeys[i]));
+    reserveRoom();
 }

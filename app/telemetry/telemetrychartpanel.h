@@ -18,6 +18,7 @@
 #include "zuwire.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,7 @@
 
 class DataChartItem;
 class QCheckBox;
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -200,8 +202,16 @@ public:
     QLabel* minValueLabel() const { return m_minValue; }
 
     QString vectorText(const double* values, bool initial = false) const;
+    // Gives the readouts the room of the widest texts the curves' values can show and the
+    // legends the room of their captions (once shown, and again on a font, language or
+    // vehicle change): the readout of the latest values wraps between values within the
+    // legends' width, on two lines at most.
+    void reserveRoom();
     // The captions every panel has.
     static const char* const kOwnKeys[5];
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TelemetryChartPanel(QObject* parent, const ChartPanelLayout& desc, const char* context);
@@ -209,6 +219,10 @@ private:
     void bindTo(QWidget* form);
     void start(QVBoxLayout* chartHost);
     QString text(const char* key) const;
+    QString vectorMarkup(const QStringList& numbers) const;
+    // The widest text (in metrics) the curve's readout shows on the panel's vehicle.
+    QString widestNumber(const TelemetryCurve& curve, const QFontMetrics& metrics) const;
+    QString widestExtreme(const QFontMetrics& metrics) const;
 
     ChartPanelLayout m_desc;
     const char* m_context;
@@ -224,6 +238,10 @@ private:
     QList<QLabel*> m_captions; // with their keys in m_captionKeys
     QList<const char*> m_captionKeys;
     std::vector<QLabel*> m_legends; // per curve (null: none)
+    std::vector<int> m_legendMinimum; // the legends' own minimum widths
+    QSize m_vectorMinimum; // the readout's own minimum size
+    bool m_reserving = false;
+    bool m_shown = false; // the readouts were shown: their fonts are known
     int m_vehicle = 0; // of the last plotted record (absent curves, readout formats); 0: every curve
     // What the readouts show, so that an unchanged text is not built again.
     struct Readout {

@@ -333,8 +333,10 @@ void zuSetReadoutText(QLabel* label, const QString& text)
     const auto known = table.constFind(label);
     const int fits = known == table.constEnd() ? 0 : *known;
     if (fixed && advance <= fits) return; // no wider than a text the held size showed
-    const QSize hint = label->sizeHint();
     const QSize held = fixed ? label->minimumSize() : label->size();
+    // A wrapping label keeps its width (unless a word is wider) and takes the height its lines need.
+    const int wrapWidth = label->wordWrap() ? qMax(held.width(), label->minimumSizeHint().width()) : 0;
+    const QSize hint = label->wordWrap() ? QSize(wrapWidth, label->heightForWidth(wrapWidth)) : label->sizeHint();
     if (!fixed || hint.width() > held.width() || hint.height() > held.height())
         label->setFixedSize(held.expandedTo(hint));
     if (known == table.constEnd())

@@ -60,7 +60,7 @@ void zuPaintDialogBackground(QWidget* widget, const QRect& exposed);
 
 // Sets the text of a readout that changes often. A shown readout takes a fixed size (its laid-out
 // size, grown when a text needs more room), so a new text repaints the label without laying out
-// its window again; the same text does nothing.
+// its window again; the same text does nothing. A wrapping readout keeps its width and grows in height.
 void zuSetReadoutText(QLabel* label, const QString& text);
 
 // Style of the labelled buttons of the message box and the small dialogs.

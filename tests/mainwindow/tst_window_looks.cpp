@@ -5,6 +5,7 @@
 #include "zudownupalltask.h"
 #include "zukvmainwindow.h"
 
+#include "telemetrychartpanel.h"
 #include "vibanalyzeform.h"
 #include "zucontainerkit.h"
 #include "zucustommessagebox.h"
@@ -119,8 +120,9 @@ int comboTextRoom(QComboBox* c)
     return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
 }
 
-// What is cut on screen: a widget outside its parent, a caption narrower than its text, a combo
-// box narrower than one of its items, a picture larger than its label.
+// What is cut on screen: a widget outside its parent, a caption narrower than its text (a
+// wrapped one lower than its lines), a combo box narrower than one of its items, a picture
+// larger than its label.
 QStringList cutWidgets(QWidget* root)
 {
     QStringList cut;
@@ -139,6 +141,12 @@ QStringList cutWidgets(QWidget* root)
                 && (picture.width() > l->contentsRect().width() || picture.height() > l->contentsRect().height()))
                 cut << describe(w) + QStringLiteral(" smaller than its picture");
             hasText = !l->text().isEmpty() && !l->wordWrap();
+            if (!l->text().isEmpty() && l->wordWrap()
+                && (l->heightForWidth(l->width()) > l->height() || need.width() > l->width()))
+                cut << describe(w)
+                        + QStringLiteral(" cuts its wrapped text (needs %1 high, a word %2 wide)")
+                              .arg(l->heightForWidth(l->width()))
+                              .arg(need.width());
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             hasText = !b->text().isEmpty();
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
@@ -159,6 +167,17 @@ QStringList cutWidgets(QWidget* root)
         }
     }
     return cut;
+}
+
+// Every shown chart readout holds the widest values its curves show (16-bit extremes).
+void showWidestReadouts(QWidget* root)
+{
+    const double widest[TelemetryChartPanel::MaxCurves] = { -3276.8, -327.68, -3276.8, -32768 };
+    for (TelemetryChartPanel* panel : root->findChildren<TelemetryChartPanel*>()) {
+        if (panel->vectorLabel() && panel->vectorLabel()->isVisible()) panel->addSamples(widest);
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 // Entries of a container's list that the user cannot reach (past the list's bottom with no
@@ -375,8 +394,8 @@ void TestLooks::pages_data()
 }
 
 // At the minimum size (and at 1600 x 1000) every page lies inside the window with nothing cut
-// and no raw key on screen; screenshots of every page at the minimum size, at 1400 x 900 and
-// at 1600 x 1000.
+// (chart readouts showing their widest values) and no raw key on screen; screenshots of every
+// page at the minimum size, at 1400 x 900 and at 1600 x 1000.
 void TestLooks::pages()
 {
     QFETCH(int, vehicle);
@@ -398,6 +417,7 @@ void TestLooks::pages()
                     keys << QStringLiteral("%1: %2: %3").arg(name, w->objectName(), key);
             }
         }
+        showWidestReadouts(page);
         for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
             cut << name + QStringLiteral(": ") + c;
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1000x700.png"))));
@@ -428,6 +448,7 @@ void TestLooks::pages()
     QCOMPARE(window->size(), QSize(1600, 1000));
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         QStringList large;
+        showWidestReadouts(page);
         for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
             large << name + QStringLiteral(" at 1600 x 1000: ") + c;
         for (const QString& fault : large)

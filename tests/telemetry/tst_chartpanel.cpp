@@ -334,6 +334,60 @@ private slots:
         QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("-10.5"));
     }
 
+    // The widest value a curve's wire range lets it show keeps to the room the panel reserved:
+    // the largest/smallest labels and the value line neither move nor grow, the value line
+    // wraps between values within the legends' width on two lines at most, and no text is cut.
+    void widestValuesKeepTheirRoom_data()
+    {
+        QTest::addColumn<int>("wire");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("bias");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("widest");
+        QTest::addColumn<QString>("legend");
+        QTest::newRow("16-bit tenths") << int(ZuWire::I16) << 0.1 << 0.0 << "%0.1f" << -3276.8 << "X";
+        QTest::newRow("16-bit hundredths, long legend")
+            << int(ZuWire::I16) << 0.01 << 0.0 << "%0.2f" << -327.68 << "Target turn rate";
+        QTest::newRow("byte centred on 100") << int(ZuWire::U8) << 1.0 << -100.0 << "%d" << -100.0 << "Rudder";
+        QTest::newRow("16-bit integer") << int(ZuWire::I16) << 1.0 << 0.0 << "%d" << -32768.0 << "Roll rate";
+    }
+    void widestValuesKeepTheirRoom()
+    {
+        QFETCH(int, wire);
+        QFETCH(double, scale);
+        QFETCH(double, bias);
+        QFETCH(QString, format);
+        QFETCH(double, widest);
+        QFETCH(QString, legend);
+        const QByteArray key = legend.toLatin1();
+        const QByteArray f = format.toLatin1();
+        ChartPanelLayout desc("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout");
+        for (const char* name : { "a", "b", "c", "d" })
+            desc.curve(TelemetryCurve(name, key.constData(), f.constData(), "#FF0000")
+                           .from(TelemetryCurveSource::hf(2, 8, 10, ZuWire(wire), scale).biased(bias)));
+        QWidget host;
+        TelemetryChartPanel panel(&host, desc, "FWAttitudeForm");
+        host.resize(500, 300);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QCoreApplication::processEvents();
+        QLabel* vector = panel.vectorLabel();
+        const auto geometries = [&] {
+            return QList<QRect> { panel.maxValueLabel()->geometry(), panel.minValueLabel()->geometry(),
+                vector->geometry() };
+        };
+        const QList<QRect> before = geometries();
+        panel.addSamples(widest, widest, widest, widest);
+        QCoreApplication::processEvents();
+        QCOMPARE(geometries(), before);
+        QVERIFY(vector->wordWrap());
+        QVERIFY2(vector->heightForWidth(vector->width()) <= vector->height(), qPrintable(vector->text()));
+        QVERIFY(vector->height() < 3 * vector->fontMetrics().lineSpacing());
+        for (QLabel* l : { panel.maxValueLabel(), panel.minValueLabel(), host.findChild<QLabel*>(QStringLiteral("a")) })
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+        QVERIFY(vector->width() >= host.findChild<QLabel*>(QStringLiteral("a"))->width());
+    }
+
     // A panel built on a host that is never shown (the hidden telemetry page) keeps its samples:
     // the chart holds its own width's worth (640 / 5) until a layout sizes it.
     void neverShownHostKeepsSamples()
