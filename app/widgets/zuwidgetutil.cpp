@@ -108,7 +108,8 @@ int readoutAdvance(const QLabel* label, const QString& text)
 // Paints a readout's rich text of coloured runs ("[<FONT COLOR=\"#FF0000\">1.5</FONT>, ...]":
 // plain runs and FONT runs, not nested) as the label would, from text layouts of the runs made
 // when the text changes: the label lays a rich text out as a document again and again. A label
-// with a frame, a drawn background or another text paints itself.
+// with a frame, a drawn background, another text, or a wrapped text of more than one line paints
+// itself.
 class ReadoutPainter : public QObject {
 public:
     explicit ReadoutPainter(QLabel* label)
@@ -246,7 +247,7 @@ private:
     {
         QLabel* l = m_label;
         const QString& text = l->text();
-        if (l->frameShape() != QFrame::NoFrame || l->frameWidth() != 0 || !l->isEnabled() || l->wordWrap()
+        if (l->frameShape() != QFrame::NoFrame || l->frameWidth() != 0 || !l->isEnabled()
             || l->testAttribute(Qt::WA_StyledBackground) || l->textFormat() == Qt::PlainText
             || l->layoutDirection() != Qt::LeftToRight || !Qt::mightBeRichText(text) || l->margin() != 0
             || l->indent() > 0 || l->hasSelectedText())
@@ -276,6 +277,8 @@ private:
         }
         const qreal height = std::ceil(ascent + descent);
         const QRect cr = l->contentsRect();
+        // A wrapping label whose text needs more than one line lays it out itself.
+        if (l->wordWrap() && advance64 > qint64(cr.width()) * 64) return false;
         const int align = l->alignment();
         qint64 x64 = 0;
         if (align & Qt::AlignRight)

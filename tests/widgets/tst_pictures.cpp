@@ -138,17 +138,25 @@ private slots:
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<int>("alignment");
         QTest::addColumn<QString>("sheet"); // of the labels' parent
+        QTest::addColumn<bool>("wrap");
         const QString three = QStringLiteral("[<FONT COLOR=\"#FF0000\">12.5</FONT>, <FONT COLOR=\"#00FF00\">-3.25</FONT>, "
                                              "<FONT COLOR=\"#0055FF\">0</FONT>]");
         const QString small = QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">-179.9</FONT>, <FONT size=\"6pt\" "
                                              "COLOR=\"#AA55FF\">42</FONT>]");
         const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
-        QTest::newRow("three runs") << three << 9 << left << QString();
-        QTest::newRow("smaller runs, 6 pt") << small << 6 << left << QString();
-        QTest::newRow("centred") << three << 10 << int(Qt::AlignCenter) << QString();
-        QTest::newRow("right, at the top") << small << 9 << int(Qt::AlignRight | Qt::AlignTop) << QString();
+        const QString wide = QStringLiteral("[<FONT COLOR=\"#FF0000\">-3276.8</FONT>, <FONT COLOR=\"#00FF00\">-327.68</FONT>, "
+                                            "<FONT COLOR=\"#0055FF\">-3276.8</FONT>, <FONT COLOR=\"#AA55FF\">-32768</FONT>]");
+        QTest::newRow("three runs") << three << 9 << left << QString() << false;
+        QTest::newRow("smaller runs, 6 pt") << small << 6 << left << QString() << false;
+        QTest::newRow("centred") << three << 10 << int(Qt::AlignCenter) << QString() << false;
+        QTest::newRow("right, at the top") << small << 9 << int(Qt::AlignRight | Qt::AlignTop) << QString() << false;
         QTest::newRow("page style sheet") << small << 6 << left
-                                          << QStringLiteral("font-family:微软雅黑;font:10pt;color: rgb(20, 40, 60);");
+                                          << QStringLiteral("font-family:微软雅黑;font:10pt;color: rgb(20, 40, 60);")
+                                          << false;
+        // Wrapping: one line as the unwrapped label, more than one as the label lays them out.
+        QTest::newRow("wrapping, one line") << three << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true;
+        QTest::newRow("wrapping, centred line") << small << 9 << int(Qt::AlignCenter) << QString() << true;
+        QTest::newRow("wrapping, two lines") << wide << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true;
     }
 
     void colouredRunsLookAsTheLabelDrawsThem()
@@ -157,6 +165,7 @@ private slots:
         QFETCH(int, pointSize);
         QFETCH(int, alignment);
         QFETCH(QString, sheet);
+        QFETCH(bool, wrap);
         QWidget host;
         host.setStyleSheet(sheet);
         host.resize(420, 60);
@@ -167,6 +176,7 @@ private slots:
             f.setPointSize(pointSize);
             l->setFont(f);
             l->setAlignment(Qt::Alignment(alignment));
+            l->setWordWrap(wrap);
             l->setGeometry(0, 0, 200, 28);
         }
         readout.move(0, 30);
@@ -180,6 +190,7 @@ private slots:
             zuSetReadoutText(&readout, shown);
             QCoreApplication::processEvents();
             QCOMPARE(readout.text(), shown);
+            own.resize(readout.size()); // a wrapping readout takes the height its lines need
             QCOMPARE(readout.grab().toImage(), own.grab().toImage());
         }
     }
