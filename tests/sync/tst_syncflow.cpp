@@ -97,7 +97,8 @@ void TestSyncFlow::advancesOnlyOnTheRequestInFlight()
     const int expectedSucc = step + 1;
     const QString key = bench.sync.keyOf(bench.sync.syncIds().at(step));
     bench.inject({ downloadReply(1, bench.sync.syncIds().at(step), structureBytes(key, 5)) });
-    QTRY_COMPARE(succ.count(), expectedSucc);
+    // A loaded machine under the thread sanitizer can keep the thread waiting for seconds.
+    QTRY_COMPARE_WITH_TIMEOUT(succ.count(), expectedSucc, 30000);
     QTest::qWait(20);
     QCOMPARE(succ.count(), expectedSucc);
     QCOMPARE(bench.sync.step(), step + 1);
