@@ -52,6 +52,21 @@ inline QString assembledKvConfig(const QString& dir)
     if (!out.open(QIODevice::WriteOnly) || out.write(xml.toUtf8()) <= 0) return QString();
     return path;
 }
+
+// The assembled kvconfig.xml in dir for the life of the object (path empty when it failed).
+struct ScopedKvConfig {
+    explicit ScopedKvConfig(const QString& dir)
+        : path(assembledKvConfig(dir))
+    {
+    }
+    ~ScopedKvConfig()
+    {
+        if (!path.isEmpty()) QFile::remove(path);
+    }
+    ScopedKvConfig(const ScopedKvConfig&) = delete;
+    ScopedKvConfig& operator=(const ScopedKvConfig&) = delete;
+    const QString path;
+};
 #endif
 
 // The kit's transfer timer against a simulated controller: its time-out comes as soon as the

@@ -127,10 +127,7 @@ private slots:
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
         // The pages take their ranges from the program's kvconfig.xml (for this test only).
-        const struct KvConfig {
-            const QString path;
-            ~KvConfig() { QFile::remove(path); }
-        } kvconfig { paratest::assembledKvConfig(m_dir.path()) };
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
         QVERIFY(!kvconfig.path.isEmpty());
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         ZUKVMainWindow w;

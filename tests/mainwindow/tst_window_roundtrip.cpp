@@ -91,10 +91,7 @@ private slots:
         if (vehicleType == 1) c.fcMode = 0x10;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
-        const struct KvConfig {
-            const QString path;
-            ~KvConfig() { QFile::remove(path); }
-        } kvconfig { paratest::assembledKvConfig(m_dir.path()) };
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
         QVERIFY(!kvconfig.path.isEmpty());
         std::map<std::string, QByteArray> served;
         for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
