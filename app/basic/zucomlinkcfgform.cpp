@@ -42,7 +42,6 @@ ZuComLinkCfgForm::ZuComLinkCfgForm(QWidget* parent, MsgLooper* looper)
     ui->btn_MultiPlaneInfoUpload->setDownUpStyle(false);
     ui->btn_TelPeriodInfoUpload->setDownUpStyle(false);
     fillRates();
-    connect(this, &ZuComLinkCfgForm::readyReadGNCMsg, this, &ZuComLinkCfgForm::onReadGNCMsg, Qt::UniqueConnection);
 }
 
 ZuComLinkCfgForm::~ZuComLinkCfgForm()
@@ -82,12 +81,7 @@ void ZuComLinkCfgForm::setProtocol(ZUFcsProtocolBase* protocol)
 
 void ZuComLinkCfgForm::handleMessage(const tdu1* msg, int len, bool ok)
 {
-    if (m_port->handOver(msg, int(ushort(len)), ok)) emit readyReadGNCMsg();
-}
-
-void ZuComLinkCfgForm::onReadGNCMsg()
-{
-    m_port->readOne();
+    m_port->receive(msg, len, ok);
 }
 
 void ZuComLinkCfgForm::fillRates()

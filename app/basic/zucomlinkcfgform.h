@@ -28,7 +28,7 @@ public:
     bool saveParaToFile(QJsonObject& json) override;
     bool loadParaFromFile(QJsonObject json, bool bRealLoad) override;
     virtual void setProtocol(ZUFcsProtocolBase* protocol);
-    // Loop thread: queues a package carrying one of the page's replies.
+    // Loop thread: the port queues a package carrying one of the page's replies.
     void handleMessage(const tdu1* msg, int len, bool ok) override;
     const ZuRecordFilter* recordFilter() const override { return &m_port->filter(); }
 
@@ -40,12 +40,10 @@ public:
     ZuHelpTip& multiPlaneTip() { return m_multiPlaneTip; }
 
 signals:
-    void readyReadGNCMsg();
     // The telemetry rate in Hz after the controller accepted its period.
     void sigUploadTelcCycle(int rate);
 
 public slots:
-    void onReadGNCMsg();
     void on_btn_TelPeriodInfoUpload_clicked();
     void on_cmb_TelPeriodInfoValue_activated(int index);
     void on_btn_MultiPlaneInfoDownload_clicked();

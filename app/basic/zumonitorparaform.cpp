@@ -49,7 +49,6 @@ ZuMonitorParaForm::ZuMonitorParaForm(QWidget* parent, MsgLooper* looper)
     m_port->on(ZUFcsProtocolBase::CtrlParaId, [this](const uchar* r) { onMotorTestReply(r); });
     // The page reads no ranges; its element is only looked up.
     kvConfigPage(QStringLiteral("ZuMonitorParaForm"));
-    connect(this, &ZuMonitorParaForm::readyReadGNCMsg, this, &ZuMonitorParaForm::onReadGNCMsg, Qt::UniqueConnection);
 }
 
 ZuMonitorParaForm::~ZuMonitorParaForm()
@@ -114,12 +113,7 @@ bool ZuMonitorParaForm::startTaskStep(bool, int step)
 
 void ZuMonitorParaForm::handleMessage(const tdu1* msg, int len, bool ok)
 {
-    if (m_port->handOver(msg, int(ushort(len)), ok)) emit readyReadGNCMsg();
-}
-
-void ZuMonitorParaForm::onReadGNCMsg()
-{
-    m_port->readOne();
+    m_port->receive(msg, len, ok);
 }
 
 // A self-check reply of the page's vehicle type, in any state, whoever asked for it.

@@ -31,7 +31,7 @@ public:
     int taskStepCount(bool isDownload) override;
     void setTaskMode(DownUpTaskMode mode) override;
     bool startTaskStep(bool isDownload, int step) override;
-    // Loop thread: queues a package carrying a self-check reply.
+    // Loop thread: the port queues a package carrying a self-check reply.
     void handleMessage(const tdu1* msg, int len, bool ok) override;
     const ZuRecordFilter* recordFilter() const override { return &m_port->filter(); }
 
@@ -51,12 +51,6 @@ public:
 
     const MotorPropInfo& motorInfo(bool isMR) const { return isMR ? m_mrInfo : m_fwInfo; }
     ZuRecordPort& port() const { return *m_port; }
-
-signals:
-    void readyReadGNCMsg();
-
-public slots:
-    void onReadGNCMsg();
 
 private:
     void onMotorTestReply(const uchar* record);

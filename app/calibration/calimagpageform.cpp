@@ -11,7 +11,6 @@
 #include "zumagdectipform.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
-#include "ZUKVProtocol/zurecordwalk.h"
 
 #include <QMovie>
 #include <QRegExpValidator>
@@ -74,15 +73,27 @@ static void initResources()
 CaliMagPageForm::CaliMagPageForm(QWidget* parent, MsgLooper* looper)
     : ZUPrivateWidget(parent, looper)
     , ui(new Ui::CaliMagPageForm)
+    , m_port(new ZuRecordPort(this, nullptr, nullptr, QueueSlots))
     , m_builtInWorker(new CaliMagWorkTask)
     , m_exWorker(new CaliMagWorkTask)
     , m_transferTimer(new QTimer(this))
 {
     initResources();
     ui->setupUi(this);
-    m_queue.setQueueSize(256, 20);
-    for (uchar id : { 0xC0, 0xC1, 0xC2, 0xCB, 0xCC })
-        m_filter.take(id);
+    m_port->setLooper(looper);
+    m_port->on(0xC0, [this](const uchar* r) { handleCalibrateReply(r); });
+    m_port->on(0xC1, [this](const uchar* r) {
+        if (m_builtInRunning == 1 && m_builtInCollecting) handleRawSample(r);
+    });
+    m_port->on(0xC2, [this](const uchar* r) {
+        if (m_builtInRunning == 1) handleSendResultReply(r);
+    });
+    m_port->on(0xCB, [this](const uchar* r) {
+        if (m_exRunning == 1 && m_exCollecting) handleExRawSample(r);
+    });
+    m_port->on(0xCC, [this](const uchar* r) {
+        if (m_exRunning == 1) handleExSendResultReply(r);
+    });
     m_builtInPlots[0] = ui->widget_XYFlat;
     m_builtInPlots[1] = ui->widget_YZFlat;
     m_builtInPlots[2] = ui->widget_XZFlat;
@@ -118,6 +129,7 @@ void CaliMagPageForm::setProtocol(ZUProtocolBase* protocol)
 {
     const bool first = m_protocol == nullptr;
     m_protocol = protocol;
+    m_port->setProtocol(dynamic_cast<ZUFcsProtocolBase*>(protocol));
     const int type = protocol ? protocol->getProtocolType() : 0;
     setVehicleType(type);
     chooseGuidePictures(type);
@@ -140,7 +152,6 @@ void CaliMagPageForm::buildOnce()
 {
     qRegisterMetaType<tMagRawData>("tMagRawData");
     qRegisterMetaType<tHSMagCaliPara>("tHSMagCaliPara");
-    connect(this, &CaliMagPageForm::readyReadGNCMsg, this, &CaliMagPageForm::onReadGNCMsg);
     connect(this, &CaliMagPageForm::updateRawMagDataUI, this, &CaliMagPageForm::onUpdateRawMagDataUI);
     connect(m_builtInWorker, &QThread::finished, this, &CaliMagPageForm::onWorkTaskFinished);
     connect(m_builtInWorker, &CaliMagWorkTask::magCaliProg, this, &CaliMagPageForm::onUpdateCaliProg);
@@ -173,49 +184,16 @@ void CaliMagPageForm::buildOnce()
 
 void CaliMagPageForm::handleMessage(const tdu1* msg, int len, bool ok)
 {
-    if (m_queue.pushPackage(msg, len, ok)) emit readyReadGNCMsg();
-}
-
-void CaliMagPageForm::onReadGNCMsg()
-{
-    ushort len = 0;
-    const uchar* package = m_queue.popFrame(len);
-    if (!package || len == 0) return;
-    zurecords::forEach(package, len, [this](const uchar* record) { dispatchRecord(record, uchar(record[1] + 2)); });
-}
-
-void CaliMagPageForm::dispatchRecord(const uchar* record, uchar)
-{
-    switch (record[0]) {
-    case 0xC0:
-        handleCalibrateReply(record);
-        break;
-    case 0xC1:
-        if (m_builtInRunning == 1 && m_builtInCollecting) handleRawSample(record);
-        break;
-    case 0xC2:
-        if (m_builtInRunning == 1) handleSendResultReply(record);
-        break;
-    case 0xCB:
-        if (m_exRunning == 1 && m_exCollecting) handleExRawSample(record);
-        break;
-    case 0xCC:
-        if (m_exRunning == 1) handleExSendResultReply(record);
-        break;
-    default:
-        break;
-    }
+    m_port->receive(msg, len, ok);
 }
 
 void CaliMagPageForm::sendCompassCommand(bool start, int which)
 {
     const uchar flag = start ? 1 : 0;
-    if (m_looper) {
-        m_looper->sendRequest([flag](ZUFcsProtocolBase* p, uchar& len) {
-            len = 1;
-            return p->calibrateCompass(&flag, len);
-        });
-    }
+    m_port->sendRequest([flag](ZUFcsProtocolBase* p, uchar& len) {
+        len = 1;
+        return p->calibrateCompass(&flag, len);
+    });
     const bool builtIn = which == BuiltIn || which == Both;
     const bool ex = (which == External || which == Both) && m_compassMode == 2;
     if (builtIn) {
@@ -230,8 +208,7 @@ void CaliMagPageForm::sendCompassCommand(bool start, int which)
 
 void CaliMagPageForm::handleCalibrateReply(const uchar* record)
 {
-    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
-    const int rc = fcs ? fcs->respondCalibrationCompass(record) : -1;
+    const int rc = m_port->protocol()->respondCalibrationCompass(record);
     if (rc == 0)
         ZULogger::instance()->debug(
             'R', "Successful to %s to Magnetic calibration", m_builtInRunning == 1 ? "start" : "stop");
@@ -240,18 +217,16 @@ void CaliMagPageForm::handleCalibrateReply(const uchar* record)
 
 void CaliMagPageForm::handleRawSample(const uchar* record)
 {
-    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
     tMagRawData s {};
-    if (!fcs || fcs->respondMagneticRawData(record, &s) != 0 || m_builtInAccepted || m_compassMode == 0) return;
+    if (m_port->protocol()->respondMagneticRawData(record, &s) != 0 || m_builtInAccepted || m_compassMode == 0) return;
     emit updateRawMagDataUI(s);
     emit sendRawDataToWorkThrd(s);
 }
 
 void CaliMagPageForm::handleExRawSample(const uchar* record)
 {
-    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
     tMagRawData s {};
-    if (!fcs || fcs->respondExMagneticRawData(record, &s) != 0 || m_exAccepted || m_compassMode != 2) return;
+    if (m_port->protocol()->respondExMagneticRawData(record, &s) != 0 || m_exAccepted || m_compassMode != 2) return;
     emit updateExRawMagDataUI(s);
     emit sendExRawDataToWorkThrd(s);
 }
@@ -414,7 +389,7 @@ void CaliMagPageForm::onCaliMagResultParaSend()
                QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
             != QDialogButtonBox::Yes)
         return;
-    sendBuiltInResult();
+    sendResult(false);
     ZULogger::instance()->debug('S', "Send Magnetic data calibrated to your GNC");
 }
 
@@ -425,52 +400,36 @@ void CaliMagPageForm::onCaliMagResExtSend()
                QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
             != QDialogButtonBox::Yes)
         return;
-    sendExResult();
+    sendResult(true);
     ZULogger::instance()->debug('S', "Send External Magnetic Data Calibrated to your GNC");
 }
 
-void CaliMagPageForm::sendBuiltInResult()
+void CaliMagPageForm::sendResult(bool external)
 {
-    if (!m_builtInAccepted) {
-        ZULogger::instance()->warn('S', "No built-in compass result of this run to send");
+    if (!(external ? m_exAccepted : m_builtInAccepted)) {
+        ZULogger::instance()->warn('S', "No %s compass result of this run to send", external ? "external" : "built-in");
         return;
     }
-    m_builtInResult.magDecl = m_declTenths;
-    const tHSMagCaliPara rec = m_builtInResult;
-    if (m_looper) {
-        m_looper->sendRequest([rec](ZUFcsProtocolBase* p, uchar& len) {
-            len = uchar(sizeof rec);
-            return p->SendMagCaliResult(reinterpret_cast<const uchar*>(&rec), len);
-        });
-    }
-}
-
-void CaliMagPageForm::sendExResult()
-{
-    if (!m_exAccepted) {
-        ZULogger::instance()->warn('S', "No external compass result of this run to send");
-        return;
-    }
-    m_exResult.magDecl = m_declTenths;
-    const tHSMagCaliPara rec = m_exResult;
-    if (m_looper) {
-        m_looper->sendRequest([rec](ZUFcsProtocolBase* p, uchar& len) {
-            len = uchar(sizeof rec);
-            return p->SendExMagCaliResult(reinterpret_cast<const uchar*>(&rec), len);
-        });
-    }
+    tHSMagCaliPara& result = external ? m_exResult : m_builtInResult;
+    result.magDecl = m_declTenths;
+    const tHSMagCaliPara rec = result;
+    m_port->sendRequest([rec, external](ZUFcsProtocolBase* p, uchar& len) {
+        len = uchar(sizeof rec);
+        const uchar* data = reinterpret_cast<const uchar*>(&rec);
+        return external ? p->SendExMagCaliResult(data, len) : p->SendMagCaliResult(data, len);
+    });
 }
 
 void CaliMagPageForm::sendBothStep()
 {
     switch (m_sendStep) {
     case 1:
-        sendBuiltInResult();
+        sendResult(false);
         m_transferTimer->start(m_transferMs);
         ZULogger::instance()->info('S', "sendMagDecBoth data calibrated to your GNC");
         break;
     case 2:
-        sendExResult();
+        sendResult(true);
         m_transferTimer->start(m_transferMs);
         ZULogger::instance()->info('S', "sendMagDecBoth data calibrated to your GNC");
         break;
@@ -498,8 +457,7 @@ void CaliMagPageForm::onTransTimeOut()
 
 void CaliMagPageForm::handleSendResultReply(const uchar* record)
 {
-    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
-    const int rc = fcs ? fcs->respondSendMagCaliResult(record) : -1;
+    const int rc = m_port->protocol()->respondSendMagCaliResult(record);
     setButton(kButtonKeys[0], false);
     if (rc != 0) {
         showOutcome(kOutcomeKeys[OutcomeNotSaved]);
@@ -525,8 +483,7 @@ void CaliMagPageForm::handleSendResultReply(const uchar* record)
 
 void CaliMagPageForm::handleExSendResultReply(const uchar* record)
 {
-    auto* fcs = dynamic_cast<ZUFcsProtocolBase*>(m_protocol);
-    const int rc = fcs ? fcs->respondSendExMagCaliResult(record) : -1;
+    const int rc = m_port->protocol()->respondSendExMagCaliResult(record);
     flashLamp(rc == 0);
     setButton(kButtonKeys[0], false);
     if (rc != 0) {
@@ -626,8 +583,7 @@ void CaliMagPageForm::setHintButton(QWidget* button, bool showing)
 
 void CaliMagPageForm::flashLamp(bool ok)
 {
-    ui->label_CaliMagStartRxDataIcon->setTwinkleColor(ok ? Qt::green : Qt::red);
-    ui->label_CaliMagStartRxDataIcon->twinkle();
+    ZuRecordPort::flash(ui->label_CaliMagStartRxDataIcon, ok);
 }
 
 void CaliMagPageForm::updateGuide()

@@ -4,8 +4,8 @@
 // progress rings and guide pictures, and sends the results accepted in this run back.
 #include "calimagworktask.h"
 #include "imsghandler.h"
-#include "telemetryqueue.h"
 #include "zuprivatewidget.h"
+#include "zurecordport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,14 +26,14 @@ class CaliMagPageForm;
 class CaliMagPageForm : public ZUPrivateWidget, public IMsgHandler {
     Q_OBJECT
 public:
-    enum { TargetSamples = 300, TransferMs = 1000, MaxTransferRetries = 5 };
+    enum { TargetSamples = 300, TransferMs = 1000, MaxTransferRetries = 5, QueueSlots = 20 };
 
     CaliMagPageForm(QWidget* parent, MsgLooper* looper);
     ~CaliMagPageForm() override;
 
     void setProtocol(ZUProtocolBase* protocol);
     void handleMessage(const tdu1* msg, int len, bool ok) override;
-    const ZuRecordFilter* recordFilter() const override { return &m_filter; }
+    const ZuRecordFilter* recordFilter() const override { return &m_port->filter(); }
     void retranslate() override;
 
     // Interval of the two-compass transfer and of the workers' ticks (tests shorten them).
@@ -76,7 +76,6 @@ public:
     void clearExPlots();
 
 signals:
-    void readyReadGNCMsg();
     void updateRawMagDataUI(tMagRawData s);
     void sendRawDataToWorkThrd(tMagRawData s);
     void updateExRawMagDataUI(tMagRawData s);
@@ -85,7 +84,6 @@ signals:
 public slots:
     void onUpdateCompassState(int state);
     void on_btn_CaliMagParaStartEnd_clicked(bool on);
-    void onReadGNCMsg();
     void onMagCalibratedResult(tHSMagCaliPara rec, bool ok);
     void onExMagCalibratedResult(tHSMagCaliPara rec, bool ok);
     void onMagCaliFailed();
@@ -105,7 +103,6 @@ public slots:
 
 private:
     enum Which { BuiltIn = 1, External = 2, Both = 4 };
-    void dispatchRecord(const uchar* record, uchar size);
     void sendCompassCommand(bool start, int which);
     void handleCalibrateReply(const uchar* record);
     void handleRawSample(const uchar* record);
@@ -114,8 +111,8 @@ private:
     void handleExSendResultReply(const uchar* record);
     void sendResults();
     void sendBothStep();
-    void sendBuiltInResult();
-    void sendExResult();
+    // The accepted result of this run of one compass, with the declination.
+    void sendResult(bool external);
     void rejectBuiltIn();
     void rejectEx();
     void stopBuiltIn();
@@ -131,8 +128,7 @@ private:
 
     Ui::CaliMagPageForm* ui;
     ZUProtocolBase* m_protocol = nullptr;
-    TelemetryQueue m_queue;
-    ZuRecordFilter m_filter;
+    ZuRecordPort* m_port;
     CaliMagWorkTask* m_builtInWorker;
     CaliMagWorkTask* m_exWorker;
     int m_compassMode = 1;

@@ -47,7 +47,6 @@ ZuInstAvionicsParaForm::ZuInstAvionicsParaForm(QWidget* parent, MsgLooper* loope
     kvInitCalibrationResources();
     ui->setupUi(this);
     m_port->setLooper(looper);
-    if (looper) m_port->setProtocol(looper->fcsProtocol());
     m_port->on(CanReplyRecord, [this](const uchar* r) { onCanReply(r); });
     setupFlightLightGroups();
 }
@@ -87,8 +86,6 @@ void ZuInstAvionicsParaForm::setupFlightLightGroups()
 void ZuInstAvionicsParaForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     m_port->setProtocol(protocol);
-    connect(this, &ZuInstAvionicsParaForm::readyReadGNCMsg, this, &ZuInstAvionicsParaForm::onReadGNCMsg,
-        Qt::UniqueConnection);
 }
 
 void ZuInstAvionicsParaForm::setIntervals(int replyWindowMs, int pollMs)
@@ -113,12 +110,7 @@ qint64 ZuInstAvionicsParaForm::now() const
 
 void ZuInstAvionicsParaForm::handleMessage(const tdu1* msg, int len, bool ok)
 {
-    if (m_port->handOver(msg, int(ushort(len)), ok)) emit readyReadGNCMsg();
-}
-
-void ZuInstAvionicsParaForm::onReadGNCMsg()
-{
-    m_port->readOne();
+    m_port->receive(msg, len, ok);
 }
 
 QByteArray ZuInstAvionicsParaForm::amBlock(const AMDevCmd& cmd)

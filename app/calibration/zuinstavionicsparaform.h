@@ -80,11 +80,7 @@ public:
     quint32 customColour() const { return m_customColour; }
     ZuFLCustomColorMgrForm* colourDialog() const { return m_colourDialog; }
 
-signals:
-    void readyReadGNCMsg();
-
 public slots:
-    void onReadGNCMsg();
     void on_btn_SetAM1CH_clicked();
     void on_btn_SetAM2CH_clicked();
     void onUpdateAMDevReqTimeout();

@@ -113,7 +113,6 @@ GNCVerInfoPageForm::GNCVerInfoPageForm(QWidget* parent, MsgLooper* looper)
     btn_GetVerNoDownload->setDownUpStyle(true);
     btn_GetVerBuildTime->setDownUpStyle(true);
     m_helpTip = std::make_unique<ZuHelpTip>(this, QStringLiteral(":/resources/info_paraimport_%1.html"), 520, 40, 200);
-    connect(this, &GNCVerInfoPageForm::readyReadGNCMsg, this, &GNCVerInfoPageForm::onReadGNCMsg);
     QMetaObject::connectSlotsByName(this);
     retranslate();
 }
@@ -412,12 +411,7 @@ void GNCVerInfoPageForm::onRestoreCtrlParaTimeOut()
 
 void GNCVerInfoPageForm::handleMessage(const tdu1* msg, int len, bool ok)
 {
-    if (m_port->handOver(msg, int(ushort(len)), ok)) emit readyReadGNCMsg();
-}
-
-void GNCVerInfoPageForm::onReadGNCMsg()
-{
-    m_port->readOne();
+    m_port->receive(msg, len, ok);
 }
 
 void GNCVerInfoPageForm::onVersionReply(const uchar* record)

@@ -94,7 +94,6 @@ public:
     ZuHelpTip* helpTip() const { return m_helpTip.get(); }
 
 signals:
-    void readyReadGNCMsg();
     void exportAllPara2File();
     void improtAllParaFromFile(bool flag);
     void sigSynGNCFirmwareVerType();
@@ -108,7 +107,6 @@ public slots:
     void on_btn_ImportAllPara_clicked();
     void on_btn_ExportAllPara_clicked();
     void on_btnExInParaMsgTip_clicked();
-    void onReadGNCMsg();
 
 private:
     void buildWidgets();

@@ -62,7 +62,6 @@ struct Rig {
     {
         const QByteArray p = packageWith(records);
         tab->handleMessage(reinterpret_cast<const tdu1*>(p.constData()), p.size(), true);
-        tab->onReadGNCMsg();
     }
     template <class W> W* find(const char* name) const { return tab->findChild<W*>(QLatin1String(name)); }
 
