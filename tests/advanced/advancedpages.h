@@ -22,12 +22,8 @@ inline QByteArray floatBytes(float v)
     return b;
 }
 
-inline float floatAt(const QByteArray& b, int offset)
-{
-    float v = 0;
-    std::memcpy(&v, b.constData() + offset, 4);
-    return v;
-}
+using paratest::floatAt;
+using paratest::StepCounter;
 
 // The registry's copy of a key.
 inline QByteArray registryBlockOf(const QString& key)
@@ -53,78 +49,29 @@ inline bool importObject(paratest::Harness& h, int s, bool verNo)
     return true;
 }
 
-// Counts the batch reports of a page.
-struct StepCounter : IDownUpTaskHandler {
-    void onTaskStepSucceeded(bool) override { ++ok; }
-    void onTaskStepFailed(bool) override { ++failed; }
-    bool startDownloadAll() override { return true; }
-    bool startUploadAll() override { return true; }
-    int ok = 0;
-    int failed = 0;
-};
-
-inline AutoToMrForm* makeMr(const QString& kvconfig)
-{
-    paratest::prepareRegistry(1);
-    auto* page = new AutoToMrForm(nullptr, nullptr, kvconfig);
-    page->setProtocol(paratest::protocolOf(1));
-    return page;
-}
-
-inline AutoTOFwForm* makeFw(const QString& kvconfig)
-{
-    paratest::prepareRegistry(2);
-    auto* page = new AutoTOFwForm(nullptr, nullptr, kvconfig);
-    page->setProtocol(paratest::protocolOf(2));
-    return page;
-}
-
-inline ZuAutoTOQpForm* makeQp(const QString& kvconfig, int type = 3)
-{
-    paratest::prepareRegistry(type);
-    auto* page = new ZuAutoTOQpForm(nullptr, nullptr, kvconfig);
-    page->setProtocol(paratest::protocolOf(type));
-    return page;
-}
-
-inline EnergyPowerForm* makeEnergy(const QString& kvconfig, int type)
-{
-    paratest::prepareRegistry(type);
-    auto* page = new EnergyPowerForm(nullptr, nullptr, kvconfig);
-    page->setProtocol(paratest::protocolOf(type));
-    return page;
-}
-
 // A protection page with the tables of the vehicle type.
 template <class Page> QWidget* makeProtect(const QString& kvconfig, int type)
 {
-    paratest::prepareRegistry(type);
-    auto* page = new Page(nullptr, nullptr, kvconfig, type);
-    page->setProtocol(paratest::protocolOf(type));
-    return page;
+    return paratest::makePage<Page>(kvconfig, type, type);
 }
 
 inline QList<paratest::PageUnderTest> pages()
 {
-    auto mr = [](const QString& kv, int) { return static_cast<QWidget*>(makeMr(kv)); };
-    auto kitOf = [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); };
-    auto fw = [](const QString& kv, int) { return static_cast<QWidget*>(makeFw(kv)); };
+    using paratest::kitOf;
+    using paratest::pageFactory;
     return {
-        { "AutoToMrForm/MR", 1, mr, kitOf },
-        { "AutoTOFwForm/FW", 2, fw, kitOf },
-        { "ZuAutoTOQpForm/QP", 3, [](const QString& kv, int) { return static_cast<QWidget*>(makeQp(kv)); }, kitOf },
-        { "EnergyPowerForm/MR", 1, [](const QString& kv, int t) { return static_cast<QWidget*>(makeEnergy(kv, t)); },
-            kitOf },
-        { "EnergyPowerForm/FW", 2, [](const QString& kv, int t) { return static_cast<QWidget*>(makeEnergy(kv, t)); },
-            kitOf },
-        { "EnergyPowerForm/QP", 3, [](const QString& kv, int t) { return static_cast<QWidget*>(makeEnergy(kv, t)); },
-            kitOf },
-        { "AttMgrForm/MR", 1, [](const QString& kv, int) { return makeProtect<AttMgrForm>(kv, 1); }, kitOf },
-        { "AttMgrForm/FW", 2, [](const QString& kv, int) { return makeProtect<AttMgrForm>(kv, 2); }, kitOf },
-        { "AttMgrForm/QP", 3, [](const QString& kv, int) { return makeProtect<AttMgrForm>(kv, 3); }, kitOf },
-        { "DLNavForm/MR", 1, [](const QString& kv, int) { return makeProtect<DLNavForm>(kv, 1); }, kitOf },
-        { "DLNavForm/FW", 2, [](const QString& kv, int) { return makeProtect<DLNavForm>(kv, 2); }, kitOf },
-        { "DLNavForm/QP", 3, [](const QString& kv, int) { return makeProtect<DLNavForm>(kv, 3); }, kitOf },
+        { "AutoToMrForm/MR", 1, pageFactory<AutoToMrForm>, kitOf<AutoToMrForm> },
+        { "AutoTOFwForm/FW", 2, pageFactory<AutoTOFwForm>, kitOf<AutoTOFwForm> },
+        { "ZuAutoTOQpForm/QP", 3, pageFactory<ZuAutoTOQpForm>, kitOf<ZuAutoTOQpForm> },
+        { "EnergyPowerForm/MR", 1, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
+        { "EnergyPowerForm/FW", 2, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
+        { "EnergyPowerForm/QP", 3, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
+        { "AttMgrForm/MR", 1, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
+        { "AttMgrForm/FW", 2, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
+        { "AttMgrForm/QP", 3, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
+        { "DLNavForm/MR", 1, makeProtect<DLNavForm>, kitOf<DLNavForm> },
+        { "DLNavForm/FW", 2, makeProtect<DLNavForm>, kitOf<DLNavForm> },
+        { "DLNavForm/QP", 3, makeProtect<DLNavForm>, kitOf<DLNavForm> },
     };
 }
 

@@ -16,8 +16,7 @@ namespace {
 
 std::unique_ptr<paratest::Harness> harness(const QString& kvconfig = QString())
 {
-    return paratest::makeHarness([](const QString& kv, int) { return static_cast<QWidget*>(advtest::makeFw(kv)); },
-        [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); }, 2, kvconfig);
+    return paratest::pageHarness<AutoTOFwForm>(2, kvconfig);
 }
 
 AutoTOFwForm* pageOf(const paratest::Harness& h)

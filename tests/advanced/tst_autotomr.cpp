@@ -11,8 +11,7 @@ namespace {
 
 std::unique_ptr<paratest::Harness> harness()
 {
-    return paratest::makeHarness([](const QString& kv, int) { return static_cast<QWidget*>(advtest::makeMr(kv)); },
-        [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); }, 1);
+    return paratest::pageHarness<AutoToMrForm>(1);
 }
 
 AutoToMrForm* pageOf(const paratest::Harness& h)

@@ -15,8 +15,8 @@ namespace {
 std::unique_ptr<paratest::Harness> harness(int type = 3)
 {
     return paratest::makeHarness(
-        [type](const QString& kv, int) { return static_cast<QWidget*>(advtest::makeQp(kv, type)); },
-        [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); }, 3);
+        [type](const QString& kv, int) { return static_cast<QWidget*>(paratest::makePage<ZuAutoTOQpForm>(kv, type)); },
+        paratest::kitOf<ZuAutoTOQpForm>, 3);
 }
 
 ZuAutoTOQpForm* pageOf(const paratest::Harness& h)

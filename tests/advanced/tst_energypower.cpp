@@ -21,16 +21,10 @@ namespace {
 using E = EnergyPowerForm;
 using Rig = SimRig<EnergyPowerForm>;
 
-ZuParaPageKit* kitOf(QWidget* w)
-{
-    return static_cast<EnergyPowerForm*>(w)->kit();
-}
-
 // The page on a vehicle type with firmware code and minor version (2.minor.0).
 std::unique_ptr<Harness> energy(int type, quint8 code = 41, quint8 minor = 12, const QString& kvconfig = QString())
 {
-    auto h = makeHarness([](const QString& kv, int t) { return static_cast<QWidget*>(advtest::makeEnergy(kv, t)); },
-        kitOf, type, kvconfig);
+    auto h = pageHarness<EnergyPowerForm>(type, kvconfig);
     const tVer v { code, 2, minor, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     static_cast<E*>(h->page.get())->updateGNCVerType();

@@ -17,8 +17,7 @@ namespace {
 
 template <class Page> std::unique_ptr<paratest::Harness> harness(int type, const QString& kvconfig = QString())
 {
-    return paratest::makeHarness([](const QString& kv, int t) { return advtest::makeProtect<Page>(kv, t); },
-        [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); }, type, kvconfig);
+    return paratest::makeHarness(advtest::makeProtect<Page>, paratest::kitOf<Page>, type, kvconfig);
 }
 
 std::unique_ptr<paratest::Harness> harnessOf(bool attitude, int type, const QString& kvconfig = QString())

@@ -25,15 +25,10 @@ inline paratest::PageFactory extParaOn(quint8 code)
     };
 }
 
-inline ZuParaPageKit* extParaKit(QWidget* w)
-{
-    return static_cast<ZuACExtParaForm*>(w)->kit();
-}
-
 inline QList<paratest::PageUnderTest> extParaPages()
 {
-    return { { "ZuACExtParaForm MR", 1, extParaOn(41), extParaKit },
-        { "ZuACExtParaForm FW", 2, extParaOn(47), extParaKit } };
+    return { { "ZuACExtParaForm MR", 1, extParaOn(41), paratest::kitOf<ZuACExtParaForm> },
+        { "ZuACExtParaForm FW", 2, extParaOn(47), paratest::kitOf<ZuACExtParaForm> } };
 }
 
 } // namespace assigntest

@@ -26,7 +26,7 @@ const std::string kKey = std::string(zucat::kKeyPrefix) + "GNCPWMVoltage";
 
 std::unique_ptr<Harness> harnessOn(quint8 code, int type = 1)
 {
-    return makeHarness(assigntest::extParaOn(code), assigntest::extParaKit, type);
+    return makeHarness(assigntest::extParaOn(code), kitOf<ZuACExtParaForm>, type);
 }
 
 QComboBox* combo(Harness& h, const char* name)
@@ -53,15 +53,6 @@ QByteArray record(char a, char b, char c)
         r[i] = char(0x30 + i);
     return r;
 }
-
-struct StepCounter : IDownUpTaskHandler {
-    void onTaskStepSucceeded(bool) override { ++ok; }
-    void onTaskStepFailed(bool) override { ++failed; }
-    bool startDownloadAll() override { return true; }
-    bool startUploadAll() override { return true; }
-    int ok = 0;
-    int failed = 0;
-};
 
 } // namespace
 

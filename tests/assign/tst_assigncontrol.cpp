@@ -4,6 +4,7 @@
 #include "assigncontrolform.h"
 #include "basiccfgpageform.h"
 #include "kvtest.h"
+#include "looprig.h"
 #include "msglooper.h"
 #include "zuacextparaform.h"
 #include "zuenginelayoutsettingform.h"
@@ -18,14 +19,7 @@
 
 namespace {
 
-struct Loop {
-    explicit Loop(int type)
-    {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
-    }
-    ~Loop() { delete looper.protocol(); }
-    MsgLooper looper;
-};
+using looprig::Loop;
 
 void setVersion(quint8 type, quint8 major = 2, quint8 minor = 12, quint8 patch = 0)
 {

@@ -37,12 +37,7 @@ QByteArray motor(int n)
 
 PageFactory liftMotor()
 {
-    return [](const QString& kv, int type) {
-        prepareRegistry(type);
-        auto* form = new ZuACActCHQpMRotorForm(nullptr, nullptr, kv);
-        form->setProtocol(protocolOf(type));
-        return static_cast<QWidget*>(form);
-    };
+    return pageFactory<ZuACActCHQpMRotorForm>;
 }
 
 ZuParaPageKit* liftKit(QWidget* w)

@@ -25,11 +25,6 @@ template <class Make> paratest::PageFactory pointed(Make make, int index, tdu1 m
     };
 }
 
-ZuParaPageKit* kitOf(QWidget* w)
-{
-    return static_cast<ZuActuningForm*>(w)->kit();
-}
-
 // The throttle sends the mean of its two ends as the middle.
 void throttleSent(int, QByteArray& bytes, const paratest::Harness&)
 {
@@ -50,23 +45,25 @@ protected:
     {
         return {
             { "ZuACActCHAILForm PWM2", 2, pointed([] { return new ZuACActCHAILForm(nullptr, nullptr, 1, true); }, 1),
-                kitOf },
+                paratest::kitOf<ZuActuningForm> },
             { "ZuACActCHFlapForm PWM12", 2, pointed([] { return new ZuACActCHFlapForm(nullptr, nullptr, 11); }, 11),
-                kitOf },
+                paratest::kitOf<ZuActuningForm> },
             { "ZuACActCHHTailForm SBUS10", 3, pointed([] { return new ZuACActCHHTailForm(nullptr, nullptr, 9); }, 9, 2),
-                kitOf },
+                paratest::kitOf<ZuActuningForm> },
             { "ZuACActCHPitchForm PWM3", 2, pointed([] { return new ZuACActCHPitchForm(nullptr, nullptr, 2); }, 2),
-                kitOf },
+                paratest::kitOf<ZuActuningForm> },
             { "ZuACActCHSteerWheelForm PWM10", 2,
-                pointed([] { return new ZuACActCHSteerWheelForm(nullptr, nullptr, 9); }, 9), kitOf },
-            { "ZuACActCHYawForm PWM7", 2, pointed([] { return new ZuACActCHYawForm(nullptr, nullptr, 6); }, 6), kitOf },
+                pointed([] { return new ZuACActCHSteerWheelForm(nullptr, nullptr, 9); }, 9),
+                paratest::kitOf<ZuActuningForm> },
+            { "ZuACActCHYawForm PWM7", 2, pointed([] { return new ZuACActCHYawForm(nullptr, nullptr, 6); }, 6),
+                paratest::kitOf<ZuActuningForm> },
             { "ZuACActCHThrottleForm PWM9", 3,
-                pointed([] { return new ZuACActCHThrottleForm(QString(), nullptr, nullptr, 8); }, 8), kitOf,
-                throttleSent },
+                pointed([] { return new ZuACActCHThrottleForm(QString(), nullptr, nullptr, 8); }, 8),
+                paratest::kitOf<ZuActuningForm>, throttleSent },
             { "ZuACActCHVTrailForm PWM4", 2, pointed([] { return new ZuACActCHVTrailForm(nullptr, nullptr, 3); }, 3),
-                kitOf },
+                paratest::kitOf<ZuActuningForm> },
             { "ZuACActCHPrchtForm SBUS9", 2, pointed([] { return new ZuACActCHPrchtForm(nullptr, nullptr); }, 8, 2),
-                kitOf },
+                paratest::kitOf<ZuActuningForm> },
         };
     }
 };

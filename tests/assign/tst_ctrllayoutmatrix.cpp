@@ -43,7 +43,7 @@ std::unique_ptr<Harness> matrixHarness(int vehicleType, quint8 versionType)
             page->updateGNCVerType();
             return static_cast<QWidget*>(page);
         },
-        [](QWidget* w) { return static_cast<Form*>(w)->kit(); }, vehicleType);
+        kitOf<Form>, vehicleType);
 }
 
 QByteArray row(std::initializer_list<int> v)

@@ -24,9 +24,8 @@ QWidget* makeMatrixPage(const QString& kv, int type)
 
 QList<paratest::PageUnderTest> matrixPages()
 {
-    auto kitOf = [](QWidget* w) { return static_cast<ZuCtrlLayoutMatrixForm*>(w)->kit(); };
-    return { { "ZuCtrlLayoutMatrixForm FW", 2, makeMatrixPage, kitOf },
-        { "ZuCtrlLayoutMatrixForm QP", 3, makeMatrixPage, kitOf } };
+    return { { "ZuCtrlLayoutMatrixForm FW", 2, makeMatrixPage, paratest::kitOf<ZuCtrlLayoutMatrixForm> },
+        { "ZuCtrlLayoutMatrixForm QP", 3, makeMatrixPage, paratest::kitOf<ZuCtrlLayoutMatrixForm> } };
 }
 
 } // namespace

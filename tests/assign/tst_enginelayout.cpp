@@ -77,13 +77,11 @@ std::unique_ptr<Harness> layoutHarness(qint64* now, quint8 major = 2, quint8 min
     setVersion(major, minor, patch);
     auto h = makeHarness(
         [](const QString& kv, int type) {
-            prepareRegistry(type);
-            auto* page = new ZuEngineLayoutSettingForm(nullptr, nullptr, kv);
-            page->setProtocol(protocolOf(type));
+            auto* page = makePage<ZuEngineLayoutSettingForm>(kv, type);
             page->updateGNCVerType();
             return static_cast<QWidget*>(page);
         },
-        [](QWidget* w) { return static_cast<ZuEngineLayoutSettingForm*>(w)->kit(); }, 1);
+        kitOf<ZuEngineLayoutSettingForm>, 1);
     pageOf(*h)->setClock([now] { return *now; });
     return h;
 }

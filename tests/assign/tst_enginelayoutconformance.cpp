@@ -21,7 +21,7 @@ QList<paratest::PageUnderTest> layoutPages()
             page->setFcsState(1);
             return static_cast<QWidget*>(page);
         },
-        [](QWidget* w) { return static_cast<ZuEngineLayoutSettingForm*>(w)->kit(); },
+        paratest::kitOf<ZuEngineLayoutSettingForm>,
         // With the common engine type the allocation goes out with PlusMax 1940 and PlusStop 920;
         // with any other its pulses as they came.
         [](int structure, QByteArray& bytes, const paratest::Harness& h) {

@@ -39,11 +39,6 @@ PageFactory pageOn(quint8 code, int layoutType = 0)
     };
 }
 
-ZuParaPageKit* kitOf(QWidget* w)
-{
-    return static_cast<ZuMRAssignCtrlExForm*>(w)->kit();
-}
-
 ZuMRAssignCtrlExForm* form(Harness& h)
 {
     return static_cast<ZuMRAssignCtrlExForm*>(h.page.get());
@@ -51,7 +46,7 @@ ZuMRAssignCtrlExForm* form(Harness& h)
 
 std::unique_ptr<Harness> harness(quint8 code = 30, int layoutType = 0, int type = 1)
 {
-    return makeHarness(pageOn(code, layoutType), kitOf, type);
+    return makeHarness(pageOn(code, layoutType), kitOf<ZuMRAssignCtrlExForm>, type);
 }
 
 QJsonObject member(int max, int mid, int min, int rev, int unload, const char* reverse = "Reverse")

@@ -27,8 +27,7 @@ class tst_MRAssignCtrlExConformance : public paratest::ParaConformanceSuite {
 protected:
     QList<paratest::PageUnderTest> pages() const override
     {
-        paratest::PageUnderTest row { "ZuMRAssignCtrlExForm MR", 1, makePage,
-            [](QWidget* w) { return static_cast<ZuMRAssignCtrlExForm*>(w)->kit(); } };
+        paratest::PageUnderTest row { "ZuMRAssignCtrlExForm MR", 1, makePage, paratest::kitOf<ZuMRAssignCtrlExForm> };
         // The parameter file does not carry the landing gear's remote-control byte (its own
         // tests cover it).
         row.covers = [](int s, int f) { return !(s == ZuMRAssignCtrlExForm::LandingGear && f == 2); };

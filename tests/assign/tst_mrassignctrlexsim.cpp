@@ -128,14 +128,7 @@ private slots:
         page->ui()->spinBox_Actuator_SpecPWM_MaxValue->setValue(1990);
         // Upload-all of the page's own steps (the motor layout page writes only to a controller
         // in standby, which this one never reports).
-        struct Steps : IDownUpTaskHandler {
-            void onTaskStepSucceeded(bool) override { ++ok; }
-            void onTaskStepFailed(bool) override { ++failed; }
-            bool startDownloadAll() override { return true; }
-            bool startUploadAll() override { return true; }
-            int ok = 0;
-            int failed = 0;
-        } steps;
+        StepCounter steps;
         page->setTaskHandler(&steps);
         page->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         const int count = page->taskStepCount(false);

@@ -112,20 +112,13 @@ public:
 // The payload page on a model-5 controller with firmware 2.19.0 (both groups active).
 inline QWidget* payloadPage(const QString& kv, int type)
 {
-    prepareRegistry(type);
-    auto* page = new PayloadParaForm(nullptr, nullptr, kv);
-    page->setProtocol(protocolOf(type));
+    auto* page = makePage<PayloadParaForm>(kv, type);
     const tVer before = *ZuKeldroInstance::instance()->getGNCVer();
     const tVer model5 { quint8(40 + type), 2, 19, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&model5);
     page->updateGNCVerType();
     ZuKeldroInstance::instance()->setGNCVer(&before);
     return page;
-}
-
-inline ZuParaPageKit* payloadKit(QWidget* w)
-{
-    return static_cast<PayloadParaForm*>(w)->kit();
 }
 
 // The extended-peripherals page on a model-3 controller (code 9 + type - 1) with firmware
@@ -142,82 +135,29 @@ inline QWidget* extPrefPage(const QString& kv, int type)
     return page;
 }
 
-inline ZuParaPageKit* extPrefKit(QWidget* w)
-{
-    return static_cast<ExtPrefParaForm*>(w)->kit();
-}
-
-// The game-pad page of a quad-plane.
-inline QWidget* xboxPage(const QString& kv, int type)
-{
-    prepareRegistry(type);
-    auto* page = new ZuXBOXJSParaForm(nullptr, nullptr, kv);
-    page->setProtocol(protocolOf(type));
-    return page;
-}
-
-inline ZuParaPageKit* xboxKit(QWidget* w)
-{
-    return static_cast<ZuXBOXJSParaForm*>(w)->kit();
-}
-
 // The basic flight-profile page made for the vehicle type.
 inline QWidget* basicFeaturePage(const QString& kv, int type)
 {
-    prepareRegistry(type);
-    auto* page = new BasicFeatureForm(nullptr, nullptr, kv, type);
-    page->setProtocol(protocolOf(type));
-    return page;
-}
-
-inline ZuParaPageKit* basicFeatureKit(QWidget* w)
-{
-    return static_cast<BasicFeatureForm*>(w)->kit();
-}
-
-// The remote-control page of a vehicle type.
-inline QWidget* yokePage(const QString& kv, int type)
-{
-    prepareRegistry(type);
-    auto* page = new YokeModeCfgForm(nullptr, nullptr, kv);
-    page->setProtocol(protocolOf(type));
-    return page;
-}
-
-inline ZuParaPageKit* yokeKit(QWidget* w)
-{
-    return static_cast<YokeModeCfgForm*>(w)->kit();
+    return makePage<BasicFeatureForm>(kv, type, type);
 }
 
 inline QList<PageUnderTest> conformancePages()
 {
     return {
-        { "VIBAnalyzeForm/MR", 1,
-            [](const QString& kv, int type) {
-                auto* page = new VIBAnalyzeForm(nullptr, nullptr, kv);
-                page->setProtocol(protocolOf(type));
-                return static_cast<QWidget*>(page);
-            },
-            [](QWidget* w) { return static_cast<VIBAnalyzeForm*>(w)->kit(); } },
-        { "VIBAnalyzeForm/FW", 2,
-            [](const QString& kv, int type) {
-                auto* page = new VIBAnalyzeForm(nullptr, nullptr, kv);
-                page->setProtocol(protocolOf(type));
-                return static_cast<QWidget*>(page);
-            },
-            [](QWidget* w) { return static_cast<VIBAnalyzeForm*>(w)->kit(); } },
-        { "PayloadParaForm/MR", 1, payloadPage, payloadKit },
-        { "PayloadParaForm/FW", 2, payloadPage, payloadKit },
-        { "PayloadParaForm/QP", 3, payloadPage, payloadKit },
-        { "ZuXBOXJSParaForm/QP", 3, xboxPage, xboxKit },
-        { "ExtPrefParaForm/MR", 1, extPrefPage, extPrefKit, {}, {}, {}, {}, true },
-        { "ExtPrefParaForm/FW", 2, extPrefPage, extPrefKit, {}, {}, {}, {}, true },
-        { "BasicFeatureForm/MR", 1, basicFeaturePage, basicFeatureKit },
-        { "BasicFeatureForm/FW", 2, basicFeaturePage, basicFeatureKit },
-        { "BasicFeatureForm/QP", 3, basicFeaturePage, basicFeatureKit },
-        { "YokeModeCfgForm/MR", 1, yokePage, yokeKit },
-        { "YokeModeCfgForm/FW", 2, yokePage, yokeKit },
-        { "YokeModeCfgForm/QP", 3, yokePage, yokeKit },
+        { "VIBAnalyzeForm/MR", 1, pageFactory<VIBAnalyzeForm>, kitOf<VIBAnalyzeForm> },
+        { "VIBAnalyzeForm/FW", 2, pageFactory<VIBAnalyzeForm>, kitOf<VIBAnalyzeForm> },
+        { "PayloadParaForm/MR", 1, payloadPage, kitOf<PayloadParaForm> },
+        { "PayloadParaForm/FW", 2, payloadPage, kitOf<PayloadParaForm> },
+        { "PayloadParaForm/QP", 3, payloadPage, kitOf<PayloadParaForm> },
+        { "ZuXBOXJSParaForm/QP", 3, pageFactory<ZuXBOXJSParaForm>, kitOf<ZuXBOXJSParaForm> },
+        { "ExtPrefParaForm/MR", 1, extPrefPage, kitOf<ExtPrefParaForm>, {}, {}, {}, {}, true },
+        { "ExtPrefParaForm/FW", 2, extPrefPage, kitOf<ExtPrefParaForm>, {}, {}, {}, {}, true },
+        { "BasicFeatureForm/MR", 1, basicFeaturePage, kitOf<BasicFeatureForm> },
+        { "BasicFeatureForm/FW", 2, basicFeaturePage, kitOf<BasicFeatureForm> },
+        { "BasicFeatureForm/QP", 3, basicFeaturePage, kitOf<BasicFeatureForm> },
+        { "YokeModeCfgForm/MR", 1, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
+        { "YokeModeCfgForm/FW", 2, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
+        { "YokeModeCfgForm/QP", 3, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
         { "AttitudeTestPage/MR", 1,
             [](const QString& kv, int type) {
                 prepareRegistry(type);

@@ -6,6 +6,7 @@
 #include "extprefparaform.h"
 #include "installationguideform.h"
 #include "kvtest.h"
+#include "looprig.h"
 #include "msglooper.h"
 #include "payloadparaform.h"
 #include "telemetrydata.h"
@@ -21,14 +22,7 @@
 
 namespace {
 
-struct Loop {
-    explicit Loop(int type)
-    {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
-    }
-    ~Loop() { delete looper.protocol(); }
-    MsgLooper looper;
-};
+using looprig::Loop;
 
 // What the stand-ins saw, in order.
 struct Log {

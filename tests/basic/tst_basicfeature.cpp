@@ -22,7 +22,7 @@ namespace {
 
 std::unique_ptr<Harness> featureHarness(int type, const QString& kv = QString())
 {
-    return makeHarness(basicFeaturePage, basicFeatureKit, type, kv);
+    return makeHarness(basicFeaturePage, kitOf<BasicFeatureForm>, type, kv);
 }
 
 BasicFeatureForm* form(Harness& h)
@@ -47,13 +47,6 @@ QList<QByteArray> zeros(const Harness& h)
 void putFloat(QByteArray& b, int offset, float v)
 {
     b.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
-}
-
-float floatAt(const QByteArray& b, int offset)
-{
-    float v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
 }
 
 template <class T> void putInt(QByteArray& b, int offset, T v)

@@ -5,6 +5,7 @@
 #include "fwattitudeform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
+#include "looprig.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
@@ -114,14 +115,7 @@ public:
     }
 };
 
-struct Loop {
-    explicit Loop(int type = 1)
-    {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
-    }
-    ~Loop() { delete looper.protocol(); }
-    MsgLooper looper;
-};
+using looprig::Loop;
 
 void reset()
 {

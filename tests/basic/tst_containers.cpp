@@ -1,6 +1,7 @@
 // The minimal containers around the vibration page, and the page's help tip.
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
+#include "looprig.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrychartpanel.h"
@@ -17,14 +18,7 @@ using namespace paratest;
 
 namespace {
 
-struct Loop {
-    explicit Loop(int type)
-    {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
-    }
-    ~Loop() { delete looper.protocol(); }
-    MsgLooper looper;
-};
+using looprig::Loop;
 
 } // namespace
 

@@ -45,7 +45,7 @@ QByteArray own(quint8 id, const QByteArray& data)
 struct Page {
     Page(int type, quint8 code, quint8 minor = 19, quint8 patch = 0, const QString& kv = QString())
     {
-        h = makeHarness(extPrefPage, extPrefKit, type, kv);
+        h = makeHarness(extPrefPage, kitOf<ExtPrefParaForm>, type, kv);
         setVersion(code, 2, minor, patch);
     }
     ~Page()

@@ -3,10 +3,10 @@
 // against the packages that carry a record some page takes. Prints both figures.
 #include "../core/coretestsupport.h"
 #include "kvtest.h"
+#include "looprig.h"
 #include "testpages.h"
 
 #include "gncsimulator.h"
-#include "zuctrlcfg.h"
 
 #include <QEventLoop>
 #include <QSet>
@@ -69,18 +69,11 @@ void TestHandOverFigure::fiftyPagesUnderTelemetry()
 {
     prepareRegistry(1);
     gncsim::Config c = gncsim::defaultConfig(PROTOCOL_FCS_MR);
-    c.transport = gncsim::Transport::Udp;
-    c.listenPort = 0;
-    c.peerPort = linktest::freeUdpPort();
     c.telemetryPeriodMs = 20; // 50 packages a second
-    gncsim::Simulator sim(c);
-    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
-    ZUUdpCtrlCfg cfg;
-    cfg.host = QStringLiteral("127.0.0.1");
-    cfg.hostPort = sim.udpPort();
-    cfg.localPort = c.peerPort;
-    MsgLooper looper;
-    looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+    looprig::SimLink link;
+    QVERIFY2(link.open(c, 10), qPrintable(link.sim->errorString()));
+    gncsim::Simulator& sim = *link.sim;
+    MsgLooper& looper = link.looper;
     PackageCounter packages;
     looper.addMsgHandler(&packages);
     std::vector<std::unique_ptr<VIBAnalyzeForm>> pages;

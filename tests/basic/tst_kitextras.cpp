@@ -78,7 +78,7 @@ std::unique_ptr<Harness> harness(const ZuTransferOptions& second = ZuTransferOpt
             p->setProtocol(protocolOf(1));
             return static_cast<QWidget*>(p);
         },
-        [](QWidget* w) { return static_cast<ZuParaPage*>(w)->kit(); }, 1);
+        kitOf<ZuParaPage>, 1);
 }
 
 struct Reports : IDownUpTaskHandler {

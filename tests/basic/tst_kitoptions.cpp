@@ -25,7 +25,7 @@ QByteArray floats(std::initializer_list<float> values)
     return b;
 }
 
-float floatAt(const QByteArray& b, int i)
+float nthFloat(const QByteArray& b, int i)
 {
     float v;
     std::memcpy(&v, b.constData() + 4 * i, sizeof v);
@@ -231,8 +231,8 @@ private slots:
             h->kit->registryKey(0), reinterpret_cast<const uchar*>(shared.constData()), 36);
         h->page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_PitchContrlValue"))->setValue(12);
         const QList<QByteArray> up = h->upload(0);
-        QCOMPARE(floatAt(up[0], 0), 1.2f);
-        QCOMPARE(floatAt(up[0], 1), 7.0f);
+        QCOMPARE(nthFloat(up[0], 0), 1.2f);
+        QCOMPARE(nthFloat(up[0], 1), 7.0f);
     }
 
     // Storage option OwnCopies: the page never writes the registry.
@@ -283,9 +283,9 @@ private slots:
         slosh->setValue(10);
         const QByteArray copy = h->kit->pageCopy(1);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(floatAt(copy, i), 30.0f);
+            QCOMPARE(nthFloat(copy, i), 30.0f);
         for (int i = 3; i < 6; ++i)
-            QCOMPARE(floatAt(copy, i), floatAt(kLowPass, i));
+            QCOMPARE(nthFloat(copy, i), nthFloat(kLowPass, i));
         // A largest cut-off of -1 keeps the shown value; the structure is stored.
         h->download(0, { kImu, floats({ -1, -2, -3, 4, 5, 6 }) });
         QCOMPARE(slosh->value(), 10.0);

@@ -36,9 +36,7 @@ const char kFixture[]
 struct Page {
     explicit Page(int type, const QString& kv = QStringLiteral("no-such-kvconfig.xml"))
     {
-        prepareRegistry(type);
-        page = std::make_unique<PayloadParaForm>(nullptr, nullptr, kv);
-        page->setProtocol(protocolOf(type));
+        page.reset(makePage<PayloadParaForm>(kv, type));
     }
     void setVersion(quint8 code, quint8 major, quint8 minor, quint8 patch)
     {

@@ -27,13 +27,6 @@ void putFloat(QByteArray& b, int offset, float v)
     b.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
 }
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
-}
-
 // Limits in wire order: seven floats, the safety mode, two heights.
 QByteArray manualBytes(float first, quint8 mode, float height1, float height2)
 {
@@ -74,7 +67,7 @@ public:
 
 struct Pad {
     explicit Pad(const QString& kv = QString())
-        : h(makeHarness(xboxPage, xboxKit, 3, kv))
+        : h(pageHarness<ZuXBOXJSParaForm>(3, kv))
     {
     }
     ZuXBOXJSParaForm* page() const { return static_cast<ZuXBOXJSParaForm*>(h->page.get()); }

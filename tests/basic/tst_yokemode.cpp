@@ -30,13 +30,6 @@ void putFloat(QByteArray& b, int offset, float v)
     b.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
 }
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float v;
-    std::memcpy(&v, b.constData() + offset, sizeof v);
-    return v;
-}
-
 QByteArray registryBytes(const char* name, int size)
 {
     QByteArray b(size, '\0');
@@ -86,7 +79,7 @@ public:
 
 struct Rc {
     explicit Rc(int type, const QString& kv = QString())
-        : h(makeHarness(yokePage, yokeKit, type, kv))
+        : h(pageHarness<YokeModeCfgForm>(type, kv))
         , type(type)
     {
     }

@@ -25,7 +25,7 @@ paratest::PageUnderTest installPage(const char* name, int type)
             page->updateGNCVerType();
             return static_cast<QWidget*>(page);
         },
-        [](QWidget* w) { return static_cast<InstallationGuideForm*>(w)->kit(); } };
+        paratest::kitOf<InstallationGuideForm> };
     p.replyRecord = [](int s, const QByteArray& bytes) {
         return record(s == InstallationGuideForm::AttAngle ? 0xF1 : 0xF3, bytes);
     };

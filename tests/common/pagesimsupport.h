@@ -5,6 +5,7 @@
 // controller of a vehicle type with the program's loop talking to it over UDP loopback (with a
 // kit page on it). KV_KVCONFIG_DIR names the sections' folder, KV_SCREENSHOT_DIR the pictures'.
 #include "../core/coretestsupport.h"
+#include "looprig.h"
 #include "paraconformance.h"
 
 #include "gncsimulator.h"
@@ -160,7 +161,7 @@ inline bool savedNonBlank(QWidget* widget, const QString& path)
 
 // A simulated controller of the vehicle type (firmware code, version) and a started loop.
 // Pages are made by the test and registered with add(); they leave the loop before it stops.
-struct Bench {
+struct Bench : looprig::SimLink {
     // telemetryPeriodMs: the simulator's telemetry stream (0: none).
     Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0,
         int sendIntervalMs = 100)
@@ -174,15 +175,7 @@ struct Bench {
     explicit Bench(gncsim::Config c, std::optional<tVer> version = std::nullopt, int sendIntervalMs = 100)
     {
         prepareRegistry(c.vehicleType);
-        c.transport = gncsim::Transport::Udp;
-        c.listenPort = 0;
-        c.peerPort = linktest::freeUdpPort();
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(c.vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+        if (!open(c, 10)) return;
         looper.setSendInterval(sendIntervalMs);
         if (version) ZuKeldroInstance::instance()->setGNCVer(&*version);
         started = coretest::startLooper(looper) == 1;
@@ -207,9 +200,6 @@ struct Bench {
         handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
     }
 
-    std::unique_ptr<gncsim::Simulator> sim;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
     std::vector<IMsgHandler*> handlers;
     bool started = false;
 

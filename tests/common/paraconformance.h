@@ -2,6 +2,7 @@
 // The conformance harness of the parameter pages: a page under test with its kit, a recorder
 // in place of the message loop, a hand-driven transfer timer, and reply builders. A page
 // joins the conformance test by adding one PageFactory row.
+#include "downuptask.h"
 #include "gnctelemetryencoder.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
@@ -16,8 +17,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace paratest {
 
@@ -50,6 +53,24 @@ inline quint8 nibbleOf(int vehicleType)
 {
     return vehicleType == 1 ? 2 : vehicleType == 2 ? 1 : 3;
 }
+
+// The little-endian float at a byte offset of a structure.
+inline float floatAt(const QByteArray& b, int offset)
+{
+    float v = 0;
+    std::memcpy(&v, b.constData() + offset, 4);
+    return v;
+}
+
+// Counts the batch reports of a page.
+struct StepCounter : IDownUpTaskHandler {
+    void onTaskStepSucceeded(bool) override { ++ok; }
+    void onTaskStepFailed(bool) override { ++failed; }
+    bool startDownloadAll() override { return true; }
+    bool startUploadAll() override { return true; }
+    int ok = 0;
+    int failed = 0;
+};
 
 // A package of a telemetry record and the given command records.
 inline QByteArray packageWith(const QByteArray& records)
@@ -187,6 +208,28 @@ inline void prepareRegistry(int vehicleType)
         ZuKeldroInstance::instance()->setProtocolType(vehicleType);
 }
 
+// A page of the vehicle type as the tests make it: the registry of the type, the page made on
+// no loop with the kvconfig.xml path (then any further constructor arguments), its protocol bound.
+template <class Page, class... Args> Page* makePage(const QString& kvconfig, int vehicleType, Args&&... args)
+{
+    prepareRegistry(vehicleType);
+    auto* page = new Page(nullptr, nullptr, kvconfig, std::forward<Args>(args)...);
+    page->setProtocol(protocolOf(vehicleType));
+    return page;
+}
+
+// makePage as a PageFactory.
+template <class Page> QWidget* pageFactory(const QString& kvconfig, int vehicleType)
+{
+    return makePage<Page>(kvconfig, vehicleType);
+}
+
+// The kit of a page a factory made.
+template <class Page> ZuParaPageKit* kitOf(QWidget* w)
+{
+    return static_cast<Page*>(w)->kit();
+}
+
 struct PageUnderTest {
     const char* name;
     int vehicleType;
@@ -224,6 +267,12 @@ inline std::unique_ptr<Harness> makeHarness(
         return true;
     });
     return h;
+}
+
+// A harness on a page as makePage makes it.
+template <class Page> std::unique_ptr<Harness> pageHarness(int vehicleType, const QString& kvconfig = QString())
+{
+    return makeHarness(pageFactory<Page>, kitOf<Page>, vehicleType, kvconfig);
 }
 
 // A kvconfig.xml in dir holding one range record name under the page element and the

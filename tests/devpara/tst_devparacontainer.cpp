@@ -1,6 +1,7 @@
 // The device-parameter container on a stand-in motor page: the vehicle-type and step-count gate
 // of the batch, the import message, the export result, retranslation and the version notice.
 #include "kvtest.h"
+#include "looprig.h"
 #include "msglooper.h"
 #include "zudevparapageform.h"
 #include "zukeldroinstance.h"
@@ -79,14 +80,7 @@ public:
     StandInMotorPage* motor;
 };
 
-struct Loop {
-    explicit Loop(int type)
-    {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
-    }
-    ~Loop() { delete looper.protocol(); }
-    MsgLooper looper;
-};
+using looprig::Loop;
 
 QString text(const char* key)
 {

@@ -78,7 +78,7 @@ std::unique_ptr<Harness> motorHarness(int type, const QString& kv = QString())
             page->setProtocol(protocolOf(vehicleType));
             return static_cast<QWidget*>(page);
         },
-        [](QWidget* w) { return static_cast<ZuMotorMonitorParaForm*>(w)->kit(); }, type, kv);
+        kitOf<ZuMotorMonitorParaForm>, type, kv);
 }
 
 ZuMotorMonitorParaForm* pageOf(const Harness& h)

@@ -18,7 +18,7 @@ paratest::PageUnderTest motorPage(const char* name, int type)
             page->setProtocol(paratest::protocolOf(vehicleType));
             return static_cast<QWidget*>(page);
         },
-        [](QWidget* w) { return static_cast<ZuMotorMonitorParaForm*>(w)->kit(); } };
+        paratest::kitOf<ZuMotorMonitorParaForm> };
 }
 
 } // namespace

@@ -79,7 +79,7 @@ QByteArray initialBytes(int s)
     return s % 2 == 0 ? selfCheckBytes(22.2f + s, 6200 + s) : alarmBytes(12.5f + s, qint16(900 + s));
 }
 
-struct Rig {
+struct Rig : looprig::SimLink {
     explicit Rig(int type)
     {
         previousDir = QDir::currentPath();
@@ -88,12 +88,7 @@ struct Rig {
         ZuKeldroInstance::instance()->setProtocolType(type);
         ZuKeldroInstance::instance()->paraManage.resetParas(type);
         const gncsim::Config c = simtest::config(gncsim::Transport::Udp, type);
-        sim = std::make_unique<gncsim::Simulator>(c);
-        if (!sim->start()) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, &cfg, 0, nullptr, 10);
+        if (!open(c, 10)) return;
         const tVer v { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch };
         ZuKeldroInstance::instance()->setGNCVer(&v);
         container = std::make_unique<ZuDevParaPageForm>(nullptr, &looper);
@@ -120,9 +115,6 @@ struct Rig {
 
     QTemporaryDir dir;
     QString previousDir;
-    std::unique_ptr<gncsim::Simulator> sim;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
     std::unique_ptr<ZuDevParaPageForm> container;
     ZuMotorMonitorParaForm* page = nullptr;
     bool started = false;

@@ -1,5 +1,6 @@
 // The airspeed page: its form, requests, clamping, reply checks, batch steps and chart.
 #include "datachartitem.h"
+#include "formcontract.h"
 #include "fwpages.h"
 #include "kvtest.h"
 #include "layoutrows.h"
@@ -33,7 +34,7 @@ QByteArray airspeedBytes(float kp, float ki, float maxLimit, float minLimit)
 
 std::unique_ptr<Harness> airspeed(int type)
 {
-    return makeHarness(fwtest::makeAirspeed, fwtest::kitOf, type);
+    return pageHarness<FWAirSpeedForm>(type);
 }
 
 FWAirSpeedForm* pageOf(Harness& h)
@@ -110,15 +111,11 @@ private slots:
         QVERIFY(page.form()->label_KIAirSpeedUnit->isHidden());
         const QStringList order { "btn_AirSpeedParaDownload", "btn_AirSpeedParaUpload", "spinBox_KpAirSpeedValue",
             "spinBox_KIAirSpeedValue", "cbxAir", "lineEdit_AirMaxSet", "lineEdit_AirMinSet", "btnAirSet" };
-        QStringList chain;
-        QWidget* w = page.findChild<QWidget*>(order.first());
-        for (int guard = 0; guard < 200 && chain.size() < order.size(); ++guard, w = w->nextInFocusChain())
-            if (order.contains(w->objectName()) && !chain.contains(w->objectName())) chain << w->objectName();
-        QCOMPARE(chain, order);
-        for (const char* slot : { "on_btn_AirSpeedParaDownload_clicked()", "on_btn_AirSpeedParaUpload_clicked()",
-                 "on_btnAirSet_clicked()", "on_btnDescMsgTip_clicked()", "oncheckBoxAirClick(int)",
-                 "onDispatchTelemetry(DispatchedTelemetryData&)" })
-            QVERIFY2(page.metaObject()->indexOfSlot(slot) >= 0, slot);
+        QCOMPARE(formtest::focusOrder(&page, order, 200), order);
+        KV_VERIFY_SLOTS(&page,
+            { "on_btn_AirSpeedParaDownload_clicked()", "on_btn_AirSpeedParaUpload_clicked()", "on_btnAirSet_clicked()",
+                "on_btnDescMsgTip_clicked()", "oncheckBoxAirClick(int)",
+                "onDispatchTelemetry(DispatchedTelemetryData&)" });
         // The range labels keep their texts over a retranslation.
         auto h = airspeed(2);
         QLabel* rangeLabel = pageOf(*h)->form()->label_KpAirSpeedRange;

@@ -40,12 +40,7 @@ QByteArray registryBlock()
     return data ? QByteArray(reinterpret_cast<const char*>(data), size) : QByteArray();
 }
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float f = 0;
-    std::memcpy(&f, b.constData() + offset, 4);
-    return f;
-}
+using paratest::floatAt;
 
 } // namespace
 

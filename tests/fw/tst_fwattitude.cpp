@@ -2,6 +2,7 @@
 // and feed-forward buttons, the rate-limit group, the import, the batch steps, the charts and
 // the form.
 #include "datachartitem.h"
+#include "formcontract.h"
 #include "fwpages.h"
 #include "kvtest.h"
 #include "layoutrows.h"
@@ -39,13 +40,6 @@ QByteArray floatsAt(QByteArray b, int offset, std::initializer_list<float> value
         offset += 4;
     }
     return b;
-}
-
-float floatAt(const QByteArray& b, int offset)
-{
-    float f = 0;
-    std::memcpy(&f, b.constData() + offset, 4);
-    return f;
 }
 
 qint16 i16At(const QByteArray& b, int offset)
@@ -101,18 +95,9 @@ QList<QByteArray> blocks()
     return { innerLoop(), attCtrl(), rateTwl(), rateLimit() };
 }
 
-struct StepCounter : IDownUpTaskHandler {
-    void onTaskStepSucceeded(bool) override { ++ok; }
-    void onTaskStepFailed(bool) override { ++failed; }
-    bool startDownloadAll() override { return true; }
-    bool startUploadAll() override { return true; }
-    int ok = 0;
-    int failed = 0;
-};
-
 struct Page {
     explicit Page(int type = 2)
-        : h(makeHarness(fwtest::makeAttitude, fwtest::kitOf, type))
+        : h(pageHarness<FWAttitudeForm>(type))
         , page(static_cast<FWAttitudeForm*>(h->page.get()))
         , ui(page->form())
     {
@@ -708,20 +693,16 @@ private slots:
         const QStringList order { "btn_ATRDownload", "btn_ATRUpload", "cbxAttAngleY", "lineEdit_AttAngleYMaxSet",
             "lineEdit_AttAngleYMinSet", "cbxAttAngleX", "lineEdit_AttAngleXMinSet", "cbxAttAngleZ",
             "lineEdit_AttAngleZMaxSet" };
-        QStringList chain;
-        QWidget* w = page.findChild<QWidget*>(order.first());
-        for (int guard = 0; guard < 400 && chain.size() < order.size(); ++guard, w = w->nextInFocusChain())
-            if (order.contains(w->objectName()) && !chain.contains(w->objectName())) chain << w->objectName();
-        QCOMPARE(chain, order);
-        for (const char* slot : { "on_btn_ATRDownload_clicked()", "on_btn_ATRUpload_clicked()",
-                 "on_btn_TARLDownload_clicked()", "on_btn_TARLUpload_clicked()", "on_btnAttCurve_clicked()",
-                 "on_btnAngCurve_clicked()", "on_btnAttAngleXSet_clicked()", "on_btnAttAngleYSet_clicked()",
-                 "on_btnAttAngleZSet_clicked()", "on_btnAARPitchRSet_clicked()", "on_btnAARRollRSet_clicked()",
-                 "on_btnDescMsgTip_clicked()", "on_btnTARLDescMsgTip_clicked()", "oncheckBoxAARRollRClick(int)",
-                 "onATRCtrlModeClicked(int,bool)", "onDispatchTelemetry(DispatchedTelemetryData&)" })
-            QVERIFY2(page.metaObject()->indexOfSlot(slot) >= 0, slot);
+        QCOMPARE(formtest::focusOrder(&page, order, 400), order);
+        KV_VERIFY_SLOTS(&page,
+            { "on_btn_ATRDownload_clicked()", "on_btn_ATRUpload_clicked()", "on_btn_TARLDownload_clicked()",
+                "on_btn_TARLUpload_clicked()", "on_btnAttCurve_clicked()", "on_btnAngCurve_clicked()",
+                "on_btnAttAngleXSet_clicked()", "on_btnAttAngleYSet_clicked()", "on_btnAttAngleZSet_clicked()",
+                "on_btnAARPitchRSet_clicked()", "on_btnAARRollRSet_clicked()", "on_btnDescMsgTip_clicked()",
+                "on_btnTARLDescMsgTip_clicked()", "oncheckBoxAARRollRClick(int)", "onATRCtrlModeClicked(int,bool)",
+                "onDispatchTelemetry(DispatchedTelemetryData&)" });
         // The Download button of the form reaches the page by name.
-        auto h = makeHarness(fwtest::makeAttitude, fwtest::kitOf, 3);
+        auto h = pageHarness<FWAttitudeForm>(3);
         static_cast<FWAttitudeForm*>(h->page.get())->form()->btn_TARLDownload->click();
         QCOMPARE(h->sent.value(0), QByteArray::fromHex("fd0230ad"));
         static_cast<FWAttitudeForm*>(h->page.get())->form()->btn_ATRDownload->click();

@@ -51,12 +51,7 @@ QByteArray registryBlock(int s)
     return data ? QByteArray(reinterpret_cast<const char*>(data), size) : QByteArray();
 }
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float f = 0;
-    std::memcpy(&f, b.constData() + offset, 4);
-    return f;
-}
+using paratest::floatAt;
 
 QByteArray withFloat(QByteArray b, int offset, float v)
 {
@@ -83,14 +78,7 @@ void seed(Bench& b)
     QVERIFY(b.sim->setBlock(keyOf(kNames[3]), withFloat(b.block(FWAttitudeForm::RateLimit), 0, 33.5f)));
 }
 
-struct StepCounter : IDownUpTaskHandler {
-    void onTaskStepSucceeded(bool) override { ++ok; }
-    void onTaskStepFailed(bool) override { ++failed; }
-    bool startDownloadAll() override { return true; }
-    bool startUploadAll() override { return true; }
-    int ok = 0;
-    int failed = 0;
-};
+using paratest::StepCounter;
 
 // Kind-8 (FW) or kind-4 (QP) records with moving attitude, rates and outputs.
 void feedCharts(FWParaCfgPageForm& container, int type)

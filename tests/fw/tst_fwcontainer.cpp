@@ -7,6 +7,7 @@
 #include "fwlocationform.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
+#include "looprig.h"
 #include "msglooper.h"
 #include "vibanalyzeform.h"
 #include "zucustommessagebox.h"
@@ -73,14 +74,7 @@ public slots:
     void onDispatchTelemetry(DispatchedTelemetryData&) { ++telemetry; }
 };
 
-struct Loop {
-    explicit Loop(int type)
-    {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
-    }
-    ~Loop() { delete looper.protocol(); }
-    MsgLooper looper;
-};
+using looprig::Loop;
 
 const char* const stubNames[] = { "vib", "att", "air", "hgt", "loc", "gim", "tto", "tld" };
 

@@ -2,6 +2,7 @@
 // batch steps, shared structures, chart boxes, help tips, telemetry) in one table, and each
 // page's own values (quantised coefficients, the one location field, the height import).
 #include "datachartitem.h"
+#include "formcontract.h"
 #include "fwpages.h"
 #include "kvtest.h"
 #include "layoutrows.h"
@@ -32,13 +33,6 @@ enum Which { Height, Location, Gimbal };
 QByteArray le(const void* v, int n)
 {
     return QByteArray(reinterpret_cast<const char*>(v), n);
-}
-
-float floatAt(const QByteArray& b, int offset)
-{
-    float f = 0;
-    std::memcpy(&f, b.constData() + offset, 4);
-    return f;
 }
 
 void putFloat(QByteArray& b, int offset, float f)
@@ -115,9 +109,8 @@ const PageInfo kInfo[] = {
 
 std::unique_ptr<Harness> harness(Which w, int type, const QString& kvconfig = QString())
 {
-    PageFactory make[]
-        = { fwtest::make<FWHeightForm>, fwtest::make<FWLocationForm>, fwtest::make<ZuFWGimbalFollowForm> };
-    auto h = makeHarness(make[w], fwtest::kitOf, type, kvconfig);
+    PageFactory make[] = { pageFactory<FWHeightForm>, pageFactory<FWLocationForm>, pageFactory<ZuFWGimbalFollowForm> };
+    auto h = makeHarness(make[w], kitOf<ZuParaPage>, type, kvconfig);
     ZuKeldroInstance::instance()->paraManage.resetParas(type);
     return h;
 }
@@ -303,13 +296,8 @@ private slots:
             QVERIFY(page->findChild<QLabel*>(QStringLiteral("label_KpFWHeightUnit"))->isHidden());
             QVERIFY(page->findChild<QLabel*>(QStringLiteral("label_KIFWHeightUnit"))->isHidden());
         }
-        QStringList chain;
-        QWidget* w = page->findChild<QWidget*>(tabs.first());
-        for (int guard = 0; guard < 300 && chain.size() < tabs.size(); ++guard, w = w->nextInFocusChain())
-            if (tabs.contains(w->objectName()) && !chain.contains(w->objectName())) chain << w->objectName();
-        QCOMPARE(chain, tabs);
-        for (const QString& slot : slotNames)
-            QVERIFY2(page->metaObject()->indexOfSlot(qPrintable(slot)) >= 0, qPrintable(slot));
+        QCOMPARE(formtest::focusOrder(page.get(), tabs, 300), tabs);
+        KV_VERIFY_SLOTS(page.get(), slotNames);
     }
 
     // The help tips: a page per language, placed from the help button; a retranslation hides it.

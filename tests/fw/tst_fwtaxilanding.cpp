@@ -31,13 +31,6 @@ QByteArray withFloat(QByteArray b, int offset, float v)
     return b.replace(offset, 4, reinterpret_cast<const char*>(&v), 4);
 }
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float f = 0;
-    std::memcpy(&f, b.constData() + offset, 4);
-    return f;
-}
-
 // DropVel 2.5 and the carried members off zero.
 QByteArray landing()
 {
@@ -90,7 +83,7 @@ struct GncVersion {
 struct Page {
     // version: the firmware the kit sees (empty: none known yet).
     explicit Page(std::optional<tVer> version = tVer { 41, 2, 18, 13 })
-        : h(makeHarness(fwtest::makeTaxiLanding, fwtest::kitOf, 2))
+        : h(makeHarness(fwtest::makeTaxiLanding, kitOf<ZuTaxiingLandingForm>, 2))
         , page(static_cast<ZuTaxiingLandingForm*>(h->page.get()))
         , ui(page->form())
     {

@@ -34,12 +34,7 @@ QByteArray registryBlock(const std::string& key)
     return data ? QByteArray(reinterpret_cast<const char*>(data), size) : QByteArray();
 }
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float f = 0;
-    std::memcpy(&f, b.constData() + offset, 4);
-    return f;
-}
+using paratest::floatAt;
 
 // Nine take-off floats: the carried members (0 and 28) off zero, the shown ones in range.
 QByteArray takeOffBlock(float taxiPitch)

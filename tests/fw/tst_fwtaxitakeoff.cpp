@@ -21,13 +21,6 @@ namespace {
 
 const QString kTakeOffKey = QString::fromLatin1(zucat::kKeyPrefix) + QStringLiteral("FWTakeOffCtrlPara");
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float f = 0;
-    std::memcpy(&f, b.constData() + offset, 4);
-    return f;
-}
-
 // Nine floats: YokeToLineErrLimit 7.5, TaxiPitch 2, PullCAS 18, ClimbHeight 30, ClimbPitch 8,
 // KP_L 1.25, SteeringAngleLimit 35, KPRudder 0.8, Wheelbase 1.1.
 QByteArray takeOff(float taxiPitch = 2.f)
@@ -47,7 +40,7 @@ public:
 
 struct Page {
     Page()
-        : h(makeHarness(fwtest::make<ZuTaxiingTakeOffForm>, fwtest::kitOf, 2))
+        : h(pageHarness<ZuTaxiingTakeOffForm>(2))
         , page(static_cast<ZuTaxiingTakeOffForm*>(h->page.get()))
         , ui(page->form())
     {

@@ -4,6 +4,7 @@
 // the background sync to real pages on a message loop that talks to the simulated controller
 // over UDP loopback, with every period scaled down.
 #include "../gncsim/simtestsupport.h"
+#include "looprig.h"
 
 #include "fwparacfgpageform.h"
 #include "gncverinfopageform.h"
@@ -183,7 +184,7 @@ inline QString vibKey(int s)
 // The window's batch, link watch, parameter file and background sync on real pages and a
 // simulated controller. Scaled: send tick 5 ms, step timer 350 ms, page timer 100 ms, link
 // timeout 400 ms, watch tick 50 ms.
-struct Rig {
+struct Rig : looprig::SimLink {
     explicit Rig(int vehicleType, const gncsim::Faults& faults = {}, int firmwareCode = -1)
         : type(vehicleType)
     {
@@ -194,14 +195,8 @@ struct Rig {
         c.telemetryPeriodMs = 40;
         c.firmwareCode = firmwareCode;
         c.faults = faults;
-        simConfig = c;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        started = sim->start();
+        started = open(c, 200);
         if (!started) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, 200);
 
         version = std::make_unique<GNCVerInfoPageForm>(nullptr, &looper);
         looper.addMsgHandler(version.get());
@@ -338,11 +333,7 @@ struct Rig {
     }
 
     const int type;
-    gncsim::Config simConfig;
-    std::unique_ptr<gncsim::Simulator> sim;
     bool started = false;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
     ZuBkgSyncParamThread sync;
     std::unique_ptr<GNCVerInfoPageForm> version;
     std::unique_ptr<MRParaCfgPageForm> mr;

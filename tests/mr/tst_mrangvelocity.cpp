@@ -353,9 +353,9 @@ private slots:
         QVERIFY(p.page->brakeTip().tip()->height() <= 170);
         QTest::mouseClick(p.page->form()->btnGpbBaseicMore, Qt::LeftButton);
         QVERIFY(p.page->basicTip().tip() && p.page->basicTip().tip()->isVisible());
-        for (const char* slot : { "on_pushButton_AngleVelX_Set_clicked()", "oncheckBoxAngleVelZClick(int)",
-                 "on_btn_BasicSensitivityUpload_clicked()", "on_btn_BrakeVibrationUpload_clicked()" })
-            QVERIFY2(p.page->metaObject()->indexOfSlot(slot) >= 0, slot);
+        KV_VERIFY_SLOTS(p.page,
+            { "on_pushButton_AngleVelX_Set_clicked()", "oncheckBoxAngleVelZClick(int)",
+                "on_btn_BasicSensitivityUpload_clicked()", "on_btn_BrakeVibrationUpload_clicked()" });
     }
 };
 

@@ -292,11 +292,11 @@ private slots:
         QVERIFY(p.page->helpTip().resourceName().startsWith(QStringLiteral(":/resources/mr_attitude_")));
         QVERIFY(QFile::exists(p.page->helpTip().resourceName()));
         QVERIFY(QFile::exists(QStringLiteral(":/images/utils/msgMore.png")));
-        for (const char* slot : { "on_pushButton_AttAngleX_Set_clicked()", "on_pushButton_AttAngleY_Set_clicked()",
-                 "on_pushButton_AttAngleZ_Set_clicked()", "oncheckBoxAttAngleXClick(int)",
-                 "oncheckBoxAttAngleYClick(int)", "oncheckBoxAttAngleZClick(int)",
-                 "on_btn_AttitudeSensitivityUpload_clicked()" })
-            QVERIFY2(p.page->metaObject()->indexOfSlot(slot) >= 0, slot);
+        KV_VERIFY_SLOTS(p.page,
+            { "on_pushButton_AttAngleX_Set_clicked()", "on_pushButton_AttAngleY_Set_clicked()",
+                "on_pushButton_AttAngleZ_Set_clicked()", "oncheckBoxAttAngleXClick(int)",
+                "oncheckBoxAttAngleYClick(int)", "oncheckBoxAttAngleZClick(int)",
+                "on_btn_AttitudeSensitivityUpload_clicked()" });
     }
 };
 

@@ -1,6 +1,7 @@
 // The multirotor container's page table: entries per controller, the batch routing in the
 // batch order and the joined import message.
 #include "kvtest.h"
+#include "looprig.h"
 #include "mrangvelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-struct Loop {
-    explicit Loop(int type)
-    {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
-    }
-    ~Loop() { delete looper.protocol(); }
-    MsgLooper looper;
-};
+using looprig::Loop;
 
 // Stands in for a page of a row: one step per direction, an import that fails on request.
 class StubPage : public ZUPrivateWidget, public DownUpTaskItem {

@@ -282,10 +282,10 @@ private slots:
         QVERIFY(QFile::exists(p.page->helpTip().resourceName()));
         QTest::mouseClick(p.page->form()->btn_MRGTCDownload, Qt::LeftButton);
         QCOMPARE(p.h->last().id, 455);
-        for (const char* slot : { "on_pushButton_NErrVel_Set_clicked()", "oncheckBoxNErrVelClick(int)",
-                 "on_pushButton_EErrVel_Set_clicked()", "oncheckBoxEErrVelClick(int)", "on_btn_MRGTCUpload_clicked()",
-                 "on_btnMsgDescTip_clicked()" })
-            QVERIFY2(p.page->metaObject()->indexOfSlot(slot) >= 0, slot);
+        KV_VERIFY_SLOTS(p.page,
+            { "on_pushButton_NErrVel_Set_clicked()", "oncheckBoxNErrVelClick(int)",
+                "on_pushButton_EErrVel_Set_clicked()", "oncheckBoxEErrVelClick(int)", "on_btn_MRGTCUpload_clicked()",
+                "on_btnMsgDescTip_clicked()" });
     }
 };
 

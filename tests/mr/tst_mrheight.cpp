@@ -325,10 +325,10 @@ private slots:
         QVERIFY(p.page->helpTip().tip()->height() <= 230);
         QVERIFY(p.page->helpTip().resourceName().startsWith(QStringLiteral(":/resources/mr_height_")));
         QVERIFY(QFile::exists(p.page->helpTip().resourceName()));
-        for (const char* slot : { "on_pushButton_HeightAngle_Set_clicked()", "on_pushButton_VelThr_Set_clicked()",
-                 "oncheckBoxHeightAngleClick(int)", "oncheckBoxVelThrClick(int)", "on_btnHeightMsg_clicked()",
-                 "on_btn_HeightContrlUpload_clicked()" })
-            QVERIFY2(p.page->metaObject()->indexOfSlot(slot) >= 0, slot);
+        KV_VERIFY_SLOTS(p.page,
+            { "on_pushButton_HeightAngle_Set_clicked()", "on_pushButton_VelThr_Set_clicked()",
+                "oncheckBoxHeightAngleClick(int)", "oncheckBoxVelThrClick(int)", "on_btnHeightMsg_clicked()",
+                "on_btn_HeightContrlUpload_clicked()" });
     }
 };
 

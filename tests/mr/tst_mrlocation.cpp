@@ -367,10 +367,10 @@ private slots:
         QCOMPARE(p.page->eastPanel()->span(), 14.0);
         QTest::mouseClick(p.page->form()->btn_LocationContrlDownload, Qt::LeftButton);
         QCOMPARE(p.h->last().id, 450);
-        for (const char* slot : { "on_pushButton_NErrVel_Set_clicked()", "oncheckBoxNErrVelClick(int)",
-                 "on_pushButton_EErrVel_Set_clicked()", "oncheckBoxEErrVelClick(int)",
-                 "on_btn_LocationContrlUpload_clicked()", "on_btnGpbLocationContrl_clicked()" })
-            QVERIFY2(p.page->metaObject()->indexOfSlot(slot) >= 0, slot);
+        KV_VERIFY_SLOTS(p.page,
+            { "on_pushButton_NErrVel_Set_clicked()", "oncheckBoxNErrVelClick(int)",
+                "on_pushButton_EErrVel_Set_clicked()", "oncheckBoxEErrVelClick(int)",
+                "on_btn_LocationContrlUpload_clicked()", "on_btnGpbLocationContrl_clicked()" });
     }
 };
 

@@ -48,12 +48,7 @@ const std::string kPositionKey = std::string(zucat::kKeyPrefix) + "MRLocationHVe
 const std::string kMobilityKey = std::string(zucat::kKeyPrefix) + "MRHorVelCtrlParaEx";
 const std::string kTrackKey = std::string(zucat::kKeyPrefix) + "MRTrackCtrlPara";
 
-float floatAt(const QByteArray& b, int offset)
-{
-    float v;
-    std::memcpy(&v, b.constData() + offset, 4);
-    return v;
-}
+using paratest::floatAt;
 
 // A fresh registry of the vehicle type and the simulator's configuration for it.
 gncsim::Config freshConfig(int type, int telemetryPeriodMs)

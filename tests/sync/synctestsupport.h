@@ -4,6 +4,7 @@
 // in directly), and package building.
 #include "../core/coretestsupport.h"
 #include "../gncsim/simtestsupport.h"
+#include "looprig.h"
 
 #include "kvtest.h"
 #include "msglooper.h"
@@ -104,7 +105,7 @@ struct Bench {
 };
 
 // A simulated controller of a vehicle type on UDP loopback and the program's loop talking to it.
-struct SimBench {
+struct SimBench : looprig::SimLink {
     SimBench(int vehicleType, const gncsim::Faults& faults = {}, int telemetryPeriodMs = 0, int firmwareCode = -1,
         int sendRate = 200)
     {
@@ -113,13 +114,8 @@ struct SimBench {
         c.telemetryPeriodMs = telemetryPeriodMs;
         c.firmwareCode = firmwareCode;
         c.faults = faults;
-        sim = std::make_unique<gncsim::Simulator>(c);
-        started = sim->start();
+        started = open(c, sendRate);
         if (!started) return;
-        cfg.host = QStringLiteral("127.0.0.1");
-        cfg.hostPort = sim->udpPort();
-        cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, sendRate);
         started = coretest::startLooper(looper) == 1;
         sync.setTimings(10, 300);
         sync.setupSync(looper.protocol(), &looper);
@@ -138,10 +134,7 @@ struct SimBench {
         return finished.wait(timeoutMs) || finished.count() > 0;
     }
 
-    std::unique_ptr<gncsim::Simulator> sim;
     bool started = false;
-    ZUUdpCtrlCfg cfg;
-    MsgLooper looper;
     ZuBkgSyncParamThread sync;
 };
 
