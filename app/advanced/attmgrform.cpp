@@ -12,32 +12,32 @@ const char kContext[] = "AttMgrForm";
 const char* const kClose = QT_TRANSLATE_NOOP("AttMgrForm", "LitClose");
 const char* const kOpen = QT_TRANSLATE_NOOP("AttMgrForm", "LitOpen");
 
-ZuParaField onOff(int offset, const char* box, const char* caption)
+ZuParaField onOff(const char* member, const char* box, const char* caption)
 {
-    return ZuParaField(offset, ZuWire::U8).combo(box, caption, { kClose, kOpen });
+    return ZuParaField::member(member).combo(box, caption, { kClose, kOpen });
 }
 
 // A millisecond count shown in seconds; the box never passes what the field holds.
-ZuParaField delay(int offset, const char* box, const char* caption, const char* range, const char* cfg,
+ZuParaField delay(const char* member, const char* box, const char* caption, const char* range, const char* cfg,
     const char* group, int precision)
 {
-    return ZuParaField(offset, ZuWire::U16)
+    return ZuParaField::member(member)
         .shown(box, caption, range)
         .scaled(0.001)
         .config(cfg, group)
         .doubleRange(65.535, 0, precision, precision == 1 ? 0.1 : 0.01);
 }
 
-ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range, const char* cfg,
-    const char* group)
+ZuParaField whole(
+    const char* member, const char* box, const char* caption, const char* range, const char* cfg, const char* group)
 {
-    return ZuParaField(offset, wire).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
+    return ZuParaField::member(member).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
 }
 
 ZuParaField real(
-    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* group)
+    const char* member, const char* box, const char* caption, const char* range, const char* cfg, const char* group)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, group);
+    return ZuParaField::member(member).shown(box, caption, range).config(cfg, group);
 }
 
 const char kMrElement[] = "MrCrashProtectForm";
@@ -51,25 +51,25 @@ ZuParaStruct mrCrash()
 {
     return ZuParaStruct::of("MRCrashProtectPara", AttMgrForm::CrashGroup)
         .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgMRCrashProtect"))
-        .with({ onOff(0, "cmb_CrashUmbrellValue", "LabCrashUmbrell"),
-            fromMr(delay(1, "spinBox_UmbrellaDelayValue", "LabUmbrellaDelay", "label_UmbrellaDelayRang",
-                "OpenParachuteDelay", nullptr, 1)),
-            onOff(3, "cmb_FallProtectValue", "LabFallProtect"),
-            fromMr(real(4, "spinBox_CrashSpeedValue", "labCrashSpeed", "label_CrashSpeedRange", "DescentRateThreshold",
-                nullptr)),
-            fromMr(delay(8, "spinBox_ProtectTimeValue", "LabProtectTime", "label_ProtectTimeRange", "DescentRateDelay",
-                nullptr, 1)),
-            onOff(10, "cmb_RCPAttThrdProtectValue", "label_AttThrdProtect"),
-            fromMr(whole(11, ZuWire::U8, "spinBox_RCPPitchThrdValue", "label_PitchThrd", "label_PitchThrdRange",
+        .with({ onOff("EnableParachute", "cmb_CrashUmbrellValue", "LabCrashUmbrell"),
+            fromMr(delay("OpenParachuteDelay", "spinBox_UmbrellaDelayValue", "LabUmbrellaDelay",
+                "label_UmbrellaDelayRang", "OpenParachuteDelay", nullptr, 1)),
+            onOff("OpenVelDProtect", "cmb_FallProtectValue", "LabFallProtect"),
+            fromMr(real("VelDTh", "spinBox_CrashSpeedValue", "labCrashSpeed", "label_CrashSpeedRange",
+                "DescentRateThreshold", nullptr)),
+            fromMr(delay("VelDDelay", "spinBox_ProtectTimeValue", "LabProtectTime", "label_ProtectTimeRange",
+                "DescentRateDelay", nullptr, 1)),
+            onOff("OpenAttProtect", "cmb_RCPAttThrdProtectValue", "label_AttThrdProtect"),
+            fromMr(whole("PitchTh", "spinBox_RCPPitchThrdValue", "label_PitchThrd", "label_PitchThrdRange",
                 "PitchThreshold", nullptr)),
-            fromMr(whole(12, ZuWire::U8, "spinBox_RCPRollThrdValue", "label_RollThrd", "label_RollThrdRange",
-                "RollThreshold", nullptr)),
-            fromMr(delay(13, "spinBox_RCPAttProtectDelayValue", "label_AttProtectDelay", "label_AttProtectDelayRange",
-                "AttitudeDelay", nullptr, 1)),
-            onOff(15, "cmb_RCPAngRateThrdProtectValue", "label_AngRateThrdProtect"),
-            fromMr(whole(16, ZuWire::U16, "spinBox_RCPAngRateThrdValue", "label_AngRateThrd", "label_AngRateThrdRange",
+            fromMr(whole("RollTh", "spinBox_RCPRollThrdValue", "label_RollThrd", "label_RollThrdRange", "RollThreshold",
+                nullptr)),
+            fromMr(delay("AttDelay", "spinBox_RCPAttProtectDelayValue", "label_AttProtectDelay",
+                "label_AttProtectDelayRange", "AttitudeDelay", nullptr, 1)),
+            onOff("OpenAngRateProtect", "cmb_RCPAngRateThrdProtectValue", "label_AngRateThrdProtect"),
+            fromMr(whole("AngRateTh", "spinBox_RCPAngRateThrdValue", "label_AngRateThrd", "label_AngRateThrdRange",
                 "AngluarRateThreshold", nullptr)),
-            fromMr(delay(18, "spinBox_RCPAngRateProtectDelayValue", "label_AngRateProtectDelay",
+            fromMr(delay("AngRateDelay", "spinBox_RCPAngRateProtectDelayValue", "label_AngRateProtectDelay",
                 "label_AngRateProtectDelayRange", "AngluarRateDelay", nullptr, 1)) });
 }
 
@@ -78,12 +78,14 @@ ZuParaStruct fwParachute()
     const char* g = "DownCrashProtect";
     return ZuParaStruct::of("FWParachuteCtrlPara", AttMgrForm::CrashGroup)
         .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgFWParachuteCtrlPara"))
-        .with({ delay(0, "spinBox_DelayTimeValue", "label_DelayTime", "label_DelayTimeValueRange", "DelayTime", g, 2),
-            real(2, "spinBox_CrashVelDThValue", "label_CrashVelDTh", "label_CrashVelDThValueRange", "CrashVelocity", g),
-            real(6, "spinBox_CrashHeightThValue", "label_CrashHeightTh", "label_CrashHeightThValueRange", "CrashHeight",
-                g),
-            real(10, "spinBox_CrashHeightErrThValue", "label_CrashHeightErrTh", "label_CrashHeightErrThValueRange",
-                "CrashHeightErr", g) });
+        .with({ delay("DelayTime", "spinBox_DelayTimeValue", "label_DelayTime", "label_DelayTimeValueRange",
+                    "DelayTime", g, 2),
+            real("CrashVeloctiyThreshold", "spinBox_CrashVelDThValue", "label_CrashVelDTh",
+                "label_CrashVelDThValueRange", "CrashVelocity", g),
+            real("CrashHeightThreshold", "spinBox_CrashHeightThValue", "label_CrashHeightTh",
+                "label_CrashHeightThValueRange", "CrashHeight", g),
+            real("CrashHeightErrThreshold", "spinBox_CrashHeightErrThValue", "label_CrashHeightErrTh",
+                "label_CrashHeightErrThValueRange", "CrashHeightErr", g) });
 }
 
 ZuParaStruct fwParachuteEx()
@@ -91,17 +93,17 @@ ZuParaStruct fwParachuteEx()
     const char* g = "RollCrashProtect";
     return ZuParaStruct::of("FWParachuteCtrlParaEx", AttMgrForm::CrashGroup)
         .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgFWParachuteCtrlParaEx"))
-        .with({ onOff(0, "cmb_RCPAttThrdProtectValue", "label_AttThrdProtect"),
-            whole(1, ZuWire::U8, "spinBox_RCPPitchThrdValue", "label_PitchThrd", "label_PitchThrdRange",
+        .with({ onOff("OpenAttProtect", "cmb_RCPAttThrdProtectValue", "label_AttThrdProtect"),
+            whole("PitchThreshold", "spinBox_RCPPitchThrdValue", "label_PitchThrd", "label_PitchThrdRange",
                 "PitchThreshold", g),
-            whole(
-                2, ZuWire::U8, "spinBox_RCPRollThrdValue", "label_RollThrd", "label_RollThrdRange", "RollThreshold", g),
-            delay(3, "spinBox_RCPAttProtectDelayValue", "label_AttProtectDelay", "label_AttProtectDelayRange",
-                "AttitudeProtectDelay", g, 2),
-            onOff(5, "cmb_RCPAngRateThrdProtectValue", "label_AngRateThrdProtect"),
-            whole(6, ZuWire::U16, "spinBox_RCPAngRateThrdValue", "label_AngRateThrd", "label_AngRateThrdRange",
+            whole("RollThreshold", "spinBox_RCPRollThrdValue", "label_RollThrd", "label_RollThrdRange", "RollThreshold",
+                g),
+            delay("AttitudeProtectDealy", "spinBox_RCPAttProtectDelayValue", "label_AttProtectDelay",
+                "label_AttProtectDelayRange", "AttitudeProtectDelay", g, 2),
+            onOff("OpenAngRateProtect", "cmb_RCPAngRateThrdProtectValue", "label_AngRateThrdProtect"),
+            whole("AnglarRateThreshold", "spinBox_RCPAngRateThrdValue", "label_AngRateThrd", "label_AngRateThrdRange",
                 "AnglarRateTheshold", g),
-            delay(8, "spinBox_RCPAngRateProtectDelayValue", "label_AngRateProtectDelay",
+            delay("AnglarRateProtectDelay", "spinBox_RCPAngRateProtectDelayValue", "label_AngRateProtectDelay",
                 "label_AngRateProtectDelayRange", "AnglarRateDelay", g, 2) });
 }
 
@@ -111,7 +113,7 @@ ZuParaStruct qpProfile()
 {
     return ZuParaStruct::of("QPAerocraftPara", AttMgrForm::CrashGroup)
         .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgBasicProfileFlight"))
-        .with({ ZuParaField(33, ZuWire::U8)
+        .with({ ZuParaField::member("CrashProtectMode")
                     .combo("cmb_QpProtModeValue", "label_QpProtMode",
                         { QT_TRANSLATE_NOOP("AttMgrForm", "LitPrchtProtectNo"),
                             QT_TRANSLATE_NOOP("AttMgrForm", "LitPrchtProtectYes"),
@@ -129,8 +131,10 @@ ZuParaStruct endurance(int type)
             QT_TRANSLATE_NOOP("AttMgrForm", "LitHomeLand") };
     return ZuParaStruct::of("EnduranceProtectPara", AttMgrForm::EnduranceGroup)
         .title(QT_TRANSLATE_NOOP("AttMgrForm", "MsgEnduranceProtect"))
-        .with({ ZuParaField(0, ZuWire::U8).combo("cmb_EPJumpModeValue", "label_EPJumpMode", items),
-            ZuParaField(1, ZuWire::I32)
+        .with({ ZuParaField::member("JumpMode").combo("cmb_EPJumpModeValue", "label_EPJumpMode", items),
+            // The time-out shows signed; the converter table writes it unsigned.
+            ZuParaField::member("TimeOut")
+                .wireAs(ZuWire::I32)
                 .shown("spinBox_EPTimeOutValue", "label_EPTimeOut", "label_EPTimeOutRange")
                 .config("TimeOut", "EnduranceProtect")
                 .intRange(100, 0, 1) });

@@ -6,25 +6,27 @@
 namespace autotl {
 
 // A float in a spin box; the range record under group (null: directly under the page element).
-inline ZuParaField real(
-    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* group = nullptr)
+inline ZuParaField real(const char* member, const char* box, const char* caption, const char* range, const char* cfg,
+    const char* group = nullptr)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, group);
+    return ZuParaField::member(member).shown(box, caption, range).config(cfg, group);
 }
 
-// An integer box; a float edited in it is cut toward zero.
-inline ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range,
-    const char* cfg, const char* group = nullptr)
+// An integer box; a float edited in it is cut toward zero (a whole number stays as it is).
+inline ZuParaField whole(const char* member, const char* box, const char* caption, const char* range, const char* cfg,
+    const char* group = nullptr)
 {
-    ZuParaField f = ZuParaField(offset, wire).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
-    if (wire == ZuWire::F32) f.scaled(1, true);
-    return f;
+    return ZuParaField::member(member)
+        .shown(box, caption, range)
+        .config(cfg, group)
+        .intRange(100, 0, 1)
+        .scaled(1, true);
 }
 
 // A byte shown as the index of a two-item combo.
-inline ZuParaField choice(int offset, const char* box, const char* caption, const char* off, const char* on)
+inline ZuParaField choice(const char* member, const char* box, const char* caption, const char* off, const char* on)
 {
-    return ZuParaField(offset, ZuWire::U8).combo(box, caption, { off, on });
+    return ZuParaField::member(member).combo(box, caption, { off, on });
 }
 
 // One structure per button, no timer; the box of a refused upload (null: none).

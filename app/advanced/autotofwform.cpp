@@ -39,48 +39,52 @@ AutoTOFwForm::AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kv
     const std::vector<ZuParaStruct> structs = {
         ZuParaStruct::of("FWEjectCtrlPara", GroupEject)
             .title(QT_TR_NOOP("MsgEjectTakeoff"))
-            .with({ whole(0, ZuWire::F32, "spinBox_ClimbHeightValue", "label_ClimbHeight", "label_ClimbHeightRange",
+            .with({ whole("ClimbHeight", "spinBox_ClimbHeightValue", "label_ClimbHeight", "label_ClimbHeightRange",
                         "ClimbHeight"),
-                real(4, "spinBox_ClimbAngleValue", "label_ClimbAngle", "label_ClimbAngleRange", "ClimbAngle"),
-                whole(8, ZuWire::F32, "spinBox_ThrottleValue", "label_Throttle", "label_ThrottleRange", "Throttle") }),
+                real(
+                    "ClimbPicth", "spinBox_ClimbAngleValue", "label_ClimbAngle", "label_ClimbAngleRange", "ClimbAngle"),
+                whole("Throttle", "spinBox_ThrottleValue", "label_Throttle", "label_ThrottleRange", "Throttle") }),
         ZuParaStruct::of("FWParachuteThPara", GroupParachute)
             .title(QT_TR_NOOP("MsgParachuteLandThreshold"))
-            .with({ real(0, "spinBox_LineErrThrdValue", "label_LineErrThrd", "label_LineErrThrdRange",
-                        "LineErrorThreshold"),
-                real(4, "spinBox_HeightErrThrdValue", "label_HeightErrThrd", "label_HeightErrThrdRange",
-                    "HeightErrorThreshold"),
-                real(8, "spinBox_VelErrThrdValue", "label_VelErrThrd", "label_VelErrThrdRange",
+            .with({ real("LineErrorThreshold", "spinBox_LineErrThrdValue", "label_LineErrThrd",
+                        "label_LineErrThrdRange", "LineErrorThreshold"),
+                real("HeightErrorThreshold", "spinBox_HeightErrThrdValue", "label_HeightErrThrd",
+                    "label_HeightErrThrdRange", "HeightErrorThreshold"),
+                real("VelocityErrorThreshold", "spinBox_VelErrThrdValue", "label_VelErrThrd", "label_VelErrThrdRange",
                     "VelocityErrorThreshold") }),
         ZuParaStruct::of("FWEjectCtrlParaEx", GroupCato)
             .title(QT_TR_NOOP("MsgCATOStartEngine"))
-            .with({ choice(0, "cmb_LiftOffStartEngineValue", "label_LiftOffStartEngine", QT_TR_NOOP("LitStartEngineNo"),
-                        QT_TR_NOOP("LitStartEngineYes")),
-                real(1, "spinBox_LiftOffCASValue", "label_LiftOffCAS", "label_LiftOffCASRange", "CATOCAS"),
-                real(5, "spinBox_LiftOffAccValue", "label_LiftOffAcc", "label_LiftOffAccRange", "CATOAcceleration"),
-                whole(9, ZuWire::U16, "spinBox_StartEngineDelayValue", "label_StartEngineDelay",
+            .with({ choice("CATOStartEngine", "cmb_LiftOffStartEngineValue", "label_LiftOffStartEngine",
+                        QT_TR_NOOP("LitStartEngineNo"), QT_TR_NOOP("LitStartEngineYes")),
+                real("CATOCAS", "spinBox_LiftOffCASValue", "label_LiftOffCAS", "label_LiftOffCASRange", "CATOCAS"),
+                real("CATOAccuracy", "spinBox_LiftOffAccValue", "label_LiftOffAcc", "label_LiftOffAccRange",
+                    "CATOAcceleration"),
+                whole("StartEngineDelayTime", "spinBox_StartEngineDelayValue", "label_StartEngineDelay",
                     "label_StartEngineDelayRange", "StartEngineDelay") }),
         ZuParaStruct::of("FWEjectCtrlParaEx2", GroupEjectEx)
             .title(QT_TR_NOOP("MsgEjectTakeOffEx"))
-            .with({ choice(0, "cmb_IfOptimzeValue", "label_IfOptimze", kDisable, kEnable),
-                real(1, "spinBox_PullIncrtValue", "label_PullIncrt", "label_PullIncrtRange", "IncrementPull"),
-                real(5, "spinBox_PushIncrtValue", "label_PushIncrt", "label_PushIncrtRange", "IncrementPush"),
-                whole(9, ZuWire::F32, "spinBox_OptHeightValue", "label_OptHeight", "label_OptHeightRange",
+            .with({ choice("StallOptimzeEnable", "cmb_IfOptimzeValue", "label_IfOptimze", kDisable, kEnable),
+                real("PullIncrement", "spinBox_PullIncrtValue", "label_PullIncrt", "label_PullIncrtRange",
+                    "IncrementPull"),
+                real("PushIncrement", "spinBox_PushIncrtValue", "label_PushIncrt", "label_PushIncrtRange",
+                    "IncrementPush"),
+                whole("OptimzationHeight", "spinBox_OptHeightValue", "label_OptHeight", "label_OptHeightRange",
                     "OptimazationHeight"),
-                choice(13, "cmb_RudOptimzeValue", "label_RudOptimze", kDisable, kEnable),
-                whole(14, ZuWire::U8, "spinBox_RollToRudMixValue", "label_RollToRudMix", "label_RollToRudMixRange",
+                choice("RudderOptEnable", "cmb_RudOptimzeValue", "label_RudOptimze", kDisable, kEnable),
+                whole("RollToRudderMix", "spinBox_RollToRudMixValue", "label_RollToRudMix", "label_RollToRudMixRange",
                     "RollToRudderMix"),
-                whole(15, ZuWire::I8, "spinBox_RudPresetValue", "label_RudPreset", "label_RudPresetRange",
+                whole("RudderPreset", "spinBox_RudPresetValue", "label_RudPreset", "label_RudPresetRange",
                     "RudderPreset"),
-                whole(16, ZuWire::U8, "spinBox_RudOptCASValue", "label_RudOptCAS", "label_RudOptCASRange",
+                whole("RudderOptCASTh", "spinBox_RudOptCASValue", "label_RudOptCAS", "label_RudOptCASRange",
                     "RudderOptCASTh") }),
         ZuParaStruct::of("FWEjectCtrlParaEx3", GroupEject)
             .title(QT_TR_NOOP("MsgEjectTakeOffEx3"))
-            .with({ choice(0, "cmb_ECPEx3LockASValue", "label_LockAS", kUnlock, kLock),
-                real(1, "spinBox_TarCASValue", "label_TarCAS", "label_TarCASRange", "TargetCAS"),
-                choice(5, "cmb_ECPEx3LockYawValue", "label_LockYaw", kUnlock, kLock) }),
+            .with({ choice("LockCAS", "cmb_ECPEx3LockASValue", "label_LockAS", kUnlock, kLock),
+                real("TarCAS", "spinBox_TarCASValue", "label_TarCAS", "label_TarCASRange", "TargetCAS"),
+                choice("LockYaw", "cmb_ECPEx3LockYawValue", "label_LockYaw", kUnlock, kLock) }),
         ZuParaStruct::of("FWFallingCtrlPara", GroupDrift)
             .title(QT_TR_NOOP("MsgDriftDownControl"))
-            .with({ real(0, "spinBox_DDCPitchValue", "label_DDCPitch", "label_DDCPitchRange", "DDCPitch") }),
+            .with({ real("Pitch", "spinBox_DDCPitchValue", "label_DDCPitch", "label_DDCPitchRange", "DDCPitch") }),
     };
 
     const ZuTransferLog chainLog = ZuTransferLog::lines(nullptr, "Upload ATOL FW TO [%s][%s]",

@@ -8,12 +8,7 @@ namespace {
 const char kContext[] = "AutoToMrForm";
 
 using autotl::real;
-
-ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range, const char* cfg,
-    const char* group)
-{
-    return autotl::whole(offset, wire, box, caption, range, cfg, group);
-}
+using autotl::whole;
 
 ZuTransferOptions optionsOf(const char* refusedKey)
 {
@@ -34,27 +29,27 @@ AutoToMrForm::AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kv
     // The take-off hover time travels and is clamped, but is never shown.
     const ZuParaStruct takeOff = ZuParaStruct::of("MRTakeOffCtrlPara", 0)
                                      .title(QT_TR_NOOP("MsgTakeOff"))
-                                     .with({ real(0, "spinBox_ClimbHeight", "label_ClimbHeight",
+                                     .with({ real("PresetHeight", "spinBox_ClimbHeight", "label_ClimbHeight",
                                                  "label_ClimbHeightRange", "PresetClimbHeight", "TakeOff"),
-                                         real(4, "spinBox_ClimbSpeedValue", "label_ClimbSpeed", "label_ClimbSpeedRange",
-                                             "ClimbVelocity", "TakeOff"),
-                                         whole(8, ZuWire::U8, "spinBox_HoverTimeTakeOffValue", "label_HoverTime",
+                                         real("RiseVelocity", "spinBox_ClimbSpeedValue", "label_ClimbSpeed",
+                                             "label_ClimbSpeedRange", "ClimbVelocity", "TakeOff"),
+                                         whole("HoverTime", "spinBox_HoverTimeTakeOffValue", "label_HoverTime",
                                              "label_HoverTimeTakeOffRange", "HoverTime", "TakeOff") });
     const ZuParaStruct landing = ZuParaStruct::of("MRLandingCtrlPara", 1)
                                      .title(QT_TR_NOOP("MsgFallOff"))
-                                     .with({ real(0, "spinBox_HomingHeightValue", "label_HomingHeight",
+                                     .with({ real("HomingHeight", "spinBox_HomingHeightValue", "label_HomingHeight",
                                                  "label_HomingHeightRange", "HomingClimbHeight", "FallOff"),
-                                         whole(4, ZuWire::U8, "spinBox_HoverTimeValue", "label_ClimbAngle",
+                                         whole("HoverTime", "spinBox_HoverTimeValue", "label_ClimbAngle",
                                              "label_HoverTimeRange", "HoverTime", "FallOff"),
-                                         real(5, "spinBox_LandSpeedValue", "label_LandSpeed", "label_LandSpeedRange",
-                                             "LandingVelocity", "FallOff"),
-                                         real(9, "spinBox_LandSpeedIIValue", "label_LandSpeedII",
+                                         real("HomingVelocity", "spinBox_LandSpeedValue", "label_LandSpeed",
+                                             "label_LandSpeedRange", "LandingVelocity", "FallOff"),
+                                         real("HomingVelocity5m", "spinBox_LandSpeedIIValue", "label_LandSpeedII",
                                              "label_LandSpeedIIRange", "LandingVel5M", "FallOff") });
     const ZuParaStruct laser = ZuParaStruct::of("AutoLandThrdPara", 2)
                                    .title(QT_TR_NOOP("MsgAutoLandThreshold"))
-                                   .with({ real(0, "spinBox_SlowDownValue", "label_SlowDown", "label_SlowDownRange",
-                                               "LetDownheightThreshold", "AutoLandThreshold"),
-                                       whole(4, ZuWire::U16, "spinBox_RadarSigValue", "label_RadarSig",
+                                   .with({ real("LetDownHeightThreshold", "spinBox_SlowDownValue", "label_SlowDown",
+                                               "label_SlowDownRange", "LetDownheightThreshold", "AutoLandThreshold"),
+                                       whole("AltimeterSignalThreshold", "spinBox_RadarSigValue", "label_RadarSig",
                                            "label_RadarSigRange", "AltimeterSignalThreshold", "AutoLandThreshold") });
 
     ZuParaPageDesc desc;

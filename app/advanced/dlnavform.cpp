@@ -13,9 +13,9 @@ const char* const kClose = QT_TRANSLATE_NOOP("DLNavForm", "LitClose");
 const char* const kEnable = QT_TRANSLATE_NOOP("DLNavForm", "LitEnable");
 
 ZuParaField whole(
-    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* group)
+    const char* member, const char* box, const char* caption, const char* range, const char* cfg, const char* group)
 {
-    return ZuParaField(offset, ZuWire::U16).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
+    return ZuParaField::member(member).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
 }
 
 ZuParaStruct dataLink(int type)
@@ -24,9 +24,9 @@ ZuParaStruct dataLink(int type)
         = type == 1 ? QT_TRANSLATE_NOOP("DLNavForm", "LitHomeHoverMR") : QT_TRANSLATE_NOOP("DLNavForm", "LitHomeHover");
     return ZuParaStruct::of("DataLinkProtectPara", DLNavForm::DataLinkGroup)
         .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgDatalinkInfo"))
-        .with({ whole(0, "spinBox_DLPTimeOutValue", "label_DLPTimeOut", "label_DLPTimeOutRange", "BrokenTimeOut",
-                    "DataLinkProtect"),
-            ZuParaField(2, ZuWire::U8)
+        .with({ whole("TimeOut", "spinBox_DLPTimeOutValue", "label_DLPTimeOut", "label_DLPTimeOutRange",
+                    "BrokenTimeOut", "DataLinkProtect"),
+            ZuParaField::member("JumpMode")
                 .combo("cmb_DLPJumpModeValue", "label_DLPJumpMode",
                     { QT_TRANSLATE_NOOP("DLNavForm", "LitNonProtect"), hover,
                         QT_TRANSLATE_NOOP("DLNavForm", "LitHomeLand") }) });
@@ -39,24 +39,25 @@ ZuParaStruct dataLink2(int type)
                          .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgDatalinkInfoEx"));
     if (type == 1) return s;
     const struct {
-        int offset;
+        const char* enable;
+        const char* timeOut;
         const char* combo;
         const char* caption;
         const char* box;
         const char* range;
         const char* cfg;
     } phases[] = {
-        { 0, "cmb_DLE2PRouteProtectValue", "label_DLE2PRouteProtect", "spinBox_DLPRouteTimeOutValue",
-            "label_DLPRouteTimeOutRange", "BrokenTimeOutRoute" },
-        { 3, "cmb_DLE2PWaypointProtectValue", "label_DLE2PWaypointProtect", "spinBox_DLPWaypointTimeOutValue",
-            "label_DLPWaypointTimeOutRange", "BrokenTimeOutPoint" },
-        { 9, "cmb_DLE2PHomeProtectValue", "label_DLE2PHomeProtect", "spinBox_DLPHomeTimeOutValue",
-            "label_DLPHomeTimeOutRange", "BrokenTimeOutHome" },
+        { "Line_Enable", "Line_TimeOut", "cmb_DLE2PRouteProtectValue", "label_DLE2PRouteProtect",
+            "spinBox_DLPRouteTimeOutValue", "label_DLPRouteTimeOutRange", "BrokenTimeOutRoute" },
+        { "Point_Enable", "Point_TimeOut", "cmb_DLE2PWaypointProtectValue", "label_DLE2PWaypointProtect",
+            "spinBox_DLPWaypointTimeOutValue", "label_DLPWaypointTimeOutRange", "BrokenTimeOutPoint" },
+        { "Home_Enable", "Home_TimeOut", "cmb_DLE2PHomeProtectValue", "label_DLE2PHomeProtect",
+            "spinBox_DLPHomeTimeOutValue", "label_DLPHomeTimeOutRange", "BrokenTimeOutHome" },
     };
     std::vector<ZuParaField> fields;
     for (const auto& p : phases) {
-        fields.push_back(ZuParaField(p.offset, ZuWire::U8).combo(p.combo, p.caption, { kClose, kEnable }));
-        fields.push_back(whole(p.offset + 1, p.box, p.caption, p.range, p.cfg, "DataLinkProtect"));
+        fields.push_back(ZuParaField::member(p.enable).combo(p.combo, p.caption, { kClose, kEnable }));
+        fields.push_back(whole(p.timeOut, p.box, p.caption, p.range, p.cfg, "DataLinkProtect"));
     }
     return s.with(fields);
 }
@@ -66,7 +67,7 @@ ZuParaStruct yokeLost()
     // Milliseconds on a four-byte field, shown in seconds.
     return ZuParaStruct::of("YokeLostProtectPara", DLNavForm::YokeGroup)
         .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgRCLostProtection"))
-        .with({ ZuParaField(0, ZuWire::U32)
+        .with({ ZuParaField::member("BrokenTime")
                     .shown("spinBox_YLPBrokenTimeValue", "label_YLPBrokenTime", "label_YLPBrokenTimeRange")
                     .scaled(0.001)
                     .config("BrokenTime", "RCLostProtect") });
@@ -78,30 +79,29 @@ ZuParaStruct gnssLost(int type)
     if (type == 1)
         return ZuParaStruct::of("MRGPSLostCtrlPara", DLNavForm::GnssGroup)
             .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgGPSLostProtect"))
-            .with({ ZuParaField(0, ZuWire::U8)
+            .with({ ZuParaField::member("OpenProtect")
                         .combo("cmb_GPSLPMROpenProtectValue", "label_GPSLPMROpenProtect", { kClose, kEnable }),
-                ZuParaField(1, ZuWire::U8)
-                    .combo("cmb_GPSLPMRActionValue", "label_GPSLPMRAction",
-                        { QT_TRANSLATE_NOOP("DLNavForm", "LitHoldForSate"),
-                            QT_TRANSLATE_NOOP("DLNavForm", "LitHoldForTopland") }),
-                whole(2, "spinBox_GPSLPMRHoldTimeValue", "label_GPSLPMRHoldTime", "label_GPSLPMRHoldTimeRange",
+                ZuParaField::member("Action").combo("cmb_GPSLPMRActionValue", "label_GPSLPMRAction",
+                    { QT_TRANSLATE_NOOP("DLNavForm", "LitHoldForSate"),
+                        QT_TRANSLATE_NOOP("DLNavForm", "LitHoldForTopland") }),
+                whole("HoldTime", "spinBox_GPSLPMRHoldTimeValue", "label_GPSLPMRHoldTime", "label_GPSLPMRHoldTimeRange",
                     "MRHoldTime", g),
-                whole(4, "spinBox_GPSLPMRRelHeightLimitValue", "label_GPSLPMRRelHeightLimit",
+                whole("RelativeHeightLimit", "spinBox_GPSLPMRRelHeightLimitValue", "label_GPSLPMRRelHeightLimit",
                     "label_GPSLPMRRelHeightLimitRange", "MRRelHeightLimit", g) });
     return ZuParaStruct::of("FWGPSLostCtrlPara", DLNavForm::GnssGroup)
         .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgGPSLostProtect"))
-        .with({ ZuParaField(0, ZuWire::U8)
+        .with({ ZuParaField::member("OpenProtect")
                     .combo("cmb_GPSLPFWOpenProtectValue", "label_GPSLPFWOpenProtect",
                         { kClose, QT_TRANSLATE_NOOP("DLNavForm", "LitCircleGPS"),
                             QT_TRANSLATE_NOOP("DLNavForm", "LitRecalcHome") }),
-            ZuParaField(1, ZuWire::F32)
+            ZuParaField::member("RollLimit")
                 .shown("spinBox_GPSLPFWRollLimitValue", "label_GPSLPFWRollLimitPara", "label_GPSLPFWRollLimitRange")
                 .config("FWRollLimit", g)
                 .doubleRange(99.99, 0, 2, 1.0),
-            whole(5, "spinBox_GPSLPFWRelHeightLimitValue", "label_GPSLPFWRelHeightLimitPara",
+            whole("RelativeHeightLimit", "spinBox_GPSLPFWRelHeightLimitValue", "label_GPSLPFWRelHeightLimitPara",
                 "label_GPSLPFWRelHeightLimitRange", "FWRelativeHeightLimit", g),
-            whole(7, "spinBox_GPSLPFWYawHoldTimeValue", "label_GPSLPFWYawHoldTimePara", "label_GPSLPFWYawHoldTimeRange",
-                "FWYawHoldTime", g) });
+            whole("YawHoldTime", "spinBox_GPSLPFWYawHoldTimeValue", "label_GPSLPFWYawHoldTimePara",
+                "label_GPSLPFWYawHoldTimeRange", "FWYawHoldTime", g) });
 }
 
 int typeOf(MsgLooper* looper, int vehicleType)

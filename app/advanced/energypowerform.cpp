@@ -15,21 +15,17 @@ const char* const kDisable = QT_TRANSLATE_NOOP("EnergyPowerForm", "LitDisable");
 const char* const kEnable = QT_TRANSLATE_NOOP("EnergyPowerForm", "LitEnable");
 
 // A threshold: -1 or below is closed (its Open/Close pair), the range label starts at MIN + 1.
-ZuParaField threshold(int offset, const char* box, const char* caption, const char* range, const char* open,
+ZuParaField threshold(const char* member, const char* box, const char* caption, const char* range, const char* open,
     const char* close, const char* cfg, const char* group)
 {
-    return autotl::real(offset, box, caption, range, cfg, group).openCloseRadios(open, close).rangeLabelFrom(1);
+    return autotl::real(member, box, caption, range, cfg, group).openCloseRadios(open, close).rangeLabelFrom(1);
 }
 
 // A delay in milliseconds shown in seconds (rounded to the nearest millisecond when stored).
-ZuParaField delay(int offset, const char* box, const char* caption, const char* range, const char* cfg,
+ZuParaField delay(const char* member, const char* box, const char* caption, const char* range, const char* cfg,
     const char* group, const char* unit)
 {
-    return ZuParaField(offset, ZuWire::U16)
-        .shown(box, caption, range)
-        .config(cfg, group)
-        .scaled(0.001)
-        .rowWith({ unit });
+    return ZuParaField::member(member).shown(box, caption, range).config(cfg, group).scaled(0.001).rowWith({ unit });
 }
 
 // The caption label of a row: "Lab" and the row's name.
@@ -151,37 +147,37 @@ Level mrLevel()
     const char* c3 = "VoltageCh3Protection";
     Level l;
     l.power = {
-        threshold(0, "spinBox_PowerIPPValue", "label_PowerIPP", "label_PowerIPPRange", "Rbn_PowerOpenI",
+        threshold("PowerI", "spinBox_PowerIPPValue", "label_PowerIPP", "label_PowerIPPRange", "Rbn_PowerOpenI",
             "Rbn_PowerCloseI", "PowerI", pp),
-        threshold(4, "spinBox_PowerIIPPValue", "label_PowerIIPP", "label_PowerIIPPRange", "Rbn_PowerOpenII",
+        threshold("PowerII", "spinBox_PowerIIPPValue", "label_PowerIIPP", "label_PowerIIPPRange", "Rbn_PowerOpenII",
             "Rbn_PowerCloseII", "PowerII", pp),
-        threshold(8, "spinBox_SysVolIPPValue", "label_SysVolIPP", "label_SysVolIPPRange", "Rbn_SysVoltOpenI",
-            "Rbn_SysVoltCloseI", "SysVoltageI", pp),
-        threshold(12, "spinBox_SysVolIIPPValue", "label_SysVolIIPP", "label_SysVolIIPPRange", "Rbn_SysVoltOpenII",
-            "Rbn_SysVoltCloseII", "SysVoltageII", pp),
-        threshold(16, "spinBox_RUDVolIIPPValue", "label_RUDVolIIPP", "label_RUDVolIIPPRange", "Rbn_RudVolOpenII",
-            "Rbn_RudVolCloseII", "RUDVoltageII", pp),
-        delay(20, "spinBox_DelayTimeIPPValue", "label_DelayTimeIPP", "label_DelayTimeIPPRange", "DelayTimeI", pp,
-            "label_DelayTimeIPPUnit"),
-        delay(22, "spinBox_DelayTimeIIPPValue", "label_DelayTimeIIPP", "label_DelayTimeIIPPRange", "DelayTimeII", pp,
-            "label_DelayTimeIIPPUnit"),
+        threshold("SysVoltageI", "spinBox_SysVolIPPValue", "label_SysVolIPP", "label_SysVolIPPRange",
+            "Rbn_SysVoltOpenI", "Rbn_SysVoltCloseI", "SysVoltageI", pp),
+        threshold("SysVoltageII", "spinBox_SysVolIIPPValue", "label_SysVolIIPP", "label_SysVolIIPPRange",
+            "Rbn_SysVoltOpenII", "Rbn_SysVoltCloseII", "SysVoltageII", pp),
+        threshold("RudderSysVoltageII", "spinBox_RUDVolIIPPValue", "label_RUDVolIIPP", "label_RUDVolIIPPRange",
+            "Rbn_RudVolOpenII", "Rbn_RudVolCloseII", "RUDVoltageII", pp),
+        delay("DelayTimeI", "spinBox_DelayTimeIPPValue", "label_DelayTimeIPP", "label_DelayTimeIPPRange", "DelayTimeI",
+            pp, "label_DelayTimeIPPUnit"),
+        delay("DelayTimeII", "spinBox_DelayTimeIIPPValue", "label_DelayTimeIIPP", "label_DelayTimeIIPPRange",
+            "DelayTimeII", pp, "label_DelayTimeIIPPUnit"),
     };
     l.level3 = {
-        threshold(0, "spinBox_PowerIIIPPValue", "label_PowerIII", "label_PowerIIIPPRange", "Rbn_PowerOpenIII",
-            "Rbn_PowerCloseIII", "SOCThreshold", l3),
-        threshold(4, "spinBox_SysVolIIIPPValue", "label_SysVolIIIPP", "label_SysVolIIIPPRange", "Rbn_SysVoltOpenIII",
-            "Rbn_SysVoltCloseIII", "VoltageTrheshold", l3),
-        delay(8, "spinBox_DelayTimeIIIPPValue", "label_DelayTimeIIIPP", "label_DelayTimeIIIPPRange", "HoldTime", l3,
-            "label_DelayTimeIIIPPUnit"),
+        threshold("SOCThreshold", "spinBox_PowerIIIPPValue", "label_PowerIII", "label_PowerIIIPPRange",
+            "Rbn_PowerOpenIII", "Rbn_PowerCloseIII", "SOCThreshold", l3),
+        threshold("VoltageThreshold", "spinBox_SysVolIIIPPValue", "label_SysVolIIIPP", "label_SysVolIIIPPRange",
+            "Rbn_SysVoltOpenIII", "Rbn_SysVoltCloseIII", "VoltageTrheshold", l3),
+        delay("HoldTime", "spinBox_DelayTimeIIIPPValue", "label_DelayTimeIIIPP", "label_DelayTimeIIIPPRange",
+            "HoldTime", l3, "label_DelayTimeIIIPPUnit"),
     };
     l.ch3 = {
-        threshold(0, "spinBox_SysVol3IPPValue", "label_SysVol3IPP", "label_SysVol3IPPRange", "Rbn_SysVolt3OpenI",
-            "Rbn_SysVolt3CloseI", "VCH3PVoltPI", c3)
+        threshold("VoltTh-0", "spinBox_SysVol3IPPValue", "label_SysVol3IPP", "label_SysVol3IPPRange",
+            "Rbn_SysVolt3OpenI", "Rbn_SysVolt3CloseI", "VCH3PVoltPI", c3)
             .rowWith({ rowCaption("SysVolt3"), "label_SysVol3IPPUnit" }),
-        threshold(4, "spinBox_SysVol3IIPPValue", "label_SysVol3IIPP", "label_SysVol3IIPPRange", "Rbn_SysVolt3OpenII",
-            "Rbn_SysVolt3CloseII", "VCH3PVoltPII", c3)
+        threshold("VoltTh-1", "spinBox_SysVol3IIPPValue", "label_SysVol3IIPP", "label_SysVol3IIPPRange",
+            "Rbn_SysVolt3OpenII", "Rbn_SysVolt3CloseII", "VCH3PVoltPII", c3)
             .rowWith({ rowCaption("SysVolt3II"), "label_SysVol3IIPPUnit" }),
-        threshold(8, "spinBox_SysVol3IIIPPValue", "label_SysVol3IIIPP", "label_SysVol3IIIPPRange",
+        threshold("VoltTh-2", "spinBox_SysVol3IIIPPValue", "label_SysVol3IIIPP", "label_SysVol3IIIPPRange",
             "Rbn_SysVolt3OpenIII", "Rbn_SysVolt3CloseIII", "VCH3PVoltPIII", c3)
             .rowWith({ rowCaption("SysVolt3III"), "label_SysVol3IIIPPUnit" }),
     };
@@ -197,47 +193,47 @@ Level fwQpLevel()
     const char* c3 = "VoltageCh3Protection";
     Level l;
     l.power = {
-        threshold(0, "spinBox_FwPowerIPPValue", "label_FwPowerIPP", "label_FwPowerIPPRange", "Rbn_FwPowerOpenI",
+        threshold("PowerI", "spinBox_FwPowerIPPValue", "label_FwPowerIPP", "label_FwPowerIPPRange", "Rbn_FwPowerOpenI",
             "Rbn_FwPowerCloseI", "PowerI", pp),
-        threshold(8, "spinBox_FwSysVolIPPValue", "label_FwSysVolIPP", "label_FwSysVolIPPRange", "Rbn_FwSysVoltOpenI",
-            "Rbn_FwSysVoltCloseI", "SysVoltageI", pp),
-        delay(20, "spinBox_FwDelayTimeIPPValue", "label_FwDelayTimeIPP", "label_FwDelayTimeIPPRange", "DelayTimeI", pp,
-            "label_FwDelayTimeIPPUnit"),
-        threshold(4, "spinBox_FwPowerIIPPValue", "label_FwPowerIIPP", "label_FwPowerIIPPRange", "Rbn_FwPowerOpenII",
-            "Rbn_FwPowerCloseII", "PowerII", pp),
-        threshold(12, "spinBox_FwSysVolIIPPValue", "label_FwSysVolIIPP", "label_FwSysVolIIPPRange",
+        threshold("SysVoltageI", "spinBox_FwSysVolIPPValue", "label_FwSysVolIPP", "label_FwSysVolIPPRange",
+            "Rbn_FwSysVoltOpenI", "Rbn_FwSysVoltCloseI", "SysVoltageI", pp),
+        delay("DelayTimeI", "spinBox_FwDelayTimeIPPValue", "label_FwDelayTimeIPP", "label_FwDelayTimeIPPRange",
+            "DelayTimeI", pp, "label_FwDelayTimeIPPUnit"),
+        threshold("PowerII", "spinBox_FwPowerIIPPValue", "label_FwPowerIIPP", "label_FwPowerIIPPRange",
+            "Rbn_FwPowerOpenII", "Rbn_FwPowerCloseII", "PowerII", pp),
+        threshold("SysVoltageII", "spinBox_FwSysVolIIPPValue", "label_FwSysVolIIPP", "label_FwSysVolIIPPRange",
             "Rbn_FwSysVoltOpenII", "Rbn_FwSysVoltCloseII", "SysVoltageII", pp),
-        threshold(16, "spinBox_FwRUDVolIIPPValue", "label_FwRUDVolIIPP", "label_FwRUDVolIIPPRange",
+        threshold("RudderSysVoltageII", "spinBox_FwRUDVolIIPPValue", "label_FwRUDVolIIPP", "label_FwRUDVolIIPPRange",
             "Rbn_FwRudVolOpenII", "Rbn_FwRudVolCloseII", "RUDVoltageII", pp),
-        delay(22, "spinBox_FwDelayTimeIIPPValue", "label_FwDelayTimeIIPP", "label_FwDelayTimeIIPPRange", "DelayTimeII",
-            pp, "label_FwDelayTimeIIPPUnit"),
+        delay("DelayTimeII", "spinBox_FwDelayTimeIIPPValue", "label_FwDelayTimeIIPP", "label_FwDelayTimeIIPPRange",
+            "DelayTimeII", pp, "label_FwDelayTimeIIPPUnit"),
     };
     // Level III is a quad-plane's only.
     l.level3 = {
-        threshold(0, "spinBox_FwPowerIIIValue", "label_FwPowerIII", "label_FwPowerIIIRange", "Rbn_FwPowerOpenIII",
-            "Rbn_FwPowerCloseIII", "SOCThreshold", l3)
+        threshold("SOCThreshold", "spinBox_FwPowerIIIValue", "label_FwPowerIII", "label_FwPowerIIIRange",
+            "Rbn_FwPowerOpenIII", "Rbn_FwPowerCloseIII", "SOCThreshold", l3)
             .rowWith({ rowCaption("FwPowerIII"), "label_FwPowerIIIUnit" }),
-        threshold(4, "spinBox_FwSysVolIIIValue", "label_FwSysVolIII", "label_FwSysVolIIIRange", "Rbn_FwSysVoltOpenIII",
-            "Rbn_FwSysVoltCloseIII", "VoltageTrheshold", l3)
+        threshold("VoltageThreshold", "spinBox_FwSysVolIIIValue", "label_FwSysVolIII", "label_FwSysVolIIIRange",
+            "Rbn_FwSysVoltOpenIII", "Rbn_FwSysVoltCloseIII", "VoltageTrheshold", l3)
             .rowWith({ rowCaption("FwSysVoltIII"), "label_FwSysVolIIIUnit" }),
-        delay(8, "spinBox_FwDelayTimeIIIValue", "label_FwDelayTimeIII", "label_FwDelayTimeIIIRange", "HoldTime", l3,
-            "label_FwDelayTimeIIIUnit"),
+        delay("HoldTime", "spinBox_FwDelayTimeIIIValue", "label_FwDelayTimeIII", "label_FwDelayTimeIIIRange",
+            "HoldTime", l3, "label_FwDelayTimeIIIUnit"),
     };
     for (ZuParaField& f : l.level3)
         f.only({ 3 });
     // Channel 3 is not carried on a fixed wing: its rows show disabled there.
     l.ch3 = {
-        threshold(0, "spinBox_FwSysVol3IPPValue", "label_FwSysVol3IPP", "label_FwSysVol3IPPRange",
+        threshold("VoltTh-0", "spinBox_FwSysVol3IPPValue", "label_FwSysVol3IPP", "label_FwSysVol3IPPRange",
             "Rbn_FwSysVolt3OpenI", "Rbn_FwSysVolt3CloseI", "VCH3PVoltPI", c3)
             .rowWith({ rowCaption("FwSysVolt3"), "label_FwSysVol3IPPUnit" })
             .activeWhen(channel3)
             .enabledWhen(vehicles({ 3 })),
-        threshold(4, "spinBox_FwSysVol3IIPPValue", "label_FwSysVol3IIPP", "label_FwSysVol3IIPPRange",
+        threshold("VoltTh-1", "spinBox_FwSysVol3IIPPValue", "label_FwSysVol3IIPP", "label_FwSysVol3IIPPRange",
             "Rbn_FwSysVolt3OpenII", "Rbn_FwSysVolt3CloseII", "VCH3PVoltPII", c3)
             .rowWith({ rowCaption("FwSysVolt3II"), "label_FwSysVol3IIPPUnit" })
             .activeWhen(channel3)
             .enabledWhen(vehicles({ 3 })),
-        threshold(8, "spinBox_FwSysVol3IIIValue", "label_FwSysVol3III", "label_FwSysVol3IIIRange",
+        threshold("VoltTh-2", "spinBox_FwSysVol3IIIValue", "label_FwSysVol3III", "label_FwSysVol3IIIRange",
             "Rbn_FwSysVolt3OpenIII", "Rbn_FwSysVolt3CloseIII", "VCH3PVoltPIII", c3)
             .rowWith({ rowCaption("FwSysVolt3III"), "label_FwSysVol3IIIUnit" })
             .only({ 3 })
@@ -290,15 +286,17 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
             { 2, 3 }),
         on(ZuParaStruct::of("FWEngineStopProtectPara", GroupFlameout)
                 .title(QT_TR_NOOP("MsgFlameoutInfo"))
-                .with({ autotl::choice(0, "cmb_FwFOPEnableModeValue", "label_FwFOPEnableMode", kDisable, kEnable),
-                    autotl::whole(1, ZuWire::U16, "spinBox_FwFOPRPMThValue", "label_FwFOPRPMTh", "label_FwRPMThRange",
+                .with({ autotl::choice(
+                            "EnableMode", "cmb_FwFOPEnableModeValue", "label_FwFOPEnableMode", kDisable, kEnable),
+                    autotl::whole("RPMThreshold", "spinBox_FwFOPRPMThValue", "label_FwFOPRPMTh", "label_FwRPMThRange",
                         "RPMThreshold", "FlameoutProtection") }),
             { 2, 3 }),
         on(ZuParaStruct::of("BatProtectL3Para2", GroupMrPower)
                 .title(QT_TR_NOOP("MsgLowPower3EmgencyLand"))
-                .with({ ZuParaField(0, ZuWire::U8).radios({ "Rbn_AccLandClose", "Rbn_AccLandOpen" }, { 0, 1 }),
-                    autotl::real(1, "spinBox_LandSpeedValue", "label_LandSpeed", "label_LandSpeedRange", "LandVelocity",
-                        "LowPowerIIIRapidLand") }),
+                .with({ ZuParaField::member("RapidDeclineEnable")
+                            .radios({ "Rbn_AccLandClose", "Rbn_AccLandOpen" }, { 0, 1 }),
+                    autotl::real("DeclineSpeed", "spinBox_LandSpeedValue", "label_LandSpeed", "label_LandSpeedRange",
+                        "LandVelocity", "LowPowerIIIRapidLand") }),
             { 1 }),
         on(ZuParaStruct::of("BatProtectParaEx", GroupMrPower)
                 .title(QT_TR_NOOP("MsgLowPower3Protection"))
@@ -307,9 +305,9 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
         on(ZuParaStruct::of("BatProtectParaEx", GroupFwQpPower).title("MsgLowPower3Protection").with(fq.level3), { 3 }),
         on(ZuParaStruct::of("QPTakeOffCtrlParaEx", GroupTransition)
                 .title(QT_TR_NOOP("MsgTransferProtection"))
-                .with({ autotl::choice(0, "cmb_TransProtValue", "label_TransProt", kDisable, kEnable),
-                    autotl::whole(1, ZuWire::U16, "spinBox_TimeOutValue", "label_TimeOut", "label_TimeOutRange",
-                        "TimeOut", "TransferProtectForm") }),
+                .with({ autotl::choice("TimeOutProtect", "cmb_TransProtValue", "label_TransProt", kDisable, kEnable),
+                    autotl::whole("TimeOut", "spinBox_TimeOutValue", "label_TimeOut", "label_TimeOutRange", "TimeOut",
+                        "TransferProtectForm") }),
             { 3 }),
         on(ZuParaStruct::of("BatProtectCH3Para", GroupMrPower)
                 .title(QT_TR_NOOP("MsgVoltageCh3Protection"))

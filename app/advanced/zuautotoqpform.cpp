@@ -23,19 +23,19 @@ QByteArray rangeLabelOf(const char* box)
     return name + "Range";
 }
 
-ZuParaField real(int offset, const char* box, const char* caption, const char* cfg, const char* group)
+ZuParaField real(const char* member, const char* box, const char* caption, const char* cfg, const char* group)
 {
-    return autotl::real(offset, box, caption, zuInternName(rangeLabelOf(box)), cfg, group);
+    return autotl::real(member, box, caption, zuInternName(rangeLabelOf(box)), cfg, group);
 }
 
-ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* cfg, const char* group)
+ZuParaField whole(const char* member, const char* box, const char* caption, const char* cfg, const char* group)
 {
-    return autotl::whole(offset, wire, box, caption, zuInternName(rangeLabelOf(box)), cfg, group);
+    return autotl::whole(member, box, caption, zuInternName(rangeLabelOf(box)), cfg, group);
 }
 
-ZuParaField choice(int offset, const char* box, const char* off, const char* on)
+ZuParaField choice(const char* member, const char* box, const char* off, const char* on)
 {
-    return autotl::choice(offset, box, nullptr, off, on);
+    return autotl::choice(member, box, nullptr, off, on);
 }
 
 // Single structures log every line at level I.
@@ -84,57 +84,61 @@ ZuAutoTOQpForm::ZuAutoTOQpForm(QWidget* parent, MsgLooper* looper, const QString
     desc.structs = {
         ZuParaStruct::of("QPTakeOffCtrlPara", GroupTakeOff)
             .title(QT_TR_NOOP("MsgTakeOff"))
-            .with({ real(0, "spinBox_PresetHeightTakeOffValue", "label_PresetHeightTakeOff", "PresetClimbHeight",
-                        "TakeOff"),
-                real(4, "spinBox_RiseVelTakeOffValue", "label_RiseVelTakeOff", "ClimbVelocity", "TakeOff"),
-                whole(8, ZuWire::U8, "spinBox_HoverTimeTakeOffValue", "label_HoverTimeTakeOff", "HoverTime", "TakeOff"),
-                real(9, "spinBox_ThrTakeOffValue", "label_ThrTakeOff", "Throttle", "TakeOff"),
-                real(13, "spinBox_FWHeightTakeOffValue", "label_FWHeightTakeOff", "FWClimbHeight", "TakeOff"),
-                real(17, "spinBox_FWAngleTakeOffValue", "label_FWAngleTakeOff", "FWClimbAngle", "TakeOff") }),
+            .with({ real("PresetHeight", "spinBox_PresetHeightTakeOffValue", "label_PresetHeightTakeOff",
+                        "PresetClimbHeight", "TakeOff"),
+                real("RiseVelocity", "spinBox_RiseVelTakeOffValue", "label_RiseVelTakeOff", "ClimbVelocity", "TakeOff"),
+                whole("HoverTime", "spinBox_HoverTimeTakeOffValue", "label_HoverTimeTakeOff", "HoverTime", "TakeOff"),
+                real("Throttle", "spinBox_ThrTakeOffValue", "label_ThrTakeOff", "Throttle", "TakeOff"),
+                real("FWHeight", "spinBox_FWHeightTakeOffValue", "label_FWHeightTakeOff", "FWClimbHeight", "TakeOff"),
+                real("FWAngle", "spinBox_FWAngleTakeOffValue", "label_FWAngleTakeOff", "FWClimbAngle", "TakeOff") }),
         ZuParaStruct::of("QPLandingCtrlPara", GroupFallOff)
             .title(QT_TR_NOOP("MsgFallOff"))
-            .with({ real(0, "spinBox_HomingHegihtFallOffValue", "label_HomingHegihtFallOff", "HomingClimbHeight",
-                        "FallOff"),
-                whole(4, ZuWire::U8, "spinBox_HomingHoveTimeFallOffValue", "label_HomingHoveTimeFallOff", "HoverTime",
+            .with({ real("HomingHeight", "spinBox_HomingHegihtFallOffValue", "label_HomingHegihtFallOff",
+                        "HomingClimbHeight", "FallOff"),
+                whole("HoverTime", "spinBox_HomingHoveTimeFallOffValue", "label_HomingHoveTimeFallOff", "HoverTime",
                     "FallOff"),
-                real(5, "spinBox_HomingVelFallOffValue", "label_HomingVelFallOff", "LandingVelocity", "FallOff"),
-                real(9, "spinBox_HomingVel5MFallOffValue", "label_HomingVel5MFallOff", "LandingVel5M", "FallOff") }),
+                real("HomingVelocity", "spinBox_HomingVelFallOffValue", "label_HomingVelFallOff", "LandingVelocity",
+                    "FallOff"),
+                real("HomingVelocity5m", "spinBox_HomingVel5MFallOffValue", "label_HomingVel5MFallOff", "LandingVel5M",
+                    "FallOff") }),
         ZuParaStruct::of("FWToMRConverThPara", GroupConvert)
             .title(QT_TR_NOOP("MsgFWtoMRConvert"))
-            .with({ real(0, "spinBox_LineErrThrdFWMRConvtValue", "label_LineErrThrdFWMRConvt", "LateralOffsetThreshold",
-                        "FWtoMRConvet"),
-                real(4, "spinBox_HeightThrdFWMRConvtValue", "label_HeightThrdFWMRConvt", "HeightThreshold",
-                    "FWtoMRConvet") }),
+            .with({ real("LateralOffsetThreshold", "spinBox_LineErrThrdFWMRConvtValue", "label_LineErrThrdFWMRConvt",
+                        "LateralOffsetThreshold", "FWtoMRConvet"),
+                real("HeightThreshold", "spinBox_HeightThrdFWMRConvtValue", "label_HeightThrdFWMRConvt",
+                    "HeightThreshold", "FWtoMRConvet") }),
         ZuParaStruct::of("QPTakeOffCtrlParaEx2", GroupTakeOffOpt)
             .title(QT_TR_NOOP("MsgTakeOffEx2"))
-            .with({ choice(0, "cmb_TakeOffEx2LockCASValue", kUnlock, kLock),
-                real(1, "spinBox_TarCASValue", "label_TarCAS", "TargetCAS", "TakeOffEx2"),
-                choice(5, "cmb_TakeOffEx2LockYawValue", kUnlock, kLock),
-                choice(6, "cmb_TOFE2FThrustRWValue", kDisabled, kEnabled),
-                real(7, "spinBox_TOFE2FThrustRWHeightValue", "label_TOFE2FThrustRHeight", "ThrustHeight",
-                    "TakeOffEx2") }),
+            .with({ choice("LockCAS", "cmb_TakeOffEx2LockCASValue", kUnlock, kLock),
+                real("TarCAS", "spinBox_TarCASValue", "label_TarCAS", "TargetCAS", "TakeOffEx2"),
+                choice("LockYaw", "cmb_TakeOffEx2LockYawValue", kUnlock, kLock),
+                choice("EnableThrustX", "cmb_TOFE2FThrustRWValue", kDisabled, kEnabled),
+                real("EnableThrustXHeightTh", "spinBox_TOFE2FThrustRWHeightValue", "label_TOFE2FThrustRHeight",
+                    "ThrustHeight", "TakeOffEx2") }),
         ZuParaStruct::of("QPLandingCtrlPara2", GroupLandOpt)
             .title(QT_TR_NOOP("MsgAutoLandEx"))
-            .with({ choice(0, "cmb_APLEFTRSValue", kDisabled, kEnabled),
-                real(1, "spinBox_APLEHeightValue", "label_APLEHeight", "ThrustHeight", "AutoLandEx") }),
+            .with({ choice("EnableThrustX", "cmb_APLEFTRSValue", kDisabled, kEnabled),
+                real("EnableThrustXHeightTh", "spinBox_APLEHeightValue", "label_APLEHeight", "ThrustHeight",
+                    "AutoLandEx") }),
         ZuParaStruct::of("QPTarPitchToThrustCtrlPara", GroupTakeOffOpt)
             .title(QT_TR_NOOP("MsgFrontResistWind"))
-            .with({ real(0, "spinBox_FTRWCoeffValue", "label_FTRWCoeff", "ResistWind", "FrontThrustResistWind"),
-                real(
-                    4, "spinBox_FTRWThrustThrdValue", "label_FTRWThrustThrd", "ThrustThrd", "FrontThrustResistWind") }),
+            .with({ real("KP", "spinBox_FTRWCoeffValue", "label_FTRWCoeff", "ResistWind", "FrontThrustResistWind"),
+                real("HeightLimit", "spinBox_FTRWThrustThrdValue", "label_FTRWThrustThrd", "ThrustThrd",
+                    "FrontThrustResistWind") }),
         ZuParaStruct::of("QPLandingCtrlPara3", GroupLandOpt)
             .title(QT_TR_NOOP("MsgAutoLandEx2"))
-            .with({ choice(0, "cmb_ALPAutoShutdownEngValue", kDisabled, kEnabled),
-                real(1, "spinBox_ALPE2HeightValue", "label_ALPE2Height", "Height", "AutoLandEx2") }),
+            .with({ choice("AutoShutDownEngine", "cmb_ALPAutoShutdownEngValue", kDisabled, kEnabled),
+                real("HeightTh", "spinBox_ALPE2HeightValue", "label_ALPE2Height", "Height", "AutoLandEx2") }),
         ZuParaStruct::of("MRHorBrakeCtrlPara", GroupLandOpt)
             .title(QT_TR_NOOP("MsgMRHorBrakeCtrlPara"))
-            .with({ real(0, "spinBox_MRHBCPAccLimitValue", "label_MRHBCPAccLimit", "AccLimit", "MRHorBrake") }),
+            .with(
+                { real("AccLimit", "spinBox_MRHBCPAccLimitValue", "label_MRHBCPAccLimit", "AccLimit", "MRHorBrake") }),
         ZuParaStruct::of("AutoLandThrdPara", GroupLaser)
             .title(QT_TR_NOOP("MsgAutoLandThreshold"))
-            .with({ real(0, "spinBox_DesHeightThrdValue", "label_DesHeightThrd", "LetDownheightThreshold",
-                        "AutoLandThreshold"),
-                whole(4, ZuWire::U16, "spinBox_RelAltSigThrdValue", "label_RelAltSigThrd", "AltimeterSignalThreshold",
-                    "AutoLandThreshold") }),
+            .with({ real("LetDownHeightThreshold", "spinBox_DesHeightThrdValue", "label_DesHeightThrd",
+                        "LetDownheightThreshold", "AutoLandThreshold"),
+                whole("AltimeterSignalThreshold", "spinBox_RelAltSigThrdValue", "label_RelAltSigThrd",
+                    "AltimeterSignalThreshold", "AutoLandThreshold") }),
     };
     desc.groups = {
         ZuParaGroup { "groupBox_TakeOffCtrlPara", QT_TR_NOOP("GpbAutoTakeOffPara"), "label_TakeOffRxDataIcon",

@@ -28,12 +28,9 @@ struct PageNames {
     const char* directionCaption;
 };
 
-ZuParaField box(int offset, const char* value, const char* caption, const char* range, const char* cfg)
+ZuParaField box(const char* member, const char* value, const char* caption, const char* range, const char* cfg)
 {
-    return ZuParaField(offset, ZuWire::U16)
-        .shown(value, caption, range)
-        .config(cfg, "ActuatorControl")
-        .intRange(2500, 0, 1);
+    return ZuParaField::member(member).shown(value, caption, range).config(cfg, "ActuatorControl").intRange(2500, 0, 1);
 }
 
 // One page's record: the channels of a catalogue family, one shown at a time.
@@ -44,22 +41,23 @@ ZuParaStruct channelRecord(bool pwm, int group)
     st.size = kRecordSize;
     st.titleKey
         = pwm ? QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabPWM") : QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabSBUS");
-    st.onRegistry().notExported().notImported();
+    // The record is laid out as ACTUATORPARA, whose table leaves out the direction byte.
+    st.membersOf("ACTUATORPARA").onRegistry().notExported().notImported();
     if (pwm) {
-        st.with({ box(0, "spinBox_PWMMaxValue", "label_PWMMax", "label_PWMMaxRange", "PWMMax"),
-            box(2, "spinBox_PWMMidValue", "label_PWMMid", "label_PWMMidRange", "PWMMid"),
-            box(4, "spinBox_PWMMinValue", "label_PWMMin", "label_PWMMinRange", "PWMMin"),
+        st.with({ box("posMax", "spinBox_PWMMaxValue", "label_PWMMax", "label_PWMMaxRange", "PWMMax"),
+            box("posMid", "spinBox_PWMMidValue", "label_PWMMid", "label_PWMMidRange", "PWMMid"),
+            box("posMin", "spinBox_PWMMinValue", "label_PWMMin", "label_PWMMinRange", "PWMMin"),
             ZuParaField(6, ZuWire::U8)
                 .combo("cmb_PWMDirectionValue", "label_PWMDirection", { kDirections[0], kDirections[1] }),
-            box(7, "spinBox_PWMUnLoadValue", "label_PWMUnLoad", "label_PWMUnLoadRange", "PWMUnload") });
+            box("unload", "spinBox_PWMUnLoadValue", "label_PWMUnLoad", "label_PWMUnLoadRange", "PWMUnload") });
         st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM"));
     } else {
-        st.with({ box(0, "spinBox_SBUSMaxValue", "label_SBUSMax", "label_SBUSMaxRange", "PWMMax"),
-            box(2, "spinBox_SBUSMidValue", "label_SBUSMid", "label_SBUSMidRange", "PWMMid"),
-            box(4, "spinBox_SBUSMinValue", "label_SBUSMin", "label_SBUSMinRange", "PWMMin"),
+        st.with({ box("posMax", "spinBox_SBUSMaxValue", "label_SBUSMax", "label_SBUSMaxRange", "PWMMax"),
+            box("posMid", "spinBox_SBUSMidValue", "label_SBUSMid", "label_SBUSMidRange", "PWMMid"),
+            box("posMin", "spinBox_SBUSMinValue", "label_SBUSMin", "label_SBUSMinRange", "PWMMin"),
             ZuParaField(6, ZuWire::U8)
                 .combo("cmb_SBUSDirectonValue", "label_SBUSExDirection", { kDirections[0], kDirections[1] }),
-            box(7, "spinBox_SBUSUnLoadValue", "label_SBUSUnLoad", "label_SBUSUnLoadRange", "PWMUnload") });
+            box("unload", "spinBox_SBUSUnLoadValue", "label_SBUSUnLoad", "label_SBUSUnLoadRange", "PWMUnload") });
         st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorSBUSInfo.SBUS%1", "ActuatorSBUSInfo", "SBUS"));
     }
     return st;

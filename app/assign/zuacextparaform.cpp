@@ -34,9 +34,9 @@ ZuGate modelGate()
 const std::vector<const char*> kVoltages
     = { QT_TRANSLATE_NOOP("ZuACExtParaForm", "3.3V"), QT_TRANSLATE_NOOP("ZuACExtParaForm", "5V") };
 
-ZuParaField voltage(int offset, const char* box, const char* caption)
+ZuParaField voltage(const char* member, const char* box, const char* caption)
 {
-    return ZuParaField(offset, ZuWire::U8).combo(box, caption, kVoltages);
+    return ZuParaField::member(member).combo(box, caption, kVoltages);
 }
 
 } // namespace
@@ -80,9 +80,9 @@ ZuACExtParaForm::ZuACExtParaForm(QWidget* parent, MsgLooper* looper, const QStri
                                   .onRegistry()
                                   .on(transport())
                                   .inFileWhen(modelGate())
-                                  .with({ voltage(0, "cmb_PWMVOLTCH18Value", "label_PWMVOLT19"),
-                                      voltage(1, "cmb_PWMVOLTCH914Value", "label_PWMVOLT914"),
-                                      voltage(2, "cmb_PWMVOLTCHPhotoValue", "label_PWMVOLTPhoto") });
+                                  .with({ voltage("voltCfg0", "cmb_PWMVOLTCH18Value", "label_PWMVOLT19"),
+                                      voltage("voltCfg1", "cmb_PWMVOLTCH914Value", "label_PWMVOLT914"),
+                                      voltage("voltCfg2", "cmb_PWMVOLTCHPhotoValue", "label_PWMVOLTPhoto") });
 
     ZuParaPageDesc desc;
     desc.context = kContext;

@@ -93,9 +93,9 @@ void ZuActuningForm::initForm()
     st.size = RecordSize;
     st.titleKey = m_row.context;
     st.group = 0;
-    st.fields = { ZuParaField(0, ZuWire::U16).pageSet(), ZuParaField(2, ZuWire::U16).pageSet(),
-        ZuParaField(4, ZuWire::U16).pageSet(), ZuParaField(7, ZuWire::U16).pageSet() };
-    st.onRegistry().notExported().notImported();
+    st.fields = { ZuParaField::member("posMax").pageSet(), ZuParaField::member("posMid").pageSet(),
+        ZuParaField::member("posMin").pageSet(), ZuParaField::member("unload").pageSet() };
+    st.membersOf("ACTUATORPARA").onRegistry().notExported().notImported();
 
     ZuParaPageDesc desc;
     desc.context = m_row.context;

@@ -19,50 +19,52 @@ const char* const kTabOn = "border-bottom-width:2px;border-color:rgb(22,148,241)
 const char* const kTabOff = "font-family:微软雅黑;font:10pt; color: black;";
 
 // A float shown as it travels, its range under the layout's element of kvconfig.xml.
-ZuParaField real(int offset, const char* box, const char* caption, const char* range, const char* cfg,
+ZuParaField real(const char* member, const char* box, const char* caption, const char* range, const char* cfg,
     const char* group = kBasicFwQp)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, group);
+    return ZuParaField::member(member).shown(box, caption, range).config(cfg, group);
 }
 
-ZuParaField integer(int offset, ZuWire wire, const char* box, const char* caption, const char* range, const char* cfg)
+ZuParaField integer(const char* member, const char* box, const char* caption, const char* range, const char* cfg)
 {
-    return ZuParaField(offset, wire).shown(box, caption, range).config(cfg, kBasicFwQp).intRange(100, 0, 1);
+    return ZuParaField::member(member).shown(box, caption, range).config(cfg, kBasicFwQp).intRange(100, 0, 1);
 }
 
-ZuParaField choice(
-    int offset, const char* box, const char* caption, std::vector<const char*> items, std::vector<int> values = {})
+ZuParaField choice(const char* member, const char* box, const char* caption, std::vector<const char*> items,
+    std::vector<int> values = {})
 {
-    return ZuParaField(offset, ZuWire::U8).combo(box, caption, std::move(items), std::move(values));
+    return ZuParaField::member(member).combo(box, caption, std::move(items), std::move(values));
 }
 
-// The fields both aerocraft layouts share; the quad-plane's lie 4 bytes further from the
-// engine number on (its transition airspeed comes before).
-std::vector<ZuParaField> aerocraftFields(int shift)
+// The fields both aerocraft layouts share (the quad-plane's lie further on from the engine
+// number, after its transition airspeed).
+std::vector<ZuParaField> aerocraftFields()
 {
     return {
-        real(0, "spinBox_StallDeviationValue", "label_StallDevation", "label_StallDeviationValueRange", "StallSpeed"),
-        real(4, "spinBox_CruiseVelocityValue", "label_CruiseVelocity", "label_CruiseVelocityValueRange", "CruiseSpeed"),
-        integer(8 + shift, ZuWire::U8, "spinBox_EngineNumberValue", "label_EngineNumber",
-            "label_EngineNumberValueRange", "EngineNumber"),
-        integer(9 + shift, ZuWire::U16, "spinBox_RotateFrequencyValue", "label_RotateRrequecy",
+        real("StallDevation", "spinBox_StallDeviationValue", "label_StallDevation", "label_StallDeviationValueRange",
+            "StallSpeed"),
+        real("CruiseVelocity", "spinBox_CruiseVelocityValue", "label_CruiseVelocity", "label_CruiseVelocityValueRange",
+            "CruiseSpeed"),
+        integer("EngineNumber", "spinBox_EngineNumberValue", "label_EngineNumber", "label_EngineNumberValueRange",
+            "EngineNumber"),
+        integer("RotateRrequecy", "spinBox_RotateFrequencyValue", "label_RotateRrequecy",
             "label_RotateFrequencyValueRange", "TachometerFreq"),
-        real(11 + shift, "spinBox_GNCWeightValue", "label_GNCWeight", "label_GNCWeightValueRange", "TakeOffWeight"),
-        real(15 + shift, "spinBox_EngineThrustMaxValue", "label_EngineThrustMax", "label_EngineThrustMaxValueRange",
-            "MaxEngineThrust"),
-        choice(19 + shift, "cmb_TurnModeValue", "label_TurnMode",
+        real("FlightWeight", "spinBox_GNCWeightValue", "label_GNCWeight", "label_GNCWeightValueRange", "TakeOffWeight"),
+        real("EngineThrustMax", "spinBox_EngineThrustMaxValue", "label_EngineThrustMax",
+            "label_EngineThrustMaxValueRange", "MaxEngineThrust"),
+        choice("TurnMode", "cmb_TurnModeValue", "label_TurnMode",
             { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTurnModeALL"),
                 QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTurnModeELE") }),
-        real(20 + shift, "spinBox_AngleofAttackValue", "label_AngleofAttack", "label_AngleofAttackValueRange",
+        real("FlyAngle", "spinBox_AngleofAttackValue", "label_AngleofAttack", "label_AngleofAttackValueRange",
             "AngleofAttack"),
-        real(24 + shift, "spinBox_InstallAngleWingValue", "label_InstallAngleWing", "label_InstallAngleWingValueRange",
-            "InstalledWingAngle"),
+        real("WingAttchedAngle", "spinBox_InstallAngleWingValue", "label_InstallAngleWing",
+            "label_InstallAngleWingValueRange", "InstalledWingAngle"),
     };
 }
 
 ZuParaField homePointMode()
 {
-    return choice(0, "cmb_HomePointModeValue", "label_HomePointMode",
+    return choice("HomePointMode", "cmb_HomePointModeValue", "label_HomePointMode",
         { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitManulSet"), QT_TRANSLATE_NOOP("BasicFeatureForm", "LitAutoCatch"),
             QT_TRANSLATE_NOOP("BasicFeatureForm", "LitUseBeacon") });
 }
@@ -167,18 +169,18 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
     const char* aeroTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgBasicProfileFlightDefaultPara");
     const char* modeTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgGNCModeConfigurePara");
     if (fw) {
-        std::vector<ZuParaField> fields = aerocraftFields(0);
+        std::vector<ZuParaField> fields = aerocraftFields();
         fields.insert(fields.end(),
             {
-                choice(29, "cmb_UseParachuteValue", "label_UseParachute",
+                choice("NeedInstallParachute", "cmb_UseParachuteValue", "label_UseParachute",
                     { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtNo"),
                         QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtYes") }),
-                choice(30, "cmb_TakeOffModeValue", "label_TakeOffMode",
+                choice("TakeOffMode", "cmb_TakeOffModeValue", "label_TakeOffMode",
                     { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffLaunch"),
                         QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffRun") }),
                 // The last two entries both land with mode 2; the mode configuration's
                 // LandMode tells them apart (on_cmb_FallOffModeValue_activated).
-                choice(31, "cmb_FallOffModeValue", "label_FallOffMode",
+                choice("FallOffMode", "cmb_FallOffModeValue", "label_FallOffMode",
                     { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffPrcht"),
                         QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffRun"),
                         QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynHitNet"),
@@ -188,24 +190,25 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
         s.push_back(ZuParaStruct::of("FWAerocraftPara", basic).title(aeroTitle).with(std::move(fields)));
         s.push_back(ZuParaStruct::of("FWFCModeConfig", basic)
                         .title(modeTitle)
-                        .with({ homePointMode(), ZuParaField(1, ZuWire::U8).pageSet() }));
+                        .with({ homePointMode(), ZuParaField::member("LandMode").pageSet() }));
         m_landField = 1;
     } else if (qp) {
-        std::vector<ZuParaField> fields = aerocraftFields(4);
+        std::vector<ZuParaField> fields = aerocraftFields();
         fields.insert(fields.end(),
             {
                 // Hidden on the quad-plane, yet carried through downloads and uploads.
-                choice(33, "cmb_UseParachuteValue", "label_UseParachute",
+                choice("CrashProtectMode", "cmb_UseParachuteValue", "label_UseParachute",
                     { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectNo"),
                         QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectYes"),
                         QT_TRANSLATE_NOOP("BasicFeatureForm", "LitMRProtectTopLand") }),
-                real(8, "spinBox_QpTransASValue", "label_QpTransAS", "label_QpTransASValueRange", "QpTransSpeed"),
+                real("TransformVelocity", "spinBox_QpTransASValue", "label_QpTransAS", "label_QpTransASValueRange",
+                    "QpTransSpeed"),
             });
         s.push_back(ZuParaStruct::of("QPAerocraftPara", basic).title(aeroTitle).with(std::move(fields)));
         s.push_back(ZuParaStruct::of("QPFCModeConfig", basic)
                         .title(modeTitle)
                         .with({ homePointMode(),
-                            choice(1, "cmb_QpFallOffModeValue", "label_QpFallOffMode",
+                            choice("LandMode", "cmb_QpFallOffModeValue", "label_QpFallOffMode",
                                 { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPointLand"),
                                     QT_TRANSLATE_NOOP("BasicFeatureForm", "LitGuidePtLand") }) }));
     } else if (mr) {
@@ -213,7 +216,7 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
         s.push_back(ZuParaStruct::of("MRFCModeConfig", basic)
                         .title(modeTitle)
                         .with({ homePointMode(),
-                            choice(1, "cmb_MRALPLandModeValue", "label_MRALPLandMode",
+                            choice("LandMode", "cmb_MRALPLandModeValue", "label_MRALPLandMode",
                                 { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitSpecPtLand"),
                                     QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynRecovery") }) }));
     }
@@ -222,26 +225,27 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
         m_mode = 1;
         // The quad-plane's file carries these three in the fixed-wing pages' part.
         auto fromFw = [qp](ZuParaStruct st) { return qp ? st.notExported() : st; };
-        s.push_back(fromFw(
-            ZuParaStruct::of("FWAirspeedCtrlPara", basic)
-                .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWAirSpeed"))
-                .with({ real(8, "spinBox_MaxThrValue", "label_MaxThr", "label_MaxThrValueRange", "MaxThrottle"),
-                    real(12, "spinBox_MinThrValue", "label_MinThr", "label_MinThrValueRange", "MinThrottle") })));
+        s.push_back(fromFw(ZuParaStruct::of("FWAirspeedCtrlPara", basic)
+                               .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWAirSpeed"))
+                               .with({ real("MaxLimit", "spinBox_MaxThrValue", "label_MaxThr", "label_MaxThrValueRange",
+                                           "MaxThrottle"),
+                                   real("MinLimit", "spinBox_MinThrValue", "label_MinThr", "label_MinThrValueRange",
+                                       "MinThrottle") })));
         s.push_back(fromFw(ZuParaStruct::of("FWHeightCtrlPara", basic)
                                .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWHeight"))
-                               .with({ real(12, "spinBox_MaxClimbAngValue", "label_MaxClimbAng",
+                               .with({ real("MaxLimit", "spinBox_MaxClimbAngValue", "label_MaxClimbAng",
                                            "label_MaxClimbAngValueRange", "MaxClimbAngle"),
-                                   real(16, "spinBox_MaxDiveAngValue", "label_MaxDiveAng", "label_MaxDiveAngValueRange",
-                                       "MaxDiveAngle") })));
-        s.push_back(fromFw(
-            ZuParaStruct::of("FWGuiCtrlPara", basic)
-                .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWGuiCtrl"))
-                .with({ real(32, "spinBox_MaxRollVaule", "label_MaxRoll", "label_MaxRollValueRange", "MaxRoll") })));
+                                   real("MinLimit", "spinBox_MaxDiveAngValue", "label_MaxDiveAng",
+                                       "label_MaxDiveAngValueRange", "MaxDiveAngle") })));
+        s.push_back(fromFw(ZuParaStruct::of("FWGuiCtrlPara", basic)
+                               .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWGuiCtrl"))
+                               .with({ real("RollLimit", "spinBox_MaxRollVaule", "label_MaxRoll",
+                                   "label_MaxRollValueRange", "MaxRoll") })));
         basicChain = { 1, 0, 2, 3, 4 };
         if (qp) {
             s.push_back(ZuParaStruct::of("MRLocationHVelAttCtrlPara", basic)
                             .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRLocationHVelAttCtrl"))
-                            .with({ real(16, "spinBox_MrAttrLimitValue", "labMrAttrLimit",
+                            .with({ real("Limit", "spinBox_MrAttrLimitValue", "labMrAttrLimit",
                                 "label_MrAttrLimitValueRange", "MrAttrLimit") })
                             .notExported()
                             .notImported());
@@ -252,34 +256,34 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
         m_mode = 1;
         s.push_back(ZuParaStruct::of("MRHeightVVelCtrlPara", basic)
                         .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRHeightVVelCtrl"))
-                        .with({ real(24, "spinBox_RisSpeedValue", "LabRisSpeed", "label_RisSpeedValueRange",
+                        .with({ real("MaxLimit", "spinBox_RisSpeedValue", "LabRisSpeed", "label_RisSpeedValueRange",
                                     "MaxAscentVelocity", kBasicMr),
                             // The box shows the descent speed; the controller holds it negative.
-                            real(20, "spinBox_DecSpeedValue", "label_DecSpeed", "label_DecSpeedRange",
+                            real("MinLimit", "spinBox_DecSpeedValue", "label_DecSpeed", "label_DecSpeedRange",
                                 "MaxDescendVelocity", kBasicMr)
                                 .scaled(-1) }));
         s.push_back(ZuParaStruct::of("MRVelUCtrlPara2", basic)
                         .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRVelUCtrl"))
-                        .with({ real(20, "spinBox_MinThrValueMR", "label_MinThrMR", "label_MinThrValueRangeMR",
+                        .with({ real("MinThr", "spinBox_MinThrValueMR", "label_MinThrMR", "label_MinThrValueRangeMR",
                                     "MinThr", kBasicMr),
-                            real(24, "spinBox_MaxThrValueMR", "label_MaxThrMR", "label_MaxThrValueRangeMR", "MaxThr",
-                                kBasicMr) }));
+                            real("MaxThr", "spinBox_MaxThrValueMR", "label_MaxThrMR", "label_MaxThrValueRangeMR",
+                                "MaxThr", kBasicMr) }));
         s.push_back(ZuParaStruct::of("MRLocationHVelAttCtrlPara", basic)
                         .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRLocationHVelAttCtrl"))
-                        .with({ real(16, "spinBox_MaxAttitudeValue", "LabMaxAttitude", "label_MaxAttitudeValueRange",
-                            "Limit", kBasicMr) }));
+                        .with({ real("Limit", "spinBox_MaxAttitudeValue", "LabMaxAttitude",
+                            "label_MaxAttitudeValueRange", "Limit", kBasicMr) }));
         // The yaw row is hidden before firmware 2.13.0 by the page; the byte still travels from
         // the page copy.
         s.push_back(ZuParaStruct::of("MRAirlineCtrlPara", basic)
                         .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRAirlineCtrlPara"))
-                        .with({ choice(8, "cmb_MRALPYawRCValue", "label_MRALPYawRC",
+                        .with({ choice("YawYokeCtrl", "cmb_MRALPYawRCValue", "label_MRALPYawRC",
                                     { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitClose"),
                                         QT_TRANSLATE_NOOP("BasicFeatureForm", "LitOpen") }),
-                            real(0, "spinBox_DecSpeedRouteValue", "label_DecSpeedRoute", "label_DecSpeedRouteRange",
-                                "MaxDescendVelRoute", kBasicMr)
+                            real("TarVelLimitDown", "spinBox_DecSpeedRouteValue", "label_DecSpeedRoute",
+                                "label_DecSpeedRouteRange", "MaxDescendVelRoute", kBasicMr)
                                 .scaled(-1),
-                            real(4, "spinBox_RisSpeedRouteValue", "LabRisSpeedRoute", "label_RisSpeedRouteValueRange",
-                                "MaxAscentVelRoute", kBasicMr) }));
+                            real("TarVelLimitUp", "spinBox_RisSpeedRouteValue", "LabRisSpeedRoute",
+                                "label_RisSpeedRouteValueRange", "MaxAscentVelRoute", kBasicMr) }));
         basicChain = { 1, 2, 3, 4, 0, 5 };
     }
 
@@ -287,31 +291,29 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
     // millimetres and centimetres per second on the wire.
     const char* homeCfg = mr ? "AdvancedParaHomingpointMR" : "AdvancedParaHomingpointFWQP";
     std::vector<ZuParaField> home = {
-        ZuParaField(0, ZuWire::I32)
+        ZuParaField::member("RelativeHeight")
             .shown("spinBox_HPTRelHeightValue", "label_HPTRelHeight", "label_HPTRelHeightRange")
             .scaled(0.001, true)
             .config("DefRelHeight", homeCfg)
             .intRange(100, 0, 1),
-        ZuParaField(4, ZuWire::U16)
+        ZuParaField::member("Velocity")
             .shown("spinBox_HPTSpeedValue", "label_HPTSpeed", "label_HPTSpeedRange")
             .scaled(0.01, true)
             .config("DefVelocity", homeCfg)
             .intRange(100, 0, 1),
-        ZuParaField(6, ZuWire::U16)
+        ZuParaField::member("Radius")
             .shown("spinBox_HPTRadiusValue", "label_HPTRadius", "label_HPTRadiusRange")
             .config("DefRaius", homeCfg)
             .intRange(100, 0, 1),
     };
     // For the multirotor the flag byte goes back as the controller reported it.
     if (fw || qp) {
-        home.push_back(choice(8, "cmb_HPTHeightProtectValue", "label_HPTHeightProtect",
+        home.push_back(choice("HeightProtection", "cmb_HPTHeightProtectValue", "label_HPTHeightProtect",
             { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitImmLift"),
-                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitHeightProtect") })
-                           .bit(0));
-        home.push_back(choice(8, "cmb_HPTHomeDirectionValue", "label_HPTHomeDirection",
+                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitHeightProtect") }));
+        home.push_back(choice("HomeDirection", "cmb_HPTHomeDirectionValue", "label_HPTHomeDirection",
             { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitClockwise"),
-                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitAnticlockwise") })
-                           .bit(1));
+                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitAnticlockwise") }));
     }
     m_home = int(s.size());
     s.push_back(ZuParaStruct::of("HomePointDefaultPara", HomePointGroup)

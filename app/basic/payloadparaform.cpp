@@ -23,14 +23,14 @@ bool captureShown(int, const tVer& v)
 }
 
 // Positions travel in millimetres and show in metres; angles in degrees as they are.
-ZuParaField position(int offset, const char* box, const char* caption, const char* range, const char* cfg)
+ZuParaField position(const char* member, const char* box, const char* caption, const char* range, const char* cfg)
 {
-    return ZuParaField(offset, ZuWire::I32).shown(box, caption, range).scaled(0.001).config(cfg, "CameraSetupPara");
+    return ZuParaField::member(member).shown(box, caption, range).scaled(0.001).config(cfg, "CameraSetupPara");
 }
 
-ZuParaField angle(int offset, const char* box, const char* caption, const char* range, const char* cfg)
+ZuParaField angle(const char* member, const char* box, const char* caption, const char* range, const char* cfg)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, "CameraSetupPara");
+    return ZuParaField::member(member).shown(box, caption, range).config(cfg, "CameraSetupPara");
 }
 
 } // namespace
@@ -52,17 +52,17 @@ PayloadParaForm::PayloadParaForm(QWidget* parent, MsgLooper* looper, const QStri
         = ZuParaStruct::of("CameraSetupPosPara", CameraSetupGroup)
               .title(QT_TRANSLATE_NOOP("PayloadParaForm", "MsgCameraSetupPara"))
               .with({
-                  position(0, "doubleSpinBox_CSPPosXValue", "label_CSPPosX", "label_CSPPosXRange", "PosX"),
-                  position(4, "doubleSpinBox_CSPPosYValue", "label_CSPPosY", "label_CSPPosYRange", "PosY"),
-                  position(8, "doubleSpinBox_CSPPosZValue", "label_CSPPosZ", "label_CSPPosZRange", "PosZ"),
-                  angle(12, "doubleSpinBox_CSPPitch", "label_CSPPitch", "label_CSPPitchRange", "Pitch"),
-                  angle(16, "doubleSpinBox_CSPRoll", "label_CSPRoll", "label_CSPRollRange", "Roll"),
-                  angle(20, "doubleSpinBox_CSPYaw", "label_CSPYaw", "label_CSPYawRange", "Yaw"),
+                  position("PosX", "doubleSpinBox_CSPPosXValue", "label_CSPPosX", "label_CSPPosXRange", "PosX"),
+                  position("PosY", "doubleSpinBox_CSPPosYValue", "label_CSPPosY", "label_CSPPosYRange", "PosY"),
+                  position("PosZ", "doubleSpinBox_CSPPosZValue", "label_CSPPosZ", "label_CSPPosZRange", "PosZ"),
+                  angle("Pitch", "doubleSpinBox_CSPPitch", "label_CSPPitch", "label_CSPPitchRange", "Pitch"),
+                  angle("Roll", "doubleSpinBox_CSPRoll", "label_CSPRoll", "label_CSPRollRange", "Roll"),
+                  angle("Yaw", "doubleSpinBox_CSPYaw", "label_CSPYaw", "label_CSPYawRange", "Yaw"),
               });
     // Only the minimum shutter time is shown; bytes 2 to 5 travel as the registry holds them.
     const ZuParaStruct capture = ZuParaStruct::of("CapPara2", CaptureGroup)
                                      .title(QT_TRANSLATE_NOOP("PayloadParaForm", "MsgCameraCapPara"))
-                                     .with({ ZuParaField(0, ZuWire::U16)
+                                     .with({ ZuParaField::member("MinShutterTime")
                                                  .shown("doubleSpinBox_CCPMinCapIntervalValue",
                                                      "label_CCPMinCapInterval", "label_CCPMinCapIntervalRange")
                                                  .scaled(0.001)

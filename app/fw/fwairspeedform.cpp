@@ -52,11 +52,11 @@ FWAirSpeedForm::FWAirSpeedForm(QWidget* parent, MsgLooper* looper, const QString
     const ZuParaStruct airspeed
         = ZuParaStruct::of("FWAirspeedCtrlPara", 0)
               .title(QT_TRANSLATE_NOOP("FWAirSpeedForm", "MsgFWAirSpeed"))
-              .with({ ZuParaField(0, ZuWire::F32)
+              .with({ ZuParaField::member("KP")
                           .shown("spinBox_KpAirSpeedValue", "label_KpAirSpeed", "label_KpAirSpeedRange")
                           .config("ThrottleRespondCoeff")
                           .doubleRange(99.99, 0, 2, 0.01),
-                  ZuParaField(4, ZuWire::F32)
+                  ZuParaField::member("KI")
                       .shown("spinBox_KIAirSpeedValue", "label_KIAirSpeed", "label_KIAirSpeedRange")
                       .config("StableStateErrorCoeff")
                       .doubleRange(99.99, 0, 2, 0.01) });

@@ -127,9 +127,9 @@ const ZuDerivedValue kPitchSuppression { &readSuppression<22>, &writeSuppression
 const ZuDerivedValue kRollSuppression { &readSuppression<54>, &writeSuppression<54> };
 
 ZuParaField singleLoopGain(
-    int offset, const char* box, const char* caption, const char* range, const char* name, const char* channel)
+    const char* member, const char* box, const char* caption, const char* range, const char* name, const char* channel)
 {
-    return ZuParaField(offset, ZuWire::F32)
+    return ZuParaField::member(member)
         .shown(box, caption, range)
         .config(name, zuInternName(QByteArray("AttitudeControlSufrace/") + channel))
         .doubleRange(99.99, 0, 2, 0.01);
@@ -183,43 +183,44 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     const ZuParaStruct innerLoop
         = ZuParaStruct::of("InnerLoopConfig", Atr)
               .title(QT_TR_NOOP("MsgFWAttitude"))
-              .with({ ZuParaField(1, ZuWire::U8)
-                          .radios({ "Rbn_ATRCMSingleLoop", "Rbn_ATRCMDoubleLoop" }, { 0, 1 }, "label_ATRCtrlMode"),
-                  ZuParaField(2, ZuWire::U8)
+              .with({ ZuParaField::member("FWMode").radios(
+                          { "Rbn_ATRCMSingleLoop", "Rbn_ATRCMDoubleLoop" }, { 0, 1 }, "label_ATRCtrlMode"),
+                  ZuParaField::member("FWAttRateFF")
                       .radios({ "Rbn_ILCPitchFFClose", "Rbn_ILCPitchFFOpen" }, { 0, 1 }, "label_ILCPitchFF")
                       .bit(0),
-                  ZuParaField(2, ZuWire::U8)
+                  ZuParaField::member("FWAttRateFF")
                       .radios({ "Rbn_ILCRollFFClose", "Rbn_ILCRollFFOpen" }, { 0, 1 }, "label_ILCRollFF")
                       .bit(1) });
     // Single loop: response and damping of pitch and roll, as stored.
-    const ZuParaStruct attCtrl = ZuParaStruct::of("FWAttCtrlPara", Atr)
-                                     .title(QT_TR_NOOP("MsgFWAttitude"))
-                                     .with({ singleLoopGain(0, "spinBox_KpPitchChannelValue", "label_KpPitchChannel",
-                                                 "label_KpPitchChannelRange", "RespondCoeff", "PitchChannel"),
-                                         singleLoopGain(4, "spinBox_KdPitchChannelValue", "label_KdPitchChannel",
-                                             "label_KdPitchChannelRange", "DampCoeff", "PitchChannel"),
-                                         singleLoopGain(24, "spinBox_KpRollChannelValue", "label_KpRollChannel",
-                                             "label_KpRollChannelRange", "RespondCoeff", "RollChannel"),
-                                         singleLoopGain(28, "spinBox_KdRollChannelValue", "label_KdRollChannel",
-                                             "label_KdRollChannelRange", "DampCoeff", "RollChannel") });
+    const ZuParaStruct attCtrl
+        = ZuParaStruct::of("FWAttCtrlPara", Atr)
+              .title(QT_TR_NOOP("MsgFWAttitude"))
+              .with({ singleLoopGain("PitchChannel.KP", "spinBox_KpPitchChannelValue", "label_KpPitchChannel",
+                          "label_KpPitchChannelRange", "RespondCoeff", "PitchChannel"),
+                  singleLoopGain("PitchChannel.KD", "spinBox_KdPitchChannelValue", "label_KdPitchChannel",
+                      "label_KdPitchChannelRange", "DampCoeff", "PitchChannel"),
+                  singleLoopGain("RollChannel.KP", "spinBox_KpRollChannelValue", "label_KpRollChannel",
+                      "label_KpRollChannelRange", "RespondCoeff", "RollChannel"),
+                  singleLoopGain("RollChannel.KD", "spinBox_KdRollChannelValue", "label_KdRollChannel",
+                      "label_KdRollChannelRange", "DampCoeff", "RollChannel") });
     // Double loop, per channel (pitch at 0, roll at 32): KP × 10 and KD × 1000 in integer
     // boxes, the shake suppression as 50 − CutoffFreq. An in-range value keeps its bytes.
     const ZuParaStruct rateTwl
         = ZuParaStruct::of("FWAttRateTWLCtrl", Atr)
               .title(QT_TR_NOOP("MsgFWAttitude"))
               .with({
-                  doubleLoopField(ZuParaField(8, ZuWire::F32).scaled(10), "spinBox_DLCPitchKPValue", "label_DLCPitchKp",
-                      "label_DLCPitchKPRange", "RespondCoeff", "PitchChannel"),
-                  doubleLoopField(ZuParaField(12, ZuWire::F32).scaled(1000), "spinBox_DLCPitchKdValue",
+                  doubleLoopField(ZuParaField::member("PitchChannel.KP").scaled(10), "spinBox_DLCPitchKPValue",
+                      "label_DLCPitchKp", "label_DLCPitchKPRange", "RespondCoeff", "PitchChannel"),
+                  doubleLoopField(ZuParaField::member("PitchChannel.KD").scaled(1000), "spinBox_DLCPitchKdValue",
                       "label_DLCPitchKd", "label_DLCPitchKdRange", "DampCoeff", "PitchChannel"),
-                  doubleLoopField(ZuParaField(22, ZuWire::I16).derivedFrom(&kPitchSuppression, true),
+                  doubleLoopField(ZuParaField::member("PitchChannel.CutoffFreq").derivedFrom(&kPitchSuppression, true),
                       "spinBox_DLCPitchTarAngRLimitHZValue", "label_DLCPitchTarAngRLimitHZ",
                       "label_DLCPitchTarAngRLimitHZRange", "ShakeSupprCoeff", "PitchChannel"),
-                  doubleLoopField(ZuParaField(40, ZuWire::F32).scaled(10), "spinBox_DLCRollKPValue", "label_DLCRollKp",
-                      "label_DLCRollKPRange", "RespondCoeff", "RollChannel"),
-                  doubleLoopField(ZuParaField(44, ZuWire::F32).scaled(1000), "spinBox_DLCRollKdValue",
+                  doubleLoopField(ZuParaField::member("RollChannel.KP").scaled(10), "spinBox_DLCRollKPValue",
+                      "label_DLCRollKp", "label_DLCRollKPRange", "RespondCoeff", "RollChannel"),
+                  doubleLoopField(ZuParaField::member("RollChannel.KD").scaled(1000), "spinBox_DLCRollKdValue",
                       "label_DLCRollKd", "label_DLCRollKdRange", "DampCoeff", "RollChannel"),
-                  doubleLoopField(ZuParaField(54, ZuWire::I16).derivedFrom(&kRollSuppression, true),
+                  doubleLoopField(ZuParaField::member("RollChannel.CutoffFreq").derivedFrom(&kRollSuppression, true),
                       "spinBox_DLCRollTarAngRLimitHZValue", "label_DLCRollTarAngRLimitHZ",
                       "label_DLCRollTarAngRLimitHZRange", "ShakeSupprCoeff", "RollChannel"),
               });
@@ -227,11 +228,11 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     const ZuParaStruct rateLimit
         = ZuParaStruct::of("TarAttRLimitPara", Tarl)
               .title(QT_TR_NOOP("MsgTargetAttitudeRateLimit"))
-              .with({ ZuParaField(0, ZuWire::F32)
+              .with({ ZuParaField::member("PitchRLimit")
                           .shown("spinBox_TARLPitchRLValue", "label_TARLPitchRL", "label_TARLPitchRLRange")
                           .config("TARLPitchRLimit", "AttitudeRateLimitPara")
                           .doubleRange(99.99, 0, 2, 0.01),
-                  ZuParaField(4, ZuWire::F32)
+                  ZuParaField::member("RollRLimit")
                       .shown("spinBox_TARLRollRLValue", "label_TARLRollRL", "label_TARLRollRLRange")
                       .config("TARLPitchRLimit", "AttitudeRateLimitPara")
                       .doubleRange(99.99, 0, 2, 0.01) });

@@ -47,11 +47,11 @@ FWHeightForm::FWHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     const ZuParaStruct height
         = ZuParaStruct::of("FWHeightCtrlPara", 0)
               .title(QT_TRANSLATE_NOOP("FWHeightForm", "MsgFWHeight"))
-              .with({ ZuParaField(0, ZuWire::F32)
+              .with({ ZuParaField::member("KP")
                           .shown("spinBox_KpFWHeightValue", "label_KpFWHeight", "label_KpFWHeightRange")
                           .config("HightRespondCoeff")
                           .doubleRange(99.99, 0, 2, 0.01),
-                  ZuParaField(8, ZuWire::F32)
+                  ZuParaField::member("KI")
                       .shown("spinBox_KIFWHeightValue", "label_KIFWHeight", "label_KIFWHeightRange")
                       .config("StableStateErrorCoeff")
                       .doubleRange(99.99, 0, 2, 0.01) });

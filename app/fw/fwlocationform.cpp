@@ -22,7 +22,7 @@ FWLocationForm::FWLocationForm(QWidget* parent, MsgLooper* looper, const QString
     const ZuParaStruct guidance
         = ZuParaStruct::of("FWGuiCtrlPara", 0)
               .title(QT_TR_NOOP("MsgFWGuiCtrl"))
-              .with({ ZuParaField(20, ZuWire::F32)
+              .with({ ZuParaField::member("LineKP2")
                           .shown("spinBox_LKP2FWGuiCtrlValue", "label_LKP2FWGuiCtrl", "label_LKP2FWGuiCtrlRange")
                           .config("FollowRouteSmoothCoeff", "Position")
                           .doubleRange(99.99, 0, 2, 0.01) });

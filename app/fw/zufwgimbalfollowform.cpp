@@ -7,9 +7,9 @@ namespace {
 const char kContext[] = "ZuFWGimbalFollowForm";
 
 // A response coefficient: the wire value in hundredths in an integer box, its range in box units.
-ZuParaField coefficient(int offset, const char* box, const char* caption, const char* range, const char* cfg)
+ZuParaField coefficient(const char* member, const char* box, const char* caption, const char* range, const char* cfg)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).scaled(100).intRange(100, 0, 1).config(cfg);
+    return ZuParaField::member(member).shown(box, caption, range).scaled(100).intRange(100, 0, 1).config(cfg);
 }
 
 } // namespace
@@ -29,9 +29,9 @@ ZuFWGimbalFollowForm::ZuFWGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
     const ZuParaStruct track
         = ZuParaStruct::of("FWTrackCtrlPara", 0)
               .title(QT_TR_NOOP("MsgFWGimbalFollowMe"))
-              .with({ coefficient(0, "spinBox_FWGTCKPValue", "label_FWGTCKP", "label_FWGTCKPRange", "EmgRespCoeff"),
+              .with({ coefficient("KP", "spinBox_FWGTCKPValue", "label_FWGTCKP", "label_FWGTCKPRange", "EmgRespCoeff"),
                   coefficient(
-                      4, "spinBox_FWGTCKPNValue", "label_FWGTCKPN", "label_FWGTCKPNRange", "HighSpeedRespCoeff") });
+                      "KPn", "spinBox_FWGTCKPNValue", "label_FWGTCKPN", "label_FWGTCKPNRange", "HighSpeedRespCoeff") });
 
     ZuParaPageDesc desc;
     desc.context = kContext;

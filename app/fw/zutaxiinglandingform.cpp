@@ -51,18 +51,18 @@ ZuTaxiingLandingForm::ZuTaxiingLandingForm(QWidget* parent, MsgLooper* looper, c
                                      .title(QT_TR_NOOP("MsgLanding"))
                                      .sizeBefore(2, 18, 13, 8)
                                      .shortUntilKnown()
-                                     .with({ ZuParaField(0, ZuWire::F32)
+                                     .with({ ZuParaField::member("DropVel")
                                                  .shown("spinBox_LandVelValue", "label_LandVel", "label_LandVelRange")
                                                  .config("Velocity", "LandingControl")
                                                  .doubleRange(99.99, 0, 2, 0.01) });
     const ZuParaStruct landingEx = ZuParaStruct::of("FWLandingCtrlParaEx", 0)
                                        .title(QT_TR_NOOP("MsgExternalLanding"))
-                                       .with({ ZuParaField(0, ZuWire::F32)
+                                       .with({ ZuParaField::member("SlopeToDropHeightThreshold")
                                                    .shown("spinBox_SlopeToDropHeightThValue",
                                                        "label_SlopeToDropHeightTh", "label_SlopeToDropHeightThRange")
                                                    .config("SlopeToDropHeightThreshold", "ExternalLandingControl")
                                                    .doubleRange(99.99, 0, 2, 0.01),
-                                           ZuParaField(4, ZuWire::U16)
+                                           ZuParaField::member("RelativeAlttitudeSignalThreshold")
                                                .shown("spinBox_RelAltimeterSignalThValue", "label_RelAltimeterSignalTh",
                                                    "label_RelAltimeterSignalThRange")
                                                .config("RelativeAlttitudeSignalThreshold", "ExternalLandingControl")

@@ -77,9 +77,9 @@ const ChartPanelLayout& panelOf(int chart)
     return panels[chart];
 }
 
-ZuParaField shownFloat(int offset, const char* box, const char* caption, const char* range, const char* config)
+ZuParaField shownFloat(const char* member, const char* box, const char* caption, const char* range, const char* config)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(config).doubleRange(99.99, 0, 2, 0.01);
+    return ZuParaField::member(member).shown(box, caption, range).config(config).doubleRange(99.99, 0, 2, 0.01);
 }
 
 } // namespace
@@ -97,15 +97,18 @@ ZuTaxiingTakeOffForm::ZuTaxiingTakeOffForm(QWidget* parent, MsgLooper* looper, c
         = ZuParaStruct::of("FWTakeOffCtrlPara", 0)
               .title(QT_TR_NOOP("MsgRunTakeOff"))
               .with({
-                  shownFloat(4, "spinBox_TaxiPitchValue", "label_TaxiPitch", "label_TaxiPitchRange", "TaxiPitch"),
-                  shownFloat(8, "spinBox_PullCASValue", "label_PullCAS", "label_PullCASRange", "PullCAS"),
                   shownFloat(
-                      12, "spinBox_ClimbHeightValue", "label_ClimbHeight", "label_ClimbHeightRange", "ClimbHeight"),
-                  shownFloat(16, "spinBox_ClimbPitchValue", "label_ClimbPitch", "label_ClimbPitchRange", "ClimbPitch"),
-                  shownFloat(20, "spinBox_LineKPValue", "label_LineKP", "label_LineKPRange", "LineKP"),
-                  shownFloat(24, "spinBox_SteerAngleLimitValue", "label_SteerAngleLimit", "label_SteerAngleLimitRange",
-                      "SteeringAngleLimit"),
-                  shownFloat(32, "spinBox_WheelBaseValue", "label_WheelBase", "label_WheelBaseRange", "Wheelbase"),
+                      "TaxiPitch", "spinBox_TaxiPitchValue", "label_TaxiPitch", "label_TaxiPitchRange", "TaxiPitch"),
+                  shownFloat("PullCAS", "spinBox_PullCASValue", "label_PullCAS", "label_PullCASRange", "PullCAS"),
+                  shownFloat("ClimbHeight", "spinBox_ClimbHeightValue", "label_ClimbHeight", "label_ClimbHeightRange",
+                      "ClimbHeight"),
+                  shownFloat("ClimbPitch", "spinBox_ClimbPitchValue", "label_ClimbPitch", "label_ClimbPitchRange",
+                      "ClimbPitch"),
+                  shownFloat("KP_L", "spinBox_LineKPValue", "label_LineKP", "label_LineKPRange", "LineKP"),
+                  shownFloat("SteeringAngleLimit", "spinBox_SteerAngleLimitValue", "label_SteerAngleLimit",
+                      "label_SteerAngleLimitRange", "SteeringAngleLimit"),
+                  shownFloat(
+                      "Wheelbase", "spinBox_WheelBaseValue", "label_WheelBase", "label_WheelBaseRange", "Wheelbase"),
               });
 
     ZuParaPageDesc desc;

@@ -362,7 +362,9 @@ void ZuParaPageKit::resolveTables()
     for (ZuParaStruct& st : m_desc.structs) {
         if (st.name && !st.para && st.size == 0)
             m_unresolved << QStringLiteral("catalogue:%1").arg(QLatin1String(st.name));
-        const zuconv::Structure* table = st.name ? zuconv::findStructure(QLatin1String(st.name)) : nullptr;
+        const char* tableName = st.memberTable ? st.memberTable : st.name;
+        const zuconv::Structure* table = tableName ? zuconv::findStructure(QLatin1String(tableName)) : nullptr;
+        if (table && st.memberTable && table->size != st.size) table = nullptr;
         for (ZuParaField& f : st.fields) {
             if (!f.memberName) continue;
             const QString wanted = QLatin1String(f.memberName);
@@ -373,12 +375,12 @@ void ZuParaPageKit::resolveTables()
                                              : QString(QLatin1String(m.name));
                 if (name == wanted && m.form != zuconv::Form::Array) found = &m;
             }
-            if (!found) {
+            if (!found || (f.memberWire && zuwire::size(*f.memberWire) != zuwire::size(found->type))) {
                 m_unresolved << QStringLiteral("%1.%2").arg(QLatin1String(st.name), wanted);
                 continue;
             }
             f.offset = found->offset;
-            f.wire = found->type;
+            f.wire = f.memberWire.value_or(found->type);
             if (found->form == zuconv::Form::Bit) f.bitNo = found->bit;
         }
     }

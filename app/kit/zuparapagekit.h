@@ -116,7 +116,7 @@ struct ZuDerivedValue {
 };
 
 // One field of a structure. Built with the chained setters, for example
-//   ZuParaField(1, ZuWire::U8).shown("spinBox_VibSuppValue", "label_VibSupp", "label_VibSuppRange")
+//   ZuParaField::member("IMUAcceleration").shown("spinBox_VibSuppValue", "label_VibSupp", "label_VibSuppRange")
 //       .config("VibrateSuppression").intRange(100, 0, 1)
 // The widget kinds a field may be shown in; each has its adapter in the kit.
 enum class ZuFieldKind : quint8 { Spin, Combo, Check, Switch, Radio, Cell, PageSet };
@@ -130,6 +130,13 @@ struct ZuParaField {
     // A field of the structure's converter table ("Name" or "Group.Name"): offset, wire type
     // and bit come from the table when the kit is built.
     static ZuParaField member(const char* name);
+    // The member taken as another wire type of its width (a count the table holds unsigned
+    // that the page shows signed); another width leaves the field unresolved.
+    ZuParaField& wireAs(ZuWire w)
+    {
+        memberWire = w;
+        return *this;
+    }
 
     // The widget shows it: spin box, caption label (its text ends the over-range entry), range label.
     ZuParaField& shown(const char* box, const char* captionLabel, const char* rangeText = nullptr);
@@ -268,6 +275,7 @@ struct ZuParaField {
     SpinBoxCfg intCfg { 100, 0, 1 };
     ZuFieldKind kind = ZuFieldKind::Spin;
     const char* memberName = nullptr;
+    std::optional<ZuWire> memberWire; // wireAs
     std::vector<const char*> items; // combo item keys, radio button names
     std::vector<int> values; // wire values of the items (empty: their index)
     int bitNo = -1;
@@ -443,6 +451,13 @@ struct ZuParaStruct {
         family = std::move(f);
         return *this;
     }
+    // The fields name members of another converter table of the same size (a record that has
+    // no table under its own name); a table missing or of another size leaves them unresolved.
+    ZuParaStruct& membersOf(const char* table)
+    {
+        memberTable = table;
+        return *this;
+    }
     // The parameter file carries the structure through another page (not exported), or the
     // page neither writes nor reads it there (not exported and not imported).
     ZuParaStruct& notExported()
@@ -503,6 +518,7 @@ struct ZuParaStruct {
     ZuGate fileGate = {};
     ZuGate chainGate = {};
     const char* importSeparator = ";";
+    const char* memberTable = nullptr; // membersOf
 };
 
 // A parameter-file object of the page's own beside its structures (for example a description

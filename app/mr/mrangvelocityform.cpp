@@ -78,9 +78,10 @@ ChartPanelLayout axisLayout(const AxisNames& a)
             torque(PROTOCOL_FCS_QP, a.qpTorque)));
 }
 
-ZuParaField gain(int offset, double scale, const char* box, const char* caption, const char* range, const char* cfg)
+ZuParaField gain(
+    const char* member, double scale, const char* box, const char* caption, const char* range, const char* cfg)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).scaled(scale).config(cfg).scaledRange();
+    return ZuParaField::member(member).shown(box, caption, range).scaled(scale).config(cfg).scaledRange();
 }
 
 } // namespace
@@ -109,19 +110,20 @@ MRAngleVelocityForm::MRAngleVelocityForm(QWidget* parent, MsgLooper* looper, con
     const ZuParaStruct angleVel
         = ZuParaStruct::of("MRAngleVeloctiyCtrlPara", Basic)
               .title(QT_TR_NOOP("MsgMRAngleVel"))
-              .with({ gain(16, 100, "spinBox_PitchRespValue", "LabPitchResp", "label_PitchRespRange", "KPPitch"),
-                  gain(0, 100, "spinBox_RollRespValue", "LabRollResp", "label_RollRespRange", "KPRoll"),
-                  gain(32, 100, "spinBox_YawRespValue", "LabYawResp", "label_YawRespRange", "KPYaw") });
+              .with({ gain("KPPitch", 100, "spinBox_PitchRespValue", "LabPitchResp", "label_PitchRespRange", "KPPitch"),
+                  gain("KPRoll", 100, "spinBox_RollRespValue", "LabRollResp", "label_RollRespRange", "KPRoll"),
+                  gain("KPYaw", 100, "spinBox_YawRespValue", "LabYawResp", "label_YawRespRange", "KPYaw") });
     const ZuParaStruct rateEx
         = ZuParaStruct::of("MRRateCtrlParaEx", Basic)
               .title(QT_TR_NOOP("MsgMRRateCtrlEx"))
-              .with({ gain(12, 10000, "spinBox_PitchDampValue", "LabPitchDamp", "label_PitchDampRange", "RCEKDPitch"),
-                  gain(0, 10000, "spinBox_RollDampValue", "LabRollDamp", "label_RollDampRange", "RCEKDRoll") });
+              .with({ gain("KDPitch", 10000, "spinBox_PitchDampValue", "LabPitchDamp", "label_PitchDampRange",
+                          "RCEKDPitch"),
+                  gain("KDRoll", 10000, "spinBox_RollDampValue", "LabRollDamp", "label_RollDampRange", "RCEKDRoll") });
     const ZuParaStruct gainSch
         = ZuParaStruct::of("MRRateCtrlGainSchPara", Brake)
               .title(QT_TR_NOOP("MsgMRRateGainSch"))
-              .with({ gain(8, 100, "spinBox_BrakeRespValue", "LabBrakeResp", "label_BrakeRespRange", "RCGSKP"),
-                  gain(20, 10, "spinBox_BrakeDampValue", "LabBrakeDamp", "label_BrakeDampRange", "RCGSKD") });
+              .with({ gain("KPGain", 100, "spinBox_BrakeRespValue", "LabBrakeResp", "label_BrakeRespRange", "RCGSKP"),
+                  gain("KdGain", 10, "spinBox_BrakeDampValue", "LabBrakeDamp", "label_BrakeDampRange", "RCGSKD") });
 
     ZuTransferOptions basic;
     basic.timer = true;

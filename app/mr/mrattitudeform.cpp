@@ -62,9 +62,9 @@ const ChartPanelLayout& yawLayout()
     return p;
 }
 
-ZuParaField gain(int offset, const char* box, const char* caption, const char* range, const char* axis)
+ZuParaField gain(const char* member, const char* box, const char* caption, const char* range, const char* axis)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).scaled(10).config("KP", axis).scaledRange();
+    return ZuParaField::member(member).shown(box, caption, range).scaled(10).config("KP", axis).scaledRange();
 }
 
 } // namespace
@@ -86,10 +86,11 @@ MRAttitudeForm::MRAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     const ZuParaStruct attitude
         = ZuParaStruct::of("MRAttitudeCtrlPara", 0)
               .title(QT_TR_NOOP("MsgMRAttitude"))
-              .with({ gain(0, "spinBox_PitchContrlValue", "LabPitchContrl", "label_PitchContrlRange", "Pitch"),
-                  gain(12, "spinBox_RollContrlValue", "LabRollContrl", "label_RollContrlRange", "Roll"),
-                  gain(24, "spinBox_YawContrlValue", "LabYawContrl", "label_YawContrlRange", "Yaw"),
-                  ZuParaField(32, ZuWire::F32)
+              .with({ gain("PitchChannel.KP", "spinBox_PitchContrlValue", "LabPitchContrl", "label_PitchContrlRange",
+                          "Pitch"),
+                  gain("RollChannel.KP", "spinBox_RollContrlValue", "LabRollContrl", "label_RollContrlRange", "Roll"),
+                  gain("YawChannel.KP", "spinBox_YawContrlValue", "LabYawContrl", "label_YawContrlRange", "Yaw"),
+                  ZuParaField::member("YawChannel.Limit")
                       .shown("spinBox_YawLimitSpeedValue", "LabYawLimitSpeed", "label_YawLimitSpeedRange")
                       .config("Limit", "Yaw") });
     ZuParaPageDesc desc;

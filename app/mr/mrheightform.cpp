@@ -89,7 +89,7 @@ MRHeightForm::MRHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     const ZuParaStruct overload
         = ZuParaStruct::of("MRVelUCtrlPara2", 0)
               .title(QT_TR_NOOP("MsgOLCParaII"))
-              .with({ ZuParaField(12, ZuWire::F32)
+              .with({ ZuParaField::member("KPAccThr")
                           .shown("spinBox_HeightRespValue", "LabHeightResp", "label_HeightRespRange")
                           .scaled(10)
                           .config("KPAccThr", "OverloadCtrlPara")

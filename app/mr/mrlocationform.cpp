@@ -22,12 +22,12 @@ MRLocationForm::MRLocationForm(QWidget* parent, MsgLooper* looper, const QString
     const ZuParaStruct position
         = ZuParaStruct::of("MRLocationHVelAttCtrlPara", 0)
               .title(QT_TR_NOOP("MsgMRLocationHVelAttCtrl"))
-              .with({ ZuParaField(0, ZuWire::F32)
+              .with({ ZuParaField::member("KP")
                           .shown("spinBox_PositionValue", "label_Position", "label_PositionRange")
                           .config("KP", "MRLoctioanAttitude") });
     const ZuParaStruct mobility = ZuParaStruct::of("MRHorVelCtrlParaEx", 0)
                                       .title(QT_TR_NOOP("MsgMRHorVelocityAttitudeEx"))
-                                      .with({ ZuParaField(0, ZuWire::F32)
+                                      .with({ ZuParaField::member("AccLimit")
                                                   .shown("spinBox_MobilityValue", "LabMobility", "label_MobilityRange")
                                                   .config("AccLimit", "MRHVelocityAttitudeEx") });
 

@@ -7,9 +7,9 @@ namespace {
 const char kContext[] = "ZuMRGimbalFollowForm";
 
 // A sensitivity: the wire value in hundredths in an integer box, its range in box units.
-ZuParaField sensitivity(int offset, const char* box, const char* caption, const char* range, const char* cfg)
+ZuParaField sensitivity(const char* member, const char* box, const char* caption, const char* range, const char* cfg)
 {
-    return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).scaled(100).intRange(100, 0, 1).config(cfg);
+    return ZuParaField::member(member).shown(box, caption, range).scaled(100).intRange(100, 0, 1).config(cfg);
 }
 
 } // namespace
@@ -29,9 +29,10 @@ ZuMRGimbalFollowForm::ZuMRGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
     const ZuParaStruct track
         = ZuParaStruct::of("MRTrackCtrlPara", 0)
               .title(QT_TR_NOOP("MsgMRTrackPara"))
-              .with({ sensitivity(0, "spinBox_MRGTCKP1Value", "label_MRGTCKP1", "label_MRGTCKP1Range", "PosSensitive"),
-                  sensitivity(4, "spinBox_MRGTCKP2Value", "label_MRGTCKP2", "label_MRGTCKP2Range", "VelSensitive"),
-                  ZuParaField(12, ZuWire::F32)
+              .with({ sensitivity(
+                          "KP1", "spinBox_MRGTCKP1Value", "label_MRGTCKP1", "label_MRGTCKP1Range", "PosSensitive"),
+                  sensitivity("KP2", "spinBox_MRGTCKP2Value", "label_MRGTCKP2", "label_MRGTCKP2Range", "VelSensitive"),
+                  ZuParaField::member("VelLimit")
                       .shown("spinBox_MRGTCLimitValue", "label_MRGTCLimit", "label_MRGTCLimitRange")
                       .config("MaxSpeed") });
 

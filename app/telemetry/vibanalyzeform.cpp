@@ -152,7 +152,7 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
               .title(QT_TRANSLATE_NOOP("VIBAnalyzeForm", "MsgIMULowPassedFilter"))
               .ownCopy()
               .strict()
-              .with({ ZuParaField(0, ZuWire::F32)
+              .with({ ZuParaField::member("IMUGryroXHertz")
                           .shown("spinBox_VSSloshSuppValue", "label_VSSloshSupp", "label_VSSloshSuppRange")
                           .config("SloshingSuppression")
                           .doubleRange(99.99, 0, 2, 0.01)

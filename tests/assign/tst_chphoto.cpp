@@ -108,6 +108,13 @@ private slots:
         ZuKeldroInstance::instance()->setGNCVer(&none);
     }
 
+    // Every member the table names is in the converter tables and every widget is on the form.
+    void everyNameFound()
+    {
+        auto h = make();
+        QCOMPARE(h->kit->missingWidgets(), QStringList());
+    }
+
     // The camera output: PWM10/S.BUS10, or PWM15/S.BUS15 on model 4 and 5 controllers.
     void cameraChannel_data()
     {

@@ -556,46 +556,77 @@ private slots:
         QCOMPARE(page.kit->missingWidgets(), QStringList() << QStringLiteral("catalogue:NoSuchPara"));
     }
 
-    // A field named by its converter member takes offset, wire type and bit from the table.
+    // A field named by its converter member takes offset, wire type and bit from the table: the
+    // structure's own or, for a record without one, a table of its size (membersOf). A member the
+    // table does not hold, an array, a type of another width (wireAs) or a table that is missing
+    // or of another size leaves the field unresolved, and it is reported.
     void fieldFromConverterMember_data()
     {
         QTest::addColumn<QString>("structure");
+        QTest::addColumn<int>("size"); // -1: the catalogue's structure
+        QTest::addColumn<QString>("table"); // membersOf, empty: its own
         QTest::addColumn<QString>("member");
-        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("takenAs"); // wireAs, -1: none
+        QTest::addColumn<int>("offset"); // -1: unresolved
         QTest::addColumn<int>("wire");
         QTest::addColumn<int>("bit");
-        QTest::newRow("grouped float") << "MRAttitudeCtrlPara"
-                                       << "RollChannel.KP" << 12 << int(ZuWire::F32) << -1;
-        QTest::newRow("byte") << "IMUFilterPara"
-                              << "IMUAcceleration" << 1 << int(ZuWire::U8) << -1;
-        QTest::newRow("bit") << "HomePointDefaultPara"
-                             << "HomeDirection" << 8 << int(ZuWire::U8) << 1;
-        QTest::newRow("i32") << "HomePointDefaultPara"
-                             << "RelativeHeight" << 0 << int(ZuWire::I32) << -1;
+        const int f32 = int(ZuWire::F32);
+        const int u8 = int(ZuWire::U8);
+        const int i32 = int(ZuWire::I32);
+        QTest::newRow("grouped float") << "MRAttitudeCtrlPara" << -1 << ""
+                                       << "RollChannel.KP" << -1 << 12 << f32 << -1;
+        QTest::newRow("byte") << "IMUFilterPara" << -1 << ""
+                              << "IMUAcceleration" << -1 << 1 << u8 << -1;
+        QTest::newRow("bit") << "HomePointDefaultPara" << -1 << ""
+                             << "HomeDirection" << -1 << 8 << u8 << 1;
+        QTest::newRow("i32") << "HomePointDefaultPara" << -1 << ""
+                             << "RelativeHeight" << -1 << 0 << i32 << -1;
+        QTest::newRow("u32 taken signed") << "EnduranceProtectPara" << -1 << ""
+                                          << "TimeOut" << i32 << 1 << i32 << -1;
+        QTest::newRow("unknown name") << "IMUFilterPara" << -1 << ""
+                                      << "NoSuchMember" << -1 << -1 << 0 << -1;
+        QTest::newRow("array") << "PWMDefaultOutput" << -1 << ""
+                               << "Output" << -1 << -1 << 0 << -1;
+        QTest::newRow("other width") << "EnduranceProtectPara" << -1 << ""
+                                     << "TimeOut" << int(ZuWire::I16) << -1 << 0 << -1;
+        QTest::newRow("table of its size") << "RecordPara" << 9 << "ACTUATORPARA"
+                                           << "unload" << -1 << 7 << int(ZuWire::U16) << -1;
+        QTest::newRow("table of another size") << "RecordPara" << 8 << "ACTUATORPARA"
+                                               << "unload" << -1 << -1 << 0 << -1;
+        QTest::newRow("no such table") << "RecordPara" << 9 << "NoSuchTable"
+                                       << "unload" << -1 << -1 << 0 << -1;
+        QTest::newRow("not in that table") << "RecordPara" << 9 << "ACTUATORPARA"
+                                           << "reverse" << -1 << -1 << 0 << -1;
     }
     void fieldFromConverterMember()
     {
         QFETCH(QString, structure);
+        QFETCH(int, size);
+        QFETCH(QString, table);
         QFETCH(QString, member);
+        QFETCH(int, takenAs);
         QFETCH(int, offset);
         QFETCH(int, wire);
         QFETCH(int, bit);
         const QByteArray s = structure.toLatin1();
+        const QByteArray t = table.toLatin1();
         const QByteArray m = member.toLatin1();
-        DescPage page(descWith({ ZuParaStruct::of(s.constData(), 0).with({ ZuParaField::member(m.constData()) }) }),
-            QStringLiteral("no-such-kvconfig.xml"), 1);
+        ZuParaField field = ZuParaField::member(m.constData());
+        if (takenAs >= 0) field.wireAs(ZuWire(takenAs));
+        ZuParaStruct st = size < 0 ? ZuParaStruct::of(s.constData(), 0)
+                                   : ZuParaStruct { s.constData(), 300, size, "MsgRecord", 0, {}, {}, {} };
+        st.with({ field });
+        if (!table.isEmpty()) st.membersOf(t.constData());
+        DescPage page(descWith({ st }), QStringLiteral("no-such-kvconfig.xml"), 1);
+        if (offset < 0) {
+            QCOMPARE(page.kit->missingWidgets(), QStringList() << structure + QLatin1Char('.') + member);
+            return;
+        }
         const ZuParaField& f = page.kit->desc().structs[0].fields[0];
         QCOMPARE(f.offset, offset);
         QCOMPARE(int(f.wire), wire);
         QCOMPARE(f.bitNo, bit);
         QCOMPARE(page.kit->missingWidgets(), QStringList());
-    }
-
-    void unknownMemberReported()
-    {
-        DescPage page(descWith({ ZuParaStruct::of("IMUFilterPara", 0).with({ ZuParaField::member("NoSuchMember") }) }),
-            QStringLiteral("no-such-kvconfig.xml"), 1);
-        QCOMPARE(page.kit->missingWidgets(), QStringList() << QStringLiteral("IMUFilterPara.NoSuchMember"));
     }
 
     // Every kind shows a downloaded value; a value its widget has no entry for shows as "unknown"
