@@ -276,10 +276,26 @@ private:
         }
         if (text != m_text) {
             m_text.clear();
-            std::vector<Run> runs;
-            if (!parse(text, runs)) return false;
-            layOut(runs);
+            if (!parse(text, m_runs)) return false;
             m_text = text;
+            m_piecesHeld = false;
+        }
+        const QRect cr = l->contentsRect();
+        const int align = l->alignment();
+        QStyleOption opt;
+        opt.initFrom(l);
+        // A wrapped text that took more lines than one is tried in its lines first, its runs not
+        // laid out one by one unless it now takes one line.
+        if (l->wordWrap() && m_lines) {
+            if (lineCount(cr, align) > 1) {
+                paintLines(cr, align, opt.palette);
+                return true;
+            }
+            m_lines = false;
+        }
+        if (!m_piecesHeld) {
+            layOut(m_runs);
+            m_piecesHeld = true;
         }
         // The line: its ascent and descent are the largest of its runs, its height whole pixels
         // up; in 1/64 pixels as the layout counts.
@@ -292,11 +308,8 @@ private:
             advance64 += qRound64(p.advance * 64);
         }
         const qreal height = std::ceil(ascent + descent);
-        const QRect cr = l->contentsRect();
-        const int align = l->alignment();
-        QStyleOption opt;
-        opt.initFrom(l);
         if (l->wordWrap() && advance64 > qint64(cr.width()) * 64) {
+            m_lines = true;
             paintLines(cr, align, opt.palette);
             return true;
         }
@@ -319,12 +332,10 @@ private:
         return true;
     }
 
-    // The lines of a wrapped text as the label draws them: its document takes the label's font,
-    // the alignment with word wrap, no margin and the contents' width, and is placed and clipped
-    // as the label places it. Settings are made before the text so that it is laid out once.
-    void paintLines(const QRect& cr, int align, const QPalette& palette)
+    // The document of a wrapped text as the label's: the label's font, the alignment with word
+    // wrap, no margin and the contents' width, set before the text so that it is laid out once.
+    QTextDocument* document(const QRect& cr, int align)
     {
-        QLabel* l = m_label;
         if (!m_doc) {
             m_doc.reset(new QTextDocument);
             m_doc->setUndoRedoEnabled(false);
@@ -339,7 +350,25 @@ private:
         }
         if (m_doc->textWidth() != qreal(cr.width())) m_doc->setTextWidth(cr.width());
         fill();
-        QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
+        return m_doc.get();
+    }
+
+    int lineCount(const QRect& cr, int align)
+    {
+        QTextDocument* doc = document(cr, align);
+        doc->documentLayout()->documentSize(); // laid out
+        int lines = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            lines += b.layout()->lineCount();
+        return lines;
+    }
+
+    // The lines of a wrapped text as the label draws them: its document placed and clipped as the
+    // label places it.
+    void paintLines(const QRect& cr, int align, const QPalette& palette)
+    {
+        QLabel* l = m_label;
+        QAbstractTextDocumentLayout* layout = document(cr, align)->documentLayout();
         const QRect lr = placed(cr, align, layout->documentSize().height());
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette = palette;
@@ -351,7 +380,7 @@ private:
         layout->draw(&painter, context);
     }
 
-    // The document made to hold the pieces' text. Runs the same in number and kind as the ones it
+    // The document made to hold the text of the runs. Runs the same in number and kind as the ones it
     // holds are typed over where they changed, each in the format its markup gave it; any other
     // text is read from its markup.
     void fill()
@@ -360,16 +389,16 @@ private:
         int held = 0;
         for (const Run& r : m_docRuns)
             held += r.text.size();
-        bool same = !m_docText.isEmpty() && m_docRuns.size() == m_pieces.size() && m_doc->characterCount() == held + 1;
-        for (size_t i = 0; same && i < m_pieces.size(); ++i)
-            same = m_docRuns[i].tag == m_pieces[i].tag;
+        bool same = !m_docText.isEmpty() && m_docRuns.size() == m_runs.size() && m_doc->characterCount() == held + 1;
+        for (size_t i = 0; same && i < m_runs.size(); ++i)
+            same = m_docRuns[i].tag == m_runs[i].tag;
         if (same) {
             QTextCursor cursor(m_doc.get());
             cursor.beginEditBlock();
             int at = 0;
-            for (size_t i = 0; i < m_pieces.size(); ++i) {
+            for (size_t i = 0; i < m_runs.size(); ++i) {
                 Run& r = m_docRuns[i];
-                const QString& now = m_pieces[i].text;
+                const QString& now = m_runs[i].text;
                 if (r.text != now) {
                     cursor.setPosition(at);
                     cursor.setPosition(at + r.text.size(), QTextCursor::KeepAnchor);
@@ -382,9 +411,7 @@ private:
             cursor.endEditBlock();
         } else {
             m_doc->setHtml(m_text);
-            m_docRuns.clear();
-            for (const Piece& p : m_pieces)
-                m_docRuns.push_back({ p.text, p.tag });
+            m_docRuns = m_runs;
         }
         m_docText = m_text;
     }
@@ -393,7 +420,10 @@ private:
     QFont m_font;
     QHash<QString, QTextCharFormat> m_formats;
     std::vector<Piece> m_pieces;
-    QString m_text; // what the pieces hold
+    QString m_text; // the label's text as parsed
+    std::vector<Run> m_runs; // its runs
+    bool m_piecesHeld = false; // the pieces are the runs laid out
+    bool m_lines = false; // the text took more lines than one
     std::unique_ptr<QTextDocument> m_doc; // the lines of a wrapped text
     QString m_docText; // what the document holds
     std::vector<Run> m_docRuns; // and its runs

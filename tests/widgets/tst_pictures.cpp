@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 using namespace widgettest;
 
@@ -169,6 +170,8 @@ private slots:
         QTest::newRow("wrapping, two lines, page style sheet") << wide << 9 << left << sheet << true << 200;
         QTest::newRow("wrapping, two lines of 6 pt runs") << four << 6 << left << QString() << true << 60;
         QTest::newRow("wrapping, more than two lines") << wide << 9 << left << QString() << true << 90;
+        // 0: as wide as the text without its minus signs, on one line; with them on two.
+        QTest::newRow("wrapping, two lines, one, two") << wide << 9 << left << QString() << true << 0;
     }
 
     void colouredRunsLookAsTheLabelDrawsThem()
@@ -179,6 +182,13 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(bool, wrap);
         QFETCH(int, width);
+        if (width == 0) {
+            QTextDocument plain;
+            plain.setHtml(QString(text).remove(QLatin1Char('-')));
+            QFont f;
+            f.setPointSize(pointSize);
+            width = QFontMetrics(f).horizontalAdvance(plain.toPlainText()) + 4;
+        }
         QWidget host;
         host.setStyleSheet(sheet);
         host.resize(420, 60);
