@@ -1,5 +1,6 @@
 #include "zuwidgetutil.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -107,9 +109,10 @@ int readoutAdvance(const QLabel* label, const QString& text)
 
 // Paints a readout's rich text of coloured runs ("[<FONT COLOR=\"#FF0000\">1.5</FONT>, ...]":
 // plain runs and FONT runs, not nested) as the label would, from text layouts of the runs made
-// when the text changes: the label lays a rich text out as a document again and again. A label
-// with a frame, a drawn background, another text, or a wrapped text of more than one line paints
-// itself.
+// when the text changes: the label lays a rich text out as a document again and again. A wrapped
+// text of more than one line is drawn from a document set up as the label's own, where a new text
+// types over the runs that changed (the label reads each new text anew and lays its document out
+// four times over). A label with a frame, a drawn background or another text paints itself.
 class ReadoutPainter : public QObject {
 public:
     explicit ReadoutPainter(QLabel* label)
@@ -243,6 +246,18 @@ private:
         m_pieces = std::move(pieces);
     }
 
+    // The rectangle the text of that height is drawn in, placed as the label places its document
+    // in the contents: centred, at the top or at the bottom.
+    static QRect placed(const QRect& cr, int align, qreal height)
+    {
+        qreal y = 0;
+        if (align & Qt::AlignVCenter)
+            y = qMax((cr.height() - height) / 2, qreal(0));
+        else if (align & Qt::AlignBottom)
+            y = qMax(cr.height() - height, qreal(0));
+        return QRectF(cr.x(), y + cr.y(), cr.width(), cr.height()).toAlignedRect();
+    }
+
     bool paint()
     {
         QLabel* l = m_label;
@@ -257,13 +272,30 @@ private:
             m_formats.clear();
             m_pieces.clear();
             m_text.clear();
+            m_docText.clear();
         }
         if (text != m_text) {
             m_text.clear();
-            std::vector<Run> runs;
-            if (!parse(text, runs)) return false;
-            layOut(runs);
+            if (!parse(text, m_runs)) return false;
             m_text = text;
+            m_piecesHeld = false;
+        }
+        const QRect cr = l->contentsRect();
+        const int align = l->alignment();
+        QStyleOption opt;
+        opt.initFrom(l);
+        // A wrapped text that took more lines than one is tried in its lines first, its runs not
+        // laid out one by one unless it now takes one line.
+        if (l->wordWrap() && m_lines) {
+            if (lineCount(cr, align) > 1) {
+                paintLines(cr, align, opt.palette);
+                return true;
+            }
+            m_lines = false;
+        }
+        if (!m_piecesHeld) {
+            layOut(m_runs);
+            m_piecesHeld = true;
         }
         // The line: its ascent and descent are the largest of its runs, its height whole pixels
         // up; in 1/64 pixels as the layout counts.
@@ -276,24 +308,17 @@ private:
             advance64 += qRound64(p.advance * 64);
         }
         const qreal height = std::ceil(ascent + descent);
-        const QRect cr = l->contentsRect();
-        // A wrapping label whose text needs more than one line lays it out itself.
-        if (l->wordWrap() && advance64 > qint64(cr.width()) * 64) return false;
-        const int align = l->alignment();
+        if (l->wordWrap() && advance64 > qint64(cr.width()) * 64) {
+            m_lines = true;
+            paintLines(cr, align, opt.palette);
+            return true;
+        }
         qint64 x64 = 0;
         if (align & Qt::AlignRight)
             x64 = qint64(cr.width()) * 64 - advance64;
         else if (align & Qt::AlignHCenter)
             x64 = (qint64(cr.width()) * 64 - advance64) / 2;
-        // Placed as the label places its document: centred, at the top or at the bottom.
-        qreal y = 0;
-        if (align & Qt::AlignVCenter)
-            y = qMax((cr.height() - height) / 2, qreal(0));
-        else if (align & Qt::AlignBottom)
-            y = qMax(cr.height() - height, qreal(0));
-        const QRect lr = QRectF(cr.x(), y + cr.y(), cr.width(), cr.height()).toAlignedRect();
-        QStyleOption opt;
-        opt.initFrom(l);
+        const QRect lr = placed(cr, align, height);
         const QColor own = opt.palette.color(l->foregroundRole());
         QPainter painter(l);
         painter.translate(lr.topLeft());
@@ -307,11 +332,101 @@ private:
         return true;
     }
 
+    // The document of a wrapped text as the label's: the label's font, the alignment with word
+    // wrap, no margin and the contents' width, set before the text so that it is laid out once.
+    QTextDocument* document(const QRect& cr, int align)
+    {
+        if (!m_doc) {
+            m_doc.reset(new QTextDocument);
+            m_doc->setUndoRedoEnabled(false);
+            m_doc->setDocumentMargin(0);
+        }
+        if (m_doc->defaultFont() != m_font) m_doc->setDefaultFont(m_font);
+        QTextOption option = m_doc->defaultTextOption();
+        if (option.alignment() != Qt::Alignment(align) || option.wrapMode() != QTextOption::WordWrap) {
+            option.setAlignment(Qt::Alignment(align));
+            option.setWrapMode(QTextOption::WordWrap);
+            m_doc->setDefaultTextOption(option);
+        }
+        if (m_doc->textWidth() != qreal(cr.width())) m_doc->setTextWidth(cr.width());
+        fill();
+        return m_doc.get();
+    }
+
+    int lineCount(const QRect& cr, int align)
+    {
+        QTextDocument* doc = document(cr, align);
+        doc->documentLayout()->documentSize(); // laid out
+        int lines = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            lines += b.layout()->lineCount();
+        return lines;
+    }
+
+    // The lines of a wrapped text as the label draws them: its document placed and clipped as the
+    // label places it.
+    void paintLines(const QRect& cr, int align, const QPalette& palette)
+    {
+        QLabel* l = m_label;
+        QAbstractTextDocumentLayout* layout = document(cr, align)->documentLayout();
+        const QRect lr = placed(cr, align, layout->documentSize().height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = palette;
+        if (l->foregroundRole() != QPalette::Text)
+            context.palette.setColor(QPalette::Text, context.palette.color(l->foregroundRole()));
+        QPainter painter(l);
+        painter.translate(lr.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), lr.size()));
+        layout->draw(&painter, context);
+    }
+
+    // The document made to hold the text of the runs. Runs the same in number and kind as the ones it
+    // holds are typed over where they changed, each in the format its markup gave it; any other
+    // text is read from its markup.
+    void fill()
+    {
+        if (m_docText == m_text) return;
+        int held = 0;
+        for (const Run& r : m_docRuns)
+            held += r.text.size();
+        bool same = !m_docText.isEmpty() && m_docRuns.size() == m_runs.size() && m_doc->characterCount() == held + 1;
+        for (size_t i = 0; same && i < m_runs.size(); ++i)
+            same = m_docRuns[i].tag == m_runs[i].tag;
+        if (same) {
+            QTextCursor cursor(m_doc.get());
+            cursor.beginEditBlock();
+            int at = 0;
+            for (size_t i = 0; i < m_runs.size(); ++i) {
+                Run& r = m_docRuns[i];
+                const QString& now = m_runs[i].text;
+                if (r.text != now) {
+                    cursor.setPosition(at);
+                    cursor.setPosition(at + r.text.size(), QTextCursor::KeepAnchor);
+                    const QTextCharFormat format = cursor.charFormat(); // of the run's last character
+                    cursor.insertText(now, format);
+                    r.text = now;
+                }
+                at += now.size();
+            }
+            cursor.endEditBlock();
+        } else {
+            m_doc->setHtml(m_text);
+            m_docRuns = m_runs;
+        }
+        m_docText = m_text;
+    }
+
     QLabel* m_label;
     QFont m_font;
     QHash<QString, QTextCharFormat> m_formats;
     std::vector<Piece> m_pieces;
-    QString m_text; // what the pieces hold
+    QString m_text; // the label's text as parsed
+    std::vector<Run> m_runs; // its runs
+    bool m_piecesHeld = false; // the pieces are the runs laid out
+    bool m_lines = false; // the text took more lines than one
+    std::unique_ptr<QTextDocument> m_doc; // the lines of a wrapped text
+    QString m_docText; // what the document holds
+    std::vector<Run> m_docRuns; // and its runs
 };
 
 // Per shown readout, the widest text (as readoutAdvance measures it) its held size showed. GUI

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 using namespace widgettest;
 
@@ -139,6 +140,7 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::addColumn<QString>("sheet"); // of the labels' parent
         QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("width");
         const QString three = QStringLiteral("[<FONT COLOR=\"#FF0000\">12.5</FONT>, <FONT COLOR=\"#00FF00\">-3.25</FONT>, "
                                              "<FONT COLOR=\"#0055FF\">0</FONT>]");
         const QString small = QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">-179.9</FONT>, <FONT size=\"6pt\" "
@@ -146,17 +148,30 @@ private slots:
         const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
         const QString wide = QStringLiteral("[<FONT COLOR=\"#FF0000\">-3276.8</FONT>, <FONT COLOR=\"#00FF00\">-327.68</FONT>, "
                                             "<FONT COLOR=\"#0055FF\">-3276.8</FONT>, <FONT COLOR=\"#AA55FF\">-32768</FONT>]");
-        QTest::newRow("three runs") << three << 9 << left << QString() << false;
-        QTest::newRow("smaller runs, 6 pt") << small << 6 << left << QString() << false;
-        QTest::newRow("centred") << three << 10 << int(Qt::AlignCenter) << QString() << false;
-        QTest::newRow("right, at the top") << small << 9 << int(Qt::AlignRight | Qt::AlignTop) << QString() << false;
-        QTest::newRow("page style sheet") << small << 6 << left
-                                          << QStringLiteral("font-family:微软雅黑;font:10pt;color: rgb(20, 40, 60);")
-                                          << false;
+        const QString sheet = QStringLiteral("font-family:微软雅黑;font:10pt;color: rgb(20, 40, 60);");
+        const QString four = QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">-24.2</FONT>, <FONT size=\"6pt\" "
+                                            "COLOR=\"#00FF00\">-29.1</FONT>, <FONT size=\"6pt\" COLOR=\"#0055FF\">-28.5</FONT>, "
+                                            "<FONT size=\"6pt\" COLOR=\"#AA55FF\">-29</FONT>]");
+        QTest::newRow("three runs") << three << 9 << left << QString() << false << 200;
+        QTest::newRow("smaller runs, 6 pt") << small << 6 << left << QString() << false << 200;
+        QTest::newRow("centred") << three << 10 << int(Qt::AlignCenter) << QString() << false << 200;
+        QTest::newRow("right, at the top") << small << 9 << int(Qt::AlignRight | Qt::AlignTop) << QString() << false
+                                           << 200;
+        QTest::newRow("page style sheet") << small << 6 << left << sheet << false << 200;
         // Wrapping: one line as the unwrapped label, more than one as the label lays them out.
-        QTest::newRow("wrapping, one line") << three << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true;
-        QTest::newRow("wrapping, centred line") << small << 9 << int(Qt::AlignCenter) << QString() << true;
-        QTest::newRow("wrapping, two lines") << wide << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true;
+        QTest::newRow("wrapping, one line") << three << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true
+                                            << 200;
+        QTest::newRow("wrapping, centred line") << small << 9 << int(Qt::AlignCenter) << QString() << true << 200;
+        QTest::newRow("wrapping, two lines") << wide << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true
+                                             << 200;
+        QTest::newRow("wrapping, two lines centred") << wide << 9 << int(Qt::AlignCenter) << QString() << true << 200;
+        QTest::newRow("wrapping, two lines at the bottom")
+            << wide << 9 << int(Qt::AlignRight | Qt::AlignBottom) << QString() << true << 200;
+        QTest::newRow("wrapping, two lines, page style sheet") << wide << 9 << left << sheet << true << 200;
+        QTest::newRow("wrapping, two lines of 6 pt runs") << four << 6 << left << QString() << true << 60;
+        QTest::newRow("wrapping, more than two lines") << wide << 9 << left << QString() << true << 90;
+        // 0: as wide as the text without its minus signs, on one line; with them on two.
+        QTest::newRow("wrapping, two lines, one, two") << wide << 9 << left << QString() << true << 0;
     }
 
     void colouredRunsLookAsTheLabelDrawsThem()
@@ -166,6 +181,14 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(QString, sheet);
         QFETCH(bool, wrap);
+        QFETCH(int, width);
+        if (width == 0) {
+            QTextDocument plain;
+            plain.setHtml(QString(text).remove(QLatin1Char('-')));
+            QFont f;
+            f.setPointSize(pointSize);
+            width = QFontMetrics(f).horizontalAdvance(plain.toPlainText()) + 4;
+        }
         QWidget host;
         host.setStyleSheet(sheet);
         host.resize(420, 60);
@@ -177,15 +200,16 @@ private slots:
             l->setFont(f);
             l->setAlignment(Qt::Alignment(alignment));
             l->setWordWrap(wrap);
-            l->setGeometry(0, 0, 200, 28);
+            l->setGeometry(0, 0, width, 28);
         }
         readout.move(0, 30);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         zuSetReadoutText(&readout, QStringLiteral("0"));
         readout.setFixedSize(own.size()); // as the first text fixed it
-        // The next text keeps the runs that did not change.
-        for (const QString& shown : { text, QString(text).replace(QLatin1Char('-'), QLatin1Char('1')) }) {
+        // The next texts keep the runs that did not change; the numbers get longer, then shorter.
+        for (const QString& shown : { text, QString(text).replace(QLatin1Char('-'), QLatin1Char('1')),
+                 QString(text).replace(QLatin1Char('-'), QString()), text }) {
             own.setText(shown);
             zuSetReadoutText(&readout, shown);
             QCoreApplication::processEvents();
