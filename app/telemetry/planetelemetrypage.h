@@ -62,10 +62,6 @@ public:
     // analysis tab's captions.
     static QStringList runtimeKeys();
 
-signals:
-    void keyTeleItemUpdated(TelemetryKeyItem& item);
-    void readyDispatchTelemetry(DispatchedTelemetryData& data);
-
 public slots:
     void onLFLanternOn();
     void onHFLanternOn();
