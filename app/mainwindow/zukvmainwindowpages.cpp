@@ -218,7 +218,7 @@ void ZUKVMainWindow::buildPages()
     for (int page : listedPages(m_vehicleType)) {
         auto* entry = new QListWidgetItem(m_list);
         entry->setFont(font);
-        entry->setText(tr(pageCaptionKey(page)));
+        entry->setText(pageCaption(page));
         entry->setData(Qt::UserRole, QString::fromLatin1(pageCaptionKey(page)));
         entry->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

@@ -35,3 +35,8 @@ const char* ZuPageRegistry::pageCaptionKey(int page)
 {
     return page >= 0 && page < PageCount ? kPageKeys[page] : "";
 }
+
+QString ZuPageRegistry::pageCaption(int page)
+{
+    return QCoreApplication::translate("ZUKVMainWindow", pageCaptionKey(page));
+}

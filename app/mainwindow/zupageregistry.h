@@ -2,6 +2,7 @@
 // The window's page table: the pages by id, their list captions, the pages a vehicle type
 // lists and those told of a new firmware version type. The window builds the pages
 // (zukvmainwindowpages.cpp); the batch task names them by their captions.
+#include <QString>
 #include <QVector>
 
 struct ZuPageRegistry {
@@ -14,4 +15,6 @@ struct ZuPageRegistry {
     static QVector<int> versionHandOverPages();
     // The list caption's key (ZUKVMainWindow context); empty outside the table.
     static const char* pageCaptionKey(int page);
+    // The caption translated.
+    static QString pageCaption(int page);
 };
