@@ -1,5 +1,7 @@
 #include "zucontainerkit.h"
 
+#include "telemetryfeed.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -633,15 +635,14 @@ ZuContainerPage::~ZuContainerPage()
 void ZuContainerPage::addPage(const ZuChildPage& child)
 {
     m_children.add(child);
-    if (child.desc.relay) {
-        const bool relayed = connect(this, SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)), child.page,
-            SLOT(onDispatchTelemetry(DispatchedTelemetryData&)));
-        Q_ASSERT_X(relayed, "ZuContainerPage::addPage", "the child has no onDispatchTelemetry slot");
-        Q_UNUSED(relayed);
-    }
     if (!child.handler || !looper()) return;
     m_handlers.push_back(child.handler);
     looper()->addMsgHandler(child.handler);
+}
+
+void ZuContainerPage::listenTo(TelemetryFeed* feed)
+{
+    connect(feed, &TelemetryFeed::dispatched, this, &ZuContainerPage::readyDispatchTelemetry);
 }
 
 void ZuContainerPage::switchContentWidget(QListWidgetItem* current, QListWidgetItem* previous)

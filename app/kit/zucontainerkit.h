@@ -30,6 +30,7 @@ class QListWidgetItem;
 class QStackedWidget;
 class QTabBar;
 class ZuParaPageKit;
+class TelemetryFeed;
 struct DispatchedTelemetryData;
 
 // How the entries are shown.
@@ -84,7 +85,8 @@ struct ZuChildDesc {
     ZuChildDesc& when(std::function<bool()> condition);
     // Counted and run in the batch only while the condition holds.
     ZuChildDesc& batchWhen(std::function<bool()> condition);
-    // The container's readyDispatchTelemetry reaches the child's onDispatchTelemetry.
+    // The container's readyDispatchTelemetry reaches the child's onDispatchTelemetry (a child
+    // without one is a programming error).
     ZuChildDesc& relayTelemetry();
     // The container's updateGNCVerType reaches the child.
     ZuChildDesc& forwardVersion();
@@ -158,6 +160,13 @@ template <class P>
 struct HasKits<P,
     std::enable_if_t<
         std::is_convertible<decltype(std::declval<const P&>().kits()), std::vector<ZuParaPageKit*>>::value>>
+    : std::true_type {
+};
+template <class P, class = void> struct HasTelemetrySlot : std::false_type {
+};
+template <class P>
+struct HasTelemetrySlot<P,
+    std::void_t<decltype(std::declval<P&>().onDispatchTelemetry(std::declval<DispatchedTelemetryData&>()))>>
     : std::true_type {
 };
 template <class P, class = void> struct HasSetProtocol : std::false_type {
@@ -278,7 +287,11 @@ public:
 
     bool importFlag = true;
 
+    // The feed's records reach the container's readyDispatchTelemetry.
+    void listenTo(TelemetryFeed* feed);
+
 signals:
+    // A telemetry record for the children that relay telemetry.
     void readyDispatchTelemetry(DispatchedTelemetryData& data);
 
 public slots:
@@ -318,6 +331,11 @@ protected:
         page->setAdvancedFeature(ZuKeldroInstance::instance()->getAdvancedFeature());
         if constexpr (zuchild::HasSetProtocol<Page>::value)
             if (desc.protocol) page->setProtocol(looper() ? looper()->fcsProtocol() : nullptr);
+        if constexpr (zuchild::HasTelemetrySlot<Page>::value) {
+            if (desc.relay) connect(this, &ZuContainerPage::readyDispatchTelemetry, page, &Page::onDispatchTelemetry);
+        } else {
+            Q_ASSERT_X(!desc.relay, "ZuContainerPage::adopt", "the child has no onDispatchTelemetry");
+        }
         addPage(c);
     }
     void addPage(const ZuChildPage& child);

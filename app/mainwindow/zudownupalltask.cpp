@@ -3,8 +3,8 @@
 #include "zubkgsyncparamthread.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
-#include "zukvmainwindow.h"
 #include "zulogger.h"
+#include "zupageregistry.h"
 #include "zuprogressdialog.h"
 
 #include <QApplication>
@@ -22,8 +22,8 @@ QString text(const char* key)
 }
 
 // The page list entry of each batch slot, in batch order.
-const int kSlotPages[ZuDownUpAllTask::SlotCount] = { ZUKVMainWindow::PageBasic, ZUKVMainWindow::PageAdvanced,
-    ZUKVMainWindow::PageFW, ZUKVMainWindow::PageMR, ZUKVMainWindow::PageInfo, ZUKVMainWindow::PageDevPara };
+const int kSlotPages[ZuDownUpAllTask::SlotCount] = { ZuPageRegistry::PageBasic, ZuPageRegistry::PageAdvanced,
+    ZuPageRegistry::PageFW, ZuPageRegistry::PageMR, ZuPageRegistry::PageInfo, ZuPageRegistry::PageDevPara };
 
 // A text with its arguments; one without placeholders (no translation loaded) gets them
 // appended, so none is lost.
@@ -81,7 +81,7 @@ int ZuDownUpAllTask::syncTableSize() const
 
 const char* ZuDownUpAllTask::slotCaptionKey(int slot)
 {
-    return slot >= 0 && slot < SlotCount ? ZUKVMainWindow::pageCaptionKey(kSlotPages[slot]) : "";
+    return slot >= 0 && slot < SlotCount ? ZuPageRegistry::pageCaptionKey(kSlotPages[slot]) : "";
 }
 
 QString ZuDownUpAllTask::pageName(int slot) const

@@ -4,10 +4,12 @@
 // the bottom telemetry bar and the close sequence.
 #include "downuptask.h"
 #include "imsghandler.h"
+#include "kvversion.h"
 #include "telemetrydata.h"
 #include "telemetryqueue.h"
 #include "zubkgsyncparamthread.h"
 #include "zugauges.h"
+#include "zupageregistry.h"
 #include "zuwidgetutil.h"
 
 #include "ZUKVSettings/zukvsettings.h"
@@ -41,14 +43,11 @@ class ZuKvCommCfgDialog;
 class ZuLinkWatch;
 class ZuParaFileExchange;
 
-// Program version shown in the about box and the log.
-extern const char kKeldrovaneVersion[];
-
-class ZUKVMainWindow : public QWidget, public IMsgHandler, public DownUpTask {
+// The page ids and the page table (listedPages, pageCaptionKey, ...) are the window's own names.
+class ZUKVMainWindow : public QWidget, public IMsgHandler, public DownUpTask, public ZuPageRegistry {
     Q_OBJECT
 
 public:
-    enum Page { PageTelemetry, PageBasic, PageAdvanced, PageMR, PageFW, PageCaliMag, PageInfo, PageDevPara, PageCount };
     enum Bar { BarRoll, BarPitch, BarYaw, BarAil, BarEle, BarRud, BarThrMR, BarThrFW, BarCount };
     enum { SaveTimeoutMs = 1000, SaveSuccessShownMs = 100, SaveFailureShownMs = 3000, LoopStartDelayMs = 500 };
     // Log files kept per log directory: sysconfig.xml's fileNumMax, within 1 to MaxLogFiles.
@@ -57,12 +56,6 @@ public:
     explicit ZUKVMainWindow(QWidget* parent = nullptr);
     ~ZUKVMainWindow() override;
 
-    // The pages listed for a vehicle type, top to bottom (the device-parameter entry is hidden
-    // unless its mode is on); the telemetry page is never listed.
-    static QVector<int> listedPages(int vehicleType);
-    // The pages told of a new firmware version type, in the order they are told.
-    static QVector<int> versionHandOverPages();
-    static const char* pageCaptionKey(int page);
     // Which bar groups a vehicle type shows: multirotor (roll, pitch, yaw, throttle) and fixed wing.
     static bool showsMrBars(int vehicleType);
     static bool showsFwBars(int vehicleType);
@@ -152,7 +145,6 @@ public slots:
     void onGNCDataRx();
     void onUpdateComStateInfo(QString& text);
     void onMsgLooperFinished();
-    void connectDispatchingTelemetry(ZUPrivateWidget* target);
     void on_btn_GNCSaveCtrlPara_clicked();
     void onGNCSaveLanternOn();
     void onGNCSaveCtrlParaTimeOut();
@@ -200,6 +192,13 @@ private:
     void handOverVersionType(int page);
     ZUPrivateWidget* createPage(int page);
     void createTelemetryPage();
+    // A container page hears the telemetry page's feed.
+    void listenToTelemetry(ZUPrivateWidget* page);
+    // The link is gone: the version page forgets its sync, live ESC calibration and live tuning
+    // are released.
+    void tellPagesLinkLost();
+    // The parameter file's parts and copy hooks on the pages that exist.
+    void addPagesToFile();
     void setPageTranslator(ZUPrivateWidget* page);
     void setPageLanguage(ZUPrivateWidget* page);
     void switchLanguage(const QString& code);

@@ -1,12 +1,12 @@
 #include "zuparafileexchange.h"
 
 #include "gncverinfopageform.h"
+#include "kvversion.h"
 #include "zubkgsyncparamthread.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zufilenameseam.h"
 #include "zukeldroinstance.h"
-#include "zukvmainwindow.h"
 #include "zulogger.h"
 #include "zumsgtipform.h"
 #include "zuparapagekit.h"

@@ -1,7 +1,5 @@
 #include "zuplaneparamanage.h"
 
-#include "zuconvbind.h"
-
 #include <QJsonObject>
 #include <cstring>
 
@@ -110,7 +108,7 @@ void ZuPlaneParaManage::registerGroup(zucat::Group group)
         const zucat::Para& para = paras[i];
         if (para.group == group)
             registerBlock(QString::fromStdString(zucat::key(para)), para.size, m_blocks[i], m_valid[i],
-                zuconv::readerAt(i), zuconv::writerAt(i));
+                readerAt(i), writerAt(i));
     }
 }
 

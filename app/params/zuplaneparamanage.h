@@ -65,9 +65,12 @@ private:
         const QString& key, int size, std::unique_ptr<uchar[]>& block, bool& valid, Converter reader, Converter writer);
     // The entry of a key, or null; for the converters, which run inside the lock.
     const ParaEntry* entryLocked(const QString& key) const;
-    // The converter of catalogue row Index (convert/zuconvbind.cpp).
+    // The converters of catalogue row Index, and of a row index (null outside the catalogue);
+    // defined with the converters (convert/zuconvbind.cpp).
     template <int Index> bool readAt(QJsonObject& json);
     template <int Index> bool writeAt(QJsonObject& json);
+    static Converter readerAt(int index);
+    static Converter writerAt(int index);
     friend struct ZuConvAccess;
 
     mutable std::mutex m_mutex;

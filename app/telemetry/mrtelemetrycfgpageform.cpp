@@ -579,7 +579,7 @@ void MRTelemetryCfgPageForm::decodeExtra(const uchar* data)
 void MRTelemetryCfgPageForm::dispatch(int kind)
 {
     m_dispatch.updateKind = kind;
-    emit readyDispatchTelemetry(m_dispatch);
+    m_feed.publish(m_dispatch);
 }
 
 void MRTelemetryCfgPageForm::onHFLanternOn()

@@ -31,8 +31,6 @@ public:
     quint8 cpuPeak() const { return m_cpuPeak; }
 
 signals:
-    void keyTeleItemUpdated(TelemetryKeyItem& item);
-    void readyDispatchTelemetry(DispatchedTelemetryData& data);
     void sigSendFCMode(tdu1 mode);
 
 public slots:

@@ -419,7 +419,7 @@ template <class L> void PlaneTelemetryPage::dispatch(DispatchedTelemetryData::Pa
     }
     m_dispatch.updateKind = DispatchedTelemetryData::kind(
         qp ? DispatchedTelemetryData::QpVehicle : DispatchedTelemetryData::FwVehicle, part);
-    emit readyDispatchTelemetry(m_dispatch);
+    m_feed.publish(m_dispatch);
 }
 
 void PlaneTelemetryPage::onHFLanternOn()

@@ -4,6 +4,7 @@
 // the shared layouts into the form, the key item and the dispatched record, the compass state
 // and the two analysis charts. The pages give their table, texts and family.
 #include "planetelemetrydecode.h"
+#include "planetelemetryform.h"
 #include "telemetrydata.h"
 #include "telemetrywidget.h"
 
@@ -12,34 +13,6 @@
 
 class QTabWidget;
 class TelemetryChartPanel;
-
-// One widget of a page's form. Tabs 0 and 1 are "tab_BasicTel" and "tab_ExtTel".
-struct TeleFormItem {
-    enum Kind { Group, Caption, Value, Bar, Lantern };
-    enum Flag {
-        Fixed = 1, // the rectangle's size is the widget's fixed size
-        Grey = 2, // grey state display, left-aligned and vertically centred
-        Yellow = 4, // yellow heading, centred
-        FormOnly = 8, // the text is set once, by the form, and never retranslated
-        Plain = 16, // a group box with its parent's font and the default title alignment
-    };
-    const char* name;
-    Kind kind;
-    const char* parent;
-    QRect rect;
-    const char* formKey; // caption set by the form (null: none)
-    const char* shownKey; // caption set by retranslate (null: the form's)
-    int flags;
-};
-
-struct PlaneTelemetryForm {
-    const char* context; // translation context and the form's object name
-    const char* windowTitle;
-    QRect tabRect;
-    const TeleFormItem* items;
-    int count;
-    const char* tabKeys[3]; // titles of the basic, extended and analysis tabs
-};
 
 class PlaneTelemetryPage : public TelemetryWidget {
     Q_OBJECT
@@ -61,10 +34,6 @@ public:
     // Keys translated at run time in the page's context besides the form's: decoder texts, the
     // analysis tab's captions.
     static QStringList runtimeKeys();
-
-signals:
-    void keyTeleItemUpdated(TelemetryKeyItem& item);
-    void readyDispatchTelemetry(DispatchedTelemetryData& data);
 
 public slots:
     void onLFLanternOn();

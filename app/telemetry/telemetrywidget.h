@@ -1,8 +1,10 @@
 #pragma once
 // Base of the telemetry pages: keeps the first telemetry or airborne-data record of each
 // package (loop thread), hands it to the page's decoder (GUI thread), and turns mode,
-// landing, taxi-landing and phase bytes into texts.
+// landing, taxi-landing and phase bytes into texts. The decoded records go out through the
+// page's feed, the bottom bar's key values and the compass state through its signals.
 #include "imsghandler.h"
+#include "telemetryfeed.h"
 #include "zuprivatewidget.h"
 
 #include <QCoreApplication>
@@ -53,10 +55,13 @@ public:
     ZUFcsProtocolBase* protocol() const { return m_protocol; }
     // Hand-overs signalled and not yet taken by the GUI thread (0 or 1).
     int pendingHandOvers() const { return m_pending.load() ? 1 : 0; }
+    // The records this page decoded, for the pages that listen.
+    TelemetryFeed* feed() { return &m_feed; }
 
 signals:
     void receiverTelemetry();
     void updateCompassState(int state);
+    void keyTeleItemUpdated(TelemetryKeyItem& item);
 
 public slots:
     void onReceiverTelemetry();
@@ -75,4 +80,5 @@ protected:
     QString& phaseText = m_texts.phaseText;
     QMutex m_recordLock;
     std::atomic<bool> m_pending { false };
+    TelemetryFeed m_feed;
 };

@@ -48,10 +48,9 @@ void BM_GuiLoadAngleVelocityShown(benchmark::State& state)
     telemetry->setProtocol(bench.looper.fcsProtocol());
     bench.add(telemetry.get());
     auto container = std::make_unique<MRParaCfgPageForm>(nullptr, &bench.looper);
-    QObject::connect(telemetry.get(), &MRTelemetryCfgPageForm::readyDispatchTelemetry, container.get(),
-        &MRParaCfgPageForm::readyDispatchTelemetry);
+    container->listenTo(telemetry->feed());
     long dispatched = 0;
-    QObject::connect(telemetry.get(), &MRTelemetryCfgPageForm::readyDispatchTelemetry, container.get(),
+    QObject::connect(telemetry->feed(), &TelemetryFeed::dispatched, container.get(),
         [&dispatched](DispatchedTelemetryData&) { ++dispatched; });
     container->children().setCurrent(MRParaCfgPageForm::RowAngleVelocity);
     container->resize(1000, 640);

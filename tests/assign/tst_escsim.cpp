@@ -62,8 +62,7 @@ struct EscRig {
         telemetry->setProtocol(bench.looper.fcsProtocol());
         bench.add(telemetry.get());
         basic = std::make_unique<BasicCfgPageForm>(nullptr, &bench.looper);
-        QObject::connect(telemetry.get(), SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)), basic.get(),
-            SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)));
+        basic->listenTo(telemetry->feed());
         basic->updateFCModel();
         esc = qobject_cast<ZuESCAdjustmentForm*>(basic->rowPage(BasicCfgPageForm::RowEsc));
         assign = qobject_cast<AssignControlForm*>(basic->rowPage(BasicCfgPageForm::RowAssign));
@@ -206,7 +205,7 @@ private slots:
             break;
         default:
             // No main-block telemetry reaches the pages any more; commands are still answered.
-            QObject::disconnect(r.telemetry.get(), nullptr, r.basic.get(), nullptr);
+            QObject::disconnect(r.telemetry->feed(), nullptr, r.basic.get(), nullptr);
             break;
         }
         QVERIFY(QTest::qWaitFor([&] { return r.stopPulses().last() == 920; }, 6000));

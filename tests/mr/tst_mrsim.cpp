@@ -87,8 +87,7 @@ struct LiveTelemetry {
     {
         telemetry.setProtocol(looper.fcsProtocol());
         looper.addMsgHandler(&telemetry);
-        QObject::connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, b.container.get(),
-            &MRParaCfgPageForm::readyDispatchTelemetry);
+        b.container->listenTo(telemetry.feed());
     }
     ~LiveTelemetry() { looper.removeMsgHandler(&telemetry); }
     bool registered;

@@ -308,7 +308,7 @@ private slots:
         QList<int> kinds;
         QList<int> sources;
         QByteArray hfAtLf;
-        connect(&page, &MRTelemetryCfgPageForm::readyDispatchTelemetry, this, [&](DispatchedTelemetryData& d) {
+        connect(page.feed(), &TelemetryFeed::dispatched, this, [&](DispatchedTelemetryData& d) {
             kinds << d.updateKind;
             if (d.updateKind == 1) hfAtLf = QByteArray(reinterpret_cast<const char*>(d.mr.hfRecord), 100);
         });

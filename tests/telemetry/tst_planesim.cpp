@@ -109,15 +109,14 @@ struct PlaneRig {
             container = std::move(mr);
         }
         b.handlers.push_back(vib);
-        QObject::connect(page.get(), SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)), container.get(),
-            SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)));
+        container->listenTo(page->feed());
         container->resize(1000, 640);
         container->show();
     }
 
     std::unique_ptr<PlaneTelemetryPage> page;
     HandOverProbe* probe = nullptr;
-    std::unique_ptr<QWidget> container;
+    std::unique_ptr<ZuContainerPage> container;
     VIBAnalyzeForm* vib = nullptr;
 };
 
@@ -157,7 +156,7 @@ private slots:
         QList<TelemetryKeyItem> keys;
         QSet<int> kinds;
         connect(&page, &PlaneTelemetryPage::keyTeleItemUpdated, this, [&](TelemetryKeyItem& k) { keys << k; });
-        connect(&page, &PlaneTelemetryPage::readyDispatchTelemetry, this,
+        connect(page.feed(), &TelemetryFeed::dispatched, this,
             [&](DispatchedTelemetryData& d) { kinds.insert(d.updateKind); });
         const QSet<int> all
             = vehicle == 2 ? QSet<int> { 1, 2, 3, 4, 0x40, 0xBB } : QSet<int> { 5, 6, 7, 8, 0x44, 0xBB };

@@ -129,7 +129,7 @@ struct Emissions {
             log << QStringLiteral("key");
             sources << k.dataSource;
         });
-        QObject::connect(&page, &PlaneTelemetryPage::readyDispatchTelemetry, &page,
+        QObject::connect(page.feed(), &TelemetryFeed::dispatched, &page,
             [this](DispatchedTelemetryData& d) { log << QStringLiteral("d%1").arg(d.updateKind); });
         QObject::connect(
             &page, &TelemetryWidget::updateCompassState, &page, [this](int s) { log << QStringLiteral("c%1").arg(s); });
@@ -672,7 +672,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(bool, decoded);
         auto page = makePage(family);
-        QSignalSpy dispatched(page.get(), &PlaneTelemetryPage::readyDispatchTelemetry);
+        QSignalSpy dispatched(page->feed(), &TelemetryFeed::dispatched);
         const QByteArray data(length, '\0');
         const QByteArray package = gncsupport::package(gncsupport::record(quint8(id), data.constData(), length));
         QVERIFY(!package.isEmpty());
@@ -701,7 +701,7 @@ private slots:
         const int qpLengths[] = { 111, 133, 134, 132, 133, 156 };
         page->onTelemetryFrame(nullptr, 90, quint8(family == 2 ? 1 : 5));
         int decoded = 0;
-        connect(page.get(), &PlaneTelemetryPage::readyDispatchTelemetry, this, [&] { ++decoded; });
+        connect(page->feed(), &TelemetryFeed::dispatched, this, [&] { ++decoded; });
         for (int i = 0; i < 3000; ++i) {
             const int pick = int(random.bounded(6));
             const bool exact = random.bounded(4) != 0;

@@ -102,8 +102,7 @@ struct LiveRig {
         b.add(&telemetry);
         container = std::make_unique<MRParaCfgPageForm>(nullptr, &b.looper);
         b.handlers.push_back(container->vibPage());
-        QObject::connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, container.get(),
-            &MRParaCfgPageForm::readyDispatchTelemetry);
+        container->listenTo(telemetry.feed());
         container->resize(1000, 640);
         container->show();
     }
@@ -208,7 +207,7 @@ private slots:
         TimedTelemetryPage& telemetry = rig.telemetry;
         MRParaCfgPageForm& container = *rig.container;
         QSet<int> kinds;
-        connect(&telemetry, &MRTelemetryCfgPageForm::readyDispatchTelemetry, this,
+        connect(telemetry.feed(), &TelemetryFeed::dispatched, this,
             [&](DispatchedTelemetryData& d) { kinds.insert(d.updateKind); });
         QTRY_VERIFY_WITH_TIMEOUT(
             telemetry.ids.contains(9) && telemetry.ids.contains(10) && telemetry.ids.contains(0x48), 5000);

@@ -1,8 +1,8 @@
 #include "gncsimvehicle.h"
 
-#include "../../app/core/zuversion.h"
 #include "zujsonconvert.h"
 #include "zuprotocolpluginfactory.h"
+#include "zuversion.h"
 
 #include <cstring>
 

@@ -1,8 +1,9 @@
-#include "zuconvbind.h"
+// The registry's converters: one reader and one writer per catalogue row, run on the registry's
+// block with the controller version of the moment.
+#include "zuplaneparamanage.h"
 
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
-#include "zuplaneparamanage.h"
 
 #include <QJsonObject>
 #include <array>
@@ -72,18 +73,14 @@ template <int Index> bool ZuPlaneParaManage::writeAt(QJsonObject& json)
     return ZuConvAccess::convert(*this, Index, json, true);
 }
 
-namespace zuconv {
-
-zucat::Converter readerAt(int index)
+zucat::Converter ZuPlaneParaManage::readerAt(int index)
 {
     static const auto table = ZuConvAccess::readers(std::make_index_sequence<zucat::kStructureCount>());
     return index >= 0 && index < zucat::kStructureCount ? table[size_t(index)] : nullptr;
 }
 
-zucat::Converter writerAt(int index)
+zucat::Converter ZuPlaneParaManage::writerAt(int index)
 {
     static const auto table = ZuConvAccess::writers(std::make_index_sequence<zucat::kStructureCount>());
     return index >= 0 && index < zucat::kStructureCount ? table[size_t(index)] : nullptr;
 }
-
-} // namespace zuconv

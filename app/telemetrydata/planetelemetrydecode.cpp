@@ -89,13 +89,13 @@ teledecode::BlockRules planeRules(const char* context)
 void fwHighRate(
     const tFwHfTelemetry& now, const tFwHfTelemetry& cache, const char* context, quint8& cpuPeak, TeleTexts& out)
 {
-    highRate(now, cache, context, "LabYoke", cpuPeak, out);
+    highRate(now, cache, context, QT_TRANSLATE_NOOP("FWTelemetryCfgPageForm", "LabYoke"), cpuPeak, out);
 }
 
 void qpHighRate(
     const tQpHfTelemetry& now, const tQpHfTelemetry& cache, const char* context, quint8& cpuPeak, TeleTexts& out)
 {
-    highRate(now, cache, context, "LabRC", cpuPeak, out);
+    highRate(now, cache, context, QT_TRANSLATE_NOOP("QPTelemetryCfgPageForm", "LabRC"), cpuPeak, out);
 }
 
 } // namespace planedecode

@@ -1,7 +1,7 @@
 #pragma once
-// Firmware version predicates shared by the pages, the page kit and the sync thread. A version
-// compares as a whole: major, then minor, then patch.
-#include "ZUKVProtocol/zufcsprotocolbase.h"
+// Firmware version predicates shared by the pages, the page kit, the sync thread and the
+// simulated controller. A version compares as a whole: major, then minor, then patch.
+#include "zufcsprotocolbase.h"
 
 namespace zuversion {
 

@@ -1,0 +1,6 @@
+#include "telemetryfeed.h"
+
+TelemetryFeed::TelemetryFeed(QObject* parent)
+    : QObject(parent)
+{
+}
