@@ -7,14 +7,14 @@ namespace autotl {
 
 // A float in a spin box; the range record under group (null: directly under the page element).
 inline ZuParaField real(
-    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* group = nullptr)
+    int offset, ZuName box, ZuName caption, ZuName range, const char* cfg, const char* group = nullptr)
 {
     return ZuParaField(offset, ZuWire::F32).shown(box, caption, range).config(cfg, group);
 }
 
 // An integer box; a float edited in it is cut toward zero.
-inline ZuParaField whole(int offset, ZuWire wire, const char* box, const char* caption, const char* range,
-    const char* cfg, const char* group = nullptr)
+inline ZuParaField whole(
+    int offset, ZuWire wire, ZuName box, ZuName caption, ZuName range, const char* cfg, const char* group = nullptr)
 {
     ZuParaField f = ZuParaField(offset, wire).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
     if (wire == ZuWire::F32) f.scaled(1, true);

@@ -166,9 +166,8 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
     desc.groups = { { "groupBox_VIBSuppCtrlPara", "GpbVibSuppCtrlPara", "label_VIBSRxDataIcon", "btn_VIBSDownload",
         "btn_VIBSUpload", { ImuFilter, ImuLowPass } } };
     desc.batchGroups = { 0 };
+    desc.options = ZuTransferOptions::resending();
     desc.options.collect = ZuTransferOptions::PageCopy;
-    desc.options.timer = true;
-    desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
     desc.options.giveUp = ZuTransferOptions::Silent;
     desc.log = ZuTransferLog::lines(nullptr, "Upload Vibration Suppression parameter[%s][%s]",
         "Successful to download vibration suupression parameter[0x%x]",
