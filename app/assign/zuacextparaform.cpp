@@ -160,12 +160,10 @@ void ZuACExtParaForm::buildForm()
     auto* download = new ZuIconButton(group);
     download->setObjectName(QStringLiteral("btn_PWMVOLTDownload"));
     download->setFixedSize(60, 30);
-    download->setDownUpStyle(true);
     buttons->addWidget(download);
     auto* upload = new ZuIconButton(group);
     upload->setObjectName(QStringLiteral("btn_PWMVOLTUpload"));
     upload->setFixedSize(60, 30);
-    upload->setDownUpStyle(false);
     buttons->addWidget(upload);
     buttons->addStretch(1);
     grid->addLayout(buttons, r, 0, 1, 4);

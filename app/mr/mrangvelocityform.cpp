@@ -92,10 +92,6 @@ MRAngleVelocityForm::MRAngleVelocityForm(QWidget* parent, MsgLooper* looper, con
     , m_brakeTip(this, QStringLiteral(":/resources/mr_angluarvelocity_brakevibrationsuppression_%1.html"), 500, 150)
 {
     m_ui->setupUi(this);
-    for (QPushButton* b : { m_ui->btn_BasicSensitivityDownload, m_ui->btn_BrakeVibrationDownload })
-        static_cast<ZuIconButton*>(b)->setDownUpStyle(true);
-    for (QPushButton* b : { m_ui->btn_BasicSensitivityUpload, m_ui->btn_BrakeVibrationUpload })
-        static_cast<ZuIconButton*>(b)->setDownUpStyle(false);
     for (int axis = 0; axis < 3; ++axis)
         m_panels[axis] = TelemetryChartPanel::bind(this, axisLayout(kAxes[axis]), kContext);
     m_basicTip.setFixedWidth(320);

@@ -245,11 +245,9 @@ void VIBAnalyzeForm::buildForm()
     auto* download = new ZuIconButton(this);
     download->setObjectName(QStringLiteral("btn_VIBSDownload"));
     download->setFixedSize(60, 30);
-    download->setDownUpStyle(true);
     auto* upload = new ZuIconButton(this);
     upload->setObjectName(QStringLiteral("btn_VIBSUpload"));
     upload->setFixedSize(60, 30);
-    upload->setDownUpStyle(false);
     buttons->addWidget(dot);
     buttons->addWidget(download);
     buttons->addWidget(upload);

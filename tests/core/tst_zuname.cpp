@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+Q_DECLARE_METATYPE(ZuName)
+
 class tst_ZuName : public QObject {
     Q_OBJECT
 
@@ -59,8 +61,6 @@ private slots:
         QCOMPARE(QByteArray(many[4999]), QByteArray("name_4999"));
     }
 };
-
-Q_DECLARE_METATYPE(ZuName)
 
 KV_TEST(tst_ZuName)
 #include "tst_zuname.moc"
