@@ -303,10 +303,6 @@ void AttMgrForm::showLayout()
             w->setVisible(r.shown);
             w->setEnabled(r.shown);
         }
-    for (ZuIconButton* b : { m_ui->btn_EPDownload, m_ui->btn_RCPAttAngThrdProtectDownloand })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { m_ui->btn_EPUpload, m_ui->btn_RCPAttAngThrdProtectUpload })
-        b->setDownUpStyle(false);
 }
 
 void AttMgrForm::on_btn_EPDownload_clicked()

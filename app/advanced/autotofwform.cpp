@@ -135,6 +135,11 @@ AutoTOFwForm::AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kv
     };
     desc.batchGroups = { GroupEject, GroupParachute, GroupCato, GroupEjectEx, GroupDrift };
     desc.options = singleOptions(nullptr);
+    desc.groups[GroupEject].help(&m_ejectTip, "btnETOParaMsgTip");
+    desc.groups[GroupParachute].help(&m_landConvertTip, "btnCovertPointParaMsgTip");
+    desc.groups[GroupCato].help(&m_engineTip, "btnCATOEngineParaMsgTip");
+    desc.groups[GroupEjectEx].help(&m_ejectExTip, "btnETOExParaMsgTip");
+    desc.groups[GroupDrift].help(&m_flowTip, "btnDriftCtrlParaMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("btnTabBasicPara", QT_TR_NOOP("BtnTabBasicPara"));
@@ -180,11 +185,6 @@ AutoTOFwForm::AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kv
     };
     for (const auto& c : captions)
         addCaption(c[0], c[1]);
-    addHelpTip(&m_ejectTip, m_ui->btnETOParaMsgTip);
-    addHelpTip(&m_landConvertTip, m_ui->btnCovertPointParaMsgTip);
-    addHelpTip(&m_engineTip, m_ui->btnCATOEngineParaMsgTip);
-    addHelpTip(&m_flowTip, m_ui->btnDriftCtrlParaMsgTip);
-    addHelpTip(&m_ejectExTip, m_ui->btnETOExParaMsgTip);
     retranslate();
     on_btnTabBasicPara_clicked();
 }
@@ -194,12 +194,6 @@ AutoTOFwForm::~AutoTOFwForm() = default;
 void AutoTOFwForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     ZuParaPage::setProtocol(protocol);
-    for (ZuIconButton* b : { m_ui->btn_InfoDownload, m_ui->btn_PrchtThrdDownload, m_ui->btn_CATOStartEngineDownload,
-             m_ui->btn_EjectTOExDownload, m_ui->btn_DriftDownCtrlDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { m_ui->btn_InfoUpload, m_ui->btn_PrchtThrdUpload, m_ui->btn_CATOStartEngineUpload,
-             m_ui->btn_EjectTOExUpload, m_ui->btn_DriftDownCtrlUpload })
-        b->setDownUpStyle(false);
 }
 
 bool AutoTOFwForm::applyFWEjectCtrlPara(const uchar* data, int size, bool apply)
@@ -292,27 +286,17 @@ void AutoTOFwForm::on_btn_DriftDownCtrlUpload_clicked()
     kit()->startUpload(GroupDrift);
 }
 
-void AutoTOFwForm::on_btnETOParaMsgTip_clicked()
-{
-    m_ejectTip.toggle(m_ui->btnETOParaMsgTip, false);
-}
+// The group toggles its help tip.
+void AutoTOFwForm::on_btnETOParaMsgTip_clicked() { }
 
-void AutoTOFwForm::on_btnCATOEngineParaMsgTip_clicked()
-{
-    m_engineTip.toggle(m_ui->btnCATOEngineParaMsgTip, false);
-}
+// The group toggles its help tip.
+void AutoTOFwForm::on_btnCATOEngineParaMsgTip_clicked() { }
 
-void AutoTOFwForm::on_btnCovertPointParaMsgTip_clicked()
-{
-    m_landConvertTip.toggle(m_ui->btnCovertPointParaMsgTip, false);
-}
+// The group toggles its help tip.
+void AutoTOFwForm::on_btnCovertPointParaMsgTip_clicked() { }
 
-void AutoTOFwForm::on_btnDriftCtrlParaMsgTip_clicked()
-{
-    m_flowTip.toggle(m_ui->btnDriftCtrlParaMsgTip, false);
-}
+// The group toggles its help tip.
+void AutoTOFwForm::on_btnDriftCtrlParaMsgTip_clicked() { }
 
-void AutoTOFwForm::on_btnETOExParaMsgTip_clicked()
-{
-    m_ejectExTip.toggle(m_ui->btnETOExParaMsgTip, false);
-}
+// The group toggles its help tip.
+void AutoTOFwForm::on_btnETOExParaMsgTip_clicked() { }

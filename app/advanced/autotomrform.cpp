@@ -118,11 +118,6 @@ AutoToMrForm::~AutoToMrForm() = default;
 void AutoToMrForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     ZuParaPage::setProtocol(protocol);
-    for (ZuIconButton* b :
-        { m_ui->btn_AutoTakeoffDownload, m_ui->btn_AutoLandDownload, m_ui->btn_LaserHeightLandDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { m_ui->btn_AutoTakeoffUpload, m_ui->btn_AutoLandUpload, m_ui->btn_LaserHeightLandUpload })
-        b->setDownUpStyle(false);
     m_ui->label_HoverTime->hide();
     m_ui->label_HoverTimeTakeOffUnit->hide();
     m_ui->spinBox_HoverTimeTakeOffValue->setEnabled(false);

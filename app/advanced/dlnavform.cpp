@@ -251,10 +251,6 @@ void DLNavForm::showLayout()
              u->label_GPSLPMRRelHeightLimitUnit, u->spinBox_GPSLPMRRelHeightLimitValue,
              u->label_GPSLPMRRelHeightLimitRange },
         mr);
-    for (ZuIconButton* b : { u->btn_DLPInfoDownload, u->btn_YokeLostProtectDownload, u->btn_GPSLostDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { u->btn_DLPInfoUpload, u->btn_YokeLostProtectUpload, u->btn_GPSLostUpload })
-        b->setDownUpStyle(false);
 }
 
 void DLNavForm::on_btn_DLPInfoDownload_clicked()

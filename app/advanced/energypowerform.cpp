@@ -3,7 +3,6 @@
 #include "autotlfields.h"
 #include "ui_energypowerform.h"
 #include "zufcsprotocolbase.h"
-#include "zuinternname.h"
 
 #include <QGridLayout>
 
@@ -29,9 +28,9 @@ ZuParaField delay(const char* member, const char* box, const char* caption, cons
 }
 
 // The caption label of a row: "Lab" and the row's name.
-const char* rowCaption(const char* row)
+ZuName rowCaption(const char* row)
 {
-    return zuInternName(QByteArray("Lab") + row);
+    return QByteArray("Lab") + row;
 }
 
 bool channel3(int, const tVer& v)
@@ -58,12 +57,11 @@ ZuTransferLog chainLog()
 ZuTransferLog singleLog(const char* what)
 {
     const QByteArray w(what);
-    const auto k = [](const QByteArray& b) { return zuInternName(b); };
-    return ZuTransferLog::lines(k("Download " + w + " Protection parameter[%s]"),
-        k("Upload " + w + " Protection parameter[%s][%s]"),
-        k("Successful to download " + w + " Protection control parameter[%s]"),
-        k("Failed to download " + w + " Protection control parameter[%s]"),
-        k("%s to upload " + w + " Protection parameter [%s]"))
+    return ZuTransferLog::lines("Download " + w + " Protection parameter[%s]",
+        "Upload " + w + " Protection parameter[%s][%s]",
+        "Successful to download " + w + " Protection control parameter[%s]",
+        "Failed to download " + w + " Protection control parameter[%s]",
+        "%s to upload " + w + " Protection parameter [%s]")
         .requestsAt(ZuTransferLog::Info);
 }
 

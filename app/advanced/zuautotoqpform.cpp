@@ -3,7 +3,6 @@
 #include "autotlfields.h"
 #include "ui_zuautotoqpform.h"
 #include "zufcsprotocolbase.h"
-#include "zuinternname.h"
 
 namespace {
 
@@ -25,12 +24,12 @@ QByteArray rangeLabelOf(const char* box)
 
 ZuParaField real(const char* member, const char* box, const char* caption, const char* cfg, const char* group)
 {
-    return autotl::real(member, box, caption, zuInternName(rangeLabelOf(box)), cfg, group);
+    return autotl::real(member, box, caption, rangeLabelOf(box), cfg, group);
 }
 
 ZuParaField whole(const char* member, const char* box, const char* caption, const char* cfg, const char* group)
 {
-    return autotl::whole(member, box, caption, zuInternName(rangeLabelOf(box)), cfg, group);
+    return autotl::whole(member, box, caption, rangeLabelOf(box), cfg, group);
 }
 
 ZuParaField choice(const char* member, const char* box, const char* off, const char* on)
@@ -246,12 +245,6 @@ void ZuAutoTOQpForm::setProtocol(ZUFcsProtocolBase* protocol)
     if (!protocol || protocol->getProtocolType() != PROTOCOL_FCS_QP) return;
     m_bound = true;
     ZuParaPage::setProtocol(protocol);
-    for (ZuIconButton* b : { m_ui->btn_TakeOffDownload, m_ui->btn_TakeOffOptDownload, m_ui->btn_FallOffDownload,
-             m_ui->btn_FWMRConvtDownload, m_ui->btn_AutoLandThrdDownload, m_ui->btn_TAPLEDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { m_ui->btn_TakeOffUpload, m_ui->btn_TakeOffOptUpload, m_ui->btn_FallOffUpload,
-             m_ui->btn_FWMRConvtUpload, m_ui->btn_AutoLandThrdUpload, m_ui->btn_TAPLEUpload })
-        b->setDownUpStyle(false);
     m_ui->label_HomingHegihtFallOff->hide();
     m_ui->label_HomingHegihtFallOffUnit->hide();
     m_ui->spinBox_HomingHegihtFallOffValue->setEnabled(false);

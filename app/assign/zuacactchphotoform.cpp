@@ -93,9 +93,7 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
                         { Channel, CameraInfo } },
         { nullptr, nullptr, "label_PhotoRxDataIcon", nullptr, nullptr, { CameraInfo } } };
     desc.batchGroups = { BatchGroup };
-    desc.options.timer = true;
-    desc.options.timeoutMs = 500;
-    desc.options.maxRetries = 3;
+    desc.options = ZuTransferOptions::timed(500);
     desc.options.giveUp = ZuTransferOptions::BoxInManual;
     desc.log.downloadRequest = "Download Act Photo parameter[%s]";
     desc.log.downloadOk = "Successful to download Basic Feature parameter[0x%x]";
@@ -138,8 +136,6 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     connect(m_ui->btnSwtTrigger, &ZuMultiClickBtn::onMultiClickEvent, this, &ZuACActCHPhotoForm::onSwtTrigger);
     connect(m_ui->btnTCPhotoOnce, &ZuMultiClickBtn::onMultiClickEvent, this, &ZuACActCHPhotoForm::onPhotoOnce);
     connect(m_ui->btnTCPhotoTen, &ZuMultiClickBtn::onMultiClickEvent, this, &ZuACActCHPhotoForm::onPhotoTen);
-    m_ui->btn_PhotoDownload->setDownUpStyle(true);
-    m_ui->btn_PhotoUpload->setDownUpStyle(false);
     showPage(LevelPage);
 
     addCaption("btnSwtTrigger", QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "BtnSwtTrigger"));

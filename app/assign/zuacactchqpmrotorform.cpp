@@ -60,9 +60,7 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
         desc.structs.push_back(motorRecord(n));
     desc.groups = { { nullptr, nullptr, "label_PWMRxDataIcon", "btn_PWMDownload", "btn_PWMUpload", { 0, 1, 2, 3 } } };
     desc.noBatch = true;
-    desc.options.timer = true;
-    desc.options.timeoutMs = 1000;
-    desc.options.maxRetries = 3;
+    desc.options = ZuTransferOptions::timed();
     desc.options.flash = ZuTransferOptions::EachAttempt;
     // The page shows its own box after the last time-out.
     desc.options.giveUp = ZuTransferOptions::RedFlash;
@@ -90,8 +88,6 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     setRangeLabel(m_ui->label_PWMMinRange, range.MIN, range.MAX);
 
     addCaption("label_PWMMin", QT_TRANSLATE_NOOP("ZuACActCHQpMRotorForm", "LabUnlockPulse"));
-    m_ui->btn_PWMDownload->setDownUpStyle(true);
-    m_ui->btn_PWMUpload->setDownUpStyle(false);
     connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
         const QByteArray copy = kit()->pageCopy(s);
         if (copy.size() == kRecordSize) showPulse(posMinOf(copy));

@@ -144,10 +144,6 @@ ZuACActCustomForm::ZuACActCustomForm(QWidget* parent, MsgLooper* looper, int cha
     addCaption("label_PWMUnLoad", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabUnload"));
     addCaption("label_SBUSUnLoad", QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabUnload"));
 
-    m_ui->btn_PWMDownload->setDownUpStyle(true);
-    m_ui->btn_SBUSDownload->setDownUpStyle(true);
-    m_ui->btn_PWMUpload->setDownUpStyle(false);
-    m_ui->btn_SBUSUpload->setDownUpStyle(false);
     // The number is taken when editing ends (a typed "1" of "12" selects nothing).
     m_ui->spinBox_PWMNumValue->setKeyboardTracking(false);
     m_ui->spinBox_SBUSNumValue->setKeyboardTracking(false);

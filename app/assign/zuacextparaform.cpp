@@ -18,18 +18,6 @@ const char kContext[] = "ZuACExtParaForm";
 constexpr uchar kReadId = 0x6D;
 constexpr uchar kWriteId = 0x6C;
 
-bool modelWithVoltage(int, const tVer& v)
-{
-    return ZUPrivateWidget::isGNCModel4Or5(v.firmwareType);
-}
-
-ZuGate modelGate()
-{
-    ZuGate g;
-    g.when = modelWithVoltage;
-    return g;
-}
-
 // The entries are the same in every language.
 const std::vector<const char*> kVoltages
     = { QT_TRANSLATE_NOOP("ZuACExtParaForm", "3.3V"), QT_TRANSLATE_NOOP("ZuACExtParaForm", "5V") };
@@ -79,7 +67,7 @@ ZuACExtParaForm::ZuACExtParaForm(QWidget* parent, MsgLooper* looper, const QStri
                                   .title(QT_TRANSLATE_NOOP("ZuACExtParaForm", "MsgGNCPWMVoltage"))
                                   .onRegistry()
                                   .on(transport())
-                                  .inFileWhen(modelGate())
+                                  .inFileWhen(ZuGate::model4Or5())
                                   .with({ voltage("voltCfg0", "cmb_PWMVOLTCH18Value", "label_PWMVOLT19"),
                                       voltage("voltCfg1", "cmb_PWMVOLTCH914Value", "label_PWMVOLT914"),
                                       voltage("voltCfg2", "cmb_PWMVOLTCHPhotoValue", "label_PWMVOLTPhoto") });
@@ -92,11 +80,10 @@ ZuACExtParaForm::ZuACExtParaForm(QWidget* parent, MsgLooper* looper, const QStri
     desc.groups = { { "groupBox_PWMVOLT", QT_TRANSLATE_NOOP("ZuACExtParaForm", "GpbPWMVoltPara"),
         "label_PWMVOLTRxDataIcon", "btn_PWMVOLTDownload", "btn_PWMVOLTUpload", { Voltage } } };
     desc.batchGroups = { VoltageGroup };
-    const std::vector<ZuBatchStep> steps = { ZuBatchStep::ofGroup(VoltageGroup).activeWhen(modelWithVoltage) };
+    const std::vector<ZuBatchStep> steps = { ZuBatchStep::ofGroup(VoltageGroup).gatedBy(ZuGate::model4Or5()) };
     desc.downloadSteps = steps;
     desc.uploadSteps = steps;
     // Bytes 0 to 2 from the page, the rest as the registry holds them; no timer of its own.
-    desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
     desc.options.refusedTextKey = QT_TRANSLATE_NOOP("ZuACExtParaForm", "MsgUploadingPWMVoltageFailed");
     desc.log = ZuTransferLog::lines("Download PWM Voltage parameter[%s]", "Upload PWM Voltage parameter[%s][%s]",
@@ -173,12 +160,10 @@ void ZuACExtParaForm::buildForm()
     auto* download = new ZuIconButton(group);
     download->setObjectName(QStringLiteral("btn_PWMVOLTDownload"));
     download->setFixedSize(60, 30);
-    download->setDownUpStyle(true);
     buttons->addWidget(download);
     auto* upload = new ZuIconButton(group);
     upload->setObjectName(QStringLiteral("btn_PWMVOLTUpload"));
     upload->setFixedSize(60, 30);
-    upload->setDownUpStyle(false);
     buttons->addWidget(upload);
     buttons->addStretch(1);
     grid->addLayout(buttons, r, 0, 1, 4);

@@ -78,11 +78,6 @@ const std::vector<ChannelTexts>& channelTexts()
     return texts;
 }
 
-bool model45Gate(int, const tVer& version)
-{
-    return zuversion::isModel4Or5(version.firmwareType);
-}
-
 // A position: decimal digits only, within 0-65535.
 bool readPosition(const QJsonValue& value, quint16& out)
 {
@@ -169,8 +164,7 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
     desc.titleKey = kImportKeys[6];
     desc.configElement = "AssignControlForm";
     const std::vector<ChannelTexts>& texts = channelTexts();
-    ZuGate model45;
-    model45.when = model45Gate;
+    const ZuGate model45 = ZuGate::model4Or5();
     for (int s = 0; s < kStructCount; ++s) {
         const bool pwm = s < kPwmMax;
         const int index = pwm ? s : s - kPwmMax;

@@ -79,20 +79,6 @@ bool model45Of(const tVer& v)
     return ZUPrivateWidget::isGNCModel4Or5(v.firmwareType);
 }
 
-ZuGate model45Gate()
-{
-    ZuGate g;
-    g.when = [](int, const tVer& v) { return model45Of(v); };
-    return g;
-}
-
-ZuGate qpGate()
-{
-    ZuGate g;
-    g.vehicles = { 3 };
-    return g;
-}
-
 QString styleOf(const QString& path)
 {
     return QStringLiteral("border-image: url(%1)").arg(path);
@@ -128,21 +114,21 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
         }
         ZuParaStruct s { rowName(r), kFirstRowId + r, 7, sbus ? kSbusTitle : kPwmTitle, GRowFirst + r, {}, {}, {} };
         s.with(std::move(fields)).onRegistry().notExported().notImported();
-        if (r >= 20) s.inChainWhen(model45Gate());
+        if (r >= 20) s.inChainWhen(ZuGate::model4Or5());
         desc.structs.push_back(s);
     }
     desc.structs.push_back(ZuParaStruct::of("QPCtrlAllocPara", GQp)
                                .title(kAllocTitle)
                                .with({ ZuParaField(0, ZuWire::U8).pageSet() })
                                .onRegistry()
-                               .inChainWhen(qpGate())
-                               .inFileWhen(qpGate()));
+                               .inChainWhen(ZuGate::onVehicles({ 3 }))
+                               .inFileWhen(ZuGate::onVehicles({ 3 })));
     desc.structs.push_back(ZuParaStruct::of("VTOLType", GQp)
                                .title(kVtolTitle)
                                .onRegistry()
                                .notExported()
                                .notImported()
-                               .inChainWhen(qpGate()));
+                               .inChainWhen(ZuGate::onVehicles({ 3 })));
 
     ZuTransferLog pwmLog;
     pwmLog.downloadRequest = "Download PWM Matrix control parameter[%s]";
@@ -184,7 +170,7 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
         // (A gated group hides its widgets where it is inactive: these take no dot.)
         ZuParaGroup g { nullptr, nullptr, r < 20 ? "label_ACRxDataIcon" : nullptr, nullptr, nullptr, { r } };
         g.logs(isSbusRow(r) ? sbusLog : pwmLog);
-        if (r >= 20) g.gate = model45Gate();
+        if (r >= 20) g.gate = ZuGate::model4Or5();
         desc.groups.push_back(g);
     }
     desc.groups.push_back(
@@ -199,13 +185,9 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
     desc.downloadSteps.push_back(ZuBatchStep::ofGroup(GQp));
     desc.uploadSteps = desc.downloadSteps;
 
-    desc.options.timer = true;
+    desc.options = ZuTransferOptions::timed();
     desc.options.timerManualOnly = true;
-    desc.options.timeoutMs = 1000;
-    desc.options.maxRetries = 3;
     desc.options.giveUp = ZuTransferOptions::Silent;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
-    desc.options.forbiddenInBatch = ZuTransferOptions::ReportAtOnce;
     desc.options.refusedTextKey = kRefusedRow;
     desc.preUpload = [this](int s, QByteArray& bytes) { return beforeUpload(s, bytes); };
 
@@ -226,8 +208,6 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
     connect(kit(), &ZuParaPageKit::transferEnded, this, &ZuCtrlLayoutMatrixForm::onTransferEnded);
     connect(kit(), &ZuParaPageKit::transferAbandoned, this, &ZuCtrlLayoutMatrixForm::onTransferAbandoned);
 
-    m_ui->btn_ACDownload->setDownUpStyle(true);
-    m_ui->btn_ACUpload->setDownUpStyle(false);
     m_modeGroup = new QButtonGroup(this);
     m_modeGroup->addButton(m_ui->rBtnPWM, 0);
     m_modeGroup->addButton(m_ui->rBtnSBUS, 1);

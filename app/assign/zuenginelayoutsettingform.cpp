@@ -36,9 +36,7 @@ void putU16(QByteArray& bytes, int at, quint16 v)
 
 ZuGate thrustCurveGate()
 {
-    ZuGate g;
-    g.setSince(2, 12, 0);
-    return g;
+    return ZuGate::fromVersion(2, 12, 0);
 }
 
 } // namespace
@@ -66,8 +64,6 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
 {
     qRegisterMetaType<ESCAdjustType>("ESCAdjustType");
     m_ui->setupUi(this);
-    m_ui->btn_ModelSelectDownload->setDownUpStyle(true);
-    m_ui->btn_ModelSelectUpload->setDownUpStyle(false);
 
     const ZuParaStruct alloc = ZuParaStruct::of("MRCtrlAllocPara", 0)
                                    .title(QT_TR_NOOP("MsgMRControlAllocation"))
@@ -104,10 +100,7 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
         "Failed to download MR Thrust Curve parameter[%s]", "%s to upload MR Thrust Curve parameter[%s]");
     // The ESC commands and the release: acknowledged within 2000 ms or given up quietly (the
     // page answers the wizard), never a batch report.
-    ZuTransferOptions esc;
-    esc.timer = true;
-    esc.timeoutMs = EscAckTimeoutMs;
-    esc.maxRetries = 0;
+    ZuTransferOptions esc = ZuTransferOptions::timed(EscAckTimeoutMs, 0);
     esc.giveUp = ZuTransferOptions::Silent;
     esc.reportsToBatch = false;
     esc.failedDownload = ZuTransferOptions::BackToIdle;
@@ -123,11 +116,8 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     };
     desc.downloadSteps = { ZuBatchStep::ofGroup(GAllocStep), ZuBatchStep::ofGroup(GThrustStep).since(2, 12, 0) };
     desc.uploadSteps = desc.downloadSteps;
-    desc.options.timer = false;
     desc.options.collect = ZuTransferOptions::PageCopy;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
-    desc.options.forbiddenInBatch = ZuTransferOptions::ReportAtOnce;
     desc.options.refusedTextKey = QT_TR_NOOP("MSgUploadingMRCtllAllocationParaFailed");
     desc.log = ZuTransferLog::lines("Download MR Control Layout control parameter[%s]",
         "Upload MR Control Layout control parameter[%s][%s]",

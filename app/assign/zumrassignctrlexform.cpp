@@ -2,7 +2,6 @@
 
 #include "ui_zumrassignctrlexform.h"
 #include "zucustommessagebox.h"
-#include "zuinternname.h"
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulogger.h"
@@ -43,7 +42,7 @@ const Member kMembers[] = { { "PosMax", 0, ZuWire::U16 }, { "PosMid", 2, ZuWire:
     { "Reverse", 6, ZuWire::U8 }, { "Unload", 7, ZuWire::U16 } };
 
 // One actuator record's widgets: Max, Mid, Min, direction, Unload (prefix "PWMCM", "SpecPWM" or "SBUS").
-std::vector<ZuParaField> actuatorFields(const char* const names[10], const char* group)
+std::vector<ZuParaField> actuatorFields(const ZuName names[10], const char* group)
 {
     const bool sbus = QByteArray(group) == "SBUS";
     auto cfg = [sbus](const char* pwm, const char* bus) { return sbus ? bus : pwm; };
@@ -65,8 +64,8 @@ std::vector<ZuParaField> actuatorFields(const char* const names[10], const char*
 
 std::vector<ZuParaField> groupFields(const QString& p)
 {
-    auto n = [](const QString& s) { return zuInternName(s.toLatin1()); };
-    const char* names[10] = { n("spinBox_Actuator_" + p + "_MaxValue"), n("label_" + p + "_Max"),
+    auto n = [](const QString& s) { return ZuName(s.toLatin1()); };
+    const ZuName names[10] = { n("spinBox_Actuator_" + p + "_MaxValue"), n("label_" + p + "_Max"),
         n("label_Actuator_" + p + "_MaxRange"), n("spinBox_Actuator_" + p + "_MidValue"), n("label_" + p + "_Mid"),
         n("label_Actuator_" + p + "_MidRange"), n("spinBox_Actuator_" + p + "_MinValue"), n("label_" + p + "_Min"),
         n("label_Actuator_" + p + "_MinRange"), n("cmb_Actuator_" + p + "_DirectionValue") };
@@ -122,11 +121,6 @@ void writeRecord(const QByteArray& bytes, const char* reverseName, QJsonObject& 
         const double v = zuwire::read(reinterpret_cast<const uchar*>(bytes.constData()) + m.offset, m.wire);
         o.insert(QLatin1String(m.wire == ZuWire::U8 ? reverseName : m.name), QString::number(qint64(v)));
     }
-}
-
-bool mrOnly(int vehicleType, const tVer&)
-{
-    return vehicleType == 1;
 }
 
 } // namespace
@@ -229,8 +223,7 @@ ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, c
         QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRActuatorSBUSInfo"))
                             .with(groupFields(QStringLiteral("SBUS")));
     sbus.ofFamily(ZuRecordFamily::idRange(sbusId(1), 16, "ActuatorSBUSInfo.SBUS%1", kSbusObject, "SBUS"));
-    ZuGate mr;
-    mr.when = mrOnly;
+    const ZuGate mr = ZuGate::onVehicles({ 1 });
     const ZuParaStruct gear
         = ZuParaStruct::of("MRLandingGearCtrlPara", LandingGearGroup)
               .title(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRLandingGearPara"))
@@ -305,12 +298,6 @@ ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, c
     connect(m_ui->spinBox_Actuator_SBUS_NumValue, QOverload<int>::of(&QSpinBox::valueChanged), this,
         &ZuMRAssignCtrlExForm::onUpdateActuatorSBUSIndexValue);
 
-    for (ZuIconButton* b : { m_ui->btn_ActuatorPWMCMDownload, m_ui->btn_ActSpecPWMInfoDownload,
-             m_ui->btn_ActuatorSBUSInfoDownload, m_ui->btn_MRLGCParaDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { m_ui->btn_ActuatorPWMCMUpload, m_ui->btn_ActSpecPWMInfoUpload,
-             m_ui->btn_ActuatorSBUSInfoUpload, m_ui->btn_MRLGCParaUpload })
-        b->setDownUpStyle(false);
     for (QWidget* w : std::initializer_list<QWidget*> { m_ui->label_SBUS_MaxUnit, m_ui->label_SBUS_MidUnit,
              m_ui->label_SBUS_MinUnit, m_ui->label_SBUS_UnloadUnit, m_ui->btnActSpecPWMParaMsgTip })
         w->setVisible(false);

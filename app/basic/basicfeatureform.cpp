@@ -366,11 +366,7 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
     desc.downloadSteps = steps;
     desc.uploadSteps = steps;
 
-    ZuTransferOptions options;
-    options.timer = true;
-    options.timeoutMs = 1000;
-    options.maxRetries = 3;
-    options.refusal = ZuTransferOptions::ResendRestoredThenFail;
+    ZuTransferOptions options = ZuTransferOptions::resending();
     options.giveUp = ZuTransferOptions::Silent;
     options.queueSlots = 15;
     desc.options = options;
@@ -481,10 +477,6 @@ void BasicFeatureForm::applyLayout()
                 const QSignalBlocker block(box);
                 if (box->currentIndex() < 0) box->setCurrentIndex(0);
             }
-    for (ZuIconButton* b : { ui->btn_FWBPDownload, ui->btn_MRBPDownload, ui->btn_HPTDefParaDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { ui->btn_FWBPUpload, ui->btn_MRBPUpload, ui->btn_HPTDefParaUpload })
-        b->setDownUpStyle(false);
     on_btnTabBasicPara_clicked();
 }
 

@@ -138,11 +138,6 @@ const TipDesc kTips[] = {
 
 } // namespace
 
-bool ExtPrefParaForm::isModel45(int code)
-{
-    return inRange(code, 41, 43) || inRange(code, 47, 49);
-}
-
 const std::vector<int>& ExtPrefParaForm::rxFunctionCodes()
 {
     static const std::vector<int> codes { 0, 2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21 };
@@ -230,24 +225,18 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
         std::vector<const char*> tx = kTxKeys;
         if (rx0) rx[0] = rx0;
         if (tx0) tx[0] = tx0;
-        static QByteArray names[8][3];
-        names[port][0] = portBox(port, "RxFunValue").toLatin1();
-        names[port][1] = portBox(port, "TxFunValue").toLatin1();
-        names[port][2] = portBox(port, "Baud").toLatin1();
-        static QByteArray captions[8][3];
-        captions[port][0] = QStringLiteral("label_Com%1RxFun").arg(port).toLatin1();
-        captions[port][1] = QStringLiteral("label_Com%1TxFun").arg(port).toLatin1();
-        captions[port][2] = QStringLiteral("label_Com%1BaudRate").arg(port).toLatin1();
+        const auto caption
+            = [port](const char* what) { return QByteArray("label_Com") + QByteArray::number(port) + what; };
         return std::vector<ZuParaField> {
             ZuParaField(1, ZuWire::U8)
-                .combo(names[port][0].constData(), captions[port][0].constData(), rx, rxFunctionCodes())
+                .combo(portBox(port, "RxFunValue").toLatin1(), caption("RxFun"), rx, rxFunctionCodes())
                 .firstItemBeforeBytes(),
             ZuParaField(2, ZuWire::U8)
-                .combo(names[port][1].constData(), captions[port][1].constData(), tx, txFunctionCodes())
+                .combo(portBox(port, "TxFunValue").toLatin1(), caption("TxFun"), tx, txFunctionCodes())
                 .flagOnEdit(0x80)
                 .firstItemBeforeBytes(),
             ZuParaField(3, ZuWire::U32)
-                .shown(names[port][2].constData(), captions[port][2].constData())
+                .shown(portBox(port, "Baud").toLatin1(), caption("BaudRate"))
                 .config("BaudRate")
                 .configFrom("GNCComFuncConfigForm")
                 .intRange(100, 0, 1),
@@ -265,8 +254,7 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     std::vector<ZuParaField> com7 = portFields(7, nullptr, nullptr);
     for (ZuParaField& f : com7)
         f.activeWhen(com7Shown);
-    ZuGate com7InChain;
-    com7InChain.when = [](int, const tVer& v) { return isModel45(codeOf(v)); };
+    const ZuGate com7InChain = ZuGate::model4Or5();
 
     const char* portTitle = QT_TRANSLATE_NOOP("ExtPrefParaForm", "GpbExtGNCAPIPara");
     const auto acked = [this](int port, int result) {
@@ -860,7 +848,7 @@ void ExtPrefParaForm::saveSerialPorts(QJsonObject& json) const
     if (!inRange(c, 47, 49)) put(2, defaultPortRecord(2), false);
     put(4, confirmedPort(Com4), false);
     put(5, confirmedPort(Com5), inRange(c, 41, 43));
-    if (isModel45(c)) put(7, confirmedPort(Com7), false);
+    if (zuversion::isModel4Or5(quint8(c))) put(7, confirmedPort(Com7), false);
     json.insert(QStringLiteral("GNCSerialPortConfig"), o);
 }
 

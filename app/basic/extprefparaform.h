@@ -27,11 +27,10 @@ public:
     void setProtocol(ZUFcsProtocolBase* protocol) override;
     void updateGNCVerType() override;
 
-    // Model 4/5 controllers (version type codes 41-43, 47-49): COM7 in the chain, actuator on 239.
-    static bool isModel45(int code);
-    // The actuator's parameter id and PWM channel for a version type code.
-    static int actuatorId(int code) { return isModel45(code) ? 239 : 217; }
-    static int actuatorChannel(int code) { return isModel45(code) ? 15 : 10; }
+    // The actuator's parameter id and PWM channel for a version type code (model 4/5
+    // controllers: 239 and 15).
+    static int actuatorId(int code) { return zuversion::isModel4Or5(quint8(code)) ? 239 : 217; }
+    static int actuatorChannel(int code) { return zuversion::isModel4Or5(quint8(code)) ? 15 : 10; }
     // The receive, send, baud-rate and port-type caption keys of COM4 and COM5 by code.
     static QStringList com4Captions(int code);
     static QStringList com5Captions(int code);

@@ -42,10 +42,6 @@ PayloadParaForm::PayloadParaForm(QWidget* parent, MsgLooper* looper, const QStri
     , m_captureTip(this, QStringLiteral(":/resources/basic_payload_cameracappara_%1.html"), 400, 250, 250)
 {
     ui->setupUi(this);
-    ui->btn_CSPParaDownload->setDownUpStyle(true);
-    ui->btn_CSPParaUpload->setDownUpStyle(false);
-    ui->btn_CCPParaDownload->setDownUpStyle(true);
-    ui->btn_CCPParaUpload->setDownUpStyle(false);
     ui->groupBox_CCPPara->hide();
 
     const ZuParaStruct setup

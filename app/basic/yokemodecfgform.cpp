@@ -151,14 +151,6 @@ bool filterShown(int, const tVer& v)
     return !zuversion::atLeast(v, 2, 19, 0);
 }
 
-ZuTransferOptions advancedOptions(const char* refusedKey)
-{
-    ZuTransferOptions o;
-    o.refusedTextKey = refusedKey;
-    o.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    return o;
-}
-
 } // namespace
 
 YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
@@ -180,13 +172,8 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
 
     // The basic chain: one request at a time, 1000 ms apart, four sends per step at most; a
     // refused step is restored and sent again; the give-up box in both modes.
-    ZuTransferOptions basic;
-    basic.timer = true;
-    basic.timeoutMs = 1000;
-    basic.maxRetries = 3;
-    basic.refusal = ZuTransferOptions::ResendRestoredThenFail;
+    ZuTransferOptions basic = ZuTransferOptions::resendingChain();
     basic.giveUp = ZuTransferOptions::BoxAlways;
-    basic.forbiddenInBatch = ZuTransferOptions::ShowBox;
 
     const bool mr = m_type == 1;
     // One request line per step; the take-off throttle's step writes none.
@@ -303,15 +290,17 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
                                       .resultAt(ZuTransferLog::Debug);
     desc.groups.push_back(ZuParaGroup { "groupBox_GpbSBusAirborneRemoteControl",
         QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbSBusAirborneRemoteControl"), "label_ActuatorPWMInfoRxDataIcon_MR",
-        "btn_SBusRemoteDownload", "btn_SBusRemoteUpload",
-        { 0 } }.transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadSBUSRCTCfgParaFailed")))
+        "btn_SBusRemoteDownload", "btn_SBusRemoteUpload", { 0 } }
+                              .transfer(ZuTransferOptions::untimedWithBoxes(
+                                  QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadSBUSRCTCfgParaFailed")))
                               .logs(sbusLog));
     std::vector<ZuBatchStep> steps = { ZuBatchStep::ofGroup(BasicGroup), ZuBatchStep::ofGroup(SBusGroup) };
     if (mr) {
         desc.groups.push_back(
             ZuParaGroup { "groupBox_AltmeterPara", QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbAltmeterPara"),
                 "label_AltParaRxDataIcon", "btn_AltParaDownload", "btn_AltParaUpload", { 6 } }
-                .transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadAltmeterParaFailed")))
+                .transfer(ZuTransferOptions::untimedWithBoxes(
+                    QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadAltmeterParaFailed")))
                 .logs(ZuTransferLog::lines("Download Altmeter parameter[%s]", "Upload Altmeter parameter[%s][%s]",
                     "Successful to download Altmeter parameter[%s]", "Failed to download Altmeter parameter[%s]",
                     "%s to upload Altmeter parameter[%s]")
@@ -320,7 +309,8 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
             ZuParaGroup { "groupBox_GpbRockerDataFiltering",
                 QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbRockerDataFiltering"), "label_ActuatorPWMInfoRxDataIcon",
                 "btn_RokerDataDownload", "btn_RokerDataUpload", { 3 } }
-                .transfer(advancedOptions(QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadRCFilterParaFailed")))
+                .transfer(ZuTransferOptions::untimedWithBoxes(
+                    QT_TRANSLATE_NOOP("YokeModeCfgForm", "MsgUploadRCFilterParaFailed")))
                 .logs(ZuTransferLog::lines("Download RC Filter parameter[%s]", "Upload RC Filter parameter[%s][%s]",
                     "Successful to download Yoke Filter parameter[%s]", "Failed to download Yoke Filter parameter[%s]",
                     "%s to upload RC Filter parameter[%s]"))
@@ -404,12 +394,6 @@ YokeModeCfgForm::~YokeModeCfgForm()
 
 void YokeModeCfgForm::arrange()
 {
-    for (ZuIconButton* b : { ui->btn_MRRCBDownload, ui->btn_FWRCBDownload, ui->btn_QpRCBDownload,
-             ui->btn_RokerDataDownload, ui->btn_SBusRemoteDownload, ui->btn_AltParaDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { ui->btn_MRRCBUpload, ui->btn_FWRCBUpload, ui->btn_QpRCBUpload, ui->btn_RokerDataUpload,
-             ui->btn_SBusRemoteUpload, ui->btn_AltParaUpload })
-        b->setDownUpStyle(false);
     const bool mr = m_type == 1;
     // The multirotor groups: the kit shows or hides them by their gates on a multirotor.
     if (!mr) {

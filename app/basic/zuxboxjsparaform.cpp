@@ -25,8 +25,6 @@ ZuXBOXJSParaForm::ZuXBOXJSParaForm(QWidget* parent, MsgLooper* looper, const QSt
     , m_tip(this, QStringLiteral(":/resources/basic_xbox_qpmcp_%1.html"), 0, 20, 350)
 {
     ui->setupUi(this);
-    ui->btn_QPMCPDownload->setDownUpStyle(true);
-    ui->btn_QPMCPUpload->setDownUpStyle(false);
 
     // Every byte of the limits is a shown field, so the upload sends the page's values whole.
     const ZuParaStruct manual = ZuParaStruct::of("QPManualCtrlPara2", 0)
@@ -60,11 +58,7 @@ ZuXBOXJSParaForm::ZuXBOXJSParaForm(QWidget* parent, MsgLooper* looper, const QSt
         "Upload QP Manual Control parameter[%s][%s]", "Successful to download XBOX basic parameter[0x%x]",
         "Failed to download XBOX basic parameter[0x%x]", "%s to upload XBOX basic parameters 0x%x");
 
-    ZuTransferOptions options;
-    options.timer = true;
-    options.timeoutMs = 1000;
-    options.maxRetries = 3;
-    options.refusal = ZuTransferOptions::ResendRestoredThenFail;
+    ZuTransferOptions options = ZuTransferOptions::resending();
     options.queueSlots = 15;
 
     ZuParaPageDesc desc;

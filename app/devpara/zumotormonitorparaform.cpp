@@ -40,11 +40,7 @@ bool codeTakesPart(int, const tVer& v)
 
 ZuGate takesPart(std::vector<int> vehicles)
 {
-    ZuGate g;
-    g.vehicles = std::move(vehicles);
-    g.setSince(2, 15, 1);
-    g.when = codeTakesPart;
-    return g;
+    return ZuGate::onVehicles(std::move(vehicles)).since(2, 15, 1).where(codeTakesPart);
 }
 
 // A numeric field: its box, caption and range label named from the group prefix.
@@ -358,12 +354,6 @@ void ZuMotorMonitorParaForm::setProtocol(ZUFcsProtocolBase* protocol)
     ui->widget_FWMotorLine->setVisible(type != 1);
     ui->labelMRETInfo->setVisible(type == 3);
     ui->labelFWETInfo->setVisible(type == 3);
-    for (ZuIconButton* b : { ui->btn_MRMotorTestParaDownload, ui->btn_MRMotorMonitorParaDownload,
-             ui->btn_FWMotorTestParaDownload, ui->btn_FWMotorMonitorParaDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { ui->btn_MRMotorTestParaUpload, ui->btn_MRMotorMonitorParaUpload,
-             ui->btn_FWMotorTestParaUpload, ui->btn_FWMotorMonitorParaUpload })
-        b->setDownUpStyle(false);
 }
 
 void ZuMotorMonitorParaForm::updateGNCVerType()

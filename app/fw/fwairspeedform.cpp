@@ -43,8 +43,6 @@ FWAirSpeedForm::FWAirSpeedForm(QWidget* parent, MsgLooper* looper, const QString
     m_ui->setupUi(this);
     m_ui->label_KpAirSpeedUnit->hide();
     m_ui->label_KIAirSpeedUnit->hide();
-    m_ui->btn_AirSpeedParaDownload->setDownUpStyle(true);
-    m_ui->btn_AirSpeedParaUpload->setDownUpStyle(false);
     m_chart = TelemetryChartPanel::bind(this, kAirPanel, kContext);
     m_chart->setParent(this);
 
@@ -69,13 +67,12 @@ FWAirSpeedForm::FWAirSpeedForm(QWidget* parent, MsgLooper* looper, const QString
     desc.groups = { { "groupBox_AirSpeedPara", "GpbAirSpeedPara", "label_AirSpeedRxDataIcon",
         "btn_AirSpeedParaDownload", "btn_AirSpeedParaUpload", { 0 } } };
     desc.batchGroups = { 0 };
-    desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
     desc.options.refusedTextKey = QT_TRANSLATE_NOOP("FWAirSpeedForm", "MsgUploadingFWAirSpeedParaFailed");
     desc.log = ZuTransferLog::lines("Download FW AirSpeed control parameter[%s]",
         "Upload FW AirSpeed control parameter[%s][%s]", "Successful to download FW AirSpeed control parameter[%s]",
         "Failed to download FW AirSpeed control parameter[%s]", "%s to upload FW AirSpeed control parameter [%s]");
+    desc.groups[0].help(&m_help, "btnDescMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_KpAirSpeed", QT_TR_NOOP("LabThrResCoeff"));
@@ -84,7 +81,6 @@ FWAirSpeedForm::FWAirSpeedForm(QWidget* parent, MsgLooper* looper, const QString
     addCaption("label_KIAirSpeedUnit", QT_TR_NOOP("LabPercentPerSecMeterPerSec"));
     addCaption("label_SpeedThrOscRangeMax", QT_TR_NOOP("LabMax"));
     addCaption("label_SpeedThrOscRangeMin", QT_TR_NOOP("LabMin"));
-    addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }
 
@@ -113,10 +109,8 @@ void FWAirSpeedForm::oncheckBoxAirClick(int state)
 
 void FWAirSpeedForm::on_btnAirSet_clicked() { }
 
-void FWAirSpeedForm::on_btnDescMsgTip_clicked()
-{
-    m_help.toggle(m_ui->btnDescMsgTip, false);
-}
+// The group toggles its help tip.
+void FWAirSpeedForm::on_btnDescMsgTip_clicked() { }
 
 void FWAirSpeedForm::retranslatePage()
 {

@@ -2,7 +2,6 @@
 
 #include "telemetrychartpanel.h"
 #include "ui_fwattitudeform.h"
-#include "zuinternname.h"
 
 #include <QButtonGroup>
 
@@ -77,8 +76,7 @@ const ChartNames kCharts[FWAttitudeForm::ChartCount] = {
 // (purple). On FW the rate charts have no target: curve 1 stays empty and its legend hidden.
 ChartPanelLayout chartLayout(const ChartNames& c)
 {
-    auto name
-        = [&](const char* prefix, const char* suffix) { return zuInternName(QByteArray(prefix) + c.stem + suffix); };
+    auto name = [&](const char* prefix, const char* suffix) { return ZuName(QByteArray(prefix) + c.stem + suffix); };
     ChartPanelLayout layout(name("cbx", ""), name("lineEdit_", "MaxSet"), name("lineEdit_", "MinSet"),
         name("btn", "Set"), name("label_", "MaxValue"), name("label_", "MinValue"), c.vector, c.layout);
     layout.boundCaptions(name("label_", "OscRangeMax"), name("label_", "OscRangeMin")).fontAttributes(" size=\"6pt\"");
@@ -131,16 +129,14 @@ ZuParaField singleLoopGain(
 {
     return ZuParaField::member(member)
         .shown(box, caption, range)
-        .config(name, zuInternName(QByteArray("AttitudeControlSufrace/") + channel))
+        .config(name, QByteArray("AttitudeControlSufrace/") + channel)
         .doubleRange(99.99, 0, 2, 0.01);
 }
 
 ZuParaField doubleLoopField(
     ZuParaField f, const char* box, const char* caption, const char* range, const char* name, const char* channel)
 {
-    return f.shown(box, caption, range)
-        .config(name, zuInternName(QByteArray("ATRDualLoop/") + channel))
-        .intRange(100, 0, 1);
+    return f.shown(box, caption, range).config(name, QByteArray("ATRDualLoop/") + channel).intRange(100, 0, 1);
 }
 
 const char kSelectedTab[] = "border-bottom-width:2px;border-color:rgb(22,148,241);font-family:微软雅黑;font:10pt; "
@@ -156,10 +152,6 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     , m_rateLimitHelp(this, QStringLiteral(":/resources/fw_attitude_attituderatelimit_%1.html"), 500, 300, 250)
 {
     m_ui->setupUi(this);
-    for (ZuIconButton* b : { m_ui->btn_ATRDownload, m_ui->btn_TARLDownload })
-        b->setDownUpStyle(true);
-    for (ZuIconButton* b : { m_ui->btn_ATRUpload, m_ui->btn_TARLUpload })
-        b->setDownUpStyle(false);
     for (int c = 0; c < ChartCount; ++c)
         m_charts[c] = TelemetryChartPanel::bind(this, chartLayoutOf(c), kContext);
     showChartPage(0);
@@ -239,13 +231,7 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
 
     // The chain: 1000 ms per request, three resends shared by time-outs and failed replies; a
     // refusal resends the stored values and the chain then ends as a failure.
-    ZuTransferOptions atr;
-    atr.timer = true;
-    atr.timeoutMs = 1000;
-    atr.maxRetries = 3;
-    atr.refusal = ZuTransferOptions::ResendRestoredThenFail;
-    atr.giveUp = ZuTransferOptions::Silent;
-    atr.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    ZuTransferOptions atr = ZuTransferOptions::resendingChain();
     // A batch that stops (its own step time-out) ends the chain: no resend after the batch.
     atr.manualEndsRequest = true;
     const ZuTransferLog atrLog = ZuTransferLog::lines("Download Attitude control parameter in FW Attitude[%s]",
@@ -253,12 +239,8 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
         "Successful to download FW Attitude control parameter[0x%x]",
         "Failed to download FW Attitude control parameter[0x%x]", "%s to upload FW Attitude control parameter 0x%x");
 
-    ZuTransferOptions tarl;
-    tarl.timer = false;
-    tarl.refusal = ZuTransferOptions::EndAsFailure;
+    ZuTransferOptions tarl = ZuTransferOptions::untimedWithBoxes(QT_TR_NOOP("MsgUploadTARLParaFailed"));
     tarl.failedDownload = ZuTransferOptions::BackToIdle;
-    tarl.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    tarl.refusedTextKey = QT_TR_NOOP("MsgUploadTARLParaFailed");
     const ZuTransferLog tarlLog
         = ZuTransferLog::lines("Download Target Attitude Rate Limit parameter in FW Attitude[%s]",
             "Upload  Target Attitude Rate Limit  parameter in FW Attitude[%s][%s]",
@@ -285,10 +267,9 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     desc.batchGroups = { Atr, Tarl };
     desc.options = atr;
     desc.log = atrLog;
+    desc.groups[0].help(&m_help, "btnDescMsgTip");
+    desc.groups[1].help(&m_rateLimitHelp, "btnTARLDescMsgTip");
     buildKit(desc, kvconfigFile);
-
-    addHelpTip(&m_help, m_ui->btnDescMsgTip);
-    addHelpTip(&m_rateLimitHelp, m_ui->btnTARLDescMsgTip);
 }
 
 FWAttitudeForm::~FWAttitudeForm() = default;
@@ -392,15 +373,11 @@ void FWAttitudeForm::oncheckBoxAARRollRClick(int state)
     m_charts[RollRate]->setAutoRange(state);
 }
 
-void FWAttitudeForm::on_btnDescMsgTip_clicked()
-{
-    m_help.toggle(m_ui->btnDescMsgTip, false);
-}
+// The group toggles its help tip.
+void FWAttitudeForm::on_btnDescMsgTip_clicked() { }
 
-void FWAttitudeForm::on_btnTARLDescMsgTip_clicked()
-{
-    m_rateLimitHelp.toggle(m_ui->btnTARLDescMsgTip, false);
-}
+// The group toggles its help tip.
+void FWAttitudeForm::on_btnTARLDescMsgTip_clicked() { }
 
 void FWAttitudeForm::on_btnAttCurve_clicked()
 {

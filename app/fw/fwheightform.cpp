@@ -37,8 +37,6 @@ FWHeightForm::FWHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     m_ui->setupUi(this);
     m_ui->label_KpFWHeightUnit->hide();
     m_ui->label_KIFWHeightUnit->hide();
-    m_ui->btn_FWHeightParaDownload->setDownUpStyle(true);
-    m_ui->btn_FWHeightParaUpload->setDownUpStyle(false);
     m_chart = TelemetryChartPanel::bind(this, kHeightPanel, kContext);
     m_chart->setParent(this);
 
@@ -64,20 +62,18 @@ FWHeightForm::FWHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     desc.groups = { { "groupBox_FWHeightPara", QT_TRANSLATE_NOOP("FWHeightForm", "GpbHeightPitchPara"),
         "label_FWHeightRxDataIcon", "btn_FWHeightParaDownload", "btn_FWHeightParaUpload", { 0 } } };
     desc.batchGroups = { 0 };
-    desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
     desc.options.failedDownload = ZuTransferOptions::BackToIdle;
     desc.options.refusedTextKey = QT_TRANSLATE_NOOP("FWHeightForm", "MsgUploadingFWHeightParaFailed");
     desc.log = ZuTransferLog::lines("Download FW Height parameter[%s]", "Upload FW Height parameter[%s][%s]",
         "Successful to download FW Height control parameter[%s]", "Failed to download FW Height control parameter[%s]",
         "%s to upload FW Height control parameter[%s]");
+    desc.groups[0].help(&m_help, "btnDescMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_KpFWHeight", QT_TR_NOOP("LabHgtResCoeff"));
     addCaption("label_KpFWHeightUnit", QT_TR_NOOP("LabDegPerMeter"));
     addCaption("label_KIFWHeight", QT_TR_NOOP("LabSSError"));
     addCaption("label_KIFWHeightUnit", QT_TR_NOOP("LabDegPerSecPerMeter"));
-    addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }
 
@@ -106,10 +102,8 @@ void FWHeightForm::oncheckBoxHeightAngleClick(int state)
 
 void FWHeightForm::on_btnHeightAngleSet_clicked() { }
 
-void FWHeightForm::on_btnDescMsgTip_clicked()
-{
-    m_help.toggle(m_ui->btnDescMsgTip, false);
-}
+// The group toggles its help tip.
+void FWHeightForm::on_btnDescMsgTip_clicked() { }
 
 void FWHeightForm::retranslatePage()
 {

@@ -14,8 +14,6 @@ FWLocationForm::FWLocationForm(QWidget* parent, MsgLooper* looper, const QString
     , m_help(this, QStringLiteral(":/resources/fw_location_routetracesmooth_%1.html"), 550, 150)
 {
     m_ui->setupUi(this);
-    m_ui->btn_FWGuiCtrlDownload->setDownUpStyle(true);
-    m_ui->btn_FWGuiCtrlUpload->setDownUpStyle(false);
     bindGuidanceCharts(kContext);
 
     // LineKP2 shown as stored; the other eleven floats travel as the registry holds them.
@@ -41,10 +39,10 @@ FWLocationForm::FWLocationForm(QWidget* parent, MsgLooper* looper, const QString
         "Successful to download Gui-Control parameter in FW Location[%s]",
         "Failed to download Gui-Control parameter in FW Location[%s]",
         "%s to upload Gui-Control parameter in FW Location[%s]");
+    desc.groups[0].help(&m_help, "btnDescMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_LKP2FWGuiCtrl", QT_TR_NOOP("LabFollowRtSmooth"));
-    addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }
 
@@ -65,10 +63,8 @@ void FWLocationForm::on_btn_FWGuiCtrlUpload_clicked()
     kit()->startUpload(0);
 }
 
-void FWLocationForm::on_btnDescMsgTip_clicked()
-{
-    m_help.toggle(m_ui->btnDescMsgTip, false);
-}
+// The group toggles its help tip.
+void FWLocationForm::on_btnDescMsgTip_clicked() { }
 
 void FWLocationForm::retranslatePage()
 {

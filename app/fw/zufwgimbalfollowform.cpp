@@ -20,8 +20,6 @@ ZuFWGimbalFollowForm::ZuFWGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
     , m_help(this, QStringLiteral(":/resources/fw_gimbalfollowme_track_%1.html"), 550, 150, 250)
 {
     m_ui->setupUi(this);
-    m_ui->btn_FollowMeParaDownload->setDownUpStyle(true);
-    m_ui->btn_FollowMeParaUpload->setDownUpStyle(false);
     bindGuidanceCharts(kContext);
 
     // KP and KPn; the wait times, dead zones and the float at byte 23 travel as the registry
@@ -45,11 +43,11 @@ ZuFWGimbalFollowForm::ZuFWGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
     desc.log = ZuTransferLog::lines("Download FW Gimbal FollowMe parameter[%s]",
         "Upload FW Gimbal FollowMe parameter[%s][%s]", "Successful to download FW Gimbal FollowMe[%s]",
         "Failed to download FW Gimbal FollowMe[%s]", "%s to upload FW Gimbal FollowMe[%s]");
+    desc.groups[0].help(&m_help, "btnDescMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_FWGTCKP", QT_TR_NOOP("LabEmgRespCoeff"));
     addCaption("label_FWGTCKPN", QT_TR_NOOP("LabHighSpeedRespCoeff"));
-    addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }
 
@@ -70,10 +68,8 @@ void ZuFWGimbalFollowForm::on_btn_FollowMeParaUpload_clicked()
     kit()->startUpload(0);
 }
 
-void ZuFWGimbalFollowForm::on_btnDescMsgTip_clicked()
-{
-    m_help.toggle(m_ui->btnDescMsgTip, false);
-}
+// The group toggles its help tip.
+void ZuFWGimbalFollowForm::on_btnDescMsgTip_clicked() { }
 
 void ZuFWGimbalFollowForm::retranslatePage()
 {

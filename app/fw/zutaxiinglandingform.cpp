@@ -39,8 +39,6 @@ ZuTaxiingLandingForm::ZuTaxiingLandingForm(QWidget* parent, MsgLooper* looper, c
     , m_help(this, QStringLiteral(":/resources/fw_taxiingland_%1.html"), 500, 150, 200)
 {
     m_ui->setupUi(this);
-    m_ui->btn_LPDownload->setDownUpStyle(true);
-    m_ui->btn_LPUpload->setDownUpStyle(false);
     m_chart = TelemetryChartPanel::bind(this, kLandingPanel, kContext);
     m_chart->setParent(this);
 
@@ -71,13 +69,7 @@ ZuTaxiingLandingForm::ZuTaxiingLandingForm(QWidget* parent, MsgLooper* looper, c
     // One chain of 56 and 61: 1000 ms per request, three resends shared by time-outs and failed
     // replies, a refusal resends the stored values and then ends the chain as a failure; every
     // failed attempt flashes red; the last time-out ends it quietly.
-    ZuTransferOptions chain;
-    chain.timer = true;
-    chain.timeoutMs = 1000;
-    chain.maxRetries = 3;
-    chain.refusal = ZuTransferOptions::ResendRestoredThenFail;
-    chain.giveUp = ZuTransferOptions::Silent;
-    chain.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    ZuTransferOptions chain = ZuTransferOptions::resendingChain();
     chain.flash = ZuTransferOptions::EachAttempt;
 
     ZuParaPageDesc desc;
@@ -93,6 +85,7 @@ ZuTaxiingLandingForm::ZuTaxiingLandingForm(QWidget* parent, MsgLooper* looper, c
         "Upload Fw Taxiing Landing parameter[%s][%s]", "Successful to download Taxiing Landing parameter[0x%x]",
         "Failed to download Taxiing Landing parameter[0x%x]", "%s to upload Taxiing Landing parameter 0x%x")
                    .requestsAt(ZuTransferLog::Info);
+    desc.groups[0].help(&m_help, "btnDescMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_LandVel", QT_TR_NOOP("LabLandingVelocity"));
@@ -100,7 +93,6 @@ ZuTaxiingLandingForm::ZuTaxiingLandingForm(QWidget* parent, MsgLooper* looper, c
     addCaption("label_RelAltimeterSignalTh", QT_TR_NOOP("LabRelALTSingalThrdeshold"));
     addCaption("label_HeightAngleOscRangeMax", QT_TR_NOOP("LabMax"));
     addCaption("label_HeightAngleOscRangeMin", QT_TR_NOOP("LabMin"));
-    addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }
 
@@ -139,10 +131,8 @@ void ZuTaxiingLandingForm::oncheckBoxHeightAngleClick(int state)
     m_chart->setAutoRange(state);
 }
 
-void ZuTaxiingLandingForm::on_btnDescMsgTip_clicked()
-{
-    m_help.toggle(m_ui->btnDescMsgTip, false);
-}
+// The group toggles its help tip.
+void ZuTaxiingLandingForm::on_btnDescMsgTip_clicked() { }
 
 void ZuTaxiingLandingForm::retranslatePage()
 {

@@ -119,14 +119,12 @@ ZuTaxiingTakeOffForm::ZuTaxiingTakeOffForm(QWidget* parent, MsgLooper* looper, c
     desc.groups = { { "groupBox_LineErrCtrlPara", QT_TR_NOOP("GpbLateralOffsetCtrlPara"), "label_RxDataIcon",
         "btn_ParaDownload", "btn_ParaUpload", { 0 } } };
     desc.batchGroups = { 0 };
-    desc.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
-    desc.options.failedDownload = ZuTransferOptions::StayDownloading;
     desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingRunTakeOffParaFailed");
     desc.log = ZuTransferLog::lines("Download Taxiing TakeOff parameter[%s]",
         "Upload Taxiing TakeOff parameter[%s][%s]", "Successful to download Taxiing TakeOff parameter[%s]",
         "Failed to download Taxiing TakeOff parameter[%s]", "%s to upload Taxiing TakeOff parameter[%s]")
                    .requestsAt(ZuTransferLog::Info);
+    desc.groups[0].help(&m_help, "btnDescMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_SteerAngleLimit", QT_TR_NOOP("LabSteeringAngleLimit"));
@@ -145,7 +143,6 @@ ZuTaxiingTakeOffForm::ZuTaxiingTakeOffForm(QWidget* parent, MsgLooper* looper, c
     addCaption("label_TurnRateRollOscRangeMin", QT_TR_NOOP("LabMin"));
     addCaption("label_TurnRateRUDOscRangeMax", QT_TR_NOOP("LabMax"));
     addCaption("label_TurnRateRUDOscRangeMin", QT_TR_NOOP("LabMin"));
-    addHelpTip(&m_help, m_ui->btnDescMsgTip);
     retranslate();
 }
 
@@ -154,8 +151,6 @@ ZuTaxiingTakeOffForm::~ZuTaxiingTakeOffForm() = default;
 void ZuTaxiingTakeOffForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     ZuParaPage::setProtocol(protocol);
-    m_ui->btn_ParaDownload->setDownUpStyle(true);
-    m_ui->btn_ParaUpload->setDownUpStyle(false);
     if (m_charts[0]) return;
     for (int c = 0; c < ChartCount; ++c) {
         m_charts[c] = TelemetryChartPanel::bind(this, panelOf(c), kContext);
@@ -200,10 +195,8 @@ void ZuTaxiingTakeOffForm::oncheckBoxTurnRateRUDClick(int state)
     if (m_charts[TurnRateRud]) m_charts[TurnRateRud]->setAutoRange(state);
 }
 
-void ZuTaxiingTakeOffForm::on_btnDescMsgTip_clicked()
-{
-    m_help.toggle(m_ui->btnDescMsgTip, false);
-}
+// The group toggles its help tip.
+void ZuTaxiingTakeOffForm::on_btnDescMsgTip_clicked() { }
 
 void ZuTaxiingTakeOffForm::retranslatePage()
 {

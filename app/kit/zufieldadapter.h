@@ -1,7 +1,7 @@
 #pragma once
 // The kit's binding of one field to its widget: one small adapter per widget kind, so that
 // binding, ranges, checking, showing, edits and retranslation are one call each for the kit.
-#include "zuparapagekit.h"
+#include "zuparafield.h"
 
 #include <QStringList>
 

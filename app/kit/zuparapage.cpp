@@ -24,6 +24,14 @@ ZuParaPageKit* ZuParaPage::buildKit(const ZuParaPageDesc& desc, const QString& k
 {
     m_kit = new ZuParaPageKit(this, *this, m_step, desc);
     m_kit->bindWidgets(kvconfigFile);
+    // A group's help button toggles its tip.
+    for (const ZuParaGroup& g : desc.groups) {
+        auto* button = g.helpTip ? findChild<QAbstractButton*>(QLatin1String(g.helpButton)) : nullptr;
+        if (!button) continue;
+        ZuHelpTip* tip = g.helpTip;
+        connect(button, &QAbstractButton::clicked, this, [tip, button] { tip->toggle(button, false); });
+        addHelpTip(tip, button, g.helpPerVehicle);
+    }
     return m_kit;
 }
 

@@ -26,208 +26,6 @@
 
 using namespace zukit;
 
-// ---- field setters ----
-
-ZuParaField& ZuParaField::shown(const char* spinBox, const char* captionLabel, const char* rangeText)
-{
-    box = spinBox;
-    caption = captionLabel;
-    rangeLabel = rangeText;
-    return *this;
-}
-
-ZuParaField& ZuParaField::scaled(double f, bool truncateValue)
-{
-    factor = f;
-    truncate = truncateValue;
-    return *this;
-}
-
-ZuParaField& ZuParaField::config(const char* name, const char* group)
-{
-    cfgName = name;
-    cfgGroup = group;
-    return *this;
-}
-
-ZuParaField& ZuParaField::intRange(int max, int min, int step)
-{
-    integerBox = true;
-    intCfg = SpinBoxCfg { max, min, step };
-    return *this;
-}
-
-ZuParaField& ZuParaField::doubleRange(double max, double min, int precision, double step)
-{
-    integerBox = false;
-    doubleCfg = DoubleSpinBoxCfg { float(max), float(min), quint8(precision), float(step) };
-    return *this;
-}
-
-ZuParaField& ZuParaField::scaledRange()
-{
-    scaleRange = true;
-    return *this;
-}
-
-ZuParaField& ZuParaField::derivedFrom(const ZuDerivedValue* value, bool isChecked)
-{
-    derived = value;
-    checked = isChecked;
-    return *this;
-}
-
-ZuParaField ZuParaField::member(const char* name)
-{
-    ZuParaField f(0, ZuWire::U8);
-    f.memberName = name;
-    return f;
-}
-
-ZuParaField& ZuParaField::combo(
-    const char* comboBox, const char* captionLabel, std::vector<const char*> itemKeys, std::vector<int> itemValues)
-{
-    kind = ZuFieldKind::Combo;
-    box = comboBox;
-    caption = captionLabel;
-    items = std::move(itemKeys);
-    values = std::move(itemValues);
-    return *this;
-}
-
-ZuParaField& ZuParaField::check(const char* checkBox, const char* captionLabel)
-{
-    kind = ZuFieldKind::Check;
-    box = checkBox;
-    caption = captionLabel;
-    return *this;
-}
-
-ZuParaField& ZuParaField::slideSwitch(const char* control, const char* captionLabel)
-{
-    kind = ZuFieldKind::Switch;
-    box = control;
-    caption = captionLabel;
-    return *this;
-}
-
-ZuParaField& ZuParaField::radios(
-    std::vector<const char*> buttons, std::vector<int> buttonValues, const char* captionLabel)
-{
-    kind = ZuFieldKind::Radio;
-    items = std::move(buttons);
-    values = std::move(buttonValues);
-    caption = captionLabel;
-    return *this;
-}
-
-ZuParaField& ZuParaField::cell(const char* table, int cellRow, int cellColumn, const char* captionLabel)
-{
-    kind = ZuFieldKind::Cell;
-    box = table;
-    row = cellRow;
-    column = cellColumn;
-    caption = captionLabel;
-    return *this;
-}
-
-ZuParaField& ZuParaField::configFrom(const char* pageElement)
-{
-    cfgPage = pageElement;
-    return *this;
-}
-
-ZuParaField& ZuParaField::pageSet()
-{
-    kind = ZuFieldKind::PageSet;
-    box = nullptr;
-    return *this;
-}
-
-ZuParaField& ZuParaField::bit(int n)
-{
-    bitNo = n;
-    return *this;
-}
-
-ZuParaField& ZuParaField::openClose(const char* selectorBox, const char* open, const char* close, double closedValue)
-{
-    selector = selectorBox;
-    openKey = open;
-    closeKey = close;
-    hasSentinel = true;
-    sentinel = closedValue;
-    return *this;
-}
-
-ZuParaField& ZuParaField::openCloseRadios(const char* open, const char* close, double closedValue)
-{
-    openButton = open;
-    closeButton = close;
-    hasSentinel = true;
-    closedAtOrBelow = true;
-    sentinel = closedValue;
-    return *this;
-}
-
-int ZuParaField::valueOfItem(int index) const
-{
-    if (values.empty()) return index >= 0 ? index | editFlags : index;
-    return index >= 0 && index < int(values.size()) ? values[size_t(index)] | editFlags : -1;
-}
-
-int ZuParaField::itemOfValue(double value) const
-{
-    if (editFlags && value == std::floor(value) && value >= 0) value = double(int(value) & ~editFlags);
-    if (values.empty()) {
-        const int count = int(items.size());
-        return value == std::floor(value) && value >= 0 && value < count ? int(value) : otherItem;
-    }
-    for (size_t i = 0; i < values.size(); ++i)
-        if (double(values[i]) == value) return int(i);
-    return otherItem;
-}
-
-namespace {
-// The integer sentinel in the field's width (-1 on an unsigned byte is 0xFF).
-qint64 sentinelBits(ZuWire wire, double sentinel)
-{
-    const int bits = 8 * zuwire::size(wire);
-    const quint64 mask = bits >= 64 ? ~quint64(0) : (quint64(1) << bits) - 1;
-    return qint64(quint64(qint64(sentinel)) & mask);
-}
-} // namespace
-
-bool ZuParaField::isClosed(const uchar* bytes) const
-{
-    if (!hasSentinel) return false;
-    if (closedAtOrBelow) return zuwire::read(bytes + offset, wire) <= sentinel;
-    if (zuwire::isFloat(wire)) return double(zuwire::readFloat(bytes + offset)) == sentinel;
-    return sentinelBits(wire, double(zuwire::readInt(bytes + offset, wire))) == sentinelBits(wire, sentinel);
-}
-
-void ZuParaField::storeClosed(uchar* bytes) const
-{
-    if (zuwire::isFloat(wire))
-        zuwire::writeFloat(bytes + offset, float(sentinel));
-    else
-        zuwire::writeInt(bytes + offset, wire, sentinelBits(wire, sentinel));
-}
-
-ZuParaStruct ZuParaStruct::of(const char* name, int group)
-{
-    const zucat::Para* p = zucat::find(name);
-    ZuParaStruct s { name, p ? p->wireId : int(zucat::kWireNone), p ? p->size : 0, nullptr, group, {}, {}, {} };
-    s.para = p;
-    s.object = p ? p->object : nullptr;
-    return s;
-}
-
-int ZuParaStruct::idOn(int vehicleType) const
-{
-    return para ? zucat::wireId(*para, vehicleType) : id;
-}
-
 namespace {
 
 bool fieldValue(const ZuParaField& f, const uchar* bytes, double& v)
@@ -300,36 +98,6 @@ ZuPlaneParaManage& scratchRegistry(int planeType)
 }
 
 } // namespace
-
-bool ZuParaField::valueIn(const uchar* bytes, double& v) const
-{
-    if (derived) return derived->read(bytes, v);
-    if (bitNo >= 0) {
-        v = (bytes[offset] >> bitNo) & 1;
-        return true;
-    }
-    v = zuwire::read(bytes + offset, wire) * factor;
-    // A whole-number box of a scaled field shows whole units, cut toward zero.
-    if (truncate && integerBox) v = std::trunc(v);
-    return true;
-}
-
-void ZuParaField::storeIn(uchar* bytes, double v) const
-{
-    if (derived) {
-        derived->write(bytes, v);
-    } else if (bitNo >= 0) {
-        const uchar mask = uchar(1u << bitNo);
-        bytes[offset] = v != 0 ? uchar(bytes[offset] | mask) : uchar(bytes[offset] & ~mask);
-    } else {
-        zuwire::write(bytes + offset, wire, v / factor, truncate);
-    }
-}
-
-int ZuParaField::wireBytes() const
-{
-    return zuwire::size(wire);
-}
 
 // ---- construction and ranges ----
 
@@ -441,6 +209,10 @@ QStringList ZuParaPageKit::bindWidgets(const QString& kvconfigFile)
         m_groups[g].download = as(download, qobject_cast<QPushButton*>(download));
         QWidget* upload = find(desc.upload);
         m_groups[g].upload = as(upload, qobject_cast<QPushButton*>(upload));
+        if (desc.helpTip) find(desc.helpButton);
+        // The group styles its own buttons.
+        if (auto* b = qobject_cast<ZuIconButton*>(download)) b->setDownUpStyle(true);
+        if (auto* b = qobject_cast<ZuIconButton*>(upload)) b->setDownUpStyle(false);
     }
     for (const QString& name : qAsConst(m_missing))
         ZULogger::instance()->warn(0, "%s: no widget %s", m_desc.context, name.toUtf8().constData());
@@ -460,7 +232,8 @@ void ZuParaPageKit::loadRanges(const QString& file)
         for (ZuParaField& f : s.fields) {
             if (!f.cfgName) continue;
             // The page's own element, or another page's where the field shares its range.
-            const QString pageName = QLatin1String(f.cfgPage ? f.cfgPage : m_desc.configElement);
+            const QString pageName
+                = QLatin1String(f.cfgPage ? static_cast<const char*>(f.cfgPage) : m_desc.configElement);
             if (!pages.contains(pageName)) pages.insert(pageName, ZUPrivateWidget::kvConfigPage(pageName, file));
             QDomElement holder = pages.value(pageName);
             // group, or group/channel: one element per step below the page element.
@@ -629,7 +402,7 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     if (data.size() != desc.size) return false;
     const ZuParaGroup& owner = m_desc.groups[size_t(desc.group)];
-    const QString pageTitle = text(owner.pageTitleKey ? owner.pageTitleKey : m_desc.titleKey);
+    const QString pageTitle = text(owner.pageTitleKey ? static_cast<const char*>(owner.pageTitleKey) : m_desc.titleKey);
     // An untitled group names no group: "page:caption", never "page-:caption".
     const QString groupTitle = owner.overRangeNamesGroup && owner.titleKey && *owner.titleKey ? text(owner.titleKey)
                                                                                                 : QString();

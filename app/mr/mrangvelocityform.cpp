@@ -93,10 +93,6 @@ MRAngleVelocityForm::MRAngleVelocityForm(QWidget* parent, MsgLooper* looper, con
     , m_brakeTip(this, QStringLiteral(":/resources/mr_angluarvelocity_brakevibrationsuppression_%1.html"), 500, 150)
 {
     m_ui->setupUi(this);
-    for (QPushButton* b : { m_ui->btn_BasicSensitivityDownload, m_ui->btn_BrakeVibrationDownload })
-        static_cast<ZuIconButton*>(b)->setDownUpStyle(true);
-    for (QPushButton* b : { m_ui->btn_BasicSensitivityUpload, m_ui->btn_BrakeVibrationUpload })
-        static_cast<ZuIconButton*>(b)->setDownUpStyle(false);
     for (int axis = 0; axis < 3; ++axis)
         m_panels[axis] = TelemetryChartPanel::bind(this, axisLayout(kAxes[axis]), kContext);
     m_basicTip.setFixedWidth(320);
@@ -125,24 +121,13 @@ MRAngleVelocityForm::MRAngleVelocityForm(QWidget* parent, MsgLooper* looper, con
               .with({ gain("KPGain", 100, "spinBox_BrakeRespValue", "LabBrakeResp", "label_BrakeRespRange", "RCGSKP"),
                   gain("KdGain", 10, "spinBox_BrakeDampValue", "LabBrakeDamp", "label_BrakeDampRange", "RCGSKD") });
 
-    ZuTransferOptions basic;
-    basic.timer = true;
-    basic.timeoutMs = 1000;
-    basic.maxRetries = 3;
-    basic.refusal = ZuTransferOptions::ResendRestoredThenFail;
-    basic.giveUp = ZuTransferOptions::Silent;
-    basic.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    ZuTransferOptions basic = ZuTransferOptions::resendingChain();
     const ZuTransferLog basicLog
         = ZuTransferLog::lines(nullptr, nullptr, "Successful to download MRAngleVelocityForm parameter[0x%x]",
             "Failed to download MRAngleVelocityForm parameter[0x%x]",
             "%s to upload MRAngleVelocityForm::handleMRUploaded 0x%x");
 
-    ZuTransferOptions brake;
-    brake.timer = false;
-    brake.refusal = ZuTransferOptions::EndAsFailure;
-    brake.failedDownload = ZuTransferOptions::StayDownloading;
-    brake.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    brake.refusedTextKey = QT_TR_NOOP("MsgUploadingMRGainSchParaFailed");
+    ZuTransferOptions brake = ZuTransferOptions::untimedWithBoxes(QT_TR_NOOP("MsgUploadingMRGainSchParaFailed"));
     const ZuTransferLog brakeLog = ZuTransferLog::lines("Download MR Gain Schema parameter[%s]",
         "Upload MR Gain Schema parameter[%s][%s]", "Successful to download MR Gain Schema parameter[%s]",
         "Failed to download MR Gain Schema parameter[%s]", "%s to upload MR Gain Schema parameter[%s]");
@@ -165,14 +150,14 @@ MRAngleVelocityForm::MRAngleVelocityForm(QWidget* parent, MsgLooper* looper, con
     desc.batchGroups = { Basic };
     desc.options = basic;
     desc.log = basicLog;
+    desc.groups[0].help(&m_basicTip, "btnGpbBaseicMore");
+    desc.groups[1].help(&m_brakeTip, "btnGpbBrakeMore");
     buildKit(desc, kvconfigFile);
 
     for (const char* key :
         { QT_TR_NOOP("LabRollResp"), QT_TR_NOOP("LabRollDamp"), QT_TR_NOOP("LabPitchResp"), QT_TR_NOOP("LabPitchDamp"),
             QT_TR_NOOP("LabYawResp"), QT_TR_NOOP("LabBrakeResp"), QT_TR_NOOP("LabBrakeDamp") })
         addCaption(key, key);
-    addHelpTip(&m_basicTip, m_ui->btnGpbBaseicMore);
-    addHelpTip(&m_brakeTip, m_ui->btnGpbBrakeMore);
 }
 
 MRAngleVelocityForm::~MRAngleVelocityForm() = default;
@@ -243,15 +228,11 @@ void MRAngleVelocityForm::oncheckBoxAngleVelZClick(int state)
     m_panels[2]->setAutoRange(state);
 }
 
-void MRAngleVelocityForm::on_btnGpbBaseicMore_clicked()
-{
-    m_basicTip.toggle(m_ui->btnGpbBaseicMore, false);
-}
+// The group toggles its help tip.
+void MRAngleVelocityForm::on_btnGpbBaseicMore_clicked() { }
 
-void MRAngleVelocityForm::on_btnGpbBrakeMore_clicked()
-{
-    m_brakeTip.toggle(m_ui->btnGpbBrakeMore, false);
-}
+// The group toggles its help tip.
+void MRAngleVelocityForm::on_btnGpbBrakeMore_clicked() { }
 
 void MRAngleVelocityForm::retranslatePage()
 {

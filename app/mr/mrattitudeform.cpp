@@ -2,7 +2,6 @@
 
 #include "telemetrychartpanel.h"
 #include "ui_mrattitudeform.h"
-#include "zuinternname.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ ChartPanelLayout panel(const char* stem, const char* vector, const char* layout,
     const char* minCaption, TelemetryCurve target, TelemetryCurve current, TelemetryCurve rate)
 {
     const QByteArray s(stem);
-    auto name = [&](const char* prefix, const char* suffix) { return zuInternName(QByteArray(prefix) + s + suffix); };
+    auto name = [&](const char* prefix, const char* suffix) { return ZuName(QByteArray(prefix) + s + suffix); };
     return ChartPanelLayout(name("checkBox_", ""), name("lineEdit_", "MaxSet"), name("lineEdit_", "MinSet"),
         name("pushButton_", "_Set"), name("label_", "MaxValue"), name("label_", "MinValue"), vector, layout)
         .boundCaptions(maxCaption, minCaption)
@@ -75,8 +74,6 @@ MRAttitudeForm::MRAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     , m_help(this, QStringLiteral(":/resources/mr_attitude_%1.html"), 460, 30)
 {
     m_ui->setupUi(this);
-    m_ui->btn_AttitudeSensitivityDownload->setDownUpStyle(true);
-    m_ui->btn_AttitudeSensitivityUpload->setDownUpStyle(false);
     m_roll = TelemetryChartPanel::bind(this, rollLayout(), kContext);
     m_pitch = TelemetryChartPanel::bind(this, pitchLayout(), kContext);
     m_yaw = TelemetryChartPanel::bind(this, yawLayout(), kContext);
@@ -102,14 +99,11 @@ MRAttitudeForm::MRAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
         = { { "group_AttitudeSensitivity", QT_TR_NOOP("GpbAttitudeSensitivity"), "label_AttitudeSensitivityDataIcon",
             "btn_AttitudeSensitivityDownload", "btn_AttitudeSensitivityUpload", { 0 } } };
     desc.batchGroups = { 0 };
-    desc.options.timer = false;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
-    desc.options.failedDownload = ZuTransferOptions::StayDownloading;
-    desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingMRAttitudeParaFailed");
+    desc.options = ZuTransferOptions::untimedWithBoxes(QT_TR_NOOP("MsgUploadingMRAttitudeParaFailed"));
     desc.log = ZuTransferLog::lines("Download MR Attitude parameter[%s]", "Upload MR Attitude parameter[%s][%s]",
         "Successful to download MR Attitude parameter[%s]", "Failed to download MR Attitude parameter[%s]",
         "%s to upload MR Attitude parameter[%s]");
+    desc.groups[0].help(&m_help, "btnAttitudeSensitivityMore");
     buildKit(desc, kvconfigFile);
 
     addCaption("LabRollContrl", QT_TR_NOOP("LabRollContrl"));
@@ -117,7 +111,6 @@ MRAttitudeForm::MRAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     addCaption("LabYawContrl", QT_TR_NOOP("LabYawContrl"));
     addCaption("LabYawLimitSpeed", QT_TR_NOOP("LabYawLimitSpeed"));
     addCaption("LabYawLimitSpeedUnit", QT_TR_NOOP("LabDegPerSec"));
-    addHelpTip(&m_help, m_ui->btnAttitudeSensitivityMore);
 }
 
 MRAttitudeForm::~MRAttitudeForm() = default;
@@ -137,10 +130,8 @@ void MRAttitudeForm::on_btn_AttitudeSensitivityUpload_clicked()
     kit()->startUpload(0);
 }
 
-void MRAttitudeForm::on_btnAttitudeSensitivityMore_clicked()
-{
-    m_help.toggle(m_ui->btnAttitudeSensitivityMore, false);
-}
+// The group toggles its help tip.
+void MRAttitudeForm::on_btnAttitudeSensitivityMore_clicked() { }
 
 // The panels connect their own check box and Set button; these slots reach them by name.
 void MRAttitudeForm::oncheckBoxAttAngleXClick(int state)

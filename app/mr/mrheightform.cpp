@@ -79,8 +79,6 @@ MRHeightForm::MRHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     , m_help(this, QStringLiteral(":/resources/mr_height_%1.html"), 460, 30)
 {
     m_ui->setupUi(this);
-    m_ui->btn_HeightContrlDownload->setDownUpStyle(true);
-    m_ui->btn_HeightContrlUpload->setDownUpStyle(false);
     m_height = TelemetryChartPanel::bind(this, heightLayout(), kContext);
     m_velThr = TelemetryChartPanel::bind(this, velThrLayout(), kContext);
     m_help.setMaximumHeight(230);
@@ -102,20 +100,16 @@ MRHeightForm::MRHeightForm(QWidget* parent, MsgLooper* looper, const QString& kv
     desc.groups = { { "group_HeightContrl", QT_TR_NOOP("GpbHeightContrl"), "label_HeightContrlDataIcon",
         "btn_HeightContrlDownload", "btn_HeightContrlUpload", { 0 } } };
     desc.batchGroups = { 0 };
-    desc.options.timer = false;
-    desc.options.refusal = ZuTransferOptions::EndAsFailure;
-    desc.options.failedDownload = ZuTransferOptions::StayDownloading;
-    desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
-    desc.options.refusedTextKey = QT_TR_NOOP("MsgUploadingMROLCParaFailed");
+    desc.options = ZuTransferOptions::untimedWithBoxes(QT_TR_NOOP("MsgUploadingMROLCParaFailed"));
     desc.log = ZuTransferLog::lines("Download Vertical Speed&Throttle parameter in MR Height[%s]",
         "Upload Overload control parameter in MR Height[%s][%s]",
         "Successful to download MR Overload control parameter in MR height[%s]",
         "Failed to download MR Overload control parameter in MR height[%s]",
         "%s to upload Overload control parameter in MR height[%s]");
+    desc.groups[0].help(&m_help, "btnHeightMsg");
     buildKit(desc, kvconfigFile);
 
     addCaption("LabHeightResp", QT_TR_NOOP("LabHeightResp"));
-    addHelpTip(&m_help, m_ui->btnHeightMsg);
 }
 
 MRHeightForm::~MRHeightForm() = default;
@@ -166,10 +160,8 @@ void MRHeightForm::oncheckBoxVelThrClick(int state)
     m_velThr->setAutoRange(state);
 }
 
-void MRHeightForm::on_btnHeightMsg_clicked()
-{
-    m_help.toggle(m_ui->btnHeightMsg, false);
-}
+// The group toggles its help tip.
+void MRHeightForm::on_btnHeightMsg_clicked() { }
 
 void MRHeightForm::retranslatePage()
 {

@@ -14,8 +14,6 @@ MRLocationForm::MRLocationForm(QWidget* parent, MsgLooper* looper, const QString
     , m_help(this, QStringLiteral(":/resources/mr_location_%1.html"), 460, 30)
 {
     m_ui->setupUi(this);
-    m_ui->btn_LocationContrlDownload->setDownUpStyle(true);
-    m_ui->btn_LocationContrlUpload->setDownUpStyle(false);
     bindVelocityCharts(kContext);
 
     // One field of each, unscaled; every other byte travels as the registry holds it.
@@ -39,21 +37,16 @@ MRLocationForm::MRLocationForm(QWidget* parent, MsgLooper* looper, const QString
     desc.groups = { { "group_LocationContrl", QT_TR_NOOP("GpbLocationContrl"), "label_LocationContrlDataIcon",
         "btn_LocationContrlDownload", "btn_LocationContrlUpload", { HorVelEx, LocationHVelAtt } } };
     desc.batchGroups = { 0 };
-    desc.options.timer = true;
-    desc.options.timeoutMs = 1000;
-    desc.options.maxRetries = 3;
-    desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
-    desc.options.giveUp = ZuTransferOptions::Silent;
-    desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    desc.options = ZuTransferOptions::resendingChain();
     desc.log = ZuTransferLog::lines(nullptr, "Upload Basic MRLocationForm control parameter[%s][%s]",
         "Successful to download Basic MRLocationForm parameter[0x%x]",
         "Failed to download Basic MRLocationForm parameter[0x%x]",
         "%s to upload MRLocationForm::handleMRUploaded 0x%x");
+    desc.groups[0].help(&m_help, "btnGpbLocationContrl");
     buildKit(desc, kvconfigFile);
 
     addCaption("LabMobility", QT_TR_NOOP("LabMobility"));
     addCaption("label_Position", QT_TR_NOOP("LabPosition"));
-    addHelpTip(&m_help, m_ui->btnGpbLocationContrl);
 }
 
 MRLocationForm::~MRLocationForm() = default;
@@ -78,7 +71,5 @@ void MRLocationForm::on_btn_LocationContrlUpload_clicked()
     kit()->startUpload(0);
 }
 
-void MRLocationForm::on_btnGpbLocationContrl_clicked()
-{
-    m_help.toggle(m_ui->btnGpbLocationContrl, false);
-}
+// The group toggles its help tip.
+void MRLocationForm::on_btnGpbLocationContrl_clicked() { }

@@ -1,6 +1,5 @@
 #include "mrvelocitycharts.h"
 
-#include "zuinternname.h"
 #include "zukvprotocol_global.h"
 
 namespace {
@@ -36,7 +35,7 @@ struct Axis {
 ChartPanelLayout axisLayout(const Axis& a)
 {
     const QByteArray s(a.stem);
-    auto name = [&](const char* prefix, const char* suffix) { return zuInternName(QByteArray(prefix) + s + suffix); };
+    auto name = [&](const char* prefix, const char* suffix) { return ZuName(QByteArray(prefix) + s + suffix); };
     return ChartPanelLayout(name("checkBox_", ""), name("lineEdit_", "MaxSet"), name("lineEdit_", "MinSet"),
         name("pushButton_", "_Set"), name("label_", "MaxValue"), name("label_", "MinValue"), a.vector, a.layout)
         .boundCaptions(name("label_", "OscRangeMax"), name("label_", "OscRangeMin"))

@@ -20,8 +20,6 @@ ZuMRGimbalFollowForm::ZuMRGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
     , m_help(this, QStringLiteral(":/resources/mr_gimbalfollowme_track_%1.html"), 460, 30)
 {
     m_ui->setupUi(this);
-    m_ui->btn_MRGTCDownload->setDownUpStyle(true);
-    m_ui->btn_MRGTCUpload->setDownUpStyle(false);
     bindVelocityCharts(kContext);
 
     // KP1, KP2 and VelLimit; KI, the line-of-sight thresholds and the two mode bytes travel as
@@ -44,21 +42,16 @@ ZuMRGimbalFollowForm::ZuMRGimbalFollowForm(QWidget* parent, MsgLooper* looper, c
     desc.groups = { { "group_MRGTC", QT_TR_NOOP("GpbFollowMePara"), "label_MRGTCDataIcon", "btn_MRGTCDownload",
         "btn_MRGTCUpload", { 0 } } };
     desc.batchGroups = { 0 };
-    desc.options.timer = true;
-    desc.options.timeoutMs = 1000;
-    desc.options.maxRetries = 3;
-    desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
-    desc.options.giveUp = ZuTransferOptions::Silent;
-    desc.options.forbiddenInBatch = ZuTransferOptions::ShowBox;
+    desc.options = ZuTransferOptions::resendingChain();
     desc.log = ZuTransferLog::lines(nullptr, "Upload MR Gimbal Track control parameter[%s][%s]",
         "Successful to download MR Gimbal track parameter[0x%x]", "Failed to download MR Gimbal track parameter[0x%x]",
         "%s to upload MR Gimbal Track pameter 0x%x");
+    desc.groups[0].help(&m_help, "btnMsgDescTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("label_MRGTCKP1", QT_TR_NOOP("LabPosSensitive"));
     addCaption("label_MRGTCKP2", QT_TR_NOOP("LabVelSensitive"));
     addCaption("label_MRGTCLimit", QT_TR_NOOP("LabMaxSpeed"));
-    addHelpTip(&m_help, m_ui->btnMsgDescTip);
 }
 
 ZuMRGimbalFollowForm::~ZuMRGimbalFollowForm() = default;
@@ -78,7 +71,5 @@ void ZuMRGimbalFollowForm::on_btn_MRGTCUpload_clicked()
     kit()->startUpload(0);
 }
 
-void ZuMRGimbalFollowForm::on_btnMsgDescTip_clicked()
-{
-    m_help.toggle(m_ui->btnMsgDescTip, false);
-}
+// The group toggles its help tip.
+void ZuMRGimbalFollowForm::on_btnMsgDescTip_clicked() { }

@@ -166,9 +166,8 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
     desc.groups = { { "groupBox_VIBSuppCtrlPara", "GpbVibSuppCtrlPara", "label_VIBSRxDataIcon", "btn_VIBSDownload",
         "btn_VIBSUpload", { ImuFilter, ImuLowPass } } };
     desc.batchGroups = { 0 };
+    desc.options = ZuTransferOptions::resending();
     desc.options.collect = ZuTransferOptions::PageCopy;
-    desc.options.timer = true;
-    desc.options.refusal = ZuTransferOptions::ResendRestoredThenFail;
     desc.options.giveUp = ZuTransferOptions::Silent;
     desc.log = ZuTransferLog::lines(nullptr, "Upload Vibration Suppression parameter[%s][%s]",
         "Successful to download vibration suupression parameter[0x%x]",
@@ -246,11 +245,9 @@ void VIBAnalyzeForm::buildForm()
     auto* download = new ZuIconButton(this);
     download->setObjectName(QStringLiteral("btn_VIBSDownload"));
     download->setFixedSize(60, 30);
-    download->setDownUpStyle(true);
     auto* upload = new ZuIconButton(this);
     upload->setObjectName(QStringLiteral("btn_VIBSUpload"));
     upload->setFixedSize(60, 30);
-    upload->setDownUpStyle(false);
     buttons->addWidget(dot);
     buttons->addWidget(download);
     buttons->addWidget(upload);

@@ -184,8 +184,8 @@ const TelemetryCurveSource* TelemetryCurve::sourceFor(int vehicle) const
     return nullptr;
 }
 
-ChartPanelLayout::ChartPanelLayout(const char* check, const char* maxEdit, const char* minEdit, const char* setButton,
-    const char* maxValue, const char* minValue, const char* vector, const char* layout)
+ChartPanelLayout::ChartPanelLayout(ZuName check, ZuName maxEdit, ZuName minEdit, ZuName setButton, ZuName maxValue,
+    ZuName minValue, ZuName vector, ZuName layout)
     : check(check)
     , maxEdit(maxEdit)
     , minEdit(minEdit)
@@ -197,7 +197,7 @@ ChartPanelLayout::ChartPanelLayout(const char* check, const char* maxEdit, const
 {
 }
 
-ChartPanelLayout& ChartPanelLayout::boundCaptions(const char* max, const char* min)
+ChartPanelLayout& ChartPanelLayout::boundCaptions(ZuName max, ZuName min)
 {
     maxCaption = max;
     minCaption = min;

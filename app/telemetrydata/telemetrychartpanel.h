@@ -15,6 +15,7 @@
 //       ...;
 //   m_roll = TelemetryChartPanel::bind(this, kRoll, "MRAttitudeForm");
 //   onDispatchTelemetry(record): m_roll->plot(record, vehicleType());
+#include "zuname.h"
 #include "zuwire.h"
 
 #include <QObject>
@@ -119,11 +120,11 @@ struct TelemetryCurve {
 };
 
 struct ChartPanelLayout {
-    ChartPanelLayout(const char* check, const char* maxEdit, const char* minEdit, const char* setButton,
-        const char* maxValue, const char* minValue, const char* vector, const char* layout);
+    ChartPanelLayout(ZuName check, ZuName maxEdit, ZuName minEdit, ZuName setButton, ZuName maxValue, ZuName minValue,
+        ZuName vector, ZuName layout);
 
     // Captions of the typed bounds (built panels; null: none).
-    ChartPanelLayout& boundCaptions(const char* maxCaption, const char* minCaption);
+    ChartPanelLayout& boundCaptions(ZuName maxCaption, ZuName minCaption);
     // Captions beside the largest and smallest sample, and of the range row (null: none).
     ChartPanelLayout& valueCaptions(const char* maxCaption, const char* minCaption, const char* rangeCaption);
     // The typed bounds of a built panel.
@@ -136,16 +137,16 @@ struct ChartPanelLayout {
     // Set only stores the typed span; the chart takes it when the box is next cleared.
     ChartPanelLayout& deferredSet();
 
-    const char* check;
-    const char* maxEdit;
-    const char* minEdit;
-    const char* setButton;
-    const char* maxValue; // largest sample held
-    const char* minValue;
-    const char* vector; // readout of the latest values
-    const char* layout; // vertical layout that receives the chart
-    const char* maxCaption = nullptr;
-    const char* minCaption = nullptr;
+    ZuName check;
+    ZuName maxEdit;
+    ZuName minEdit;
+    ZuName setButton;
+    ZuName maxValue; // largest sample held
+    ZuName minValue;
+    ZuName vector; // readout of the latest values
+    ZuName layout; // vertical layout that receives the chart
+    ZuName maxCaption;
+    ZuName minCaption;
     const char* maxValueCaption = nullptr;
     const char* minValueCaption = nullptr;
     const char* rangeCaption = nullptr;

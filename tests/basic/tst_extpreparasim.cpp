@@ -38,7 +38,7 @@ const std::string kStarter = key("EnableElecStarterPara");
 
 std::string actuatorKey(int code)
 {
-    return key(ExtPrefParaForm::isModel45(code) ? "ActuatorPWMInfo.PWM15" : "ActuatorPWMInfo.PWM10");
+    return key(zuversion::isModel4Or5(quint8(code)) ? "ActuatorPWMInfo.PWM15" : "ActuatorPWMInfo.PWM10");
 }
 
 QByteArray portRecord(int port, int rx, int tx, quint32 baud)

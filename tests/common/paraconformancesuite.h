@@ -361,7 +361,8 @@ private slots:
         QCOMPARE(over->size(), 1);
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();
         const ZuParaGroup& owner = h->kit->desc().groups[size_t(h->kit->desc().structs[size_t(structure)].group)];
-        const QString pageTitle = h->kit->text(owner.pageTitleKey ? owner.pageTitleKey : h->kit->desc().titleKey);
+        const QString pageTitle
+            = h->kit->text(owner.pageTitleKey ? static_cast<const char*>(owner.pageTitleKey) : h->kit->desc().titleKey);
         // "page-group:caption"; "page:caption" where the group is left out or has no title.
         const QString groupTitle = owner.overRangeNamesGroup && owner.titleKey ? h->kit->text(owner.titleKey) : QString();
         QCOMPARE(over->first(),
@@ -595,7 +596,8 @@ private slots:
         const ZuParaField& f = desc.structs[size_t(structure)].fields[size_t(field)];
         if (!f.cfgName || f.kind != ZuFieldKind::Spin) QSKIP("the field has no configurable box range");
         QTemporaryDir dir;
-        const QString path = writeRangeConfig(dir.path(), QLatin1String(f.cfgPage ? f.cfgPage : desc.configElement),
+        const QString path = writeRangeConfig(dir.path(),
+            QLatin1String(f.cfgPage ? static_cast<const char*>(f.cfgPage) : desc.configElement),
             QLatin1String(f.cfgGroup), QLatin1String(f.cfgName),
             f.integerBox ? QStringLiteral("42") : QStringLiteral("12.5"),
             f.integerBox ? QStringLiteral("3") : QStringLiteral("1.5"),

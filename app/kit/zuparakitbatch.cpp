@@ -1,0 +1,90 @@
+#include "zuparakit_p.h"
+#include "zuparapagekit.h"
+
+#include "zucontrols.h"
+#include "zucustommessagebox.h"
+#include "zujsonconvert.h"
+#include "zukeldroinstance.h"
+#include "zulabels.h"
+#include "zulogger.h"
+
+#include "ZUKVProtocol/zutelemetrylayout.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QJsonValue>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace zukit;
+
+// ---- batch ----
+
+void ZuParaPageKit::setTaskMode(DownUpTaskMode mode)
+{
+    // Each batch asks its own questions.
+    for (StructRuntime& st : m_structs)
+        st.batchAnswer = 0;
+    if (mode == DOWNUP_TASK_MANUAL)
+        for (size_t g = 0; g < m_groups.size(); ++g) {
+            Transfer& t = m_groups[g].transfer;
+            if (t.state == PARA_TRANS_IDLE || !optionsOf(int(g)).manualEndsRequest) continue;
+            stopTimer(int(g));
+            t.state = PARA_TRANS_IDLE;
+            t.position = 0;
+            t.refused = false;
+            t.chainRunning = false;
+        }
+    if (!m_desc.noBatch) setGroupButtonsEnabled(mode == DOWNUP_TASK_MANUAL);
+}
+
+std::vector<ZuBatchStep> ZuParaPageKit::activeSteps(bool isDownload) const
+{
+    std::vector<ZuBatchStep> out;
+    if (m_desc.noBatch) return out;
+    if (m_desc.downloadSteps.empty() && m_desc.uploadSteps.empty()) {
+        for (int g : m_desc.batchGroups)
+            if (groupActive(g)) out.push_back(ZuBatchStep::ofGroup(g));
+        return out;
+    }
+    for (const ZuBatchStep& step : isDownload ? m_desc.downloadSteps : m_desc.uploadSteps) {
+        if (!step.gate.allows(m_vehicleType, m_version)) continue;
+        if (step.run || groupActive(step.group)) out.push_back(step);
+    }
+    return out;
+}
+
+int ZuParaPageKit::taskStepCount(bool isDownload) const
+{
+    return int(activeSteps(isDownload).size());
+}
+
+bool ZuParaPageKit::startTaskStep(bool isDownload, int step)
+{
+    const std::vector<ZuBatchStep> steps = activeSteps(isDownload);
+    if (step < 0 || step >= int(steps.size())) return false;
+    m_token = DownUpTaskProxy::tokenOf(m_item.taskHandler());
+    const ZuBatchStep& s = steps[size_t(step)];
+    if (s.run) {
+        if (!s.run(isDownload)) reportStep(false);
+    } else if (isDownload) {
+        startDownload(s.group);
+    } else {
+        startUpload(s.group);
+    }
+    return true;
+}
+
+void ZuParaPageKit::setBatchSteps(bool isDownload, std::vector<ZuBatchStep> steps)
+{
+    (isDownload ? m_desc.downloadSteps : m_desc.uploadSteps) = std::move(steps);
+}
+
+void ZuParaPageKit::reportStep(bool ok)
+{
+    if (inBatch()) report(ok);
+}

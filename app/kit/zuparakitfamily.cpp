@@ -1,0 +1,188 @@
+#include "zuparakit_p.h"
+#include "zuparapagekit.h"
+
+#include "zucontrols.h"
+#include "zucustommessagebox.h"
+#include "zujsonconvert.h"
+#include "zukeldroinstance.h"
+#include "zulabels.h"
+#include "zulogger.h"
+
+#include "ZUKVProtocol/zutelemetrylayout.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QJsonValue>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace zukit;
+
+// ---- record families ----
+
+void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
+{
+    m_desc.structs[size_t(s)].id = wireId;
+    StructRuntime& rt = m_structs[size_t(s)];
+    rt.key = key;
+    if (isOwnCopy(s)) return;
+    QByteArray probe(m_desc.structs[size_t(s)].size, '\0');
+    bool valid = false;
+    rt.filled = registry().copyParaData(registryKey(s), raw(probe), probe.size(), &valid) && valid;
+}
+
+bool ZuParaPageKit::showChannel(int s, int channel, bool display)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family || desc.family->wireId(channel) < 0) return false;
+    StructRuntime& rt = m_structs[size_t(s)];
+    if (isOwnCopy(s)) {
+        // The shown channel's record goes back to its place, the new one's comes out.
+        const size_t count = size_t(std::max(desc.family->count, std::max(rt.channel, channel)));
+        if (rt.channelRecords.size() < count) {
+            rt.channelRecords.resize(count, QByteArray(desc.size, '\0'));
+            rt.channelFilledFlags.resize(count, false);
+        }
+        rt.channelRecords[size_t(rt.channel - 1)] = rt.confirmed;
+        rt.channelFilledFlags[size_t(rt.channel - 1)] = rt.filled;
+        rt.channel = channel;
+        repoint(s, desc.family->wireId(channel), desc.family->key(channel));
+        rt.confirmed = rt.channelRecords[size_t(channel - 1)];
+        rt.filled = rt.channelFilledFlags[size_t(channel - 1)];
+        if (display)
+            showWithoutSync(s, rt.confirmed);
+        else
+            rt.copy = rt.confirmed;
+        return true;
+    }
+    rt.channel = channel;
+    repoint(s, desc.family->wireId(channel), desc.family->key(channel));
+    QByteArray bytes(desc.size, '\0');
+    if (registry().copyParaData(registryKey(s), raw(bytes), desc.size)) {
+        if (display)
+            showWithoutSync(s, bytes);
+        else
+            rt.copy = bytes;
+    }
+    return true;
+}
+
+QByteArray ZuParaPageKit::channelRecord(int s, int channel) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const StructRuntime& rt = m_structs[size_t(s)];
+    if (channel == rt.channel) return rt.confirmed;
+    if (channel < 1 || size_t(channel) > rt.channelRecords.size()) return QByteArray(desc.size, '\0');
+    return rt.channelRecords[size_t(channel - 1)];
+}
+
+bool ZuParaPageKit::channelFilled(int s, int channel) const
+{
+    const StructRuntime& rt = m_structs[size_t(s)];
+    if (channel == rt.channel) return rt.filled;
+    return channel >= 1 && size_t(channel) <= rt.channelFilledFlags.size()
+        && rt.channelFilledFlags[size_t(channel - 1)];
+}
+
+bool ZuParaPageKit::storeChannel(int s, int channel, const QByteArray& bytes)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family || !isOwnCopy(s) || desc.family->wireId(channel) < 0 || bytes.size() != desc.size) return false;
+    StructRuntime& rt = m_structs[size_t(s)];
+    if (channel == rt.channel) {
+        QByteArray data = bytes;
+        return applyBytes(s, data, true, true);
+    }
+    const size_t count = size_t(std::max(desc.family->count, channel));
+    if (rt.channelRecords.size() < count) {
+        rt.channelRecords.resize(count, QByteArray(desc.size, '\0'));
+        rt.channelFilledFlags.resize(count, false);
+    }
+    rt.channelRecords[size_t(channel - 1)] = bytes;
+    rt.channelFilledFlags[size_t(channel - 1)] = true;
+    return true;
+}
+
+void ZuParaPageKit::setChannelCount(int s, int count)
+{
+    ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family) return;
+    desc.family->count = desc.family->catalogue ? qBound(0, count, desc.family->catalogue->count) : qMax(0, count);
+    if (m_structs[size_t(s)].channel > desc.family->count) showChannel(s, 1);
+}
+
+bool ZuParaPageKit::showWithoutSync(int s, const QByteArray& bytes)
+{
+    if (bytes.size() != m_desc.structs[size_t(s)].size) return false;
+    if (m_desc.beforeShow) m_desc.beforeShow(s, bytes);
+    showFields(s, bytes);
+    m_structs[size_t(s)].copy = bytes;
+    return true;
+}
+
+void ZuParaPageKit::writeFamily(int s, QJsonObject& json) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const ZuRecordFamily& f = *desc.family;
+    QJsonObject object;
+    object.insert(QStringLiteral("VerNo"), 1);
+    for (int n = 1; n <= f.count; ++n) {
+        QByteArray bytes(desc.size, '\0');
+        if (!registry().copyParaData(f.key(n), raw(bytes), desc.size)) continue;
+        QJsonObject channel;
+        for (const ZuRecordFamily::Member& m : f.members) {
+            const ZuParaField& field = desc.fields[size_t(m.field)];
+            const double v = zuwire::read(raw(bytes) + field.offset, field.wire);
+            channel.insert(QLatin1String(m.name),
+                zuwire::isFloat(field.wire) ? QString::number(v, 'g', 9) : QString::number(qint64(v)));
+        }
+        object.insert(QLatin1String(f.prefix) + QString::number(n), channel);
+    }
+    json.insert(QLatin1String(f.object), object);
+}
+
+namespace {
+// A member of a family channel object: decimal text (or a JSON number) that the wire type holds.
+bool memberValue(const QJsonValue& value, ZuWire wire, double& out)
+{
+    bool ok = value.isDouble();
+    out = value.toDouble();
+    if (value.isString()) out = value.toString().trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(out)) return false;
+    if (zuwire::isFloat(wire)) return true;
+    return out == std::trunc(out) && out >= zuwire::lowest(wire) && out <= zuwire::highest(wire);
+}
+} // namespace
+
+bool ZuParaPageKit::readFamily(int s, const QJsonObject& json, bool realLoad)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const ZuRecordFamily& f = *desc.family;
+    bool found = false;
+    const QJsonObject object = zuconv::findObject(json, QLatin1String(f.object), &found);
+    if (!found || object.isEmpty()) return false;
+    std::vector<QByteArray> rows;
+    for (int n = 1; n <= f.count; ++n) {
+        const QJsonValue channel = object.value(QLatin1String(f.prefix) + QString::number(n));
+        if (!channel.isObject()) return false;
+        QByteArray bytes(desc.size, '\0');
+        registry().copyParaData(f.key(n), raw(bytes), desc.size);
+        for (const ZuRecordFamily::Member& m : f.members) {
+            const ZuParaField& field = desc.fields[size_t(m.field)];
+            double v = 0;
+            if (!memberValue(channel.toObject().value(QLatin1String(m.name)), field.wire, v)) return false;
+            zuwire::write(raw(bytes) + field.offset, field.wire, v);
+        }
+        rows.push_back(bytes);
+    }
+    if (!realLoad) return true;
+    for (int n = 1; n <= f.count; ++n)
+        registry().setParaData(f.key(n), raw(rows[size_t(n - 1)]), desc.size);
+    showChannel(s, m_structs[size_t(s)].channel);
+    ZUPrivateWidget::updateGroupState(m_groups[size_t(desc.group)].box, m_structs[size_t(s)].groupOk, true);
+    return true;
+}

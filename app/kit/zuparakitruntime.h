@@ -1,0 +1,364 @@
+#pragma once
+// The kit's runtime: the ZuParaPageKit object a page builds from its ZuParaPageDesc, with the
+// transfer machinery and the states of its structures and groups.
+#include "downuptask.h"
+#include "msglooper.h"
+#include "zujsonconvert.h"
+#include "zuparadesc.h"
+#include "zuprivatewidget.h"
+#include "zurecordport.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractSpinBox;
+class QLabel;
+class QPushButton;
+class ZuFieldAdapter;
+class ZuTwinkleLabel;
+
+enum ParaTransState : quint8 { PARA_TRANS_IDLE = 0, PARA_TRANS_DOWNLOAD = 1, PARA_TRANS_UPLOAD = 2 };
+
+// The transfer timer; replaceable so that tests drive time-outs themselves.
+class ZuTransferTimer {
+public:
+    virtual ~ZuTransferTimer() = default;
+    virtual void start(int ms) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+};
+
+class ZuParaPageKit : public QObject {
+    Q_OBJECT
+public:
+    // Sends one request; the default goes through the looper's sendRequest.
+    using Sender = std::function<bool(const MsgLooper::RequestBuilder&)>;
+
+    // item and stepMember: the page's DownUpTaskItem base and its step member.
+    ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& stepMember, const ZuParaPageDesc& desc);
+    ~ZuParaPageKit() override;
+
+    // After the page built its widgets: finds them and reads the ranges from kvconfig.xml
+    // (held to what each field's wire type carries). Returns the names it did not find (or
+    // found as another kind of widget), also kept in missingWidgets().
+    QStringList bindWidgets(const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
+    QStringList missingWidgets() const { return m_missing; }
+    // Keeps the protocol and its vehicle type, applies the ranges, connects the value slots
+    // and creates the timer.
+    void setProtocol(ZUFcsProtocolBase* protocol);
+    // Replaces the way requests leave (the looper's sendRequest by default).
+    void setSender(Sender sender) { m_port->setSender(std::move(sender)); }
+    // One timer for every group (a group's own timers are dropped), or a group's own timer.
+    void setTimer(std::unique_ptr<ZuTransferTimer> timer);
+    void setTimer(int group, std::unique_ptr<ZuTransferTimer> timer);
+
+    // Loop thread: queue a good package that carries a record the kit takes; true when the
+    // page must signal its GUI thread.
+    bool handOver(const tdu1* msg, int len, bool ok);
+    // GUI thread: takes one queued package and walks its command records.
+    void readOne();
+    // Walks the command records of one package.
+    void walk(const uchar* packet, int len);
+    // The receiving port (its filter is the page's record filter; commands of the page's own
+    // go out through it, with the kit's sender).
+    ZuRecordPort& port() const { return *m_port; }
+
+    // Each group has its own transfer state; a chained or timed transfer disables every
+    // button of the page until it ends (the chain lock).
+    void startDownload(int group);
+    // An untimed single-structure group (a live upload) may send while earlier uploads are
+    // unanswered: each acknowledgement, in send order, settles the oldest one.
+    void startUpload(int group);
+    // Ends a group's running transfer without a report, a flash, a box or a signal: the timer
+    // stops and late replies are ignored.
+    void abandonTransfer(int group);
+    // The shared timer's time-out (for the group that started it last), or a group's.
+    void onTimeout();
+    void onTimeout(int group);
+    // The send ring dropped a request unsent (its ticket, as the port gave it): the transfer
+    // it belongs to ends as failed (a batch step reports the failure); an earlier live upload
+    // still in flight is settled as not accepted.
+    void onRequestDropped(quint64 ticket);
+    // While a group has several live uploads in flight the live timer runs (each
+    // acknowledgement restarts it); its time-out ends the group's live state as failed: no
+    // later acknowledgement settles anything, the registry keeps the last accepted bytes.
+    void onLiveTimeout(int group);
+    bool liveTimerActive(int group) const;
+    // Replaces a group's live timer (tests).
+    void setLiveTimer(int group, std::unique_ptr<ZuTransferTimer> timer);
+
+    void setTaskMode(DownUpTaskMode mode);
+    int taskStepCount(bool isDownload) const;
+    bool startTaskStep(bool isDownload, int step);
+    // Replaces a direction's steps (for example from updateGNCVerType).
+    void setBatchSteps(bool isDownload, std::vector<ZuBatchStep> steps);
+    // The result of the batch step in progress, for function steps (one report per run).
+    void reportStep(bool ok);
+
+    bool saveToJson(QJsonObject& json);
+    bool loadFromJson(const QJsonObject& json, bool realLoad);
+    void clearImportState();
+    void markImportMissing();
+    QString importMessage() const { return m_importMessage; }
+    // The parameter file carries structure s now (its file gate) in the direction asked.
+    bool inFile(int s, bool exporting) const;
+    // Own file object i was read whole by the last import (cleared with the import state).
+    bool fileObjectLoaded(int i) const { return size_t(i) < m_objectLoaded.size() && m_objectLoaded[size_t(i)]; }
+
+    // The apply operation of structure s: records over-range entries and, with apply, shows
+    // (clamped to the boxes) and stores the bytes as they came. False for a wrong size or a value
+    // that is not finite (nothing changed).
+    bool apply(int s, const uchar* bytes, int len, bool apply);
+    // The upload bytes of structure s.
+    bool collect(int s, QByteArray& out) const;
+    bool isUploadable(int s) const;
+    void setGroupButtonsEnabled(bool on);
+    // Re-points structure s at run time: its wire id and registry key (for example when the
+    // channel, output mode or model changes). The filled flag follows the new entry.
+    void repoint(int s, int wireId, const QString& registryKey);
+    // A family structure shows channel n (from 1): re-pointed, the channel's confirmed bytes
+    // (the registry's, or the page's own record) shown without syncing. display false: only
+    // re-pointed (a transfer of a channel the widgets do not show; the page copy is the
+    // channel's record, the widgets keep theirs). False outside the family.
+    bool showChannel(int s, int channel, bool display = true);
+    // Own-copy family: channel n's confirmed record and filled flag (the shown channel's are
+    // the structure's own).
+    QByteArray channelRecord(int s, int channel) const;
+    bool channelFilled(int s, int channel) const;
+    // Own-copy family: stores a record as channel n's confirmed one and marks it filled (it may
+    // be uploaded); the shown channel goes through the apply operation. False for a wrong size
+    // or a channel outside the family.
+    bool storeChannel(int s, int channel, const QByteArray& bytes);
+    int channelOf(int s) const { return m_structs[size_t(s)].channel; }
+    void setChannelCount(int s, int count);
+    // Shows bytes in the widgets and the page copy only: no store, no valid or filled flag.
+    bool showWithoutSync(int s, const QByteArray& bytes);
+    // The firmware version (as the page copied it in updateGNCVerType): re-evaluates the
+    // gated rows and groups, the structure sizes and the batch steps.
+    void setVersion(const tVer& version);
+    const tVer& version() const { return m_version; }
+    // The one gating check of a field: its gate, its group's and the structure's size on the
+    // version.
+    bool fieldActive(int s, int f) const;
+    bool groupActive(int group) const;
+    // The size the controller's firmware knows.
+    int activeSize(int s) const { return m_desc.structs[size_t(s)].sizeOn(m_version, m_vehicleType); }
+    // Copies, confirmed copies, filled (and full-form) and group flags of every structure, put back
+    // unchanged (the widgets show the copies again; nothing is marked filled).
+    QByteArray saveState() const;
+    bool restoreState(const QByteArray& state);
+    void retranslateGroups();
+
+    const ZuParaPageDesc& desc() const { return m_desc; }
+    // The transfer of a group, or (no group) of the group started last.
+    ParaTransState state(int group = -1) const { return transferOf(group).state; }
+    int currentId(int group = -1) const;
+    int chainPosition(int group = -1) const { return transferOf(group).position; }
+    int retries(int group = -1) const { return transferOf(group).retries; }
+    // The id whose request a group gave up on last (0: none yet).
+    int givenUpId(int group) const { return m_groups[size_t(group)].givenUpId; }
+    const ZuTransferOptions& optionsOf(int group) const;
+    const ZuTransferLog& logOf(int group) const;
+    int vehicleType() const { return m_vehicleType; }
+    QByteArray pageCopy(int s) const { return m_structs[size_t(s)].copy; }
+    QByteArray confirmed(int s) const { return m_structs[size_t(s)].confirmed; }
+    QString registryKey(int s) const;
+    // The structure keeps its confirmed bytes in the page (not the registry).
+    bool isOwnCopy(int s) const;
+    QAbstractSpinBox* fieldBox(int s, int f) const;
+    // The widget of a field (the first radio button, the table of a cell); null: none.
+    QWidget* fieldWidget(int s, int f) const;
+    // A page-set field (or any field) written into the page copy.
+    void setFieldValue(int s, int f, double value);
+    // Combo and Open/Close items in the current language, the selection kept.
+    void retranslateFields();
+    // Combos that show their first item before bytes do so while their structure shows none.
+    void showFirstItems();
+    // A range set at run time (widget units, held to the wire type), and the configured range
+    // back.
+    void setFieldRange(int s, int f, double min, double max);
+    void restoreFieldRange(int s, int f);
+    QString text(const char* key) const;
+
+signals:
+    void transferEnded(int group, bool isDownload, bool ok);
+    // Structure s was shown and stored (a download, an accepted upload, a restore or the
+    // applying import pass): a widget made from several structures follows it here.
+    void structureStored(int s);
+    void transferAbandoned(int group);
+
+private:
+    struct FieldRuntime {
+        std::shared_ptr<ZuFieldAdapter> adapter; // null: no widget
+        QAbstractSpinBox* box = nullptr; // the adapter's widget when it is a spin box
+        QLabel* caption = nullptr;
+        QLabel* range = nullptr;
+        std::vector<QWidget*> row; // further widgets of the row
+        bool watched = false;
+        bool closedShown = false;
+        bool rangeSaved = false; // a run-time range is in force; the configured one is kept here
+        SpinBoxCfg savedInt;
+        DoubleSpinBoxCfg savedDouble;
+    };
+    struct StructRuntime {
+        QByteArray copy; // as the widgets show it (what the value slots edit)
+        QByteArray confirmed; // own-copy road: last download, accepted upload or import
+        bool filled = false;
+        bool groupOk = false; // this structure has been applied since the last import start
+        bool longFilled = false; // the last fill held the full form
+        bool editedInFlight = false; // a field was edited after the last upload request
+        int batchAnswer = 0; // the running batch's answer to its upload question: 0 none, 1 yes, 2 no
+        bool bytesShown = false; // the widgets have shown bytes of this structure
+        QString key; // re-pointed registry key (empty: the structure's name)
+        int channel = 1; // family structures: the channel shown
+        // own-copy families: the confirmed record and filled flag of every channel (index n - 1;
+        // the shown channel's live in confirmed and filled)
+        std::vector<QByteArray> channelRecords;
+        std::vector<bool> channelFilledFlags;
+        std::vector<FieldRuntime> fields;
+    };
+    struct SentUpload {
+        QByteArray bytes;
+        quint64 ticket = 0;
+    };
+    struct Transfer {
+        ParaTransState state = PARA_TRANS_IDLE;
+        std::vector<int> chain;
+        int position = 0;
+        int retries = 0; // time-outs, and wrong replies when they share the limit
+        int wrong = 0; // wrong replies counted apart
+        int currentId = 0;
+        bool refused = false;
+        bool downloading = true;
+        bool chainRunning = false;
+        QByteArray sent; // the upload bytes of the request in flight
+        quint64 ticket = 0; // the send ring's ticket of the request in flight
+        std::deque<SentUpload> unanswered; // earlier live uploads still in flight, oldest first
+        bool handedOver = false; // the upload in flight went into the send ring
+        bool live = false; // several live uploads were in flight: the live timer runs
+    };
+    struct GroupRuntime {
+        Transfer transfer;
+        QWidget* box = nullptr;
+        ZuTwinkleLabel* dot = nullptr;
+        QPushButton* download = nullptr;
+        QPushButton* upload = nullptr;
+        bool ok = false; // group state
+        int givenUpId = 0;
+    };
+
+    void loadRanges(const QString& file);
+    void connectValueSlot(int s, int f);
+    void fieldEdited(int s, int f, double value);
+    void fieldClosed(int s, int f, bool closed);
+    void resolveTables();
+    const zuconv::Structure* converterOf(int s) const;
+    zuconv::Context converterContext(QStringList* issues) const;
+    // Builds the port: the kit's records go to onRecord, taken while a request is in flight.
+    void initReceiving();
+    // No transfer in flight: the replies are no longer taken.
+    void settleReceiving();
+    // One command record of a received package (bounds checked by the walk).
+    void onRecord(const uchar* rec);
+    void createTimers();
+    // The family object of structure s into the parameter file, and read back (the applying
+    // pass writes the registry; both passes refuse a member that is no number).
+    void writeFamily(int s, QJsonObject& json) const;
+    bool readFamily(int s, const QJsonObject& json, bool realLoad);
+    // The record ids the kit takes: the control-parameter replies and those of the transports.
+    std::vector<uchar> receivedIds() const;
+    // A reply of a structure: its bytes into m_reply, their count (<= 0: not this one's).
+    int parseReply(int s, const uchar* record);
+    bool isReplyOf(int s, const uchar* record) const;
+    bool isAckOf(int s, const uchar* record) const;
+    // The active steps of a direction.
+    std::vector<ZuBatchStep> activeSteps(bool isDownload) const;
+    // Shows or hides the gated rows and groups.
+    void applyGates();
+    ZuTransferTimer* timerOf(int group) const;
+    bool timed(int group) const;
+    void startTimer(int group);
+    void stopTimer(int group);
+    const Transfer& transferOf(int group) const;
+    // The structures of a group's chain that take part now (their chain gates).
+    std::vector<int> activeChain(int group) const;
+    void updateChainLock();
+    void supersedeUntimed(int group);
+    void sendCurrent(int group);
+    // Runs the live timer while the group has several live uploads in flight, else stops it;
+    // answered: an acknowledgement came, the time-out starts again.
+    void updateLiveTimer(int group, bool answered = false);
+    void onDownloadReply(int group, const uchar* record);
+    // The reply of n bytes in m_reply for the group's current structure.
+    void takeReply(int group, int n);
+    // The current structure from the run's ledger instead of a request; false: ask.
+    bool takeFromRun(int group, int s);
+    void onUploadAck(int group, const uchar* record);
+    // A wrong reply: resend while the limit allows (true), else false.
+    bool retryWrong(int group);
+    // The pre-upload hook on the bytes of structure s; false: not sent.
+    bool passPreUpload(int s, QByteArray& bytes);
+    // refused: nothing was sent, m_refusal says why (the batch is told so).
+    void endSequence(int group, bool ok, bool refused = false);
+    void giveUp(int group);
+    void report(bool ok);
+    void reportRefused(const QString& reason);
+    void flash(int group, bool ok);
+    bool inBatch() const;
+    const char* batchTag() const;
+    void logLine(bool debug, bool sent, const QString& text) const;
+    bool readFromFile(int s, const QJsonObject& json, QByteArray& bytes, bool realLoad, bool& valid);
+    // Refuses values that are not finite and records over-range entries; with doApply shows and
+    // stores the data unchanged (markValid: it may be uploaded).
+    bool applyBytes(int s, QByteArray& data, bool doApply, bool markValid);
+    // False (nothing changed) when the registry refuses the bytes.
+    bool store(int s, const QByteArray& bytes, bool markValid);
+    bool queuesUploads(int group, size_t chainLength) const;
+    void settleUnanswered(int group, int result);
+    // Sets the widgets that differ from the page copy to the values of bytes.
+    void showFields(int s, const QByteArray& bytes);
+    bool restoreConfirmed(int s, QByteArray& out) const;
+    int structOfGroupChain(int group) const
+    {
+        const Transfer& t = m_groups[size_t(group)].transfer;
+        return t.chain[size_t(t.position)];
+    }
+
+    ZUPrivateWidget* m_page;
+    DownUpTaskItem& m_item;
+    int& m_stepMember;
+    ZuParaPageDesc m_desc;
+    std::vector<StructRuntime> m_structs;
+    std::vector<GroupRuntime> m_groups;
+    ZUFcsProtocolBase* m_protocol = nullptr;
+    int m_vehicleType = 0;
+    Sender m_sender;
+    std::unique_ptr<ZuTransferTimer> m_timer; // shared by the groups without their own
+    std::vector<std::unique_ptr<ZuTransferTimer>> m_groupTimers;
+    std::vector<std::unique_ptr<ZuTransferTimer>> m_liveTimers;
+    int m_timerOwner = -1; // the group that started the shared timer last
+    bool m_timersInjected = false; // setTimer: no Qt timers are made
+    ZuRecordPort* m_port = nullptr; // receiving: the reply and acknowledgement records
+    uchar m_reply[ZUFcsProtocolBase::CtrlParaReplyBuffer + 3] = {};
+
+    int m_group = -1; // the group started last
+    int m_currentId = 0; // the id of the last request (the first structure's before any)
+    Transfer m_idle;
+    tVer m_version { zuversion::kUnknownType, 0, 0, 0 };
+    bool m_shortFill = false; // apply: the bytes are the short form
+    bool m_showing = false; // showFields sets a widget: its value slot stores nothing
+    quint64 m_token = 0;
+    QString m_refusal; // why the last upload was held back before sending
+    QString m_importMessage;
+    std::vector<bool> m_objectLoaded;
+    QStringList m_missing;
+    QStringList m_unresolved;
+};
