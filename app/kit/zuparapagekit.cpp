@@ -818,6 +818,11 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
                 bool filled = m_structs[s].filled;
                 zuconv::writeStructure(
                     *table, { raw(m_structs[s].confirmed), desc.size, &filled }, converterContext(nullptr), json);
+                if (desc.verNoWritten) {
+                    QJsonObject o = json.value(QLatin1String(table->object)).toObject();
+                    o.insert(QStringLiteral("VerNo"), desc.verNoWritten());
+                    json.insert(QLatin1String(table->object), o);
+                }
             }
         } else {
             registry().paraToJson(registryKey(int(s)), json);
@@ -845,6 +850,10 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
         const bool read = zuconv::readStructure(*table, { raw(bytes), desc.size, &valid }, ctx, json);
         for (const QString& issue : qAsConst(issues))
             ZuKeldroInstance::instance()->addOverRangedParaInfo(issue);
+        if (read && realLoad && desc.verNoRead) {
+            const QJsonObject o = zuconv::findObject(json, QLatin1String(table->object), nullptr);
+            desc.verNoRead(o.value(QStringLiteral("VerNo")).toInt());
+        }
         return read;
     }
     if (isOwnCopy(s)) {

@@ -475,6 +475,15 @@ struct ZuParaStruct {
         importSeparator = separator;
         return *this;
     }
+    // Own copy through the converter table: the file object's "VerNo" is the page's number
+    // (written as written() gives it; read() learns the number of an object the applying pass
+    // took, 0 when it has none).
+    ZuParaStruct& fileVerNo(std::function<int()> written, std::function<void(int)> read)
+    {
+        verNoWritten = std::move(written);
+        verNoRead = std::move(read);
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -503,6 +512,8 @@ struct ZuParaStruct {
     ZuGate fileGate = {};
     ZuGate chainGate = {};
     const char* importSeparator = ";";
+    std::function<int()> verNoWritten = {};
+    std::function<void(int)> verNoRead = {};
 };
 
 // A parameter-file object of the page's own beside its structures (for example a description

@@ -12,6 +12,8 @@ class ConvertRulesTest : public QObject {
 private slots:
     void verNo_data();
     void verNo();
+    void pageVerNoRules_data();
+    void pageVerNoRules();
     void search();
     void wrongSize();
     void failedReadChangesNothing_data();
@@ -88,6 +90,40 @@ void ConvertRulesTest::verNo()
     QCOMPARE(f.valid, valid);
     // without "VerNo" nothing is stored
     QCOMPARE(f.bytes == before, !result);
+}
+
+// The page records' "VerNo" rules: valid once read whatever "VerNo" says and whichever bytes
+// the object carried, "VerNo" optional, and "VerNo" 1 written also for a block not valid.
+void ConvertRulesTest::pageVerNoRules_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<QJsonValue>("verNo");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("writtenVerNo"); // of a block not valid
+    const QJsonValue absent(QJsonValue::Undefined);
+    QTest::newRow("actuator, 0") << "CameraActuatorPara" << QJsonValue(0) << true << true << 0;
+    QTest::newRow("actuator, absent") << "CameraActuatorPara" << absent << true << true << 0;
+    QTest::newRow("attitude, 0") << "InstAttitudeAngle" << QJsonValue(0) << true << true << 1;
+    QTest::newRow("attitude, absent") << "InstAttitudeAngle" << absent << false << false << 1;
+    QTest::newRow("setting carrying one of two bytes, 0") << "InstGPSRedundancy" << QJsonValue(0) << true << true << 0;
+    QTest::newRow("setting, absent") << "InstGPSRedundancy" << absent << false << false << 0;
+    QTest::newRow("registry structure, 0") << "FWGuiCtrlPara" << QJsonValue(0) << true << false << 0;
+}
+
+void ConvertRulesTest::pageVerNoRules()
+{
+    QFETCH(QString, structure);
+    QFETCH(QJsonValue, verNo);
+    ConvFixture f(qPrintable(structure));
+    QVERIFY(f.s);
+    QTEST(f.written().value("VerNo").toInt(), "writtenVerNo");
+    QJsonObject obj = objectOf(qPrintable(structure), 5);
+    obj.remove("VerNo");
+    if (!verNo.isUndefined()) obj.insert("VerNo", verNo);
+    QTEST(f.readObject(obj), "result");
+    QTEST(f.valid, "valid");
+    QCOMPARE(f.issues, QStringList());
 }
 
 void ConvertRulesTest::search()

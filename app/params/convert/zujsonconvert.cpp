@@ -245,7 +245,7 @@ bool writeStructure(const Structure& s, const Block& block, const Context& ctx, 
     if ((s.flags & kSkipInvalid) && !*block.valid) return true;
 
     QJsonObject obj;
-    obj.insert(kVerNo, (s.flags & kSkipInvalid) || *block.valid ? 1 : 0);
+    obj.insert(kVerNo, (s.flags & (kSkipInvalid | kVerNoAlways)) || *block.valid ? 1 : 0);
     const quint8 plane = planeBit(ctx.planeType);
     const quint8 layout = chooseLayout(s, ctx, nullptr);
     QVarLengthArray<QPair<const char*, QJsonObject>, 4> groups;
@@ -306,10 +306,16 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
         reader.read(m, v);
     }
     const QJsonValue verNo = obj.value(kVerNo);
-    if (verNo.isUndefined() || reader.stored() == 0 || (ctx.strict && reader.refused() > 0)) return false;
+    if ((verNo.isUndefined() && !(s.flags & kVerNoOptional)) || reader.stored() == 0
+        || (ctx.strict && reader.refused() > 0))
+        return false;
 
     std::memcpy(block.data, copy, size_t(s.size));
     if (s.fullLayoutVersion && ctx.layoutMemory) *ctx.layoutMemory = layout;
+    if (s.flags & kValidOnceRead) {
+        *block.valid = true;
+        return true;
+    }
     const bool fileValid = verNo.toInt(0) > 0;
     if (!fileValid) {
         *block.valid = false;

@@ -155,6 +155,9 @@ constexpr Member matrix(const char* name, int offset, Type type, int count, int 
 enum : quint8 {
     kSkipInvalid = 1, // writer writes nothing while the block is not valid ("VerNo" is then 1)
     kOwnMembersOnly = 2, // reader refuses an object that holds a member of another structure
+    kValidOnceRead = 4, // reader: an object read is valid whatever its "VerNo" and the bytes it carried
+    kVerNoOptional = 8, // reader: the object may lack "VerNo"
+    kVerNoAlways = 16, // writer: "VerNo" 1 also while the block is not valid
 };
 
 struct Structure {
@@ -219,6 +222,8 @@ StructureList fwStructures();
 StructureList qpStructures();
 StructureList mrLoopStructures();
 StructureList fwLoopStructures();
+// The records kept in pages (never in the registry): their file objects and member names.
+StructureList pageStructures();
 
 // The registry's object search (UtilHelper::findJsonObject) in the form a Context takes.
 QJsonObject findObject(const QJsonObject& root, const QString& key, bool* found);
