@@ -363,6 +363,7 @@ void ZuParaPageKit::resolveTables()
         if (st.name && !st.para && st.size == 0)
             m_unresolved << QStringLiteral("catalogue:%1").arg(QLatin1String(st.name));
         const zuconv::Structure* table = st.name ? zuconv::findStructure(QLatin1String(st.name)) : nullptr;
+        if (!table && st.name) table = zuconv::findChannelRecord(QLatin1String(st.name));
         for (ZuParaField& f : st.fields) {
             if (!f.memberName) continue;
             const QString wanted = QLatin1String(f.memberName);

@@ -50,7 +50,46 @@ const Structure kStructures[] = {
     structure("InstRouteMerge", "RouteMerge", 1, kRouteMerge, kValidOnceRead),
 };
 
+// One record of the actuator output families, and one row of the mixing matrix.
+const Member kActuatorRecord[] = {
+    u16("PosMax", 0),
+    u16("PosMid", 2),
+    u16("PosMin", 4),
+    u8("Reverse", 6),
+    u16("Unload", 7),
+};
+const Member kMatrixRow[] = {
+    i8("Roll", 0),
+    i8("Pitch", 1),
+    i8("Yaw", 2),
+    i8("Throttle", 3),
+    i8("Parachute", 4),
+    i8("Flap", 5),
+    i8("Photo", 6),
+};
+// Keyed by the family's name without the channel number.
+const Structure kChannelRecords[] = {
+    structure("ActuatorPWMInfo.PWM", "ActuatorPWMInfo", 9, kActuatorRecord),
+    structure("ActuatorSBUSInfo.SBUS", "ActuatorSBUSInfo", 9, kActuatorRecord),
+    structure("MatrixPWMInfo.PWM", "MatrixPWMInfo", 7, kMatrixRow),
+    structure("MatixSBUSInfo.SBUS", "MatrixSBUSInfo", 7, kMatrixRow),
+};
+
 } // namespace
+
+const Structure* findChannelRecord(const QString& name)
+{
+    QString family = name;
+    if (family.endsWith(QLatin1String("%1")))
+        family.chop(2);
+    else
+        while (!family.isEmpty() && family.back().isDigit())
+            family.chop(1);
+    if (family.size() == name.size()) return nullptr;
+    for (const Structure& s : kChannelRecords)
+        if (family == QLatin1String(s.key)) return &s;
+    return nullptr;
+}
 
 StructureList pageStructures()
 {

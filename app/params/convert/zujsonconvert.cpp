@@ -269,6 +269,30 @@ bool writeStructure(const Structure& s, const Block& block, const Context& ctx, 
     return true;
 }
 
+void writeMembers(const Structure& s, const uchar* data, QJsonObject& obj)
+{
+    for (int i = 0; i < s.count; ++i)
+        obj.insert(QLatin1String(s.members[i].name), writtenValue(s.members[i], data));
+}
+
+bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data)
+{
+    if (s.size > kMaxBlock) return false;
+    uchar copy[kMaxBlock];
+    std::memcpy(copy, data, size_t(s.size));
+    std::bitset<kMaxBlock> carried;
+    const Context ctx;
+    MemberReader reader(s, ctx, copy, carried);
+    for (int i = 0; i < s.count; ++i) {
+        const QJsonValue v = obj.value(QLatin1String(s.members[i].name));
+        if (v.isUndefined()) return false;
+        reader.read(s.members[i], v);
+        if (reader.refused() > 0) return false;
+    }
+    std::memcpy(data, copy, size_t(s.size));
+    return true;
+}
+
 bool readStructure(const Structure& s, const Block& block, const Context& ctx, const QJsonObject& tree)
 {
     if (!block.data || block.size != s.size || s.size > kMaxBlock || !ctx.find) return false;
