@@ -64,7 +64,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraSignalGroup()
         },
         {}, {} };
     // Its file object goes through the converter table; "VerNo" is the number of the last file.
-    actuator.ownCopy().strict().fileVerNo(
+    actuator.ownCopy().strict().refusalsLogged().fileVerNo(
         [this] { return m_actuatorVerNo; }, [this](int verNo) { m_actuatorVerNo = verNo; });
     ZuTransferOptions actuatorOptions = baseOptions();
     actuatorOptions.refusedTextKey = QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingCameraActuatorParaFailed");

@@ -259,7 +259,8 @@ ZuParaStruct InstallationGuideForm::attitudeStructure()
                   attitudeAngle(kAttBoxes[2], "label_YawInstAttAngle", "label_YawInstAttAngleRange", "Yaw"),
               })
               .on(attitudeTransport())
-              .strict();
+              .strict()
+              .refusalsLogged();
     return att;
 }
 
@@ -389,7 +390,7 @@ std::vector<ZuParaStruct> InstallationGuideForm::settingStructures()
     const int settingIds[4] = { 0xD5, 0xC7, 0xC9, 0xA5 };
     for (int i = 0; i < 4; ++i) {
         ZuParaStruct s = ownStruct(settingNames[i], settingIds[i], i == 3 ? 1 : 2, settingTitles[i], GpsRedundancy + i);
-        structs.push_back(s.on(settingTransports[i]).separatedBy("\n").strict());
+        structs.push_back(s.on(settingTransports[i]).separatedBy("\n").strict().refusalsLogged());
     }
     return structs;
 }

@@ -849,8 +849,12 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
         zuconv::Context ctx = converterContext(&issues);
         ctx.strict = desc.strictFile;
         const bool read = zuconv::readStructure(*table, { raw(bytes), desc.size, &valid }, ctx, json);
-        for (const QString& issue : qAsConst(issues))
-            ZuKeldroInstance::instance()->addOverRangedParaInfo(issue);
+        for (const QString& issue : qAsConst(issues)) {
+            if (desc.refusalsToLog)
+                ZULogger::instance()->warn(0, "%s", issue.toUtf8().constData());
+            else
+                ZuKeldroInstance::instance()->addOverRangedParaInfo(issue);
+        }
         if (read && realLoad && desc.verNoRead) {
             const QJsonObject o = zuconv::findObject(json, QLatin1String(table->object), nullptr);
             desc.verNoRead(o.value(QStringLiteral("VerNo")).toInt());

@@ -405,6 +405,13 @@ struct ZuParaStruct {
         strictFile = true;
         return *this;
     }
+    // Own copy through the converter table: the values it does not take go to the log instead
+    // of the over-range list.
+    ZuParaStruct& refusalsLogged()
+    {
+        refusalsToLog = true;
+        return *this;
+    }
     // Firmware before major.minor.patch knows the structure's first size bytes only: its
     // replies fill those, its uploads send those. The full form is uploaded only after a
     // full-form fill.
@@ -502,6 +509,7 @@ struct ZuParaStruct {
     const char* object = nullptr; // the parameter-file object
     ZuStorage storage = ZuStorage::PageDefault;
     bool strictFile = false;
+    bool refusalsToLog = false;
     std::vector<ShortForm> shortForms = {};
     bool shortWhileUnknown = false;
     std::optional<ZuTransport> transport = std::nullopt;

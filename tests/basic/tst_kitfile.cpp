@@ -239,6 +239,34 @@ private slots:
         QCOMPARE(h->kit->isUploadable(0), taken);
     }
 
+    // A value the converter refuses is listed as over-range, or only logged where the
+    // structure says so; the object is not taken either way.
+    void refusalsListedOrLogged_data()
+    {
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("listed") << false;
+        QTest::newRow("logged") << true;
+    }
+    void refusalsListedOrLogged()
+    {
+        QFETCH(bool, logged);
+        ZuParaStruct s { "CameraActuatorPara", 217, 9, "MsgActuator", 0,
+            { ZuParaField::member("PosMax").shown("spinBox_PosMax", "label_PosMax") }, {}, {} };
+        s.ownCopy().strict();
+        if (logged) s.refusalsLogged();
+        auto h = descHarness(descWith({ s }));
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QJsonObject o = file.value(QStringLiteral("Actuator")).toObject();
+        o.insert(QStringLiteral("PosMid"), QStringLiteral("70000"));
+        file.insert(QStringLiteral("Actuator"), o);
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        QVERIFY(!h->kit->loadFromJson(file, true));
+        const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        QCOMPARE(listed, logged ? QStringList() : QStringList { QStringLiteral("Actuator-PosMid:70000") });
+        QVERIFY(!h->kit->isUploadable(0));
+    }
+
     // A gated page object is neither written nor read.
     void gatedFileObjectLeftOut()
     {
