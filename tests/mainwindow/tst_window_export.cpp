@@ -1,7 +1,8 @@
 // The parameter file the window exports, held against kept files: after a download-all from the
-// simulated controller (its own values, or values no page takes as they are) and a fixed motor
-// description, the export of each vehicle type equals its file under data/ as JSON, apart from
-// the time stamps. KV_WRITE_EXPORT_FIXTURES=<dir> writes the files there instead.
+// simulated controller (its own values, or values no page takes as they are, also of a model 5
+// controller) and a fixed motor description, the export of each vehicle type equals its file
+// under data/ as JSON, apart from the time stamps. KV_WRITE_EXPORT_FIXTURES=<dir> writes the
+// files there instead.
 #include "../common/pagesimsupport.h"
 #include "mainwindowtest.h"
 
@@ -73,23 +74,29 @@ private slots:
     {
         QTest::addColumn<int>("vehicleType");
         QTest::addColumn<bool>("odd");
+        QTest::addColumn<int>("firmwareCode"); // -1: the vehicle's own
         QTest::addColumn<QString>("fixture");
         const char* names[] = { "", "mr", "fw", "qp" };
         for (int type = 1; type <= 3; ++type) {
             QTest::newRow(qPrintable(QStringLiteral("%1 own values").arg(names[type])))
-                << type << false << QStringLiteral("export-%1.json").arg(names[type]);
+                << type << false << -1 << QStringLiteral("export-%1.json").arg(names[type]);
             QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[type])))
-                << type << true << QStringLiteral("export-%1-odd.json").arg(names[type]);
+                << type << true << -1 << QStringLiteral("export-%1-odd.json").arg(names[type]);
+            // A model 5 controller: COM5's port type, COM7, the shutter on PWM 15, channels 11-15.
+            QTest::newRow(qPrintable(QStringLiteral("%1 model 5").arg(names[type])))
+                << type << true << 40 + type << QStringLiteral("export-%1-model5.json").arg(names[type]);
         }
     }
     void exportEqualsKeptFile()
     {
         QFETCH(int, vehicleType);
         QFETCH(bool, odd);
+        QFETCH(int, firmwareCode);
         QFETCH(QString, fixture);
         downup::BoxRecorder boxes;
         gncsim::Config c = mwtest::windowSimConfig(vehicleType);
         c.oddValues = odd;
+        c.firmwareCode = firmwareCode;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
         const paratest::ScopedKvConfig kvconfig(m_dir.path());
@@ -128,8 +135,8 @@ private slots:
 
         const QByteArray writeTo = qgetenv("KV_WRITE_EXPORT_FIXTURES");
         if (!writeTo.isEmpty()) {
-            QVERIFY(mwtest::writeFile(QString::fromLocal8Bit(writeTo) + QLatin1Char('/') + fixture,
-                QJsonDocument(now).toJson()));
+            QVERIFY(mwtest::writeFile(
+                QString::fromLocal8Bit(writeTo) + QLatin1Char('/') + fixture, QJsonDocument(now).toJson()));
             return;
         }
         QJsonObject kept = QJsonDocument::fromJson(
