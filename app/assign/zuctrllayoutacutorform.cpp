@@ -41,7 +41,12 @@ constexpr int kSbusCount = 16;
 // Structures: PWM 1-15, then S.BUS 1-16; one group each.
 constexpr int kStructCount = kPwmMax + kSbusCount;
 
-const char* const kMembers[] = { "PosMax", "PosMid", "PosMin", "Reverse", "Unload" };
+// A channel's members in the file come from the converter table of the actuator records.
+const zuconv::Structure& actuatorRecord()
+{
+    static const zuconv::Structure* table = zuconv::findChannelRecord(QStringLiteral("ActuatorPWMInfo.PWM%1"));
+    return *table;
+}
 
 ZuPlaneParaManage& registry()
 {
@@ -97,12 +102,13 @@ bool actuatorParaFromJson(const QJsonObject& obj, tActuatorPara& para)
     // Locals: the record is packed, its fields take no references.
     quint16 pos[4] = {};
     const int posMember[4] = { 0, 1, 2, 4 };
+    const zuconv::Member* members = actuatorRecord().members;
     for (int i = 0; i < 4; ++i) {
-        const QLatin1String key(kMembers[posMember[i]]);
+        const QLatin1String key(members[posMember[i]].name);
         if (!obj.contains(key) || !readPosition(obj.value(key), pos[i])) return false;
-        if (i == 2 && !obj.contains(QLatin1String(kMembers[3]))) return false;
+        if (i == 2 && !obj.contains(QLatin1String(members[3].name))) return false;
     }
-    const QJsonValue rev = obj.value(QLatin1String(kMembers[3]));
+    const QJsonValue rev = obj.value(QLatin1String(members[3].name));
     bool ok = false;
     const int r = rev.isString() ? rev.toString().toInt(&ok) : 0;
     para.posMax = pos[0];
@@ -116,11 +122,7 @@ bool actuatorParaFromJson(const QJsonObject& obj, tActuatorPara& para)
 QJsonObject actuatorParaToJson(const tActuatorPara& p)
 {
     QJsonObject obj;
-    obj.insert(QLatin1String(kMembers[0]), QString::number(p.posMax));
-    obj.insert(QLatin1String(kMembers[1]), QString::number(p.posMid));
-    obj.insert(QLatin1String(kMembers[2]), QString::number(p.posMin));
-    obj.insert(QLatin1String(kMembers[3]), QString::number(p.reverse));
-    obj.insert(QLatin1String(kMembers[4]), QString::number(p.unload));
+    zuconv::writeMembers(actuatorRecord(), reinterpret_cast<const uchar*>(&p), obj);
     return obj;
 }
 

@@ -106,7 +106,7 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
         const bool sbus = isSbusRow(r);
         std::vector<ZuParaField> fields;
         for (int c = 0; c < zumatrix::kColumns; ++c) {
-            ZuParaField f = ZuParaField(c, ZuWire::I8)
+            ZuParaField f = ZuParaField::member(kRowObjectKeys[c])
                                 .cell(sbus ? "tableWidget_SBUS" : "tableWidget_PWM", tableRowOf(r), c)
                                 .intRange(127, -128, 1)
                                 .refuseOutside();
@@ -119,7 +119,7 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
     }
     desc.structs.push_back(ZuParaStruct::of("QPCtrlAllocPara", GQp)
                                .title(kAllocTitle)
-                               .with({ ZuParaField(0, ZuWire::U8).pageSet() })
+                               .with({ ZuParaField::member("Type").pageSet() })
                                .onRegistry()
                                .inChainWhen(ZuGate::onVehicles({ 3 }))
                                .inFileWhen(ZuGate::onVehicles({ 3 })));
@@ -885,28 +885,19 @@ QString ZuCtrlLayoutMatrixForm::matrixRowKeyByIndex(int row, bool pwm)
     return m < 0 ? QString() : matrixRowKey(kFirstRowId + m);
 }
 
+// A row's members come from the converter table of the matrix rows.
 bool ZuCtrlLayoutMatrixForm::matrixRowToJson(QJsonObject& obj, const qint8* row)
 {
-    if (!row) return false;
-    for (int c = 0; c < zumatrix::kColumns; ++c)
-        obj.insert(QLatin1String(kRowObjectKeys[c]), QString::number(int(row[c])));
+    const zuconv::Structure* table = zuconv::findChannelRecord(QStringLiteral("MatrixPWMInfo.PWM%1"));
+    if (!row || !table) return false;
+    zuconv::writeMembers(*table, reinterpret_cast<const uchar*>(row), obj);
     return true;
 }
 
 bool ZuCtrlLayoutMatrixForm::matrixRowFromJson(const QJsonObject& obj, qint8* row)
 {
-    if (!row) return false;
-    qint8 read[zumatrix::kColumns] = {};
-    for (int c = 0; c < zumatrix::kColumns; ++c) {
-        const QJsonValue v = obj.value(QLatin1String(kRowObjectKeys[c]));
-        if (!v.isString()) return false;
-        bool ok = false;
-        const int n = v.toString().toInt(&ok, 10);
-        if (!ok || n < -128 || n > 127) return false;
-        read[c] = qint8(n);
-    }
-    std::memcpy(row, read, sizeof read);
-    return true;
+    const zuconv::Structure* table = zuconv::findChannelRecord(QStringLiteral("MatrixPWMInfo.PWM%1"));
+    return row && table && zuconv::readMembers(*table, obj, reinterpret_cast<uchar*>(row));
 }
 
 void ZuCtrlLayoutMatrixForm::saveMatrixObject(QJsonObject& json, bool pwm) const

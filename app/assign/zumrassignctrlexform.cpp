@@ -32,34 +32,33 @@ const std::vector<const char*> kDirections = { QT_TRANSLATE_NOOP("ZuMRAssignCtrl
 const std::vector<const char*> kOnOff
     = { QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "LitClose"), QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "LitOpen") };
 
-// The record members in the file, in record order (the PWM9 object calls reverse "Direction").
-struct Member {
-    const char* name;
-    int offset;
-    ZuWire wire;
-};
-const Member kMembers[] = { { "PosMax", 0, ZuWire::U16 }, { "PosMid", 2, ZuWire::U16 }, { "PosMin", 4, ZuWire::U16 },
-    { "Reverse", 6, ZuWire::U8 }, { "Unload", 7, ZuWire::U16 } };
+// The record members in the file come from the converter table of the actuator records (the
+// PWM9 object calls reverse "Direction").
+const zuconv::Structure& actuatorRecord()
+{
+    static const zuconv::Structure* table = zuconv::findChannelRecord(QStringLiteral("ActuatorPWMInfo.PWM%1"));
+    return *table;
+}
 
 // One actuator record's widgets: Max, Mid, Min, direction, Unload (prefix "PWMCM", "SpecPWM" or "SBUS").
 std::vector<ZuParaField> actuatorFields(const ZuName names[10], const char* group)
 {
     const bool sbus = QByteArray(group) == "SBUS";
     auto cfg = [sbus](const char* pwm, const char* bus) { return sbus ? bus : pwm; };
-    return { ZuParaField(0, ZuWire::U16)
+    return { ZuParaField::member("PosMax")
                  .shown(names[0], names[1], names[2])
                  .config(cfg("PWMMax", "SBUSMax"), kActuators)
                  .intRange(2500, 0, 1),
-        ZuParaField(2, ZuWire::U16)
+        ZuParaField::member("PosMid")
             .shown(names[3], names[4], names[5])
             .config(cfg("PWMMid", "SBUSMid"), kActuators)
             .intRange(2500, 0, 1),
-        ZuParaField(4, ZuWire::U16)
+        ZuParaField::member("PosMin")
             .shown(names[6], names[7], names[8])
             .config(cfg("PWMMin", "SBUSMin"), kActuators)
             .intRange(2500, 0, 1),
-        ZuParaField(6, ZuWire::U8).combo(names[9], nullptr, kDirections),
-        ZuParaField(7, ZuWire::U16).config(cfg("PWMUnload", "SBUSUnload"), kActuators).intRange(2500, 0, 1) };
+        ZuParaField::member("Reverse").combo(names[9], nullptr, kDirections),
+        ZuParaField::member("Unload").config(cfg("PWMUnload", "SBUSUnload"), kActuators).intRange(2500, 0, 1) };
 }
 
 std::vector<ZuParaField> groupFields(const QString& p)
@@ -107,19 +106,23 @@ bool memberValue(const QJsonObject& o, const char* name, ZuWire wire, double& ou
 bool readRecord(const QJsonObject& o, const char* reverseName, QByteArray& bytes)
 {
     bytes = QByteArray(kRecordSize, '\0');
-    for (const Member& m : kMembers) {
+    const zuconv::Structure& table = actuatorRecord();
+    for (int i = 0; i < table.count; ++i) {
+        const zuconv::Member& m = table.members[i];
         double v = 0;
-        if (!memberValue(o, m.wire == ZuWire::U8 ? reverseName : m.name, m.wire, v)) return false;
-        zuwire::write(reinterpret_cast<uchar*>(bytes.data()) + m.offset, m.wire, v);
+        if (!memberValue(o, m.type == ZuWire::U8 ? reverseName : m.name, m.type, v)) return false;
+        zuwire::write(reinterpret_cast<uchar*>(bytes.data()) + m.offset, m.type, v);
     }
     return true;
 }
 
 void writeRecord(const QByteArray& bytes, const char* reverseName, QJsonObject& o)
 {
-    for (const Member& m : kMembers) {
-        const double v = zuwire::read(reinterpret_cast<const uchar*>(bytes.constData()) + m.offset, m.wire);
-        o.insert(QLatin1String(m.wire == ZuWire::U8 ? reverseName : m.name), QString::number(qint64(v)));
+    const zuconv::Structure& table = actuatorRecord();
+    for (int i = 0; i < table.count; ++i) {
+        const zuconv::Member& m = table.members[i];
+        const double v = zuwire::read(reinterpret_cast<const uchar*>(bytes.constData()) + m.offset, m.type);
+        o.insert(QLatin1String(m.type == ZuWire::U8 ? reverseName : m.name), QString::number(qint64(v)));
     }
 }
 
@@ -229,13 +232,14 @@ ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, c
               .title(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRLandingGearPara"))
               .onRegistry()
               .inFileWhen(mr)
-              .with({ ZuParaField(0, ZuWire::U8).combo("cmb_MRLGCAutoRetractValue", "label_MRLGCAutoRetract", kOnOff),
-                  ZuParaField(1, ZuWire::F32)
+              .with({ ZuParaField::member("Enable").combo(
+                          "cmb_MRLGCAutoRetractValue", "label_MRLGCAutoRetract", kOnOff),
+                  ZuParaField::member("RateLimit")
                       .shown(
                           "spinBox_MRGLCRetractSpeedValue", "label_MRGLCRetractSpeed", "label_MRGLCRetractSpeedRange")
                       .config("RetractSpeed", "LandingGrear")
                       .doubleRange(99.99, 0, 2, 0.01),
-                  ZuParaField(5, ZuWire::U8).combo("cmb_MRLGCRCRetractValue", "label_MRLGCRCRetract", kOnOff) });
+                  ZuParaField::member("RCRetract").combo("cmb_MRLGCRCRetractValue", "label_MRLGCRCRetract", kOnOff) });
 
     ZuParaPageDesc desc;
     desc.context = kContext;

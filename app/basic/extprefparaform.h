@@ -83,14 +83,30 @@ protected:
     void retranslatePage() override;
 
 private:
+    // A group with its structures and the page's file objects it brings.
+    struct GroupParts {
+        std::vector<ZuParaStruct> structs;
+        ZuParaGroup group;
+        std::vector<ZuFileObject> fileObjects = {};
+    };
+    // The groups, each in its own file.
+    GroupParts serialPortsGroup();
+    GroupParts cameraControlGroup();
+    GroupParts cameraSignalGroup();
+    GroupParts generatorSpeedGroup();
+    GroupParts tachometerGroup();
+    GroupParts starterGroup();
+
     void buildForm();
     QByteArray confirmedPort(int s) const;
     void showConfirmedPorts();
     void onTransferEnded(int group, bool isDownload, bool ok);
+    // A refused port write: results 1 and 2 turned the port's functions off.
+    void portWriteFailed();
+    // A refused tachometer or starter write names its reason in manual mode.
+    void ownWriteRefused(int group);
     void saveSerialPorts(QJsonObject& json) const;
     bool loadSerialPorts(const QJsonObject& json, bool realLoad);
-    bool readActuator(const QJsonObject& file, uchar* bytes, bool realLoad, bool& valid, QString& issue);
-    void writeActuator(const uchar* bytes, bool filled, QJsonObject& file) const;
     int code() const;
 
     QGridLayout* m_grid = nullptr;

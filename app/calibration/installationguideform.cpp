@@ -4,7 +4,6 @@
 
 #include "utilhelper.h"
 #include "zucalibrationresources.h"
-#include "zufloattext.h"
 #include "zuinstavionicsparaform.h"
 #include "zukeldroinstance.h"
 #include "zuprivatepushbutton.h"
@@ -165,9 +164,9 @@ ZuParaStruct ownStruct(const char* name, int id, int size, const char* title, in
 }
 
 ZuParaField antennaOffset(
-    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* section)
+    const char* member, const char* box, const char* caption, const char* range, const char* cfg, const char* section)
 {
-    return ZuParaField(offset, ZuWire::I32)
+    return ZuParaField::member(member)
         .shown(box, caption, range)
         .scaled(0.001)
         .config(cfg, section)
@@ -175,97 +174,21 @@ ZuParaField antennaOffset(
 }
 
 ZuParaField antennaAngle(
-    int offset, const char* box, const char* caption, const char* range, const char* cfg, const char* section)
+    const char* member, const char* box, const char* caption, const char* range, const char* cfg, const char* section)
 {
-    return ZuParaField(offset, ZuWire::I16)
+    return ZuParaField::member(member)
         .shown(box, caption, range)
         .scaled(0.01)
         .config(cfg, section)
         .doubleRange(327.67, -327.68, 2, 0.01);
 }
 
-ZuParaField attitudeAngle(int offset, const char* box, const char* caption, const char* range, const char* cfg)
+ZuParaField attitudeAngle(const char* box, const char* caption, const char* range, const char* cfg)
 {
-    return ZuParaField(offset, ZuWire::F32)
+    return ZuParaField::member(cfg)
         .shown(box, caption, range)
         .config(cfg, "AttitudeAngle")
         .doubleRange(360, -360, 2, 0.01);
-}
-
-// One of the four settings: its file object holds "VerNo" and one value member as text.
-struct Setting {
-    const char* object;
-    const char* member;
-    qint64 lo, hi;
-    int width; // bytes the value replaces (the compass and redundancy types: the low byte)
-    bool isSigned;
-};
-constexpr Setting kSettings[4] = {
-    { "GPSRedundantManagement", "Type", 0, 255, 1, false },
-    { "MagneticDeclination", "MagneticDeclination", std::numeric_limits<qint16>::min(),
-        std::numeric_limits<qint16>::max(), 2, true },
-    { "CompassType", "CompassType", 0, 255, 1, false },
-    { "RouteMerge", "Range", 0, 255, 1, false },
-};
-
-ZuJsonReader settingReader(const Setting& s)
-{
-    return [s](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString& issue) {
-        QJsonObject o;
-        qint64 v = 0;
-        if (!objectOf(file, s.object, o, issue) || !hasVerNo(o, s.object, issue)
-            || !intMember(o, s.object, s.member, s.lo, s.hi, v, issue))
-            return false;
-        bytes[0] = uchar(v & 0xFF);
-        if (s.width == 2) bytes[1] = uchar((v >> 8) & 0xFF);
-        valid = true;
-        return true;
-    };
-}
-
-ZuJsonWriter settingWriter(const Setting& s)
-{
-    return [s](const uchar* bytes, bool filled, QJsonObject& file) {
-        QJsonObject o;
-        o.insert(QStringLiteral("VerNo"), filled ? 1 : 0);
-        qint64 v = bytes[0];
-        if (s.width == 2) v = qint16(quint16(bytes[0] | bytes[1] << 8));
-        o.insert(QLatin1String(s.member), QString::number(v));
-        file.insert(QLatin1String(s.object), o);
-    };
-}
-
-ZuJsonReader attitudeReader()
-{
-    return [](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString& issue) {
-        QJsonObject o;
-        if (!objectOf(file, "AttitudeAngle", o, issue) || !hasVerNo(o, "AttitudeAngle", issue)) return false;
-        tFCInstallAttAngle att {};
-        float* fields[3] = { &att.pitch, &att.roll, &att.yaw };
-        const char* keys[3] = { "Pitch", "Roll", "Yaw" };
-        for (int i = 0; i < 3; ++i) {
-            const QJsonValue m = o.value(QLatin1String(keys[i]));
-            if (!m.isString() || !zuTextToFloat(m.toString(), *fields[i])) {
-                issue = QStringLiteral("AttitudeAngle.%1: not a number").arg(QLatin1String(keys[i]));
-                return false;
-            }
-        }
-        std::memcpy(bytes, &att, sizeof att);
-        valid = true;
-        return true;
-    };
-}
-
-void writeAttitude(const uchar* bytes, bool, QJsonObject& file)
-{
-    tFCInstallAttAngle att;
-    std::memcpy(&att, bytes, sizeof att);
-    QJsonObject o;
-    o.insert(QStringLiteral("VerNo"), 1);
-    o.insert(QStringLiteral("Pitch"), zuFloatText(att.pitch));
-    o.insert(QStringLiteral("Roll"), zuFloatText(att.roll));
-    o.insert(QStringLiteral("Yaw"), zuFloatText(att.yaw));
-    file.insert(QStringLiteral("AttitudeAngle"), o);
 }
 
 const char* antennaObject(int antenna)
@@ -281,124 +204,173 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
 {
     kvInitCalibrationResources();
     ui->setupUi(this);
+    styleTransferButtons();
+
+    ZuTransferOptions options;
+    options.storage = ZuTransferOptions::OwnCopies;
+    options.collect = ZuTransferOptions::PageCopy;
+    options.timer = false;
+    options.forbiddenInBatch = ZuTransferOptions::ShowBox;
+
+    ZuParaPageDesc desc;
+    desc.context = kContext;
+    desc.titleKey = QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgInstallationGuideForm");
+    desc.configElement = "InstallationGuideForm";
+    desc.structs = { attitudeStructure(), antennaStructure(0), antennaStructure(1) };
+    for (const ZuParaStruct& s : settingStructures())
+        desc.structs.push_back(s);
+    desc.groups = transferGroups(options);
+    for (int g = AttAngle; g <= RouteMerge; ++g)
+        desc.downloadSteps.push_back(ZuBatchStep::ofGroup(g));
+    for (int g = AttAngle; g <= ExAntenna; ++g)
+        desc.uploadSteps.push_back(ZuBatchStep::ofGroup(g));
+    desc.options = options;
+    // The controller takes route-merge values up to 10 only.
+    desc.preUpload = [](int s, QByteArray& bytes) {
+        if (s == RouteMerge && uchar(bytes.at(0)) > MaxRouteMerge) return ZuUploadVerdict::refuse();
+        return ZuUploadVerdict::send();
+    };
+
+    buildKit(desc, kvconfigFile);
+    connect(kit(), &ZuParaPageKit::structureStored, this, &InstallationGuideForm::onStored);
+
+    addCaptions();
+    showHLAngRows();
+}
+
+void InstallationGuideForm::styleTransferButtons()
+{
     for (const char* name :
         { "btn_InstAttAngleDownload", "btn_InstGPSAerialPOSDownload", "btn_ExInstGPSAerialPOSDownload" })
         findChild<ZuIconButton*>(QLatin1String(name))->setDownUpStyle(true);
     for (const char* name : { "btn_InstAttAngleUpload", "btn_InstGPSAerialPOSUpload", "btn_ExInstGPSAerialPOSUpload" })
         findChild<ZuIconButton*>(QLatin1String(name))->setDownUpStyle(false);
+}
 
+// The mounting attitude: pitch, roll and yaw on 0xF1/0xF0.
+ZuParaStruct InstallationGuideForm::attitudeStructure()
+{
     ZuParaStruct att
         = ownStruct("InstAttitudeAngle", 0xF1, int(sizeof(tFCInstallAttAngle)),
             QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgAttitudeAngle"), AttAngle)
               .with({
-                  attitudeAngle(0, kAttBoxes[0], "label_PitchInstAttAngle", "label_PitchInstAttAngleRange", "Pitch"),
-                  attitudeAngle(4, kAttBoxes[1], "label_RollInstAttAngle", "label_RollInstAttAngleRange", "Roll"),
-                  attitudeAngle(8, kAttBoxes[2], "label_YawInstAttAngle", "label_YawInstAttAngleRange", "Yaw"),
+                  attitudeAngle(kAttBoxes[0], "label_PitchInstAttAngle", "label_PitchInstAttAngleRange", "Pitch"),
+                  attitudeAngle(kAttBoxes[1], "label_RollInstAttAngle", "label_RollInstAttAngleRange", "Roll"),
+                  attitudeAngle(kAttBoxes[2], "label_YawInstAttAngle", "label_YawInstAttAngleRange", "Yaw"),
               })
-              .on(attitudeTransport());
-    att.fromJson = attitudeReader();
-    att.toJson = writeAttitude;
+              .on(attitudeTransport())
+              .strict()
+              .refusalsLogged();
+    return att;
+}
 
-    std::vector<ZuParaStruct> structs { att };
-    for (int antenna = 0; antenna < 2; ++antenna) {
-        const bool ex = antenna == 1;
-        const char* section = ex ? "ExGNSSAerialPostion" : "GNSSAerialPostion";
-        ZuParaStruct s
-            = ownStruct(ex ? "InstExGNSSAerialPos" : "InstGNSSAerialPos", 0xF3, int(sizeof(tFCInstallGPSAerialPosEx)),
-                ex ? QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgExGNSSAerialPostion")
-                   : QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgGPSAerialPostion"),
-                ex ? ExAntenna : MainAntenna)
-                  .sizeBefore(2, 15, 3, int(sizeof(tFCInstallGPSAerialPos)))
-                  .sizeBefore(2, 15, 6, int(sizeof(tFCInstallGPSAerialPos)), { 3 });
-        s.with({
-            antennaOffset(1, ex ? "spinBox_ExXFInstGPSAerialPOSValue" : "spinBox_XFInstGPSAerialPOSValue",
-                ex ? "label_ExXFInstGPSAerialPOS" : "label_XFInstGPSAerialPOS",
-                ex ? "label_ExXFInstGPSAerialPOSRange" : "label_XFInstGPSAerialPOSRange", "X-Front", section),
-            antennaOffset(5, ex ? "spinBox_ExYRInstGPSAerialPOSValue" : "spinBox_YRInstGPSAerialPOSValue",
-                ex ? "label_ExYRInstGPSAerialPOS" : "label_YRInstGPSAerialPOS",
-                ex ? "label_ExYRInstGPSAerialPOSRange" : "label_YRInstGPSAerialPOSRange", "Y-Right", section),
-            antennaOffset(9, ex ? "spinBox_ExZDInstGPSAerialPOSValue" : "spinBox_ZDInstGPSAerialPOSValue",
-                ex ? "label_ExZDInstGPSAerialPOS" : "label_ZDInstGPSAerialPOS",
-                ex ? "label_ExZDInstGPSAerialPOSRange" : "label_ZDInstGPSAerialPOSRange", "Z-Down", section),
-            antennaAngle(13, ex ? "spinBox_ExDirectionAerialPOSValue" : "spinBox_DirectionAerialPOSValue",
-                ex ? "label_ExDirectionAerialPOS" : "label_DirectionAerialPOS",
-                ex ? "label_ExDirectionAerialPOSRange" : "label_DirectionAerialPOSRange", "Direction", section),
-            antennaAngle(15, ex ? "spinBox_ExHLAngAerialPOSValue" : "spinBox_HLAngAerialPOSValue",
-                ex ? "label_ExHLAngAerialPOS" : "label_HLAngAerialPOS",
-                ex ? "label_ExHLAngAerialPOSRange" : "label_HLAngAerialPOSRange", "HLAng", section),
-            // The antenna the record belongs to, kept in the page copy.
-            ZuParaField(0, ZuWire::U8).pageSet(),
-        });
-        // The request asks for the long form with 0x80; the reply and acknowledgement carry
-        // the antenna in their first byte.
-        ZuTransport t;
-        t.replyId = 0xF3;
-        t.ackId = 0xF2;
-        t.request = [this, antenna](ZUFcsProtocolBase* p, int, uchar& len) {
-            return p->downloadInstGPSAerialPOS(uchar(antenna | (isHLAngSupported() ? 0x80 : 0)), len);
-        };
-        t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) {
-            len = uchar(size);
-            return p->uploadInstGPSAerialPOS(const_cast<uchar*>(bytes), len);
-        };
-        t.parseReply = [this](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
-            if (isHLAngSupported())
-                return p->respondInstGPSAerialPOSEx(rec, reinterpret_cast<tFCInstallGPSAerialPosEx*>(out)) == 0
-                    ? int(sizeof(tFCInstallGPSAerialPosEx))
-                    : -1;
-            return p->respondInstGPSAerialPOS(rec, reinterpret_cast<tFCInstallGPSAerialPos*>(out)) == 0
-                ? int(sizeof(tFCInstallGPSAerialPos))
+// The main (0) or external (1) antenna's position on 0xF3/0xF2, its file object written by
+// the page (the antenna's id and the angle by firmware version).
+ZuParaStruct InstallationGuideForm::antennaStructure(int antenna)
+{
+    const bool ex = antenna == 1;
+    const char* section = ex ? "ExGNSSAerialPostion" : "GNSSAerialPostion";
+    ZuParaStruct s
+        = ownStruct(ex ? "InstExGNSSAerialPos" : "InstGNSSAerialPos", 0xF3, int(sizeof(tFCInstallGPSAerialPosEx)),
+            ex ? QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgExGNSSAerialPostion")
+               : QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgGPSAerialPostion"),
+            ex ? ExAntenna : MainAntenna)
+              .sizeBefore(2, 15, 3, int(sizeof(tFCInstallGPSAerialPos)))
+              .sizeBefore(2, 15, 6, int(sizeof(tFCInstallGPSAerialPos)), { 3 });
+    s.with({
+        antennaOffset("XFront", ex ? "spinBox_ExXFInstGPSAerialPOSValue" : "spinBox_XFInstGPSAerialPOSValue",
+            ex ? "label_ExXFInstGPSAerialPOS" : "label_XFInstGPSAerialPOS",
+            ex ? "label_ExXFInstGPSAerialPOSRange" : "label_XFInstGPSAerialPOSRange", "X-Front", section),
+        antennaOffset("YRight", ex ? "spinBox_ExYRInstGPSAerialPOSValue" : "spinBox_YRInstGPSAerialPOSValue",
+            ex ? "label_ExYRInstGPSAerialPOS" : "label_YRInstGPSAerialPOS",
+            ex ? "label_ExYRInstGPSAerialPOSRange" : "label_YRInstGPSAerialPOSRange", "Y-Right", section),
+        antennaOffset("ZDown", ex ? "spinBox_ExZDInstGPSAerialPOSValue" : "spinBox_ZDInstGPSAerialPOSValue",
+            ex ? "label_ExZDInstGPSAerialPOS" : "label_ZDInstGPSAerialPOS",
+            ex ? "label_ExZDInstGPSAerialPOSRange" : "label_ZDInstGPSAerialPOSRange", "Z-Down", section),
+        antennaAngle("Direction", ex ? "spinBox_ExDirectionAerialPOSValue" : "spinBox_DirectionAerialPOSValue",
+            ex ? "label_ExDirectionAerialPOS" : "label_DirectionAerialPOS",
+            ex ? "label_ExDirectionAerialPOSRange" : "label_DirectionAerialPOSRange", "Direction", section),
+        antennaAngle("HLAng", ex ? "spinBox_ExHLAngAerialPOSValue" : "spinBox_HLAngAerialPOSValue",
+            ex ? "label_ExHLAngAerialPOS" : "label_HLAngAerialPOS",
+            ex ? "label_ExHLAngAerialPOSRange" : "label_HLAngAerialPOSRange", "HLAng", section),
+        // The antenna the record belongs to, kept in the page copy.
+        ZuParaField::member("Id").pageSet(),
+    });
+    // The request asks for the long form with 0x80; the reply and acknowledgement carry
+    // the antenna in their first byte.
+    ZuTransport t;
+    t.replyId = 0xF3;
+    t.ackId = 0xF2;
+    t.request = [this, antenna](ZUFcsProtocolBase* p, int, uchar& len) {
+        return p->downloadInstGPSAerialPOS(uchar(antenna | (isHLAngSupported() ? 0x80 : 0)), len);
+    };
+    t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) {
+        len = uchar(size);
+        return p->uploadInstGPSAerialPOS(const_cast<uchar*>(bytes), len);
+    };
+    t.parseReply = [this](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
+        if (isHLAngSupported())
+            return p->respondInstGPSAerialPOSEx(rec, reinterpret_cast<tFCInstallGPSAerialPosEx*>(out)) == 0
+                ? int(sizeof(tFCInstallGPSAerialPosEx))
                 : -1;
-        };
-        t.parseAck = [](ZUFcsProtocolBase* p, const uchar* rec) {
-            tFCInstallGPSAerialPosAck ack {};
-            return p->respondUploadInstGPSAerailPOS(rec, &ack) == 0 ? int(ack.result) : -1;
-        };
-        t.matches = [antenna](const uchar* rec) { return rec[1] >= 1 && rec[2] == antenna; };
-        s.on(t);
-        s.fromJson = [this, antenna](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString& issue) {
-            const char* key = antennaObject(antenna);
-            QJsonObject o;
-            if (!objectOf(file, key, o, issue) || !hasVerNo(o, key, issue)) return false;
-            tFCInstallGPSAerialPosEx pos;
-            std::memcpy(&pos, bytes, sizeof pos);
-            qint64 v[6] = {};
-            const qint64 i32lo = std::numeric_limits<qint32>::min(), i32hi = std::numeric_limits<qint32>::max();
-            const qint64 i16lo = std::numeric_limits<qint16>::min(), i16hi = std::numeric_limits<qint16>::max();
-            if (!intMember(o, key, "Id", antenna, antenna, v[0], issue)
-                || !intMember(o, key, "XFront", i32lo, i32hi, v[1], issue)
-                || !intMember(o, key, "YRight", i32lo, i32hi, v[2], issue)
-                || !intMember(o, key, "ZDown", i32lo, i32hi, v[3], issue)
-                || !intMember(o, key, "Direction", i16lo, i16hi, v[4], issue))
-                return false;
-            const bool hla = isHLAngSupported();
-            if (hla && !intMember(o, key, "HLAng", i16lo, i16hi, v[5], issue)) return false;
-            pos.antenna = quint8(v[0]);
-            pos.xForward = qint32(v[1]);
-            pos.yRight = qint32(v[2]);
-            pos.zDown = qint32(v[3]);
-            pos.direction = qint16(v[4]);
-            if (hla) pos.hlAngle = qint16(v[5]);
-            std::memcpy(bytes, &pos, sizeof pos);
-            valid = true;
-            return true;
-        };
-        s.toJson = [this, antenna](const uchar* bytes, bool, QJsonObject& file) {
-            tFCInstallGPSAerialPosEx pos;
-            std::memcpy(&pos, bytes, sizeof pos);
-            QJsonObject o;
-            o.insert(QStringLiteral("VerNo"), 1);
-            o.insert(QStringLiteral("Id"), QString::number(antenna));
-            o.insert(QStringLiteral("XFront"), QString::number(pos.xForward));
-            o.insert(QStringLiteral("YRight"), QString::number(pos.yRight));
-            o.insert(QStringLiteral("ZDown"), QString::number(pos.zDown));
-            o.insert(QStringLiteral("Direction"), QString::number(pos.direction));
-            if (isHLAngSupported()) o.insert(QStringLiteral("HLAng"), QString::number(pos.hlAngle));
-            file.insert(QLatin1String(antennaObject(antenna)), o);
-        };
-        structs.push_back(s);
-    }
+        return p->respondInstGPSAerialPOS(rec, reinterpret_cast<tFCInstallGPSAerialPos*>(out)) == 0
+            ? int(sizeof(tFCInstallGPSAerialPos))
+            : -1;
+    };
+    t.parseAck = [](ZUFcsProtocolBase* p, const uchar* rec) {
+        tFCInstallGPSAerialPosAck ack {};
+        return p->respondUploadInstGPSAerailPOS(rec, &ack) == 0 ? int(ack.result) : -1;
+    };
+    t.matches = [antenna](const uchar* rec) { return rec[1] >= 1 && rec[2] == antenna; };
+    s.on(t);
+    s.fromJson = [this, antenna](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString& issue) {
+        const char* key = antennaObject(antenna);
+        QJsonObject o;
+        if (!objectOf(file, key, o, issue) || !hasVerNo(o, key, issue)) return false;
+        tFCInstallGPSAerialPosEx pos;
+        std::memcpy(&pos, bytes, sizeof pos);
+        qint64 v[6] = {};
+        const qint64 i32lo = std::numeric_limits<qint32>::min(), i32hi = std::numeric_limits<qint32>::max();
+        const qint64 i16lo = std::numeric_limits<qint16>::min(), i16hi = std::numeric_limits<qint16>::max();
+        if (!intMember(o, key, "Id", antenna, antenna, v[0], issue)
+            || !intMember(o, key, "XFront", i32lo, i32hi, v[1], issue)
+            || !intMember(o, key, "YRight", i32lo, i32hi, v[2], issue)
+            || !intMember(o, key, "ZDown", i32lo, i32hi, v[3], issue)
+            || !intMember(o, key, "Direction", i16lo, i16hi, v[4], issue))
+            return false;
+        const bool hla = isHLAngSupported();
+        if (hla && !intMember(o, key, "HLAng", i16lo, i16hi, v[5], issue)) return false;
+        pos.antenna = quint8(v[0]);
+        pos.xForward = qint32(v[1]);
+        pos.yRight = qint32(v[2]);
+        pos.zDown = qint32(v[3]);
+        pos.direction = qint16(v[4]);
+        if (hla) pos.hlAngle = qint16(v[5]);
+        std::memcpy(bytes, &pos, sizeof pos);
+        valid = true;
+        return true;
+    };
+    s.toJson = [this, antenna](const uchar* bytes, bool, QJsonObject& file) {
+        tFCInstallGPSAerialPosEx pos;
+        std::memcpy(&pos, bytes, sizeof pos);
+        QJsonObject o;
+        o.insert(QStringLiteral("VerNo"), 1);
+        o.insert(QStringLiteral("Id"), QString::number(antenna));
+        o.insert(QStringLiteral("XFront"), QString::number(pos.xForward));
+        o.insert(QStringLiteral("YRight"), QString::number(pos.yRight));
+        o.insert(QStringLiteral("ZDown"), QString::number(pos.zDown));
+        o.insert(QStringLiteral("Direction"), QString::number(pos.direction));
+        if (isHLAngSupported()) o.insert(QStringLiteral("HLAng"), QString::number(pos.hlAngle));
+        file.insert(QLatin1String(antennaObject(antenna)), o);
+    };
+    return s;
+}
 
+// The four settings without widgets, each on its own commands; a file object holds "VerNo"
+// and the value as text.
+std::vector<ZuParaStruct> InstallationGuideForm::settingStructures()
+{
+    std::vector<ZuParaStruct> structs;
     const ZuTransport settingTransports[4] = {
         settingTransport<tFCGPSRedType>(0xD5, 0xD4, &ZUFcsProtocolBase::downloadGPSRedMgr,
             &ZUFcsProtocolBase::respondDownloadGPSRedMgr, uploadGPSRed, &ZUFcsProtocolBase::respondUploadGPSRedMgr),
@@ -418,29 +390,19 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
     const int settingIds[4] = { 0xD5, 0xC7, 0xC9, 0xA5 };
     for (int i = 0; i < 4; ++i) {
         ZuParaStruct s = ownStruct(settingNames[i], settingIds[i], i == 3 ? 1 : 2, settingTitles[i], GpsRedundancy + i);
-        s.on(settingTransports[i]).separatedBy("\n");
-        s.fromJson = settingReader(kSettings[i]);
-        s.toJson = settingWriter(kSettings[i]);
-        structs.push_back(s);
+        structs.push_back(s.on(settingTransports[i]).separatedBy("\n").strict().refusalsLogged());
     }
+    return structs;
+}
 
-    ZuTransferOptions options;
-    options.storage = ZuTransferOptions::OwnCopies;
-    options.collect = ZuTransferOptions::PageCopy;
-    options.timer = false;
-    options.forbiddenInBatch = ZuTransferOptions::ShowBox;
+std::vector<ZuParaGroup> InstallationGuideForm::transferGroups(const ZuTransferOptions& options)
+{
     auto refusing = [options](const char* key) {
         ZuTransferOptions o = options;
         o.refusedTextKey = key;
         return o;
     };
-
-    ZuParaPageDesc desc;
-    desc.context = kContext;
-    desc.titleKey = QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgInstallationGuideForm");
-    desc.configElement = "InstallationGuideForm";
-    desc.structs = structs;
-    desc.groups = {
+    return {
         ZuParaGroup { "group_InstAttAngle", QT_TRANSLATE_NOOP("InstallationGuideForm", "GpbInstallAttitudeAngle"),
             "label_InstAttAngleRxDataIcon", "btn_InstAttAngleDownload", "btn_InstAttAngleUpload", { AttAngle } }
             .transfer(refusing(QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgUploadInstAngleFailed")))
@@ -488,20 +450,10 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
             .logs(ZuTransferLog::lines(nullptr, nullptr, "Successful to Read Route Merge parameter[%s]",
                 "Failed to Read Route Merge parameter[%s]", "%s to Set Route Merge parameter[%s]")),
     };
-    for (int g = AttAngle; g <= RouteMerge; ++g)
-        desc.downloadSteps.push_back(ZuBatchStep::ofGroup(g));
-    for (int g = AttAngle; g <= ExAntenna; ++g)
-        desc.uploadSteps.push_back(ZuBatchStep::ofGroup(g));
-    desc.options = options;
-    // The controller takes route-merge values up to 10 only.
-    desc.preUpload = [](int s, QByteArray& bytes) {
-        if (s == RouteMerge && uchar(bytes.at(0)) > MaxRouteMerge) return ZuUploadVerdict::refuse();
-        return ZuUploadVerdict::send();
-    };
+}
 
-    buildKit(desc, kvconfigFile);
-    connect(kit(), &ZuParaPageKit::structureStored, this, &InstallationGuideForm::onStored);
-
+void InstallationGuideForm::addCaptions()
+{
     addCaption("btnTabInstallAngle", QT_TRANSLATE_NOOP("InstallationGuideForm", "BtnTabInstallAngle"));
     addCaption("btnTabGNSSAerial", QT_TRANSLATE_NOOP("InstallationGuideForm", "BtnTabGNSSAerail"));
     addCaption("btnTabAvionics", QT_TRANSLATE_NOOP("InstallationGuideForm", "BtnTabAvionics"));
@@ -534,7 +486,6 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
     addCaption("LabInfoHLA", QT_TRANSLATE_NOOP("InstallationGuideForm", "LabInfoHLA"));
     addCaption("labTip", QT_TRANSLATE_NOOP("InstallationGuideForm", "labTip"));
     addCaption("rbnCustonm", QT_TRANSLATE_NOOP("InstallationGuideForm", "rbnCustonm"));
-    showHLAngRows();
 }
 
 InstallationGuideForm::~InstallationGuideForm()

@@ -62,6 +62,14 @@ protected:
     void retranslatePage() override;
 
 private:
+    // The constructor's steps.
+    void styleTransferButtons();
+    ZuParaStruct attitudeStructure();
+    ZuParaStruct antennaStructure(int antenna);
+    std::vector<ZuParaStruct> settingStructures();
+    std::vector<ZuParaGroup> transferGroups(const ZuTransferOptions& options);
+    void addCaptions();
+
     void createPresetButtons();
     void updatePresetPictures(int selected);
     void updateGNSSDescPicture();

@@ -120,6 +120,13 @@ struct ZuParaStruct {
         strictFile = true;
         return *this;
     }
+    // Own copy through the converter table: the values it does not take go to the log instead
+    // of the over-range list.
+    ZuParaStruct& refusalsLogged()
+    {
+        refusalsToLog = true;
+        return *this;
+    }
     // Firmware before major.minor.patch knows the structure's first size bytes only: its
     // replies fill those, its uploads send those. The full form is uploaded only after a
     // full-form fill.
@@ -197,6 +204,15 @@ struct ZuParaStruct {
         importSeparator = separator;
         return *this;
     }
+    // Own copy through the converter table: the file object's "VerNo" is the page's number
+    // (written as written() gives it; read() learns the number of an object the applying pass
+    // took, 0 when it has none).
+    ZuParaStruct& fileVerNo(std::function<int()> written, std::function<void(int)> read)
+    {
+        verNoWritten = std::move(written);
+        verNoRead = std::move(read);
+        return *this;
+    }
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
@@ -215,6 +231,7 @@ struct ZuParaStruct {
     const char* object = nullptr; // the parameter-file object
     ZuStorage storage = ZuStorage::PageDefault;
     bool strictFile = false;
+    bool refusalsToLog = false;
     std::vector<ShortForm> shortForms = {};
     bool shortWhileUnknown = false;
     std::optional<ZuTransport> transport = std::nullopt;
@@ -226,6 +243,8 @@ struct ZuParaStruct {
     ZuGate chainGate = {};
     const char* importSeparator = ";";
     const char* memberTable = nullptr; // membersOf
+    std::function<int()> verNoWritten = {};
+    std::function<void(int)> verNoRead = {};
 };
 
 // A parameter-file object of the page's own beside its structures (for example a description

@@ -133,6 +133,7 @@ void ZuParaPageKit::resolveTables()
         const char* tableName = st.memberTable ? st.memberTable : st.name;
         const zuconv::Structure* table = tableName ? zuconv::findStructure(QLatin1String(tableName)) : nullptr;
         if (table && st.memberTable && table->size != st.size) table = nullptr;
+        if (!table && !st.memberTable && st.name) table = zuconv::findChannelRecord(QLatin1String(st.name));
         for (ZuParaField& f : st.fields) {
             if (!f.memberName) continue;
             const QString wanted = QLatin1String(f.memberName);
@@ -593,6 +594,11 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
                 bool filled = m_structs[s].filled;
                 zuconv::writeStructure(
                     *table, { raw(m_structs[s].confirmed), desc.size, &filled }, converterContext(nullptr), json);
+                if (desc.verNoWritten) {
+                    QJsonObject o = json.value(QLatin1String(table->object)).toObject();
+                    o.insert(QStringLiteral("VerNo"), desc.verNoWritten());
+                    json.insert(QLatin1String(table->object), o);
+                }
             }
         } else {
             registry().paraToJson(registryKey(int(s)), json);
@@ -618,8 +624,16 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
         zuconv::Context ctx = converterContext(&issues);
         ctx.strict = desc.strictFile;
         const bool read = zuconv::readStructure(*table, { raw(bytes), desc.size, &valid }, ctx, json);
-        for (const QString& issue : qAsConst(issues))
-            ZuKeldroInstance::instance()->addOverRangedParaInfo(issue);
+        for (const QString& issue : qAsConst(issues)) {
+            if (desc.refusalsToLog)
+                ZULogger::instance()->warn(0, "%s", issue.toUtf8().constData());
+            else
+                ZuKeldroInstance::instance()->addOverRangedParaInfo(issue);
+        }
+        if (read && realLoad && desc.verNoRead) {
+            const QJsonObject o = zuconv::findObject(json, QLatin1String(table->object), nullptr);
+            desc.verNoRead(o.value(QStringLiteral("VerNo")).toInt());
+        }
         return read;
     }
     if (isOwnCopy(s)) {

@@ -629,6 +629,36 @@ private slots:
         QCOMPARE(page.kit->missingWidgets(), QStringList());
     }
 
+    // Records kept in pages and channel records are named from their tables too: a channel by
+    // its own name or its family's.
+    void fieldFromPageRecord_data()
+    {
+        QTest::addColumn<QString>("structure");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("wire");
+        QTest::newRow("page record") << "CameraActuatorPara" << 9 << "Unload" << 7 << int(ZuWire::U16);
+        QTest::newRow("channel") << "ActuatorPWMInfo.PWM9" << 9 << "Reverse" << 6 << int(ZuWire::U8);
+        QTest::newRow("family") << "ActuatorSBUSInfo.SBUS%1" << 9 << "PosMin" << 4 << int(ZuWire::U16);
+        QTest::newRow("matrix row") << "MatixSBUSInfo.SBUS2" << 7 << "Photo" << 6 << int(ZuWire::I8);
+    }
+    void fieldFromPageRecord()
+    {
+        QFETCH(QString, structure);
+        QFETCH(int, size);
+        QFETCH(QString, member);
+        const QByteArray s = structure.toLatin1();
+        const QByteArray m = member.toLatin1();
+        ZuParaStruct st { s.constData(), 300, size, "MsgRecord", 0, { ZuParaField::member(m.constData()) }, {}, {} };
+        DescPage page(descWith({ st.ownCopy() }), QStringLiteral("no-such-kvconfig.xml"), 1);
+        const ZuParaField& f = page.kit->desc().structs[0].fields[0];
+        QTEST(f.offset, "offset");
+        QTEST(int(f.wire), "wire");
+        QCOMPARE(page.kit->missingWidgets(), QStringList());
+    }
+
+
     // Every kind shows a downloaded value; a value its widget has no entry for shows as "unknown"
     // in a combo and as nothing elsewhere and is not reported; out-of-range values of ranged kinds
     // show clamped and are reported. Every kind keeps the bytes that came: the page copy and the

@@ -3,6 +3,7 @@
 #include "fieldpages.h"
 #include "kvtest.h"
 
+#include <QJsonValue>
 #include <QtTest>
 
 #include <cstring>
@@ -192,6 +193,78 @@ private slots:
         QVERIFY(!h->kit->loadFromJson(file, false));
         QCOMPARE(h->kit->importMessage(), QStringLiteral("  Lacks:2;"));
         QCOMPARE(asked, 1);
+    }
+
+    // An own copy whose "VerNo" is the page's: written as the page gives it, learnt from the
+    // object that the applying pass takes (0 from one without it), and not learnt from an
+    // object the converter refuses.
+    void pageVerNoOfOwnCopy_data()
+    {
+        QTest::addColumn<QJsonValue>("verNo"); // undefined: the member is removed
+        QTest::addColumn<QString>("posMax");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("learnt");
+        QTest::newRow("VerNo 3") << QJsonValue(3) << "1900" << true << 3;
+        QTest::newRow("VerNo 0") << QJsonValue(0) << "1900" << true << 0;
+        QTest::newRow("no VerNo") << QJsonValue(QJsonValue::Undefined) << "1900" << true << 0;
+        QTest::newRow("refused value") << QJsonValue(3) << "abc" << false << -1;
+    }
+    void pageVerNoOfOwnCopy()
+    {
+        QFETCH(QJsonValue, verNo);
+        QFETCH(QString, posMax);
+        QFETCH(bool, taken);
+        QFETCH(int, learnt);
+        int pageVerNo = 7;
+        int read = -1;
+        ZuParaStruct s { "CameraActuatorPara", 217, 9, "MsgActuator", 0,
+            { ZuParaField::member("PosMax").shown("spinBox_PosMax", "label_PosMax") }, {}, {} };
+        s.ownCopy().strict().fileVerNo([&pageVerNo] { return pageVerNo; }, [&read](int v) { read = v; });
+        auto h = descHarness(descWith({ s }));
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QJsonObject o = file.value(QStringLiteral("Actuator")).toObject();
+        QCOMPARE(o.value(QStringLiteral("VerNo")).toInt(), 7);
+        QCOMPARE(o.value(QStringLiteral("PosMax")).toString(), QStringLiteral("0"));
+        if (verNo.isUndefined())
+            o.remove(QStringLiteral("VerNo"));
+        else
+            o.insert(QStringLiteral("VerNo"), verNo);
+        o.insert(QStringLiteral("PosMax"), posMax);
+        file.insert(QStringLiteral("Actuator"), o);
+        QCOMPARE(h->kit->loadFromJson(file, false), taken);
+        QCOMPARE(read, -1);
+        QCOMPARE(h->kit->loadFromJson(file, true), taken);
+        QCOMPARE(read, learnt);
+        QCOMPARE(h->kit->isUploadable(0), taken);
+    }
+
+    // A value the converter refuses is listed as over-range, or only logged where the
+    // structure says so; the object is not taken either way.
+    void refusalsListedOrLogged_data()
+    {
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("listed") << false;
+        QTest::newRow("logged") << true;
+    }
+    void refusalsListedOrLogged()
+    {
+        QFETCH(bool, logged);
+        ZuParaStruct s { "CameraActuatorPara", 217, 9, "MsgActuator", 0,
+            { ZuParaField::member("PosMax").shown("spinBox_PosMax", "label_PosMax") }, {}, {} };
+        s.ownCopy().strict();
+        if (logged) s.refusalsLogged();
+        auto h = descHarness(descWith({ s }));
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QJsonObject o = file.value(QStringLiteral("Actuator")).toObject();
+        o.insert(QStringLiteral("PosMid"), QStringLiteral("70000"));
+        file.insert(QStringLiteral("Actuator"), o);
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        QVERIFY(!h->kit->loadFromJson(file, true));
+        const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        QCOMPARE(listed, logged ? QStringList() : QStringList { QStringLiteral("Actuator-PosMid:70000") });
+        QVERIFY(!h->kit->isUploadable(0));
     }
 
     // A gated page object is neither written nor read.

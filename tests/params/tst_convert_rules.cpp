@@ -12,6 +12,13 @@ class ConvertRulesTest : public QObject {
 private slots:
     void verNo_data();
     void verNo();
+    void pageVerNoRules_data();
+    void pageVerNoRules();
+    void channelRecords_data();
+    void channelRecords();
+    void memberOnlyReads_data();
+    void memberOnlyReads();
+    void notInFileMember();
     void search();
     void wrongSize();
     void failedReadChangesNothing_data();
@@ -88,6 +95,132 @@ void ConvertRulesTest::verNo()
     QCOMPARE(f.valid, valid);
     // without "VerNo" nothing is stored
     QCOMPARE(f.bytes == before, !result);
+}
+
+// The page records' "VerNo" rules: valid once read whatever "VerNo" says and whichever bytes
+// the object carried, "VerNo" optional, and "VerNo" 1 written also for a block not valid.
+void ConvertRulesTest::pageVerNoRules_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<QJsonValue>("verNo");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("writtenVerNo"); // of a block not valid
+    const QJsonValue absent(QJsonValue::Undefined);
+    QTest::newRow("actuator, 0") << "CameraActuatorPara" << QJsonValue(0) << true << true << 0;
+    QTest::newRow("actuator, absent") << "CameraActuatorPara" << absent << true << true << 0;
+    QTest::newRow("attitude, 0") << "InstAttitudeAngle" << QJsonValue(0) << true << true << 1;
+    QTest::newRow("attitude, absent") << "InstAttitudeAngle" << absent << false << false << 1;
+    QTest::newRow("setting carrying one of two bytes, 0") << "InstGPSRedundancy" << QJsonValue(0) << true << true << 0;
+    QTest::newRow("setting, absent") << "InstGPSRedundancy" << absent << false << false << 0;
+    QTest::newRow("registry structure, 0") << "FWGuiCtrlPara" << QJsonValue(0) << true << false << 0;
+}
+
+void ConvertRulesTest::pageVerNoRules()
+{
+    QFETCH(QString, structure);
+    QFETCH(QJsonValue, verNo);
+    ConvFixture f(qPrintable(structure));
+    QVERIFY(f.s);
+    QTEST(f.written().value("VerNo").toInt(), "writtenVerNo");
+    QJsonObject obj = objectOf(qPrintable(structure), 5);
+    obj.remove("VerNo");
+    if (!verNo.isUndefined()) obj.insert("VerNo", verNo);
+    QTEST(f.readObject(obj), "result");
+    QTEST(f.valid, "valid");
+    QCOMPARE(f.issues, QStringList());
+}
+
+// A channel's record table by the channel's name or the family's; other names have none.
+void ConvertRulesTest::channelRecords_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("object"); // empty: no record table
+    QTest::newRow("PWM channel") << "ActuatorPWMInfo.PWM12"
+                                 << "ActuatorPWMInfo";
+    QTest::newRow("PWM family") << "ActuatorPWMInfo.PWM%1"
+                                << "ActuatorPWMInfo";
+    QTest::newRow("S.BUS channel") << "ActuatorSBUSInfo.SBUS3"
+                                   << "ActuatorSBUSInfo";
+    QTest::newRow("matrix row") << "MatrixPWMInfo.PWM1"
+                                << "MatrixPWMInfo";
+    QTest::newRow("matrix S.BUS row") << "MatixSBUSInfo.SBUS10"
+                                      << "MatrixSBUSInfo";
+    QTest::newRow("family without a number") << "ActuatorPWMInfo.PWM"
+                                             << "";
+    QTest::newRow("a structure") << "MRAttitudeCtrlPara"
+                                 << "";
+    QTest::newRow("another name with a number") << "VoltProtectParamChan1"
+                                                << "";
+}
+
+void ConvertRulesTest::channelRecords()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, object);
+    const zuconv::Structure* s = zuconv::findChannelRecord(name);
+    QCOMPARE(s ? QString::fromLatin1(s->object) : QString(), object);
+}
+
+// Members alone: written as the structure writes them (no "VerNo"); read only when every
+// member is there and taken, else the bytes stay.
+void ConvertRulesTest::memberOnlyReads_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value"); // undefined: the member is removed
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("as written") << "Roll" << QJsonValue("-5") << true;
+    QTest::newRow("lowest") << "Photo" << QJsonValue("-128") << true;
+    QTest::newRow("beyond the type") << "Yaw" << QJsonValue("128") << false;
+    QTest::newRow("a number, not text") << "Pitch" << QJsonValue(3) << false;
+    QTest::newRow("missing") << "Flap" << QJsonValue(QJsonValue::Undefined) << false;
+}
+
+void ConvertRulesTest::memberOnlyReads()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, taken);
+    const zuconv::Structure* s = zuconv::findChannelRecord(QStringLiteral("MatrixPWMInfo.PWM1"));
+    QVERIFY(s);
+    const QByteArray row = QByteArray::fromHex("64f6000a80ff01");
+    QJsonObject obj;
+    zuconv::writeMembers(*s, reinterpret_cast<const uchar*>(row.constData()), obj);
+    QCOMPARE(obj.size(), 7);
+    QCOMPARE(obj.value("Pitch").toString(), QStringLiteral("-10"));
+    QCOMPARE(obj.value("Parachute").toString(), QStringLiteral("-128"));
+    if (value.isUndefined())
+        obj.remove(member);
+    else
+        obj.insert(member, value);
+    QByteArray back(7, '\x11');
+    QCOMPARE(zuconv::readMembers(*s, obj, reinterpret_cast<uchar*>(back.data())), taken);
+    if (!taken) {
+        QCOMPARE(back, QByteArray(7, '\x11'));
+        return;
+    }
+    QByteArray expected = row;
+    for (int i = 0; i < s->count; ++i)
+        if (QLatin1String(s->members[i].name) == member)
+            expected[s->members[i].offset] = char(value.toString().toInt());
+    QCOMPARE(back, expected);
+}
+
+// A member kept out of the file is neither written nor read, and its byte does not count
+// as carried.
+void ConvertRulesTest::notInFileMember()
+{
+    ConvFixture f("MRLandingGearCtrlPara", 1);
+    f.bytes = QByteArray::fromHex("01000048420107000000");
+    f.bytes.resize(f.s->size);
+    f.valid = true;
+    const QJsonObject obj = f.written();
+    QVERIFY(!obj.contains("RCRetract"));
+    QCOMPARE(obj.value("Enable").toString(), QStringLiteral("1"));
+    ConvFixture g("MRLandingGearCtrlPara", 1);
+    QVERIFY(g.readObject(obj));
+    QCOMPARE(g.bytes.at(5), '\0');
+    QVERIFY(!g.valid);
 }
 
 void ConvertRulesTest::search()

@@ -83,7 +83,7 @@ const Member kCrashProtect[] = {
 const Member kFollow[] = { f32("RelHeightLowLimit", 0), f32("RelHeightUpperLimit", 4) };
 const Member kManual2[] = { f32("RelHeightTh", 0), u16("RelAltimeterSignalTh", 4), f32("TiltAngleTh", 6) };
 const Member kAirline[] = { f32("TarVelLimitDown", 0), f32("TarVelLimitUp", 4), u8("YawYokeCtrl", 8) };
-const Member kLandingGear[] = { u8("Enable", 0), f32("RateLimit", 1) };
+const Member kLandingGear[] = { u8("Enable", 0), f32("RateLimit", 1), u8("RCRetract", 5).notInFile() };
 const Member kDataLinkEx[] = { u8("AirlineMode", 0) };
 
 const Structure kStructures[] = {

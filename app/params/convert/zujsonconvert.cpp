@@ -245,7 +245,7 @@ bool writeStructure(const Structure& s, const Block& block, const Context& ctx, 
     if ((s.flags & kSkipInvalid) && !*block.valid) return true;
 
     QJsonObject obj;
-    obj.insert(kVerNo, (s.flags & kSkipInvalid) || *block.valid ? 1 : 0);
+    obj.insert(kVerNo, (s.flags & (kSkipInvalid | kVerNoAlways)) || *block.valid ? 1 : 0);
     const quint8 plane = planeBit(ctx.planeType);
     const quint8 layout = chooseLayout(s, ctx, nullptr);
     QVarLengthArray<QPair<const char*, QJsonObject>, 4> groups;
@@ -266,6 +266,30 @@ bool writeStructure(const Structure& s, const Block& block, const Context& ctx, 
     for (const auto& g : groups)
         obj.insert(QLatin1String(g.first), g.second);
     parent.insert(QLatin1String(s.object), obj);
+    return true;
+}
+
+void writeMembers(const Structure& s, const uchar* data, QJsonObject& obj)
+{
+    for (int i = 0; i < s.count; ++i)
+        obj.insert(QLatin1String(s.members[i].name), writtenValue(s.members[i], data));
+}
+
+bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data)
+{
+    if (s.size > kMaxBlock) return false;
+    uchar copy[kMaxBlock];
+    std::memcpy(copy, data, size_t(s.size));
+    std::bitset<kMaxBlock> carried;
+    const Context ctx;
+    MemberReader reader(s, ctx, copy, carried);
+    for (int i = 0; i < s.count; ++i) {
+        const QJsonValue v = obj.value(QLatin1String(s.members[i].name));
+        if (v.isUndefined()) return false;
+        reader.read(s.members[i], v);
+        if (reader.refused() > 0) return false;
+    }
+    std::memcpy(data, copy, size_t(s.size));
     return true;
 }
 
@@ -306,10 +330,16 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
         reader.read(m, v);
     }
     const QJsonValue verNo = obj.value(kVerNo);
-    if (verNo.isUndefined() || reader.stored() == 0 || (ctx.strict && reader.refused() > 0)) return false;
+    if ((verNo.isUndefined() && !(s.flags & kVerNoOptional)) || reader.stored() == 0
+        || (ctx.strict && reader.refused() > 0))
+        return false;
 
     std::memcpy(block.data, copy, size_t(s.size));
     if (s.fullLayoutVersion && ctx.layoutMemory) *ctx.layoutMemory = layout;
+    if (s.flags & kValidOnceRead) {
+        *block.valid = true;
+        return true;
+    }
     const bool fileValid = verNo.toInt(0) > 0;
     if (!fileValid) {
         *block.valid = false;

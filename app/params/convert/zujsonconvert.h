@@ -76,6 +76,13 @@ struct Member {
         m.layouts = layoutMask;
         return m;
     }
+    // Named for the pages' fields only: the file does not carry it.
+    constexpr Member notInFile() const
+    {
+        Member m = *this;
+        m.planes = 0;
+        return m;
+    }
     constexpr Member as(Form f) const
     {
         Member m = *this;
@@ -155,6 +162,9 @@ constexpr Member matrix(const char* name, int offset, Type type, int count, int 
 enum : quint8 {
     kSkipInvalid = 1, // writer writes nothing while the block is not valid ("VerNo" is then 1)
     kOwnMembersOnly = 2, // reader refuses an object that holds a member of another structure
+    kValidOnceRead = 4, // reader: an object read is valid whatever its "VerNo" and the bytes it carried
+    kVerNoOptional = 8, // reader: the object may lack "VerNo"
+    kVerNoAlways = 16, // writer: "VerNo" 1 also while the block is not valid
 };
 
 struct Structure {
@@ -219,6 +229,16 @@ StructureList fwStructures();
 StructureList qpStructures();
 StructureList mrLoopStructures();
 StructureList fwLoopStructures();
+// The records kept in pages (never in the registry): their file objects and member names.
+StructureList pageStructures();
+// The record of a channel family by a channel's name ("ActuatorPWMInfo.PWM3") or the family's
+// ("ActuatorPWMInfo.PWM%1"), or null. Its object name is the family's file object.
+const Structure* findChannelRecord(const QString& name);
+// The members of a record as a file object's members, without "VerNo" (plane and layout
+// masks are not looked at), and read back: every member present and taken, else false and
+// data unchanged.
+void writeMembers(const Structure& s, const uchar* data, QJsonObject& obj);
+bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data);
 
 // The registry's object search (UtilHelper::findJsonObject) in the form a Context takes.
 QJsonObject findObject(const QJsonObject& root, const QString& key, bool* found);

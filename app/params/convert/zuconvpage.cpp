@@ -1,0 +1,99 @@
+// Records kept in pages, never in the registry: their parameter-file objects, and the member
+// names their fields take.
+#include "zujsonconvert.h"
+
+namespace zuconv {
+namespace {
+
+// A serial port's record (0xDF/0xDE); the ports travel in the file through the page's own
+// "GNCSerialPortConfig" object.
+const Member kSerialPort[] = {
+    u8("ComIndex", 0),
+    u8("ReceiveFeature", 1),
+    u8("SendFeature", 2),
+    u32("BaudRate", 3),
+    u8("PortType", 7),
+};
+// The camera shutter's servo output; its members are read from text or from whole numbers.
+const Member kCameraActuator[] = {
+    u16("PosMax", 0).as(Form::NumberOrText),
+    u16("PosMid", 2).as(Form::NumberOrText),
+    u16("PosMin", 4).as(Form::NumberOrText),
+    u8("Direction", 6).as(Form::NumberOrText),
+    u16("Unload", 7).as(Form::NumberOrText),
+};
+const Member kInstallAttitude[] = { f32("Pitch", 0), f32("Roll", 4), f32("Yaw", 8) };
+// An antenna's position (17 bytes from firmware 2.15.3, on QP from 2.15.6; 15 before).
+const Member kAntenna[] = {
+    u8("Id", 0),
+    i32("XFront", 1),
+    i32("YRight", 5),
+    i32("ZDown", 9),
+    i16("Direction", 13),
+    i16("HLAng", 15),
+};
+const Member kGpsRedundancy[] = { u8("Type", 0) };
+const Member kMagDeclination[] = { i16("MagneticDeclination", 0) };
+const Member kCompassType[] = { u8("CompassType", 0) };
+const Member kRouteMerge[] = { u8("Range", 0) };
+
+// The actuator's "VerNo" is the page's; the installation settings are valid once read.
+const Structure kStructures[] = {
+    structure("GNCComConfigPara", "GNCComConfigPara", 13, kSerialPort),
+    structure("CameraActuatorPara", "Actuator", 9, kCameraActuator, kValidOnceRead | kVerNoOptional),
+    structure("InstAttitudeAngle", "AttitudeAngle", 12, kInstallAttitude, kValidOnceRead | kVerNoAlways),
+    structure("InstGNSSAerialPos", "GPSAerialPostion", 17, kAntenna),
+    structure("InstExGNSSAerialPos", "ExGNSSAerialPostion", 17, kAntenna),
+    structure("InstGPSRedundancy", "GPSRedundantManagement", 2, kGpsRedundancy, kValidOnceRead),
+    structure("InstMagDeclination", "MagneticDeclination", 2, kMagDeclination, kValidOnceRead),
+    structure("InstCompassType", "CompassType", 2, kCompassType, kValidOnceRead),
+    structure("InstRouteMerge", "RouteMerge", 1, kRouteMerge, kValidOnceRead),
+};
+
+// One record of the actuator output families, and one row of the mixing matrix.
+const Member kActuatorRecord[] = {
+    u16("PosMax", 0),
+    u16("PosMid", 2),
+    u16("PosMin", 4),
+    u8("Reverse", 6),
+    u16("Unload", 7),
+};
+const Member kMatrixRow[] = {
+    i8("Roll", 0),
+    i8("Pitch", 1),
+    i8("Yaw", 2),
+    i8("Throttle", 3),
+    i8("Parachute", 4),
+    i8("Flap", 5),
+    i8("Photo", 6),
+};
+// Keyed by the family's name without the channel number.
+const Structure kChannelRecords[] = {
+    structure("ActuatorPWMInfo.PWM", "ActuatorPWMInfo", 9, kActuatorRecord),
+    structure("ActuatorSBUSInfo.SBUS", "ActuatorSBUSInfo", 9, kActuatorRecord),
+    structure("MatrixPWMInfo.PWM", "MatrixPWMInfo", 7, kMatrixRow),
+    structure("MatixSBUSInfo.SBUS", "MatrixSBUSInfo", 7, kMatrixRow),
+};
+
+} // namespace
+
+const Structure* findChannelRecord(const QString& name)
+{
+    QString family = name;
+    if (family.endsWith(QLatin1String("%1")))
+        family.chop(2);
+    else
+        while (!family.isEmpty() && family.back().isDigit())
+            family.chop(1);
+    if (family.size() == name.size()) return nullptr;
+    for (const Structure& s : kChannelRecords)
+        if (family == QLatin1String(s.key)) return &s;
+    return nullptr;
+}
+
+StructureList pageStructures()
+{
+    return { kStructures, int(sizeof kStructures / sizeof kStructures[0]) };
+}
+
+} // namespace zuconv
