@@ -19,7 +19,9 @@ public:
     {
     }
 
-    operator const char*() const { return m_set ? m_text.constData() : nullptr; }
+    operator const char*() const& { return m_set ? m_text.constData() : nullptr; }
+    // A temporary's text dies with it: no pointer into it.
+    operator const char*() const&& = delete;
     bool isNull() const { return !m_set; }
     const QByteArray& bytes() const { return m_text; }
 

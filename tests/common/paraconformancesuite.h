@@ -71,7 +71,8 @@ inline bool ranged(const ZuParaField& f)
 
 inline const char* widgetName(const ZuParaField& f)
 {
-    return f.kind == ZuFieldKind::Radio ? f.items.front() : f.box ? f.box : "page-set";
+    if (f.kind == ZuFieldKind::Radio) return f.items.front();
+    return f.box ? static_cast<const char*>(f.box) : "page-set";
 }
 
 inline const char* kindName(ZuFieldKind k)
