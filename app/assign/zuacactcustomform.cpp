@@ -41,23 +41,22 @@ ZuParaStruct channelRecord(bool pwm, int group)
     st.size = kRecordSize;
     st.titleKey
         = pwm ? QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabPWM") : QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabSBUS");
-    // The record is laid out as ACTUATORPARA, whose table leaves out the direction byte.
-    st.membersOf("ACTUATORPARA").onRegistry().notExported().notImported();
+    st.onRegistry().notExported().notImported();
     if (pwm) {
-        st.with({ box("posMax", "spinBox_PWMMaxValue", "label_PWMMax", "label_PWMMaxRange", "PWMMax"),
-            box("posMid", "spinBox_PWMMidValue", "label_PWMMid", "label_PWMMidRange", "PWMMid"),
-            box("posMin", "spinBox_PWMMinValue", "label_PWMMin", "label_PWMMinRange", "PWMMin"),
-            ZuParaField(6, ZuWire::U8)
-                .combo("cmb_PWMDirectionValue", "label_PWMDirection", { kDirections[0], kDirections[1] }),
-            box("unload", "spinBox_PWMUnLoadValue", "label_PWMUnLoad", "label_PWMUnLoadRange", "PWMUnload") });
+        st.with({ box("PosMax", "spinBox_PWMMaxValue", "label_PWMMax", "label_PWMMaxRange", "PWMMax"),
+            box("PosMid", "spinBox_PWMMidValue", "label_PWMMid", "label_PWMMidRange", "PWMMid"),
+            box("PosMin", "spinBox_PWMMinValue", "label_PWMMin", "label_PWMMinRange", "PWMMin"),
+            ZuParaField::member("Reverse").combo(
+                "cmb_PWMDirectionValue", "label_PWMDirection", { kDirections[0], kDirections[1] }),
+            box("Unload", "spinBox_PWMUnLoadValue", "label_PWMUnLoad", "label_PWMUnLoadRange", "PWMUnload") });
         st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM"));
     } else {
-        st.with({ box("posMax", "spinBox_SBUSMaxValue", "label_SBUSMax", "label_SBUSMaxRange", "PWMMax"),
-            box("posMid", "spinBox_SBUSMidValue", "label_SBUSMid", "label_SBUSMidRange", "PWMMid"),
-            box("posMin", "spinBox_SBUSMinValue", "label_SBUSMin", "label_SBUSMinRange", "PWMMin"),
-            ZuParaField(6, ZuWire::U8)
-                .combo("cmb_SBUSDirectonValue", "label_SBUSExDirection", { kDirections[0], kDirections[1] }),
-            box("unload", "spinBox_SBUSUnLoadValue", "label_SBUSUnLoad", "label_SBUSUnLoadRange", "PWMUnload") });
+        st.with({ box("PosMax", "spinBox_SBUSMaxValue", "label_SBUSMax", "label_SBUSMaxRange", "PWMMax"),
+            box("PosMid", "spinBox_SBUSMidValue", "label_SBUSMid", "label_SBUSMidRange", "PWMMid"),
+            box("PosMin", "spinBox_SBUSMinValue", "label_SBUSMin", "label_SBUSMinRange", "PWMMin"),
+            ZuParaField::member("Reverse").combo(
+                "cmb_SBUSDirectonValue", "label_SBUSExDirection", { kDirections[0], kDirections[1] }),
+            box("Unload", "spinBox_SBUSUnLoadValue", "label_SBUSUnLoad", "label_SBUSUnLoadRange", "PWMUnload") });
         st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorSBUSInfo.SBUS%1", "ActuatorSBUSInfo", "SBUS"));
     }
     return st;
