@@ -16,7 +16,7 @@ const char kContext[] = "ZuACActCustomForm";
 constexpr int kRecordSize = 9;
 constexpr int kWideMax = 20000;
 constexpr int kWideUnloadMax = 2000;
-// Fields of the record table (offsets 0, 2, 4, 6, 7).
+// Fields of the record table.
 enum Field { PosMax = 0, PosMid = 1, PosMin = 2, Reverse = 3, Unload = 4 };
 
 const char* const kDirections[] = { QT_TRANSLATE_NOOP("ZuACActCustomForm", "LitDirtForward"),
@@ -62,14 +62,19 @@ ZuParaStruct channelRecord(bool pwm, int group)
     return st;
 }
 
-quint16 u16At(const QByteArray& b, int offset)
+// A field's value in a record, where the table puts it.
+int valueOf(const ZuParaPageKit* kit, const QByteArray& b, int field)
 {
-    return quint16(quint8(b[offset]) | (quint8(b[offset + 1]) << 8));
+    double v = 0;
+    kit->desc().structs[ZuACActCustomForm::Pwm].fields[size_t(field)].valueIn(
+        reinterpret_cast<const uchar*>(b.constData()), v);
+    return int(v);
 }
 
-bool isEdgeRecord(const QByteArray& b)
+bool isEdgeRecord(const ZuParaPageKit* kit, const QByteArray& b)
 {
-    return u16At(b, 0) == kWideMax && u16At(b, 2) == 0 && u16At(b, 4) == 0 && u16At(b, 7) == 0;
+    return valueOf(kit, b, PosMax) == kWideMax && valueOf(kit, b, PosMid) == 0 && valueOf(kit, b, PosMin) == 0
+        && valueOf(kit, b, Unload) == 0;
 }
 
 // PWM output n (from 1) of a PWM id, or 0.
@@ -270,7 +275,7 @@ void ZuACActCustomForm::showPwm(int n, const QByteArray& record, bool recompute)
     if (recompute) {
         const bool model45 = zuversion::isModel4Or5(gncVer().firmwareType);
         // The camera output (PWM10, or PWM15 on model 4/5) and edge records take the wide range.
-        const bool wide = isEdgeRecord(record) || (n == 10 && !model45) || (n == 15 && model45);
+        const bool wide = isEdgeRecord(kit(), record) || (n == 10 && !model45) || (n == 15 && model45);
         m_rangeMode[size_t(slot)] = wide ? 1 : 0;
     }
     applyRange(n);
@@ -285,7 +290,7 @@ void ZuACActCustomForm::refreshPwmBoxes()
         auto* box = qobject_cast<QSpinBox*>(kit()->fieldBox(Pwm, f));
         if (!box) continue;
         QSignalBlocker block(box);
-        box->setValue(u16At(copy, f == Unload ? 7 : 2 * f));
+        box->setValue(valueOf(kit(), copy, f));
     }
 }
 
