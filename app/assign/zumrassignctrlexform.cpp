@@ -200,8 +200,11 @@ bool ZuMRAssignCtrlExForm::isBlankRecord(const QByteArray& b)
 {
     if (b.size() != kRecordSize) return false;
     const auto* u = reinterpret_cast<const uchar*>(b.constData());
-    return zuwire::read(u, ZuWire::U16) == kBlankMax && zuwire::read(u + 2, ZuWire::U16) == 0
-        && zuwire::read(u + 4, ZuWire::U16) == 0 && zuwire::read(u + 7, ZuWire::U16) == 0;
+    auto at = [u](const char* member) {
+        const ZuMemberPlace p = zuMemberPlace("ActuatorPWMInfo.PWM1", member);
+        return zuwire::read(u + p.offset, p.wire);
+    };
+    return at("PosMax") == kBlankMax && at("PosMid") == 0 && at("PosMin") == 0 && at("Unload") == 0;
 }
 
 ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
