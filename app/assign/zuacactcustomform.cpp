@@ -16,7 +16,7 @@ const char kContext[] = "ZuACActCustomForm";
 constexpr int kRecordSize = 9;
 constexpr int kWideMax = 20000;
 constexpr int kWideUnloadMax = 2000;
-// Fields of the record table (offsets 0, 2, 4, 6, 7).
+// Fields of the record table.
 enum Field { PosMax = 0, PosMid = 1, PosMin = 2, Reverse = 3, Unload = 4 };
 
 const char* const kDirections[] = { QT_TRANSLATE_NOOP("ZuACActCustomForm", "LitDirtForward"),
@@ -41,36 +41,40 @@ ZuParaStruct channelRecord(bool pwm, int group)
     st.size = kRecordSize;
     st.titleKey
         = pwm ? QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabPWM") : QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabSBUS");
-    // The record is laid out as ACTUATORPARA, whose table leaves out the direction byte.
-    st.membersOf("ACTUATORPARA").onRegistry().notExported().notImported();
+    st.onRegistry().notExported().notImported();
     if (pwm) {
-        st.with({ box("posMax", "spinBox_PWMMaxValue", "label_PWMMax", "label_PWMMaxRange", "PWMMax"),
-            box("posMid", "spinBox_PWMMidValue", "label_PWMMid", "label_PWMMidRange", "PWMMid"),
-            box("posMin", "spinBox_PWMMinValue", "label_PWMMin", "label_PWMMinRange", "PWMMin"),
-            ZuParaField(6, ZuWire::U8)
-                .combo("cmb_PWMDirectionValue", "label_PWMDirection", { kDirections[0], kDirections[1] }),
-            box("unload", "spinBox_PWMUnLoadValue", "label_PWMUnLoad", "label_PWMUnLoadRange", "PWMUnload") });
+        st.with({ box("PosMax", "spinBox_PWMMaxValue", "label_PWMMax", "label_PWMMaxRange", "PWMMax"),
+            box("PosMid", "spinBox_PWMMidValue", "label_PWMMid", "label_PWMMidRange", "PWMMid"),
+            box("PosMin", "spinBox_PWMMinValue", "label_PWMMin", "label_PWMMinRange", "PWMMin"),
+            ZuParaField::member("Reverse").combo(
+                "cmb_PWMDirectionValue", "label_PWMDirection", { kDirections[0], kDirections[1] }),
+            box("Unload", "spinBox_PWMUnLoadValue", "label_PWMUnLoad", "label_PWMUnLoadRange", "PWMUnload") });
         st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM"));
     } else {
-        st.with({ box("posMax", "spinBox_SBUSMaxValue", "label_SBUSMax", "label_SBUSMaxRange", "PWMMax"),
-            box("posMid", "spinBox_SBUSMidValue", "label_SBUSMid", "label_SBUSMidRange", "PWMMid"),
-            box("posMin", "spinBox_SBUSMinValue", "label_SBUSMin", "label_SBUSMinRange", "PWMMin"),
-            ZuParaField(6, ZuWire::U8)
-                .combo("cmb_SBUSDirectonValue", "label_SBUSExDirection", { kDirections[0], kDirections[1] }),
-            box("unload", "spinBox_SBUSUnLoadValue", "label_SBUSUnLoad", "label_SBUSUnLoadRange", "PWMUnload") });
+        st.with({ box("PosMax", "spinBox_SBUSMaxValue", "label_SBUSMax", "label_SBUSMaxRange", "PWMMax"),
+            box("PosMid", "spinBox_SBUSMidValue", "label_SBUSMid", "label_SBUSMidRange", "PWMMid"),
+            box("PosMin", "spinBox_SBUSMinValue", "label_SBUSMin", "label_SBUSMinRange", "PWMMin"),
+            ZuParaField::member("Reverse").combo(
+                "cmb_SBUSDirectonValue", "label_SBUSExDirection", { kDirections[0], kDirections[1] }),
+            box("Unload", "spinBox_SBUSUnLoadValue", "label_SBUSUnLoad", "label_SBUSUnLoadRange", "PWMUnload") });
         st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorSBUSInfo.SBUS%1", "ActuatorSBUSInfo", "SBUS"));
     }
     return st;
 }
 
-quint16 u16At(const QByteArray& b, int offset)
+// A field's value in a record, where the table puts it.
+int valueOf(const ZuParaPageKit* kit, const QByteArray& b, int field)
 {
-    return quint16(quint8(b[offset]) | (quint8(b[offset + 1]) << 8));
+    double v = 0;
+    kit->desc().structs[ZuACActCustomForm::Pwm].fields[size_t(field)].valueIn(
+        reinterpret_cast<const uchar*>(b.constData()), v);
+    return int(v);
 }
 
-bool isEdgeRecord(const QByteArray& b)
+bool isEdgeRecord(const ZuParaPageKit* kit, const QByteArray& b)
 {
-    return u16At(b, 0) == kWideMax && u16At(b, 2) == 0 && u16At(b, 4) == 0 && u16At(b, 7) == 0;
+    return valueOf(kit, b, PosMax) == kWideMax && valueOf(kit, b, PosMid) == 0 && valueOf(kit, b, PosMin) == 0
+        && valueOf(kit, b, Unload) == 0;
 }
 
 // PWM output n (from 1) of a PWM id, or 0.
@@ -271,7 +275,7 @@ void ZuACActCustomForm::showPwm(int n, const QByteArray& record, bool recompute)
     if (recompute) {
         const bool model45 = zuversion::isModel4Or5(gncVer().firmwareType);
         // The camera output (PWM10, or PWM15 on model 4/5) and edge records take the wide range.
-        const bool wide = isEdgeRecord(record) || (n == 10 && !model45) || (n == 15 && model45);
+        const bool wide = isEdgeRecord(kit(), record) || (n == 10 && !model45) || (n == 15 && model45);
         m_rangeMode[size_t(slot)] = wide ? 1 : 0;
     }
     applyRange(n);
@@ -286,7 +290,7 @@ void ZuACActCustomForm::refreshPwmBoxes()
         auto* box = qobject_cast<QSpinBox*>(kit()->fieldBox(Pwm, f));
         if (!box) continue;
         QSignalBlocker block(box);
-        box->setValue(u16At(copy, f == Unload ? 7 : 2 * f));
+        box->setValue(valueOf(kit(), copy, f));
     }
 }
 

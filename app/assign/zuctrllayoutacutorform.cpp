@@ -665,22 +665,26 @@ void ZuCtrlLayoutAcutorForm::showParaInForms(int index, const QByteArray& record
         if (auto* lift = liftForm()) lift->applyChannelPara(data, record.size(), id, false);
 }
 
+zuconv::ChannelObject ZuCtrlLayoutAcutorForm::channelObject(bool isPWM) const
+{
+    return { isPWM ? "ActuatorPWMInfo" : "ActuatorSBUSInfo", isPWM ? "PWM" : "SBUS",
+        isPWM ? pwmChannelCount() : kSbusCount };
+}
+
 bool ZuCtrlLayoutAcutorForm::saveChannels(bool isPWM, QJsonObject& json) const
 {
-    QJsonObject obj;
-    obj.insert(QStringLiteral("VerNo"), 1);
-    const int count = isPWM ? pwmChannelCount() : kSbusCount;
-    for (int n = 1; n <= count; ++n) {
+    auto channel = [&](int n, QJsonObject& obj) {
         tActuatorPara para {};
         bool valid = false;
         // A record never read from the controller or a confirmed file stays out of the file.
         if (!registry().copyParaData(
                 paraKeyOfChannel(n - 1, isPWM), reinterpret_cast<uchar*>(&para), kRecordSize, &valid)
             || !valid)
-            continue;
-        obj.insert(QLatin1String(isPWM ? "PWM" : "SBUS") + QString::number(n), actuatorParaToJson(para));
-    }
-    json.insert(QLatin1String(isPWM ? "ActuatorPWMInfo" : "ActuatorSBUSInfo"), obj);
+            return false;
+        obj = actuatorParaToJson(para);
+        return true;
+    };
+    zuconv::writeChannelObject(channelObject(isPWM), 1, channel, json);
     return true;
 }
 
@@ -690,35 +694,25 @@ bool ZuCtrlLayoutAcutorForm::loadChannels(bool isPWM, const QJsonObject& json, b
     note.clear();
     const QString info
         = QStringLiteral("  ") + tr(isPWM ? kImportKeys[0] : kImportKeys[1]) + tr(kImportKeys[2]) + QLatin1Char(';');
-    bool found = false;
-    const QJsonObject obj
-        = zuconv::findObject(json, QLatin1String(isPWM ? "ActuatorPWMInfo" : "ActuatorSBUSInfo"), &found);
-    if (!found || obj.isEmpty()) {
+    auto channel = [&](int n, const QJsonObject& obj) {
+        tActuatorPara para {};
+        if (!actuatorParaFromJson(obj, para)) return false;
+        if (realLoad) {
+            registry().setParaData(paraKeyOfChannel(n - 1, isPWM), reinterpret_cast<const uchar*>(&para), kRecordSize);
+            onUpdateActCtrlUIData(n - 1, isPWM, para);
+            showParaInForms(n - 1, QByteArray(reinterpret_cast<const char*>(&para), kRecordSize), isPWM);
+        }
+        return true;
+    };
+    const zuconv::ChannelRead read = zuconv::readChannelObject(channelObject(isPWM), json, channel);
+    if (!read.found) {
         note = info;
         return false;
     }
-    const int count = isPWM ? pwmChannelCount() : kSbusCount;
-    QString missing;
-    for (int n = 1; n <= count; ++n) {
-        const QJsonValue v = obj.value(QLatin1String(isPWM ? "PWM" : "SBUS") + QString::number(n));
-        tActuatorPara para {};
-        if (v.isObject() && actuatorParaFromJson(v.toObject(), para)) {
-            if (realLoad) {
-                registry().setParaData(
-                    paraKeyOfChannel(n - 1, isPWM), reinterpret_cast<const uchar*>(&para), kRecordSize);
-                onUpdateActCtrlUIData(n - 1, isPWM, para);
-                showParaInForms(n - 1, QByteArray(reinterpret_cast<const char*>(&para), kRecordSize), isPWM);
-            }
-            continue;
-        }
-        if (missing.isEmpty())
-            missing = QStringLiteral("  ") + tr(isPWM ? kImportKeys[4] : kImportKeys[5]) + QLatin1Char(':')
-                + tr(kImportKeys[3]) + QString::number(n);
-        else
-            missing += QStringLiteral(" ,") + QString::number(n);
-    }
-    if (missing.isEmpty()) return true;
-    note = missing + QLatin1Char(';') + info;
+    if (read.unread.isEmpty()) return true;
+    note = QStringLiteral("  ")
+        + zuconv::unreadChannelsText(tr(isPWM ? kImportKeys[4] : kImportKeys[5]), tr(kImportKeys[3]), read.unread)
+        + QLatin1Char(';') + info;
     return false;
 }
 

@@ -17,6 +17,9 @@ class ZuACActCHQpMRotorForm;
 class ZuACActCustomForm;
 class ZuActuningForm;
 class QStackedWidget;
+namespace zuconv {
+struct ChannelObject;
+}
 
 typedef qint32 tds4;
 
@@ -111,6 +114,7 @@ private:
     void selectAfterShowSwitch();
     void onStored(int s);
     void cacheFromRegistry(int index, bool isPWM);
+    zuconv::ChannelObject channelObject(bool isPWM) const;
     bool saveChannels(bool isPWM, QJsonObject& json) const;
     bool loadChannels(bool isPWM, const QJsonObject& json, bool realLoad);
     QString channelKey(zulayout::Binder binder, bool first, int& index) const;

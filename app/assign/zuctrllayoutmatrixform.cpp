@@ -1,9 +1,9 @@
 #include "zuctrllayoutmatrixform.h"
 
 #include "ui_zuctrllayoutmatrixform.h"
-#include "utilhelper.h"
 #include "zucontrols.h"
 #include "zucustommessagebox.h"
+#include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
 #include "zulogger.h"
@@ -900,45 +900,42 @@ bool ZuCtrlLayoutMatrixForm::matrixRowFromJson(const QJsonObject& obj, qint8* ro
     return row && table && zuconv::readMembers(*table, obj, reinterpret_cast<uchar*>(row));
 }
 
+zuconv::ChannelObject ZuCtrlLayoutMatrixForm::matrixObject(bool pwm) const
+{
+    zuconv::ChannelObject o { pwm ? "MatrixPWMInfo" : "MatrixSBUSInfo", pwm ? "PWM" : "SBUS",
+        zumatrix::tableRowCount(pwm, isModel4Or5()) };
+    o.stopAtUnread = true;
+    return o;
+}
+
 void ZuCtrlLayoutMatrixForm::saveMatrixObject(QJsonObject& json, bool pwm) const
 {
-    QJsonObject obj;
-    obj.insert(QStringLiteral("VerNo"), 1);
     ZuPlaneParaManage* registry = &ZuKeldroInstance::instance()->paraManage;
-    const int rows = zumatrix::tableRowCount(pwm, isModel4Or5());
-    for (int t = 0; t < rows; ++t) {
-        const QString key = matrixRowKeyByIndex(t, pwm);
+    auto row = [&](int n, QJsonObject& obj) {
+        const QString key = matrixRowKeyByIndex(n - 1, pwm);
         int size = 0;
         const uchar* bytes = registry->getParaData(key, size);
         // Only rows that came from the controller or a file.
-        if (!bytes || size != 7 || !registry->isParaValid(key)) continue;
-        QJsonObject row;
-        matrixRowToJson(row, reinterpret_cast<const qint8*>(bytes));
-        obj.insert((pwm ? QStringLiteral("PWM%1") : QStringLiteral("SBUS%1")).arg(t + 1), row);
-    }
-    json.insert(pwm ? QStringLiteral("MatrixPWMInfo") : QStringLiteral("MatrixSBUSInfo"), obj);
+        if (!bytes || size != 7 || !registry->isParaValid(key)) return false;
+        matrixRowToJson(obj, reinterpret_cast<const qint8*>(bytes));
+        return true;
+    };
+    zuconv::writeChannelObject(matrixObject(pwm), 1, row, json);
 }
 
 bool ZuCtrlLayoutMatrixForm::loadMatrixObject(const QJsonObject& json, bool pwm, bool realLoad)
 {
-    bool found = false;
-    const QJsonObject obj = UtilHelper::instance()->findJsonObject(
-        json, pwm ? QStringLiteral("MatrixPWMInfo") : QStringLiteral("MatrixSBUSInfo"), &found);
-    if (!found || obj.isEmpty()) return false;
-    const int rows = zumatrix::tableRowCount(pwm, isModel4Or5());
-    bool all = true;
-    for (int t = 0; t < rows && all; ++t) {
-        const QJsonValue v = obj.value((pwm ? QStringLiteral("PWM%1") : QStringLiteral("SBUS%1")).arg(t + 1));
-        qint8 row[zumatrix::kColumns] = {};
-        if (!v.isObject() || !matrixRowFromJson(v.toObject(), row)) {
-            all = false;
-            break;
-        }
+    auto row = [&](int n, const QJsonObject& obj) {
+        qint8 bytes[zumatrix::kColumns] = {};
+        if (!matrixRowFromJson(obj, bytes)) return false;
         // The checking pass changes nothing; rows read before a bad one stay applied.
-        if (realLoad) kit()->apply(zumatrix::matrixRow(t, pwm), reinterpret_cast<const uchar*>(row), 7, true);
-    }
+        if (realLoad) kit()->apply(zumatrix::matrixRow(n - 1, pwm), reinterpret_cast<const uchar*>(bytes), 7, true);
+        return true;
+    };
+    const zuconv::ChannelRead read = zuconv::readChannelObject(matrixObject(pwm), json, row);
+    if (!read.found) return false;
     if (realLoad) applyRecognition(pwm);
-    return all;
+    return read.unread.isEmpty();
 }
 
 bool ZuCtrlLayoutMatrixForm::loadParaFromFile(QJsonObject json, bool bRealLoad)

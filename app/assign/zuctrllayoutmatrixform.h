@@ -19,6 +19,9 @@
 class QButtonGroup;
 class QTableWidget;
 class QTableWidgetItem;
+namespace zuconv {
+struct ChannelObject;
+}
 class ZuPrivateSelectePrefPushButton;
 namespace Ui {
 class ZuCtrlLayoutMatrixForm;
@@ -122,6 +125,7 @@ private:
     bool rowSumOver(int matrixRow) const;
     // The label of a row ("PWM11", "SBUS5") by its id.
     static QString rowLabel(int id);
+    zuconv::ChannelObject matrixObject(bool pwm) const;
     void saveMatrixObject(QJsonObject& json, bool pwm) const;
     bool loadMatrixObject(const QJsonObject& json, bool pwm, bool realLoad);
 

@@ -200,8 +200,11 @@ bool ZuMRAssignCtrlExForm::isBlankRecord(const QByteArray& b)
 {
     if (b.size() != kRecordSize) return false;
     const auto* u = reinterpret_cast<const uchar*>(b.constData());
-    return zuwire::read(u, ZuWire::U16) == kBlankMax && zuwire::read(u + 2, ZuWire::U16) == 0
-        && zuwire::read(u + 4, ZuWire::U16) == 0 && zuwire::read(u + 7, ZuWire::U16) == 0;
+    auto at = [u](const char* member) {
+        const ZuMemberPlace p = zuMemberPlace("ActuatorPWMInfo.PWM1", member);
+        return zuwire::read(u + p.offset, p.wire);
+    };
+    return at("PosMax") == kBlankMax && at("PosMid") == 0 && at("PosMin") == 0 && at("Unload") == 0;
 }
 
 ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
@@ -692,19 +695,22 @@ void ZuMRAssignCtrlExForm::retranslatePage()
 
 // ---- parameter file ----
 
+zuconv::ChannelObject ZuMRAssignCtrlExForm::channelObject(bool sbus) const
+{
+    zuconv::ChannelObject o { sbus ? kSbusObject : kPwmObject, sbus ? "SBUS" : "PWM", sbus ? 16 : highestPwm() };
+    o.needsVerNo = true;
+    return o;
+}
+
 void ZuMRAssignCtrlExForm::saveChannels(QJsonObject& json, bool sbus) const
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("VerNo"), m_verNo);
-    const int count = sbus ? 16 : highestPwm();
-    for (int n = 1; n <= count; ++n) {
+    auto channel = [&](int n, QJsonObject& obj) {
         const QByteArray record = sbus ? kit()->channelRecord(Sbus, n)
                                        : (n == 9 ? kit()->confirmed(Pwm9) : kit()->channelRecord(SpecPwm, n));
-        QJsonObject channel;
-        writeRecord(record, "Reverse", channel);
-        object.insert(QLatin1String(sbus ? "SBUS" : "PWM") + QString::number(n), channel);
-    }
-    json.insert(QLatin1String(sbus ? kSbusObject : kPwmObject), object);
+        writeRecord(record, "Reverse", obj);
+        return true;
+    };
+    zuconv::writeChannelObject(channelObject(sbus), m_verNo, channel, json);
 }
 
 void ZuMRAssignCtrlExForm::savePwm9(QJsonObject& json) const
@@ -717,39 +723,33 @@ void ZuMRAssignCtrlExForm::savePwm9(QJsonObject& json) const
 
 bool ZuMRAssignCtrlExForm::loadChannels(const QJsonObject& json, bool realLoad, bool sbus)
 {
-    bool found = false;
-    const QJsonObject object = zuconv::findObject(json, QLatin1String(sbus ? kSbusObject : kPwmObject), &found);
-    // A version that is not a number reads as 0; only a missing one fails.
-    bool complete = found && !object.isEmpty() && object.contains(QStringLiteral("VerNo"));
-    if (complete) {
-        if (realLoad) m_verNo = object.value(QStringLiteral("VerNo")).toInt();
-        QString missing;
-        const int count = sbus ? 16 : highestPwm();
-        for (int n = 1; n <= count; ++n) {
-            QByteArray record;
-            const QJsonValue member = object.value(QLatin1String(sbus ? "SBUS" : "PWM") + QString::number(n));
-            if (!member.isObject() || !readRecord(member.toObject(), "Reverse", record)) {
-                missing += missing.isEmpty() ? text(sbus ? QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorSBUS")
-                                                         : QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWM"))
-                        + QLatin1Char(':') + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgChannel"))
-                        + QString::number(n)
-                                             : QStringLiteral(" ,") + QString::number(n);
-                continue;
-            }
-            if (!realLoad) continue;
-            if (sbus) {
-                kit()->storeChannel(Sbus, n, record);
-                m_sbusMask |= 1u << (n - 1);
-            } else if (n == 9) {
-                kit()->apply(Pwm9, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, true);
-            } else {
-                if (selectSpecEntry(n)) kit()->showChannel(SpecPwm, n);
-                kit()->storeChannel(SpecPwm, n, record);
-                m_pwmMask |= 1u << (n - 1);
-            }
+    auto channel = [&](int n, const QJsonObject& obj) {
+        QByteArray record;
+        if (!readRecord(obj, "Reverse", record)) return false;
+        if (!realLoad) return true;
+        if (sbus) {
+            kit()->storeChannel(Sbus, n, record);
+            m_sbusMask |= 1u << (n - 1);
+        } else if (n == 9) {
+            kit()->apply(Pwm9, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, true);
+        } else {
+            if (selectSpecEntry(n)) kit()->showChannel(SpecPwm, n);
+            kit()->storeChannel(SpecPwm, n, record);
+            m_pwmMask |= 1u << (n - 1);
         }
-        if (!missing.isEmpty()) {
-            m_ownMessage += missing + QLatin1Char(';');
+        return true;
+    };
+    // A version that is not a number reads as 0; only a missing one fails.
+    const zuconv::ChannelRead read = zuconv::readChannelObject(channelObject(sbus), json, channel);
+    bool complete = read.found;
+    if (complete) {
+        if (realLoad) m_verNo = read.verNo;
+        if (!read.unread.isEmpty()) {
+            m_ownMessage
+                += zuconv::unreadChannelsText(text(sbus ? QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorSBUS")
+                                                        : QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWM")),
+                       text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgChannel")), read.unread)
+                + QLatin1Char(';');
             complete = false;
         }
         if (!sbus && realLoad) showSelectedSpec();

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+namespace zuconv {
+struct ChannelObject;
+}
 namespace Ui {
 class ZuMRAssignCtrlExForm;
 }
@@ -102,6 +105,7 @@ private:
     void invalidNumber();
     const char* tag() const;
     // The page's file objects.
+    zuconv::ChannelObject channelObject(bool sbus) const;
     void saveChannels(QJsonObject& json, bool sbus) const;
     void savePwm9(QJsonObject& json) const;
     bool loadChannels(const QJsonObject& json, bool realLoad, bool sbus);

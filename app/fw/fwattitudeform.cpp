@@ -106,23 +106,32 @@ const ChartPanelLayout& chartLayoutOf(int chart)
     return layouts[chart];
 }
 
-// The double-loop shake suppression shows 50 − CutoffFreq (i16 at 22 of a 32-byte channel).
-template <int Offset> bool readSuppression(const uchar* bytes, double& value)
+// The double-loop shake suppression shows 50 − the channel's CutoffFreq (0: pitch, 1: roll).
+const ZuMemberPlace& cutoffOf(int channel)
 {
-    value = 50.0 - double(zuwire::readInt(bytes + Offset, ZuWire::I16));
+    static const ZuMemberPlace places[2] = { zuMemberPlace("FWAttRateTWLCtrl", "PitchChannel.CutoffFreq"),
+        zuMemberPlace("FWAttRateTWLCtrl", "RollChannel.CutoffFreq") };
+    return places[channel];
+}
+
+template <int Channel> bool readSuppression(const uchar* bytes, double& value)
+{
+    const ZuMemberPlace& c = cutoffOf(Channel);
+    value = 50.0 - double(zuwire::readInt(bytes + c.offset, c.wire));
     return true;
 }
 
-template <int Offset> bool writeSuppression(uchar* bytes, double value)
+template <int Channel> bool writeSuppression(uchar* bytes, double value)
 {
+    const ZuMemberPlace& c = cutoffOf(Channel);
     const double cutoff = 50.0 - std::round(value);
-    if (double(zuwire::readInt(bytes + Offset, ZuWire::I16)) == cutoff) return false;
-    zuwire::write(bytes + Offset, ZuWire::I16, cutoff, false);
+    if (double(zuwire::readInt(bytes + c.offset, c.wire)) == cutoff) return false;
+    zuwire::write(bytes + c.offset, c.wire, cutoff, false);
     return true;
 }
 
-const ZuDerivedValue kPitchSuppression { &readSuppression<22>, &writeSuppression<22> };
-const ZuDerivedValue kRollSuppression { &readSuppression<54>, &writeSuppression<54> };
+const ZuDerivedValue kPitchSuppression { &readSuppression<0>, &writeSuppression<0> };
+const ZuDerivedValue kRollSuppression { &readSuppression<1>, &writeSuppression<1> };
 
 ZuParaField singleLoopGain(
     const char* member, const char* box, const char* caption, const char* range, const char* name, const char* channel)

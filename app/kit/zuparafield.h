@@ -59,6 +59,15 @@ struct ZuDerivedValue {
     bool (*write)(uchar* bytes, double value);
 };
 
+// Where a member of a converter table lies ("Name" or "Group.Name" of the structure's own
+// table or, for a channel, its family's record); offset -1 when either is missing. For derived
+// values, which see the whole structure.
+struct ZuMemberPlace {
+    int offset = -1;
+    ZuWire wire = ZuWire::U8;
+};
+ZuMemberPlace zuMemberPlace(const char* structure, const char* member);
+
 // One field of a structure. Built with the chained setters, for example
 //   ZuParaField::member("IMUAcceleration").shown("spinBox_VibSuppValue", "label_VibSupp", "label_VibSuppRange")
 //       .config("VibrateSuppression").intRange(100, 0, 1)

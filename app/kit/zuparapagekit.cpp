@@ -28,6 +28,18 @@ using namespace zukit;
 
 namespace {
 
+// A member of a table by "Name" or "Group.Name" (arrays are no field's), or null.
+const zuconv::Member* tableMember(const zuconv::Structure* table, const QString& wanted)
+{
+    for (int i = 0; table && i < table->count; ++i) {
+        const zuconv::Member& m = table->members[i];
+        const QString name = m.group ? QLatin1String(m.group) + QLatin1Char('.') + QLatin1String(m.name)
+                                     : QString(QLatin1String(m.name));
+        if (name == wanted && m.form != zuconv::Form::Array) return &m;
+    }
+    return nullptr;
+}
+
 bool fieldValue(const ZuParaField& f, const uchar* bytes, double& v)
 {
     return f.valueIn(bytes, v);
@@ -123,6 +135,16 @@ ZuParaPageKit::ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& s
 
 ZuParaPageKit::~ZuParaPageKit() = default;
 
+ZuMemberPlace zuMemberPlace(const char* structure, const char* member)
+{
+    const QString name = QLatin1String(structure);
+    const zuconv::Structure* table = zuconv::findStructure(name);
+    if (!table) table = zuconv::findChannelRecord(name);
+    const zuconv::Member* m = tableMember(table, QLatin1String(member));
+    if (!m) return {};
+    return { m->offset, m->type };
+}
+
 // Structures named from the catalogue and fields named from the converter tables; what
 // cannot be resolved is reported with the widgets not found.
 void ZuParaPageKit::resolveTables()
@@ -137,13 +159,7 @@ void ZuParaPageKit::resolveTables()
         for (ZuParaField& f : st.fields) {
             if (!f.memberName) continue;
             const QString wanted = QLatin1String(f.memberName);
-            const zuconv::Member* found = nullptr;
-            for (int i = 0; table && i < table->count && !found; ++i) {
-                const zuconv::Member& m = table->members[i];
-                const QString name = m.group ? QLatin1String(m.group) + QLatin1Char('.') + QLatin1String(m.name)
-                                             : QString(QLatin1String(m.name));
-                if (name == wanted && m.form != zuconv::Form::Array) found = &m;
-            }
+            const zuconv::Member* found = tableMember(table, wanted);
             if (!found || (f.memberWire && zuwire::size(*f.memberWire) != zuwire::size(found->type))) {
                 m_unresolved << QStringLiteral("%1.%2").arg(QLatin1String(st.name), wanted);
                 continue;

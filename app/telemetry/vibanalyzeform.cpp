@@ -20,10 +20,18 @@ namespace {
 
 const char kContext[] = "VIBAnalyzeForm";
 
+// The gyroscope cut-offs (floats) of IMULPFPara.
+int cutOffAt(int i)
+{
+    static const int offsets[3] = { zuMemberPlace("IMULPFPara", "IMUGryroXHertz").offset,
+        zuMemberPlace("IMULPFPara", "IMUGryroYHertz").offset, zuMemberPlace("IMULPFPara", "IMUGryroZHertz").offset };
+    return offsets[i];
+}
+
 float cutOff(const uchar* bytes, int i)
 {
     float v;
-    std::memcpy(&v, bytes + 4 * i, sizeof v);
+    std::memcpy(&v, bytes + cutOffAt(i), sizeof v);
     return v;
 }
 
@@ -49,7 +57,7 @@ const ZuDerivedValue kSloshing = {
         if (std::fabs((40.0 - double(largestGyroCutOff(bytes))) - double(f)) <= 1e-7) return false;
         const float g = 40.0f - f;
         for (int i = 0; i < 3; ++i)
-            std::memcpy(bytes + 4 * i, &g, sizeof g);
+            std::memcpy(bytes + cutOffAt(i), &g, sizeof g);
         return true;
     },
 };

@@ -703,6 +703,7 @@ private slots:
         QCOMPARE(f->loadParaFromFile(file, true), ok);
         QCOMPARE(int(f->curMatrix()[2][0]), 3); // rows before a bad one stay
         QCOMPARE(int(f->curMatrix()[3][0]), ok ? 4 : 0);
+        QCOMPARE(int(f->curMatrix()[4][0]), ok ? 5 : 0); // nor any after it
         QCOMPARE(ZuKeldroInstance::instance()->paraManage.isParaValid(Form::matrixRowKey(179)), ok);
         if (!ok) QVERIFY(f->importMsg().contains(QStringLiteral("MsgMatrixPWMInfo")));
     }

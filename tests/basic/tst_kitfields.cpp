@@ -658,6 +658,35 @@ private slots:
         QCOMPARE(page.kit->missingWidgets(), QStringList());
     }
 
+    // A derived value finds its members where a field would: in the structure's table or its
+    // channel record's; a missing table or member gives offset -1.
+    void memberPlace_data()
+    {
+        QTest::addColumn<QString>("structure");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("wire");
+        QTest::newRow("grouped") << "FWAttRateTWLCtrl"
+                                 << "RollChannel.CutoffFreq" << 54 << int(ZuWire::I16);
+        QTest::newRow("plain") << "IMULPFPara"
+                               << "IMUGryroZHertz" << 8 << int(ZuWire::F32);
+        QTest::newRow("channel") << "ActuatorSBUSInfo.SBUS3"
+                                 << "Reverse" << 6 << int(ZuWire::U8);
+        QTest::newRow("group left out") << "FWAttRateTWLCtrl"
+                                        << "CutoffFreq" << -1 << int(ZuWire::U8);
+        QTest::newRow("array") << "PWMDefaultOutput"
+                               << "Output" << -1 << int(ZuWire::U8);
+        QTest::newRow("no such table") << "NoSuchPara"
+                                       << "KP" << -1 << int(ZuWire::U8);
+    }
+    void memberPlace()
+    {
+        QFETCH(QString, structure);
+        QFETCH(QString, member);
+        const ZuMemberPlace p = zuMemberPlace(structure.toLatin1().constData(), member.toLatin1().constData());
+        QTEST(p.offset, "offset");
+        QTEST(int(p.wire), "wire");
+    }
 
     // Every kind shows a downloaded value; a value its widget has no entry for shows as "unknown"
     // in a combo and as nothing elsewhere and is not reported; out-of-range values of ranged kinds

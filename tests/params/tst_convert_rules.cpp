@@ -43,6 +43,9 @@ private slots:
     void homePointBits();
     void crossVehicleReads_data();
     void crossVehicleReads();
+    void channelObjectReads_data();
+    void channelObjectReads();
+    void channelObjectWrites();
 };
 
 namespace {
@@ -811,6 +814,87 @@ void ConvertRulesTest::crossVehicleReads()
         QCOMPARE(r.bytes, pattern(r.s->size, 3));
     else
         QVERIFY(r.bytes != pattern(r.s->size, 3));
+}
+
+// A page's channel object: channels 1-4, each {"V": n}; channel() refuses V < 0. What is
+// found, which channels are unread and which were taken, by the object's rules.
+void ConvertRulesTest::channelObjectReads_data()
+{
+    QTest::addColumn<QJsonValue>("object"); // undefined: none
+    QTest::addColumn<bool>("needsVerNo");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("verNo");
+    QTest::addColumn<QList<int>>("unread");
+    QTest::addColumn<QList<int>>("taken");
+    auto obj = [](QJsonValue verNo, std::initializer_list<std::pair<int, QJsonValue>> channels) {
+        QJsonObject o;
+        if (!verNo.isUndefined()) o.insert(QStringLiteral("VerNo"), verNo);
+        for (const auto& c : channels)
+            o.insert(QStringLiteral("CH%1").arg(c.first), c.second);
+        return QJsonValue(o);
+    };
+    auto ch = [](int v) { return QJsonValue(QJsonObject { { "V", v } }); };
+    const QJsonValue none(QJsonValue::Undefined);
+    const QJsonValue all = obj(3, { { 1, ch(1) }, { 2, ch(2) }, { 3, ch(3) }, { 4, ch(4) } });
+    const QJsonValue gaps = obj(3, { { 1, ch(1) }, { 2, QJsonValue(7) }, { 3, ch(-1) }, { 4, ch(4) } });
+    QTest::newRow("complete") << all << true << false << true << 3 << QList<int> {} << QList<int> { 1, 2, 3, 4 };
+    QTest::newRow("no object") << none << false << false << false << 0 << QList<int> {} << QList<int> {};
+    QTest::newRow("empty") << obj(none, {}) << false << false << false << 0 << QList<int> {} << QList<int> {};
+    QTest::newRow("only VerNo") << obj(1, {}) << false << false << true << 1 << QList<int> { 1, 2, 3, 4 }
+                                << QList<int> {};
+    QTest::newRow("VerNo needed, missing")
+        << obj(none, { { 1, ch(1) } }) << true << false << false << 0 << QList<int> {} << QList<int> {};
+    QTest::newRow("VerNo not needed") << obj(none, { { 1, ch(1) }, { 2, ch(2) }, { 3, ch(3) }, { 4, ch(4) } }) << false
+                                      << false << true << 0 << QList<int> {} << QList<int> { 1, 2, 3, 4 };
+    QTest::newRow("VerNo text") << obj(QStringLiteral("abc"), { { 1, ch(1) } }) << true << false << true << 0
+                                << QList<int> { 2, 3, 4 } << QList<int> { 1 };
+    QTest::newRow("gaps listed") << gaps << false << false << true << 3 << QList<int> { 2, 3 } << QList<int> { 1, 4 };
+    QTest::newRow("stop at first unread") << gaps << false << true << true << 3 << QList<int> { 2 } << QList<int> { 1 };
+}
+
+void ConvertRulesTest::channelObjectReads()
+{
+    QFETCH(QJsonValue, object);
+    QFETCH(bool, needsVerNo);
+    QFETCH(bool, stop);
+    QJsonObject file;
+    if (!object.isUndefined()) file.insert(QStringLiteral("Channels"), object);
+    zuconv::ChannelObject o { "Channels", "CH", 4 };
+    o.needsVerNo = needsVerNo;
+    o.stopAtUnread = stop;
+    QList<int> taken;
+    const zuconv::ChannelRead r = zuconv::readChannelObject(o, file, [&](int n, const QJsonObject& ch) {
+        const int v = ch.value(QStringLiteral("V")).toInt();
+        if (v < 0) return false;
+        // Each channel is handed its own member.
+        if (v == n) taken << n;
+        return true;
+    });
+    QTEST(r.found, "found");
+    if (r.found) QTEST(r.verNo, "verNo");
+    QTEST(r.unread, "unread");
+    QTEST(taken, "taken");
+}
+
+// The writer leaves out what channel() refuses and always carries "VerNo"; the unread list reads
+// as the pages show it.
+void ConvertRulesTest::channelObjectWrites()
+{
+    QJsonObject file { { "Channels", QJsonObject { { "Old", 1 } } } };
+    zuconv::writeChannelObject(
+        { "Channels", "CH", 3 }, 5,
+        [](int n, QJsonObject& ch) {
+            ch.insert(QStringLiteral("V"), n);
+            return n != 2;
+        },
+        file);
+    const QJsonObject written { { "VerNo", 5 }, { "CH1", QJsonObject { { "V", 1 } } },
+        { "CH3", QJsonObject { { "V", 3 } } } };
+    QCOMPARE(file.value(QStringLiteral("Channels")).toObject(), written);
+    QCOMPARE(zuconv::unreadChannelsText(QStringLiteral("Fam"), QStringLiteral("Ch"), { 3, 5, 7 }),
+        QStringLiteral("Fam:Ch3 ,5 ,7"));
+    QCOMPARE(zuconv::unreadChannelsText(QStringLiteral("Fam"), QStringLiteral("Ch"), { 3 }), QStringLiteral("Fam:Ch3"));
 }
 
 KV_TEST(ConvertRulesTest)

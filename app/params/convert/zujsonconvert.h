@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 #include "zuwire.h"
 
 namespace zuconv {
@@ -239,6 +241,30 @@ const Structure* findChannelRecord(const QString& name);
 // data unchanged.
 void writeMembers(const Structure& s, const uchar* data, QJsonObject& obj);
 bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data);
+
+// A channel family's file object kept by a page: "VerNo" and "<prefix>1" to "<prefix><count>",
+// each a channel's members.
+struct ChannelObject {
+    const char* name; // "ActuatorPWMInfo"
+    const char* prefix; // "PWM"
+    int count;
+    bool needsVerNo = false; // reading: an object without "VerNo" is missing
+    bool stopAtUnread = false; // reading: no channel after the first unread one is read
+};
+// The object with the channels that channel(n, member) fills (false: left out).
+void writeChannelObject(
+    const ChannelObject& o, int verNo, const std::function<bool(int, QJsonObject&)>& channel, QJsonObject& json);
+struct ChannelRead {
+    bool found = false; // present, not empty (and with "VerNo" where needed)
+    int verNo = 0; // "VerNo" as a whole number (0 when it is none)
+    QList<int> unread; // channels missing, not objects or refused by channel()
+};
+// Reads the object found by the registry's search: channel(n, member) takes each channel
+// object in turn and says whether it was read.
+ChannelRead readChannelObject(
+    const ChannelObject& o, const QJsonObject& json, const std::function<bool(int, const QJsonObject&)>& channel);
+// "family:channelWord3 ,5 ,7" for the unread channels.
+QString unreadChannelsText(const QString& family, const QString& channelWord, const QList<int>& unread);
 
 // The registry's object search (UtilHelper::findJsonObject) in the form a Context takes.
 QJsonObject findObject(const QJsonObject& root, const QString& key, bool* found);
