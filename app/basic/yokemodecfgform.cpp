@@ -322,6 +322,7 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
     desc.downloadSteps = steps;
     desc.uploadSteps = steps;
 
+    desc.groups[SBusGroup].help(&m_sbusTip, "btnABRCParaTip", true);
     buildKit(desc, kvconfigFile);
 
     static const YokeCaption captions[] = {
@@ -379,7 +380,6 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
     ui->groupBox_AltmeterPara->setTitle(tr("GpbAltmeterPara"));
     addHelpTip(&m_basicTip, ui->btnBaseParaTip, true);
     addHelpTip(&m_filterTip, ui->btnRCFliterParaTip, true);
-    addHelpTip(&m_sbusTip, ui->btnABRCParaTip, true);
     addHelpTip(&m_altTip, ui->btnAltParaTip, true);
     const char* suffix = m_type == 2 ? "fw" : m_type == 3 ? "qp" : "mr";
     for (ZuHelpTip* tip : { &m_basicTip, &m_filterTip, &m_sbusTip, &m_altTip })
@@ -471,11 +471,6 @@ void YokeModeCfgForm::on_btnQpBaseParaTip_clicked()
 void YokeModeCfgForm::on_btnRCFliterParaTip_clicked()
 {
     m_filterTip.toggle(ui->btnRCFliterParaTip, false);
-}
-
-void YokeModeCfgForm::on_btnABRCParaTip_clicked()
-{
-    m_sbusTip.toggle(ui->btnABRCParaTip, false);
 }
 
 void YokeModeCfgForm::on_btnAltParaTip_clicked()

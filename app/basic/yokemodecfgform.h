@@ -49,7 +49,6 @@ public slots:
     void on_btnBaseParaTip_clicked();
     void on_btnQpBaseParaTip_clicked();
     void on_btnRCFliterParaTip_clicked();
-    void on_btnABRCParaTip_clicked();
     void on_btnAltParaTip_clicked();
 
 protected:
