@@ -218,6 +218,7 @@ AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconf
         desc.batchGroups.push_back(CrashGroup);
     }
     desc.options = autotl::singleOptions(nullptr, ZuTransferOptions::StayDownloading);
+    desc.groups[EnduranceGroup].help(&m_durationTip, "btnDurationProtParaMsgTip", true);
     buildKit(desc, kvconfigFile);
 
     static const struct {
@@ -252,7 +253,6 @@ AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconf
     };
     for (const auto& c : kCaptions)
         addCaption(c.label, c.key);
-    addHelpTip(&m_durationTip, m_ui->btnDurationProtParaMsgTip, true);
     addHelpTip(&m_crashTip, m_ui->btnCrashProtParaMsgTip, true);
 }
 
@@ -328,9 +328,4 @@ void AttMgrForm::on_btn_RCPAttAngThrdProtectUpload_clicked()
 void AttMgrForm::on_btnCrashProtParaMsgTip_clicked()
 {
     m_crashTip.toggle(m_ui->btnCrashProtParaMsgTip, false);
-}
-
-void AttMgrForm::on_btnDurationProtParaMsgTip_clicked()
-{
-    m_durationTip.toggle(m_ui->btnDurationProtParaMsgTip, false);
 }

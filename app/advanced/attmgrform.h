@@ -45,7 +45,6 @@ public slots:
     void on_btn_RCPAttAngThrdProtectDownloand_clicked();
     void on_btn_RCPAttAngThrdProtectUpload_clicked();
     void on_btnCrashProtParaMsgTip_clicked();
-    void on_btnDurationProtParaMsgTip_clicked();
 
 private:
     void showLayout();

@@ -285,18 +285,3 @@ void AutoTOFwForm::on_btn_DriftDownCtrlUpload_clicked()
 {
     kit()->startUpload(GroupDrift);
 }
-
-// The group toggles its help tip.
-void AutoTOFwForm::on_btnETOParaMsgTip_clicked() { }
-
-// The group toggles its help tip.
-void AutoTOFwForm::on_btnCATOEngineParaMsgTip_clicked() { }
-
-// The group toggles its help tip.
-void AutoTOFwForm::on_btnCovertPointParaMsgTip_clicked() { }
-
-// The group toggles its help tip.
-void AutoTOFwForm::on_btnDriftCtrlParaMsgTip_clicked() { }
-
-// The group toggles its help tip.
-void AutoTOFwForm::on_btnETOExParaMsgTip_clicked() { }

@@ -45,11 +45,6 @@ public slots:
     void on_btn_EjectTOExUpload_clicked();
     void on_btn_DriftDownCtrlDownload_clicked();
     void on_btn_DriftDownCtrlUpload_clicked();
-    void on_btnETOParaMsgTip_clicked();
-    void on_btnCATOEngineParaMsgTip_clicked();
-    void on_btnCovertPointParaMsgTip_clicked();
-    void on_btnDriftCtrlParaMsgTip_clicked();
-    void on_btnETOExParaMsgTip_clicked();
 
 private:
     std::unique_ptr<Ui::AutoTOFwForm> m_ui;

@@ -88,6 +88,9 @@ AutoToMrForm::AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kv
     // The batch takes landing, take-off, then the laser thresholds.
     desc.batchGroups = { Landing, TakeOff, LaserThreshold };
     desc.options = optionsOf(nullptr);
+    desc.groups[TakeOff].help(&m_takeOffTip, "btnAutoTOParaMsgTip");
+    desc.groups[Landing].help(&m_landingTip, "btnAutoLandParaMsgTip");
+    desc.groups[LaserThreshold].help(&m_laserTip, "btnLaserParaMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("btnTabTakeoffpara", QT_TR_NOOP("BtnTabTakeoffpara"));
@@ -108,9 +111,6 @@ AutoToMrForm::AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kv
     addCaption("label_LandSpeedUnit", QT_TR_NOOP("LabMeterPerSec"));
     addCaption("label_LandSpeedIIUnit", QT_TR_NOOP("LabMeterPerSec"));
     addCaption("label_SlowDownUnit", QT_TR_NOOP("LabMeter"));
-    addHelpTip(&m_takeOffTip, m_ui->btnAutoTOParaMsgTip);
-    addHelpTip(&m_landingTip, m_ui->btnAutoLandParaMsgTip);
-    addHelpTip(&m_laserTip, m_ui->btnLaserParaMsgTip);
 }
 
 AutoToMrForm::~AutoToMrForm() = default;
@@ -179,19 +179,4 @@ void AutoToMrForm::on_btn_LaserHeightLandDownload_clicked()
 void AutoToMrForm::on_btn_LaserHeightLandUpload_clicked()
 {
     kit()->startUpload(LaserThreshold);
-}
-
-void AutoToMrForm::on_btnAutoTOParaMsgTip_clicked()
-{
-    m_takeOffTip.toggle(m_ui->btnAutoTOParaMsgTip, false);
-}
-
-void AutoToMrForm::on_btnAutoLandParaMsgTip_clicked()
-{
-    m_landingTip.toggle(m_ui->btnAutoLandParaMsgTip, false);
-}
-
-void AutoToMrForm::on_btnLaserParaMsgTip_clicked()
-{
-    m_laserTip.toggle(m_ui->btnLaserParaMsgTip, false);
 }

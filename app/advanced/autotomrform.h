@@ -39,9 +39,6 @@ public slots:
     void on_btn_AutoLandUpload_clicked();
     void on_btn_LaserHeightLandDownload_clicked();
     void on_btn_LaserHeightLandUpload_clicked();
-    void on_btnAutoTOParaMsgTip_clicked();
-    void on_btnAutoLandParaMsgTip_clicked();
-    void on_btnLaserParaMsgTip_clicked();
 
 private:
     std::unique_ptr<Ui::AutoToMrForm> m_ui;

@@ -160,6 +160,9 @@ DLNavForm::DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfig
     };
     desc.batchGroups = { DataLinkGroup, YokeGroup, GnssGroup };
     desc.options = autotl::singleOptions(nullptr, ZuTransferOptions::StayDownloading, 15);
+    desc.groups[DataLinkGroup].help(&m_dataLinkTip, "btnDLPParaMsgTip", true);
+    desc.groups[YokeGroup].help(&m_yokeTip, "btnYokeLostParaMsgTip", true);
+    desc.groups[GnssGroup].help(&m_gnssTip, "btnGPSLostProtParaMsgTip", true);
     buildKit(desc, kvconfigFile);
 
     static const struct {
@@ -199,9 +202,6 @@ DLNavForm::DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfig
     };
     for (const auto& c : kCaptions)
         addCaption(c.label, c.key);
-    addHelpTip(&m_dataLinkTip, m_ui->btnDLPParaMsgTip, true);
-    addHelpTip(&m_yokeTip, m_ui->btnYokeLostParaMsgTip, true);
-    addHelpTip(&m_gnssTip, m_ui->btnGPSLostProtParaMsgTip, true);
 }
 
 DLNavForm::~DLNavForm() = default;
@@ -281,19 +281,4 @@ void DLNavForm::on_btn_GPSLostDownload_clicked()
 void DLNavForm::on_btn_GPSLostUpload_clicked()
 {
     kit()->startUpload(GnssGroup);
-}
-
-void DLNavForm::on_btnDLPParaMsgTip_clicked()
-{
-    m_dataLinkTip.toggle(m_ui->btnDLPParaMsgTip, false);
-}
-
-void DLNavForm::on_btnYokeLostParaMsgTip_clicked()
-{
-    m_yokeTip.toggle(m_ui->btnYokeLostParaMsgTip, false);
-}
-
-void DLNavForm::on_btnGPSLostProtParaMsgTip_clicked()
-{
-    m_gnssTip.toggle(m_ui->btnGPSLostProtParaMsgTip, false);
 }

@@ -41,9 +41,6 @@ public slots:
     void on_btn_YokeLostProtectUpload_clicked();
     void on_btn_GPSLostDownload_clicked();
     void on_btn_GPSLostUpload_clicked();
-    void on_btnDLPParaMsgTip_clicked();
-    void on_btnYokeLostParaMsgTip_clicked();
-    void on_btnGPSLostProtParaMsgTip_clicked();
 
 protected:
     void retranslatePage() override;

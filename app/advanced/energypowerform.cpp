@@ -346,6 +346,9 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
     };
     desc.batchGroups = { GroupMrPower, GroupFwQpPower, GroupFlameout, GroupTransition };
     desc.options = autotl::singleOptions(nullptr, ZuTransferOptions::StayDownloading, 15);
+    desc.groups[GroupMrPower].help(&m_powerTip, "btnEngProtParaMsgTip", true);
+    desc.groups[GroupFwQpPower].help(&m_fwQpPowerTip, "btnFwEngProtParaMsgTip", true);
+    desc.groups[GroupTransition].help(&m_transitionTip, "btnTransProInfoPara");
     buildKit(desc, kvconfigFile);
 
     for (const CaptionRow& c : kCaptions)
@@ -358,9 +361,6 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
         addCaption(name, kDelayTime);
     for (size_t i = 0; i < sizeof kRadioButtons / sizeof kRadioButtons[0]; ++i)
         addCaption(kRadioButtons[i], i % 2 == 0 ? kOpen : kClose);
-    addHelpTip(&m_powerTip, m_ui->btnEngProtParaMsgTip, true);
-    addHelpTip(&m_fwQpPowerTip, m_ui->btnFwEngProtParaMsgTip, true);
-    addHelpTip(&m_transitionTip, m_ui->btnTransProInfoPara);
 
     // Rapid landing: the speed is edited only while it is on.
     connect(m_ui->Rbn_AccLandOpen, &QAbstractButton::toggled, m_ui->spinBox_LandSpeedValue, &QWidget::setEnabled);
@@ -386,14 +386,6 @@ void EnergyPowerForm::setProtocol(ZUFcsProtocolBase* protocol)
         m_ui->stackedWidget->setCurrentIndex(type == 1 ? 0 : 1);
         for (QWidget* w : std::initializer_list<QWidget*> { m_ui->label_16, m_ui->labFwProtectIII, m_ui->label_17 })
             w->setVisible(type == 3);
-        for (ZuIconButton* b : { m_ui->btn_PPDownload, m_ui->btn_FwPPDownload, m_ui->btn_FOPInfoDownload })
-            b->setDownUpStyle(true);
-        for (ZuIconButton* b : { m_ui->btn_PPUpload, m_ui->btn_FwPPUpload, m_ui->btn_FOPInfoUpload })
-            b->setDownUpStyle(false);
-        if (type == 3) {
-            m_ui->btn_TpicParamDownload->setDownUpStyle(true);
-            m_ui->btn_TpicParamUpload->setDownUpStyle(false);
-        }
     }
     showChannel3Rows();
 }
@@ -465,19 +457,4 @@ void EnergyPowerForm::on_btn_TpicParamDownload_clicked()
 void EnergyPowerForm::on_btn_TpicParamUpload_clicked()
 {
     kit()->startUpload(GroupTransition);
-}
-
-void EnergyPowerForm::on_btnEngProtParaMsgTip_clicked()
-{
-    m_powerTip.toggle(m_ui->btnEngProtParaMsgTip, false);
-}
-
-void EnergyPowerForm::on_btnFwEngProtParaMsgTip_clicked()
-{
-    m_fwQpPowerTip.toggle(m_ui->btnFwEngProtParaMsgTip, false);
-}
-
-void EnergyPowerForm::on_btnTransProInfoPara_clicked()
-{
-    m_transitionTip.toggle(m_ui->btnTransProInfoPara, false);
 }

@@ -44,9 +44,6 @@ public slots:
     void on_btn_FOPInfoUpload_clicked();
     void on_btn_TpicParamDownload_clicked();
     void on_btn_TpicParamUpload_clicked();
-    void on_btnEngProtParaMsgTip_clicked();
-    void on_btnFwEngProtParaMsgTip_clicked();
-    void on_btnTransProInfoPara_clicked();
 
 private:
     void showChannel3Rows();

@@ -191,6 +191,12 @@ ZuAutoTOQpForm::ZuAutoTOQpForm(QWidget* parent, MsgLooper* looper, const QString
     };
     desc.batchGroups = { GroupTakeOff, GroupTakeOffOpt, GroupFallOff, GroupConvert, GroupLaser, GroupLandOpt };
     desc.options = singleOptions(nullptr);
+    desc.groups[GroupTakeOff].help(&m_takeOffTip, "btnATOParaMsgTip");
+    desc.groups[GroupTakeOffOpt].help(&m_takeOffOptTip, "btnATOOptParaMsgTip");
+    desc.groups[GroupFallOff].help(&m_fallOffTip, "btnMRAutoLandParaMsgTip");
+    desc.groups[GroupConvert].help(&m_convertTip, "btnLandConvertParaMsgTip");
+    desc.groups[GroupLaser].help(&m_laserTip, "btnLaserLandParaMsgTip");
+    desc.groups[GroupLandOpt].help(&m_landOptTip, "btnAutoLandOptParaMsgTip");
     buildKit(desc, kvconfigFile);
 
     addCaption("btnTabBasicPara", QT_TR_NOOP("BtnTabTakeOffPara"));
@@ -230,12 +236,6 @@ ZuAutoTOQpForm::ZuAutoTOQpForm(QWidget* parent, MsgLooper* looper, const QString
     };
     for (const auto& c : captions)
         addCaption(c[0], c[1]);
-    addHelpTip(&m_takeOffTip, m_ui->btnATOParaMsgTip);
-    addHelpTip(&m_takeOffOptTip, m_ui->btnATOOptParaMsgTip);
-    addHelpTip(&m_fallOffTip, m_ui->btnMRAutoLandParaMsgTip);
-    addHelpTip(&m_convertTip, m_ui->btnLandConvertParaMsgTip);
-    addHelpTip(&m_landOptTip, m_ui->btnAutoLandOptParaMsgTip);
-    addHelpTip(&m_laserTip, m_ui->btnLaserLandParaMsgTip);
 }
 
 ZuAutoTOQpForm::~ZuAutoTOQpForm() = default;
@@ -371,34 +371,4 @@ void ZuAutoTOQpForm::on_btnTabBasicPara_clicked()
 void ZuAutoTOQpForm::on_btnTabAdvPara_clicked()
 {
     selectTab(m_ui->btnTabAdvPara, m_ui->btnTabBasicPara, m_ui->stackedWidget, 1);
-}
-
-void ZuAutoTOQpForm::on_btnATOParaMsgTip_clicked()
-{
-    m_takeOffTip.toggle(m_ui->btnATOParaMsgTip, false);
-}
-
-void ZuAutoTOQpForm::on_btnATOOptParaMsgTip_clicked()
-{
-    m_takeOffOptTip.toggle(m_ui->btnATOOptParaMsgTip, false);
-}
-
-void ZuAutoTOQpForm::on_btnMRAutoLandParaMsgTip_clicked()
-{
-    m_fallOffTip.toggle(m_ui->btnMRAutoLandParaMsgTip, false);
-}
-
-void ZuAutoTOQpForm::on_btnAutoLandOptParaMsgTip_clicked()
-{
-    m_landOptTip.toggle(m_ui->btnAutoLandOptParaMsgTip, false);
-}
-
-void ZuAutoTOQpForm::on_btnLandConvertParaMsgTip_clicked()
-{
-    m_convertTip.toggle(m_ui->btnLandConvertParaMsgTip, false);
-}
-
-void ZuAutoTOQpForm::on_btnLaserLandParaMsgTip_clicked()
-{
-    m_laserTip.toggle(m_ui->btnLaserLandParaMsgTip, false);
 }

@@ -62,12 +62,6 @@ public slots:
     void on_btn_TAPLEUpload_clicked();
     void on_btnTabBasicPara_clicked();
     void on_btnTabAdvPara_clicked();
-    void on_btnATOParaMsgTip_clicked();
-    void on_btnATOOptParaMsgTip_clicked();
-    void on_btnMRAutoLandParaMsgTip_clicked();
-    void on_btnAutoLandOptParaMsgTip_clicked();
-    void on_btnLandConvertParaMsgTip_clicked();
-    void on_btnLaserLandParaMsgTip_clicked();
 
 private:
     bool applyOn(int s, const uchar* data, int size, bool apply);

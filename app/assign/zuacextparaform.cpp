@@ -92,9 +92,9 @@ ZuACExtParaForm::ZuACExtParaForm(QWidget* parent, MsgLooper* looper, const QStri
                    .requestsAt(ZuTransferLog::Info)
                    .okAt(ZuTransferLog::Info);
 
+    desc.groups[VoltageGroup].help(&m_help, "btnPWMVOLTTip");
     buildKit(desc, kvconfigFile);
     addCaption("label_PWMVOLTPhoto", QT_TRANSLATE_NOOP("ZuACExtParaForm", "LabCameraPhoto"));
-    addHelpTip(&m_help, m_tipButton);
 }
 
 ZuACExtParaForm::~ZuACExtParaForm() = default;
@@ -120,10 +120,10 @@ void ZuACExtParaForm::buildForm()
     auto* grid = new QGridLayout(group);
     grid->setSpacing(10);
     grid->setContentsMargins(10, 10, 10, 10);
-    m_tipButton = new QPushButton(group);
-    m_tipButton->setObjectName(QStringLiteral("btnPWMVOLTTip"));
-    m_tipButton->setFixedSize(25, 25);
-    m_tipButton->setStyleSheet(QStringLiteral("border-image: url(:/images/utils/msgMore.png);"));
+    auto* tipButton = new QPushButton(group);
+    tipButton->setObjectName(QStringLiteral("btnPWMVOLTTip"));
+    tipButton->setFixedSize(25, 25);
+    tipButton->setStyleSheet(QStringLiteral("border-image: url(:/images/utils/msgMore.png);"));
 
     struct Row {
         const char* label;
@@ -133,7 +133,7 @@ void ZuACExtParaForm::buildForm()
     const Row rows[] = { { "label_PWMVOLT19", "PWM1-8", "cmb_PWMVOLTCH18Value" },
         { "label_PWMVOLT914", "PWM9-14", "cmb_PWMVOLTCH914Value" },
         { "label_PWMVOLTPhoto", nullptr, "cmb_PWMVOLTCHPhotoValue" } };
-    grid->addWidget(m_tipButton, 0, 3, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(tipButton, 0, 3, Qt::AlignRight | Qt::AlignTop);
     int r = 0;
     for (const Row& row : rows) {
         auto* label = new QLabel(group);
@@ -178,9 +178,4 @@ void ZuACExtParaForm::on_btn_PWMVOLTDownload_clicked()
 void ZuACExtParaForm::on_btn_PWMVOLTUpload_clicked()
 {
     kit()->startUpload(VoltageGroup);
-}
-
-void ZuACExtParaForm::on_btnPWMVOLTTip_clicked()
-{
-    m_help.toggle(m_tipButton, false);
 }

@@ -23,11 +23,9 @@ public:
 public slots:
     void on_btn_PWMVOLTDownload_clicked();
     void on_btn_PWMVOLTUpload_clicked();
-    void on_btnPWMVOLTTip_clicked();
 
 private:
     void buildForm();
 
-    QPushButton* m_tipButton = nullptr;
     ZuHelpTip m_help;
 };

@@ -118,6 +118,10 @@ void ZuActuningForm::initForm()
     desc.preUpload = [this](int, QByteArray& bytes) {
         return adjustUpload(bytes) ? ZuUploadVerdict::send() : ZuUploadVerdict::refuse();
     };
+    m_help = std::make_unique<ZuHelpTip>(
+        this, QStringLiteral(":/resources/basic_assigncontrol_assingtune_fw_%1.html"), 30, 150, 200);
+    // Not every channel form has a help button.
+    if (w("btnDescMsgTip")) desc.groups[0].help(m_help.get(), "btnDescMsgTip");
     buildKit(desc);
     if (looper()) setProtocol(looper()->fcsProtocol());
     connect(kit(), &ZuParaPageKit::structureStored, this, &ZuActuningForm::onStored);
@@ -178,8 +182,6 @@ void ZuActuningForm::initForm()
         connect(m_slider, &QAbstractSlider::sliderPressed, this, &ZuActuningForm::onSliderPressed);
         connect(m_slider, &QAbstractSlider::sliderReleased, this, &ZuActuningForm::onSliderReleased);
     }
-    if (auto* d = qobject_cast<ZuIconButton*>(w(m_row.download))) d->setDownUpStyle(true);
-    if (auto* u = qobject_cast<ZuIconButton*>(w(m_row.upload))) u->setDownUpStyle(false);
     if (auto* d = qobject_cast<QAbstractButton*>(w(m_row.download)))
         connect(d, &QAbstractButton::clicked, this, &ZuActuningForm::onDownloadClicked);
     if (auto* u = qobject_cast<QAbstractButton*>(w(m_row.upload)))
@@ -203,13 +205,6 @@ void ZuActuningForm::initForm()
     }
     onSwtCtrlUIEnable(false);
 
-    m_help = std::make_unique<ZuHelpTip>(
-        this, QStringLiteral(":/resources/basic_assigncontrol_assingtune_fw_%1.html"), 30, 150, 200);
-    if (QWidget* b = w("btnDescMsgTip")) {
-        addHelpTip(m_help.get(), b);
-        if (auto* pb = qobject_cast<QAbstractButton*>(b))
-            connect(pb, &QAbstractButton::clicked, this, [this, b] { m_help->toggle(b, false); });
-    }
     for (const auto& c : m_row.captions)
         addCaption(c.first, c.second);
 

@@ -292,6 +292,9 @@ ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, c
     pwmFile.gate = mr;
     desc.fileObjects = { sbusFile, pwm9File, pwmFile };
 
+    desc.groups[Pwm9Group].help(&m_pwm9Tip, "btnActPWMCMParaMsgTip", true);
+    desc.groups[SbusGroup].help(&m_sbusTip, "btnActSBUSParaMsgTip", true);
+    desc.groups[LandingGearGroup].help(&m_lgTip, "btnMRLGCParaMsgTip", true);
     buildKit(desc, kvconfigFile);
     setBatchStepsFor(21);
 
@@ -327,9 +330,6 @@ ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, c
     addCaption("label_MRLGCAutoRetract", "LabAutoRetract");
     addCaption("label_MRLGCRCRetract", "LabRCRetract");
     addCaption("label_MRGLCRetractSpeed", "LabRetractSpeed");
-    addHelpTip(&m_pwm9Tip, m_ui->btnActPWMCMParaMsgTip, true);
-    addHelpTip(&m_sbusTip, m_ui->btnActSBUSParaMsgTip, true);
-    addHelpTip(&m_lgTip, m_ui->btnMRLGCParaMsgTip, true);
 
     connect(kit(), &ZuParaPageKit::structureStored, this, &ZuMRAssignCtrlExForm::onStored);
     connect(kit(), &ZuParaPageKit::transferEnded, this, &ZuMRAssignCtrlExForm::onEnded);
@@ -605,23 +605,6 @@ void ZuMRAssignCtrlExForm::on_btn_MRLGCParaDownload_clicked()
 void ZuMRAssignCtrlExForm::on_btn_MRLGCParaUpload_clicked()
 {
     kit()->startUpload(LandingGearGroup);
-}
-
-// ---- help tips ----
-
-void ZuMRAssignCtrlExForm::on_btnActPWMCMParaMsgTip_clicked()
-{
-    m_pwm9Tip.toggle(m_ui->btnActPWMCMParaMsgTip, false);
-}
-
-void ZuMRAssignCtrlExForm::on_btnActSBUSParaMsgTip_clicked()
-{
-    m_sbusTip.toggle(m_ui->btnActSBUSParaMsgTip, false);
-}
-
-void ZuMRAssignCtrlExForm::on_btnMRLGCParaMsgTip_clicked()
-{
-    m_lgTip.toggle(m_ui->btnMRLGCParaMsgTip, false);
 }
 
 // ---- results ----

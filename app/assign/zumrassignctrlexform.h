@@ -81,9 +81,6 @@ public slots:
     void on_btn_ActuatorSBUSInfoUpload_clicked();
     void on_btn_MRLGCParaDownload_clicked();
     void on_btn_MRLGCParaUpload_clicked();
-    void on_btnActPWMCMParaMsgTip_clicked();
-    void on_btnActSBUSParaMsgTip_clicked();
-    void on_btnMRLGCParaMsgTip_clicked();
 
 protected:
     void retranslatePage() override;

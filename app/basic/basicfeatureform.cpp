@@ -85,6 +85,9 @@ BasicFeatureForm::BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QSt
 
     ZuParaPageDesc desc;
     buildDesc(desc);
+    desc.groups[MrBasicGroup].help(&m_basicTip, "btnBaseParaTip", true);
+    desc.groups[FwQpBasicGroup].help(&m_fwQpTip, "btnFwQpBasicParaMsgTip", true);
+    desc.groups[HomePointGroup].help(&m_homeTip, "btnHPDParaTip", true);
     buildKit(desc, kvconfigFile);
     // Shown before the value slots are connected: the page copy keeps what the controller said.
     if (m_type == 3) ui->spinBox_QpTransASValue->setValue(1);
@@ -144,9 +147,6 @@ BasicFeatureForm::BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QSt
         addCaption("label_HPTHeightProtect", QT_TRANSLATE_NOOP("BasicFeatureForm", "LabHeightProtect"));
         addCaption("label_HPTHomeDirection", QT_TRANSLATE_NOOP("BasicFeatureForm", "LabHomeDirection"));
     }
-    addHelpTip(&m_basicTip, ui->btnBaseParaTip, true);
-    addHelpTip(&m_fwQpTip, ui->btnFwQpBasicParaMsgTip, true);
-    addHelpTip(&m_homeTip, ui->btnHPDParaTip, true);
     applyLayout();
 }
 
@@ -572,19 +572,4 @@ void BasicFeatureForm::on_btn_HPTDefParaDownload_clicked()
 void BasicFeatureForm::on_btn_HPTDefParaUpload_clicked()
 {
     kit()->startUpload(HomePointGroup);
-}
-
-void BasicFeatureForm::on_btnBaseParaTip_clicked()
-{
-    m_basicTip.toggle(ui->btnBaseParaTip, false);
-}
-
-void BasicFeatureForm::on_btnFwQpBasicParaMsgTip_clicked()
-{
-    m_fwQpTip.toggle(ui->btnFwQpBasicParaMsgTip, false);
-}
-
-void BasicFeatureForm::on_btnHPDParaTip_clicked()
-{
-    m_homeTip.toggle(ui->btnHPDParaTip, false);
 }

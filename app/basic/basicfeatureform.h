@@ -57,9 +57,6 @@ public slots:
     void on_btn_MRBPUpload_clicked();
     void on_btn_HPTDefParaDownload_clicked();
     void on_btn_HPTDefParaUpload_clicked();
-    void on_btnBaseParaTip_clicked();
-    void on_btnFwQpBasicParaMsgTip_clicked();
-    void on_btnHPDParaTip_clicked();
     void on_cmb_FallOffModeValue_activated(int index);
     void on_cmb_HomePointModeValue_activated(int index);
 

@@ -57,7 +57,6 @@ void ExtPrefParaForm::buildForm()
             auto* btn = new ZuIconButton(box);
             btn->setObjectName(QLatin1String(b));
             btn->setFixedSize(60, 30);
-            btn->setDownUpStyle(b == down);
             row->addWidget(btn);
         }
         row->addStretch();

@@ -17,21 +17,28 @@ using namespace extpref;
 
 namespace {
 
-// The help tips in the order of m_tips: offsets from the button on the fixed-wing
-// arrangement (x, y) and on the multirotor's (mrX, mrY).
+// The help tips in the order of m_tips, each with its group: offsets from the button on the
+// fixed-wing arrangement (x, y) and on the multirotor's (mrX, mrY).
 struct TipDesc {
     const char* pattern;
     const char* button;
+    int group;
     int x, y, mrX, mrY, height;
     bool perVehicle;
 };
 const TipDesc kTips[] = {
-    { ":/resources/basic_extpara_cameracontrol_%1_%2.html", "btnCameraParaTip", 60, 20, 60, 20, 350, true },
-    { ":/resources/basic_extpara_extinterface_%1_%2.html", "btnExtGNCAPIParaTip", 420, 20, 420, 20, 100, true },
-    { ":/resources/basic_extpara_camerasignal_%1_%2.html", "btnCamerInfoSignalParaTip", 60, 220, 60, 220, 300, true },
-    { ":/resources/basic_extpara_enginerpmmointor_%1_%2.html", "btnGenSpeedParaTip", 50, 20, 420, 420, 300, true },
-    { ":/resources/basic_extpara_enginestart_%1_%2.html", "btnEngineParaMsgTip", 50, 320, 420, 420, 200, true },
-    { ":/resources/basic_extpara_tachometer_%1.html", "btnTachmoeterParaTip", 50, 200, 420, 320, 300, false },
+    { ":/resources/basic_extpara_cameracontrol_%1_%2.html", "btnCameraParaTip", ExtPrefParaForm::CameraGroup, 60, 20,
+        60, 20, 350, true },
+    { ":/resources/basic_extpara_extinterface_%1_%2.html", "btnExtGNCAPIParaTip", ExtPrefParaForm::SerialGroup, 420, 20,
+        420, 20, 100, true },
+    { ":/resources/basic_extpara_camerasignal_%1_%2.html", "btnCamerInfoSignalParaTip", ExtPrefParaForm::CamSignalGroup,
+        60, 220, 60, 220, 300, true },
+    { ":/resources/basic_extpara_enginerpmmointor_%1_%2.html", "btnGenSpeedParaTip", ExtPrefParaForm::GenSpeedGroup, 50,
+        20, 420, 420, 300, true },
+    { ":/resources/basic_extpara_enginestart_%1_%2.html", "btnEngineParaMsgTip", ExtPrefParaForm::StarterGroup, 50, 320,
+        420, 420, 200, true },
+    { ":/resources/basic_extpara_tachometer_%1.html", "btnTachmoeterParaTip", ExtPrefParaForm::TachGroup, 50, 200, 420,
+        320, 300, false },
 };
 
 } // namespace
@@ -63,6 +70,11 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     desc.uploadSteps = steps;
     desc.options = baseOptions();
 
+    for (const TipDesc& t : kTips) {
+        m_tips.push_back(std::make_unique<ZuHelpTip>(this, QLatin1String(t.pattern), t.x, t.y, t.height));
+        desc.groups[size_t(t.group)].help(m_tips.back().get(), t.button, t.perVehicle);
+    }
+
     buildKit(desc, kvconfigFile);
     connect(kit(), &ZuParaPageKit::transferAbandoned, this, [this](int group) {
         if (group == SerialGroup) showConfirmedPorts();
@@ -89,10 +101,6 @@ ExtPrefParaForm::ExtPrefParaForm(QWidget* parent, MsgLooper* looper, const QStri
     addCaption("label_Com7TxFun", QT_TRANSLATE_NOOP("ExtPrefParaForm", "LabFUN2Send"));
     addCaption("label_Com7BaudRate", QT_TRANSLATE_NOOP("ExtPrefParaForm", "LabFUN2BaudRate"));
 
-    for (const TipDesc& t : kTips) {
-        m_tips.push_back(std::make_unique<ZuHelpTip>(this, QLatin1String(t.pattern), t.x, t.y, t.height));
-        addHelpTip(m_tips.back().get(), findChild<QWidget*>(QLatin1String(t.button)), t.perVehicle);
-    }
     setWindowTitle(tr("MsgAssignCameraForm"));
     retranslate();
 }
@@ -243,34 +251,4 @@ void ExtPrefParaForm::on_btn_StartEngineDownload_clicked()
 void ExtPrefParaForm::on_btn_StartEngineUpload_clicked()
 {
     kit()->startUpload(StarterGroup);
-}
-
-void ExtPrefParaForm::on_btnCameraParaTip_clicked()
-{
-    m_tips[0]->toggle(findChild<QWidget*>(QStringLiteral("btnCameraParaTip")), false);
-}
-
-void ExtPrefParaForm::on_btnExtGNCAPIParaTip_clicked()
-{
-    m_tips[1]->toggle(findChild<QWidget*>(QStringLiteral("btnExtGNCAPIParaTip")), false);
-}
-
-void ExtPrefParaForm::on_btnCamerInfoSignalParaTip_clicked()
-{
-    m_tips[2]->toggle(findChild<QWidget*>(QStringLiteral("btnCamerInfoSignalParaTip")), false);
-}
-
-void ExtPrefParaForm::on_btnGenSpeedParaTip_clicked()
-{
-    m_tips[3]->toggle(findChild<QWidget*>(QStringLiteral("btnGenSpeedParaTip")), false);
-}
-
-void ExtPrefParaForm::on_btnEngineParaMsgTip_clicked()
-{
-    m_tips[4]->toggle(findChild<QWidget*>(QStringLiteral("btnEngineParaMsgTip")), false);
-}
-
-void ExtPrefParaForm::on_btnTachmoeterParaTip_clicked()
-{
-    m_tips[5]->toggle(findChild<QWidget*>(QStringLiteral("btnTachmoeterParaTip")), false);
 }

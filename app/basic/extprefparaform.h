@@ -72,12 +72,6 @@ public slots:
     void on_btn_TachometerUpload_clicked();
     void on_btn_StartEngineDownload_clicked();
     void on_btn_StartEngineUpload_clicked();
-    void on_btnCameraParaTip_clicked();
-    void on_btnExtGNCAPIParaTip_clicked();
-    void on_btnCamerInfoSignalParaTip_clicked();
-    void on_btnGenSpeedParaTip_clicked();
-    void on_btnEngineParaMsgTip_clicked();
-    void on_btnTachmoeterParaTip_clicked();
 
 protected:
     void retranslatePage() override;

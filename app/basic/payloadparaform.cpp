@@ -102,6 +102,8 @@ PayloadParaForm::PayloadParaForm(QWidget* parent, MsgLooper* looper, const QStri
     desc.uploadSteps = steps;
     desc.options = options;
 
+    desc.groups[CameraSetupGroup].help(&m_setupTip, "btnCSPParaTip");
+    desc.groups[CaptureGroup].help(&m_captureTip, "btnCCPParaTip");
     buildKit(desc, kvconfigFile);
     addCaption("label_CSPPosX", QT_TRANSLATE_NOOP("PayloadParaForm", "LabPosXFont"));
     addCaption("label_CSPPosY", QT_TRANSLATE_NOOP("PayloadParaForm", "LabPosYRight"));
@@ -110,8 +112,6 @@ PayloadParaForm::PayloadParaForm(QWidget* parent, MsgLooper* looper, const QStri
     addCaption("label_CSPPitch", QT_TRANSLATE_NOOP("PayloadParaForm", "LabPitch"));
     addCaption("label_CSPRoll", QT_TRANSLATE_NOOP("PayloadParaForm", "LabRoll"));
     addCaption("label_CCPMinCapInterval", QT_TRANSLATE_NOOP("PayloadParaForm", "LabMinShutterTime"));
-    addHelpTip(&m_setupTip, ui->btnCSPParaTip);
-    addHelpTip(&m_captureTip, ui->btnCCPParaTip);
 }
 
 PayloadParaForm::~PayloadParaForm()
@@ -152,14 +152,4 @@ void PayloadParaForm::on_btn_CCPParaUpload_clicked()
 void PayloadParaForm::retranslatePage()
 {
     setWindowTitle(tr("MsgPayloadParaForm"));
-}
-
-void PayloadParaForm::on_btnCSPParaTip_clicked()
-{
-    m_setupTip.toggle(ui->btnCSPParaTip, false);
-}
-
-void PayloadParaForm::on_btnCCPParaTip_clicked()
-{
-    m_captureTip.toggle(ui->btnCCPParaTip, false);
 }

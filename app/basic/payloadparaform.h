@@ -29,8 +29,6 @@ public slots:
     void on_btn_CSPParaUpload_clicked();
     void on_btn_CCPParaDownload_clicked();
     void on_btn_CCPParaUpload_clicked();
-    void on_btnCSPParaTip_clicked();
-    void on_btnCCPParaTip_clicked();
 
 protected:
     void retranslatePage() override;

@@ -304,7 +304,8 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
                 .logs(ZuTransferLog::lines("Download Altmeter parameter[%s]", "Upload Altmeter parameter[%s][%s]",
                     "Successful to download Altmeter parameter[%s]", "Failed to download Altmeter parameter[%s]",
                     "%s to upload Altmeter parameter[%s]")
-                          .resultAt(ZuTransferLog::Debug)));
+                          .resultAt(ZuTransferLog::Debug))
+                .help(&m_altTip, "btnAltParaTip", true));
         desc.groups.push_back(
             ZuParaGroup { "groupBox_GpbRockerDataFiltering",
                 QT_TRANSLATE_NOOP("YokeModeCfgForm", "GpbRockerDataFiltering"), "label_ActuatorPWMInfoRxDataIcon",
@@ -315,13 +316,15 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
                     "Successful to download Yoke Filter parameter[%s]", "Failed to download Yoke Filter parameter[%s]",
                     "%s to upload RC Filter parameter[%s]"))
                 .activeWhen(filterShown)
-                .importedOnlyWhenActive());
+                .importedOnlyWhenActive()
+                .help(&m_filterTip, "btnRCFliterParaTip", true));
         steps.push_back(ZuBatchStep::ofGroup(AltmeterGroup));
         steps.push_back(ZuBatchStep::ofGroup(FilterGroup));
     }
     desc.downloadSteps = steps;
     desc.uploadSteps = steps;
 
+    desc.groups[SBusGroup].help(&m_sbusTip, "btnABRCParaTip", true);
     buildKit(desc, kvconfigFile);
 
     static const YokeCaption captions[] = {
@@ -378,9 +381,6 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
     ui->groupBox_GpbRockerDataFiltering->setTitle(tr("GpbRockerDataFiltering"));
     ui->groupBox_AltmeterPara->setTitle(tr("GpbAltmeterPara"));
     addHelpTip(&m_basicTip, ui->btnBaseParaTip, true);
-    addHelpTip(&m_filterTip, ui->btnRCFliterParaTip, true);
-    addHelpTip(&m_sbusTip, ui->btnABRCParaTip, true);
-    addHelpTip(&m_altTip, ui->btnAltParaTip, true);
     const char* suffix = m_type == 2 ? "fw" : m_type == 3 ? "qp" : "mr";
     for (ZuHelpTip* tip : { &m_basicTip, &m_filterTip, &m_sbusTip, &m_altTip })
         tip->setVehicleSuffix(QLatin1String(suffix));
@@ -466,21 +466,6 @@ void YokeModeCfgForm::on_btnBaseParaTip_clicked()
 void YokeModeCfgForm::on_btnQpBaseParaTip_clicked()
 {
     m_basicTip.toggle(ui->btnBaseParaTip, false);
-}
-
-void YokeModeCfgForm::on_btnRCFliterParaTip_clicked()
-{
-    m_filterTip.toggle(ui->btnRCFliterParaTip, false);
-}
-
-void YokeModeCfgForm::on_btnABRCParaTip_clicked()
-{
-    m_sbusTip.toggle(ui->btnABRCParaTip, false);
-}
-
-void YokeModeCfgForm::on_btnAltParaTip_clicked()
-{
-    m_altTip.toggle(ui->btnAltParaTip, false);
 }
 
 void YokeModeCfgForm::retranslatePage()

@@ -48,9 +48,6 @@ public slots:
     void on_btn_RokerDataUpload_clicked();
     void on_btnBaseParaTip_clicked();
     void on_btnQpBaseParaTip_clicked();
-    void on_btnRCFliterParaTip_clicked();
-    void on_btnABRCParaTip_clicked();
-    void on_btnAltParaTip_clicked();
 
 protected:
     void retranslatePage() override;

@@ -74,6 +74,7 @@ ZuXBOXJSParaForm::ZuXBOXJSParaForm(QWidget* parent, MsgLooper* looper, const QSt
     desc.options = options;
     desc.log = log;
 
+    desc.groups[0].help(&m_tip, "btnQPMCPTip");
     buildKit(desc, kvconfigFile);
     addCaption("labSplQPMCPFW", QT_TRANSLATE_NOOP("ZuXBOXJSParaForm", "LabFixedWingFlyPara"));
     addCaption("labSplQPMCPMR", QT_TRANSLATE_NOOP("ZuXBOXJSParaForm", "LabMultiRotorFlyPara"));
@@ -88,7 +89,6 @@ ZuXBOXJSParaForm::ZuXBOXJSParaForm(QWidget* parent, MsgLooper* looper, const QSt
     addCaption("label_QPMCPMRSaftyMode", QT_TRANSLATE_NOOP("ZuXBOXJSParaForm", "LabSaftyLimitMode"));
     addCaption("label_QPMCPMRheightThrd1", QT_TRANSLATE_NOOP("ZuXBOXJSParaForm", "LabHeightLimit1"));
     addCaption("label_QPMCPMRheightThrd2", QT_TRANSLATE_NOOP("ZuXBOXJSParaForm", "LabHeightLimit2"));
-    addHelpTip(&m_tip, ui->btnQPMCPTip);
 }
 
 ZuXBOXJSParaForm::~ZuXBOXJSParaForm()
@@ -114,11 +114,6 @@ void ZuXBOXJSParaForm::on_btn_QPMCPDownload_clicked()
 void ZuXBOXJSParaForm::on_btn_QPMCPUpload_clicked()
 {
     kit()->startUpload(0);
-}
-
-void ZuXBOXJSParaForm::on_btnQPMCPTip_clicked()
-{
-    m_tip.toggle(ui->btnQPMCPTip, false);
 }
 
 void ZuXBOXJSParaForm::retranslatePage()

@@ -27,7 +27,6 @@ public:
 public slots:
     void on_btn_QPMCPDownload_clicked();
     void on_btn_QPMCPUpload_clicked();
-    void on_btnQPMCPTip_clicked();
 
 protected:
     void retranslatePage() override;

@@ -204,7 +204,6 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
 {
     kvInitCalibrationResources();
     ui->setupUi(this);
-    styleTransferButtons();
 
     ZuTransferOptions options;
     options.storage = ZuTransferOptions::OwnCopies;
@@ -236,15 +235,6 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
 
     addCaptions();
     showHLAngRows();
-}
-
-void InstallationGuideForm::styleTransferButtons()
-{
-    for (const char* name :
-        { "btn_InstAttAngleDownload", "btn_InstGPSAerialPOSDownload", "btn_ExInstGPSAerialPOSDownload" })
-        findChild<ZuIconButton*>(QLatin1String(name))->setDownUpStyle(true);
-    for (const char* name : { "btn_InstAttAngleUpload", "btn_InstGPSAerialPOSUpload", "btn_ExInstGPSAerialPOSUpload" })
-        findChild<ZuIconButton*>(QLatin1String(name))->setDownUpStyle(false);
 }
 
 // The mounting attitude: pitch, roll and yaw on 0xF1/0xF0.

@@ -63,7 +63,6 @@ protected:
 
 private:
     // The constructor's steps.
-    void styleTransferButtons();
     ZuParaStruct attitudeStructure();
     ZuParaStruct antennaStructure(int antenna);
     std::vector<ZuParaStruct> settingStructures();

@@ -325,6 +325,10 @@ ZuMotorMonitorParaForm::ZuMotorMonitorParaForm(QWidget* parent, MsgLooper* loope
     };
     desc.fileObjects = { motorInfo };
 
+    desc.groups[MRTest].help(&m_tips[MRTest], "btnMRMotorTestParaMsgTip");
+    desc.groups[MRMonitor].help(&m_tips[MRMonitor], "btnMRMotorMonitorParaMsgTip");
+    desc.groups[FWTest].help(&m_tips[FWTest], "btnFWMotorTestParaMsgTip");
+    desc.groups[FWMonitor].help(&m_tips[FWMonitor], "btnFWMotorMonitorParaMsgTip");
     buildKit(desc, kvconfigFile);
     // The combo boxes start on the items of the zero copies.
     for (int s : { MRTest, MRMonitor, FWTest, FWMonitor })
@@ -332,10 +336,6 @@ ZuMotorMonitorParaForm::ZuMotorMonitorParaForm(QWidget* parent, MsgLooper* loope
 
     for (const CaptionRow& c : kCaptions)
         addCaption(c.label, c.key);
-    addHelpTip(&m_tips[MRTest], ui->btnMRMotorTestParaMsgTip);
-    addHelpTip(&m_tips[MRMonitor], ui->btnMRMotorMonitorParaMsgTip);
-    addHelpTip(&m_tips[FWTest], ui->btnFWMotorTestParaMsgTip);
-    addHelpTip(&m_tips[FWMonitor], ui->btnFWMotorMonitorParaMsgTip);
     retranslate();
 }
 
@@ -463,13 +463,6 @@ void ZuMotorMonitorParaForm::motorEdited(bool isMR, MotorText which)
     setLocalMotorInfo(info, isMR);
 }
 
-void ZuMotorMonitorParaForm::toggleTip(Structure s)
-{
-    QWidget* const buttons[] = { ui->btnMRMotorTestParaMsgTip, ui->btnMRMotorMonitorParaMsgTip,
-        ui->btnFWMotorTestParaMsgTip, ui->btnFWMotorMonitorParaMsgTip };
-    m_tips[s].toggle(buttons[s], false);
-}
-
 void ZuMotorMonitorParaForm::on_btn_MRMotorTestParaDownload_clicked()
 {
     kit()->startDownload(MRTest);
@@ -508,26 +501,6 @@ void ZuMotorMonitorParaForm::on_btn_FWMotorMonitorParaDownload_clicked()
 void ZuMotorMonitorParaForm::on_btn_FWMotorMonitorParaUpload_clicked()
 {
     kit()->startUpload(FWMonitor);
-}
-
-void ZuMotorMonitorParaForm::on_btnMRMotorTestParaMsgTip_clicked()
-{
-    toggleTip(MRTest);
-}
-
-void ZuMotorMonitorParaForm::on_btnMRMotorMonitorParaMsgTip_clicked()
-{
-    toggleTip(MRMonitor);
-}
-
-void ZuMotorMonitorParaForm::on_btnFWMotorTestParaMsgTip_clicked()
-{
-    toggleTip(FWTest);
-}
-
-void ZuMotorMonitorParaForm::on_btnFWMotorMonitorParaMsgTip_clicked()
-{
-    toggleTip(FWMonitor);
 }
 
 void ZuMotorMonitorParaForm::on_lineEdit_MREleTone_editingFinished()

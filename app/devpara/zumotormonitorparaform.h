@@ -54,10 +54,6 @@ public slots:
     void on_btn_FWMotorTestParaUpload_clicked();
     void on_btn_FWMotorMonitorParaDownload_clicked();
     void on_btn_FWMotorMonitorParaUpload_clicked();
-    void on_btnMRMotorTestParaMsgTip_clicked();
-    void on_btnMRMotorMonitorParaMsgTip_clicked();
-    void on_btnFWMotorTestParaMsgTip_clicked();
-    void on_btnFWMotorMonitorParaMsgTip_clicked();
     void on_lineEdit_MREleTone_editingFinished();
     void on_lineEdit_MRMotor_editingFinished();
     void on_lineEdit_MRDiameter_editingFinished();
@@ -75,7 +71,6 @@ protected:
 private:
     enum MotorText { EleTone, Motor, Propeller, Diameter, Pitch };
     void motorEdited(bool isMR, MotorText which);
-    void toggleTip(Structure s);
 
     Ui::ZuMotorMonitorParaForm* ui;
     ZuHelpTip m_tips[4];

@@ -109,9 +109,6 @@ void FWAirSpeedForm::oncheckBoxAirClick(int state)
 
 void FWAirSpeedForm::on_btnAirSet_clicked() { }
 
-// The group toggles its help tip.
-void FWAirSpeedForm::on_btnDescMsgTip_clicked() { }
-
 void FWAirSpeedForm::retranslatePage()
 {
     m_ui->retranslateUi(this);

@@ -33,7 +33,6 @@ public slots:
     void on_btn_AirSpeedParaUpload_clicked();
     void oncheckBoxAirClick(int state);
     void on_btnAirSet_clicked();
-    void on_btnDescMsgTip_clicked();
 
 protected:
     void retranslatePage() override;

@@ -382,12 +382,6 @@ void FWAttitudeForm::oncheckBoxAARRollRClick(int state)
     m_charts[RollRate]->setAutoRange(state);
 }
 
-// The group toggles its help tip.
-void FWAttitudeForm::on_btnDescMsgTip_clicked() { }
-
-// The group toggles its help tip.
-void FWAttitudeForm::on_btnTARLDescMsgTip_clicked() { }
-
 void FWAttitudeForm::on_btnAttCurve_clicked()
 {
     showChartPage(0);

@@ -57,8 +57,6 @@ public slots:
     void oncheckBoxAARRollRClick(int state);
     void on_btn_TARLDownload_clicked();
     void on_btn_TARLUpload_clicked();
-    void on_btnDescMsgTip_clicked();
-    void on_btnTARLDescMsgTip_clicked();
     void on_btnAttCurve_clicked();
     void on_btnAngCurve_clicked();
     // The loop-mode buttons: the tuning page of the mode (the kit keeps the value itself).

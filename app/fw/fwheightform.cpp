@@ -102,9 +102,6 @@ void FWHeightForm::oncheckBoxHeightAngleClick(int state)
 
 void FWHeightForm::on_btnHeightAngleSet_clicked() { }
 
-// The group toggles its help tip.
-void FWHeightForm::on_btnDescMsgTip_clicked() { }
-
 void FWHeightForm::retranslatePage()
 {
     m_ui->retranslateUi(this);

@@ -33,7 +33,6 @@ public slots:
     void on_btn_FWHeightParaUpload_clicked();
     void on_btnHeightAngleSet_clicked();
     void oncheckBoxHeightAngleClick(int state);
-    void on_btnDescMsgTip_clicked();
 
 protected:
     void retranslatePage() override;

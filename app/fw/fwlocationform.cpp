@@ -63,9 +63,6 @@ void FWLocationForm::on_btn_FWGuiCtrlUpload_clicked()
     kit()->startUpload(0);
 }
 
-// The group toggles its help tip.
-void FWLocationForm::on_btnDescMsgTip_clicked() { }
-
 void FWLocationForm::retranslatePage()
 {
     m_ui->retranslateUi(this);

@@ -27,7 +27,6 @@ public:
 public slots:
     void on_btn_FWGuiCtrlDownload_clicked();
     void on_btn_FWGuiCtrlUpload_clicked();
-    void on_btnDescMsgTip_clicked();
 
 protected:
     void retranslatePage() override;

@@ -68,9 +68,6 @@ void ZuFWGimbalFollowForm::on_btn_FollowMeParaUpload_clicked()
     kit()->startUpload(0);
 }
 
-// The group toggles its help tip.
-void ZuFWGimbalFollowForm::on_btnDescMsgTip_clicked() { }
-
 void ZuFWGimbalFollowForm::retranslatePage()
 {
     m_ui->retranslateUi(this);

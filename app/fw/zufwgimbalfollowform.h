@@ -29,7 +29,6 @@ public:
 public slots:
     void on_btn_FollowMeParaDownload_clicked();
     void on_btn_FollowMeParaUpload_clicked();
-    void on_btnDescMsgTip_clicked();
 
 protected:
     void retranslatePage() override;

@@ -131,9 +131,6 @@ void ZuTaxiingLandingForm::oncheckBoxHeightAngleClick(int state)
     m_chart->setAutoRange(state);
 }
 
-// The group toggles its help tip.
-void ZuTaxiingLandingForm::on_btnDescMsgTip_clicked() { }
-
 void ZuTaxiingLandingForm::retranslatePage()
 {
     m_ui->retranslateUi(this);

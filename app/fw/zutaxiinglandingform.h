@@ -39,7 +39,6 @@ public slots:
     void on_btn_LPUpload_clicked();
     void on_pushButton_HeightAngle_Set_clicked();
     void oncheckBoxHeightAngleClick(int state);
-    void on_btnDescMsgTip_clicked();
 
 protected:
     void retranslatePage() override;

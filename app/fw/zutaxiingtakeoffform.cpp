@@ -195,9 +195,6 @@ void ZuTaxiingTakeOffForm::oncheckBoxTurnRateRUDClick(int state)
     if (m_charts[TurnRateRud]) m_charts[TurnRateRud]->setAutoRange(state);
 }
 
-// The group toggles its help tip.
-void ZuTaxiingTakeOffForm::on_btnDescMsgTip_clicked() { }
-
 void ZuTaxiingTakeOffForm::retranslatePage()
 {
     m_ui->retranslateUi(this);

@@ -42,7 +42,6 @@ public slots:
     void oncheckBoxLineErrClick(int state);
     void oncheckBoxTurnRateRollClick(int state);
     void oncheckBoxTurnRateRUDClick(int state);
-    void on_btnDescMsgTip_clicked();
 
 protected:
     void retranslatePage() override;

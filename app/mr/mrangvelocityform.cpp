@@ -228,12 +228,6 @@ void MRAngleVelocityForm::oncheckBoxAngleVelZClick(int state)
     m_panels[2]->setAutoRange(state);
 }
 
-// The group toggles its help tip.
-void MRAngleVelocityForm::on_btnGpbBaseicMore_clicked() { }
-
-// The group toggles its help tip.
-void MRAngleVelocityForm::on_btnGpbBrakeMore_clicked() { }
-
 void MRAngleVelocityForm::retranslatePage()
 {
     for (TelemetryChartPanel* p : m_panels)

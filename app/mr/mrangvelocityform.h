@@ -45,8 +45,6 @@ public slots:
     void oncheckBoxAngleVelXClick(int state);
     void oncheckBoxAngleVelYClick(int state);
     void oncheckBoxAngleVelZClick(int state);
-    void on_btnGpbBaseicMore_clicked();
-    void on_btnGpbBrakeMore_clicked();
 
 protected:
     void retranslatePage() override;

@@ -130,9 +130,6 @@ void MRAttitudeForm::on_btn_AttitudeSensitivityUpload_clicked()
     kit()->startUpload(0);
 }
 
-// The group toggles its help tip.
-void MRAttitudeForm::on_btnAttitudeSensitivityMore_clicked() { }
-
 // The panels connect their own check box and Set button; these slots reach them by name.
 void MRAttitudeForm::oncheckBoxAttAngleXClick(int state)
 {

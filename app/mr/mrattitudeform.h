@@ -33,7 +33,6 @@ public slots:
     void onDispatchTelemetry(DispatchedTelemetryData& record);
     void on_btn_AttitudeSensitivityDownload_clicked();
     void on_btn_AttitudeSensitivityUpload_clicked();
-    void on_btnAttitudeSensitivityMore_clicked();
     void oncheckBoxAttAngleXClick(int state);
     void oncheckBoxAttAngleYClick(int state);
     void oncheckBoxAttAngleZClick(int state);

@@ -160,9 +160,6 @@ void MRHeightForm::oncheckBoxVelThrClick(int state)
     m_velThr->setAutoRange(state);
 }
 
-// The group toggles its help tip.
-void MRHeightForm::on_btnHeightMsg_clicked() { }
-
 void MRHeightForm::retranslatePage()
 {
     for (TelemetryChartPanel* p : { m_height, m_velThr })

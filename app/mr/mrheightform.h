@@ -36,7 +36,6 @@ public slots:
     void oncheckBoxHeightAngleClick(int state);
     void on_pushButton_VelThr_Set_clicked();
     void oncheckBoxVelThrClick(int state);
-    void on_btnHeightMsg_clicked();
 
 protected:
     void retranslatePage() override;

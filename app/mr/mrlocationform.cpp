@@ -70,6 +70,3 @@ void MRLocationForm::on_btn_LocationContrlUpload_clicked()
 {
     kit()->startUpload(0);
 }
-
-// The group toggles its help tip.
-void MRLocationForm::on_btnGpbLocationContrl_clicked() { }

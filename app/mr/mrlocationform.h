@@ -29,7 +29,6 @@ public:
 public slots:
     void on_btn_LocationContrlDownload_clicked();
     void on_btn_LocationContrlUpload_clicked();
-    void on_btnGpbLocationContrl_clicked();
 
 private:
     std::unique_ptr<Ui::MRLocationForm> m_ui;

@@ -70,6 +70,3 @@ void ZuMRGimbalFollowForm::on_btn_MRGTCUpload_clicked()
 {
     kit()->startUpload(0);
 }
-
-// The group toggles its help tip.
-void ZuMRGimbalFollowForm::on_btnMsgDescTip_clicked() { }

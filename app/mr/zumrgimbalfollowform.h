@@ -27,7 +27,6 @@ public:
 public slots:
     void on_btn_MRGTCDownload_clicked();
     void on_btn_MRGTCUpload_clicked();
-    void on_btnMsgDescTip_clicked();
 
 private:
     std::unique_ptr<Ui::ZuMRGimbalFollowForm> m_ui;

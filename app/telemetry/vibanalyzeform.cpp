@@ -181,10 +181,10 @@ VIBAnalyzeForm::VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString
         "Successful to download vibration suupression parameter[0x%x]",
         "Failed to download vibration suupression parameter[0x%x]", "%s to upload vibration suupression  0x%x");
 
+    desc.groups[0].help(&m_help, "btnVibSuppCtrlMore", true);
     buildKit(desc, kvconfigFile);
     addCaption("label_VibSupp", "LabVibSupp");
     addCaption("label_VSSloshSupp", "LabSloshSupp");
-    addHelpTip(&m_help, m_more, true);
 }
 
 VIBAnalyzeForm::~VIBAnalyzeForm() = default;
@@ -222,11 +222,11 @@ void VIBAnalyzeForm::buildForm()
     group->setObjectName(QStringLiteral("groupBox_VIBSuppCtrlPara"));
     group->setTitle(tr("GpbVibSuppCtrlPara"));
     auto* grid = new QGridLayout(group);
-    m_more = new QPushButton(group);
-    m_more->setObjectName(QStringLiteral("btnVibSuppCtrlMore"));
-    m_more->setFixedSize(25, 25);
-    m_more->setStyleSheet(QStringLiteral("border-image: url(:/images/utils/msgMore.png);"));
-    grid->addWidget(m_more, 0, 2, Qt::AlignRight);
+    auto* more = new QPushButton(group);
+    more->setObjectName(QStringLiteral("btnVibSuppCtrlMore"));
+    more->setFixedSize(25, 25);
+    more->setStyleSheet(QStringLiteral("border-image: url(:/images/utils/msgMore.png);"));
+    grid->addWidget(more, 0, 2, Qt::AlignRight);
     auto addRow = [&](int row, const char* caption, const char* key, QWidget* box, const char* rangeName) {
         auto* label = new QLabel(tr(key), group);
         label->setObjectName(QLatin1String(caption));
@@ -264,7 +264,6 @@ void VIBAnalyzeForm::buildForm()
 
     connect(download, &QPushButton::clicked, this, &VIBAnalyzeForm::on_btn_VIBSDownload_clicked);
     connect(upload, &QPushButton::clicked, this, &VIBAnalyzeForm::on_btn_VIBSUpload_clicked);
-    connect(m_more, &QPushButton::clicked, this, &VIBAnalyzeForm::on_btnVibSuppCtrlMore_clicked);
 }
 
 bool VIBAnalyzeForm::applyIMUFilterPara(const uchar* data, int len, bool apply)
@@ -292,11 +291,6 @@ void VIBAnalyzeForm::retranslatePage()
     m_gyro->retranslate();
     m_acc->retranslate();
     m_vert->retranslate();
-}
-
-void VIBAnalyzeForm::on_btnVibSuppCtrlMore_clicked()
-{
-    m_help.toggle(m_more, false);
 }
 
 void VIBAnalyzeForm::onDispatchTelemetry(DispatchedTelemetryData& record)

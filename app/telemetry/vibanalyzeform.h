@@ -33,7 +33,6 @@ public slots:
     void onDispatchTelemetry(DispatchedTelemetryData& record);
     void on_btn_VIBSDownload_clicked();
     void on_btn_VIBSUpload_clicked();
-    void on_btnVibSuppCtrlMore_clicked();
 
 protected:
     void retranslatePage() override;
@@ -41,7 +40,6 @@ protected:
 private:
     void buildForm();
 
-    QPushButton* m_more = nullptr;
     TelemetryChartPanel* m_gyro = nullptr;
     TelemetryChartPanel* m_acc = nullptr;
     TelemetryChartPanel* m_vert = nullptr;

@@ -343,12 +343,14 @@ private slots:
         auto h = harness<DLNavForm>(3);
         auto* page = static_cast<DLNavForm*>(h->page.get());
         page->show();
-        page->on_btnGPSLostProtParaMsgTip_clicked();
+        auto* button = page->findChild<QPushButton*>(QStringLiteral("btnGPSLostProtParaMsgTip"));
+        QVERIFY(button);
+        button->click();
         QVERIFY(page->gnssLostTip().tip());
         QVERIFY(page->gnssLostTip().tip()->isVisible());
         QVERIFY(page->gnssLostTip().resourceName().contains(QStringLiteral("gnsslostprotect_qp")));
         QVERIFY(QFile::exists(page->gnssLostTip().resourceName()));
-        page->on_btnGPSLostProtParaMsgTip_clicked();
+        button->click();
         QVERIFY(!page->gnssLostTip().tip()->isVisible());
     }
 };

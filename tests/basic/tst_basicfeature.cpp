@@ -7,6 +7,7 @@
 #include "testpages.h"
 #include "zukeldroinstance.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -529,9 +530,11 @@ private slots:
             QVERIFY2(QFile::exists(tip->resourceName()), qPrintable(tip->resourceName()));
             QVERIFY(tip->resourceName().contains(ZUPrivateWidget::vehicleTypeSuffix(tdu1(type))));
         }
-        page->on_btnHPDParaTip_clicked();
+        auto* button = page->findChild<QAbstractButton*>(QStringLiteral("btnHPDParaTip"));
+        QVERIFY(button);
+        button->click();
         QVERIFY(page->homePointTip().tip() && page->homePointTip().tip()->isVisible());
-        page->on_btnHPDParaTip_clicked();
+        button->click();
         QVERIFY(!page->homePointTip().tip()->isVisible());
         ZuKeldroInstance::instance()->setLanguage(before);
     }

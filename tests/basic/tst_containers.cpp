@@ -101,16 +101,18 @@ private slots:
         page.show();
         QVERIFY(page.helpTip().resourceName().endsWith(
             QStringLiteral("virbanalyze_%1_%2.html").arg(ZUPrivateWidget::vehicleTypeSuffix(tdu1(type)), language)));
-        page.on_btnVibSuppCtrlMore_clicked();
+        auto* more = page.findChild<QPushButton*>(QStringLiteral("btnVibSuppCtrlMore"));
+        QVERIFY(more);
+        more->click();
         QVERIFY(page.helpTip().tip());
         QVERIFY(page.helpTip().tip()->isVisible());
-        page.on_btnVibSuppCtrlMore_clicked();
+        more->click();
         QVERIFY(page.helpTip().tip()->isHidden());
-        page.on_btnVibSuppCtrlMore_clicked();
+        more->click();
         page.retranslate();
         QVERIFY(page.helpTip().tip()->isHidden());
         ZuKeldroInstance::instance()->setLanguage(QStringLiteral("xx_XX"));
-        page.on_btnVibSuppCtrlMore_clicked();
+        more->click();
         QVERIFY(page.helpTip().tip()->isHidden());
         ZuKeldroInstance::instance()->setLanguage(QStringLiteral("zh_CN"));
     }

@@ -13,6 +13,7 @@
 #include "zukeldroinstance.h"
 #include "zumsgtipform.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QJsonObject>
@@ -554,10 +555,9 @@ private slots:
         QFETCH(int, dx);
         QFETCH(int, dy);
         Page p(type, quint8(8 + type));
-        auto* b = p.find<QWidget>(qPrintable(button));
+        auto* b = p.find<QAbstractButton>(qPrintable(button));
         QVERIFY(b);
-        const QByteArray slot = "on_" + button.toLatin1() + "_clicked";
-        QVERIFY(QMetaObject::invokeMethod(p.page(), slot.constData()));
+        b->click();
         ZuMsgTipForm* shown = p.page()->tip(tip).tip();
         QVERIFY(shown && !shown->isHidden());
         QCOMPARE(shown->pos(), QPoint(b->x() + dx - shown->width(), b->y() + dy));
@@ -734,9 +734,11 @@ private slots:
             Page p(type, quint8(8 + type));
             for (int i = 0; i < p.page()->tipCount(); ++i)
                 QVERIFY2(QFile::exists(p.page()->tip(i).resourceName()), qPrintable(p.page()->tip(i).resourceName()));
-            p.page()->on_btnExtGNCAPIParaTip_clicked();
+            auto* button = p.page()->findChild<QAbstractButton*>(QStringLiteral("btnExtGNCAPIParaTip"));
+            QVERIFY(button);
+            button->click();
             QVERIFY(p.page()->tip(1).tip() && !p.page()->tip(1).tip()->isHidden());
-            p.page()->on_btnExtGNCAPIParaTip_clicked();
+            button->click();
             QVERIFY(p.page()->tip(1).tip()->isHidden());
         }
         ZuKeldroInstance::instance()->setLanguage(before);

@@ -121,13 +121,13 @@ void TestParaPage::retranslateCaptionsAndTips()
     auto* caption = p.page->findChild<QLabel*>(QStringLiteral("label_VibSupp"));
     caption->setText(QStringLiteral("stale"));
     auto* more = p.page->findChild<QPushButton*>(QStringLiteral("btnVibSuppCtrlMore"));
-    p.page->on_btnVibSuppCtrlMore_clicked();
+    QVERIFY(more);
+    more->click();
     QVERIFY(p.page->helpTip().tip() && p.page->helpTip().tip()->isVisibleTo(p.page));
     QVERIFY(p.page->helpTip().resourceName().contains(QStringLiteral("_mr_"))); // per vehicle
     p.page->retranslate();
     QCOMPARE(caption->text(), QCoreApplication::translate("VIBAnalyzeForm", "LabVibSupp"));
     QVERIFY(!p.page->helpTip().tip()->isVisibleTo(p.page));
-    QVERIFY(more);
 }
 
 void TestParaPage::handlerLeavesLoopWithPage()

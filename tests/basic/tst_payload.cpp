@@ -5,6 +5,7 @@
 #include "payloadparaform.h"
 #include "zukeldroinstance.h"
 
+#include <QAbstractButton>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QTemporaryDir>
@@ -128,10 +129,12 @@ private slots:
         for (ZuHelpTip* tip : { &p.page->setupTip(), &p.page->captureTip() }) {
             QVERIFY2(QFile::exists(tip->resourceName()), qPrintable(tip->resourceName()));
         }
-        p.page->on_btnCSPParaTip_clicked();
+        auto* button = p.page->findChild<QAbstractButton*>(QStringLiteral("btnCSPParaTip"));
+        QVERIFY(button);
+        button->click();
         QVERIFY(p.page->setupTip().tip() && !p.page->setupTip().tip()->isHidden());
         QCOMPARE(p.page->setupTip().tip()->height(), 350);
-        p.page->on_btnCSPParaTip_clicked();
+        button->click();
         QVERIFY(p.page->setupTip().tip()->isHidden());
         ZuKeldroInstance::instance()->setLanguage(before);
     }

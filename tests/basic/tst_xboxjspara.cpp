@@ -6,6 +6,7 @@
 #include "testpages.h"
 #include "zuassigncontrolfwqpform.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QListWidgetItem>
@@ -121,7 +122,9 @@ private slots:
             QVERIFY2(QFile::exists(p.page()->helpTip().resourceName()), qPrintable(p.page()->helpTip().resourceName()));
         }
         ZuKeldroInstance::instance()->setLanguage(before);
-        p.page()->on_btnQPMCPTip_clicked();
+        auto* button = p.page()->findChild<QAbstractButton*>(QStringLiteral("btnQPMCPTip"));
+        QVERIFY(button);
+        button->click();
         QVERIFY(p.page()->helpTip().tip() && !p.page()->helpTip().tip()->isHidden());
         QCOMPARE(p.page()->helpTip().tip()->height(), 350);
         QCOMPARE(p.page()->findChild<QLabel*>(QStringLiteral("label_FWASTPMaxGlideDiveAngUnit"))->text(),

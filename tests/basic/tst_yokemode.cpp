@@ -7,6 +7,7 @@
 #include "testpages.h"
 #include "yokemodebytes.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -617,10 +618,12 @@ private slots:
             QCOMPARE(QFile::exists(rc.page()->altmeterTip().resourceName()), multirotorTips);
         }
         ZuKeldroInstance::instance()->setLanguage(before);
-        rc.page()->on_btnABRCParaTip_clicked();
+        auto* button = rc.page()->findChild<QAbstractButton*>(QStringLiteral("btnABRCParaTip"));
+        QVERIFY(button);
+        button->click();
         QVERIFY(rc.page()->sbusTip().tip() && !rc.page()->sbusTip().tip()->isHidden());
         QCOMPARE(rc.page()->sbusTip().tip()->height(), 300);
-        rc.page()->on_btnABRCParaTip_clicked();
+        button->click();
         QVERIFY(rc.page()->sbusTip().tip()->isHidden());
     }
 

@@ -31,7 +31,6 @@ QByteArray airspeedBytes(float kp, float ki, float maxLimit, float minLimit)
     return b;
 }
 
-
 std::unique_ptr<Harness> airspeed(int type)
 {
     return pageHarness<FWAirSpeedForm>(type);
@@ -114,8 +113,7 @@ private slots:
         QCOMPARE(formtest::focusOrder(&page, order, 200), order);
         KV_VERIFY_SLOTS(&page,
             { "on_btn_AirSpeedParaDownload_clicked()", "on_btn_AirSpeedParaUpload_clicked()", "on_btnAirSet_clicked()",
-                "on_btnDescMsgTip_clicked()", "oncheckBoxAirClick(int)",
-                "onDispatchTelemetry(DispatchedTelemetryData&)" });
+                "oncheckBoxAirClick(int)", "onDispatchTelemetry(DispatchedTelemetryData&)" });
         // The range labels keep their texts over a retranslation.
         auto h = airspeed(2);
         QLabel* rangeLabel = pageOf(*h)->form()->label_KpAirSpeedRange;

@@ -698,9 +698,8 @@ private slots:
             { "on_btn_ATRDownload_clicked()", "on_btn_ATRUpload_clicked()", "on_btn_TARLDownload_clicked()",
                 "on_btn_TARLUpload_clicked()", "on_btnAttCurve_clicked()", "on_btnAngCurve_clicked()",
                 "on_btnAttAngleXSet_clicked()", "on_btnAttAngleYSet_clicked()", "on_btnAttAngleZSet_clicked()",
-                "on_btnAARPitchRSet_clicked()", "on_btnAARRollRSet_clicked()", "on_btnDescMsgTip_clicked()",
-                "on_btnTARLDescMsgTip_clicked()", "oncheckBoxAARRollRClick(int)", "onATRCtrlModeClicked(int,bool)",
-                "onDispatchTelemetry(DispatchedTelemetryData&)" });
+                "on_btnAARPitchRSet_clicked()", "on_btnAARRollRSet_clicked()", "oncheckBoxAARRollRClick(int)",
+                "onATRCtrlModeClicked(int,bool)", "onDispatchTelemetry(DispatchedTelemetryData&)" });
         // The Download button of the form reaches the page by name.
         auto h = pageHarness<FWAttitudeForm>(3);
         static_cast<FWAttitudeForm*>(h->page.get())->form()->btn_TARLDownload->click();

@@ -264,10 +264,10 @@ private slots:
                                        "lineEdit_HeightAngleMaxSet", "lineEdit_HeightAngleMinSet", "btnHeightAngleSet" }
                                 << QStringList { "on_btn_FWHeightParaDownload_clicked()",
                                        "on_btn_FWHeightParaUpload_clicked()", "on_btnHeightAngleSet_clicked()",
-                                       "oncheckBoxHeightAngleClick(int)", "on_btnDescMsgTip_clicked()",
+                                       "oncheckBoxHeightAngleClick(int)",
                                        "onDispatchTelemetry(DispatchedTelemetryData&)" };
         const QStringList chartSlots { "on_btnLineAngleSet_clicked()", "on_btnRollInfoSet_clicked()",
-            "oncheckBoxLineAngleClick(int)", "oncheckBoxRollInfoClick(int)", "on_btnDescMsgTip_clicked()",
+            "oncheckBoxLineAngleClick(int)", "oncheckBoxRollInfoClick(int)",
             "onDispatchTelemetry(DispatchedTelemetryData&)" };
         QTest::newRow("location") << int(Location) << "MsgFWLocationForm"
                                   << QStringList { "btn_FWGuiCtrlDownload", "btn_FWGuiCtrlUpload", "cbxLineAngle",

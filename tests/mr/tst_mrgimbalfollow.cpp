@@ -284,8 +284,7 @@ private slots:
         QCOMPARE(p.h->last().id, 455);
         KV_VERIFY_SLOTS(p.page,
             { "on_pushButton_NErrVel_Set_clicked()", "oncheckBoxNErrVelClick(int)",
-                "on_pushButton_EErrVel_Set_clicked()", "oncheckBoxEErrVelClick(int)", "on_btn_MRGTCUpload_clicked()",
-                "on_btnMsgDescTip_clicked()" });
+                "on_pushButton_EErrVel_Set_clicked()", "oncheckBoxEErrVelClick(int)", "on_btn_MRGTCUpload_clicked()" });
     }
 };
 

@@ -327,7 +327,7 @@ private slots:
         QVERIFY(QFile::exists(p.page->helpTip().resourceName()));
         KV_VERIFY_SLOTS(p.page,
             { "on_pushButton_HeightAngle_Set_clicked()", "on_pushButton_VelThr_Set_clicked()",
-                "oncheckBoxHeightAngleClick(int)", "oncheckBoxVelThrClick(int)", "on_btnHeightMsg_clicked()",
+                "oncheckBoxHeightAngleClick(int)", "oncheckBoxVelThrClick(int)",
                 "on_btn_HeightContrlUpload_clicked()" });
     }
 };

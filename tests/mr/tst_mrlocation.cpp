@@ -370,7 +370,7 @@ private slots:
         KV_VERIFY_SLOTS(p.page,
             { "on_pushButton_NErrVel_Set_clicked()", "oncheckBoxNErrVelClick(int)",
                 "on_pushButton_EErrVel_Set_clicked()", "oncheckBoxEErrVelClick(int)",
-                "on_btn_LocationContrlUpload_clicked()", "on_btnGpbLocationContrl_clicked()" });
+                "on_btn_LocationContrlUpload_clicked()" });
     }
 };
 
