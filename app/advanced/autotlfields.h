@@ -6,15 +6,15 @@
 namespace autotl {
 
 // A float in a spin box; the range record under group (null: directly under the page element).
-inline ZuParaField real(const char* member, ZuName box, ZuName caption, ZuName range, const char* cfg,
-    const char* group = nullptr)
+inline ZuParaField real(
+    const char* member, ZuName box, ZuName caption, ZuName range, const char* cfg, const char* group = nullptr)
 {
     return ZuParaField::member(member).shown(box, caption, range).config(cfg, group);
 }
 
 // An integer box; a float edited in it is cut toward zero (a whole number stays as it is).
-inline ZuParaField whole(const char* member, ZuName box, ZuName caption, ZuName range, const char* cfg,
-    const char* group = nullptr)
+inline ZuParaField whole(
+    const char* member, ZuName box, ZuName caption, ZuName range, const char* cfg, const char* group = nullptr)
 {
     return ZuParaField::member(member)
         .shown(box, caption, range)

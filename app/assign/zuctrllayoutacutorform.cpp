@@ -15,8 +15,8 @@
 #include "zuacactcustomform.h"
 #include "zuchannelformresources.h"
 #include "zujsonconvert.h"
-#include "zumatrixdefaults.h"
 #include "zukeldroinstance.h"
+#include "zumatrixdefaults.h"
 #include "zuplaneparamanage.h"
 #include "zuversion.h"
 

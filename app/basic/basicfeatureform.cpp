@@ -496,11 +496,14 @@ void BasicFeatureForm::retranslatePage()
     // The units the form sets up, again in the current language.
     const std::pair<QLabel*, const char*> units[] = { { ui->label_InstallAngleWingUnit, QT_TR_NOOP("LabDeg") },
         { ui->label_AngleofAttackUnit, QT_TR_NOOP("LabDeg") }, { ui->label_MaxClimbAngUnit, QT_TR_NOOP("LabDeg") },
-        { ui->label_MaxDiveAngUnit, QT_TR_NOOP("LabDeg") }, { ui->label_MaxRollUnit, QT_TR_NOOP("LabDeg") }, { ui->labMrAttrLimitUnit, QT_TR_NOOP("LabDeg") },
-        { ui->Label_MaxAttitudeUnit, QT_TR_NOOP("LabDeg") }, { ui->label_HPTRelHeightUnit, QT_TR_NOOP("LabMeter") },
-        { ui->label_HPTRadiusUnit, QT_TR_NOOP("LabMeter") }, { ui->label_HPTSpeedUnit, QT_TR_NOOP("LabMeterPerSec") },
-        { ui->label_RisSpeedUnit, QT_TR_NOOP("LabMeterPerSec") }, { ui->label_DecSpeedUnit, QT_TR_NOOP("LabMeterPerSec") },
-        { ui->label_RisSpeedRouteUnit, QT_TR_NOOP("LabMeterPerSec") }, { ui->label_DecSpeedRouteUnit, QT_TR_NOOP("LabMeterPerSec") },
+        { ui->label_MaxDiveAngUnit, QT_TR_NOOP("LabDeg") }, { ui->label_MaxRollUnit, QT_TR_NOOP("LabDeg") },
+        { ui->labMrAttrLimitUnit, QT_TR_NOOP("LabDeg") }, { ui->Label_MaxAttitudeUnit, QT_TR_NOOP("LabDeg") },
+        { ui->label_HPTRelHeightUnit, QT_TR_NOOP("LabMeter") }, { ui->label_HPTRadiusUnit, QT_TR_NOOP("LabMeter") },
+        { ui->label_HPTSpeedUnit, QT_TR_NOOP("LabMeterPerSec") },
+        { ui->label_RisSpeedUnit, QT_TR_NOOP("LabMeterPerSec") },
+        { ui->label_DecSpeedUnit, QT_TR_NOOP("LabMeterPerSec") },
+        { ui->label_RisSpeedRouteUnit, QT_TR_NOOP("LabMeterPerSec") },
+        { ui->label_DecSpeedRouteUnit, QT_TR_NOOP("LabMeterPerSec") },
         { ui->label_MaxThrUnitMR, QT_TR_NOOP("LabPercent") }, { ui->label_MinThrUnitMR, QT_TR_NOOP("LabPercent") } };
     for (const auto& unit : units)
         unit.first->setText(tr(unit.second));

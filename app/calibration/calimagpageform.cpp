@@ -27,7 +27,8 @@ const char* const kOrangeStyle = "background-color: #ED7D31;border:0px solid #00
 // How sending the results ended, as the status line shows it.
 enum { OutcomeSaved, OutcomeExSaved, OutcomeBothSaved, OutcomeNotSaved };
 const char* const kOutcomeKeys[] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMagCaliSaved"),
-    QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgExMagCaliSaved"), QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgBothMagCaliSaved"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgExMagCaliSaved"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgBothMagCaliSaved"),
     QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMagCaliNotSaved") };
 const char* const kHintShowing = "border-image: url(:/images/calimag/unnormal.png);";
 const char* const kDeclPattern = "(^-?180$)|(^-?1[0-7]\\d(\\.\\d{1,1}))|(^-?[1-9]\\d(\\.\\d{1,1}))|(^-?[1-9]$)|^0$";

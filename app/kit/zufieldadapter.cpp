@@ -227,8 +227,7 @@ private:
         static const char* const key = QT_TRANSLATE_NOOP("ZuParaPageKit", "LitUnknownValue");
         const QString format = m_tr ? m_tr(key) : QCoreApplication::translate("ZuParaPageKit", key);
         const QString number = QString::number(v, 'g', 10);
-        return format.contains(QLatin1String("%1")) ? format.arg(number)
-                                                    : QStringLiteral("%1: %2").arg(format, number);
+        return format.contains(QLatin1String("%1")) ? format.arg(number) : QStringLiteral("%1: %2").arg(format, number);
     }
 
     QComboBox* m_box = nullptr;

@@ -421,10 +421,10 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     const ZuParaGroup& owner = m_desc.groups[size_t(desc.group)];
     const QString pageTitle = text(owner.pageTitleKey ? static_cast<const char*>(owner.pageTitleKey) : m_desc.titleKey);
     // An untitled group names no group: "page:caption", never "page-:caption".
-    const QString groupTitle = owner.overRangeNamesGroup && owner.titleKey && *owner.titleKey ? text(owner.titleKey)
-                                                                                                : QString();
-    const QString entryStart = groupTitle.isEmpty() ? pageTitle + QLatin1Char(':')
-                                                    : QStringLiteral("%1-%2:").arg(pageTitle, groupTitle);
+    const QString groupTitle
+        = owner.overRangeNamesGroup && owner.titleKey && *owner.titleKey ? text(owner.titleKey) : QString();
+    const QString entryStart
+        = groupTitle.isEmpty() ? pageTitle + QLatin1Char(':') : QStringLiteral("%1-%2:").arg(pageTitle, groupTitle);
     if (!allFinite(desc, raw(data), m_vehicleType)) {
         ZUPrivateWidget::addOverRangedParaInfo(true, entryStart + text(desc.titleKey));
         return false;

@@ -26,9 +26,8 @@ void ZuRecordPort::setLooper(MsgLooper* looper)
 {
     if (!looper) return;
     m_protocol = looper->fcsProtocol();
-    m_sender = [this, looper](const MsgLooper::RequestBuilder& build) {
-        return looper->sendRequest(build, m_lastTicket);
-    };
+    m_sender
+        = [this, looper](const MsgLooper::RequestBuilder& build) { return looper->sendRequest(build, m_lastTicket); };
     watchDrops(looper);
 }
 

@@ -367,11 +367,10 @@ void ZuDownUpAllTask::finish(Outcome outcome)
         }
     }
     if (m_refused && stoppedAt >= 0) {
-        ZULogger::instance()->fatal(0, "Stopped at the page %s: it sent nothing (%s)", slotCaptionKey(stoppedAt),
-            qPrintable(m_refusal));
-        const QString reason = m_refusal.isEmpty()
-            ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage"))
-            : m_refusal;
+        ZULogger::instance()->fatal(
+            0, "Stopped at the page %s: it sent nothing (%s)", slotCaptionKey(stoppedAt), qPrintable(m_refusal));
+        const QString reason
+            = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
         message += QLatin1Char('\n')
             + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { pageName(stoppedAt), reason });
     } else if (outcome != OutcomeSucceeded && stoppedAt >= 0) {

@@ -51,7 +51,10 @@ public:
     void clearOverRangedParaInfo() { m_overRanged.clear(); }
     // Who shows the over-range list after a download (the main window); unset: nobody, and the
     // list keeps its entries.
-    void setOverRangeNotice(std::function<void(const QStringList& entries)> show) { m_overRangeNotice = std::move(show); }
+    void setOverRangeNotice(std::function<void(const QStringList& entries)> show)
+    {
+        m_overRangeNotice = std::move(show);
+    }
     // After a page download or a download-all: the list, each entry once, goes to the notice
     // when it holds any, and is emptied.
     void noticeOverRange();

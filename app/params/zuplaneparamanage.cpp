@@ -107,8 +107,8 @@ void ZuPlaneParaManage::registerGroup(zucat::Group group)
     for (int i = 0; i < paras.count; ++i) {
         const zucat::Para& para = paras[i];
         if (para.group == group)
-            registerBlock(QString::fromStdString(zucat::key(para)), para.size, m_blocks[i], m_valid[i],
-                readerAt(i), writerAt(i));
+            registerBlock(
+                QString::fromStdString(zucat::key(para)), para.size, m_blocks[i], m_valid[i], readerAt(i), writerAt(i));
     }
 }
 

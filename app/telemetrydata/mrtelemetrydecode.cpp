@@ -1,6 +1,5 @@
 #include "mrtelemetrydecode.h"
 
-
 #include <QCoreApplication>
 #include <QStringList>
 

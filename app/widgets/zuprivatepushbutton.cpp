@@ -105,8 +105,9 @@ void ZuPrivateSelectePrefPushButton::setPicture(QString image, int id)
         m_pictureStyle = QStringLiteral("image:url(%1);").arg(image);
         setSheet(m_form.label, m_pictureStyle);
         m_form.pictureLayout->setContentsMargins(6, 6, 6, 6);
-        setSheet(m_form.widget, QStringLiteral("QWidget#widget{border-width: 2px;border-color:rgb(22,148,241);"
-                                               "border-style: solid;border-radius:10px;}"));
+        setSheet(m_form.widget,
+            QStringLiteral("QWidget#widget{border-width: 2px;border-color:rgb(22,148,241);"
+                           "border-style: solid;border-radius:10px;}"));
     }
     m_id = id;
 }

@@ -8,8 +8,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOption>
-#include <QTextCursor>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>

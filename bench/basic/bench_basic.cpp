@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-
 namespace {
 
 using Rig = paratest::SimRig<BasicFeatureForm>;
@@ -40,8 +39,8 @@ void BM_ManualChain(benchmark::State& state)
     for (auto _ : state) {
         if (!kvbench::timeChain(state, *rig.sim, figures, [&] { return rig.run(button, group, 5000); })) return;
     }
-    kvbench::chainTarget(state, std::string("manual chain, type ") + std::to_string(type) + (home ? " home" : ""),
-        figures, chain);
+    kvbench::chainTarget(
+        state, std::string("manual chain, type ") + std::to_string(type) + (home ? " home" : ""), figures, chain);
 }
 
 } // namespace

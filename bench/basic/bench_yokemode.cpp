@@ -46,8 +46,8 @@ void BM_BasicChain(benchmark::State& state)
                 bool ended = false;
                 bool good = false;
                 QEventLoop loop;
-                const QMetaObject::Connection conn = QObject::connect(page.kit(), &ZuParaPageKit::transferEnded,
-                    &loop, [&ended, &good, &loop](int, bool, bool result) {
+                const QMetaObject::Connection conn = QObject::connect(
+                    page.kit(), &ZuParaPageKit::transferEnded, &loop, [&ended, &good, &loop](int, bool, bool result) {
                         good = result;
                         ended = true;
                         loop.quit();

@@ -77,8 +77,8 @@ void BM_DownloadAllMemory(benchmark::State& state)
             state.counters["widget_growth"] = double(widgetGrowth);
             state.counters["resident_MB"] = double(residentKb()) / 1024.0;
             const std::string name = "vehicle type " + std::to_string(type);
-            kvbench::target(state, name + " heap growth per download-all", heapPerRun, kvbench::Bound::AtMost, 32,
-                "KB", kvbench::Enforce::Yes);
+            kvbench::target(state, name + " heap growth per download-all", heapPerRun, kvbench::Bound::AtMost, 32, "KB",
+                kvbench::Enforce::Yes);
             kvbench::check(state, widgetGrowth <= 0, name + ": widgets left behind");
         }
         dir.leave();

@@ -114,8 +114,8 @@ void BM_AttitudeRecord(benchmark::State& state)
     state.counters["records_per_s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
     state.counters["cpu_ms_per_record"] = ms;
     if (n >= 20)
-        kvbench::target(state, "FW attitude record", ms, kvbench::Bound::AtMost, 0.5, "ms CPU",
-            kvbench::Enforce::ReportOnly);
+        kvbench::target(
+            state, "FW attitude record", ms, kvbench::Bound::AtMost, 0.5, "ms CPU", kvbench::Enforce::ReportOnly);
 }
 BENCHMARK(BM_AttitudeRecord)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-
 namespace {
 
 QString kvconfig()
@@ -54,8 +53,9 @@ void pwmChain(benchmark::State& state, int vehicleType, bool download)
     for (auto _ : state) {
         if (!kvbench::timeChain(state, *rig.sim, figures, [&] { return runChain(rig.page.get(), download); })) return;
     }
-    kvbench::chainTarget(state, std::string(download ? "PWM download" : "PWM upload") + ", type "
-            + std::to_string(vehicleType), figures, chain);
+    kvbench::chainTarget(state,
+        std::string(download ? "PWM download" : "PWM upload") + ", type " + std::to_string(vehicleType), figures,
+        chain);
 }
 
 void BM_FwPwmDownload(benchmark::State& state)

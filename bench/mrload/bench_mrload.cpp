@@ -75,8 +75,8 @@ void BM_GuiLoadAngleVelocityShown(benchmark::State& state)
     state.counters["gui_core_percent"] = share;
     state.counters["records_per_s"] = double(records) / seconds;
     if (kvbench::check(state, records > 0, "no telemetry record arrived"))
-        kvbench::target(state, "GUI thread, angular-velocity page at 50 Hz", share, kvbench::Bound::AtMost, 20, "% of a core",
-        kvbench::Enforce::ReportOnly);
+        kvbench::target(state, "GUI thread, angular-velocity page at 50 Hz", share, kvbench::Bound::AtMost, 20,
+            "% of a core", kvbench::Enforce::ReportOnly);
 
     bench.remove(telemetry.get());
     container.reset();

@@ -129,11 +129,11 @@ void receive(benchmark::State& state)
     if (iterations < 5 || seconds <= 0) return; // the framework's first estimate
     const double mbPerS = double(iterations) * double(data.size()) / seconds / 1e6;
     if (chunk == 1)
-        kvbench::target(state, "byte-wise reassembly", mbPerS, kvbench::Bound::AtLeast, 250, "MB/s",
-            kvbench::Enforce::ReportOnly);
+        kvbench::target(
+            state, "byte-wise reassembly", mbPerS, kvbench::Bound::AtLeast, 250, "MB/s", kvbench::Enforce::ReportOnly);
     if (chunk == 4096)
-        kvbench::target(state, "4096-byte chunks", mbPerS / 1000, kvbench::Bound::AtLeast, 1, "GB/s",
-            kvbench::Enforce::ReportOnly);
+        kvbench::target(
+            state, "4096-byte chunks", mbPerS / 1000, kvbench::Bound::AtLeast, 1, "GB/s", kvbench::Enforce::ReportOnly);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The whole job: the main window's download-all and upload-all (its buttons) against the
 // simulated MR, FW and QP controller over UDP loopback, after the automatic download-all and the
-// background sync have ended (those on a 10 ms tick, the measured run on the program's 100 ms). Figures: the packages the controller received during the run, its
-// seconds, and their ratio to packages x the 100 ms tick. Checked: the run succeeds and the
-// ratio is at most 1.02 (no step waits for a time-out or a spare tick).
+// background sync have ended (those on a 10 ms tick, the measured run on the program's 100 ms). Figures: the packages
+// the controller received during the run, its seconds, and their ratio to packages x the 100 ms tick. Checked: the run
+// succeeds and the ratio is at most 1.02 (no step waits for a time-out or a spare tick).
 //   BM_GuiLoad/<page>/<period>: the GUI thread's share of one core while the simulated MR
 //     controller streams telemetry every <period> ms and the window shows the page (0: the MR
 //     vibration page, 1: the basic page), 1000 x 700, offscreen; KV_LOAD_SECONDS sets the window
@@ -93,8 +93,8 @@ void BM_WholeJob(benchmark::State& state)
     state.counters["tick_ratio"] = ratio;
     if (!kvbench::check(state, packages > 0, name + ": the controller received nothing")) return;
     std::printf("%s: %.1f packages in %.2f s\n", name.c_str(), double(packages) / runsDone, seconds / runsDone);
-    kvbench::target(state, name + " time to packages x 100 ms", ratio, kvbench::Bound::AtMost, 1.02, "",
-        kvbench::Enforce::Yes);
+    kvbench::target(
+        state, name + " time to packages x 100 ms", ratio, kvbench::Bound::AtMost, 1.02, "", kvbench::Enforce::Yes);
 }
 
 double threadCpuSeconds()

@@ -499,7 +499,8 @@ private slots:
             opt.upsideDown = slider->orientation() == Qt::Horizontal
                 ? slider->invertedAppearance() != (slider->layoutDirection() == Qt::RightToLeft)
                 : !slider->invertedAppearance();
-            const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
+            const QRect handle
+                = slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider);
             const QPoint from = slider->mapTo(rig.form.get(), handle.center());
             const QPoint step = slider->orientation() == Qt::Horizontal ? QPoint(15, 0) : QPoint(0, -15);
             boxTookRelease = false;

@@ -57,7 +57,8 @@ public:
                 .with({ ZuParaField(0, ZuWire::F32).shown("box1", "caption1").intRange(100, -10, 1).scaled(1, true) })
         };
         desc.groups = { ZuParaGroup { "group0", "G0", "dot0", "down0", "up0", { 0 } }.overRangeTitle("OwnKey"),
-            ZuParaGroup { "group1", secondTitle == Untitled ? "" : "G1", "dot1", "down1", "up1", { 1 } }.transfer(second) };
+            ZuParaGroup { "group1", secondTitle == Untitled ? "" : "G1", "dot1", "down1", "up1", { 1 } }.transfer(
+                second) };
         if (secondTitle == LeftOut) desc.groups[1].overRangeWithoutGroup();
         desc.batchGroups = { 0, 1 };
         buildKit(desc, QStringLiteral("no-such-kvconfig.xml"));
@@ -69,7 +70,8 @@ float over()
     return 500.f;
 }
 
-std::unique_ptr<Harness> harness(const ZuTransferOptions& second = ZuTransferOptions(), int secondTitle = TwoGroupPage::Named)
+std::unique_ptr<Harness> harness(
+    const ZuTransferOptions& second = ZuTransferOptions(), int secondTitle = TwoGroupPage::Named)
 {
     return makeHarness(
         [second, secondTitle](const QString&, int) {

@@ -756,8 +756,8 @@ private slots:
         QTest::addColumn<int>("reported");
         QTest::newRow("in range, odd floats")
             << numbersBytes(1.23456f, 3.77f, -40, -50, 15) << QList<double> { 1.23, 37, 40, 50, 15 } << 0;
-        QTest::newRow("over") << numbersBytes(123.456f, 25.5f, -150, -150, 300) << QList<double> { 50, 100, 100, 100, 20 }
-                              << 4;
+        QTest::newRow("over") << numbersBytes(123.456f, 25.5f, -150, -150, 300)
+                              << QList<double> { 50, 100, 100, 100, 20 } << 4;
         QTest::newRow("under") << numbersBytes(-7.5f, -10.99f, 30, 30, 3) << QList<double> { 0, -100, 0, 0, 10 } << 4;
         QTest::newRow("tiny float") << numbersBytes(8.37e-21f, 1e-30f, 0, 0, 10) << QList<double> { 0, 0, 0, 0, 10 }
                                     << 0;

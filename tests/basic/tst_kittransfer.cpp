@@ -5,8 +5,8 @@
 
 #include <QDoubleSpinBox>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -1289,8 +1289,8 @@ private slots:
             ZuCustomMessageBox::clickAnswer(answer ? QDialogButtonBox::StandardButton(answer) : QDialogButtonBox::Ok)(
                 b);
         });
-        const QStringList question = verdict == ZuUploadVerdict::Ask ? QStringList { h->kit->text("MsgTwinSure") }
-                                                                     : QStringList();
+        const QStringList question
+            = verdict == ZuUploadVerdict::Ask ? QStringList { h->kit->text("MsgTwinSure") } : QStringList();
         const QString report = reason.isEmpty()
             ? QStringLiteral("0:1")
             : QStringLiteral("0:refused:") + h->kit->text(reason.toLatin1().constData());

@@ -166,7 +166,7 @@ struct Bench : looprig::SimLink {
     Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0,
         int sendIntervalMs = 100)
         : Bench(versioned(type, code, major, minor, patch, telemetryPeriodMs), tVer { code, major, minor, patch },
-              sendIntervalMs)
+            sendIntervalMs)
     {
     }
     // A simulator of this configuration, over UDP loopback whatever its transport says. The

@@ -365,7 +365,8 @@ private slots:
         const QString pageTitle
             = h->kit->text(owner.pageTitleKey ? static_cast<const char*>(owner.pageTitleKey) : h->kit->desc().titleKey);
         // "page-group:caption"; "page:caption" where the group is left out or has no title.
-        const QString groupTitle = owner.overRangeNamesGroup && owner.titleKey ? h->kit->text(owner.titleKey) : QString();
+        const QString groupTitle
+            = owner.overRangeNamesGroup && owner.titleKey ? h->kit->text(owner.titleKey) : QString();
         QCOMPARE(over->first(),
             groupTitle.isEmpty() ? QStringLiteral("%1:%2").arg(pageTitle, caption)
                                  : QStringLiteral("%1-%2:%3").arg(pageTitle, groupTitle, caption));
@@ -391,7 +392,9 @@ private slots:
                     for (size_t f = 0; f < desc.structs[size_t(s)].fields.size(); ++f)
                         rowed = rowed || !list[p].covers || list[p].covers(s, int(f));
                 }
-                if (rowed) QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(list[p].name)).arg(g))) << p << int(g);
+                if (rowed)
+                    QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(QLatin1String(list[p].name)).arg(g)))
+                        << p << int(g);
             }
         }
     }

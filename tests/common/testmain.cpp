@@ -95,7 +95,8 @@ bool partItems(const QObject* obj, const QByteArray& className, const QByteArray
             className.constData());
         return false;
     }
-    for (int i = index; i < all.size(); i += parts) *out << all.at(i);
+    for (int i = index; i < all.size(); i += parts)
+        *out << all.at(i);
     return true;
 }
 
@@ -107,7 +108,8 @@ int main(int argc, char** argv)
     // by side (ctest -j, a second checkout) never share them. QTest ends a -datatags listing
     // with exit(), which would leave the directory behind; a listing needs none.
     bool listing = false;
-    for (int i = 1; i < argc; ++i) listing = listing || qstrcmp(argv[i], "-datatags") == 0;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || qstrcmp(argv[i], "-datatags") == 0;
     std::unique_ptr<QTemporaryDir> home;
     if (!listing) home = std::make_unique<QTemporaryDir>();
     if (home && home->isValid()) {
@@ -139,7 +141,8 @@ int main(int argc, char** argv)
             // A part past the last item has nothing to run.
             if (items.isEmpty()) continue;
             QVector<char*> args(argv, argv + argc);
-            for (QByteArray& item : items) args << item.data();
+            for (QByteArray& item : items)
+                args << item.data();
             result = QTest::qExec(obj.get(), args.size(), args.data());
         }
         if (result != 0) {

@@ -303,8 +303,8 @@ private slots:
         QVERIFY(
             fw.importMsg().contains(QLatin1String("  MsgFWAirSpeed;  MsgFWHeight;  MsgFWLocation;    MsgFWGuiCtrl;")));
         if (type == 2)
-            QVERIFY(fw.importMsg().contains(QLatin1String(
-                        "  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;  MsgFWRunTakeOff;    MsgRunTakeOff;  MsgFWRunLanding;"))
+            QVERIFY(fw.importMsg().contains(QLatin1String("  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;  "
+                                                          "MsgFWRunTakeOff;    MsgRunTakeOff;  MsgFWRunLanding;"))
                 && fw.importMsg().endsWith(QLatin1String("  MsgFWRunLanding;    MsgLanding;  MsgExternalLanding;")));
         else
             QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;")));

@@ -15,9 +15,9 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <random>
 #include <fcntl.h>
 #include <pty.h>
+#include <random>
 #include <termios.h>
 #include <unistd.h>
 

@@ -66,13 +66,13 @@ public:
         if (answer == QLatin1Char('N')) return true;
         if (answer == QLatin1Char('R')) {
             const QString why = refusal;
-            QTimer::singleShot(
-                0, [handler, token, isDownload, why] { DownUpTaskProxy::reportRefused(handler, token, isDownload, why); });
+            QTimer::singleShot(0,
+                [handler, token, isDownload, why] { DownUpTaskProxy::reportRefused(handler, token, isDownload, why); });
             return true;
         }
         if (answer == QLatin1Char('Q')) {
-            const bool yes = ZuCustomMessageBox::question(nullptr, QStringLiteral("MsgQuestion"),
-                                 QStringLiteral("Question %1").arg(step))
+            const bool yes = ZuCustomMessageBox::question(
+                                 nullptr, QStringLiteral("MsgQuestion"), QStringLiteral("Question %1").arg(step))
                 == QDialogButtonBox::Yes;
             QTimer::singleShot(
                 0, [handler, token, isDownload, yes] { DownUpTaskProxy::report(handler, token, isDownload, yes); });

@@ -120,7 +120,8 @@ struct WorkDir {
     // A UDP link to two loopback ports that nobody answers on.
     bool writeIdleLink() const
     {
-        return writeFile(filePath(QStringLiteral("sysconfig.xml")), udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
+        return writeFile(
+            filePath(QStringLiteral("sysconfig.xml")), udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
     }
 };
 

@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(shown.size(), notices);
         if (notices > 0) {
             // Each entry once; what an earlier run left is not this run's.
-            QCOMPARE(shown.first(), QStringList({ QStringLiteral("Page-Group:Field 1"), QStringLiteral("Page-Group:Field 0") }));
+            QCOMPARE(shown.first(),
+                QStringList({ QStringLiteral("Page-Group:Field 1"), QStringLiteral("Page-Group:Field 0") }));
             QVERIFY(app->getOverRangedParaInfo()->isEmpty());
         }
         app->clearOverRangedParaInfo();
@@ -220,8 +221,7 @@ private slots:
         QTest::qWait(30);
         QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
         QCOMPARE(a.runs, QStringList({ "u0", "u1" }));
-        QCOMPARE(events,
-            QStringList({ "Question 0", "answered", "Question 1", "answered", "MsgUploadTaskSuccess" }));
+        QCOMPARE(events, QStringList({ "Question 0", "answered", "Question 1", "answered", "MsgUploadTaskSuccess" }));
     }
 
     // A step its page refused sent nothing: it is not run again, and the end says why instead
@@ -251,9 +251,10 @@ private slots:
         struct CloseAfter {
             ~CloseAfter() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::closeAnswer()); }
         } closeAfter;
-        const QString shot = mwtest::screenshotPath(QStringLiteral("batch-refused-%1-%2.png")
-                                                        .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))
-                                                        .arg(language));
+        const QString shot = mwtest::screenshotPath(
+            QStringLiteral("batch-refused-%1-%2.png")
+                .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))
+                .arg(language));
         ZuCustomMessageBox::setAutoAnswer([&texts, shot](ZuCustomMessageBox& box) {
             texts << box.textLabel()->text();
             box.grab().save(shot);

@@ -66,8 +66,8 @@ bool TestEndToEnd::prepare(Fixture& f, int vehicle, bool serial, int firmwareCod
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <ctrl language=\"en_US\" "
         "isset=\"1\"/>\n</config>\n");
     if (vehicle == 0)
-        return mwtest::writeFile(
-            f.dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
+        return mwtest::writeFile(f.dir.filePath(QStringLiteral("sysconfig.xml")),
+            mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
     gncsim::Config config = gncsim::defaultConfig(vehicle);
     config.firmwareCode = firmwareCode;
     config.telemetryPeriodMs = telemetryMs;

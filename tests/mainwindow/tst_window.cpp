@@ -7,8 +7,8 @@
 #include "zukvmainwindow.h"
 #include "zumsgtipform.h"
 #include "zuparafileexchange.h"
-#include "zuprivatewidget.h"
 #include "zupendingpageform.h"
+#include "zuprivatewidget.h"
 
 #include "zucontainerkit.h"
 
@@ -674,11 +674,8 @@ void TestWindow::importTipsStayOnThePage()
         QVERIFY(tip && tip->isVisible());
         QVERIFY(!tip->isWindow());
         QCOMPARE(tip->parentWidget(), static_cast<QWidget*>(pages));
-        QVERIFY2(pages->rect().contains(tip->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                 .arg(tip->x())
-                                                                 .arg(tip->y())
-                                                                 .arg(tip->width())
-                                                                 .arg(tip->height())));
+        QVERIFY2(pages->rect().contains(tip->geometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(tip->x()).arg(tip->y()).arg(tip->width()).arg(tip->height())));
         const QRect onWindow(tip->mapTo(window.get(), QPoint(0, 0)), tip->size());
         QVERIFY(!onWindow.intersects(window->pageList()->geometry()));
     }

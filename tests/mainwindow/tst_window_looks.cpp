@@ -15,8 +15,8 @@
 #include "kvtest.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -26,10 +26,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSizeGrip>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -159,10 +159,11 @@ QStringList cutWidgets(QWidget* root)
             for (int i = 0; i < c->count(); ++i) {
                 const int wide = c->fontMetrics().horizontalAdvance(c->itemText(i));
                 if (wide > room)
-                    cut << describe(w) + QStringLiteral(" cuts its item \"%1\" (%2 wide, room for %3)")
-                                             .arg(c->itemText(i))
-                                             .arg(wide)
-                                             .arg(room);
+                    cut << describe(w)
+                            + QStringLiteral(" cuts its item \"%1\" (%2 wide, room for %3)")
+                                  .arg(c->itemText(i))
+                                  .arg(wide)
+                                  .arg(room);
             }
         }
     }
@@ -207,8 +208,8 @@ QStringList entriesPastBottom(QWidget* page)
                            .arg(bottom)
                            .arg(viewportBottom);
             // The item view's text margins and the entry's frame take 4 pixels on each side.
-            const QFontMetrics metrics(item->data(Qt::FontRole).isValid() ? item->data(Qt::FontRole).value<QFont>()
-                                                                          : list->font());
+            const QFontMetrics metrics(
+                item->data(Qt::FontRole).isValid() ? item->data(Qt::FontRole).value<QFont>() : list->font());
             const int room = r.width() - 8;
             int widest = 0;
             for (const QString& word : item->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -276,8 +277,8 @@ void TestLooks::initTestCase()
     static QTemporaryDir dir;
     m_previousDir = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    QVERIFY(
-        mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort())));
+    QVERIFY(mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")),
+        mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort())));
     for (const char* lang : { "en_US", "zh_CN" }) {
         const QString file = QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang));
         QVERIFY2(QFile::exists(file), qPrintable(file));
@@ -349,7 +350,8 @@ void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(con
     auto visitPage = [&](const QString& name, QWidget* page) {
         QList<QAbstractButton*> tabButtons;
         for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
-            if (b->objectName().startsWith(QLatin1String("BtnTab"), Qt::CaseInsensitive) && b->isVisibleTo(page)) tabButtons << b;
+            if (b->objectName().startsWith(QLatin1String("BtnTab"), Qt::CaseInsensitive) && b->isVisibleTo(page))
+                tabButtons << b;
         if (tabButtons.isEmpty()) {
             visitTabs(name, page);
             return;
@@ -721,7 +723,8 @@ QMap<QString, QString> TestLooks::walkTexts(ZUKVMainWindow& window)
     for (QWidget* w : visibleWidgets(&window)) {
         if (w->parentWidget() != &window) continue;
         const QStringList shown = captionsOf(w);
-        if (!shown.isEmpty()) texts.insert(QStringLiteral("window: ") + widgetPath(w, &window), shown.join(QLatin1Char('|')));
+        if (!shown.isEmpty())
+            texts.insert(QStringLiteral("window: ") + widgetPath(w, &window), shown.join(QLatin1Char('|')));
     }
     return texts;
 }
@@ -773,7 +776,8 @@ void TestLooks::languageSwitchLeavesNoOldText()
     }
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts keep the old language or are cut").arg(faults.size())));
+    QVERIFY2(
+        faults.isEmpty(), qPrintable(QStringLiteral("%1 texts keep the old language or are cut").arg(faults.size())));
 }
 
 KV_TEST(TestLooks)

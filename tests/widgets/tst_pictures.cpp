@@ -141,29 +141,32 @@ private slots:
         QTest::addColumn<QString>("sheet"); // of the labels' parent
         QTest::addColumn<bool>("wrap");
         QTest::addColumn<int>("width");
-        const QString three = QStringLiteral("[<FONT COLOR=\"#FF0000\">12.5</FONT>, <FONT COLOR=\"#00FF00\">-3.25</FONT>, "
-                                             "<FONT COLOR=\"#0055FF\">0</FONT>]");
+        const QString three
+            = QStringLiteral("[<FONT COLOR=\"#FF0000\">12.5</FONT>, <FONT COLOR=\"#00FF00\">-3.25</FONT>, "
+                             "<FONT COLOR=\"#0055FF\">0</FONT>]");
         const QString small = QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">-179.9</FONT>, <FONT size=\"6pt\" "
                                              "COLOR=\"#AA55FF\">42</FONT>]");
         const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
-        const QString wide = QStringLiteral("[<FONT COLOR=\"#FF0000\">-3276.8</FONT>, <FONT COLOR=\"#00FF00\">-327.68</FONT>, "
-                                            "<FONT COLOR=\"#0055FF\">-3276.8</FONT>, <FONT COLOR=\"#AA55FF\">-32768</FONT>]");
+        const QString wide
+            = QStringLiteral("[<FONT COLOR=\"#FF0000\">-3276.8</FONT>, <FONT COLOR=\"#00FF00\">-327.68</FONT>, "
+                             "<FONT COLOR=\"#0055FF\">-3276.8</FONT>, <FONT COLOR=\"#AA55FF\">-32768</FONT>]");
         const QString sheet = QStringLiteral("font-family:微软雅黑;font:10pt;color: rgb(20, 40, 60);");
-        const QString four = QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">-24.2</FONT>, <FONT size=\"6pt\" "
-                                            "COLOR=\"#00FF00\">-29.1</FONT>, <FONT size=\"6pt\" COLOR=\"#0055FF\">-28.5</FONT>, "
-                                            "<FONT size=\"6pt\" COLOR=\"#AA55FF\">-29</FONT>]");
+        const QString four
+            = QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">-24.2</FONT>, <FONT size=\"6pt\" "
+                             "COLOR=\"#00FF00\">-29.1</FONT>, <FONT size=\"6pt\" COLOR=\"#0055FF\">-28.5</FONT>, "
+                             "<FONT size=\"6pt\" COLOR=\"#AA55FF\">-29</FONT>]");
         QTest::newRow("three runs") << three << 9 << left << QString() << false << 200;
         QTest::newRow("smaller runs, 6 pt") << small << 6 << left << QString() << false << 200;
         QTest::newRow("centred") << three << 10 << int(Qt::AlignCenter) << QString() << false << 200;
-        QTest::newRow("right, at the top") << small << 9 << int(Qt::AlignRight | Qt::AlignTop) << QString() << false
-                                           << 200;
+        QTest::newRow("right, at the top")
+            << small << 9 << int(Qt::AlignRight | Qt::AlignTop) << QString() << false << 200;
         QTest::newRow("page style sheet") << small << 6 << left << sheet << false << 200;
         // Wrapping: one line as the unwrapped label, more than one as the label lays them out.
-        QTest::newRow("wrapping, one line") << three << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true
-                                            << 200;
+        QTest::newRow("wrapping, one line")
+            << three << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true << 200;
         QTest::newRow("wrapping, centred line") << small << 9 << int(Qt::AlignCenter) << QString() << true << 200;
-        QTest::newRow("wrapping, two lines") << wide << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true
-                                             << 200;
+        QTest::newRow("wrapping, two lines")
+            << wide << 9 << int(Qt::AlignLeft | Qt::AlignTop) << QString() << true << 200;
         QTest::newRow("wrapping, two lines centred") << wide << 9 << int(Qt::AlignCenter) << QString() << true << 200;
         QTest::newRow("wrapping, two lines at the bottom")
             << wide << 9 << int(Qt::AlignRight | Qt::AlignBottom) << QString() << true << 200;
