@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -513,6 +514,90 @@ private slots:
         ZuKeldroInstance::instance()->getMotorPropInfo(stored, true);
         QVERIFY(sameInfo(stored, info("A", "B", "C", 10, 4)));
         QVERIFY(sameInfo(page->localMotorInfo(true), info("X", "Y", "Z", 10, 4)));
+    }
+
+    // Odd motor objects: the reading stops at the first missing key and keeps what it read
+    // before; values of the wrong type, numbers and extra keys.
+    void motorObjectReading_data()
+    {
+        QTest::addColumn<QJsonObject>("object");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<QString>("read"); // eleTone/motor/propeller/diameter/pitch
+        auto obj = [](std::initializer_list<QPair<const char*, QJsonValue>> values) {
+            QJsonObject o;
+            for (const auto& v : values)
+                o.insert(QLatin1String(v.first), v.second);
+            return o;
+        };
+        const QJsonValue x(QStringLiteral("X")), y(QStringLiteral("Y")), z(QStringLiteral("Z"));
+        QTest::newRow("complete") << obj({ { "VerNo", 1 }, { "eleTone", x }, { "motor", y }, { "propeller", z },
+            { "pitch", QStringLiteral("7") }, { "diameter", QStringLiteral("20") } })
+                                  << true << "X/Y/Z/20/7";
+        QTest::newRow("no VerNo, numbers")
+            << obj({ { "eleTone", x }, { "motor", y }, { "propeller", z }, { "pitch", 7 }, { "diameter", -3 } }) << true
+            << "X/Y/Z/-3/7";
+        QTest::newRow("extra keys") << obj(
+            { { "VerNo", 9 }, { "eleTone", x }, { "motor", y }, { "propeller", z }, { "pitch", QStringLiteral(" 8 ") },
+                { "diameter", QStringLiteral("21") }, { "weight", 5 }, { "Motor", QStringLiteral("W") } })
+                                    << true << "X/Y/Z/21/8";
+        QTest::newRow("wrong types") << obj({ { "eleTone", 5 }, { "motor", true }, { "propeller", QJsonArray { 1 } },
+            { "pitch", true }, { "diameter", QStringLiteral("12.5") } })
+                                     << true << "///0/0";
+        QTest::newRow("fraction number") << obj({ { "eleTone", x }, { "motor", y }, { "propeller", z },
+            { "pitch", 7.5 }, { "diameter", QStringLiteral("0x10") } })
+                                         << true << "X/Y/Z/0/0";
+        QTest::newRow("null values") << obj({ { "eleTone", QJsonValue() }, { "motor", y }, { "propeller", z },
+            { "pitch", QJsonValue() }, { "diameter", 4 } })
+                                     << true << "/Y/Z/4/0";
+        QTest::newRow("first missing") << obj(
+            { { "VerNo", 1 }, { "motor", y }, { "propeller", z }, { "pitch", 7 }, { "diameter", 20 } })
+                                       << false << "A/B/C/10/4";
+        QTest::newRow("middle missing") << obj({ { "eleTone", x }, { "motor", y }, { "pitch", 7 }, { "diameter", 20 } })
+                                        << false << "X/Y/C/10/4";
+        QTest::newRow("last missing") << obj({ { "eleTone", x }, { "motor", y }, { "propeller", z }, { "pitch", 7 } })
+                                      << false << "X/Y/Z/10/7";
+        QTest::newRow("only VerNo") << obj({ { "VerNo", 1 } }) << false << "A/B/C/10/4";
+    }
+    void motorObjectReading()
+    {
+        QFETCH(QJsonObject, object);
+        QFETCH(bool, complete);
+        QFETCH(QString, read);
+        auto h = motorHarness(1);
+        ZuMotorMonitorParaForm* page = pageOf(*h);
+        page->setLocalMotorInfo(info("A", "B", "C", 10, 4), true);
+        page->setLocalMotorInfo(info("D", "E", "F", 11, 5), false);
+        QJsonObject json;
+        QVERIFY(page->saveLocalMotorInfo(json));
+        json.insert(QStringLiteral("MRLocalParaMotorInfo"), object);
+        const QJsonObject fw { { "eleTone", "G" }, { "motor", "H" }, { "propeller", "I" }, { "pitch", "6" },
+            { "diameter", "12" } };
+        json.insert(QStringLiteral("FWLocalParaMotorInfo"), fw);
+        QCOMPARE(page->loadLocalMotorInfo(json), complete);
+        const MotorPropInfo mr = page->localMotorInfo(true);
+        QCOMPARE(
+            QStringList({ mr.eleTone, mr.motor, mr.propeller, QString::number(mr.diameter), QString::number(mr.pitch) })
+                .join(QLatin1Char('/')),
+            read);
+        // The multirotor object stops the reading before the fixed-wing one.
+        QVERIFY(
+            sameInfo(page->localMotorInfo(false), complete ? info("G", "H", "I", 12, 6) : info("D", "E", "F", 11, 5)));
+    }
+
+    // The written object: "VerNo" 1, texts, and the whole numbers as decimal text.
+    void motorObjectWriting()
+    {
+        auto h = motorHarness(1);
+        ZuMotorMonitorParaForm* page = pageOf(*h);
+        page->setLocalMotorInfo(info("E 40", "", "CF", -15, 0), true);
+        page->setLocalMotorInfo(info("A", "B", "C", 2147483647, 3), false);
+        QJsonObject json;
+        QVERIFY(page->saveLocalMotorInfo(json));
+        const QJsonObject mr { { "VerNo", 1 }, { "eleTone", "E 40" }, { "motor", "" }, { "propeller", "CF" },
+            { "pitch", "0" }, { "diameter", "-15" } };
+        const QJsonObject fw { { "VerNo", 1 }, { "eleTone", "A" }, { "motor", "B" }, { "propeller", "C" },
+            { "pitch", "3" }, { "diameter", "2147483647" } };
+        QCOMPARE(json, QJsonObject({ { "MRLocalParaMotorInfo", mr }, { "FWLocalParaMotorInfo", fw } }));
     }
 
     // The checking pass of an import changes nothing: no widget, copy, registry entry, motor
