@@ -2,9 +2,8 @@
 
 #include "ui_zumotormonitorparaform.h"
 
-#include "utilhelper.h"
+#include "zujsonconvert.h"
 
-#include <QJsonValue>
 #include <QLineEdit>
 
 namespace {
@@ -28,9 +27,6 @@ const char* const kEditTips[] = {
     QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "TipDiameter"),
     QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "TipMotorPitch"),
 };
-
-const char kMRInfo[] = "MRLocalParaMotorInfo";
-const char kFWInfo[] = "FWLocalParaMotorInfo";
 
 // The structures travel in batches and the file from 2.15.1 on, except on codes 23 to 25.
 bool codeTakesPart(int, const tVer& v)
@@ -201,38 +197,63 @@ const CaptionRow kCaptions[] = {
     { "labelFWInchCaption", QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "LabInch") },
 };
 
-// One motor-information object of the parameter file into a record, in the file's order; the
-// first key that is absent stops the reading (false).
-bool readMotorObject(const QJsonObject& root, const char* name, MotorPropInfo& info)
+// The page's record as the converter's motor values (zuconv::MotorValue positions).
+QVariant motorValue(const MotorPropInfo& info, int i)
 {
-    bool found = false;
-    const QJsonObject o = UtilHelper::instance()->findJsonObject(root, QLatin1String(name), &found);
-    if (!found || o.isEmpty()) return false;
-    auto number
-        = [](const QJsonValue& v) { return v.isDouble() ? v.toInt() : v.toString().trimmed().toInt(nullptr, 10); };
-    if (!o.contains(QLatin1String("eleTone"))) return false;
-    info.eleTone = o.value(QLatin1String("eleTone")).toString();
-    if (!o.contains(QLatin1String("motor"))) return false;
-    info.motor = o.value(QLatin1String("motor")).toString();
-    if (!o.contains(QLatin1String("propeller"))) return false;
-    info.propeller = o.value(QLatin1String("propeller")).toString();
-    if (!o.contains(QLatin1String("pitch"))) return false;
-    info.pitch = number(o.value(QLatin1String("pitch")));
-    if (!o.contains(QLatin1String("diameter"))) return false;
-    info.diameter = number(o.value(QLatin1String("diameter")));
-    return true;
+    switch (i) {
+    case zuconv::MotorEleTone:
+        return info.eleTone;
+    case zuconv::MotorMotor:
+        return info.motor;
+    case zuconv::MotorPropeller:
+        return info.propeller;
+    case zuconv::MotorPitch:
+        return info.pitch;
+    case zuconv::MotorDiameter:
+        return info.diameter;
+    }
+    return QVariant();
 }
 
-QJsonObject motorObject(const MotorPropInfo& info)
+void setMotorValue(MotorPropInfo& info, int i, const QVariant& v)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("VerNo"), 1);
-    o.insert(QStringLiteral("eleTone"), info.eleTone);
-    o.insert(QStringLiteral("motor"), info.motor);
-    o.insert(QStringLiteral("propeller"), info.propeller);
-    o.insert(QStringLiteral("pitch"), QString::number(info.pitch));
-    o.insert(QStringLiteral("diameter"), QString::number(info.diameter));
-    return o;
+    switch (i) {
+    case zuconv::MotorEleTone:
+        info.eleTone = v.toString();
+        break;
+    case zuconv::MotorMotor:
+        info.motor = v.toString();
+        break;
+    case zuconv::MotorPropeller:
+        info.propeller = v.toString();
+        break;
+    case zuconv::MotorPitch:
+        info.pitch = v.toInt();
+        break;
+    case zuconv::MotorDiameter:
+        info.diameter = v.toInt();
+        break;
+    }
+}
+
+// One motor-information object of the parameter file into the record: the values read before
+// a missing key are kept (false).
+bool readMotorObject(const QJsonObject& root, bool isMR, MotorPropInfo& info)
+{
+    QVariantList values;
+    const bool complete = zuconv::readNamedObject(zuconv::motorInfoObject(isMR), root, values);
+    for (int i = 0; i < values.size(); ++i)
+        setMotorValue(info, i, values[i]);
+    return complete;
+}
+
+void writeMotorObject(const MotorPropInfo& info, bool isMR, QJsonObject& json)
+{
+    const zuconv::NamedObject& o = zuconv::motorInfoObject(isMR);
+    QVariantList values;
+    for (int i = 0; i < o.count; ++i)
+        values << motorValue(info, i);
+    zuconv::writeNamedObject(o, values, json);
 }
 
 } // namespace
@@ -313,8 +334,8 @@ ZuMotorMonitorParaForm::ZuMotorMonitorParaForm(QWidget* parent, MsgLooper* loope
             // The checking pass reads into copies: nothing of the page changes.
             MotorPropInfo mr = m_mrInfo;
             MotorPropInfo fw = m_fwInfo;
-            const bool mrRead = readMotorObject(json, kMRInfo, mr);
-            return readMotorObject(json, kFWInfo, fw) && mrRead;
+            const bool mrRead = readMotorObject(json, true, mr);
+            return readMotorObject(json, false, fw) && mrRead;
         }
         if (!loadLocalMotorInfo(json)) return false;
         const MotorPropInfo mr = m_mrInfo;
@@ -422,15 +443,15 @@ bool ZuMotorMonitorParaForm::setLocalMotorInfo(const MotorPropInfo& info, bool i
 
 bool ZuMotorMonitorParaForm::saveLocalMotorInfo(QJsonObject& json)
 {
-    json.insert(QLatin1String(kMRInfo), motorObject(m_mrInfo));
-    json.insert(QLatin1String(kFWInfo), motorObject(m_fwInfo));
+    writeMotorObject(m_mrInfo, true, json);
+    writeMotorObject(m_fwInfo, false, json);
     return true;
 }
 
 bool ZuMotorMonitorParaForm::loadLocalMotorInfo(QJsonObject json)
 {
-    if (!readMotorObject(json, kMRInfo, m_mrInfo)) return false;
-    return readMotorObject(json, kFWInfo, m_fwInfo);
+    if (!readMotorObject(json, true, m_mrInfo)) return false;
+    return readMotorObject(json, false, m_fwInfo);
 }
 
 void ZuMotorMonitorParaForm::motorEdited(bool isMR, MotorText which)

@@ -46,6 +46,9 @@ private slots:
     void channelObjectReads_data();
     void channelObjectReads();
     void channelObjectWrites();
+    void namedObjectReads_data();
+    void namedObjectReads();
+    void namedObjectWrites();
 };
 
 namespace {
@@ -895,6 +898,50 @@ void ConvertRulesTest::channelObjectWrites()
     QCOMPARE(zuconv::unreadChannelsText(QStringLiteral("Fam"), QStringLiteral("Ch"), { 3, 5, 7 }),
         QStringLiteral("Fam:Ch3 ,5 ,7"));
     QCOMPARE(zuconv::unreadChannelsText(QStringLiteral("Fam"), QStringLiteral("Ch"), { 3 }), QStringLiteral("Fam:Ch3"));
+}
+
+namespace {
+const zuconv::NamedValue kNamed[] = { { "T", zuconv::NamedValue::Text }, { "N", zuconv::NamedValue::Integer } };
+const zuconv::NamedObject kNamedObject { "Named", kNamed, 2 };
+} // namespace
+
+// A named-value object is found by the registry's search; the values before the first missing
+// key are kept.
+void ConvertRulesTest::namedObjectReads_data()
+{
+    QTest::addColumn<QJsonObject>("file");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QVariantList>("values");
+    const QJsonObject both { { "T", "a" }, { "N", " 12 " } };
+    QTest::newRow("top level") << QJsonObject { { "Named", both } } << true << QVariantList { "a", 12 };
+    QTest::newRow("nested") << QJsonObject { { "Outer", QJsonObject { { "Named", both } } } } << true
+                            << QVariantList { "a", 12 };
+    QTest::newRow("absent") << QJsonObject { { "Other", both } } << false << QVariantList {};
+    QTest::newRow("empty") << QJsonObject { { "Named", QJsonObject {} } } << false << QVariantList {};
+    QTest::newRow("not an object") << QJsonObject { { "Named", "x" } } << false << QVariantList {};
+    QTest::newRow("text missing") << QJsonObject { { "Named", QJsonObject { { "N", 3 } } } } << false
+                                  << QVariantList {};
+    QTest::newRow("number missing") << QJsonObject { { "Named", QJsonObject { { "T", 4 } } } } << false
+                                    << QVariantList { "" };
+    QTest::newRow("negative number") << QJsonObject { { "Named", QJsonObject { { "T", "b" }, { "N", -7 } } } } << true
+                                     << QVariantList { "b", -7 };
+}
+
+void ConvertRulesTest::namedObjectReads()
+{
+    QFETCH(QJsonObject, file);
+    QVariantList values { "stale" };
+    QTEST(zuconv::readNamedObject(kNamedObject, file, values), "complete");
+    QTEST(values, "values");
+}
+
+// The writer replaces the object, carries "VerNo" 1 and writes whole numbers as text.
+void ConvertRulesTest::namedObjectWrites()
+{
+    QJsonObject file { { "Named", QJsonObject { { "Old", 1 } } } };
+    zuconv::writeNamedObject(kNamedObject, { "a b", -42 }, file);
+    const QJsonObject written { { "VerNo", 1 }, { "T", "a b" }, { "N", "-42" } };
+    QCOMPARE(file, QJsonObject({ { "Named", written } }));
 }
 
 KV_TEST(ConvertRulesTest)

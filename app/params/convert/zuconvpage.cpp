@@ -75,6 +75,17 @@ const Structure kChannelRecords[] = {
     structure("MatixSBUSInfo.SBUS", "MatrixSBUSInfo", 7, kMatrixRow),
 };
 
+// The motor and propeller description, in MotorValue order.
+const NamedValue kMotorInfo[] = {
+    { "eleTone", NamedValue::Text },
+    { "motor", NamedValue::Text },
+    { "propeller", NamedValue::Text },
+    { "pitch", NamedValue::Integer },
+    { "diameter", NamedValue::Integer },
+};
+const NamedObject kMRMotorInfo = { "MRLocalParaMotorInfo", kMotorInfo, int(sizeof kMotorInfo / sizeof kMotorInfo[0]) };
+const NamedObject kFWMotorInfo = { "FWLocalParaMotorInfo", kMotorInfo, int(sizeof kMotorInfo / sizeof kMotorInfo[0]) };
+
 } // namespace
 
 const Structure* findChannelRecord(const QString& name)
@@ -89,6 +100,11 @@ const Structure* findChannelRecord(const QString& name)
     for (const Structure& s : kChannelRecords)
         if (family == QLatin1String(s.key)) return &s;
     return nullptr;
+}
+
+const NamedObject& motorInfoObject(bool multirotor)
+{
+    return multirotor ? kMRMotorInfo : kFWMotorInfo;
 }
 
 StructureList pageStructures()

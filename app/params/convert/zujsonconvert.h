@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <functional>
@@ -265,6 +266,32 @@ ChannelRead readChannelObject(
     const ChannelObject& o, const QJsonObject& json, const std::function<bool(int, const QJsonObject&)>& channel);
 // "family:channelWord3 ,5 ,7" for the unread channels.
 QString unreadChannelsText(const QString& family, const QString& channelWord, const QList<int>& unread);
+
+// A page's file object of named values, each a text or a whole number, kept in the page's own
+// record rather than in a structure block.
+struct NamedValue {
+    enum Kind : quint8 {
+        Text, // any other JSON type reads as empty text
+        Integer, // written as decimal text; read from a JSON number or from text (else 0)
+    };
+    const char* key;
+    Kind kind;
+};
+struct NamedObject {
+    const char* name;
+    const NamedValue* values; // in reading order
+    int count;
+};
+// "VerNo" 1 and the values (QString for a text, int for a whole number) in the table's order.
+void writeNamedObject(const NamedObject& o, const QVariantList& values, QJsonObject& json);
+// Reads the object found by the registry's search into values, up to the first key that is
+// absent: true only when all were there (an absent or empty object gives none).
+bool readNamedObject(const NamedObject& o, const QJsonObject& json, QVariantList& values);
+
+// The local motor and propeller description of the multirotor or the fixed wing, and its
+// values' positions.
+enum MotorValue { MotorEleTone, MotorMotor, MotorPropeller, MotorPitch, MotorDiameter };
+const NamedObject& motorInfoObject(bool multirotor);
 
 // The registry's object search (UtilHelper::findJsonObject) in the form a Context takes.
 QJsonObject findObject(const QJsonObject& root, const QString& key, bool* found);
