@@ -3,6 +3,7 @@
 #include "extprefparaform_p.h"
 
 #include "utilhelper.h"
+#include "zujsonconvert.h"
 
 #include <QJsonObject>
 
@@ -257,27 +258,52 @@ void ExtPrefParaForm::portWriteFailed()
     showConfirmedPorts();
 }
 
+namespace {
+
+bool always(int)
+{
+    return true;
+}
+bool never(int)
+{
+    return false;
+}
+
+// The ports of the "GNCSerialPortConfig" object, keyed "<port - 1><member>": COM2 is never read
+// from the controller (slot -1, its default record) and is left out on 47-49; COM5 carries its
+// port type on 41-43; COM7 exists on models 4 and 5.
+struct FilePort {
+    int port;
+    int slot;
+    bool (*present)(int code);
+    bool (*portType)(int code);
+};
+const FilePort kFilePorts[] = {
+    { 2, -1, [](int c) { return !inRange(c, 47, 49); }, never },
+    { 4, ExtPrefParaForm::Com4, always, never },
+    { 5, ExtPrefParaForm::Com5, always, [](int c) { return inRange(c, 41, 43); } },
+    { 7, ExtPrefParaForm::Com7, [](int c) { return zuversion::isModel4Or5(quint8(c)); }, never },
+};
+
+} // namespace
+
 void ExtPrefParaForm::saveSerialPorts(QJsonObject& json) const
 {
+    static const zuconv::Structure* const table = zuconv::findStructure(QStringLiteral("GNCComConfigPara"));
+    Q_ASSERT(table && table->size == kPortSize);
     const int c = code();
     QJsonObject o;
     o.insert(QStringLiteral("VerNo"), 1);
-    auto put = [&o](int port, const QByteArray& bytes, bool portType) {
-        tGNCComConfigPara r;
-        std::memcpy(&r, bytes.constData(), kPortSize);
-        const QString p = QString::number(port - 1);
-        o.insert(p + QLatin1String("ComIndex"), QString::number(r.ComIndex));
-        o.insert(p + QLatin1String("ReceiveFeature"), QString::number(r.ReceiveFeature));
-        o.insert(p + QLatin1String("SendFeature"), QString::number(r.SendFeature));
-        o.insert(p + QLatin1String("BaudRate"), QString::number(r.BaudRate));
-        if (portType) o.insert(p + QLatin1String("PortType"), QString::number(r.PortType));
-    };
-
-    // COM2 is never read from the controller: its record is the default.
-    if (!inRange(c, 47, 49)) put(2, defaultPortRecord(2), false);
-    put(4, confirmedPort(Com4), false);
-    put(5, confirmedPort(Com5), inRange(c, 41, 43));
-    if (zuversion::isModel4Or5(quint8(c))) put(7, confirmedPort(Com7), false);
+    for (const FilePort& fp : kFilePorts) {
+        if (!fp.present(c)) continue;
+        const QByteArray bytes = fp.slot < 0 ? defaultPortRecord(fp.port) : confirmedPort(fp.slot);
+        QJsonObject members;
+        zuconv::writeMembers(*table, reinterpret_cast<const uchar*>(bytes.constData()), members);
+        if (!fp.portType(c)) members.remove(QStringLiteral("PortType"));
+        const QString prefix = QString::number(fp.port - 1);
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it)
+            o.insert(prefix + it.key(), it.value());
+    }
     json.insert(QStringLiteral("GNCSerialPortConfig"), o);
 }
 

@@ -396,15 +396,25 @@ private slots:
         QTest::addColumn<bool>("com2");
         QTest::addColumn<bool>("portType");
         QTest::addColumn<bool>("com7");
+        QTest::newRow("0") << 0 << true << false << false;
         QTest::newRow("9") << 9 << true << false << false;
+        QTest::newRow("40") << 40 << true << false << false;
+        QTest::newRow("41") << 41 << true << true << true;
         QTest::newRow("42") << 42 << true << true << true;
+        QTest::newRow("43") << 43 << true << true << true;
+        QTest::newRow("44") << 44 << true << false << false;
+        QTest::newRow("46") << 46 << true << false << false;
+        QTest::newRow("47") << 47 << false << false << true;
         QTest::newRow("48") << 48 << false << false << true;
+        QTest::newRow("49") << 49 << false << false << true;
+        QTest::newRow("50") << 50 << true << false << false;
+        QTest::newRow("255") << 255 << true << false << false;
     }
     void exportByModel()
     {
         QFETCH(int, code);
         Page p(1, quint8(code));
-        p.downloadPorts({ { 4, portRecord(4, 3, 0x84, 230400) } });
+        p.downloadPorts({ { 4, portRecord(4, 3, 0x84, 230400) }, { 5, portRecord(5, 4, 0x83, 9600, 1) } });
         QJsonObject json;
         QVERIFY(p.page()->saveParaToFile(json));
         const QJsonObject o = json.value(QStringLiteral("GNCSerialPortConfig")).toObject();
@@ -415,7 +425,20 @@ private slots:
         QCOMPARE(o.value(QStringLiteral("3ReceiveFeature")).toString(), QStringLiteral("3"));
         QCOMPARE(o.value(QStringLiteral("3SendFeature")).toString(), QStringLiteral("132"));
         QCOMPARE(o.value(QStringLiteral("3BaudRate")).toString(), QStringLiteral("230400"));
-        if (code != 48) QCOMPARE(o.value(QStringLiteral("1BaudRate")).toString(), QStringLiteral("115200"));
+        QFETCH(bool, com2);
+        QFETCH(bool, portType);
+        QFETCH(bool, com7);
+        // "VerNo", four members of each port, the port type of COM5 and nothing else.
+        QCOMPARE(o.size(), 1 + 4 * (2 + int(com2) + int(com7)) + int(portType));
+        for (const QString& key : o.keys())
+            QVERIFY2(key == QLatin1String("VerNo") || o.value(key).isString(), qPrintable(key));
+        if (com2) {
+            QCOMPARE(o.value(QStringLiteral("1ComIndex")).toString(), QStringLiteral("2"));
+            QCOMPARE(o.value(QStringLiteral("1SendFeature")).toString(), QStringLiteral("128"));
+            QCOMPARE(o.value(QStringLiteral("1BaudRate")).toString(), QStringLiteral("115200"));
+        }
+        QCOMPARE(o.value(QStringLiteral("4BaudRate")).toString(), QStringLiteral("9600"));
+        if (portType) QCOMPARE(o.value(QStringLiteral("4PortType")).toString(), QStringLiteral("1"));
     }
 
     // A fresh page exports the defaults of every port.
