@@ -2,7 +2,6 @@
 
 #include "ui_installationguideform.h"
 
-#include "utilhelper.h"
 #include "zucalibrationresources.h"
 #include "zuinstavionicsparaform.h"
 #include "zukeldroinstance.h"
@@ -12,10 +11,8 @@
 
 #include <QDoubleSpinBox>
 #include <QJsonObject>
-#include <QJsonValue>
 
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -36,38 +33,6 @@ const char* const kAttBoxes[3]
     = { "spinBox_PitchInstAttAgnleValue", "spinBox_RollInstAttAgnleValue", "spinBox_YawInstAttAngleValue" };
 
 const char* const kHLAngWidgets[] = { "label_HLAngAerialPOSUnit", "label_ExHLAngAerialPOSUnit", "LabInfoHLA" };
-
-// The parameter-file object of a reader; false (issue set) when it is missing or empty.
-bool objectOf(const QJsonObject& file, const char* key, QJsonObject& out, QString& issue)
-{
-    bool found = false;
-    out = UtilHelper::instance()->findJsonObject(file, QLatin1String(key), &found);
-    if (found && !out.isEmpty()) return true;
-    issue = QStringLiteral("%1: missing").arg(QLatin1String(key));
-    return false;
-}
-
-bool hasVerNo(const QJsonObject& o, const char* key, QString& issue)
-{
-    if (o.contains(QLatin1String("VerNo"))) return true;
-    issue = QStringLiteral("%1.VerNo: missing").arg(QLatin1String(key));
-    return false;
-}
-
-// A member holding a whole number in [lo, hi] as text.
-bool intMember(
-    const QJsonObject& o, const char* object, const char* key, qint64 lo, qint64 hi, qint64& v, QString& issue)
-{
-    const QJsonValue m = o.value(QLatin1String(key));
-    bool ok = false;
-    if (m.isString()) v = m.toString().trimmed().toLongLong(&ok);
-    if (ok && v >= lo && v <= hi) return true;
-    issue = QStringLiteral("%1.%2: not a number from %3 to %4")
-                .arg(QLatin1String(object), QLatin1String(key))
-                .arg(lo)
-                .arg(hi);
-    return false;
-}
 
 // The structures on their own commands: request, upload, reply and acknowledgement.
 ZuTransport attitudeTransport()
@@ -191,11 +156,6 @@ ZuParaField attitudeAngle(const char* box, const char* caption, const char* rang
         .doubleRange(360, -360, 2, 0.01);
 }
 
-const char* antennaObject(int antenna)
-{
-    return antenna == 0 ? "GPSAerialPostion" : "ExGNSSAerialPostion";
-}
-
 } // namespace
 
 InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile)
@@ -254,8 +214,8 @@ ZuParaStruct InstallationGuideForm::attitudeStructure()
     return att;
 }
 
-// The main (0) or external (1) antenna's position on 0xF3/0xF2, its file object written by
-// the page (the antenna's id and the angle by firmware version).
+// The main (0) or external (1) antenna's position on 0xF3/0xF2; its file object comes from
+// the converter table (the antenna's id, the angle by firmware version).
 ZuParaStruct InstallationGuideForm::antennaStructure(int antenna)
 {
     const bool ex = antenna == 1;
@@ -312,47 +272,7 @@ ZuParaStruct InstallationGuideForm::antennaStructure(int antenna)
         return p->respondUploadInstGPSAerailPOS(rec, &ack) == 0 ? int(ack.result) : -1;
     };
     t.matches = [antenna](const uchar* rec) { return rec[1] >= 1 && rec[2] == antenna; };
-    s.on(t);
-    s.fromJson = [this, antenna](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString& issue) {
-        const char* key = antennaObject(antenna);
-        QJsonObject o;
-        if (!objectOf(file, key, o, issue) || !hasVerNo(o, key, issue)) return false;
-        tFCInstallGPSAerialPosEx pos;
-        std::memcpy(&pos, bytes, sizeof pos);
-        qint64 v[6] = {};
-        const qint64 i32lo = std::numeric_limits<qint32>::min(), i32hi = std::numeric_limits<qint32>::max();
-        const qint64 i16lo = std::numeric_limits<qint16>::min(), i16hi = std::numeric_limits<qint16>::max();
-        if (!intMember(o, key, "Id", antenna, antenna, v[0], issue)
-            || !intMember(o, key, "XFront", i32lo, i32hi, v[1], issue)
-            || !intMember(o, key, "YRight", i32lo, i32hi, v[2], issue)
-            || !intMember(o, key, "ZDown", i32lo, i32hi, v[3], issue)
-            || !intMember(o, key, "Direction", i16lo, i16hi, v[4], issue))
-            return false;
-        const bool hla = isHLAngSupported();
-        if (hla && !intMember(o, key, "HLAng", i16lo, i16hi, v[5], issue)) return false;
-        pos.antenna = quint8(v[0]);
-        pos.xForward = qint32(v[1]);
-        pos.yRight = qint32(v[2]);
-        pos.zDown = qint32(v[3]);
-        pos.direction = qint16(v[4]);
-        if (hla) pos.hlAngle = qint16(v[5]);
-        std::memcpy(bytes, &pos, sizeof pos);
-        valid = true;
-        return true;
-    };
-    s.toJson = [this, antenna](const uchar* bytes, bool, QJsonObject& file) {
-        tFCInstallGPSAerialPosEx pos;
-        std::memcpy(&pos, bytes, sizeof pos);
-        QJsonObject o;
-        o.insert(QStringLiteral("VerNo"), 1);
-        o.insert(QStringLiteral("Id"), QString::number(antenna));
-        o.insert(QStringLiteral("XFront"), QString::number(pos.xForward));
-        o.insert(QStringLiteral("YRight"), QString::number(pos.yRight));
-        o.insert(QStringLiteral("ZDown"), QString::number(pos.zDown));
-        o.insert(QStringLiteral("Direction"), QString::number(pos.direction));
-        if (isHLAngSupported()) o.insert(QStringLiteral("HLAng"), QString::number(pos.hlAngle));
-        file.insert(QLatin1String(antennaObject(antenna)), o);
-    };
+    s.on(t).refusalsLogged();
     return s;
 }
 

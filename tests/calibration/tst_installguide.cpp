@@ -3,6 +3,7 @@
 // settings, the parameter file and its refusals.
 #include "installationguideform.h"
 #include "kvtest.h"
+#include "logtail.h"
 #include "paraconformance.h"
 
 #include "ZUKVProtocol/zufcsrecords.h"
@@ -419,6 +420,116 @@ private slots:
         // Imported, so uploadable.
         g->kit->startUpload(Page::MagDeclination);
         QCOMPARE(lastSent(*g), rec(0xC6, bytesOf(qint16(-45))));
+    }
+
+    void antennaFileFaults_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("member"); // empty: the object itself
+        QTest::addColumn<QJsonValue>("value"); // undefined: removed
+        QTest::addColumn<QString>("issue"); // the line logged, or none when the import takes it
+        const QJsonValue gone(QJsonValue::Undefined);
+        const QString main = "GPSAerialPostion", ex = "ExGNSSAerialPostion";
+        QTest::newRow("main Id 1") << main << "Id" << QJsonValue("1") << main + ".Id: not a number from 0 to 0";
+        QTest::newRow("external Id 0") << ex << "Id" << QJsonValue("0") << ex + ".Id: not a number from 1 to 1";
+        QTest::newRow("Id a number") << main << "Id" << QJsonValue(0) << main + ".Id: not a number from 0 to 0";
+        QTest::newRow("Id with spaces") << main << "Id" << QJsonValue(" 0 ") << QString();
+        QTest::newRow("no Id") << ex << "Id" << gone << ex + ".Id: not a number from 1 to 1";
+        QTest::newRow("no VerNo") << main << "VerNo" << gone << main + ".VerNo: missing";
+        QTest::newRow("VerNo 0") << main << "VerNo" << QJsonValue(0) << QString();
+        QTest::newRow("no ZDown") << ex << "ZDown" << gone
+                                  << ex + ".ZDown: not a number from -2147483648 to 2147483647";
+        QTest::newRow("offset a fraction")
+            << main << "XFront" << QJsonValue("1.5") << main + ".XFront: not a number from -2147483648 to 2147483647";
+        QTest::newRow("angle past i16") << main << "HLAng" << QJsonValue("32768")
+                                        << main + ".HLAng: not a number from -32768 to 32767";
+        QTest::newRow("foreign member") << ex << "Other" << QJsonValue("1") << QString();
+        QTest::newRow("no object") << ex << QString() << gone << ex + ": missing";
+        QTest::newRow("empty object") << main << QString() << QJsonValue(QJsonObject()) << main + ": missing";
+    }
+    // An antenna object's faults: the first one is logged and the import refused.
+    void antennaFileFaults()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, issue);
+        auto src = pageHarness(1, 2, 15, 3);
+        downloadAll(*src, attitude(1, 2, 3), antenna(0, 10, 20, 30, 40, 50, true), antenna(1, 11, 21, 31, 41, 51, true),
+            1, 12, 2, 3);
+        QJsonObject file;
+        src->kit->saveToJson(file);
+        if (member.isEmpty()) {
+            if (value.isUndefined())
+                file.remove(object);
+            else
+                file.insert(object, value);
+        } else {
+            QJsonObject o = file.value(object).toObject();
+            if (value.isUndefined())
+                o.remove(member);
+            else
+                o.insert(member, value);
+            file.insert(object, o);
+        }
+
+        auto h = pageHarness(1, 2, 15, 3);
+        const LogTail log;
+        QCOMPARE(pageOf(*h)->loadParaFromFile(file, true), issue.isEmpty());
+        const int s = object == "GPSAerialPostion" ? Page::MainAntenna : Page::ExAntenna;
+        if (issue.isEmpty()) {
+            QVERIFY(!log.text().contains("AerialPostion"));
+            QCOMPARE(h->kit->confirmed(s), src->kit->confirmed(s));
+            QVERIFY(h->kit->isUploadable(s));
+        } else {
+            QVERIFY2(log.text().contains(issue + "\n"), qPrintable(log.text()));
+            QCOMPARE(log.text().count("AerialPostion"), 1);
+        }
+    }
+
+    void antennaAngleByFirmware_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("patch");
+        QTest::addColumn<bool>("angle");
+        QTest::newRow("MR 2.15.3") << 1 << 15 << 3 << true;
+        QTest::newRow("FW 2.15.2") << 2 << 15 << 2 << false;
+        QTest::newRow("FW 2.15.3") << 2 << 15 << 3 << true;
+        QTest::newRow("QP 2.15.3") << 3 << 15 << 3 << false;
+        QTest::newRow("QP 2.15.6") << 3 << 15 << 6 << true;
+        QTest::newRow("MR unknown") << 1 << 0 << 0 << false;
+        QTest::newRow("QP unknown") << 3 << 0 << 0 << false;
+    }
+    // "HLAng" is written and read only where the firmware has the angle; elsewhere it is
+    // left out and a bad one in the file is not looked at.
+    void antennaAngleByFirmware()
+    {
+        QFETCH(int, type);
+        QFETCH(int, minor);
+        QFETCH(int, patch);
+        QFETCH(bool, angle);
+        const quint8 major = minor ? 2 : 0;
+        auto h = pageHarness(type, major, quint8(minor), quint8(patch));
+        QJsonObject file;
+        h->kit->saveToJson(file);
+        for (const char* object : { "GPSAerialPostion", "ExGNSSAerialPostion" }) {
+            const QJsonObject o = file.value(object).toObject();
+            QCOMPARE(o.contains("HLAng"), angle);
+            QCOMPARE(o.size(), angle ? 7 : 6);
+        }
+        QJsonObject bad = file;
+        QJsonObject o = bad.value("ExGNSSAerialPostion").toObject();
+        o.insert("HLAng", "x");
+        bad.insert("ExGNSSAerialPostion", o);
+        auto g = pageHarness(type, major, quint8(minor), quint8(patch));
+        const QString title = g->kit->text("MsgExGNSSAerialPostion");
+        g->kit->loadFromJson(bad, true);
+        QCOMPARE(pageOf(*g)->importMessage().contains(title), angle);
+        o.remove("HLAng");
+        bad.insert("ExGNSSAerialPostion", o);
+        g->kit->loadFromJson(bad, true);
+        QCOMPARE(pageOf(*g)->importMessage().contains(title), angle);
     }
 
     void badFiles_data()

@@ -49,6 +49,12 @@ private slots:
     void namedObjectReads_data();
     void namedObjectReads();
     void namedObjectWrites();
+    void pinnedMember_data();
+    void pinnedMember();
+    void memberFromVersion_data();
+    void memberFromVersion();
+    void rangeIssues_data();
+    void rangeIssues();
 };
 
 namespace {
@@ -942,6 +948,130 @@ void ConvertRulesTest::namedObjectWrites()
     zuconv::writeNamedObject(kNamedObject, { "a b", -42 }, file);
     const QJsonObject written { { "VerNo", 1 }, { "T", "a b" }, { "N", "-42" } };
     QCOMPARE(file, QJsonObject({ { "Named", written } }));
+}
+
+// A member equal to a given value: written as that value whatever the byte, read only when
+// the file holds it.
+void ConvertRulesTest::pinnedMember_data()
+{
+    QTest::addColumn<QString>("structure");
+    QTest::addColumn<QJsonValue>("id");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("main, 0") << "InstGNSSAerialPos" << QJsonValue("0") << true;
+    QTest::newRow("main, 1") << "InstGNSSAerialPos" << QJsonValue("1") << false;
+    QTest::newRow("external, 1") << "InstExGNSSAerialPos" << QJsonValue("1") << true;
+    QTest::newRow("external, 0") << "InstExGNSSAerialPos" << QJsonValue("0") << false;
+    QTest::newRow("external, 257") << "InstExGNSSAerialPos" << QJsonValue("257") << false;
+    QTest::newRow("external, a number") << "InstExGNSSAerialPos" << QJsonValue(1) << false;
+    QTest::newRow("external, text") << "InstExGNSSAerialPos" << QJsonValue("one") << false;
+}
+
+void ConvertRulesTest::pinnedMember()
+{
+    QFETCH(QString, structure);
+    QFETCH(QJsonValue, id);
+    QFETCH(bool, read);
+    const QByteArray name = structure.toLatin1();
+    const int pin = structure == "InstGNSSAerialPos" ? 0 : 1;
+    ConvFixture src(name.constData(), 1);
+    src.bytes = pattern(17, 9);
+    src.bytes[0] = char(7);
+    QJsonObject obj = src.written();
+    QCOMPARE(obj.value("Id").toString(), QString::number(pin));
+
+    obj.insert("Id", id);
+    ConvFixture f(name.constData(), 1);
+    f.bytes = pattern(17, 3);
+    QCOMPARE(f.readObject(obj), read);
+    QCOMPARE(f.valid, read);
+    QByteArray expected = read ? pattern(17, 9) : pattern(17, 3);
+    if (read) expected[0] = char(pin);
+    QCOMPARE(f.bytes.left(15), expected.left(15));
+    QCOMPARE(f.issues.size(), read ? 0 : 1);
+}
+
+// A member present from a version that depends on the plane type; never on an unknown
+// version or another plane type.
+void ConvertRulesTest::memberFromVersion_data()
+{
+    QTest::addColumn<int>("planeType");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("present");
+    const int v2152 = zuconv::version(2, 15, 2), v2153 = zuconv::version(2, 15, 3), v2155 = zuconv::version(2, 15, 5),
+              v2156 = zuconv::version(2, 15, 6), v3 = zuconv::version(3, 0, 0);
+    QTest::newRow("MR before") << 1 << v2152 << false;
+    QTest::newRow("MR from") << 1 << v2153 << true;
+    QTest::newRow("FW from") << 2 << v2153 << true;
+    QTest::newRow("FW later") << 2 << v3 << true;
+    QTest::newRow("QP at the MR version") << 3 << v2153 << false;
+    QTest::newRow("QP before") << 3 << v2155 << false;
+    QTest::newRow("QP from") << 3 << v2156 << true;
+    QTest::newRow("MR unknown") << 1 << 0 << false;
+    QTest::newRow("QP unknown") << 3 << 0 << false;
+    QTest::newRow("other plane type") << 0 << v3 << false;
+}
+
+void ConvertRulesTest::memberFromVersion()
+{
+    QFETCH(int, planeType);
+    QFETCH(int, version);
+    QFETCH(bool, present);
+    ConvFixture f("InstGNSSAerialPos", planeType);
+    f.ctx.version = quint32(version);
+    f.bytes = pattern(17, 5);
+    f.bytes[0] = 0;
+    QJsonObject obj = f.written();
+    QCOMPARE(obj.contains("HLAng"), present);
+    QCOMPARE(obj.size(), present ? 7 : 6);
+
+    // Read: the angle is needed where present and not looked at elsewhere.
+    obj.insert("HLAng", "-2");
+    ConvFixture g("InstGNSSAerialPos", planeType);
+    g.ctx.version = quint32(version);
+    QVERIFY(g.readObject(obj));
+    QCOMPARE(g.i16(15), present ? -2 : 0);
+    obj.insert("HLAng", "x");
+    QCOMPARE(g.readObject(obj), !present);
+    obj.remove("HLAng");
+    QCOMPARE(g.readObject(obj), !present);
+}
+
+// kRangeIssues: the first fault only, in the whole-number range form.
+void ConvertRulesTest::rangeIssues_data()
+{
+    QTest::addColumn<QString>("member"); // empty: the object is left out
+    QTest::addColumn<QJsonValue>("value"); // undefined: removed
+    QTest::addColumn<QString>("issue");
+    const QJsonValue gone(QJsonValue::Undefined);
+    QTest::newRow("no object") << QString() << gone << "ExGNSSAerialPostion: missing";
+    QTest::newRow("no VerNo, bad Id too") << "VerNo" << gone << "ExGNSSAerialPostion.VerNo: missing";
+    QTest::newRow("wrong Id first") << "Id" << QJsonValue("0") << "ExGNSSAerialPostion.Id: not a number from 1 to 1";
+    QTest::newRow("no offset") << "YRight" << gone
+                               << "ExGNSSAerialPostion.YRight: not a number from -2147483648 to 2147483647";
+    QTest::newRow("angle past i16") << "Direction" << QJsonValue("-32769")
+                                    << "ExGNSSAerialPostion.Direction: not a number from -32768 to 32767";
+}
+
+void ConvertRulesTest::rangeIssues()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, issue);
+    ConvFixture f("InstExGNSSAerialPos", 1);
+    f.ctx.version = zuconv::version(2, 15, 3);
+    QJsonObject obj = f.written();
+    obj.insert("HLAng", "z"); // a later fault, never reported
+    if (member == "VerNo") obj.insert("Id", "0");
+    if (value.isUndefined())
+        obj.remove(member);
+    else
+        obj.insert(member, value);
+    f.bytes = pattern(17, 2);
+    QJsonObject tree;
+    if (!member.isEmpty()) tree.insert("ExGNSSAerialPostion", obj);
+    QVERIFY(!f.read(tree));
+    QCOMPARE(f.issues, QStringList { issue });
+    QCOMPARE(f.bytes, pattern(17, 2));
 }
 
 KV_TEST(ConvertRulesTest)

@@ -23,27 +23,33 @@ const Member kCameraActuator[] = {
     u16("Unload", 7).as(Form::NumberOrText),
 };
 const Member kInstallAttitude[] = { f32("Pitch", 0), f32("Roll", 4), f32("Yaw", 8) };
-// An antenna's position (17 bytes from firmware 2.15.3, on QP from 2.15.6; 15 before).
-const Member kAntenna[] = {
-    u8("Id", 0),
-    i32("XFront", 1),
-    i32("YRight", 5),
-    i32("ZDown", 9),
-    i16("Direction", 13),
-    i16("HLAng", 15),
+// An antenna's position: its id, always the antenna's, and the angle from firmware 2.15.3
+// (on QP from 2.15.6), 17 bytes then, 15 before.
+const Since kHLAngSince[] = { { kPlaneMR | kPlaneFW, version(2, 15, 3) }, { kPlaneQP, version(2, 15, 6) } };
+template <int Id> struct Antenna {
+    static constexpr Member members[] = {
+        u8("Id", 0).equalTo(Id),
+        i32("XFront", 1),
+        i32("YRight", 5),
+        i32("ZDown", 9),
+        i16("Direction", 13),
+        i16("HLAng", 15).from(kHLAngSince),
+    };
 };
 const Member kGpsRedundancy[] = { u8("Type", 0) };
 const Member kMagDeclination[] = { i16("MagneticDeclination", 0) };
 const Member kCompassType[] = { u8("CompassType", 0) };
 const Member kRouteMerge[] = { u8("Range", 0) };
 
-// The actuator's "VerNo" is the page's; the installation settings are valid once read.
+// The actuator's "VerNo" is the page's; the installation settings are valid once read; an
+// antenna object's first fault is logged in its range form.
+constexpr quint8 kAntennaFlags = kValidOnceRead | kVerNoAlways | kRangeIssues;
 const Structure kStructures[] = {
     structure("GNCComConfigPara", "GNCComConfigPara", 13, kSerialPort),
     structure("CameraActuatorPara", "Actuator", 9, kCameraActuator, kValidOnceRead | kVerNoOptional),
     structure("InstAttitudeAngle", "AttitudeAngle", 12, kInstallAttitude, kValidOnceRead | kVerNoAlways),
-    structure("InstGNSSAerialPos", "GPSAerialPostion", 17, kAntenna),
-    structure("InstExGNSSAerialPos", "ExGNSSAerialPostion", 17, kAntenna),
+    structure("InstGNSSAerialPos", "GPSAerialPostion", 17, Antenna<0>::members, kAntennaFlags),
+    structure("InstExGNSSAerialPos", "ExGNSSAerialPostion", 17, Antenna<1>::members, kAntennaFlags),
     structure("InstGPSRedundancy", "GPSRedundantManagement", 2, kGpsRedundancy, kValidOnceRead),
     structure("InstMagDeclination", "MagneticDeclination", 2, kMagDeclination, kValidOnceRead),
     structure("InstCompassType", "CompassType", 2, kCompassType, kValidOnceRead),

@@ -30,9 +30,30 @@ quint8 planeBit(int planeType)
     return planeType >= 0 && planeType <= 3 ? quint8(1 << planeType) : quint8(kOtherPlanes);
 }
 
-bool applies(const Member& m, quint8 plane, quint8 layout)
+bool presentFrom(const Member& m, quint8 plane, quint32 version)
 {
-    return (m.planes & plane) && (m.layouts & layout);
+    if (!m.since) return true;
+    for (int i = 0; i < m.sinceCount; ++i)
+        if (m.since[i].planes & plane) return version && version >= m.since[i].version;
+    return false;
+}
+
+bool applies(const Member& m, quint8 plane, quint8 layout, quint32 version)
+{
+    return (m.planes & plane) && (m.layouts & layout) && presentFrom(m, plane, version);
+}
+
+// The whole number a pinned member's value gives, as its form reads it.
+bool pinnedValue(const Member& m, const QJsonValue& v, qint64& n)
+{
+    bool ok = false;
+    if (v.isString() && m.form != Form::Number) n = v.toString().toLongLong(&ok, 10);
+    if (v.isDouble() && (m.form == Form::Number || m.form == Form::NumberOrText)) {
+        const double d = v.toDouble();
+        ok = d == std::floor(d) && std::fabs(d) < 1e15;
+        n = qint64(d);
+    }
+    return ok;
 }
 
 int elementOffset(const Member& m, int k)
@@ -63,6 +84,7 @@ quint8 chooseLayout(const Structure& s, const Context& ctx, const QJsonObject* o
 
 QJsonValue writtenValue(const Member& m, const uchar* data)
 {
+    if (m.pinned) return m.form == Form::Number ? QJsonValue(double(m.pin)) : QJsonValue(QString::number(m.pin));
     const uchar* p = data + m.offset;
     switch (m.form) {
     case Form::Bit:
@@ -86,6 +108,16 @@ QJsonValue writtenValue(const Member& m, const uchar* data)
     return QString::number(readInt(p, m.type));
 }
 
+// The range text of a member that kRangeIssues reports.
+QString rangeIssue(const Structure& s, const Member& m)
+{
+    const qint64 lo = m.pinned ? m.pin : zuwire::minOf(m.type), hi = m.pinned ? m.pin : zuwire::maxOf(m.type);
+    return QStringLiteral("%1.%2: not a number from %3 to %4")
+        .arg(QLatin1String(s.object), QLatin1String(m.name))
+        .arg(lo)
+        .arg(hi);
+}
+
 // One member read: stores into the copy and marks the bytes it carried, or
 // leaves them and reports the value.
 class MemberReader {
@@ -103,6 +135,8 @@ public:
 
     void read(const Member& m, const QJsonValue& v)
     {
+        qint64 n = 0;
+        if (m.pinned && (!pinnedValue(m, v, n) || n != m.pin)) return report(m, v);
         switch (m.form) {
         case Form::Plain:
             if (!v.isString()) return report(m, v);
@@ -147,6 +181,7 @@ private:
     {
         ++m_refused;
         if (!m_ctx.issues) return;
+        if (m_s.flags & kRangeIssues) return m_ctx.issues->append(rangeIssue(m_s, m));
         QString name = QLatin1String(m.name) + suffix;
         if (m.group) name = QLatin1String(m.group) + QLatin1Char('.') + name;
         m_ctx.issues->append(QLatin1String(m_s.object) + QLatin1Char('-') + name + QLatin1Char(':') + valueText(v));
@@ -251,7 +286,7 @@ bool writeStructure(const Structure& s, const Block& block, const Context& ctx, 
     QVarLengthArray<QPair<const char*, QJsonObject>, 4> groups;
     for (int i = 0; i < s.count; ++i) {
         const Member& m = s.members[i];
-        if (!applies(m, plane, layout)) continue;
+        if (!applies(m, plane, layout, ctx.version)) continue;
         const QJsonValue v = writtenValue(m, block.data);
         if (!m.group) {
             obj.insert(QLatin1String(m.name), v);
@@ -298,7 +333,13 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
     if (!block.data || block.size != s.size || s.size > kMaxBlock || !ctx.find) return false;
     bool found = false;
     const QJsonObject obj = ctx.find(tree, QLatin1String(s.object), &found);
-    if (!found || obj.isEmpty()) return false;
+    const bool ranges = s.flags & kRangeIssues;
+    auto fail = [&](const QString& issue) {
+        if (ranges && ctx.issues) ctx.issues->append(issue);
+        return false;
+    };
+    if (!found || obj.isEmpty()) return fail(QLatin1String(s.object) + QLatin1String(": missing"));
+    if (ranges && !obj.contains(kVerNo)) return fail(QLatin1String(s.object) + QLatin1String(".VerNo: missing"));
     if ((s.flags & kOwnMembersOnly) && !ownsAllMembers(s, obj)) return false;
 
     uchar copy[kMaxBlock];
@@ -311,7 +352,7 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
     QJsonObject groupObj;
     for (int i = 0; i < s.count; ++i) {
         const Member& m = s.members[i];
-        if (!applies(m, plane, layout)) continue;
+        if (!applies(m, plane, layout, ctx.version)) continue;
         const QJsonObject* from = &obj;
         if (m.group) {
             if (!groupName || std::strcmp(groupName, m.group) != 0) {
@@ -325,9 +366,10 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
         const QJsonValue v = from->value(QLatin1String(m.name));
         if (v.isUndefined()) {
             if (m.optional) continue;
-            return false;
+            return fail(rangeIssue(s, m));
         }
         reader.read(m, v);
+        if (ranges && reader.refused() > 0) return false;
     }
     const QJsonValue verNo = obj.value(kVerNo);
     if ((verNo.isUndefined() && !(s.flags & kVerNoOptional)) || reader.stored() == 0

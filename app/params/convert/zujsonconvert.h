@@ -40,6 +40,17 @@ enum : quint8 {
     kAllLayouts = 0xFF,
 };
 
+// A member present from firmware version on, on the plane types of the mask.
+struct Since {
+    quint8 planes;
+    quint32 version; // major << 16 | minor << 8 | patch
+};
+
+constexpr quint32 version(int major, int minor, int patch)
+{
+    return quint32(major) << 16 | quint32(minor) << 8 | quint32(patch);
+}
+
 struct Member {
     const char* name;
     quint16 offset;
@@ -54,6 +65,10 @@ struct Member {
     quint8 inner; // Array form: element k lies at offset + (k % inner) * innerStride + (k / inner) * outerStride
     quint8 innerStride;
     quint8 outerStride;
+    bool pinned; // the value is always pin: written as pin, read only when equal to it
+    qint32 pin;
+    const Since* since; // null: present on every version; else present only where a rule allows
+    quint8 sinceCount;
 
     constexpr Member in(const char* g) const
     {
@@ -86,6 +101,22 @@ struct Member {
         m.planes = 0;
         return m;
     }
+    constexpr Member equalTo(qint32 value) const
+    {
+        Member m = *this;
+        m.pinned = true;
+        m.pin = value;
+        return m;
+    }
+    // Present only from the version of the first rule whose planes hold the plane type;
+    // absent on other plane types and while the version is unknown.
+    template <int N> constexpr Member from(const Since (&rules)[N]) const
+    {
+        Member m = *this;
+        m.since = rules;
+        m.sinceCount = quint8(N);
+        return m;
+    }
     constexpr Member as(Form f) const
     {
         Member m = *this;
@@ -101,7 +132,8 @@ constexpr int typeSize(Type t)
 
 constexpr Member member(const char* name, int offset, Type type)
 {
-    return Member { name, quint16(offset), type, Form::Plain, nullptr, false, kAllPlanes, kAllLayouts, 0, 0, 0, 0, 0 };
+    return Member { name, quint16(offset), type, Form::Plain, nullptr, false, kAllPlanes, kAllLayouts, 0, 0, 0, 0, 0,
+        false, 0, nullptr, 0 };
 }
 constexpr Member u8(const char* name, int offset)
 {
@@ -168,6 +200,9 @@ enum : quint8 {
     kValidOnceRead = 4, // reader: an object read is valid whatever its "VerNo" and the bytes it carried
     kVerNoOptional = 8, // reader: the object may lack "VerNo"
     kVerNoAlways = 16, // writer: "VerNo" 1 also while the block is not valid
+    // reader: stops at the first fault, reporting "<object>: missing", "<object>.VerNo: missing"
+    // or "<object>.<member>: not a number from <lo> to <hi>" (a member's whole-number range)
+    kRangeIssues = 32,
 };
 
 struct Structure {
