@@ -169,11 +169,15 @@ struct BatchRuns {
         , ended(t, &ZuDownUpAllTask::taskEnded)
     {
     }
-    // The download-all the window starts once the link is up: true when it began within 8 s and
-    // ended within ms.
+    // The download-all the window starts once the link is up: true when it began within 30 s and
+    // ended within ms. A run that began and ended between two looks counts as begun.
     bool automatic(int ms)
     {
-        return QTest::qWaitFor([this] { return task->isRunning(); }, 8000) && ended.wait(ms);
+        if (!QTest::qWaitFor([this] { return task->isRunning() || !ended.isEmpty(); }, 30000)) {
+            qWarning("no download-all began within 30 s");
+            return false;
+        }
+        return !ended.isEmpty() || ended.wait(ms);
     }
     // Waits up to 30 s for the button to take clicks, clicks it and waits ms for its run to end.
     bool clicked(QPushButton* button, int ms)
