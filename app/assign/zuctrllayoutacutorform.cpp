@@ -83,40 +83,9 @@ const std::vector<ChannelTexts>& channelTexts()
     return texts;
 }
 
-// A position: decimal digits only, within 0-65535.
-bool readPosition(const QJsonValue& value, quint16& out)
-{
-    if (!value.isString()) return false;
-    const QString text = value.toString();
-    if (text.isEmpty() || text.size() > 5) return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    const uint v = text.toUInt();
-    if (v > 65535) return false;
-    out = quint16(v);
-    return true;
-}
-
 bool actuatorParaFromJson(const QJsonObject& obj, tActuatorPara& para)
 {
-    // Locals: the record is packed, its fields take no references.
-    quint16 pos[4] = {};
-    const int posMember[4] = { 0, 1, 2, 4 };
-    const zuconv::Member* members = actuatorRecord().members;
-    for (int i = 0; i < 4; ++i) {
-        const QLatin1String key(members[posMember[i]].name);
-        if (!obj.contains(key) || !readPosition(obj.value(key), pos[i])) return false;
-        if (i == 2 && !obj.contains(QLatin1String(members[3].name))) return false;
-    }
-    const QJsonValue rev = obj.value(QLatin1String(members[3].name));
-    bool ok = false;
-    const int r = rev.isString() ? rev.toString().toInt(&ok) : 0;
-    para.posMax = pos[0];
-    para.posMid = pos[1];
-    para.posMin = pos[2];
-    para.reverse = ok && r != 0 ? 1 : 0;
-    para.unload = pos[3];
-    return true;
+    return zuconv::readMembers(actuatorRecord(), obj, reinterpret_cast<uchar*>(&para));
 }
 
 QJsonObject actuatorParaToJson(const tActuatorPara& p)

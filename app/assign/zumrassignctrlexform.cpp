@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QSignalBlocker>
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -32,12 +31,25 @@ const std::vector<const char*> kDirections = { QT_TRANSLATE_NOOP("ZuMRAssignCtrl
 const std::vector<const char*> kOnOff
     = { QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "LitClose"), QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "LitOpen") };
 
-// The record members in the file come from the converter table of the actuator records (the
-// PWM9 object calls reverse "Direction").
-const zuconv::Structure& actuatorRecord()
+// The page's records in the file: the converter tables of its channel families and of the PWM9
+// object.
+const zuconv::Structure& fileRecord(bool sbus)
 {
-    static const zuconv::Structure* table = zuconv::findChannelRecord(QStringLiteral("ActuatorPWMInfo.PWM%1"));
+    static const zuconv::Structure* pwm = zuconv::findChannelRecord(QStringLiteral("MRActuatorPWMInfo.PWM%1"));
+    static const zuconv::Structure* bus = zuconv::findChannelRecord(QStringLiteral("MRActuatorSBUSInfo.SBUS%1"));
+    return *(sbus ? bus : pwm);
+}
+
+const zuconv::Structure& pwm9Record()
+{
+    static const zuconv::Structure* table = zuconv::findStructure(QLatin1String(kPwm9Object));
     return *table;
+}
+
+bool readRecord(const zuconv::Structure& table, const QJsonObject& o, QByteArray& bytes)
+{
+    bytes = QByteArray(kRecordSize, '\0');
+    return zuconv::readMembers(table, o, reinterpret_cast<uchar*>(bytes.data()));
 }
 
 // One actuator record's widgets: Max, Mid, Min, direction, Unload (prefix "PWMCM", "SpecPWM" or "SBUS").
@@ -84,46 +96,6 @@ ZuParaStruct actuatorStruct(const char* name, int id, int group, const char* tit
 QString text(const char* key)
 {
     return QCoreApplication::translate(kContext, key);
-}
-
-// A record member: decimal text (or a number) that its field holds; "Reverse"/"Direction"
-// read any non-zero whole number as 1.
-bool memberValue(const QJsonObject& o, const char* name, ZuWire wire, double& out)
-{
-    const QJsonValue v = o.value(QLatin1String(name));
-    bool ok = v.isDouble();
-    out = v.toDouble();
-    if (v.isString()) out = v.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(out) || out != std::trunc(out)) return false;
-    if (wire == ZuWire::U8) {
-        if (out < -2147483648.0 || out > 2147483647.0) return false;
-        out = out != 0 ? 1 : 0;
-        return true;
-    }
-    return out >= zuwire::lowest(wire) && out <= zuwire::highest(wire);
-}
-
-bool readRecord(const QJsonObject& o, const char* reverseName, QByteArray& bytes)
-{
-    bytes = QByteArray(kRecordSize, '\0');
-    const zuconv::Structure& table = actuatorRecord();
-    for (int i = 0; i < table.count; ++i) {
-        const zuconv::Member& m = table.members[i];
-        double v = 0;
-        if (!memberValue(o, m.type == ZuWire::U8 ? reverseName : m.name, m.type, v)) return false;
-        zuwire::write(reinterpret_cast<uchar*>(bytes.data()) + m.offset, m.type, v);
-    }
-    return true;
-}
-
-void writeRecord(const QByteArray& bytes, const char* reverseName, QJsonObject& o)
-{
-    const zuconv::Structure& table = actuatorRecord();
-    for (int i = 0; i < table.count; ++i) {
-        const zuconv::Member& m = table.members[i];
-        const double v = zuwire::read(reinterpret_cast<const uchar*>(bytes.constData()) + m.offset, m.type);
-        o.insert(QLatin1String(m.type == ZuWire::U8 ? reverseName : m.name), QString::number(qint64(v)));
-    }
 }
 
 } // namespace
@@ -690,7 +662,7 @@ void ZuMRAssignCtrlExForm::saveChannels(QJsonObject& json, bool sbus) const
     auto channel = [&](int n, QJsonObject& obj) {
         const QByteArray record = sbus ? kit()->channelRecord(Sbus, n)
                                        : (n == 9 ? kit()->confirmed(Pwm9) : kit()->channelRecord(SpecPwm, n));
-        writeRecord(record, "Reverse", obj);
+        zuconv::writeMembers(fileRecord(sbus), reinterpret_cast<const uchar*>(record.constData()), obj);
         return true;
     };
     zuconv::writeChannelObject(channelObject(sbus), m_verNo, channel, json);
@@ -700,7 +672,8 @@ void ZuMRAssignCtrlExForm::savePwm9(QJsonObject& json) const
 {
     QJsonObject object;
     object.insert(QStringLiteral("VerNo"), m_verNo);
-    writeRecord(kit()->confirmed(Pwm9), "Direction", object);
+    const QByteArray record = kit()->confirmed(Pwm9);
+    zuconv::writeMembers(pwm9Record(), reinterpret_cast<const uchar*>(record.constData()), object);
     json.insert(QLatin1String(kPwm9Object), object);
 }
 
@@ -708,7 +681,7 @@ bool ZuMRAssignCtrlExForm::loadChannels(const QJsonObject& json, bool realLoad, 
 {
     auto channel = [&](int n, const QJsonObject& obj) {
         QByteArray record;
-        if (!readRecord(obj, "Reverse", record)) return false;
+        if (!readRecord(fileRecord(sbus), obj, record)) return false;
         if (!realLoad) return true;
         if (sbus) {
             kit()->storeChannel(Sbus, n, record);
@@ -752,7 +725,7 @@ bool ZuMRAssignCtrlExForm::loadPwm9(const QJsonObject& json, bool realLoad)
     const QJsonObject object = zuconv::findObject(json, QLatin1String(kPwm9Object), &found);
     QByteArray record;
     const bool ok = found && !object.isEmpty() && object.contains(QStringLiteral("VerNo"))
-        && readRecord(object, "Direction", record);
+        && readRecord(pwm9Record(), object, record);
     if (!ok) {
         m_ownMessage += QStringLiteral("  ") + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPrcht"))
             + QLatin1Char(';');

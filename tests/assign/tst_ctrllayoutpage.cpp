@@ -476,6 +476,15 @@ private slots:
         QTest::newRow("reverse 2") << "Reverse" << QJsonValue(QStringLiteral("2")) << true << 1;
         QTest::newRow("reverse 0") << "Reverse" << QJsonValue(QStringLiteral("0")) << true << 0;
         QTest::newRow("reverse text") << "Reverse" << QJsonValue(QStringLiteral("x")) << true << 0;
+        QTest::newRow("leading space") << "PosMax" << QJsonValue(QStringLiteral(" 2000")) << false << 0;
+        QTest::newRow("plus sign") << "PosMax" << QJsonValue(QStringLiteral("+2000")) << false << 0;
+        QTest::newRow("five digits") << "PosMax" << QJsonValue(QStringLiteral("02000")) << true << 0;
+        QTest::newRow("six digits") << "PosMax" << QJsonValue(QStringLiteral("002000")) << false << 0;
+        QTest::newRow("point zero") << "PosMid" << QJsonValue(QStringLiteral("2000.0")) << false << 0;
+        QTest::newRow("reverse -1") << "Reverse" << QJsonValue(QStringLiteral("-1")) << true << 1;
+        QTest::newRow("reverse beyond 32 bits") << "Reverse" << QJsonValue(QStringLiteral("3000000000")) << true << 0;
+        QTest::newRow("reverse number") << "Reverse" << QJsonValue(1) << true << 0;
+        QTest::newRow("no reverse") << "Reverse" << QJsonValue(QJsonValue::Undefined) << false << 0;
     }
     void channelMembers()
     {

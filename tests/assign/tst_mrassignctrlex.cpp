@@ -421,6 +421,83 @@ private slots:
         }
     }
 
+    // A member is a whole number in its type's range, as text (spaces around it and any notation
+    // of a whole number taken) or as a JSON number; the direction is any whole 32-bit number,
+    // non-zero read as 1. A refused member leaves its channel unread; the PWM9 object calls the
+    // direction "Direction".
+    void memberValues_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QJsonValue>("value"); // undefined: left out
+        QTest::addColumn<QString>("saved"); // empty: the channel is refused
+        const QString sbus = QStringLiteral("MRActuatorSBUSInfo"), pwm9 = QStringLiteral("Actuator_PWM9_MR");
+        QTest::newRow("number") << sbus << "PosMax" << QJsonValue(1004) << "1004";
+        QTest::newRow("spaces") << sbus << "PosMax" << QJsonValue(QStringLiteral(" 1004 ")) << "1004";
+        QTest::newRow("exponent") << sbus << "PosMax" << QJsonValue(QStringLiteral("1e3")) << "1000";
+        QTest::newRow("point zero") << sbus << "PosMid" << QJsonValue(QStringLiteral("1004.0")) << "1004";
+        QTest::newRow("65535") << sbus << "PosMin" << QJsonValue(QStringLiteral("65535")) << "65535";
+        QTest::newRow("fraction") << sbus << "PosMax" << QJsonValue(QStringLiteral("1004.5")) << "";
+        QTest::newRow("fraction number") << sbus << "PosMax" << QJsonValue(1004.5) << "";
+        QTest::newRow("over range") << sbus << "PosMax" << QJsonValue(QStringLiteral("70000")) << "";
+        QTest::newRow("negative") << sbus << "PosMin" << QJsonValue(QStringLiteral("-1")) << "";
+        QTest::newRow("infinite") << sbus << "Unload" << QJsonValue(QStringLiteral("inf")) << "";
+        QTest::newRow("bool") << sbus << "Unload" << QJsonValue(true) << "";
+        QTest::newRow("empty") << sbus << "Unload" << QJsonValue(QString()) << "";
+        QTest::newRow("missing") << sbus << "Unload" << QJsonValue(QJsonValue::Undefined) << "";
+        QTest::newRow("reverse 5") << sbus << "Reverse" << QJsonValue(QStringLiteral("5")) << "1";
+        QTest::newRow("reverse -3") << sbus << "Reverse" << QJsonValue(-3) << "1";
+        QTest::newRow("reverse 0") << sbus << "Reverse" << QJsonValue(0) << "0";
+        QTest::newRow("reverse fraction") << sbus << "Reverse" << QJsonValue(QStringLiteral("0.5")) << "";
+        QTest::newRow("reverse beyond 32 bits") << sbus << "Reverse" << QJsonValue(QStringLiteral("3000000000")) << "";
+        QTest::newRow("reverse text") << sbus << "Reverse" << QJsonValue(QStringLiteral("x")) << "";
+        QTest::newRow("direction 7") << pwm9 << "Direction" << QJsonValue(QStringLiteral("7")) << "1";
+        QTest::newRow("direction fraction") << pwm9 << "Direction" << QJsonValue(2.5) << "";
+        QTest::newRow("direction missing") << pwm9 << "Direction" << QJsonValue(QJsonValue::Undefined) << "";
+        QTest::newRow("pwm9 max spaces") << pwm9 << "PosMax" << QJsonValue(QStringLiteral(" 1009")) << "1009";
+        QTest::newRow("pwm9 max over range") << pwm9 << "PosMax" << QJsonValue(-5) << "";
+    }
+    void memberValues()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, saved);
+        const bool sbus = object == QLatin1String("MRActuatorSBUSInfo");
+        auto h = harness(30);
+        auto* f = form(*h);
+        QJsonObject file = fullFile();
+        QJsonObject o = file.value(object).toObject();
+        QJsonObject ch = sbus ? o.value(QStringLiteral("SBUS3")).toObject() : o;
+        if (value.isUndefined())
+            ch.remove(member);
+        else
+            ch.insert(member, value);
+        if (sbus)
+            o.insert(QStringLiteral("SBUS3"), ch);
+        else
+            o = ch;
+        file.insert(object, o);
+        f->clearImportState();
+        QCOMPARE(f->loadParaFromFile(file, true), !saved.isEmpty());
+        if (saved.isEmpty()) {
+            QCOMPARE(f->importMessage(),
+                sbus ? pageText("MsgActuatorSBUS") + ":" + pageText("MsgChannel") + "3;  "
+                        + pageText("MsgMRActuatorSBUSInfo") + pageText("MsgAllChannel") + ";"
+                     : QStringLiteral("  ") + pageText("MsgActuatorPrcht") + ";");
+            if (sbus) QVERIFY(!h->kit->channelFilled(ZuMRAssignCtrlExForm::Sbus, 3));
+            return;
+        }
+        QCOMPARE(f->importMessage(), QString());
+        // The PWM object, read after the PWM9 object, holds PWM9 too; the S.BUS record goes back
+        // as read.
+        if (!sbus) return;
+        QJsonObject out;
+        QVERIFY(f->saveParaToFile(out));
+        QCOMPARE(
+            out.value(object).toObject().value(QStringLiteral("SBUS3")).toObject().value(member), QJsonValue(saved));
+    }
+
     // A version that is not a number reads as 0 and the channels are read; only an object
     // without one fails.
     void versionNumberValue_data()

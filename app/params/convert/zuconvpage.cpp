@@ -41,6 +41,22 @@ const Member kMagDeclination[] = { i16("MagneticDeclination", 0) };
 const Member kCompassType[] = { u8("CompassType", 0) };
 const Member kRouteMerge[] = { u8("Range", 0) };
 
+// The multirotor page's actuator records take text or JSON numbers; its parachute output
+// (PWM 9) calls the direction "Direction".
+const Member kMRActuatorRecord[] = {
+    u16("PosMax", 0).as(Form::Whole),
+    u16("PosMid", 2).as(Form::Whole),
+    u16("PosMin", 4).as(Form::Whole),
+    u8("Reverse", 6).as(Form::WholeFlag),
+    u16("Unload", 7).as(Form::Whole),
+};
+const Member kMRParachuteRecord[] = {
+    u16("PosMax", 0).as(Form::Whole),
+    u16("PosMid", 2).as(Form::Whole),
+    u16("PosMin", 4).as(Form::Whole),
+    u8("Direction", 6).as(Form::WholeFlag),
+    u16("Unload", 7).as(Form::Whole),
+};
 // The actuator's "VerNo" is the page's; the installation settings are valid once read; an
 // antenna object's first fault is logged in its range form.
 constexpr quint8 kAntennaFlags = kValidOnceRead | kVerNoAlways | kRangeIssues;
@@ -54,15 +70,17 @@ const Structure kStructures[] = {
     structure("InstMagDeclination", "MagneticDeclination", 2, kMagDeclination, kValidOnceRead),
     structure("InstCompassType", "CompassType", 2, kCompassType, kValidOnceRead),
     structure("InstRouteMerge", "RouteMerge", 1, kRouteMerge, kValidOnceRead),
+    structure("Actuator_PWM9_MR", "Actuator_PWM9_MR", 9, kMRParachuteRecord),
 };
 
-// One record of the actuator output families, and one row of the mixing matrix.
+// One record of the actuator output families (positions only as decimal digits), and one row
+// of the mixing matrix.
 const Member kActuatorRecord[] = {
-    u16("PosMax", 0),
-    u16("PosMid", 2),
-    u16("PosMin", 4),
-    u8("Reverse", 6),
-    u16("Unload", 7),
+    u16("PosMax", 0).as(Form::Digits),
+    u16("PosMid", 2).as(Form::Digits),
+    u16("PosMin", 4).as(Form::Digits),
+    u8("Reverse", 6).as(Form::IntFlag),
+    u16("Unload", 7).as(Form::Digits),
 };
 const Member kMatrixRow[] = {
     i8("Roll", 0),
@@ -79,6 +97,8 @@ const Structure kChannelRecords[] = {
     structure("ActuatorSBUSInfo.SBUS", "ActuatorSBUSInfo", 9, kActuatorRecord),
     structure("MatrixPWMInfo.PWM", "MatrixPWMInfo", 7, kMatrixRow),
     structure("MatixSBUSInfo.SBUS", "MatrixSBUSInfo", 7, kMatrixRow),
+    structure("MRActuatorPWMInfo.PWM", "ActuatorPWMInfo", 9, kMRActuatorRecord),
+    structure("MRActuatorSBUSInfo.SBUS", "MRActuatorSBUSInfo", 9, kMRActuatorRecord),
 };
 
 // The motor and propeller description, in MotorValue order.

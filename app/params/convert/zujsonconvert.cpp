@@ -102,6 +102,10 @@ QJsonValue writtenValue(const Member& m, const uchar* data)
     case Form::Plain:
     case Form::Flag:
     case Form::NumberOrText:
+    case Form::Digits:
+    case Form::IntFlag:
+    case Form::Whole:
+    case Form::WholeFlag:
         break;
     }
     if (m.type == Type::F32) return zuFloatText(readFloat(p));
@@ -166,6 +170,17 @@ public:
         }
         case Form::Array:
             return readArray(m, v);
+        case Form::Digits:
+            return readDigits(m, v);
+        case Form::IntFlag: {
+            bool ok = false;
+            const int n = v.toString().toInt(&ok);
+            m_copy[m.offset] = ok && n != 0 ? 1 : 0;
+            return mark(m.offset, 1);
+        }
+        case Form::Whole:
+        case Form::WholeFlag:
+            return readWhole(m, v);
         }
     }
 
@@ -218,6 +233,36 @@ private:
             return report(m, v, suffix);
         writeInt(m_copy + offset, m.type, qint64(d));
         mark(offset, typeSize(m.type));
+    }
+
+    void readDigits(const Member& m, const QJsonValue& v)
+    {
+        const QString text = v.toString();
+        const int longest = QString::number(zuwire::maxOf(m.type)).size();
+        if (!v.isString() || text.isEmpty() || text.size() > longest) return report(m, v);
+        for (const QChar c : text)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return report(m, v);
+        const qint64 n = text.toLongLong();
+        if (n < zuwire::minOf(m.type) || n > zuwire::maxOf(m.type)) return report(m, v);
+        writeInt(m_copy + m.offset, m.type, n);
+        mark(m.offset, typeSize(m.type));
+    }
+
+    void readWhole(const Member& m, const QJsonValue& v)
+    {
+        bool ok = v.isDouble();
+        double d = v.toDouble();
+        if (v.isString()) d = v.toString().trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(d) || d != std::trunc(d)) return report(m, v);
+        if (m.form == Form::WholeFlag) {
+            if (d < double(std::numeric_limits<qint32>::min()) || d > double(std::numeric_limits<qint32>::max()))
+                return report(m, v);
+            m_copy[m.offset] = d != 0 ? 1 : 0;
+            return mark(m.offset, 1);
+        }
+        if (d < double(zuwire::minOf(m.type)) || d > double(zuwire::maxOf(m.type))) return report(m, v);
+        writeInt(m_copy + m.offset, m.type, qint64(d));
+        mark(m.offset, typeSize(m.type));
     }
 
     void readArray(const Member& m, const QJsonValue& v)

@@ -22,6 +22,11 @@ enum class Form : quint8 {
     Bit, // one bit of a byte as "1"/"0"; read: low 8 bits of an unsigned number equal to 1 set it
     NumberOrText, // integer written as text; read from a text or a JSON number
     Array, // JSON array of numbers
+    // Integers written as decimal text, read by a page's own rule:
+    Digits, // read only from a text of decimal digits within the type's range, no longer than its highest
+    IntFlag, // byte; read: a text of a non-zero signed 32-bit number gives 1, anything else 0
+    Whole, // read from a JSON number or a text (spaces around it, any notation): a whole number in range
+    WholeFlag, // byte; read as Whole from any signed 32-bit number, a non-zero one giving 1
 };
 
 // Plane-type masks: bit p for plane type p (0 to 3), kOtherPlanes for any other value.
