@@ -41,22 +41,23 @@ const Member kMagDeclination[] = { i16("MagneticDeclination", 0) };
 const Member kCompassType[] = { u8("CompassType", 0) };
 const Member kRouteMerge[] = { u8("Range", 0) };
 
-// The multirotor page's actuator records take text or JSON numbers; its parachute output
-// (PWM 9) calls the direction "Direction".
-const Member kMRActuatorRecord[] = {
-    u16("PosMax", 0).as(Form::Whole),
-    u16("PosMid", 2).as(Form::Whole),
-    u16("PosMin", 4).as(Form::Whole),
-    u8("Reverse", 6).as(Form::WholeFlag),
-    u16("Unload", 7).as(Form::Whole),
+// One record of the actuator output families: its positions and direction read by a page's own
+// rule (Pos, Rev); the multirotor page's parachute output (PWM 9) calls the direction "Direction".
+template <Form Pos, Form Rev, bool Direction = false> struct ActuatorRecord {
+    static constexpr Member members[] = {
+        u16("PosMax", 0).as(Pos),
+        u16("PosMid", 2).as(Pos),
+        u16("PosMin", 4).as(Pos),
+        u8(Direction ? "Direction" : "Reverse", 6).as(Rev),
+        u16("Unload", 7).as(Pos),
+    };
 };
-const Member kMRParachuteRecord[] = {
-    u16("PosMax", 0).as(Form::Whole),
-    u16("PosMid", 2).as(Form::Whole),
-    u16("PosMin", 4).as(Form::Whole),
-    u8("Direction", 6).as(Form::WholeFlag),
-    u16("Unload", 7).as(Form::Whole),
-};
+// The actuator page reads positions only as decimal digits; the multirotor page takes text or
+// JSON numbers.
+using Actuator = ActuatorRecord<Form::Digits, Form::IntFlag>;
+using MRActuator = ActuatorRecord<Form::Whole, Form::WholeFlag>;
+using MRParachute = ActuatorRecord<Form::Whole, Form::WholeFlag, true>;
+
 // The actuator's "VerNo" is the page's; the installation settings are valid once read; an
 // antenna object's first fault is logged in its range form.
 constexpr quint8 kAntennaFlags = kValidOnceRead | kVerNoAlways | kRangeIssues;
@@ -70,18 +71,10 @@ const Structure kStructures[] = {
     structure("InstMagDeclination", "MagneticDeclination", 2, kMagDeclination, kValidOnceRead),
     structure("InstCompassType", "CompassType", 2, kCompassType, kValidOnceRead),
     structure("InstRouteMerge", "RouteMerge", 1, kRouteMerge, kValidOnceRead),
-    structure("Actuator_PWM9_MR", "Actuator_PWM9_MR", 9, kMRParachuteRecord),
+    structure("Actuator_PWM9_MR", "Actuator_PWM9_MR", 9, MRParachute::members),
 };
 
-// One record of the actuator output families (positions only as decimal digits), and one row
-// of the mixing matrix.
-const Member kActuatorRecord[] = {
-    u16("PosMax", 0).as(Form::Digits),
-    u16("PosMid", 2).as(Form::Digits),
-    u16("PosMin", 4).as(Form::Digits),
-    u8("Reverse", 6).as(Form::IntFlag),
-    u16("Unload", 7).as(Form::Digits),
-};
+// One row of the mixing matrix.
 const Member kMatrixRow[] = {
     i8("Roll", 0),
     i8("Pitch", 1),
@@ -93,12 +86,12 @@ const Member kMatrixRow[] = {
 };
 // Keyed by the family's name without the channel number.
 const Structure kChannelRecords[] = {
-    structure("ActuatorPWMInfo.PWM", "ActuatorPWMInfo", 9, kActuatorRecord),
-    structure("ActuatorSBUSInfo.SBUS", "ActuatorSBUSInfo", 9, kActuatorRecord),
+    structure("ActuatorPWMInfo.PWM", "ActuatorPWMInfo", 9, Actuator::members),
+    structure("ActuatorSBUSInfo.SBUS", "ActuatorSBUSInfo", 9, Actuator::members),
     structure("MatrixPWMInfo.PWM", "MatrixPWMInfo", 7, kMatrixRow),
     structure("MatixSBUSInfo.SBUS", "MatrixSBUSInfo", 7, kMatrixRow),
-    structure("MRActuatorPWMInfo.PWM", "ActuatorPWMInfo", 9, kMRActuatorRecord),
-    structure("MRActuatorSBUSInfo.SBUS", "MRActuatorSBUSInfo", 9, kMRActuatorRecord),
+    structure("MRActuatorPWMInfo.PWM", "ActuatorPWMInfo", 9, MRActuator::members),
+    structure("MRActuatorSBUSInfo.SBUS", "MRActuatorSBUSInfo", 9, MRActuator::members),
 };
 
 // The motor and propeller description, in MotorValue order.
