@@ -14,14 +14,6 @@ const Member kSerialPort[] = {
     u32("BaudRate", 3),
     u8("PortType", 7),
 };
-// The camera shutter's servo output; its members are read from text or from whole numbers.
-const Member kCameraActuator[] = {
-    u16("PosMax", 0).as(Form::NumberOrText),
-    u16("PosMid", 2).as(Form::NumberOrText),
-    u16("PosMin", 4).as(Form::NumberOrText),
-    u8("Direction", 6).as(Form::NumberOrText),
-    u16("Unload", 7).as(Form::NumberOrText),
-};
 const Member kInstallAttitude[] = { f32("Pitch", 0), f32("Roll", 4), f32("Yaw", 8) };
 // An antenna's position: its id, always the antenna's, and the angle from firmware 2.15.3
 // (on QP from 2.15.6), 17 bytes then, 15 before.
@@ -42,7 +34,8 @@ const Member kCompassType[] = { u8("CompassType", 0) };
 const Member kRouteMerge[] = { u8("Range", 0) };
 
 // One record of the actuator output families: its positions and direction read by a page's own
-// rule (Pos, Rev); the multirotor page's parachute output (PWM 9) calls the direction "Direction".
+// rule (Pos, Rev); the camera shutter's output and the multirotor page's parachute output (PWM 9)
+// call the direction "Direction".
 template <Form Pos, Form Rev, bool Direction = false> struct ActuatorRecord {
     static constexpr Member members[] = {
         u16("PosMax", 0).as(Pos),
@@ -57,13 +50,15 @@ template <Form Pos, Form Rev, bool Direction = false> struct ActuatorRecord {
 using Actuator = ActuatorRecord<Form::Digits, Form::IntFlag>;
 using MRActuator = ActuatorRecord<Form::Whole, Form::WholeFlag>;
 using MRParachute = ActuatorRecord<Form::Whole, Form::WholeFlag, true>;
+// The camera shutter's servo output reads its members from text or from whole numbers.
+using CameraActuator = ActuatorRecord<Form::NumberOrText, Form::NumberOrText, true>;
 
 // The actuator's "VerNo" is the page's; the installation settings are valid once read; an
 // antenna object's first fault is logged in its range form.
 constexpr quint8 kAntennaFlags = kValidOnceRead | kVerNoAlways | kRangeIssues;
 const Structure kStructures[] = {
     structure("GNCComConfigPara", "GNCComConfigPara", 13, kSerialPort),
-    structure("CameraActuatorPara", "Actuator", 9, kCameraActuator, kValidOnceRead | kVerNoOptional),
+    structure("CameraActuatorPara", "Actuator", 9, CameraActuator::members, kValidOnceRead | kVerNoOptional),
     structure("InstAttitudeAngle", "AttitudeAngle", 12, kInstallAttitude, kValidOnceRead | kVerNoAlways),
     structure("InstGNSSAerialPos", "GPSAerialPostion", 17, Antenna<0>::members, kAntennaFlags),
     structure("InstExGNSSAerialPos", "ExGNSSAerialPostion", 17, Antenna<1>::members, kAntennaFlags),
