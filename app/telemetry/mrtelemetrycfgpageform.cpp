@@ -223,42 +223,6 @@ const char* const kStatusLabels[][3] = {
     { "label_LandVelRange", nullptr, nullptr },
 };
 
-TelemetryCurve chartCurve(
-    const char* legend, const char* key, const char* format, const char* colour, const char* style)
-{
-    return TelemetryCurve(legend, key, format, colour).legendStyleSheet(style);
-}
-
-const ChartPanelLayout kGyroPanel
-    = ChartPanelLayout("checkBox_Gypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet", "pushButton_Gypro_Set",
-        "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue", "VLayout_GyproInfoOscillogram")
-          .boundCaptions("label_GyproOscRangeMax", "label_GyproOscRangeMin")
-          .valueCaptions("label_GyproOscValueMax", "label_GyproOscValueMin", "label_GyproOscRange")
-          .bounds("50", "-50")
-          .curve(chartCurve("label_GyproX", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityX"), "%0.1f",
-              "#FF0000", "background-color:rgb(255, 0, 0);"))
-          .curve(chartCurve("label_GyproY", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityY"), "%0.1f",
-              "#00FF00", "background-color:rgb(0, 255, 0);"))
-          .curve(chartCurve("label_GyproZ", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityZ"), "%0.1f",
-              "#0055FF", "background-color:rgb(0, 85, 255);")
-                     .initially("%d"));
-
-const ChartPanelLayout kAccPanel
-    = ChartPanelLayout("checkBox_AccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet", "pushButton_AccXYZ_Set",
-        "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue", "VLayout_AccXYZInfoOscillogram")
-          .boundCaptions("label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin")
-          .valueCaptions("label_AccXYZOscValueMax", "label_AccXYZOscValueMin", "label_AccXYZOscRange")
-          .bounds("10", "-10")
-          .curve(chartCurve("label_AngAccX", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccX"),
-              "%0.2f", "#FF0000", "background-color:rgb(255, 0, 0);")
-                     .initially("%0.1f"))
-          .curve(chartCurve("label_AngAccY", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccY"),
-              "%0.2f", "#00FF00", "background-color:rgb(0, 255, 0);")
-                     .initially("%0.1f"))
-          .curve(chartCurve("label_AngAccZ", QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAngleVelocityAccZ"),
-              "%0.2f", "#0055FF", "background-color:rgb(0, 85, 255);")
-                     .initially("%d"));
-
 const char* const kTabKeys[3] = { QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabBasicTelemetery"),
     QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabExternalTelemetery"),
     QT_TRANSLATE_NOOP("MRTelemetryCfgPageForm", "LabAnalysisShake") };
@@ -272,7 +236,7 @@ template <class T> void load(T& out, const uchar* data)
 } // namespace
 
 MRTelemetryCfgPageForm::MRTelemetryCfgPageForm(QWidget* parent)
-    : TelemetryWidget(parent)
+    : TelemetryRecordPage(parent)
 {
     std::memset(&m_hf, 0, sizeof m_hf);
     std::memset(&m_lf, 0, sizeof m_lf);
@@ -403,8 +367,8 @@ void MRTelemetryCfgPageForm::setupForm()
     m_captions << QPair<QWidget*, const char*>(accBox, "GpbAccXYZAnalyis");
     tabGrids[2]->addWidget(gyroBox, 0, 0);
     tabGrids[2]->addWidget(accBox, 1, 0);
-    m_gyro = new TelemetryChartPanel(gyroBox, kGyroPanel, kContext);
-    m_acc = new TelemetryChartPanel(accBox, kAccPanel, kContext);
+    m_gyro = new TelemetryChartPanel(gyroBox, gyroLayout(), kContext);
+    m_acc = new TelemetryChartPanel(accBox, accLayout(), kContext);
     m_tabs->setCurrentIndex(2);
 }
 
@@ -580,36 +544,4 @@ void MRTelemetryCfgPageForm::dispatch(int kind)
 {
     m_dispatch.updateKind = kind;
     m_feed.publish(m_dispatch);
-}
-
-void MRTelemetryCfgPageForm::onHFLanternOn()
-{
-    if (QWidget* w = formWidget("label_HFRxStateIcon"))
-        w->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
-}
-
-void MRTelemetryCfgPageForm::onLFLanternOn()
-{
-    if (QWidget* w = formWidget("label_LFRxStateIcon"))
-        w->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
-}
-
-void MRTelemetryCfgPageForm::oncheckBoxGyproClick(int state)
-{
-    m_gyro->setAutoRange(state);
-}
-
-void MRTelemetryCfgPageForm::oncheckBoxAccXYZClick(int state)
-{
-    m_acc->setAutoRange(state);
-}
-
-void MRTelemetryCfgPageForm::on_pushButton_AccXYZ_Set_clicked()
-{
-    m_acc->applyTypedRange();
-}
-
-void MRTelemetryCfgPageForm::on_pushButton_Gypro_Set_clicked()
-{
-    m_gyro->applyTypedRange();
 }

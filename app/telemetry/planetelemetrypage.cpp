@@ -23,42 +23,6 @@ const char* const kTabNames[3] = { "tab_BasicTel", "tab_ExtTel", "tab_AnalyShark
 const char* const kChartGroups[2][2] = { { "gpbGyroXYZ", "GpbGyroXYZAnalyis" }, { "gpbAccXYZ", "GpbAccXYZAnalyis" } };
 const char* const kLinkKeys[] = { "LabTelemetry", "LabYoke", "LabRC" };
 
-TelemetryCurve chartCurve(
-    const char* legend, const char* key, const char* format, const char* colour, const char* style)
-{
-    return TelemetryCurve(legend, key, format, colour).legendStyleSheet(style);
-}
-
-const ChartPanelLayout kGyroPanel
-    = ChartPanelLayout("checkBox_Gypro", "lineEdit_GyproMaxSet", "lineEdit_GyproMinSet", "pushButton_Gypro_Set",
-        "label_GyproMaxValue", "label_GyproMinValue", "label_GyproVecValue", "VLayout_GyproInfoOscillogram")
-          .boundCaptions("label_GyproOscRangeMax", "label_GyproOscRangeMin")
-          .valueCaptions("label_GyproOscValueMax", "label_GyproOscValueMin", "label_GyproOscRange")
-          .bounds("50", "-50")
-          .curve(
-              chartCurve("label_GyproX", "LabAngleVelocityX", "%0.1f", "#FF0000", "background-color:rgb(255, 0, 0);"))
-          .curve(
-              chartCurve("label_GyproY", "LabAngleVelocityY", "%0.1f", "#00FF00", "background-color:rgb(0, 255, 0);"))
-          .curve(
-              chartCurve("label_GyproZ", "LabAngleVelocityZ", "%0.1f", "#0055FF", "background-color:rgb(0, 85, 255);")
-                  .initially("%d"));
-
-const ChartPanelLayout kAccPanel
-    = ChartPanelLayout("checkBox_AccXYZ", "lineEdit_AccXYZMaxSet", "lineEdit_AccXYZMinSet", "pushButton_AccXYZ_Set",
-        "label_AccXYZMaxValue", "label_AccXYZMinValue", "label_AngAccXYZVecValue", "VLayout_AccXYZInfoOscillogram")
-          .boundCaptions("label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin")
-          .valueCaptions("label_AccXYZOscValueMax", "label_AccXYZOscValueMin", "label_AccXYZOscRange")
-          .bounds("10", "-10")
-          .curve(chartCurve(
-              "label_AngAccX", "LabAngleVelocityAccX", "%0.2f", "#FF0000", "background-color:rgb(255, 0, 0);")
-                     .initially("%0.1f"))
-          .curve(chartCurve(
-              "label_AngAccY", "LabAngleVelocityAccY", "%0.2f", "#00FF00", "background-color:rgb(0, 255, 0);")
-                     .initially("%0.1f"))
-          .curve(chartCurve(
-              "label_AngAccZ", "LabAngleVelocityAccZ", "%0.2f", "#0055FF", "background-color:rgb(0, 85, 255);")
-                     .initially("%d"));
-
 template <class T> void load(T& out, const uchar* data)
 {
     std::memcpy(&out, data, sizeof out);
@@ -72,7 +36,7 @@ template <class L> constexpr bool isQuadPlane()
 } // namespace
 
 PlaneTelemetryPage::PlaneTelemetryPage(QWidget* parent, const PlaneTelemetryForm& form, int family)
-    : TelemetryWidget(parent)
+    : TelemetryRecordPage(parent)
     , m_form(form)
     , m_family(family)
     , m_rules(planedecode::planeRules(form.context))
@@ -104,7 +68,7 @@ QStringList PlaneTelemetryPage::runtimeKeys()
         keys << QLatin1String(key);
     for (const char* key : TelemetryChartPanel::kOwnKeys)
         keys << QLatin1String(key);
-    for (const ChartPanelLayout* panel : { &kGyroPanel, &kAccPanel })
+    for (const ChartPanelLayout* panel : { &gyroLayout(), &accLayout() })
         for (const TelemetryCurve& curve : panel->curves)
             keys << QLatin1String(curve.legendKey);
     for (const auto& group : kChartGroups)
@@ -196,7 +160,7 @@ void PlaneTelemetryPage::setupForm()
     // The analysis tab: the two chart panels in a grid instead of fixed places.
     auto* grid = new QGridLayout(tabs[2]);
     TelemetryChartPanel** panels[2] = { &m_gyro, &m_acc };
-    const ChartPanelLayout* layouts[2] = { &kGyroPanel, &kAccPanel };
+    const ChartPanelLayout* layouts[2] = { &gyroLayout(), &accLayout() };
     for (int i = 0; i < 2; ++i) {
         auto* box = new QGroupBox(text(kChartGroups[i][1]), tabs[2]);
         box->setObjectName(QLatin1String(kChartGroups[i][0]));
@@ -420,36 +384,4 @@ template <class L> void PlaneTelemetryPage::dispatch(DispatchedTelemetryData::Pa
     m_dispatch.updateKind = DispatchedTelemetryData::kind(
         qp ? DispatchedTelemetryData::QpVehicle : DispatchedTelemetryData::FwVehicle, part);
     m_feed.publish(m_dispatch);
-}
-
-void PlaneTelemetryPage::onHFLanternOn()
-{
-    if (QWidget* w = formWidget("label_HFRxStateIcon"))
-        w->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
-}
-
-void PlaneTelemetryPage::onLFLanternOn()
-{
-    if (QWidget* w = formWidget("label_LFRxStateIcon"))
-        w->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
-}
-
-void PlaneTelemetryPage::oncheckBoxGyproClick(int state)
-{
-    m_gyro->setAutoRange(state);
-}
-
-void PlaneTelemetryPage::oncheckBoxAccXYZClick(int state)
-{
-    m_acc->setAutoRange(state);
-}
-
-void PlaneTelemetryPage::on_pushButton_AccXYZ_Set_clicked()
-{
-    m_acc->applyTypedRange();
-}
-
-void PlaneTelemetryPage::on_pushButton_Gypro_Set_clicked()
-{
-    m_gyro->applyTypedRange();
 }

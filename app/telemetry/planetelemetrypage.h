@@ -5,16 +5,11 @@
 // and the two analysis charts. The pages give their table, texts and family.
 #include "planetelemetrydecode.h"
 #include "planetelemetryform.h"
-#include "telemetrydata.h"
-#include "telemetrywidget.h"
+#include "telemetryrecordpage.h"
 
-#include <QHash>
 #include <QRect>
 
-class QTabWidget;
-class TelemetryChartPanel;
-
-class PlaneTelemetryPage : public TelemetryWidget {
+class PlaneTelemetryPage : public TelemetryRecordPage {
     Q_OBJECT
 public:
     ~PlaneTelemetryPage() override;
@@ -22,26 +17,10 @@ public:
     void retranslate() override;
     bool reservedDomOp(QJsonObject& jsonNode, bool flag) override;
 
-    // The form's widget of an object name.
-    QWidget* formWidget(const char* name) const { return m_widgets.value(QByteArray(name)); }
-    QTabWidget* tabWidget() const { return m_tabs; }
-    TelemetryChartPanel* gyroPanel() const { return m_gyro; }
-    TelemetryChartPanel* accPanel() const { return m_acc; }
-    const TelemetryKeyItem& keyItem() const { return m_key; }
-    const DispatchedTelemetryData& dispatchRecord() const { return m_dispatch; }
-    quint8 cpuPeak() const { return m_cpuPeak; }
     const PlaneTelemetryForm& form() const { return m_form; }
     // Keys translated at run time in the page's context besides the form's: decoder texts, the
     // analysis tab's captions.
     static QStringList runtimeKeys();
-
-public slots:
-    void onLFLanternOn();
-    void onHFLanternOn();
-    void oncheckBoxGyproClick(int state);
-    void oncheckBoxAccXYZClick(int state);
-    void on_pushButton_AccXYZ_Set_clicked();
-    void on_pushButton_Gypro_Set_clicked();
 
 protected:
     // family: 2 fixed wing, 3 quad-plane.
@@ -64,18 +43,11 @@ private:
     PlaneTelemetryForm m_form;
     int m_family;
     teledecode::BlockRules m_rules;
-    QTabWidget* m_tabs = nullptr;
-    QHash<QByteArray, QWidget*> m_widgets;
     QList<QPair<QWidget*, const char*>> m_captions; // retranslated captions with their keys
     quint8 m_lastHighRate[sizeof(tQpHfTelemetry)] = {};
     tTelemetryExtern m_lastLowRate;
     tSmartBattery m_lastSmartBattery;
     tTelemetrySensor m_lastSensorState;
     tTelemetryGpsAdd m_lastGnssInfo;
-    quint8 m_cpuPeak = 0;
-    TelemetryKeyItem m_key;
-    DispatchedTelemetryData m_dispatch;
-    TelemetryChartPanel* m_gyro = nullptr;
-    TelemetryChartPanel* m_acc = nullptr;
     TeleTexts m_texts; // reused between records
 };
