@@ -117,7 +117,9 @@ void BM_AttitudeRecord(benchmark::State& state)
         kvbench::target(
             state, "FW attitude record", ms, kvbench::Bound::AtMost, 0.5, "ms CPU", kvbench::Enforce::ReportOnly);
 }
-BENCHMARK(BM_AttitudeRecord)->Unit(benchmark::kMicrosecond);
+// One round of a fixed count: a figure is printed for the round that is measured, not for the
+// library's estimating rounds.
+BENCHMARK(BM_AttitudeRecord)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 void BM_DownloadAll(benchmark::State& state)
 {
