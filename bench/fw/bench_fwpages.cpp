@@ -119,7 +119,7 @@ void BM_AttitudeRecord(benchmark::State& state)
 }
 // One round of a fixed count: a figure is printed for the round that is measured, not for the
 // library's estimating rounds.
-BENCHMARK(BM_AttitudeRecord)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AttitudeRecord)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_DownloadAll(benchmark::State& state)
 {
