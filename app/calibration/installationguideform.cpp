@@ -128,24 +128,25 @@ ZuParaStruct ownStruct(const char* name, int id, int size, const char* title, in
     return s;
 }
 
-ZuParaField antennaOffset(
-    const char* member, const char* box, const char* caption, const char* range, const char* cfg, const char* section)
+// An antenna field shown in "spinBox_<stem>Value", "label_<stem>" and "label_<stem>Range"; the
+// external antenna's widgets put "Ex" before the stem.
+ZuParaField antennaField(const char* member, bool ex, const char* stem, const char* cfg, const char* section)
 {
-    return ZuParaField::member(member)
-        .shown(box, caption, range)
-        .scaled(0.001)
-        .config(cfg, section)
-        .doubleRange(1000, -1000, 3, 0.001);
+    const QByteArray name = QByteArray(ex ? "Ex" : "") + stem;
+    ZuParaField f = ZuParaField::member(member);
+    f.shown(ZuName("spinBox_" + name + "Value"), ZuName("label_" + name), ZuName("label_" + name + "Range"))
+        .config(cfg, section);
+    return f;
 }
 
-ZuParaField antennaAngle(
-    const char* member, const char* box, const char* caption, const char* range, const char* cfg, const char* section)
+ZuParaField antennaOffset(const char* member, bool ex, const char* stem, const char* cfg, const char* section)
 {
-    return ZuParaField::member(member)
-        .shown(box, caption, range)
-        .scaled(0.01)
-        .config(cfg, section)
-        .doubleRange(327.67, -327.68, 2, 0.01);
+    return antennaField(member, ex, stem, cfg, section).scaled(0.001).doubleRange(1000, -1000, 3, 0.001);
+}
+
+ZuParaField antennaAngle(const char* member, bool ex, const char* stem, const char* cfg, const char* section)
+{
+    return antennaField(member, ex, stem, cfg, section).scaled(0.01).doubleRange(327.67, -327.68, 2, 0.01);
 }
 
 ZuParaField attitudeAngle(const char* box, const char* caption, const char* range, const char* cfg)
@@ -228,21 +229,11 @@ ZuParaStruct InstallationGuideForm::antennaStructure(int antenna)
               .sizeBefore(2, 15, 3, int(sizeof(tFCInstallGPSAerialPos)))
               .sizeBefore(2, 15, 6, int(sizeof(tFCInstallGPSAerialPos)), { 3 });
     s.with({
-        antennaOffset("XFront", ex ? "spinBox_ExXFInstGPSAerialPOSValue" : "spinBox_XFInstGPSAerialPOSValue",
-            ex ? "label_ExXFInstGPSAerialPOS" : "label_XFInstGPSAerialPOS",
-            ex ? "label_ExXFInstGPSAerialPOSRange" : "label_XFInstGPSAerialPOSRange", "X-Front", section),
-        antennaOffset("YRight", ex ? "spinBox_ExYRInstGPSAerialPOSValue" : "spinBox_YRInstGPSAerialPOSValue",
-            ex ? "label_ExYRInstGPSAerialPOS" : "label_YRInstGPSAerialPOS",
-            ex ? "label_ExYRInstGPSAerialPOSRange" : "label_YRInstGPSAerialPOSRange", "Y-Right", section),
-        antennaOffset("ZDown", ex ? "spinBox_ExZDInstGPSAerialPOSValue" : "spinBox_ZDInstGPSAerialPOSValue",
-            ex ? "label_ExZDInstGPSAerialPOS" : "label_ZDInstGPSAerialPOS",
-            ex ? "label_ExZDInstGPSAerialPOSRange" : "label_ZDInstGPSAerialPOSRange", "Z-Down", section),
-        antennaAngle("Direction", ex ? "spinBox_ExDirectionAerialPOSValue" : "spinBox_DirectionAerialPOSValue",
-            ex ? "label_ExDirectionAerialPOS" : "label_DirectionAerialPOS",
-            ex ? "label_ExDirectionAerialPOSRange" : "label_DirectionAerialPOSRange", "Direction", section),
-        antennaAngle("HLAng", ex ? "spinBox_ExHLAngAerialPOSValue" : "spinBox_HLAngAerialPOSValue",
-            ex ? "label_ExHLAngAerialPOS" : "label_HLAngAerialPOS",
-            ex ? "label_ExHLAngAerialPOSRange" : "label_HLAngAerialPOSRange", "HLAng", section),
+        antennaOffset("XFront", ex, "XFInstGPSAerialPOS", "X-Front", section),
+        antennaOffset("YRight", ex, "YRInstGPSAerialPOS", "Y-Right", section),
+        antennaOffset("ZDown", ex, "ZDInstGPSAerialPOS", "Z-Down", section),
+        antennaAngle("Direction", ex, "DirectionAerialPOS", "Direction", section),
+        antennaAngle("HLAng", ex, "HLAngAerialPOS", "HLAng", section),
         // The antenna the record belongs to, kept in the page copy.
         ZuParaField::member("Id").pageSet(),
     });

@@ -126,6 +126,36 @@ void downloadAll(Harness& h, const QByteArray& att, const QByteArray& main, cons
     }
 }
 
+// A page after a download-all, and the file it saves with one object or member set to value
+// (undefined: left out).
+struct SavedFile {
+    std::unique_ptr<Harness> src;
+    QJsonObject file;
+};
+
+SavedFile savedFileWith(const QString& object, const QString& member, const QJsonValue& value)
+{
+    auto src = pageHarness(1, 2, 15, 3);
+    downloadAll(*src, attitude(1, 2, 3), antenna(0, 10, 20, 30, 40, 50, true), antenna(1, 11, 21, 31, 41, 51, true), 1,
+        12, 2, 3);
+    QJsonObject file;
+    src->kit->saveToJson(file);
+    QJsonObject o = file.value(object).toObject();
+    auto put = [&value](QJsonObject& in, const QString& key) {
+        if (value.isUndefined())
+            in.remove(key);
+        else
+            in.insert(key, value);
+    };
+    if (member.isEmpty()) {
+        put(file, object);
+    } else {
+        put(o, member);
+        file.insert(object, o);
+    }
+    return { std::move(src), file };
+}
+
 } // namespace
 
 class TestInstallGuide : public QObject {
@@ -454,24 +484,7 @@ private slots:
         QFETCH(QString, member);
         QFETCH(QJsonValue, value);
         QFETCH(QString, issue);
-        auto src = pageHarness(1, 2, 15, 3);
-        downloadAll(*src, attitude(1, 2, 3), antenna(0, 10, 20, 30, 40, 50, true), antenna(1, 11, 21, 31, 41, 51, true),
-            1, 12, 2, 3);
-        QJsonObject file;
-        src->kit->saveToJson(file);
-        if (member.isEmpty()) {
-            if (value.isUndefined())
-                file.remove(object);
-            else
-                file.insert(object, value);
-        } else {
-            QJsonObject o = file.value(object).toObject();
-            if (value.isUndefined())
-                o.remove(member);
-            else
-                o.insert(member, value);
-            file.insert(object, o);
-        }
+        const auto [src, file] = savedFileWith(object, member, value);
 
         auto h = pageHarness(1, 2, 15, 3);
         const LogTail log;
@@ -574,21 +587,7 @@ private slots:
         QFETCH(QJsonValue, value);
         QFETCH(QString, title);
         QFETCH(QString, group);
-        auto src = pageHarness(1, 2, 15, 3);
-        downloadAll(*src, attitude(1, 2, 3), antenna(0, 10, 20, 30, 40, 50, true), antenna(1, 11, 21, 31, 41, 51, true),
-            1, 12, 2, 3);
-        QJsonObject file;
-        src->kit->saveToJson(file);
-        if (member.isEmpty()) {
-            file.remove(object);
-        } else {
-            QJsonObject o = file.value(object).toObject();
-            if (value.isUndefined())
-                o.remove(member);
-            else
-                o.insert(member, value);
-            file.insert(object, o);
-        }
+        const auto [src, file] = savedFileWith(object, member, member.isEmpty() ? QJsonValue::Undefined : value);
 
         auto h = pageHarness(1, 2, 15, 3);
         QByteArray before[7];
