@@ -86,13 +86,7 @@ void highRate(const tMrHfTelemetry& now, const tMrHfTelemetry& c, quint8& cpuPea
             .arg(PageTexts::tr("LabTelemetry"), n(now.telemetryLinkCount), PageTexts::tr("LabRC"),
                 n(now.rcLinkCount)) });
     if (changedOrZero(now.navStatus, c.navStatus)) teledecode::statusTexts(now.navStatus, kContext, out);
-    out.push_back({ "lineEdit_AttitudeAngleValue",
-        triple("P=%.01f,R=%.01f,Y=%.01f", now.pitch * 0.1, now.roll * 0.1, now.yaw * 0.1) });
-    out.push_back({ "lineEdit_AngleVelocityValue",
-        triple(
-            "X=%.01f,Y=%.01f,Z=%.01f", now.angleVelocityX * 0.1, now.angleVelocityY * 0.1, now.angleVelocityZ * 0.1) });
-    out.push_back(
-        { "lineEdit_LatLonValue", QString::asprintf("%.07f,%.07f", now.latitude * 1e-7, now.longitude * 1e-7) });
+    teledecode::motionTexts(now, out);
     out.push_back({ "lineEdit_NEDVelocityValue",
         triple(
             "N=%.02f,E=%.02f,D=%.02f", now.velocityNorth * 0.01, now.velocityEast * 0.01, now.velocityDown * 0.01) });

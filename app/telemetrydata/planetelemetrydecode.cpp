@@ -40,13 +40,7 @@ void highRate(const Hf& now, const Hf& c, const char* context, const char* yokeK
     if (changedOrZero(now.navStatus, c.navStatus)) teledecode::statusTexts(now.navStatus, context, out);
     out.push_back({ "lineEdit_TarAttitudeAngleValue",
         triple("P=%.01f,R=%.01f,Y=%.01f", now.targetPitch * 0.1, now.targetRoll * 0.1, now.targetYaw * 0.1) });
-    out.push_back({ "lineEdit_AttitudeAngleValue",
-        triple("P=%.01f,R=%.01f,Y=%.01f", now.pitch * 0.1, now.roll * 0.1, now.yaw * 0.1) });
-    out.push_back({ "lineEdit_AngleVelocityValue",
-        triple(
-            "X=%.01f,Y=%.01f,Z=%.01f", now.angleVelocityX * 0.1, now.angleVelocityY * 0.1, now.angleVelocityZ * 0.1) });
-    out.push_back(
-        { "lineEdit_LatLonValue", QString::asprintf("%.07f,%.07f", now.latitude * 1e-7, now.longitude * 1e-7) });
+    teledecode::motionTexts(now, out);
     if (changedOrZero(now.targetAltitude, c.targetAltitude))
         out.push_back({ "lineEdit_TarAltitudeValue", QString::asprintf("%.03f", now.targetAltitude * 0.001) });
     if (changedOrZero(now.altitude, c.altitude))

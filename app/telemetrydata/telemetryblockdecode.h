@@ -55,6 +55,18 @@ QString bitsText(quint8 byte);
 // The navigation source and the five status labels of the high-rate status byte.
 void statusTexts(quint8 navStatus, const char* context, TeleTexts& out);
 
+// The attitude, angular velocity and position lines of every family's high-rate record.
+template <class Hf> void motionTexts(const Hf& now, TeleTexts& out)
+{
+    out.push_back({ "lineEdit_AttitudeAngleValue",
+        QString::asprintf("P=%.01f,R=%.01f,Y=%.01f", now.pitch * 0.1, now.roll * 0.1, now.yaw * 0.1) });
+    out.push_back({ "lineEdit_AngleVelocityValue",
+        QString::asprintf(
+            "X=%.01f,Y=%.01f,Z=%.01f", now.angleVelocityX * 0.1, now.angleVelocityY * 0.1, now.angleVelocityZ * 0.1) });
+    out.push_back(
+        { "lineEdit_LatLonValue", QString::asprintf("%.07f,%.07f", now.latitude * 1e-7, now.longitude * 1e-7) });
+}
+
 // The high-rate fields every family carries and shows alike, all refreshed when changed or zero.
 struct GuidanceFields {
     quint32 timeStamp;
