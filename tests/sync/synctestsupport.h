@@ -6,6 +6,7 @@
 #include "../gncsim/simtestsupport.h"
 #include "looprig.h"
 
+#include "ZUKVProtocol/zuprotocolpluginfactory.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "paracatalogue.h"
@@ -95,11 +96,15 @@ struct Bench {
     }
     void inject(const QList<QByteArray>& records)
     {
-        const QByteArray p = package(*looper.protocol(), records);
+        const QByteArray p = package(*builder, records);
         sync.handleMessage(reinterpret_cast<const tdu1*>(p.constData()), p.size(), true);
     }
 
     const int type;
+    // The test's own protocol object: the loop's builds the sync thread's requests in its buffer
+    // at the same time.
+    const std::unique_ptr<ZUProtocolBase> builder { ZUProtocolPluginFactory::instance()->createInstance(
+        PROTOCOL_TYPE(type)) };
     MsgLooper looper;
     ZuBkgSyncParamThread sync;
 };
