@@ -11,7 +11,8 @@
 // - live uploads, actuator tests and the member's own commands go through one ZuLiveUpload
 //   gate: unlocked and standby reported within 3000 ms. A refused gesture shows one message
 //   and puts the slider back at the value the output holds.
-//   Hiding, re-pointing, a batch, closing and lockOutputs() lock the form.
+//   Hiding, re-pointing, a batch, closing, lockOutputs() and the controller leaving standby
+//   lock the form.
 // - the live rules count on the form's clock (setClock): the slider stays held 1000 ms after
 //   its release, the arrow ticks every 50 ms from its press, 200 ms between arrow uploads,
 //   and a press of more than 70 ms ends the arrow's live mode at the next acknowledgement.

@@ -19,10 +19,14 @@ ZuLiveUpload::ZuLiveUpload(QObject* parent, Sender sender, Clock clock)
     , m_sender(std::move(sender))
     , m_clock(clock ? std::move(clock) : Clock(monotonicMs))
     , m_timer(new QTimer(this))
+    , m_standbyTimer(new QTimer(this))
 {
     m_timer->setInterval(TickMs);
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &ZuLiveUpload::tick);
+    // The timer only wakes the watch; the age of the report counts on the clock.
+    m_standbyTimer->setInterval(TickMs);
+    connect(m_standbyTimer, &QTimer::timeout, this, &ZuLiveUpload::watchStandby);
 }
 
 ZuLiveUpload::~ZuLiveUpload() = default;
@@ -47,6 +51,8 @@ bool ZuLiveUpload::eventFilter(QObject* watched, QEvent* event)
 
 void ZuLiveUpload::setUnlocked(bool on)
 {
+    // A standby gone stale before the switch does not release it afterwards.
+    watchStandby();
     // The switch cannot open the gate while a batch owns the outputs.
     m_unlocked = on && !m_batch;
     if (!m_unlocked) {
@@ -57,8 +63,28 @@ void ZuLiveUpload::setUnlocked(bool on)
 
 void ZuLiveUpload::reportStandby(bool standby)
 {
-    m_standbySeen = standby;
-    if (standby) m_standbyAt = now();
+    // A report after a silence comes after the controller has left standby.
+    watchStandby();
+    if (!standby) {
+        if (m_standbySeen) leaveStandby();
+        return;
+    }
+    m_standbySeen = true;
+    m_standbyAt = now();
+    if (!m_standbyTimer->isActive()) m_standbyTimer->start();
+}
+
+void ZuLiveUpload::watchStandby()
+{
+    if (m_standbySeen && now() - m_standbyAt > StandbyWindowMs) leaveStandby();
+}
+
+void ZuLiveUpload::leaveStandby()
+{
+    m_standbySeen = false;
+    m_standbyTimer->stop();
+    // A locked form holds no output.
+    if (m_unlocked) release(LeftStandby);
 }
 
 bool ZuLiveUpload::gateOpen() const
@@ -68,6 +94,7 @@ bool ZuLiveUpload::gateOpen() const
 
 bool ZuLiveUpload::offer(double value)
 {
+    watchStandby();
     if (!gateOpen()) {
         m_pending = false;
         emit refused();
@@ -86,6 +113,7 @@ bool ZuLiveUpload::offer(double value)
 
 void ZuLiveUpload::tick()
 {
+    watchStandby();
     if (!m_pending) {
         m_timer->stop();
         return;

@@ -4,9 +4,10 @@
 // the next one and is replaced by any later value, so the last value is always sent. Nothing
 // is sent unless the gate is open: the form is unlocked (its unlock switch) and the controller
 // reported standby within the last 3000 ms. Hiding or closing the form, re-pointing it at
-// another output, a batch and a lost link release the helper: the form is locked, a waiting
+// another output, a batch, a lost link and the controller leaving standby (a report of another
+// mode, or 3000 ms without a standby report) release the helper: the form is locked, a waiting
 // value is dropped and the page's release hook runs (it puts its switch off and lets go of
-// the output).
+// the output). An unlock given in standby does not outlive it.
 //
 //   m_live = new ZuLiveUpload(this, [this](double v) { return uploadPosition(v); });
 //   m_live->watch(this);                               // hide and close release it
@@ -25,7 +26,7 @@ class ZuLiveUpload : public QObject {
     Q_OBJECT
 public:
     enum { TickMs = 100, StandbyWindowMs = 3000 };
-    enum Reason { Hidden, Repointed, Batch, LinkLost, Closed };
+    enum Reason { Hidden, Repointed, Batch, LinkLost, Closed, LeftStandby };
     // Sends one upload of the value; false when it could not be sent.
     using Sender = std::function<bool(double value)>;
     // Milliseconds on a monotonic clock.
@@ -43,8 +44,13 @@ public:
     void setUnlocked(bool on);
     bool isUnlocked() const { return m_unlocked; }
     // The controller's state as telemetry reports it; standby opens the gate for 3000 ms.
+    // Another mode after standby releases an unlocked form (LeftStandby).
     void reportStandby(bool standby);
     bool gateOpen() const;
+    // The standby watch: after 3000 ms without a standby report an unlocked form is released
+    // (LeftStandby). Its timer runs it every tick while standby is reported; every report,
+    // offer and send tick runs it first.
+    void watchStandby();
 
     // A slider value: sent now when this tick has not sent yet, else kept for the next tick.
     // False (nothing kept) when the gate is closed.
@@ -70,11 +76,13 @@ protected:
 private:
     qint64 now() const { return m_clock(); }
     bool sendNow(double value);
+    void leaveStandby();
 
     Sender m_sender;
     Clock m_clock;
     std::function<void(Reason)> m_releaseHook;
     QTimer* m_timer;
+    QTimer* m_standbyTimer;
     QWidget* m_form = nullptr;
     bool m_unlocked = false;
     bool m_batch = false;

@@ -389,8 +389,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("sends");
-        const char* states[] = { "locked", "noTelemetry", "mode 0x20", "standby 3001 ms old", "hidden", "repointed",
-            "batch", "lockOutputs", "open" };
+        const char* states[]
+            = { "locked", "noTelemetry", "mode 0x20", "standby 3001 ms old", "mode 0x20, standby again",
+                  "silent 3001 ms, standby again", "hidden", "repointed", "batch", "lockOutputs", "open" };
         for (const char* k : kKinds)
             for (const char* s : states)
                 QTest::newRow(qPrintable(QString("%1 %2").arg(k, s)))
@@ -411,6 +412,21 @@ private slots:
         if (state != "noTelemetry") rig.form->setFCState(0x10);
         if (state == "mode 0x20") rig.form->setFCState(0x20);
         if (state == "standby 3001 ms old") rig.clock += 3001;
+        // Standby comes back: the unlock it had does not.
+        if (state == "mode 0x20, standby again") {
+            rig.form->setFCState(0x20);
+            rig.form->setFCState(0x10);
+        }
+        if (state == "silent 3001 ms, standby again") {
+            rig.clock += 3001;
+            rig.form->setFCState(0x10);
+        }
+        if (state.endsWith("standby again")) {
+            // Locked with its switch off, as after a lost link.
+            auto* sw = rig.form->findChild<SwitchControl*>(QStringLiteral("btnConfirmStandBy"));
+            QVERIFY(sw && !sw->isOn());
+            QVERIFY(!rig.form->live()->isUnlocked());
+        }
         if (state == "hidden") rig.form->hide();
         if (state == "repointed") rig.form->setChannelIndex(rig.form->channelIndex());
         if (state == "batch") rig.form->setDownUpBtnEnabled(false);
@@ -466,8 +482,9 @@ private slots:
         rig.form->setChannelIndex(rig.form->channelIndex());
         rig.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(rig.form.get()));
-        rig.unlockInStandby();
+        // Unlocked while the controller is active (leaving standby would lock the form).
         rig.form->setFCState(0x20);
+        rig.unlock();
         auto* slider = rig.form->findChild<QSlider*>(QLatin1String(rig.form->member().slider));
         QVERIFY(slider && slider->isEnabled() && slider->isVisible());
         auto* ctrl = rig.form->findChild<QSpinBox*>(QStringLiteral("spinBoxCtrlValue"));

@@ -1,5 +1,5 @@
 // Live uploads on a fake clock with a fake sender: one upload per send tick ending with the
-// last value, the unlock and standby gate, and every release.
+// last value, the unlock and standby gate, leaving standby, and every release.
 #include "kvtest.h"
 #include "zuliveupload.h"
 
@@ -21,7 +21,8 @@ struct Rig {
     {
         live.setReleaseHook([this](ZuLiveUpload::Reason why) { reasons << int(why); });
     }
-    // Tokens: u unlock, l lock, s standby, n not standby, +N clock ahead N ms, oV offer V, t tick.
+    // Tokens: u unlock, l lock, s standby, n not standby, +N clock ahead N ms, oV offer V, t tick,
+    // w the standby watch.
     void run(const QString& script)
     {
         for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -40,6 +41,8 @@ struct Rig {
                 live.offer(token.mid(1).toDouble());
             else if (c == QLatin1Char('t'))
                 live.tick();
+            else if (c == QLatin1Char('w'))
+                live.watchStandby();
             else
                 QFAIL(qPrintable(QStringLiteral("bad token ") + token));
         }
@@ -84,10 +87,12 @@ private slots:
                                              << "" << 1;
         QTest::newRow("left standby") << "u s n o1"
                                       << "" << 1;
-        QTest::newRow("standby fresh again") << "u s +3500 o1 s o2"
-                                             << "2" << 1;
+        QTest::newRow("standby fresh again after a silence") << "u s +3500 o1 s o2"
+                                                             << "" << 2;
+        QTest::newRow("standby fresh again, unlocked again") << "u s +3500 o1 s u o2"
+                                                             << "2" << 1;
         QTest::newRow("standby goes stale while a value waits") << "u s o1 +50 o2 +2960 t"
-                                                                << "1" << 1;
+                                                                << "1" << 0;
         QTest::newRow("locking drops the waiting value") << "u s o1 +50 o2 l +60 t"
                                                          << "1" << 0;
     }
@@ -103,6 +108,55 @@ private slots:
         QCOMPARE(refusals.count(), refused);
     }
 
+    // Leaving standby, by a report of another mode or by 3000 ms without a standby report,
+    // releases an unlocked form: standby coming back opens nothing until a new unlock.
+    void leavingStandby_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<int>("releases");
+        QTest::newRow("another mode") << "u s o1 n"
+                                      << "1" << false << 1;
+        QTest::newRow("another mode, standby again") << "u s n s o2"
+                                                     << "" << false << 1;
+        QTest::newRow("another mode, standby again, unlocked again") << "u s n s u o2"
+                                                                     << "2" << true << 1;
+        QTest::newRow("other modes release once") << "u s n n n"
+                                                  << "" << false << 1;
+        QTest::newRow("3001 ms silent, standby again") << "u s +3001 s o2"
+                                                       << "" << false << 1;
+        QTest::newRow("3000 ms silent, standby again") << "u s +3000 s o2"
+                                                       << "2" << true << 0;
+        QTest::newRow("3001 ms silent, the watch") << "u s +3001 w s o2"
+                                                   << "" << false << 1;
+        QTest::newRow("3001 ms silent, a tick drops the waiting value") << "u s o1 +50 o2 +2952 t s o3"
+                                                                        << "1" << false << 1;
+        QTest::newRow("reports keep it unlocked") << "u s +2000 s +2000 s +2000 w o1"
+                                                  << "1" << true << 0;
+        QTest::newRow("a locked form holds nothing") << "s n s +3001 w"
+                                                     << "" << false << 0;
+        QTest::newRow("unlocked before standby") << "n u s o1"
+                                                 << "1" << true << 0;
+        QTest::newRow("unlocked after a silence") << "s +3001 u s o1"
+                                                  << "1" << true << 0;
+    }
+    void leavingStandby()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, sent);
+        QFETCH(bool, unlocked);
+        QFETCH(int, releases);
+        Rig rig;
+        rig.run(script);
+        QCOMPARE(rig.sent.join(QLatin1Char(',')), sent);
+        QCOMPARE(rig.live.isUnlocked(), unlocked);
+        QCOMPARE(rig.live.gateOpen(), unlocked);
+        QCOMPARE(rig.reasons.size(), releases);
+        QCOMPARE(rig.reasons.count(int(ZuLiveUpload::LeftStandby)), releases);
+        QVERIFY(!rig.live.hasPending());
+    }
+
     // Each release locks the form, drops the waiting value and tells the page why; nothing is
     // sent until the form is unlocked again.
     void releases_data()
@@ -114,6 +168,8 @@ private slots:
         QTest::newRow("re-point") << "repoint" << int(ZuLiveUpload::Repointed);
         QTest::newRow("link loss") << "link" << int(ZuLiveUpload::LinkLost);
         QTest::newRow("batch") << "batch" << int(ZuLiveUpload::Batch);
+        QTest::newRow("another mode") << "mode" << int(ZuLiveUpload::LeftStandby);
+        QTest::newRow("standby silent") << "silent" << int(ZuLiveUpload::LeftStandby);
     }
     void releases()
     {
@@ -134,7 +190,13 @@ private slots:
             rig.live.release(ZuLiveUpload::Repointed);
         else if (how == QLatin1String("link"))
             rig.live.release(ZuLiveUpload::LinkLost);
-        else
+        else if (how == QLatin1String("mode"))
+            rig.live.reportStandby(false);
+        else if (how == QLatin1String("silent")) {
+            // The watch's own timer finds the report too old on the helper's clock.
+            rig.clock += 3001;
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.reasons.isEmpty(), 5000);
+        } else
             rig.live.setBatchRunning(true);
         QVERIFY(!rig.reasons.isEmpty());
         QCOMPARE(rig.reasons.first(), reason);
