@@ -7636,6 +7636,18 @@
         <source>MsgESCUpDataADJIUSTENDLFailed</source>
         <translation>The end of the calibration was not confirmed by the flight controller.</translation>
     </message>
+    <message>
+        <source>MsgESCNotInStandby</source>
+        <translation>The flight controller reports a mode other than standby. Switch it to standby, then confirm step 2 again.</translation>
+    </message>
+    <message>
+        <source>MsgESCStandbyStale</source>
+        <translation>No standby report has come from the flight controller in the last 3 s. Check the link and put the controller in standby, then confirm step 2 again.</translation>
+    </message>
+    <message>
+        <source>MsgESCAdjustFinished</source>
+        <translation>The ESC calibration is finished. The wizard is back at step 1.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEngineLayoutSettingForm</name>

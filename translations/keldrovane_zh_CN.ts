@@ -7636,6 +7636,18 @@
         <source>MsgESCUpDataADJIUSTENDLFailed</source>
         <translation>飞控未确认校准结束。</translation>
     </message>
+    <message>
+        <source>MsgESCNotInStandby</source>
+        <translation>飞控报告的不是待机状态。请将飞控切换到待机状态，然后重新确认第2步。</translation>
+    </message>
+    <message>
+        <source>MsgESCStandbyStale</source>
+        <translation>最近3秒内未收到飞控的待机状态报告。请检查链路并将飞控切换到待机状态，然后重新确认第2步。</translation>
+    </message>
+    <message>
+        <source>MsgESCAdjustFinished</source>
+        <translation>电调校准已完成。向导已回到第1步。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEngineLayoutSettingForm</name>

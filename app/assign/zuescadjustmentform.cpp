@@ -206,11 +206,16 @@ void ZuESCAdjustmentForm::resetSteps()
     m_pending = -1;
 }
 
-bool ZuESCAdjustmentForm::controllerWaiting() const
+bool ZuESCAdjustmentForm::modeReportFresh() const
 {
-    if (!m_telemetrySeen || !m_waitMode) return false;
+    if (!m_telemetrySeen) return false;
     const qint64 age = m_clock() - m_lastCountingMs;
     return age >= 0 && age < StandbyWindowMs;
+}
+
+bool ZuESCAdjustmentForm::controllerWaiting() const
+{
+    return m_waitMode && modeReportFresh();
 }
 
 bool ZuESCAdjustmentForm::secondClick(Step step)
@@ -254,6 +259,12 @@ void ZuESCAdjustmentForm::on_btnWaitFly_clicked()
 {
     if (!m_unlocked) {
         refuse(QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgPleaseClickedScullBtn"));
+        return;
+    }
+    // Green only on a standby report within the window; otherwise the box says which is missing.
+    if (!controllerWaiting()) {
+        refuse(modeReportFresh() ? QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCNotInStandby")
+                                 : QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStandbyStale"));
         return;
     }
     if (!secondClick(StepWaitFly)) return;
@@ -328,6 +339,8 @@ void ZuESCAdjustmentForm::onSendEndAdjust(bool ok, ESCAdjustType type)
     case ESC_ADJUST_END:
         setDone(StepEnd, true);
         resetSteps();
+        ZULogger::instance()->info(1, "ESC calibration finished");
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgESCAdjustFinished"));
         break;
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The ESC calibration wizard: unlock, standby, maximum throttle, power on and end, one button
-// each, each acting on a double click (a window of its own) after the steps above it. The last three ask the
-// assignment container to write the step's pulse and need the controller to have reported its
-// wait mode in main-block telemetry within the last 3 s. Only the result of the step it waits
-// for moves the wizard. Hidden while the outputs may carry a calibration pulse, it asks for
-// their release and starts over.
+// each, each acting on a double click (a window of its own) after the steps above it. The
+// standby step and the last three need the controller to have reported its wait mode in
+// main-block telemetry within the last 3 s; the last three ask the assignment container to
+// write the step's pulse. Only the result of the step it waits for moves the wizard; a
+// confirmed end says that the calibration finished and starts over. Hidden while the outputs
+// may carry a calibration pulse, it asks for their release and starts over.
 #include "downuptask.h"
 #include "imsghandler.h"
 #include "zuescadjusttype.h"
@@ -47,6 +48,8 @@ public:
     bool powerOnRequested() const { return m_powerOnRequested; }
     // The controller reported wait mode in a counting dispatch within the standby window.
     bool controllerWaiting() const;
+    // A counting dispatch, of any mode, came within the standby window.
+    bool modeReportFresh() const;
     // The step whose result is awaited, -1 none.
     int pendingStep() const { return m_pending; }
     // From a requested maximum-throttle step until the end step is confirmed.

@@ -1,6 +1,7 @@
 // The ESC calibration wizard with an injected clock: each step's double-click window, the
-// order and standby checks, results of the awaited step only, the wait mode per vehicle type
-// and its lapse, leaving the wizard mid-calibration, and its screenshots.
+// order and standby checks, the standby step on fresh standby reports only, results of the
+// awaited step only, the finished calibration, the wait mode per vehicle type and its lapse,
+// leaving the wizard mid-calibration, and its screenshots.
 #include "kvtest.h"
 #include "msglooper.h"
 #include "pagesimsupport.h"
@@ -69,10 +70,11 @@ struct Rig {
         d.mr.hfRecord[offsetof(tMrHfTelemetry, fcMode)] = state;
         form->onDispatchTelemetry(d);
     }
-    // Unlock and standby confirmed, the controller waiting; the clock then stands at t + 10.
+    // Unlock and standby confirmed, the controller waiting; the clock then stands at t + 6000.
     void readyForPulses(qint64 t)
     {
         doubleClick(ZuESCAdjustmentForm::StepScull, t);
+        telemetry(0x10, t + 3000);
         doubleClick(ZuESCAdjustmentForm::StepWaitFly, t + 3000);
         telemetry(0x10, t + 6000);
     }
@@ -132,8 +134,11 @@ private slots:
         QFETCH(bool, unlocked);
         QFETCH(bool, standby);
         Rig r;
-        for (int i = 0; i < steps.size(); ++i)
+        for (int i = 0; i < steps.size(); ++i) {
+            // The standby step needs a fresh standby report.
+            if (steps[i] == ZuESCAdjustmentForm::StepWaitFly) r.telemetry(0x10, times[i]);
             r.click(Step(steps[i]), times[i]);
+        }
         QCOMPARE(r.form->unlocked(), unlocked);
         QCOMPARE(r.form->standbyConfirmed(), standby);
         QCOMPARE(r.form->stepButton(ZuESCAdjustmentForm::StepWaitFly)->isEnabled(), unlocked && !standby);
@@ -165,7 +170,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("standby before unlock")
             << 0 << 100 << int(ZuESCAdjustmentForm::StepWaitFly) << "MsgPleaseClickedScullBtn";
-        QTest::newRow("max throttle without telemetry")
+        QTest::newRow("max throttle, no telemetry since standby")
             << 2 << -1 << int(ZuESCAdjustmentForm::StepMaxOil) << "MsgPleaseSwitchPlaneWaitStatus";
         QTest::newRow("max throttle, telemetry 3000 ms old")
             << 2 << 3000 << int(ZuESCAdjustmentForm::StepMaxOil) << "MsgPleaseSwitchPlaneWaitStatus";
@@ -190,7 +195,10 @@ private slots:
         QSignalSpy end(r.form.get(), &ZuESCAdjustmentForm::sigSendEndAdjust);
         qint64 t = 10000;
         if (upTo >= 1) r.doubleClick(ZuESCAdjustmentForm::StepScull, t);
-        if (upTo >= 2) r.doubleClick(ZuESCAdjustmentForm::StepWaitFly, t += 3000);
+        if (upTo >= 2) {
+            r.telemetry(0x10, t += 3000);
+            r.doubleClick(ZuESCAdjustmentForm::StepWaitFly, t);
+        }
         if (upTo >= 3) {
             r.telemetry(0x10, t += 3000);
             r.doubleClick(ZuESCAdjustmentForm::StepMaxOil, t += 10);
@@ -212,6 +220,46 @@ private slots:
         QCOMPARE(pulses.count() + powerOn.count() + end.count(), sentBefore);
         QCOMPARE(r.form->clickWindowStart(), windowBefore);
         QCOMPARE(r.form->clickCount(), countBefore);
+    }
+
+    // The standby step turns green only on a standby report within the last 3000 ms; otherwise
+    // both clicks say why and nothing changes.
+    void standbyStep_data()
+    {
+        QTest::addColumn<QList<int>>("states"); // reports, 100 ms apart, the last `age` ms before the clicks
+        QTest::addColumn<int>("age");
+        QTest::addColumn<QString>("message"); // empty: confirmed
+        QTest::newRow("standby now") << QList<int> { 0x10 } << 0 << QString();
+        // The second click comes 1 ms after the first.
+        QTest::newRow("standby 2999 ms before the second click") << QList<int> { 0x10 } << 2998 << QString();
+        QTest::newRow("standby 3000 ms ago") << QList<int> { 0x10 } << 3000 << "MsgESCStandbyStale";
+        QTest::newRow("no report") << QList<int> {} << 0 << "MsgESCStandbyStale";
+        QTest::newRow("controller active") << QList<int> { 0x30 } << 0 << "MsgESCNotInStandby";
+        QTest::newRow("standby, then active") << QList<int> { 0x10, 0x20 } << 500 << "MsgESCNotInStandby";
+        QTest::newRow("active, then standby") << QList<int> { 0x30, 0x10 } << 500 << QString();
+        QTest::newRow("active 3000 ms ago") << QList<int> { 0x30 } << 3000 << "MsgESCStandbyStale";
+    }
+    void standbyStep()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(int, age);
+        QFETCH(QString, message);
+        Rig r;
+        r.doubleClick(ZuESCAdjustmentForm::StepScull, 10000);
+        const qint64 at = 20000;
+        for (int i = 0; i < states.size(); ++i)
+            r.telemetry(quint8(states[i]), at - age - 100 * (states.size() - 1 - i));
+        const qint64 windowBefore = r.form->clickWindowStart();
+        paratest::BoxCatcher boxes;
+        r.doubleClick(ZuESCAdjustmentForm::StepWaitFly, at);
+        const bool confirmed = message.isEmpty();
+        QCOMPARE(boxes.texts, confirmed ? QStringList() : (QStringList { message, message }));
+        QCOMPARE(r.form->standbyConfirmed(), confirmed);
+        QCOMPARE(r.form->stepButton(ZuESCAdjustmentForm::StepWaitFly)->isEnabled(), !confirmed);
+        QCOMPARE(r.form->stepButton(ZuESCAdjustmentForm::StepMaxOil)->isEnabled(), confirmed);
+        QCOMPARE(styleOf(r, ZuESCAdjustmentForm::StepWaitFly).contains("#1ECD3F"), confirmed);
+        QCOMPARE(r.form->arrowLabel(ZuESCAdjustmentForm::StepWaitFly)->styleSheet().contains("/Adjust.png"), confirmed);
+        if (!confirmed) QCOMPARE(r.form->clickWindowStart(), windowBefore);
     }
 
     // A result moves the wizard only when it answers the step awaited.
@@ -278,7 +326,10 @@ private slots:
         r.telemetry(0x10, 21000);
         r.doubleClick(ZuESCAdjustmentForm::StepEnd, 22200);
         QCOMPARE(order, QStringList({ "max", "power", "end" }));
+        paratest::BoxCatcher boxes;
         r.form->onSendEndAdjust(true, ESC_ADJUST_END);
+        // The end says so, once.
+        QCOMPARE(boxes.texts, QStringList { "MsgESCAdjustFinished" });
         QVERIFY(!r.form->outputsLive());
         QVERIFY(!r.form->unlocked());
         QVERIFY(r.form->stepButton(ZuESCAdjustmentForm::StepScull)->isEnabled());

@@ -1,7 +1,8 @@
 // The ESC calibration against the simulated multirotor over UDP, through the basic-configuration
 // container with the telemetry page feeding it: the three pulses in the controller's upload
 // history, every way of leaving mid-calibration ending with the stop pulse, unanswered
-// acknowledgements, and a controller outside its wait mode.
+// acknowledgements, a controller outside its wait mode or silent, and the word that the
+// calibration finished.
 #include "assigncontrolform.h"
 #include "basiccfgpageform.h"
 #include "kvtest.h"
@@ -158,11 +159,15 @@ private slots:
         const QByteArray downloaded = r.bench.sim->block(kAllocKey);
         const quint8 otherFrame = quint8(downloaded.at(0)) == 3 ? 1 : 3;
         r.layout->onFLYTButtonClicked(zuframe::layoutCodeFromType(otherFrame), true);
+        BoxCatcher boxes;
         QVERIFY(r.maxThrottleConfirmed());
         r.doubleClick(&ZuESCAdjustmentForm::on_btnPowerOn_clicked);
         QVERIFY(QTest::qWaitFor([&] { return r.esc->stepButton(ZuESCAdjustmentForm::StepEnd)->isEnabled(); }, 3000));
         r.doubleClick(&ZuESCAdjustmentForm::on_btnEndAdjust_clicked);
         QVERIFY(QTest::qWaitFor([&] { return !r.esc->unlocked(); }, 3000));
+        // The only box of the run says that the calibration finished.
+        QCOMPARE(
+            boxes.texts, QStringList { QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCAdjustFinished") });
         const QList<QByteArray> history = r.bench.sim->uploadHistory(kAllocId);
         QCOMPARE(r.stopPulses(), (QList<quint16> { 1940, 1100, 920 }));
         for (const QByteArray& sent : history)
@@ -236,20 +241,38 @@ private slots:
         r.bench.sim->setFaults(gncsim::Faults());
     }
 
-    // A controller outside its wait mode gets nothing.
+    // A controller outside its wait mode, or one whose telemetry stopped, gets nothing: the
+    // standby step stays open and says why.
+    void notWaitingSendsNothing_data()
+    {
+        QTest::addColumn<int>("fcMode");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("active") << 0x30 << false << "MsgESCNotInStandby";
+        QTest::newRow("standby, then telemetry stops") << 0x10 << true << "MsgESCStandbyStale";
+    }
     void notWaitingSendsNothing()
     {
-        EscRig r(0x30);
+        QFETCH(int, fcMode);
+        QFETCH(bool, silent);
+        QFETCH(QString, why);
+        EscRig r { quint8(fcMode) };
         QVERIFY(r.ready());
         QVERIFY(r.download());
+        if (silent) {
+            QVERIFY(QTest::qWaitFor([&] { return r.esc->controllerWaiting(); }, 3000));
+            QObject::disconnect(r.telemetry->feed(), nullptr, r.basic.get(), nullptr);
+        }
         BoxCatcher boxes;
         r.doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
         r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        QVERIFY(!r.esc->standbyConfirmed());
+        QVERIFY(r.esc->stepButton(ZuESCAdjustmentForm::StepWaitFly)->isEnabled());
         r.doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
         QTest::qWait(300);
         QVERIFY(r.stopPulses().isEmpty());
-        QVERIFY(
-            boxes.texts.contains(QCoreApplication::translate("ZuESCAdjustmentForm", "MsgPleaseSwitchPlaneWaitStatus")));
+        const QString whyText = QCoreApplication::translate("ZuESCAdjustmentForm", qPrintable(why));
+        QCOMPARE(boxes.texts.mid(0, 2), (QStringList { whyText, whyText }));
     }
 };
 
