@@ -7278,6 +7278,14 @@
         <source>BtnDisable</source>
         <translation>Disable</translation>
     </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgDevParaKeyWrong</source>
+        <translation>The access code is wrong. The device parameter mode is unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>ZuComLinkCfgForm</name>

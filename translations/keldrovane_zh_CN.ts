@@ -7278,6 +7278,14 @@
         <source>BtnDisable</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>MsgError</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>MsgDevParaKeyWrong</source>
+        <translation>访问码错误，设备参数模式未改变。</translation>
+    </message>
 </context>
 <context>
     <name>ZuComLinkCfgForm</name>

@@ -1,5 +1,7 @@
 #include "zucheckdevparamodedialog.h"
 
+#include "zucustommessagebox.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,7 +142,13 @@ void ZuCheckDevParaModeDialog::updateCaption()
 void ZuCheckDevParaModeDialog::on_btnOpenDevMode_clicked()
 {
     const QString typed = m_key->text();
-    if (typed.isEmpty() || !kvsettings::accessCodeMatches(typed, kvsettings::devParaAccessCode())) {
+    if (typed.isEmpty()) {
+        reject();
+        return;
+    }
+    if (!kvsettings::accessCodeMatches(typed, kvsettings::devParaAccessCode())) {
+        // Said before the box closes; the mode stays as it was.
+        ZuCustomMessageBox::warning(nullptr, tr("MsgError"), tr("MsgDevParaKeyWrong"));
         reject();
         return;
     }

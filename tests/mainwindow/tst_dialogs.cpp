@@ -140,15 +140,19 @@ void TestDialogs::accessCode_data()
     QTest::addColumn<bool>("modeOn");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("box"); // the box shown, "title|text"; empty: none
 
-    QTest::newRow("default code") << "" << false << "velum4817" << true;
-    QTest::newRow("surrounded by spaces") << "" << false << "  velum4817 \t" << true;
-    QTest::newRow("upper case") << "" << false << "VELUM4817" << false;
-    QTest::newRow("empty") << "" << false << "" << false;
-    QTest::newRow("wrong") << "" << false << "velum4818" << false;
-    QTest::newRow("switching off") << "" << true << "velum4817" << true;
-    QTest::newRow("changed code, old one typed") << "orbit2231" << false << "velum4817" << false;
-    QTest::newRow("changed code typed") << "orbit2231" << false << "orbit2231" << true;
+    const QString wrong = QStringLiteral("MsgError|MsgDevParaKeyWrong");
+    QTest::newRow("default code") << "" << false << "velum4817" << true << "";
+    QTest::newRow("surrounded by spaces") << "" << false << "  velum4817 \t" << true << "";
+    QTest::newRow("upper case") << "" << false << "VELUM4817" << false << wrong;
+    QTest::newRow("empty") << "" << false << "" << false << "";
+    QTest::newRow("wrong") << "" << false << "velum4818" << false << wrong;
+    QTest::newRow("wrong while on") << "" << true << "velum4818" << false << wrong;
+    QTest::newRow("spaces only") << "" << false << "   " << false << wrong;
+    QTest::newRow("switching off") << "" << true << "velum4817" << true << "";
+    QTest::newRow("changed code, old one typed") << "orbit2231" << false << "velum4817" << false << wrong;
+    QTest::newRow("changed code typed") << "orbit2231" << false << "orbit2231" << true << "";
 }
 
 void TestDialogs::accessCode()
@@ -157,6 +161,7 @@ void TestDialogs::accessCode()
     QFETCH(bool, modeOn);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
+    QFETCH(QString, box);
     QSettings(kvsettings::organisationName(), kvsettings::applicationName()).clear();
     if (!stored.isEmpty()) kvsettings::setDevParaAccessCode(stored);
 
@@ -169,12 +174,15 @@ void TestDialogs::accessCode()
     QCOMPARE(dialog.exec(), int(accepted ? QDialog::Accepted : QDialog::Rejected));
     QCOMPARE(spy.count(), accepted ? 1 : 0);
     if (accepted) QCOMPARE(spy.first().first().toBool(), !modeOn);
+    // A wrong code is told; the mode and its caption stay.
+    QCOMPARE(m_boxes, box.isEmpty() ? QStringList() : QStringList { box });
+    if (!accepted)
+        QCOMPARE(dialog.modeButton()->text(), modeOn ? QStringLiteral("BtnDisable") : QStringLiteral("BtnEnable"));
     // The code is a stored setting: the default is written on first use.
     if (typed.isEmpty()) return;
     QSettings settings(kvsettings::organisationName(), kvsettings::applicationName());
     QCOMPARE(settings.value(QStringLiteral("DevParaAccessCode")).toString(),
         stored.isEmpty() ? QStringLiteral("velum4817") : stored);
-    QVERIFY(m_boxes.isEmpty());
 }
 
 void TestDialogs::udpPortRange_data()

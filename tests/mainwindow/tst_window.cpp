@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +40,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QUdpSocket>
 
@@ -80,6 +82,8 @@ private slots:
     void dragMovesWindow_data();
     void dragMovesWindow();
     void devParaMode();
+    void devParaFromHelpMenu_data();
+    void devParaFromHelpMenu();
     void saveStyles();
     void saveOnController_data();
     void saveOnController();
@@ -480,6 +484,51 @@ void TestWindow::devParaMode()
     QCOMPARE(
         QSettings(kvsettings::organisationName(), kvsettings::applicationName()).value("KVDevUseMode").toBool(), false);
     QVERIFY(!ZuKeldroInstance::instance()->getDevParaAdMode());
+}
+
+void TestWindow::devParaFromHelpMenu_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("on"); // the mode afterwards
+    QTest::addColumn<int>("boxes");
+
+    QTest::newRow("right code") << "velum4817" << true << 0;
+    QTest::newRow("wrong code") << "velum4871" << false << 1;
+}
+
+// Help > Device parameters: the typed code decides; a wrong one is told and changes nothing.
+void TestWindow::devParaFromHelpMenu()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, on);
+    QFETCH(int, boxes);
+    QSettings(kvsettings::organisationName(), kvsettings::applicationName()).clear();
+    auto window = makeWindow(1);
+    QListWidgetItem* entry = window->pageEntry(ZUKVMainWindow::PageDevPara);
+    QVERIFY(entry->isHidden());
+    const QList<QAction*> actions = window->helpMenu()->actions();
+    QCOMPARE(actions.size(), 3);
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<ZuCheckDevParaModeDialog*>(QApplication::activeModalWidget());
+        if (!dialog || seen) return;
+        seen = true;
+        QTest::keyClicks(dialog->keyEdit(), typed);
+        dialog->modeButton()->click();
+    });
+    poll.start();
+    actions.at(2)->trigger();
+    poll.stop();
+    QVERIFY(seen);
+    QCOMPARE(ZuKeldroInstance::instance()->getDevParaAdMode(), on);
+    QCOMPARE(entry->isHidden(), !on);
+    QCOMPARE(m_boxes.size(), boxes);
+    if (boxes)
+        QCOMPARE(m_boxes.first(),
+            QCoreApplication::translate("ZuCheckDevParaModeDialog", "MsgError") + QLatin1Char('|')
+                + QCoreApplication::translate("ZuCheckDevParaModeDialog", "MsgDevParaKeyWrong"));
 }
 
 void TestWindow::saveStyles()
