@@ -1072,6 +1072,10 @@
         <translation>Please enter the magnetic declination (-180 to 180 degrees) first.</translation>
     </message>
     <message>
+        <source>MsgMagDeclNotComplete</source>
+        <translation>The declination &quot;%1&quot; cannot be used: enter a value from -180.0 to 180.0 degrees with at most one decimal, such as 4.5.</translation>
+    </message>
+    <message>
         <source>MsgCalibrationFailed</source>
         <translation>The compass calibration failed: too many samples without a result. Please try again.</translation>
     </message>

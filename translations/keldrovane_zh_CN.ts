@@ -1072,6 +1072,10 @@
         <translation>请先输入磁偏角（-180至180度）。</translation>
     </message>
     <message>
+        <source>MsgMagDeclNotComplete</source>
+        <translation>磁偏角“%1”无法使用：请输入-180.0至180.0度之间、最多一位小数的值，例如4.5。</translation>
+    </message>
+    <message>
         <source>MsgCalibrationFailed</source>
         <translation>指南针校准失败：采样过多仍无结果，请重试。</translation>
     </message>

@@ -13,9 +13,9 @@
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 
 #include <QMovie>
-#include <QRegExpValidator>
+#include <QRegularExpression>
 #include <QTimer>
-#include <cmath>
+#include <QValidator>
 #include <cstring>
 
 namespace {
@@ -31,7 +31,36 @@ const char* const kOutcomeKeys[] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMa
     QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgBothMagCaliSaved"),
     QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMagCaliNotSaved") };
 const char* const kHintShowing = "border-image: url(:/images/calimag/unnormal.png);";
-const char* const kDeclPattern = "(^-?180$)|(^-?1[0-7]\\d(\\.\\d{1,1}))|(^-?[1-9]\\d(\\.\\d{1,1}))|(^-?[1-9]$)|^0$";
+const char* const kDeclIncomplete = QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMagDeclNotComplete");
+
+// The declination text: Acceptable for -180.0 to 180.0 with at most one decimal (tenths set),
+// Intermediate for a start of a number that is not one yet (or lies outside), else Invalid.
+QValidator::State declinationState(const QString& text, qint16* tenths)
+{
+    static const QRegularExpression whole(QStringLiteral("^(-?)([0-9]{1,3})(?:\\.([0-9]))?$"));
+    static const QRegularExpression partial(QStringLiteral("^-?[0-9]*(?:\\.[0-9]*)?$"));
+    const QRegularExpressionMatch m = whole.match(text);
+    if (m.hasMatch()) {
+        const int value = m.captured(2).toInt() * 10 + (m.capturedLength(3) ? m.captured(3).toInt() : 0);
+        if (value <= 1800) {
+            if (tenths) *tenths = qint16(m.capturedLength(1) ? -value : value);
+            return QValidator::Acceptable;
+        }
+    }
+    return partial.match(text).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+// Keeps every key that may still lead to a declination, so nothing typed is dropped from a
+// number; a comma is taken as the decimal point.
+class DeclinationValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return declinationState(input, nullptr);
+    }
+};
 
 // Keys chosen at run time.
 const char* const kButtonKeys[] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "BtnStart"),
@@ -178,7 +207,7 @@ void CaliMagPageForm::buildOnce()
     m_exMsgPanel = new CalMsgForm(this);
     m_builtInMsgPanel->hide();
     m_exMsgPanel->hide();
-    m_validator = new QRegExpValidator(QRegExp(QLatin1String(kDeclPattern), Qt::CaseSensitive), this);
+    m_validator = new DeclinationValidator(this);
     ui->lineMagDecl->setValidator(m_validator);
     retranslate();
 }
@@ -234,19 +263,27 @@ void CaliMagPageForm::handleExRawSample(const uchar* record)
 
 bool CaliMagPageForm::readDeclination()
 {
-    bool ok = false;
-    const double value = ui->lineMagDecl->text().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < -180.0 || value > 180.0) {
+    const QString text = ui->lineMagDecl->text();
+    if (text.isEmpty()) {
         ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgPleaseEnterMagDecl"));
         return false;
     }
-    m_declTenths = qint16(std::lround(value * 10.0));
+    qint16 tenths = 0;
+    if (declinationState(text, &tenths) != QValidator::Acceptable) {
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr(kDeclIncomplete).arg(text));
+        return false;
+    }
+    m_declTenths = tenths;
     return true;
 }
 
 void CaliMagPageForm::on_btn_CaliMagParaStartEnd_clicked(bool on)
 {
-    if (!readDeclination()) return;
+    if (!readDeclination()) {
+        // Refused: the button stays as it was, so the next click does what it shows.
+        ui->btn_CaliMagParaStartEnd->setChecked(!on);
+        return;
+    }
     if (on) {
         showOutcome(nullptr);
         setButton(kButtonKeys[1], true);

@@ -14,7 +14,7 @@ class CalMsgForm;
 class CompassCorrectItem;
 class ProgressView;
 class QMovie;
-class QRegExpValidator;
+class QValidator;
 class QTimer;
 class ZUProtocolBase;
 class ZuMagDecTipForm;
@@ -162,5 +162,5 @@ private:
     bool m_builtInSaved = false; // this run's results the controller took
     bool m_exSaved = false;
     QString m_staticStyle;
-    QRegExpValidator* m_validator = nullptr;
+    QValidator* m_validator = nullptr;
 };

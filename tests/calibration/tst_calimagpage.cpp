@@ -125,6 +125,9 @@ public:
     CaliMagPageForm* page = nullptr;
 };
 
+// No declination sent: the text was refused.
+constexpr int kRefused = -99999;
+
 qint16 declOf(const Sent& s)
 {
     return qint16(uchar(s.data[24]) | (uchar(s.data[25]) << 8));
@@ -153,6 +156,7 @@ private slots:
     void cleanup() { ZuCustomMessageBox::setAutoAnswer({}); }
     void declination_data();
     void declination();
+    void declinationRefusedAtEnd();
     void dispatch();
     void sendResults_data();
     void sendResults();
@@ -175,32 +179,62 @@ private slots:
 
 void TestCaliMagPage::declination_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("tenths"); // -99999: nothing sent
-    QTest::newRow("-12.5") << "-12.5" << -125;
-    QTest::newRow("-179.9") << "-179.9" << -1799;
-    QTest::newRow("180") << "180" << 1800;
-    QTest::newRow("7") << "7" << 70;
-    QTest::newRow("minus alone") << "-" << -99999;
-    QTest::newRow("empty") << "" << -99999;
+    QTest::addColumn<QString>("keys"); // typed into the field
+    QTest::addColumn<int>("tenths"); // sent in the result; kRefused: nothing starts
+    QTest::addColumn<QString>("shown"); // what the field then holds
+    QTest::addColumn<QString>("told"); // the key of the refusal's message
+    const QString incomplete = QStringLiteral("MsgMagDeclNotComplete");
+    QTest::newRow("4.5") << "4.5" << 45 << "4.5" << QString();
+    QTest::newRow("-4.5") << "-4.5" << -45 << "-4.5" << QString();
+    QTest::newRow("4,5") << "4,5" << 45 << "4.5" << QString();
+    QTest::newRow("45") << "45" << 450 << "45" << QString();
+    QTest::newRow("0") << "0" << 0 << "0" << QString();
+    QTest::newRow("7") << "7" << 70 << "7" << QString();
+    QTest::newRow("-12.5") << "-12.5" << -125 << "-12.5" << QString();
+    QTest::newRow("-179.9") << "-179.9" << -1799 << "-179.9" << QString();
+    QTest::newRow("180") << "180" << 1800 << "180" << QString();
+    QTest::newRow("-180.0") << "-180.0" << -1800 << "-180.0" << QString();
+    QTest::newRow("180.1") << "180.1" << kRefused << "180.1" << incomplete;
+    QTest::newRow("181") << "181" << kRefused << "181" << incomplete;
+    QTest::newRow("4.55") << "4.55" << kRefused << "4.55" << incomplete;
+    QTest::newRow("4.") << "4." << kRefused << "4." << incomplete;
+    QTest::newRow(".") << "." << kRefused << "." << incomplete;
+    QTest::newRow("minus alone") << "-" << kRefused << "-" << incomplete;
+    QTest::newRow("letters are not taken") << "a4b" << 40 << "4" << QString();
+    QTest::newRow("empty") << "" << kRefused << "" << QStringLiteral("MsgPleaseEnterMagDecl");
 }
 
+// Typed key by key into the field; Start sends the declination in tenths with its sign, or
+// refuses the text with a message and leaves the button as it was.
 void TestCaliMagPage::declination()
 {
-    QFETCH(QString, text);
+    QFETCH(QString, keys);
     QFETCH(int, tenths);
+    QFETCH(QString, shown);
+    QFETCH(QString, told);
     PageRig rig;
-    int boxes = 0;
+    QStringList boxes;
     ZuCustomMessageBox::setAutoAnswer([&boxes](ZuCustomMessageBox& b) {
-        ++boxes;
+        boxes << b.textLabel()->text();
         ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(b);
     });
-    rig.typeDecl(text);
+    auto* field = rig.child<QLineEdit>("lineMagDecl");
+    QTest::keyClicks(field, keys);
+    QCOMPARE(field->text(), shown);
     rig.start();
-    if (tenths == -99999) {
-        QCOMPARE(boxes, 1);
+    if (tenths == kRefused) {
+        const QString text = QCoreApplication::translate("CaliMagPageForm", qPrintable(told));
+        QCOMPARE(boxes, QStringList { told == QLatin1String("MsgPleaseEnterMagDecl") ? text : text.arg(shown) });
         QVERIFY(rig.sentIds().isEmpty());
         QVERIFY(!rig.page->builtInRunning());
+        QVERIFY(!rig.button()->isChecked());
+        // Mended, the next click starts.
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("5"));
+        rig.button()->click();
+        QCOMPARE(rig.sentIds(), QList<int> { 0xC0 });
+        QVERIFY(rig.page->builtInRunning());
+        QCOMPARE(boxes.size(), 1);
         return;
     }
     QCOMPARE(rig.sentIds(), QList<int> { 0xC0 });
@@ -213,6 +247,38 @@ void TestCaliMagPage::declination()
     QCOMPARE(s[0].id, 0xC2);
     QCOMPARE(int(declOf(s[0])), tenths);
     QCOMPARE(int(qint16(uchar(s[0].data[0]) | (uchar(s[0].data[1]) << 8))), 120);
+    QVERIFY(boxes.isEmpty());
+}
+
+// A run at 100 percent whose declination was made incomplete: End refuses it, the run goes on
+// and the next End with a complete value sends it.
+void TestCaliMagPage::declinationRefusedAtEnd()
+{
+    PageRig rig;
+    int boxes = 0;
+    ZuCustomMessageBox::setAutoAnswer([&boxes](ZuCustomMessageBox& b) {
+        ++boxes;
+        ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(b);
+    });
+    auto* field = rig.child<QLineEdit>("lineMagDecl");
+    QTest::keyClicks(field, QStringLiteral("5"));
+    rig.start();
+    rig.page->onUpdateCaliProg(100);
+    rig.page->onMagCalibratedResult(PageRig::result(120), true);
+    rig.clearSent();
+    QTest::keyClicks(field, QStringLiteral("."));
+    rig.button()->click();
+    QCOMPARE(boxes, 1);
+    QVERIFY(rig.sent().isEmpty());
+    QVERIFY(rig.button()->isChecked());
+    QVERIFY(rig.page->builtInRunning());
+    QTest::keyClicks(field, QStringLiteral("5"));
+    rig.button()->click();
+    const QList<Sent> s = rig.sent();
+    QCOMPARE(s.size(), 1);
+    QCOMPARE(s[0].id, 0xC2);
+    QCOMPARE(int(declOf(s[0])), 55);
+    QCOMPARE(boxes, 1);
 }
 
 void TestCaliMagPage::dispatch()
