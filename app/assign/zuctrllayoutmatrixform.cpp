@@ -231,6 +231,7 @@ void ZuCtrlLayoutMatrixForm::setProtocol(ZUFcsProtocolBase* protocol)
     connect(m_ui->tableWidget_SBUS, &QTableWidget::itemChanged, this, &ZuCtrlLayoutMatrixForm::onSBUSMatrixItemChanged,
         Qt::UniqueConnection);
     createLayoutButtons();
+    onFLYTButtonClicked(zumatrix::kCustomLayout, false);
     m_ui->chBoxPrcht->setChecked(false);
     on_chBoxPrcht_clicked(false);
     m_ui->chBoxPhoto->setChecked(false);
@@ -265,6 +266,9 @@ void ZuCtrlLayoutMatrixForm::updateGNCVerType()
         m_ui->labelPrchtChNum->hide();
         m_ui->labelPrchtPng->hide();
     }
+    // The new buttons select the layout the matrix holds: a controller that answers again
+    // after a link loss keeps the layout that was read from it.
+    applyRecognition(pwmMode());
 }
 
 bool ZuCtrlLayoutMatrixForm::isModel4Or5() const
@@ -465,7 +469,6 @@ void ZuCtrlLayoutMatrixForm::createLayoutButtons()
         if (zumatrix::isQpLayout(code)) m_qpButtons[size_t(code - 512)] = b;
         if (code == zumatrix::kCustomLayout) m_customButton = b;
     }
-    onFLYTButtonClicked(zumatrix::kCustomLayout, false);
 }
 
 void ZuCtrlLayoutMatrixForm::clearLayoutButtons()

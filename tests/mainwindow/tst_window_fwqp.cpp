@@ -12,16 +12,20 @@
 #include "zuactuningform.h"
 #include "zuassigncontrolfwqpform.h"
 #include "zuctrllayoutacutorform.h"
+#include "zuctrllayoutmatrixform.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zufilenameseam.h"
 #include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
+#include "zulinkwatch.h"
 #include "zuliveupload.h"
+#include "zumatrixdefaults.h"
 #include "zuparafileexchange.h"
 #include "zuversion.h"
 
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -65,10 +69,15 @@ QStringList matrixKeys()
 
 // The simulator and the main window on it; the automatic download-all has ended.
 struct WindowRig {
-    WindowRig(const QString& dir, int vehicle, quint8 code, const gncsim::Faults& faults = {})
+    // seed: blocks the simulator holds before the window comes.
+    WindowRig(const QString& dir, int vehicle, quint8 code, const gncsim::Faults& faults = {},
+        const QMap<QString, QByteArray>& seed = {})
         : sim(config(vehicle, code, faults))
     {
         started = sim.start();
+        if (!started) return;
+        for (auto it = seed.constBegin(); it != seed.constEnd(); ++it)
+            started = sim.setBlock(it.key().toStdString(), it.value()) && started;
         if (!started) return;
         if (!mwtest::writeFile(dir + QStringLiteral("/sysconfig.xml"), mwtest::udpConfig(sim.udpPort(), peer))) return;
         ZuKeldroInstance::instance()->setProtocolType(vehicle);
@@ -324,6 +333,49 @@ private slots:
         for (ZuActuningForm* f : forms)
             QVERIFY(!f->live()->isUnlocked());
         QCOMPARE(rig.outputCommands(), QList<int>());
+    }
+
+    void layoutAfterLinkLoss_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("FW 257") << 2 << 257;
+        QTest::newRow("QP 513") << 3 << 513;
+    }
+    // The controller's matrix holds a layout: the actuator page shows it after the automatic
+    // download-all, and still after the link was lost and the controller came back.
+    void layoutAfterLinkLoss()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, layout);
+        QMap<QString, QByteArray> seed;
+        for (bool pwm : { true, false }) {
+            zumatrix::Matrix m {};
+            QVERIFY(zumatrix::defaultMatrix(layout, false, pwm, false, m));
+            for (int t = 0; t < zumatrix::tableRowCount(pwm, false); ++t) {
+                const int row = zumatrix::matrixRow(t, pwm);
+                const QString key = ZuCtrlLayoutMatrixForm::matrixRowKey(176 + row);
+                seed.insert(key, QByteArray(reinterpret_cast<const char*>(m[row]), zumatrix::kColumns));
+            }
+        }
+        WindowRig rig(m_dir.path(), vehicle, 44, {}, seed);
+        QVERIFY(rig.started);
+        QVERIFY(rig.container);
+        ZuLinkWatch* watch = rig.window->linkWatch();
+        watch->setTimings(50, 400);
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        ZuCtrlLayoutAcutorForm* page = rig.container->actuatorPage();
+        QCOMPARE(page->flightLayout(), layout);
+
+        QSignalSpy reopened(&rig.sim, &gncsim::Simulator::linkReopened);
+        rig.sim.closeLinkFor(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(watch->linkLosses(), 1, 5000);
+        QVERIFY(reopened.wait(5000));
+        ZuTaskFlags& flags = rig.window->batchTask()->flags();
+        QTRY_VERIFY_WITH_TIMEOUT(watch->isLinkUp() && flags.verTypeKnown, 8000);
+        QCOMPARE(rig.container->matrixPage()->flightLayout(), layout);
+        QCOMPARE(page->flightLayout(), layout);
+        QVERIFY(page->item(zulayout::Custom)->isHidden());
     }
 
     void failingChannel_data()
