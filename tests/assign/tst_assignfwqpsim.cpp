@@ -108,8 +108,7 @@ private slots:
         QCOMPARE(rig.form->matrixPage()->flightLayout(), layout);
         QCOMPARE(actuator->flightLayout(), layout);
         const QList<int> items = rig.shownItems();
-        QListWidgetItem* current = actuator->stack() ? actuator->item(zulayout::Item(actuator->stack()->currentIndex()))
-                                                     : nullptr;
+        QListWidgetItem* current = actuator->item(zulayout::Item(actuator->stack()->currentIndex()));
         QVERIFY(current);
         QVERIFY(!items.contains(zulayout::Custom));
 

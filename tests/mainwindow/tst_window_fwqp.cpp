@@ -1,7 +1,8 @@
 // The FW/QP assignment container inside the main window against the simulated controller:
 // download-all and upload-all move every channel record, a channel whose replies are dropped
 // or whose upload is refused fails the batch and names the page, a batch sends no output
-// command, and the parameter file brings the channel records into a window that read nothing.
+// command, the parameter file brings the channel records into a window that read nothing, and
+// the flight layout read with the matrix outlasts a link loss.
 #include "mainwindowtest.h"
 
 #include "../assign/actuatorrecords.h"
