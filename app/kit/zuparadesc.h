@@ -191,6 +191,20 @@ struct ZuParaStruct {
         fileGate = std::move(g);
         return *this;
     }
+    // The export writes the structure only where this gate allows too (the import keeps to the
+    // file gate): a structure some vehicles write and every one reads.
+    ZuParaStruct& exportedWhen(ZuGate g)
+    {
+        exportGate = std::move(g);
+        return *this;
+    }
+    // A file without the structure fails the import only where the gate allows (unset: always);
+    // elsewhere it is read when present and neither named nor marked missing when not.
+    ZuParaStruct& requiredWhen(ZuGate g)
+    {
+        requiredGate = std::move(g);
+        return *this;
+    }
     // The structure takes part in its groups' transfers only where the gate allows, checked
     // when a transfer starts (unset: always); a group left without one starts nothing.
     ZuParaStruct& inChainWhen(ZuGate g)
@@ -240,6 +254,8 @@ struct ZuParaStruct {
     bool exported = true;
     bool imported = true;
     ZuGate fileGate = {};
+    ZuGate exportGate = {};
+    ZuGate requiredGate = {};
     ZuGate chainGate = {};
     const char* importSeparator = ";";
     const char* memberTable = nullptr; // membersOf

@@ -108,8 +108,11 @@ public:
     void clearImportState();
     void markImportMissing();
     QString importMessage() const { return m_importMessage; }
-    // The parameter file carries structure s now (its file gate) in the direction asked.
+    // The parameter file carries structure s now (its file gate, and its export gate when
+    // exporting) in the direction asked.
     bool inFile(int s, bool exporting) const;
+    // A file without structure s fails the import now (its required gate).
+    bool requiredInFile(int s) const;
     // Own file object i was read whole by the last import (cleared with the import state).
     bool fileObjectLoaded(int i) const { return size_t(i) < m_objectLoaded.size() && m_objectLoaded[size_t(i)]; }
 
@@ -261,6 +264,7 @@ private:
     void fieldClosed(int s, int f, bool closed);
     void resolveTables();
     const zuconv::Structure* converterOf(int s) const;
+    bool fileHolds(int s, const QJsonObject& json) const;
     zuconv::Context converterContext(QStringList* issues) const;
     // Builds the port: the kit's records go to onRecord, taken while a request is in flight.
     void initReceiving();

@@ -592,7 +592,24 @@ bool ZuParaPageKit::isUploadable(int s) const
 bool ZuParaPageKit::inFile(int s, bool exporting) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
-    return (exporting ? desc.exported : desc.imported) && desc.fileGate.allows(m_vehicleType, m_version);
+    return (exporting ? desc.exported && desc.exportGate.allows(m_vehicleType, m_version) : desc.imported)
+        && desc.fileGate.allows(m_vehicleType, m_version);
+}
+
+bool ZuParaPageKit::requiredInFile(int s) const
+{
+    return m_desc.structs[size_t(s)].requiredGate.allows(m_vehicleType, m_version);
+}
+
+// The file holds structure s's object, not empty (an object the kit cannot name: assumed so).
+bool ZuParaPageKit::fileHolds(int s, const QJsonObject& json) const
+{
+    const char* object = m_desc.structs[size_t(s)].object;
+    if (!object)
+        if (const zuconv::Structure* table = converterOf(s)) object = table->object;
+    if (!object) return true;
+    bool found = false;
+    return !zuconv::findObject(json, QLatin1String(object), &found).isEmpty() && found;
 }
 
 bool ZuParaPageKit::saveToJson(QJsonObject& json)
@@ -709,7 +726,7 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
         const bool ok = m_desc.structs[s].family
             ? readFamily(int(s), json, realLoad)
             : readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
-        if (!ok) {
+        if (!ok && (requiredInFile(int(s)) || fileHolds(int(s), json))) {
             m_importMessage += QStringLiteral("  ") + text(m_desc.structs[s].titleKey)
                 + QLatin1String(m_desc.structs[s].importSeparator);
             all = false;
@@ -729,7 +746,7 @@ void ZuParaPageKit::clearImportState()
 void ZuParaPageKit::markImportMissing()
 {
     for (size_t s = 0; s < m_structs.size(); ++s)
-        if (!m_structs[s].groupOk && inFile(int(s), false))
+        if (!m_structs[s].groupOk && inFile(int(s), false) && requiredInFile(int(s)))
             ZUPrivateWidget::paintGroupState(m_groups[size_t(m_desc.structs[s].group)].box, false);
 }
 

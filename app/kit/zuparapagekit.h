@@ -33,9 +33,10 @@
 // - box ranges never pass what the field's wire type carries (× its factor);
 // - an import returns false when any structure is missing; its checking pass (realLoad false)
 //   changes no widget, page copy or registry entry;
-// - a structure's file gate chooses at each export and import whether the file carries it; the
-//   page's own file objects (ZuFileObject) travel beside the structures under the same two
-//   passes.
+// - a structure's file gate chooses at each export and import whether the file carries it (an
+//   export gate may leave it out of the export alone, a required gate decides where a file
+//   without it fails the import); the page's own file objects (ZuFileObject) travel beside the structures under the
+//   same two passes.
 //
 // Writing a page (VIBAnalyzeForm in app/telemetry is the worked example):
 // - derive from ZuParaPage (zuparapage.h): it keeps the three bases (ZUPrivateWidget,

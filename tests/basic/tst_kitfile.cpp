@@ -124,6 +124,62 @@ private slots:
         QVERIFY(h->kit->loadFromJson(out, true));
     }
 
+    // An export gate leaves the structure out of the export only; a required gate decides
+    // whether a file without it fails the import. Present, it is read either way, and an object
+    // that is there but cannot be read fails and is named even where it is not required.
+    void exportAndRequiredGates_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<QString>("object"); // "none": removed, "bare": "VerNo" only
+        QTest::addColumn<bool>("result");
+        QTest::newRow("written, required, present") << true << true << "whole" << true;
+        QTest::newRow("written, required, missing") << true << true << "none" << false;
+        QTest::newRow("not written, required, missing") << false << true << "none" << false;
+        QTest::newRow("not written, optional, present") << false << false << "whole" << true;
+        QTest::newRow("not written, optional, missing") << false << false << "none" << true;
+        QTest::newRow("not written, optional, unreadable") << false << false << "bare" << false;
+    }
+    void exportAndRequiredGates()
+    {
+        QFETCH(bool, written);
+        QFETCH(bool, required);
+        QFETCH(QString, object);
+        QFETCH(bool, result);
+        g_carryMonitor = true;
+        ZuParaPageDesc d = gatedDesc();
+        bool writing = true;
+        d.structs[1].exportedWhen(ZuGate().where([&writing](int, const tVer&) { return writing; }));
+        d.structs[1].requiredWhen(ZuGate().where([required](int, const tVer&) { return required; }));
+        auto h = descHarness(d);
+        h->download(0, { withFloat(25, 2, 12.5f), withFloat(15, 0, 7.5f) });
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QJsonObject monitor = file.value(QStringLiteral("MRMotorMonitorPara")).toObject();
+        writing = written;
+        file = QJsonObject();
+        QVERIFY(h->kit->saveToJson(file));
+        QCOMPARE(file.contains(QStringLiteral("MRMotorMonitorPara")), written);
+        QVERIFY(file.contains(QStringLiteral("MRMotorTestPara")));
+        QVERIFY(h->kit->inFile(1, false));
+        QCOMPARE(h->kit->requiredInFile(1), required);
+
+        if (object == QLatin1String("whole")) monitor.insert(QStringLiteral("ThrError_Th"), QStringLiteral("9.5"));
+        if (object == QLatin1String("bare")) monitor = QJsonObject { { "VerNo", 1 } };
+        if (object == QLatin1String("none"))
+            file.remove(QStringLiteral("MRMotorMonitorPara"));
+        else
+            file.insert(QStringLiteral("MRMotorMonitorPara"), monitor);
+        const QString message = result ? QString() : QStringLiteral("  MsgMonitor;");
+        QCOMPARE(h->kit->loadFromJson(file, false), result);
+        QCOMPARE(h->kit->importMessage(), message);
+        QCOMPARE(h->kit->loadFromJson(file, true), result);
+        QCOMPARE(h->kit->importMessage(), message);
+        float thr = 0;
+        std::memcpy(&thr, h->kit->pageCopy(1).constData(), 4);
+        QCOMPARE(thr, object == QLatin1String("whole") ? 9.5f : 7.5f);
+    }
+
     // A page object: both passes ask it, only the applying one changes it; a required object
     // that fails fails the import and is named, an optional one only stays unmarked.
     void ownFileObjects_data()
