@@ -203,6 +203,13 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
         o.required = true;
         desc.fileObjects.push_back(o);
     }
+    // The camera-trigger form writes the camera timing ("CameraInfo") beside the channels; the
+    // extended-peripherals page reads it back.
+    ZuFileObject cameraInfo;
+    cameraInfo.save = [this](QJsonObject& json) {
+        if (auto* photo = photoForm()) photo->saveParaToFile(json);
+    };
+    desc.fileObjects.push_back(cameraInfo);
     buildKit(desc);
     connect(kit(), &ZuParaPageKit::structureStored, this, &ZuCtrlLayoutAcutorForm::onStored);
 

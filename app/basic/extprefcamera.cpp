@@ -19,7 +19,10 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraControlGroup()
                       .shown("spinBox_RetainTimeValue", "label_RetainTime", "label_RetainTimeRange")
                       .config("ShutterKept", "CameraControl")
                       .intRange(100, 0, 1),
-              });
+              })
+              // Written by multirotors only, read from every file that has it.
+              .exportedWhen(ZuGate::onVehicles({ 1 }))
+              .requiredWhen(ZuGate::onVehicles({ 1 }));
     ZuTransferOptions cameraOptions = baseOptions();
     cameraOptions.refusedTextKey = QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingCameraControlParaFailed");
     const ZuTransferLog cameraLog = ZuTransferLog::lines("Download Assign Camera control parameter[%s]",
@@ -29,7 +32,6 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraControlGroup()
     ZuParaGroup cameraGroup { "groupBox_CameraInfoCtrlPara", QT_TRANSLATE_NOOP("ExtPrefParaForm", "GpbCameraInfoPara"),
         "label_CameraInfoRxDataIcon", "btn_CameraInfoDownload", "btn_CameraInfoUpload", { CameraInfo } };
     cameraGroup.transfer(cameraOptions).logs(cameraLog).only({ 1 });
-    cameraGroup.importedWhenInactive = false;
     return { { camera }, cameraGroup };
 }
 
@@ -64,8 +66,11 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraSignalGroup()
         },
         {}, {} };
     // Its file object goes through the converter table; "VerNo" is the number of the last file.
-    actuator.ownCopy().strict().refusalsLogged().fileVerNo(
-        [this] { return m_actuatorVerNo; }, [this](int verNo) { m_actuatorVerNo = verNo; });
+    actuator.ownCopy()
+        .strict()
+        .refusalsLogged()
+        .inFileWhen(ZuGate::onVehicles({ 1 }))
+        .fileVerNo([this] { return m_actuatorVerNo; }, [this](int verNo) { m_actuatorVerNo = verNo; });
     ZuTransferOptions actuatorOptions = baseOptions();
     actuatorOptions.refusedTextKey = QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingCameraActuatorParaFailed");
     const ZuTransferLog actuatorLog = ZuTransferLog::lines("Download Camera Actuator control parameter[%s]",

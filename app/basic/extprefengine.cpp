@@ -94,6 +94,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::tachometerGroup()
                                   .title(QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgTachometer"))
                                   .onRegistry()
                                   .on(tachT)
+                                  .inFileWhen(ZuGate::onVehicles({ 2, 3 }))
                                   .with({
                                       ZuParaField::member("GPIO")
                                           .combo("cmb_PinConfigValue", "label_PinConfig",
@@ -147,6 +148,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::starterGroup()
                                      .title(QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgEngineStarter"))
                                      .onRegistry()
                                      .on(starterT)
+                                     .inFileWhen(ZuGate::onVehicles({ 2, 3 }))
                                      .with({ ZuParaField::member("Enable")
                                                  .combo("cmb_PWM10ForSigValue", "label_PWM10ForSig",
                                                      { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitClose"),

@@ -681,6 +681,77 @@ private slots:
         QCOMPARE(kept, QByteArray("\x01\x02\x03\x04\x05", 5));
     }
 
+    // The export carries the objects of its vehicle type only: the multirotor's camera control
+    // and shutter actuator, the others' tachometer and starter; the ports and the generator
+    // speed on every vehicle, also where the generator-speed group is hidden.
+    void exportObjectsByVehicle_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QStringList>("objects");
+        const QStringList mr { "Actuator", "CameraInfo", "GNCSerialPortConfig", "TachometerSource" };
+        const QStringList others { "EngineStarter", "GNCSerialPortConfig", "Tachometer", "TachometerSource" };
+        QTest::newRow("MR 2.19") << 1 << 19 << mr;
+        QTest::newRow("MR 2.18") << 1 << 18 << mr;
+        QTest::newRow("FW") << 2 << 19 << others;
+        QTest::newRow("QP") << 3 << 19 << others;
+    }
+    void exportObjectsByVehicle()
+    {
+        QFETCH(int, type);
+        QFETCH(int, minor);
+        Page p(type, quint8(8 + type), quint8(minor));
+        QJsonObject json;
+        QVERIFY(p.page()->saveParaToFile(json));
+        QTEST(json.keys(), "objects");
+    }
+
+    // Every vehicle type reads the camera control from a file that has it; only the
+    // multirotor's file must have it.
+    void cameraControlImport_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("outcome");
+        for (int type = 1; type <= 3; ++type) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 present").arg(type))) << type << true << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(type))) << type << false << (type != 1);
+        }
+    }
+    void cameraControlImport()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, present);
+        QFETCH(bool, outcome);
+        Page p(type, quint8(8 + type), 18, 9);
+        p.downloadPorts();
+        QJsonObject json;
+        QVERIFY(p.page()->saveParaToFile(json));
+        json.remove(QStringLiteral("CameraInfo"));
+        if (present) {
+            json.insert(QStringLiteral("CameraInfo"),
+                QJsonObject { { "VerNo", 1 }, { "FocusTime", "7" }, { "RetainTime", "8" } });
+        }
+        // The other blocks as the page would export them after a download.
+        if (type == 1) {
+            json.insert(QStringLiteral("Actuator"),
+                QJsonObject { { "VerNo", 1 }, { "PosMax", "1900" }, { "PosMid", "1500" }, { "PosMin", "1100" },
+                    { "Direction", "0" }, { "Unload", "1000" } });
+        } else {
+            json.insert(
+                QStringLiteral("Tachometer"), QJsonObject { { "VerNo", 1 }, { "GPIO", "1" }, { "Filter", "2" } });
+            json.insert(QStringLiteral("EngineStarter"), QJsonObject { { "VerNo", 1 }, { "Enable", "1" } });
+        }
+        json.insert(QStringLiteral("TachometerSource"),
+            QJsonObject { { "VerNo", 1 }, { "Source", "1" }, { "startHoldTime", "0" }, { "stopHoldTime", "0" } });
+        p.page()->clearImportState();
+        QCOMPARE(p.page()->loadParaFromFile(json, false), outcome);
+        QCOMPARE(p.page()->loadParaFromFile(json, true), outcome);
+        QCOMPARE(p.page()->importMessage().contains(QStringLiteral("MsgCameraInfo")), !outcome);
+        QCOMPARE(p.kit()->pageCopy(ExtPrefParaForm::CameraInfo),
+            present ? QByteArray("\x07\x00\x08\x00", 4) : QByteArray(4, '\0'));
+    }
+
     // The import fails when any block of the vehicle type is missing, and names it.
     void importOutcome_data()
     {
