@@ -211,7 +211,8 @@ ZuParaStruct InstallationGuideForm::attitudeStructure()
               })
               .on(attitudeTransport())
               .strict()
-              .refusalsLogged();
+              .refusalsLogged()
+              .fileVerNo([this] { return m_attitudeVerNo; }, [this](int verNo) { m_attitudeVerNo = verNo; });
     return att;
 }
 
@@ -263,7 +264,8 @@ ZuParaStruct InstallationGuideForm::antennaStructure(int antenna)
         return p->respondUploadInstGPSAerailPOS(rec, &ack) == 0 ? int(ack.result) : -1;
     };
     t.matches = [antenna](const uchar* rec) { return rec[1] >= 1 && rec[2] == antenna; };
-    s.on(t).refusalsLogged();
+    s.on(t).refusalsLogged().fileVerNo(
+        [this] { return m_antennaVerNo; }, [this](int verNo) { m_antennaVerNo = verNo; });
     return s;
 }
 
@@ -290,8 +292,20 @@ std::vector<ZuParaStruct> InstallationGuideForm::settingStructures()
     const char* settingNames[4] = { "InstGPSRedundancy", "InstMagDeclination", "InstCompassType", "InstRouteMerge" };
     const int settingIds[4] = { 0xD5, 0xC7, 0xC9, 0xA5 };
     for (int i = 0; i < 4; ++i) {
+        // The setting's "VerNo" follows its reads.
+        ZuTransport t = settingTransports[i];
+        t.request = [this, i, request = t.request](ZUFcsProtocolBase* p, int selector, uchar& len) {
+            m_settingVerNo[i] = 0;
+            return request(p, selector, len);
+        };
+        t.parseReply = [this, i, parse = t.parseReply](ZUFcsProtocolBase* p, const uchar* rec, uchar* out) {
+            const int n = parse(p, rec, out);
+            if (n > 0) m_settingVerNo[i] = 1;
+            return n;
+        };
         ZuParaStruct s = ownStruct(settingNames[i], settingIds[i], i == 3 ? 1 : 2, settingTitles[i], GpsRedundancy + i);
-        structs.push_back(s.on(settingTransports[i]).separatedBy("\n").strict().refusalsLogged());
+        structs.push_back(s.on(t).separatedBy("\n").strict().refusalsLogged().fileVerNo(
+            [this, i] { return m_settingVerNo[i]; }, [this, i](int verNo) { m_settingVerNo[i] = verNo; }));
     }
     return structs;
 }

@@ -80,4 +80,10 @@ private:
     ZuPrivateSelectePrefPushButton* m_presetButtons[PresetCount] = {};
     ZuInstAvionicsParaForm* m_avionics = nullptr;
     int m_preset = CustomPreset;
+    // The file's "VerNo" of each object: the attitude's and the antennas' (one for both) as the
+    // last import gave them; a setting's 0 once a read is asked, 1 once a reply parsed, or the
+    // imported number.
+    int m_attitudeVerNo = 1;
+    int m_antennaVerNo = 1;
+    int m_settingVerNo[4] = {};
 };

@@ -452,6 +452,72 @@ private slots:
         QCOMPARE(lastSent(*g), rec(0xC6, bytesOf(qint16(-45))));
     }
 
+    // "VerNo" of each object is the page's number: the applying pass takes the file's, the export
+    // writes it. The two antennas share one number, the last object read gives it.
+    void verNoFromImport_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("verNo");
+        QTest::addColumn<QStringList>("carrying"); // the objects that export it
+        QTest::newRow("attitude 5") << "AttitudeAngle" << 5 << QStringList { "AttitudeAngle" };
+        QTest::newRow("attitude 0") << "AttitudeAngle" << 0 << QStringList { "AttitudeAngle" };
+        QTest::newRow("external antenna")
+            << "ExGNSSAerialPostion" << 4 << QStringList { "GPSAerialPostion", "ExGNSSAerialPostion" };
+        QTest::newRow("main antenna, then the external one's") << "GPSAerialPostion" << 4 << QStringList();
+        QTest::newRow("redundancy") << "GPSRedundantManagement" << 3 << QStringList { "GPSRedundantManagement" };
+        QTest::newRow("declination") << "MagneticDeclination" << 7 << QStringList { "MagneticDeclination" };
+        QTest::newRow("compass type") << "CompassType" << 0 << QStringList { "CompassType" };
+        QTest::newRow("route merge") << "RouteMerge" << 2 << QStringList { "RouteMerge" };
+    }
+    void verNoFromImport()
+    {
+        QFETCH(QString, object);
+        QFETCH(int, verNo);
+        QFETCH(QStringList, carrying);
+        SavedFile saved = savedFileWith(object, QStringLiteral("VerNo"), QJsonValue(verNo));
+        auto g = pageHarness(1, 2, 15, 3);
+        auto exported = [&g]() {
+            QJsonObject out;
+            g->kit->saveToJson(out);
+            return out;
+        };
+        const QJsonObject fresh = exported();
+        QVERIFY(g->kit->loadFromJson(saved.file, false));
+        QCOMPARE(exported(), fresh);
+        QVERIFY(g->kit->loadFromJson(saved.file, true));
+        const QJsonObject out = exported();
+        for (const QString& key : out.keys()) {
+            // What the source page exported after its download-all: 1 everywhere.
+            const int expected = carrying.contains(key) ? verNo : 1;
+            QVERIFY2(out.value(key).toObject().value(QStringLiteral("VerNo")) == QJsonValue(expected), qPrintable(key));
+        }
+    }
+
+    // A setting's number follows its reads: 0 once asked, 1 once a reply parsed; the attitude's
+    // and the antennas' stay as the file gave them.
+    void verNoFollowsReads()
+    {
+        SavedFile saved = savedFileWith(QStringLiteral("MagneticDeclination"), QStringLiteral("VerNo"), QJsonValue(6));
+        QJsonObject att = saved.file.value(QStringLiteral("AttitudeAngle")).toObject();
+        att.insert(QStringLiteral("VerNo"), 8);
+        saved.file.insert(QStringLiteral("AttitudeAngle"), att);
+        auto h = pageHarness(1, 2, 15, 3);
+        QVERIFY(h->kit->loadFromJson(saved.file, true));
+        auto verNoOf = [&h](const char* object) {
+            QJsonObject out;
+            h->kit->saveToJson(out);
+            return out.value(QLatin1String(object)).toObject().value(QStringLiteral("VerNo")).toInt(-1);
+        };
+        QCOMPARE(verNoOf("MagneticDeclination"), 6);
+        h->kit->startDownload(Page::MagDeclination);
+        QCOMPARE(verNoOf("MagneticDeclination"), 0);
+        h->reply(rec(0xC7, bytesOf(qint16(9))));
+        QCOMPARE(verNoOf("MagneticDeclination"), 1);
+        h->kit->startDownload(Page::AttAngle);
+        h->reply(rec(0xF1, attitude(0, 0, 90)));
+        QCOMPARE(verNoOf("AttitudeAngle"), 8);
+    }
+
     void antennaFileFaults_data()
     {
         QTest::addColumn<QString>("object");
