@@ -148,8 +148,9 @@ private slots:
         QFETCH(QList<int>, ports);
         Rig rig(type, quint8(code), 19, 0, m_kv);
         QVERIFY(rig.started);
-        for (int port : { 4, 5, 7 })
+        for (int port : { 2, 4, 5, 7 })
             QVERIFY(rig.sim->setPort(port, portRecord(port, 2, 0x83, 57600)));
+        const QByteArray com2 = rig.sim->port(2);
         QVERIFY(rig.run("btn_GNCSPFuncDownload", ExtPrefParaForm::SerialGroup));
         const int structs[] = { ExtPrefParaForm::Com4, ExtPrefParaForm::Com5, ExtPrefParaForm::Com7 };
         for (int i = 0; i < 3; ++i) {
@@ -165,7 +166,7 @@ private slots:
         QByteArray want = portRecord(5, 4, 0x83, 230400);
         QCOMPARE(rig.sim->port(5), want);
         QCOMPARE(rig.sim->port(4), portRecord(4, 2, 0x83, 57600));
-        QCOMPARE(rig.sim->port(2).at(1), char(1)); // COM2 is never written
+        QCOMPARE(rig.sim->port(2), com2); // COM2 is never written
         QVERIFY(rig.run("btn_GNCSPFuncDownload", ExtPrefParaForm::SerialGroup));
         QCOMPARE(rig.page->kit()->confirmed(ExtPrefParaForm::Com5), want);
 
@@ -190,6 +191,43 @@ private slots:
         QVERIFY(rig.find<QPushButton>("btn_GNCSPFuncDownload")->isEnabled());
         rig.sim->setFaults(gncsim::Faults());
         QVERIFY(nothingMoved(*rig.sim));
+    }
+
+    void defaultPortsShown_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code"); // 0: the simulator's own
+        QTest::newRow("MR") << 1 << 0;
+        QTest::newRow("FW") << 2 << 0;
+        QTest::newRow("QP") << 3 << 0;
+        QTest::newRow("MR 41") << 1 << 41;
+        QTest::newRow("FW 48") << 2 << 48;
+    }
+    // What a fresh controller holds on its serial ports is a function every combo box lists.
+    void defaultPortsShown()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        if (code == 0) code = gncsim::defaultConfig(type).firmwareTypeCode();
+        Rig rig(type, quint8(code), 19, 0, m_kv);
+        QVERIFY(rig.started);
+        QVERIFY(rig.run("btn_GNCSPFuncDownload", ExtPrefParaForm::SerialGroup));
+        QCOMPARE(rig.page->kit()->confirmed(ExtPrefParaForm::Com5), rig.sim->port(5));
+        const int rxItems = int(ExtPrefParaForm::rxFunctionCodes().size());
+        const int txItems = int(ExtPrefParaForm::txFunctionCodes().size());
+        for (int port : { 4, 5, 7 }) {
+            for (const char* what : { "RxFunValue", "TxFunValue" }) {
+                const QString name = QStringLiteral("cmb_Com%1%2").arg(port).arg(QLatin1String(what));
+                auto* box = rig.page->findChild<QComboBox*>(name);
+                QVERIFY2(box, qPrintable(name));
+                const int items = what[0] == 'R' ? rxItems : txItems;
+                QVERIFY2(box->count() == items && box->currentIndex() >= 0,
+                    qPrintable(QStringLiteral("%1 shows \"%2\"").arg(name, box->currentText())));
+            }
+        }
+        auto* portType = rig.find<QComboBox>("cmb_Com5PortTypeValue");
+        QVERIFY(portType);
+        QCOMPARE(portType->count(), 2);
     }
 
     void cameraAndActuator_data()

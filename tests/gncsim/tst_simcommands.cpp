@@ -176,7 +176,7 @@ private slots:
         len = 13;
         const QByteArray portUp = rec(p->uploadGNCComConfig(port, len), len);
         QTest::newRow("serial ports") << Steps { { rec(p->downloadGNCComConfig(2, len), len),
-                                                     hex("df0d02010100c20100000000000000") },
+                                                     hex("df0d02008000c20100000000000000") },
             { rec(p->downloadGNCComConfig(8, len), len), none }, { portUp, hex("de0100") },
             { rec(p->downloadGNCComConfig(3, len), len), hex("df0d") + bytes(port, 13) } };
         len = 6;

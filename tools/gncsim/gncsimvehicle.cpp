@@ -189,8 +189,9 @@ Vehicle::Vehicle(const Config& config)
     }
     for (int i = 0; i < 2; ++i)
         m_antenna[i] = { quint8(i), 250, i ? 300 : -300, -120, 0, 0 };
+    // Every port starts with both lines off (send code 0 with its stored-by-the-page bit).
     for (int i = 0; i < kPortCount; ++i)
-        m_ports[i] = { quint8(i + 1), 1, 1, 115200, 0, {} };
+        m_ports[i] = { quint8(i + 1), 0, 0x80, 115200, 0, {} };
     // Without the channel families a multirotor still keeps every PWM and S.BUS output (the
     // output-channel page keeps their records itself).
     if (!zucat::hasChannels(config.vehicleType)) {
