@@ -26,6 +26,28 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(option)), option);
     }
 
+    void refusedArguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mode word") << QStringList { "--fc-mode", "standing" } << "--fc-mode takes standby or 0 to 255";
+        QTest::newRow("mode beyond a byte")
+            << QStringList { "--fc-mode", "256" } << "--fc-mode takes standby or 0 to 255";
+    }
+    // A bad argument stops the simulator before it serves, naming the option.
+    void refusedArguments()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QProcess process;
+        process.start(QStringLiteral(GNCSIM_EXECUTABLE), args + QStringList { "--port", "0" });
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(message), qPrintable(err));
+        QVERIFY(!process.readAllStandardOutput().contains("listening"));
+    }
+
     void serveAndStop_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -44,6 +66,8 @@ private slots:
             << QStringList { "-t", "mr", "--fc-mode", "0x10", "--odd-values" } << 1 << SIGTERM << 0x10 << true;
         QTest::newRow("udp QP standby") << QStringList { "-t", "qp", "--fc-mode", "16" } << 3 << SIGTERM << 0x10
                                         << false;
+        QTest::newRow("udp FW standby by its name")
+            << QStringList { "-t", "fw", "--fc-mode", "standby" } << 2 << SIGTERM << 0x10 << false;
     }
 
     void serveAndStop()

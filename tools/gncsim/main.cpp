@@ -62,6 +62,16 @@ bool parseVersion(const QString& text, gncsim::Config& c)
     return true;
 }
 
+// "standby" (the mode byte 0x10) or a number of 0 to 255.
+bool parseFcMode(const QString& text, int& out)
+{
+    if (text.trimmed().compare(QLatin1String("standby"), Qt::CaseInsensitive) == 0) {
+        out = 0x10;
+        return true;
+    }
+    return parseInt(text, out, 0, 255);
+}
+
 int fail(const QString& message)
 {
     std::fprintf(stderr, "gncsim: %s\n", qPrintable(message));
@@ -106,9 +116,9 @@ int main(int argc, char** argv)
     const QCommandLineOption silence("silence", "Fault: fall silent at AT ms after start for FOR ms.", "at:for");
     const QCommandLineOption closeLink("close", "Fault: close the link at AT ms after start for FOR ms.", "at:for");
     const QCommandLineOption fcMode("fc-mode",
-        "Flight-control mode byte of the MR, FW and QP high-rate telemetry (default 3; 0x10 is standby, which the "
-        "motor layout and ESC pages need before they upload).",
-        "n");
+        "Flight-control mode byte of the MR, FW and QP high-rate telemetry: a number or standby (default 3; "
+        "standby is 0x10, which the motor layout and ESC pages need before they upload).",
+        "n|standby");
     const QCommandLineOption odd("odd-values",
         "Every block starts with values no page takes as they are: floats no box shows exactly, values beyond the "
         "ranges, fractions in whole-number fields.");
@@ -166,7 +176,8 @@ int main(int argc, char** argv)
         return fail(QStringLiteral("--close takes AT:FOR in ms"));
 
     if (parser.isSet(fcMode)) {
-        if (!parseInt(parser.value(fcMode), value, 0, 255)) return fail(QStringLiteral("--fc-mode takes 0 to 255"));
+        if (!parseFcMode(parser.value(fcMode), value))
+            return fail(QStringLiteral("--fc-mode takes standby or 0 to 255"));
         c.fcMode = quint8(value);
     }
     c.oddValues = parser.isSet(odd);
