@@ -4,7 +4,6 @@
 #include "gncsimulator.h"
 #include "kvbench.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 namespace kvbench {
@@ -53,14 +52,6 @@ inline bool chainTarget(benchmark::State& state, const std::string& name, const 
             name + ": " + std::to_string(perRun) + " requests per run, the chain has " + std::to_string(expected)))
         return false;
     return target(state, name, ms, Bound::AtMost, 1.15 * perRun * 100, "ms", Enforce::Yes);
-}
-
-// A UDP port for a program that must be told one (it refuses port 0): from an uncommon range,
-// spread by the process id so that two runs on one machine differ; attempt picks another one
-// after a port turned out to be taken. Nothing is bound to find it.
-inline quint16 uncommonPort(int attempt)
-{
-    return quint16(40000 + (int(QCoreApplication::applicationPid() % 4000) * 5 + attempt * 997) % 20000);
 }
 
 } // namespace kvbench

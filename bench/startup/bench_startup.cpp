@@ -2,8 +2,8 @@
 // process start to the window first shown, then the idle load over 5 s once it settled, and the
 // resident memory. Checked: the program comes up and quits; idle below 5 % of a core (enforced: the
 // idle program does little, so the margin holds on a loaded machine). First show within 2 s is a
-// timing target, reported. The program is told a port from an uncommon range (another one when
-// it reports the port taken); the simulator answers the port it first hears from.
+// timing target, reported. The program is told a probed port below the kernel's range for port 0
+// (another one when it reports the port taken); the simulator answers the port it first hears from.
 #include "kvsimbench.h"
 #include "mainwindowtest.h"
 
@@ -31,7 +31,7 @@ void BM_StartupAndIdle(benchmark::State& state)
         mwtest::StartupFigures figures;
         for (int attempt = 0; attempt < 4; ++attempt) {
             mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")),
-                mwtest::udpConfig(sim.udpPort(), kvbench::uncommonPort(attempt)));
+                mwtest::udpConfig(sim.udpPort(), simtest::freeUdpPort()));
             QFile::remove(dir.filePath(QStringLiteral("report.txt")));
             figures = mwtest::measureStartupAndIdle(dir.path());
             // A link that could not be opened shows its error box: the port was taken.

@@ -46,9 +46,8 @@ void BM_WholeJob(benchmark::State& state)
     const bool download = state.range(1) == 0;
     const char* names[] = { "", "MR", "FW", "QP" };
     const std::string name = std::string(names[type]) + (download ? " download-all" : " upload-all");
-    // The window's link is told a port from an uncommon range (it refuses port 0).
+    // The window's link is told a probed port below the kernel's range for port 0 (it refuses 0).
     gncsim::Config config = mwtest::windowSimConfig(type);
-    config.peerPort = kvbench::uncommonPort(type);
     mwtest::WindowSim rig(workDir(), config);
     if (!kvbench::check(state, rig.started, "the simulator did not start")) return;
     // The motor layout page uploads only while a multirotor reports its wait mode.
@@ -58,10 +57,10 @@ void BM_WholeJob(benchmark::State& state)
     // the program's own.
     mwtest::quickTick(*window);
     ZuDownUpAllTask* task = window->batchTask();
-    mwtest::BatchRuns runs(task);
+    mwtest::BatchRuns runs(task, window->looper());
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
     if (!kvbench::check(state, runs.automatic(90000) && runs.succeeded(),
-            "the automatic download-all failed (UDP port " + std::to_string(config.peerPort) + " taken?)"))
+            "the automatic download-all failed (UDP port " + std::to_string(config.peerPort) + ")"))
         return;
     // The background sync after a download-all sends requests of its own: it ends first.
     const auto waitForSync = [&synced] {
@@ -112,7 +111,6 @@ void BM_GuiLoad(benchmark::State& state)
     const std::string name = std::string(vibration ? "MR vibration page" : "basic page") + " at "
         + std::to_string(1000 / periodMs) + " Hz";
     gncsim::Config config = mwtest::windowSimConfig(1);
-    config.peerPort = kvbench::uncommonPort(10 + periodMs);
     config.telemetryPeriodMs = periodMs;
     mwtest::WindowSim rig(workDir(), config);
     if (!kvbench::check(state, rig.started, "the simulator did not start")) return;
@@ -121,7 +119,7 @@ void BM_GuiLoad(benchmark::State& state)
     window->show();
     mwtest::quickTick(*window);
     ZuDownUpAllTask* task = window->batchTask();
-    mwtest::BatchRuns runs(task);
+    mwtest::BatchRuns runs(task, window->looper());
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
     if (!kvbench::check(state, runs.automatic(90000), "the automatic download-all did not run")) return;
     if (synced.isEmpty()) synced.wait(60000);

@@ -162,19 +162,30 @@ struct WindowSim {
     bool started = false;
 };
 
-// The window's download-all and upload-all runs as its batch task reports them.
+// The window's download-all and upload-all runs as its batch task reports them. With the
+// window's loop given, a link the window could not open ends the wait for the automatic run.
 struct BatchRuns {
-    explicit BatchRuns(ZuDownUpAllTask* t)
+    explicit BatchRuns(ZuDownUpAllTask* t, MsgLooper* loop = nullptr)
         : task(t)
         , ended(t, &ZuDownUpAllTask::taskEnded)
     {
+        // The link dialog's opens carry a token; the loop's own first open (token 0) is not shown.
+        if (loop)
+            QObject::connect(loop, &MsgLooper::openPlaneComm, &context, [this](bool, bool ok, int token, QString why) {
+                if (!ok && token != 0 && linkFailure.isEmpty()) linkFailure = why.isEmpty() ? QStringLiteral("?") : why;
+            });
     }
     // The download-all the window starts once the link is up: true when it began within 30 s and
     // ended within ms. A run that began and ended between two looks counts as begun.
     bool automatic(int ms)
     {
-        if (!QTest::qWaitFor([this] { return task->isRunning() || !ended.isEmpty(); }, 30000)) {
+        if (!QTest::qWaitFor(
+                [this] { return task->isRunning() || !ended.isEmpty() || !linkFailure.isEmpty(); }, 30000)) {
             qWarning("no download-all began within 30 s");
+            return false;
+        }
+        if (!linkFailure.isEmpty() && !task->isRunning() && ended.isEmpty()) {
+            qWarning("the window's link did not open: %s", qPrintable(linkFailure));
             return false;
         }
         return !ended.isEmpty() || ended.wait(ms);
@@ -197,6 +208,8 @@ struct BatchRuns {
 
     ZuDownUpAllTask* task;
     QSignalSpy ended;
+    QString linkFailure;
+    QObject context; // in this thread: the loop's reports arrive queued
 };
 
 struct Run {
