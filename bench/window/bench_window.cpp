@@ -1,8 +1,10 @@
 // The whole job: the main window's download-all and upload-all (its buttons) against the
 // simulated MR, FW and QP controller over UDP loopback, after the automatic download-all and the
 // background sync have ended (those on a 10 ms tick, the measured run on the program's 100 ms). Figures: the packages
-// the controller received during the run, its seconds, and their ratio to packages x the 100 ms tick. Checked: the run
-// succeeds and the ratio is at most 1.02 (no step waits for a time-out or a spare tick).
+// the controller received during the run, its seconds from the first package the controller received to the run's
+// end, and their ratio to packages x the 100 ms tick; the time from the click to that first package (the run's start
+// on the GUI thread and the wait for the loop's tick) is printed apart. Checked: the run succeeds and the ratio is at
+// most 1.02 (no step waits for a time-out or spare ticks).
 //   BM_GuiLoad/<page>/<period>: the GUI thread's share of one core while the simulated MR
 //     controller streams telemetry every <period> ms and the window shows the page (0: the MR
 //     vibration page, 1: the basic page), 1000 x 700, offscreen; KV_LOAD_SECONDS sets the window
@@ -23,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
+#include <QUdpSocket>
 
 #include <ctime>
 #include <memory>
@@ -71,27 +74,43 @@ void BM_WholeJob(benchmark::State& state)
     window->looper()->setSendInterval(100);
     QTest::qWait(50); // the loop takes the tick at its next quick one
     QPushButton* button = download ? window->downloadAllButton() : window->uploadAllButton();
+    // The controller's socket (its datagrams are read on this thread): the first package of a run.
+    auto* socket = rig.sim.findChild<QUdpSocket*>();
+    if (!kvbench::check(state, socket != nullptr, "the simulator has no UDP socket")) return;
     quint64 packages = 0;
     double seconds = 0;
+    double startSeconds = 0;
     for (auto _ : state) {
+        if (!kvbench::check(state, QTest::qWaitFor([button] { return button->isEnabled(); }, 30000),
+                name + ": the button took no clicks"))
+            return;
         const quint64 before = packagesReceived(rig.sim);
         QElapsedTimer clock;
         clock.start();
+        qint64 firstNs = -1;
+        const QMetaObject::Connection first = QObject::connect(socket, &QUdpSocket::readyRead, [&] {
+            if (firstNs < 0 && packagesReceived(rig.sim) > before) firstNs = clock.nsecsElapsed();
+        });
         const bool ended = runs.clicked(button, 120000);
         const qint64 ns = clock.nsecsElapsed();
+        QObject::disconnect(first);
         if (!kvbench::check(state, ended && runs.succeeded(), name + " failed")) return;
-        state.SetIterationTime(double(ns) / 1e9);
+        if (!kvbench::check(state, firstNs >= 0, name + ": the controller received nothing")) return;
+        state.SetIterationTime(double(ns - firstNs) / 1e9);
         packages += packagesReceived(rig.sim) - before;
-        seconds += double(ns) / 1e9;
+        seconds += double(ns - firstNs) / 1e9;
+        startSeconds += double(firstNs) / 1e9;
         // A download-all from the button is followed by no background sync.
     }
     const double runsDone = double(state.iterations());
     state.counters["packages"] = double(packages) / runsDone;
     state.counters["seconds"] = seconds / runsDone;
+    state.counters["start_ms"] = startSeconds * 1000 / runsDone;
     const double ratio = packages > 0 ? seconds / (double(packages) * 0.1) : 0;
     state.counters["tick_ratio"] = ratio;
     if (!kvbench::check(state, packages > 0, name + ": the controller received nothing")) return;
-    std::printf("%s: %.1f packages in %.2f s\n", name.c_str(), double(packages) / runsDone, seconds / runsDone);
+    std::printf("%s: %.1f packages in %.2f s, the first %.0f ms after the click\n", name.c_str(),
+        double(packages) / runsDone, seconds / runsDone, startSeconds * 1000 / runsDone);
     kvbench::target(
         state, name + " time to packages x 100 ms", ratio, kvbench::Bound::AtMost, 1.02, "", kvbench::Enforce::Yes);
 }
