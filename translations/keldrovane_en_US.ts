@@ -8940,6 +8940,14 @@
         <translation>the upload was declined.</translation>
     </message>
     <message>
+        <source>LitNoNumber</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>LitNotANumberEntry</source>
+        <translation>%1 (not a number)</translation>
+    </message>
+    <message>
         <source>LitUnknownValue</source>
         <translation>%1 (unknown value)</translation>
     </message>

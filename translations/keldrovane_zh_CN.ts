@@ -8940,6 +8940,14 @@
         <translation>已拒绝上传。</translation>
     </message>
     <message>
+        <source>LitNoNumber</source>
+        <translation>非数值</translation>
+    </message>
+    <message>
+        <source>LitNotANumberEntry</source>
+        <translation>%1（非数值）</translation>
+    </message>
+    <message>
         <source>LitUnknownValue</source>
         <translation>%1（未知值）</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "zufieldadapter.h"
 
 #include "switchcontrol.h"
+#include "zuspinbox.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -16,6 +17,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -86,11 +88,16 @@ public:
     }
     void show(double v) override
     {
+        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box)) shows->clearNoNumber();
         // The value slot follows the box (its valueChanged updates the page copy).
         if (auto* ibox = qobject_cast<QSpinBox*>(m_box))
             ibox->setValue(int(qBound(double(INT_MIN), std::round(v), double(INT_MAX))));
         else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box))
             dbox->setValue(v);
+    }
+    void showNoNumber() override
+    {
+        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box)) shows->showNoNumber(noNumberText());
     }
     void showClosed(bool closed) override
     {
@@ -128,6 +135,9 @@ public:
     }
     void retranslate(const Tr& translate) override
     {
+        ZuFieldAdapter::retranslate(translate);
+        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box))
+            if (shows->showsNoNumber()) shows->showNoNumber(noNumberText());
         if (!m_selector) return;
         const QSignalBlocker block(m_selector);
         const int index = m_selector->currentIndex();
@@ -173,6 +183,14 @@ public:
         m_hasUnknown = true;
         showUnknown();
     }
+    void showNoNumber() override
+    {
+        if (!m_box) return;
+        const QSignalBlocker block(m_box);
+        m_unknown = std::numeric_limits<double>::quiet_NaN();
+        m_hasUnknown = true;
+        showUnknown();
+    }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
     {
         if (!m_box) return;
@@ -188,7 +206,7 @@ public:
     }
     void retranslate(const Tr& translate) override
     {
-        m_tr = translate;
+        ZuFieldAdapter::retranslate(translate);
         if (!m_box) return;
         const QSignalBlocker block(m_box);
         const int index = m_box->currentIndex();
@@ -224,6 +242,7 @@ private:
     }
     QString unknownText(double v) const
     {
+        if (!std::isfinite(v)) return noNumberText();
         static const char* const key = QT_TRANSLATE_NOOP("ZuParaPageKit", "LitUnknownValue");
         const QString format = m_tr ? m_tr(key) : QCoreApplication::translate("ZuParaPageKit", key);
         const QString number = QString::number(v, 'g', 10);
@@ -231,7 +250,6 @@ private:
     }
 
     QComboBox* m_box = nullptr;
-    Tr m_tr;
     double m_unknown = 0;
     bool m_hasUnknown = false;
 };
@@ -258,9 +276,22 @@ public:
     {
         const bool on = v != 0;
         if (m_switch) m_switch->setOn(on);
+        if (auto* box = qobject_cast<QCheckBox*>(m_check)) {
+            const QSignalBlocker block(box);
+            box->setTristate(false);
+        }
         if (m_check) {
             const QSignalBlocker block(m_check);
             m_check->setChecked(on);
+        }
+    }
+    // A check box shows neither state; a switch keeps what it shows (it has no third state).
+    void showNoNumber() override
+    {
+        if (auto* box = qobject_cast<QCheckBox*>(m_check)) {
+            const QSignalBlocker block(box);
+            box->setTristate(true);
+            box->setCheckState(Qt::PartiallyChecked);
         }
     }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
@@ -294,9 +325,10 @@ public:
         over = false;
         return v;
     }
+    void showNoNumber() override { show(std::numeric_limits<double>::quiet_NaN()); }
     void show(double v) override
     {
-        const int index = m_field.itemOfValue(v);
+        const int index = std::isfinite(v) ? m_field.itemOfValue(v) : -1;
         for (size_t i = 0; i < m_buttons.size(); ++i) {
             QAbstractButton* b = m_buttons[i];
             if (!b) continue;
@@ -347,8 +379,9 @@ public:
         if (!it) return;
         m_shown = v;
         const QSignalBlocker block(m_table);
-        it->setText(QString::number(v, 'f', decimalsOf(m_field)));
+        it->setText(std::isfinite(v) ? QString::number(v, 'f', decimalsOf(m_field)) : noNumberText());
     }
+    void showNoNumber() override { show(std::numeric_limits<double>::quiet_NaN()); }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
     {
         if (!m_table) return;
@@ -357,7 +390,8 @@ public:
             bool ok = false;
             const double typed = changed->text().toDouble(&ok);
             bool over = false;
-            const double v = ok && std::isfinite(typed) ? check(typed, over) : m_shown;
+            ok = ok && std::isfinite(typed);
+            const double v = ok ? check(typed, over) : m_shown;
             if (ok && over && m_field.refuseOver) {
                 show(m_shown);
                 return;
@@ -397,6 +431,12 @@ void ZuFieldAdapter::range(double& min, double& max) const
     const double scale = m_field.scaleRange ? std::fabs(m_field.factor) : 1;
     min = double(m_field.doubleCfg.MIN) * scale;
     max = double(m_field.doubleCfg.MAX) * scale;
+}
+
+QString ZuFieldAdapter::noNumberText() const
+{
+    static const char* const key = QT_TRANSLATE_NOOP("ZuParaPageKit", "LitNoNumber");
+    return m_tr ? m_tr(key) : QCoreApplication::translate("ZuParaPageKit", key);
 }
 
 void ZuFieldAdapter::applyRange(QLabel* label)

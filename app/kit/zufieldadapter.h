@@ -30,17 +30,24 @@ public:
     // Shows a value; a value the widget has no entry for shows in a combo as its number with the
     // "unknown" text and leaves radio buttons without selection.
     virtual void show(double value) = 0;
+    // Shows that the field holds no number (a float that is not finite): no value is made up
+    // and none is reported back until the user sets one.
+    virtual void showNoNumber() { }
     // Shows the Open/Close selector's state (fields with a sentinel).
     virtual void showClosed(bool) { }
     // edited: a value the user set; closed: the Open/Close selector changed.
     virtual void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)> closed) = 0;
-    virtual void retranslate(const Tr&) { }
+    virtual void retranslate(const Tr& translate) { m_tr = translate; }
     virtual QWidget* widget() const = 0;
     // The range of the field in widget units.
     void range(double& min, double& max) const;
 
 protected:
+    // The kit's text for a field without a number, in the language of the last retranslation.
+    QString noNumberText() const;
+
     const ZuParaField& m_field;
+    Tr m_tr;
 };
 
 // The adapter of the field's kind (null for a page-set field).

@@ -320,8 +320,8 @@ private:
     const char* batchTag() const;
     void logLine(bool debug, bool sent, const QString& text) const;
     bool readFromFile(int s, const QJsonObject& json, QByteArray& bytes, bool realLoad, bool& valid);
-    // Refuses values that are not finite and records over-range entries; with doApply shows and
-    // stores the data unchanged (markValid: it may be uploaded).
+    // Records over-range entries (a float that is no number names its field); with doApply shows
+    // and stores the data unchanged (markValid: it may be uploaded).
     bool applyBytes(int s, QByteArray& data, bool doApply, bool markValid);
     // False (nothing changed) when the registry refuses the bytes.
     bool store(int s, const QByteArray& bytes, bool markValid);

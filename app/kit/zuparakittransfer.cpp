@@ -34,6 +34,7 @@ namespace {
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadFailedTimeOut"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadRefused"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadDeclined"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "LitNotANumberEntry"),
 };
 } // namespace
 
@@ -374,6 +375,9 @@ void ZuParaPageKit::takeReply(int group, int n)
     if (log.downloadFailed)
         logLine(
             isDebug(log.downloadFailedLevel), false, formatLog(log.downloadFailed, batchTag(), nullptr, t.currentId));
+    // Bytes the page could not take serve no other page of the run, and a retry asks the
+    // controller again instead of failing on them once more.
+    if (!m_desc.structs[size_t(s)].transport) DownUpRunLedger::instance().forget(m_desc.structs[size_t(s)].id);
     if (timed(group)) {
         if (!retryWrong(group)) endSequence(group, false);
         return;

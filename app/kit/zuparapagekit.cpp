@@ -70,33 +70,6 @@ void holdRangeToWire(ZuParaField& f)
     f.doubleCfg.MIN = float(qBound(lo / scale, double(f.doubleCfg.MIN), hi / scale));
 }
 
-// Every float of a structure is finite: the fields of the page's table, their derived values
-// and the float members of the structure's converter table (also those no page shows).
-bool allFinite(const ZuParaStruct& desc, const uchar* bytes, int vehicleType)
-{
-    for (const ZuParaField& f : desc.fields) {
-        double v = 0;
-        if (zuwire::isFloat(f.wire) && f.offset + 4 <= desc.size && !std::isfinite(zuwire::readFloat(bytes + f.offset)))
-            return false;
-        if (f.derived && f.derived->read(bytes, v) && !std::isfinite(v)) return false;
-    }
-    const zuconv::Structure* table = desc.name ? zuconv::findStructure(QLatin1String(desc.name)) : nullptr;
-    if (!table || table->size != desc.size) return true;
-    const quint8 plane = vehicleType >= 0 && vehicleType <= 3 ? quint8(1 << vehicleType) : quint8(zuconv::kOtherPlanes);
-    for (int i = 0; i < table->count; ++i) {
-        const zuconv::Member& m = table->members[i];
-        if (m.type != ZuWire::F32 || !(m.planes & plane) || m.layouts != zuconv::kAllLayouts) continue;
-        const int count = m.form == zuconv::Form::Array ? m.count : 1;
-        for (int k = 0; k < count; ++k) {
-            const int at = m.form == zuconv::Form::Array
-                ? m.offset + (k % m.inner) * m.innerStride + (k / m.inner) * m.outerStride
-                : m.offset;
-            if (at + 4 <= desc.size && !std::isfinite(zuwire::readFloat(bytes + at))) return false;
-        }
-    }
-    return true;
-}
-
 // A registry for the checking pass of an import, so that it never touches the real one.
 ZuPlaneParaManage& scratchRegistry(int planeType)
 {
@@ -347,7 +320,8 @@ void ZuParaPageKit::fieldEdited(int s, int f, double value)
     if (zuwire::isFloat(field.wire) && field.bitNo < 0) {
         uchar* at = raw(copy) + field.offset;
         const float now = float(value / field.factor);
-        if (std::fabs(double(zuwire::readFloat(at)) - double(now)) > 1e-7) zuwire::writeFloat(at, now);
+        // A float that held no number takes any value typed.
+        if (!(std::fabs(double(zuwire::readFloat(at)) - double(now)) <= 1e-7)) zuwire::writeFloat(at, now);
         return;
     }
     QByteArray next = copy;
@@ -425,10 +399,6 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         = owner.overRangeNamesGroup && owner.titleKey && *owner.titleKey ? text(owner.titleKey) : QString();
     const QString entryStart
         = groupTitle.isEmpty() ? pageTitle + QLatin1Char(':') : QStringLiteral("%1-%2:").arg(pageTitle, groupTitle);
-    if (!allFinite(desc, raw(data), m_vehicleType)) {
-        ZUPrivateWidget::addOverRangedParaInfo(true, entryStart + text(desc.titleKey));
-        return false;
-    }
     if (m_desc.beforeShow) m_desc.beforeShow(s, data);
     StructRuntime& rt = m_structs[size_t(s)];
     for (size_t i = 0; i < desc.fields.size(); ++i) {
@@ -436,13 +406,21 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
         double v = 0;
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
-        if (!adapter || !fieldActive(s, int(i)) || !f.checked || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v))
+        if (!adapter || !fieldActive(s, int(i)) || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v)) continue;
+        const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
+        // A float that is no number (erased flash holds 0xFF) is taken as it came; the box says so.
+        if (!std::isfinite(v)) {
+            const QString format = text("LitNotANumberEntry");
+            const QString named = format.contains(QLatin1String("%1")) ? format.arg(caption)
+                                                                       : QStringLiteral("%1 (%2)").arg(caption, format);
+            ZUPrivateWidget::addOverRangedParaInfo(true, entryStart + named);
             continue;
+        }
+        if (!f.checked) continue;
         // The box shows the value clamped (a float in an integer box cut as well); the bytes keep
         // what came until the field is edited.
         bool over = false;
         adapter->check(v, over);
-        const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
         ZUPrivateWidget::addOverRangedParaInfo(over, entryStart + caption);
     }
     // Stored or not at all: a registry that refuses the bytes fails the apply.
@@ -484,6 +462,10 @@ void ZuParaPageKit::showFields(int s, const QByteArray& data)
         // clamps would store the clamped value).
         if (rt.fields[i].box && fieldValue(f, raw(rt.copy), old) && old == v && !f.isClosed(raw(rt.copy))) continue;
         const QScopedValueRollback<bool> showing(m_showing, true);
+        if (!std::isfinite(v)) {
+            adapter->showNoNumber();
+            continue;
+        }
         bool over = false;
         adapter->show(adapter->check(v, over));
     }
@@ -683,7 +665,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
     bytes = QByteArray(desc.size, '\0');
     // The converter runs first on a scratch registry holding the current bytes: the checking
     // pass never touches the real one, and the applying pass writes it only with bytes the
-    // kit takes (a value that is not finite refuses the structure and leaves the registry).
+    // converter took.
     ZuPlaneParaManage& scratch = scratchRegistry(m_vehicleType);
     int size = 0;
     uchar* live = scratch.getParaData(key, size);
@@ -694,7 +676,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
     QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
     const int mark = over->size();
     const bool read = scratch.paraFromJson(key, file) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
-    if (!realLoad || !read || !allFinite(desc, raw(bytes), m_vehicleType)) return read;
+    if (!realLoad || !read) return read;
     while (over->size() > mark)
         over->removeLast();
     return registry().paraFromJson(key, file) && registry().copyParaData(key, raw(bytes), desc.size, &valid);

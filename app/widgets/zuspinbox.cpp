@@ -34,7 +34,7 @@ const char kDoubleSpinBoxStyle[]
 } // namespace
 
 ZUSpinBox::ZUSpinBox(QWidget* parent)
-    : QSpinBox(parent)
+    : ZuNoNumberBox<QSpinBox>(parent)
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setAlignment(Qt::AlignRight);
@@ -116,7 +116,7 @@ void ZUSpinBox::releaseArrow()
 }
 
 ZUDboubleSpinBox::ZUDboubleSpinBox(QWidget* parent)
-    : QDoubleSpinBox(parent)
+    : ZuNoNumberBox<QDoubleSpinBox>(parent)
 {
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setAlignment(Qt::AlignRight);

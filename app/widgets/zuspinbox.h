@@ -2,9 +2,117 @@
 // Integer and decimal input fields of the parameter pages: right-aligned, no arrows unless
 // asked for, deaf to the mouse wheel.
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSpinBox>
 
-class ZUSpinBox : public QSpinBox {
+#include <utility>
+
+// A box that can show that its field holds no number (a float that is not finite): its text
+// says so and its value is not the field's. Typing or pasting leaves that state; a value typed
+// is reported by valueChanged, also when it equals the value held behind the text. An edit
+// that ends without a value shows the text again; the arrows do nothing meanwhile.
+class ZuNoNumberShowing {
+public:
+    virtual void showNoNumber(const QString& text) = 0;
+    // The next setValue shows the value again.
+    virtual void clearNoNumber() = 0;
+    virtual bool showsNoNumber() const = 0;
+
+protected:
+    ~ZuNoNumberShowing() = default;
+};
+
+template <class Base> class ZuNoNumberBox : public Base, public ZuNoNumberShowing {
+public:
+    using Value = decltype(std::declval<const Base&>().value());
+
+    explicit ZuNoNumberBox(QWidget* parent)
+        : Base(parent)
+    {
+        QObject::connect(this, QOverload<Value>::of(&Base::valueChanged), this, [this] { m_changed = true; });
+        QObject::connect(this->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+            QString t = text;
+            int pos = 0;
+            m_typed = m_left && Base::validate(t, pos) == QValidator::Acceptable;
+        });
+        QObject::connect(this, &QAbstractSpinBox::editingFinished, this, [this] { endEdit(); });
+    }
+
+    void showNoNumber(const QString& text) override
+    {
+        m_on = true;
+        m_left = false;
+        m_text = text;
+        refresh();
+    }
+    void clearNoNumber() override
+    {
+        const bool was = m_on;
+        m_on = false;
+        m_left = false;
+        if (was) refresh();
+    }
+    bool showsNoNumber() const override { return m_on; }
+    void stepBy(int steps) override
+    {
+        if (!m_on) Base::stepBy(steps);
+    }
+
+protected:
+    QString textFromValue(Value v) const override { return m_on ? m_text : Base::textFromValue(v); }
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        if (!m_on) return Base::validate(input, pos);
+        return input == this->prefix() + m_text + this->suffix() ? QValidator::Intermediate : QValidator::Invalid;
+    }
+    QAbstractSpinBox::StepEnabled stepEnabled() const override
+    {
+        return m_on ? QAbstractSpinBox::StepNone : Base::stepEnabled();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_on && startsEdit(event)) {
+            m_on = false;
+            m_left = true;
+            m_changed = false;
+            m_typed = false;
+            this->lineEdit()->clear();
+        }
+        Base::keyPressEvent(event);
+    }
+
+private:
+    static bool startsEdit(const QKeyEvent* event)
+    {
+        if (event->matches(QKeySequence::Paste) || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+            return true;
+        const QString t = event->text();
+        return !t.isEmpty() && t.at(0).isPrint();
+    }
+    void endEdit()
+    {
+        if (!m_left) return;
+        m_left = false;
+        if (m_changed) return;
+        if (m_typed) {
+            Q_EMIT this->valueChanged(this->value());
+            return;
+        }
+        m_on = true;
+        refresh();
+    }
+    // Renders the text again (the spin box has no public call for it).
+    void refresh() { this->setSpecialValueText(this->specialValueText()); }
+
+    QString m_text;
+    bool m_on = false; // the text shows instead of the value
+    bool m_left = false; // an edit began from the text
+    bool m_changed = false; // the value changed since
+    bool m_typed = false; // the edit's text is a value
+};
+
+class ZUSpinBox : public ZuNoNumberBox<QSpinBox> {
     Q_OBJECT
 public:
     enum Arrow { NoArrow, UpArrow, DownArrow };
@@ -42,7 +150,7 @@ private:
     Arrow m_pressed = NoArrow;
 };
 
-class ZUDboubleSpinBox : public QDoubleSpinBox {
+class ZUDboubleSpinBox : public ZuNoNumberBox<QDoubleSpinBox> {
 public:
     explicit ZUDboubleSpinBox(QWidget* parent = nullptr);
 

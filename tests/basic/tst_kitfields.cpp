@@ -9,10 +9,12 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -412,57 +414,124 @@ private slots:
         QCOMPARE(sent, max);
     }
 
-    // A value that is not finite refuses the whole structure, from the controller (also in a
-    // member no page shows) or from a file; the fields and the registry keep their values and
-    // the over-range list names the structure.
-    void notFiniteRefusesTheStructure_data()
+    // A float that is no number (erased flash: 0xFF bytes; infinities) is taken as it came, from
+    // the controller or from a file the program wrote: the bytes are kept byte for byte (page
+    // copy and registry), the box says that it holds no number, the over-range list names the
+    // field, and upload sends the bytes back unchanged until the user types a value.
+    void notFiniteIsTakenAsNoNumber_data()
     {
         QTest::addColumn<bool>("fromFile");
         QTest::addColumn<int>("offset");
-        QTest::addColumn<float>("value");
-        QTest::newRow("controller, shown field") << false << 0 << std::numeric_limits<float>::quiet_NaN();
-        QTest::newRow("controller, member not shown") << false << 4 << std::numeric_limits<float>::infinity();
-        QTest::newRow("file, member not shown") << true << 12 << std::numeric_limits<float>::quiet_NaN();
-        QTest::newRow("file, shown field") << true << 0 << -std::numeric_limits<float>::infinity();
+        QTest::addColumn<quint32>("bits");
+        for (bool file : { false, true }) {
+            const char* from = file ? "file" : "controller";
+            QTest::newRow(qPrintable(QStringLiteral("%1, shown field, erased").arg(from))) << file << 0 << 0xFFFFFFFFu;
+            QTest::newRow(qPrintable(QStringLiteral("%1, shown field, +inf").arg(from))) << file << 0 << 0x7F800000u;
+            QTest::newRow(qPrintable(QStringLiteral("%1, shown field, -inf").arg(from))) << file << 0 << 0xFF800000u;
+            QTest::newRow(qPrintable(QStringLiteral("%1, shown field, quiet nan").arg(from)))
+                << file << 0 << 0x7FC00000u;
+            QTest::newRow(qPrintable(QStringLiteral("%1, member not shown, erased").arg(from)))
+                << file << 12 << 0xFFFFFFFFu;
+            QTest::newRow(qPrintable(QStringLiteral("%1, member not shown, +inf").arg(from)))
+                << file << 4 << 0x7F800000u;
+        }
     }
-    void notFiniteRefusesTheStructure()
+    void notFiniteIsTakenAsNoNumber()
     {
         QFETCH(bool, fromFile);
         QFETCH(int, offset);
-        QFETCH(float, value);
+        QFETCH(quint32, bits);
+        // In English, as the user reads them.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+        const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
         auto h = descHarness(attitudeDesc());
         QByteArray good(36, '\0');
         for (int i = 0; i < 9; ++i)
             putFloat(good, 4 * i, 1.5f);
-        h->download(0, { good });
-        auto* box = descPage(*h)->find<QDoubleSpinBox>("spinBox_Pitch");
-        QCOMPARE(box->value(), 1.5);
-        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
-
         QByteArray bad = good;
-        putFloat(bad, offset, value);
+        std::memcpy(bad.data() + offset, &bits, 4);
+        auto* box = descPage(*h)->find<ZUDboubleSpinBox>("spinBox_Pitch");
+        const bool shown = offset == 0;
+        const auto apply = [&](const QByteArray& b) {
+            return h->kit->apply(0, reinterpret_cast<const uchar*>(b.constData()), b.size(), true);
+        };
         if (fromFile) {
+            // The file the program writes of these bytes, read back over other bytes.
+            QVERIFY(apply(bad));
             QJsonObject file;
-            QVERIFY(ZuKeldroInstance::instance()->paraManage.paraToJson(kAttitudeKey, file));
-            QJsonObject obj = file.value(QStringLiteral("MRAttitude")).toObject();
-            const char* channel = offset < 12 ? "PitchChannel" : "RollChannel";
-            QJsonObject inner = obj.value(QLatin1String(channel)).toObject();
-            inner.insert(QStringLiteral("KP"), std::isnan(value) ? QStringLiteral("nan") : QStringLiteral("-inf"));
-            obj.insert(QLatin1String(channel), inner);
-            file.insert(QStringLiteral("MRAttitude"), obj);
-            QVERIFY(!h->kit->loadFromJson(file, false));
-            QVERIFY(!h->kit->loadFromJson(file, true));
+            QVERIFY(h->kit->saveToJson(file));
+            QVERIFY(apply(good));
+            QCOMPARE(registryBytes(kAttitudeKey, 36), good);
+            ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+            QVERIFY(h->kit->loadFromJson(file, false));
+            QCOMPARE(registryBytes(kAttitudeKey, 36), good);
+            QVERIFY(h->kit->loadFromJson(file, true));
         } else {
-            QVERIFY(!h->kit->apply(0, reinterpret_cast<const uchar*>(bad.constData()), bad.size(), true));
+            h->download(0, { good });
+            QCOMPARE(box->value(), 1.5);
+            ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+            QVERIFY(apply(bad));
         }
-        QCOMPARE(box->value(), 1.5);
-        QCOMPARE(registryBytes(kAttitudeKey, 36), good);
-        QCOMPARE(h->kit->pageCopy(0), good);
-        const QString entry
-            = QStringLiteral("%1-%2:%3")
-                  .arg(h->kit->text("MsgDescPage"), h->kit->text("GpbTest"), h->kit->text("MsgMRAttitude"));
-        QVERIFY2(ZuKeldroInstance::instance()->getOverRangedParaInfo()->contains(entry),
-            qPrintable(ZuKeldroInstance::instance()->getOverRangedParaInfo()->join(QLatin1Char('|'))));
+        QCOMPARE(registryBytes(kAttitudeKey, 36), bad);
+        QCOMPARE(h->kit->pageCopy(0), bad);
+        QCOMPARE(box->showsNoNumber(), shown);
+        QCOMPARE(box->text(), shown ? QStringLiteral("not a number") : QStringLiteral("1.50"));
+        const QString entry = QStringLiteral("%1-%2:%3 (not a number)")
+                                  .arg(h->kit->text("MsgDescPage"), h->kit->text("GpbTest"),
+                                      descPage(*h)->find<QLabel>("label_Pitch")->text());
+        const QStringList* listed = ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        if (shown)
+            QVERIFY2(listed->contains(entry), qPrintable(listed->join(QLatin1Char('|'))));
+        else
+            QVERIFY2(listed->isEmpty(), qPrintable(listed->join(QLatin1Char('|'))));
+        QVERIFY(h->kit->isUploadable(0));
+        // Shown again (a language change, a range change) the box still writes nothing.
+        h->kit->retranslateFields();
+        h->kit->setFieldRange(0, 0, 0, 10);
+        h->kit->restoreFieldRange(0, 0);
+        QList<QByteArray> up = h->upload(0);
+        QCOMPARE(up.value(0), bad);
+        if (!shown) return;
+        // Typing a value (also the one the box held before) replaces exactly the field's bytes.
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1.5"));
+        QVERIFY(!box->showsNoNumber());
+        Q_EMIT box->editingFinished();
+        QByteArray typed = bad;
+        putFloat(typed, 0, 1.5f);
+        QCOMPARE(h->kit->pageCopy(0), typed);
+        up = h->upload(0);
+        QCOMPARE(up.value(0), typed);
+    }
+
+    // An edit that ends without a value leaves the box showing no number and the bytes as
+    // they came; the arrows do nothing meanwhile.
+    void noNumberEditWithoutValue()
+    {
+        auto h = descHarness(attitudeDesc());
+        QByteArray bad(36, '\xFF');
+        QVERIFY(h->kit->apply(0, reinterpret_cast<const uchar*>(bad.constData()), bad.size(), true));
+        auto* box = descPage(*h)->find<ZUDboubleSpinBox>("spinBox_Pitch");
+        QVERIFY(box->showsNoNumber());
+        box->stepBy(3);
+        QVERIFY(box->showsNoNumber());
+        QCOMPARE(h->kit->pageCopy(0), bad);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(!box->showsNoNumber());
+        Q_EMIT box->editingFinished();
+        QVERIFY(box->showsNoNumber());
+        QCOMPARE(box->text(), h->kit->text("LitNoNumber"));
+        QCOMPARE(h->kit->pageCopy(0), bad);
+        // A number shown later shows as a number.
+        QByteArray good(36, '\0');
+        putFloat(good, 0, 2.5f);
+        QVERIFY(h->kit->apply(0, reinterpret_cast<const uchar*>(good.constData()), good.size(), true));
+        QVERIFY(!box->showsNoNumber());
+        QCOMPARE(box->value(), 2.5);
     }
 
     // bindWidgets names every widget it did not find or found as another kind.

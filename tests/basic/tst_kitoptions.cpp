@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 using namespace paratest;
@@ -292,15 +293,16 @@ private slots:
         QCOMPARE(h->kit->confirmed(1), floats({ -1, -2, -3, 4, 5, 6 }));
     }
 
-    // Cut-offs that are not finite are refused, from the controller and from a file.
-    void notFiniteCutOffsRefused_data()
+    // Cut-offs that are not finite are taken as they came, from the controller and from a
+    // file; the sloshing box, derived from the gyroscope cut-offs, says that it holds no number.
+    void notFiniteCutOffsTaken_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<float>("value");
         QTest::newRow("nan gyro") << 0 << std::numeric_limits<float>::quiet_NaN();
         QTest::newRow("inf accelerometer") << 4 << std::numeric_limits<float>::infinity();
     }
-    void notFiniteCutOffsRefused()
+    void notFiniteCutOffsTaken()
     {
         QFETCH(int, index);
         QFETCH(float, value);
@@ -310,9 +312,12 @@ private slots:
         h->kit->startDownload(0);
         h->reply(downloadReply(1, 244, kImu));
         h->reply(downloadReply(1, 248, bad));
-        QCOMPARE(h->kit->confirmed(1), QByteArray(24, '\0'));
-        QCOMPARE(h->kit->retries(), 1);
-        QVERIFY(!h->kit->isUploadable(1));
+        QCOMPARE(h->kit->confirmed(1), bad);
+        QCOMPARE(h->kit->retries(), 0);
+        QVERIFY(h->kit->isUploadable(1));
+        auto* slosh = h->page->findChild<ZUDboubleSpinBox*>(QStringLiteral("spinBox_VSSloshSuppValue"));
+        QCOMPARE(slosh->showsNoNumber(), index < 3);
+        QCOMPARE(h->upload(0).value(1), bad);
 
         QJsonObject file;
         QJsonObject lpf;
@@ -322,8 +327,9 @@ private slots:
         for (int i = 0; i < 6; ++i)
             lpf.insert(QLatin1String(keys[i]), i == index ? QStringLiteral("nan") : QStringLiteral("20"));
         file.insert(QStringLiteral("IMULowPassedFilter"), lpf);
-        QVERIFY(!h->kit->loadFromJson(file, true));
-        QCOMPARE(h->kit->confirmed(1), QByteArray(24, '\0'));
+        h->kit->loadFromJson(file, true);
+        QVERIFY(std::isnan(nthFloat(h->kit->confirmed(1), index)));
+        QCOMPARE(nthFloat(h->kit->confirmed(1), (index + 1) % 6), 20.0f);
     }
 
     // Import: missing objects are named; a "VerNo" 0 object is shown but never uploadable;

@@ -95,7 +95,12 @@ QJsonValue writtenValue(const Member& m, const uchar* data)
         QJsonArray arr;
         for (int k = 0; k < m.count; ++k) {
             const uchar* e = data + elementOffset(m, k);
-            arr.append(m.type == Type::F32 ? double(readFloat(e)) : double(readInt(e, m.type)));
+            // JSON has no number that is not finite: such an element is written as its text.
+            const float f = m.type == Type::F32 ? readFloat(e) : 0.0f;
+            if (m.type == Type::F32 && !std::isfinite(f))
+                arr.append(zuFloatText(f));
+            else
+                arr.append(m.type == Type::F32 ? double(f) : double(readInt(e, m.type)));
         }
         return arr;
     }
@@ -221,6 +226,11 @@ private:
 
     void readNumber(const Member& m, int offset, const QJsonValue& v, const QString& suffix)
     {
+        float text = 0.0f;
+        if (m.type == Type::F32 && v.isString() && zuTextToFloat(v.toString(), text) && !std::isfinite(text)) {
+            writeFloat(m_copy + offset, text);
+            return mark(offset, 4);
+        }
         if (!v.isDouble()) return report(m, v, suffix);
         const double d = v.toDouble();
         if (m.type == Type::F32) {
