@@ -6157,7 +6157,7 @@
     </message>
     <message>
         <source>MsgBatchStoppedAtPage</source>
-        <translation>Stopped at the page &quot;%1&quot; after %2 tries.</translation>
+        <translation>Stopped at the page &quot;%1&quot;; requests sent for its step: %2.</translation>
     </message>
     <message>
         <source>MsgBatchRefusedAtPage</source>

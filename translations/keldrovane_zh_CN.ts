@@ -6157,7 +6157,7 @@
     </message>
     <message>
         <source>MsgBatchStoppedAtPage</source>
-        <translation>在页面“%1”处停止，已尝试 %2 次。</translation>
+        <translation>在页面“%1”处停止；为该步骤发出的请求：%2 个。</translation>
     </message>
     <message>
         <source>MsgBatchRefusedAtPage</source>

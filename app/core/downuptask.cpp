@@ -132,6 +132,12 @@ void DownUpTaskProxy::reportRefused(IDownUpTaskHandler* handler, quint64 token, 
     handler->onTaskStepRefused(isDownload, reason);
 }
 
+void DownUpTaskProxy::countRequest(IDownUpTaskHandler* handler, int sent)
+{
+    auto* proxy = dynamic_cast<DownUpTaskProxy*>(handler);
+    if (proxy && proxy->m_owner) proxy->m_owner->onStepRequest(proxy, sent);
+}
+
 DownUpRunLedger& DownUpRunLedger::instance()
 {
     static DownUpRunLedger ledger;

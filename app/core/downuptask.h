@@ -76,6 +76,12 @@ public:
         Q_UNUSED(reason);
         onStepReport(proxy, token, isDownload, false);
     }
+    // A request of the proxy's page went out (sent -1: one counted before was dropped unsent).
+    virtual void onStepRequest(DownUpTaskProxy* proxy, int sent)
+    {
+        Q_UNUSED(proxy);
+        Q_UNUSED(sent);
+    }
 
 protected:
     ~IDownUpStepOwner() = default;
@@ -117,6 +123,9 @@ public:
     static quint64 tokenOf(IDownUpTaskHandler* handler);
     static void report(IDownUpTaskHandler* handler, quint64 token, bool isDownload, bool succeeded);
     static void reportRefused(IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason);
+    // A request to the controller that a batch page handed to the loop (sent 1) or that the
+    // loop dropped unsent after all (-1); nothing when handler is no proxy.
+    static void countRequest(IDownUpTaskHandler* handler, int sent);
 
 private:
     // Takes the run's one report; false when it is not the run in progress.

@@ -37,8 +37,25 @@ void ZuRecordPort::watchDrops(MsgLooper* looper)
         connect(looper, &MsgLooper::requestDropped, this, &ZuRecordPort::onRequestDropped, Qt::QueuedConnection);
 }
 
+bool ZuRecordPort::sendRequest(const MsgLooper::RequestBuilder& build)
+{
+    m_lastTicket = MsgLooper::newTicket();
+    const bool sent = m_sender && m_sender(build);
+    if (sent && inBatch()) {
+        m_countedTickets[m_nextCounted] = m_lastTicket;
+        m_nextCounted = (m_nextCounted + 1) % int(sizeof m_countedTickets / sizeof m_countedTickets[0]);
+        DownUpTaskProxy::countRequest(m_item->taskHandler(), 1);
+    }
+    return sent;
+}
+
 void ZuRecordPort::onRequestDropped(quint64 ticket)
 {
+    for (quint64& counted : m_countedTickets)
+        if (ticket && counted == ticket) {
+            counted = 0;
+            if (m_item) DownUpTaskProxy::countRequest(m_item->taskHandler(), -1);
+        }
     if (!m_waiting || !ticket || ticket != m_awaitedTicket) return;
     m_timer->stop();
     onReplyTimeout();

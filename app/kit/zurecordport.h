@@ -70,12 +70,9 @@ public:
     // reply timer, whose end flashes dot red and emits replyTimedOut (the reply stays expected).
     bool send(
         const MsgLooper::RequestBuilder& build, uchar expected = 0, int timeoutMs = 0, ZuTwinkleLabel* dot = nullptr);
-    // Each request gets a fresh ticket (lastTicket) that a sender passes to the looper.
-    bool sendRequest(const MsgLooper::RequestBuilder& build)
-    {
-        m_lastTicket = MsgLooper::newTicket();
-        return m_sender && m_sender(build);
-    }
+    // Each request gets a fresh ticket (lastTicket) that a sender passes to the looper. In a
+    // batch the owner counts it (and uncounts it when the looper drops it unsent).
+    bool sendRequest(const MsgLooper::RequestBuilder& build);
     quint64 lastTicket() const { return m_lastTicket; }
     // The looper's ring dropped the request of the ticket unsent: when it is the one awaiting
     // its reply, the reply timer's end comes at once.
@@ -123,4 +120,6 @@ private:
     quint64 m_token = 0;
     quint64 m_lastTicket = 0;
     quint64 m_awaitedTicket = 0;
+    quint64 m_countedTickets[8] = {}; // the last requests counted for a batch step
+    int m_nextCounted = 0;
 };

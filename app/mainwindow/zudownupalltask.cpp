@@ -156,6 +156,7 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_download = isDownload;
     m_outcome = OutcomeNone;
     m_retries = 0;
+    m_stepRequests = 0;
     m_refused = false;
     m_refusal.clear();
     m_syncStarted = false;
@@ -286,6 +287,11 @@ void ZuDownUpAllTask::onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool 
     stepRefused(reason);
 }
 
+void ZuDownUpAllTask::onStepRequest(DownUpTaskProxy* proxy, int sent)
+{
+    if (m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get()) m_stepRequests = qMax(0, m_stepRequests + sent);
+}
+
 void ZuDownUpAllTask::stepRefused(const QString& reason)
 {
     m_stepTimer->stop();
@@ -303,6 +309,7 @@ void ZuDownUpAllTask::stepSucceeded()
     else if (m_dialog)
         m_dialog->setProgress(m_current);
     ++m_current;
+    m_stepRequests = 0;
     if (m_current < m_total) {
         runCurrentStep();
         return;
@@ -374,11 +381,13 @@ void ZuDownUpAllTask::finish(Outcome outcome)
         message += QLatin1Char('\n')
             + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { pageName(stoppedAt), reason });
     } else if (outcome != OutcomeSucceeded && stoppedAt >= 0) {
-        ZULogger::instance()->fatal(
-            0, "Stopped at the page %s after %d runs of its step", slotCaptionKey(stoppedAt), m_retries + 1);
+        // The requests that really went out, not the runs of the step (a run may send several,
+        // or none when its page takes the bytes another page received in the run).
+        ZULogger::instance()->fatal(0, "Stopped at the page %s after %d runs of its step, %d requests sent",
+            slotCaptionKey(stoppedAt), m_retries + 1, m_stepRequests);
         message += QLatin1Char('\n')
             + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"),
-                { pageName(stoppedAt), QString::number(m_retries + 1) });
+                { pageName(stoppedAt), QString::number(m_stepRequests) });
     }
     setPagesMode(DOWNUP_TASK_MANUAL);
     m_running = false;

@@ -76,6 +76,8 @@ public:
     int currentStep() const { return m_current; }
     int totalSteps() const { return m_total; }
     int retryCount() const { return m_retries; }
+    // Requests the current step's page sent to the controller in all runs of the step.
+    int stepRequests() const { return m_stepRequests; }
     int stepCount(int slot) const { return m_counts[slot]; }
     int barValue() const { return m_barValue; }
     int barMaximum() const { return m_barMax; }
@@ -95,6 +97,7 @@ public:
     void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) override;
     // The page sent nothing: no repeat, the task ends and says why.
     void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason) override;
+    void onStepRequest(DownUpTaskProxy* proxy, int sent) override;
 
 public slots:
     void onSyncParamSucc(int step);
@@ -154,6 +157,7 @@ private:
     int m_current = 0;
     int m_total = 0;
     int m_retries = 0;
+    int m_stepRequests = 0;
     int m_slot = -1; // slot of the running step
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;

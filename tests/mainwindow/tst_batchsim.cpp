@@ -111,7 +111,12 @@ private slots:
             steps, took, runs, budgetMs, runs * 35 / 10, steps * runs * 35 / 10);
         QVERIFY(took < budgetMs);
         QCOMPARE(int(rig.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
-        const QString stopped = english.text("MsgBatchStoppedAtPage").arg(english.text(page.constData())).arg(runs);
+        // The text counts the requests that went out for the step (every one the simulator saw),
+        // not the runs of the step.
+        QTRY_COMPARE(quint64(rig.task.stepRequests()), rig.sim->counters().requests[0xFD]);
+        QVERIFY(rig.task.stepRequests() >= runs);
+        const QString stopped
+            = english.text("MsgBatchStoppedAtPage").arg(english.text(page.constData())).arg(rig.task.stepRequests());
         QVERIFY2(rig.task.barMessage().endsWith(stopped), qPrintable(rig.task.barMessage()));
         for (int n = 1; n < runs; ++n) {
             const QString line

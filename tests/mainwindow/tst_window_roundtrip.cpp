@@ -68,25 +68,30 @@ private slots:
     }
     void cleanupTestCase() { m_dir.leave(); }
 
-    // Blocks of one repeated byte, or the simulator's own odd values; the pages take the
-    // program's kvconfig.xml ranges.
+    // Blocks of one repeated byte, the simulator's own odd values, or erased flash (every
+    // other structure all 0xFF: floats that are no number, read like any other structure); the
+    // pages take the program's kvconfig.xml ranges.
     void uploadAllSendsBackWhatCame_data()
     {
         QTest::addColumn<int>("vehicleType");
         QTest::addColumn<bool>("odd");
+        QTest::addColumn<int>("erasedEvery");
         const char* names[] = { "", "MR", "FW", "QP" };
         for (int type = 1; type <= 3; ++type) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 repeated byte").arg(names[type]))) << type << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[type]))) << type << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 repeated byte").arg(names[type]))) << type << false << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[type]))) << type << true << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1 erased").arg(names[type]))) << type << true << 2;
         }
     }
     void uploadAllSendsBackWhatCame()
     {
         QFETCH(int, vehicleType);
         QFETCH(bool, odd);
+        QFETCH(int, erasedEvery);
         downup::BoxRecorder boxes;
         gncsim::Config c = mwtest::windowSimConfig(vehicleType);
-        c.oddValues = odd;
+        c.oddValues = odd && !erasedEvery;
+        c.erasedEvery = erasedEvery;
         // The motor layout and ESC pages upload only while a multirotor reports its wait mode.
         if (vehicleType == 1) c.fcMode = 0x10;
         mwtest::WindowSim rig(m_dir, c);
@@ -101,9 +106,10 @@ private slots:
         }
         QVERIFY(served.size() > 10);
 
-        // The pictures of the over-range list: the MR run in Chinese, the QP run in English.
+        // The pictures of the over-range list: the MR runs in Chinese, the QP runs in English.
         QTranslator language;
-        if (!odd && vehicleType != 2)
+        const bool pictured = (!odd || erasedEvery) && vehicleType != 2;
+        if (pictured)
             QVERIFY(language.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm")
                                       .arg(vehicleType == 1 ? QStringLiteral("zh_CN") : QStringLiteral("en_US"))));
         QCoreApplication::installTranslator(&language);
@@ -125,23 +131,31 @@ private slots:
             QVERIFY2(colon > 0 && colon + 1 < e.size() && e.at(colon - 1) != QLatin1Char('-'), qPrintable(e));
         }
         QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisibleTo(&w));
-        if (!odd) {
+        if (erasedEvery && pictured) {
+            // The fields that hold no number are named so.
+            const QString nan = QCoreApplication::translate("ZuParaPageKit", "LitNotANumberEntry").arg(QString());
+            QVERIFY2(!entries.filter(nan.trimmed()).isEmpty(), qPrintable(entries.join(QLatin1Char('|'))));
+        }
+        if (pictured) {
             ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
             QVERIFY(tip->grab().save(mwtest::screenshotPath(
                 QStringLiteral("overrange-after-download-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'))));
         }
         QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
-        // What the registry holds is what came.
+        // What the registry holds is what came; every erased structure was read.
         QStringList altered;
+        int erasedRead = 0;
         for (const auto& [key, bytes] : served) {
             bool valid = false;
             const QByteArray held = downup::registryBlock(QString::fromStdString(key), &valid);
+            if (valid && held == bytes && bytes.count(char(0xFF)) == bytes.size()) ++erasedRead;
             if (valid && held != bytes)
                 altered << QStringLiteral("%1 %2 -> %3")
                                .arg(QString::fromStdString(key), QString::fromLatin1(bytes.toHex()),
                                    QString::fromLatin1(held.toHex()));
         }
         QVERIFY2(altered.isEmpty(), qPrintable(altered.join(QLatin1Char('\n'))));
+        if (erasedEvery) QVERIFY2(erasedRead > 10, qPrintable(QString::number(erasedRead)));
 
         QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 60000);
         QTest::qWait(200);

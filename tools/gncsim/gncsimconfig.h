@@ -78,6 +78,9 @@ struct Config {
     // Every block starts with values no page takes as they are: floats no box shows exactly,
     // values beyond every range, fractions in whole-number fields, combo values without an item.
     bool oddValues = false;
+    // Erased flash: every n-th parameter structure (1: every one, 0: none), counted in the
+    // catalogue's order from the first, holds 0xFF in all its bytes (floats that are no number).
+    int erasedEvery = 0;
     int compassPeriodMs = 20; // one sample package per period while calibrating
     double compassStepDeg = 4.0; // how far the vehicle turns between two samples
     bool externalCompass = false;

@@ -180,9 +180,15 @@ Vehicle::Vehicle(const Config& config)
         const uchar* request = m_protocol->downloadCtrlPara(0, uint(config.vehicleType), len);
         if (request) m_code = quint8(request[2] >> 4);
     }
+    int structure = 0;
+    // Erased flash holds 0xFF in every byte.
+    const auto erased = [&structure, &config](QByteArray& bytes) {
+        if (config.erasedEvery > 0 && structure++ % config.erasedEvery == 0) bytes.fill(char(0xFF));
+    };
     for (const zucat::Item& item : zucat::itemsOf(config.vehicleType)) {
         if (item.wireId == zucat::kWireNone) continue;
         Entry e { item, {}, {}, defaultBlock(item) };
+        erased(e.defaults);
         e.current = e.saved = e.defaults;
         if (item.wireId >= 0) m_byWire.insert(item.wireId, item.key);
         m_entries.emplace(item.key, std::move(e));
@@ -201,6 +207,7 @@ Vehicle::Vehicle(const Config& config)
                 const zucat::Item item { nullptr, &family, channel, zucat::channelKey(family, channel), family.size,
                     zucat::channelWireId(family, channel) };
                 Entry e { item, {}, {}, defaultBlock(item) };
+                erased(e.defaults);
                 e.current = e.saved = e.defaults;
                 m_byWire.insert(item.wireId, item.key);
                 m_entries.emplace(item.key, std::move(e));

@@ -105,6 +105,10 @@ int main(int argc, char** argv)
     const QCommandLineOption period("telemetry-period", "Telemetry period in ms, 0 for none (default 200).", "ms");
     const QCommandLineOption compass("compass-period", "Compass sample period in ms (default 20).", "ms");
     const QCommandLineOption external("external-compass", "The vehicle has an external compass (0xCB samples).");
+    const QCommandLineOption erased("erased",
+        "Erased flash: every n-th parameter structure in catalogue order, from the first (1: every one), holds 0xFF "
+        "in all its bytes, so its floats are no numbers.",
+        "n");
     const QCommandLineOption dropEvery("drop-every", "Fault: drop every n-th reply package.", "n");
     const QCommandLineOption dropIds(
         "drop-replies", "Fault: send no reply to these request ids (e.g. 0xFD,0xE2).", "ids");
@@ -123,7 +127,7 @@ int main(int argc, char** argv)
         "Every block starts with values no page takes as they are: floats no box shows exactly, values beyond the "
         "ranges, fractions in whole-number fields.");
     parser.addOptions({ vehicle, code, version, model, config, port, peer, pty, serial, period, compass, external,
-        dropEvery, dropIds, refuse, refuseInstall, corrupt, delay, silence, closeLink, fcMode, odd });
+        dropEvery, dropIds, refuse, refuseInstall, corrupt, delay, silence, closeLink, fcMode, odd, erased });
     parser.process(app);
 
     const QString type = parser.value(vehicle).toLower();
@@ -157,6 +161,8 @@ int main(int argc, char** argv)
     if (parser.isSet(compass) && !parseInt(parser.value(compass), c.compassPeriodMs, 1, 60000))
         return fail(QStringLiteral("bad --compass-period"));
     c.externalCompass = parser.isSet(external);
+    if (parser.isSet(erased) && !parseInt(parser.value(erased), c.erasedEvery, 1, 100000))
+        return fail(QStringLiteral("--erased takes 1 or more"));
     gncsim::Faults& f = c.faults;
     if (parser.isSet(dropEvery) && !parseInt(parser.value(dropEvery), f.dropEveryNth, 0, 1000000))
         return fail(QStringLiteral("bad --drop-every"));
