@@ -123,15 +123,19 @@ void ConvertRoundTripTest::wholeRegistry_data()
     QTest::addColumn<int>("planeType");
     QTest::addColumn<int>("version"); // major << 16 | minor << 8 | patch
     QTest::addColumn<bool>("targetValid");
+    QTest::addColumn<bool>("notFinite"); // every float holds no number (erased flash) or an infinity
     const int v2190 = 2 << 16 | 19 << 8, v2185 = 2 << 16 | 18 << 8 | 5;
-    QTest::newRow("MR") << 1 << v2190 << true;
-    QTest::newRow("FW, firmware 2.19.0") << 2 << v2190 << true;
-    QTest::newRow("FW, firmware 2.18.5") << 2 << v2185 << true;
-    QTest::newRow("FW, no firmware version") << 2 << 0 << true;
-    QTest::newRow("QP") << 3 << v2190 << true;
-    QTest::newRow("MR, never downloaded") << 1 << v2190 << false;
-    QTest::newRow("FW, never downloaded") << 2 << 0 << false;
-    QTest::newRow("QP, never downloaded") << 3 << v2185 << false;
+    QTest::newRow("MR") << 1 << v2190 << true << false;
+    QTest::newRow("FW, firmware 2.19.0") << 2 << v2190 << true << false;
+    QTest::newRow("FW, firmware 2.18.5") << 2 << v2185 << true << false;
+    QTest::newRow("FW, no firmware version") << 2 << 0 << true << false;
+    QTest::newRow("QP") << 3 << v2190 << true << false;
+    QTest::newRow("MR, never downloaded") << 1 << v2190 << false << false;
+    QTest::newRow("FW, never downloaded") << 2 << 0 << false << false;
+    QTest::newRow("QP, never downloaded") << 3 << v2185 << false << false;
+    QTest::newRow("MR, floats no numbers") << 1 << v2190 << true << true;
+    QTest::newRow("FW, floats no numbers") << 2 << v2190 << true << true;
+    QTest::newRow("QP, floats no numbers") << 3 << v2190 << true << true;
 }
 
 void ConvertRoundTripTest::wholeRegistry()
@@ -139,9 +143,10 @@ void ConvertRoundTripTest::wholeRegistry()
     QFETCH(int, planeType);
     QFETCH(int, version);
     QFETCH(bool, targetValid);
+    QFETCH(bool, notFinite);
     const tVer ver = { 0, quint8(version >> 16), quint8(version >> 8), quint8(version) };
     ZuKeldroInstance::instance()->setGNCVer(&ver);
-    QRandomGenerator rng(quint32(planeType * 1000 + version + targetValid));
+    QRandomGenerator rng(quint32(planeType * 1000 + version + targetValid + 7 * notFinite));
 
     ZuPlaneParaManage source, target;
     QVERIFY(source.resetParas(planeType));
@@ -153,6 +158,19 @@ void ConvertRoundTripTest::wholeRegistry()
         const quint8 layout = layoutFor(*s, quint32(version));
         const QString key = keyOf(*item.para);
         sent[key] = domainBytes(*s, planeType, layout, rng);
+        // Erased flash, the infinities, the quiet NaN and a signalling one, in turn.
+        static const quint32 kNotFinite[] = { 0xFFFFFFFFu, 0x7F800000u, 0xFF800000u, 0x7FC00000u, 0x7FA00001u };
+        for (int i = 0, n = 0; notFinite && i < s->count; ++i) {
+            const zuconv::Member& m = s->members[i];
+            if (m.type != ZuWire::F32) continue;
+            const int count = m.form == zuconv::Form::Array ? m.count : 1;
+            for (int k = 0; k < count; ++k, ++n) {
+                const int at = m.form == zuconv::Form::Array
+                    ? m.offset + (k % m.inner) * m.innerStride + (k / m.inner) * m.outerStride
+                    : m.offset;
+                std::memcpy(sent[key].data() + at, &kNotFinite[n % 5], 4);
+            }
+        }
         before[key] = domainBytes(*s, planeType, layout, rng);
         QVERIFY(source.setParaData(key, reinterpret_cast<const uchar*>(sent[key].constData()), s->size));
         if (targetValid)
