@@ -8941,7 +8941,7 @@
     </message>
     <message>
         <source>LitNoNumber</source>
-        <translation>not a number</translation>
+        <translation>NaN</translation>
     </message>
     <message>
         <source>LitNotANumberEntry</source>

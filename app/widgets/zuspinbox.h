@@ -60,7 +60,18 @@ public:
     }
 
 protected:
-    QString textFromValue(Value v) const override { return m_on ? m_text : Base::textFromValue(v); }
+    QString textFromValue(Value v) const override { return m_on && !m_sizing ? m_text : Base::textFromValue(v); }
+    // The box keeps the size its numbers give it: the layout does not move for the text.
+    QSize sizeHint() const override
+    {
+        const Sizing sizing(m_sizing);
+        return Base::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        const Sizing sizing(m_sizing);
+        return Base::minimumSizeHint();
+    }
     QValidator::State validate(QString& input, int& pos) const override
     {
         if (!m_on) return Base::validate(input, pos);
@@ -102,6 +113,15 @@ private:
         m_on = true;
         refresh();
     }
+    struct Sizing {
+        explicit Sizing(bool& flag)
+            : m_flag(flag)
+        {
+            m_flag = true;
+        }
+        ~Sizing() { m_flag = false; }
+        bool& m_flag;
+    };
     // Renders the text again (the spin box has no public call for it).
     void refresh() { this->setSpecialValueText(this->specialValueText()); }
 
@@ -110,6 +130,7 @@ private:
     bool m_left = false; // an edit began from the text
     bool m_changed = false; // the value changed since
     bool m_typed = false; // the edit's text is a value
+    mutable bool m_sizing = false; // a size hint is being taken
 };
 
 class ZUSpinBox : public ZuNoNumberBox<QSpinBox> {

@@ -477,7 +477,7 @@ private slots:
         QCOMPARE(registryBytes(kAttitudeKey, 36), bad);
         QCOMPARE(h->kit->pageCopy(0), bad);
         QCOMPARE(box->showsNoNumber(), shown);
-        QCOMPARE(box->text(), shown ? QStringLiteral("not a number") : QStringLiteral("1.50"));
+        QCOMPARE(box->text(), shown ? QStringLiteral("NaN") : QStringLiteral("1.50"));
         const QString entry = QStringLiteral("%1-%2:%3 (not a number)")
                                   .arg(h->kit->text("MsgDescPage"), h->kit->text("GpbTest"),
                                       descPage(*h)->find<QLabel>("label_Pitch")->text());

@@ -189,6 +189,67 @@ private slots:
         QVERIFY(!wheel.isAccepted());
     }
 
+    // Both boxes showing that their field holds no number: the text, no value reported until one
+    // is typed (also the value held behind the text), the size kept, the arrows idle, and an
+    // edit that ends without a value shows the text again.
+    void noNumber_data()
+    {
+        QTest::addColumn<bool>("decimal");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("integer, the value behind") << false << "7";
+        QTest::newRow("integer, another value") << false << "12";
+        QTest::newRow("decimal, the value behind") << true << "7.00";
+        QTest::newRow("decimal, another value") << true << "3.5";
+        QTest::newRow("integer, nothing") << false << "";
+        QTest::newRow("decimal, nothing") << true << "";
+    }
+    void noNumber()
+    {
+        QFETCH(bool, decimal);
+        QFETCH(QString, typed);
+        QWidget holder;
+        QAbstractSpinBox* box = decimal ? static_cast<QAbstractSpinBox*>(new ZUDboubleSpinBox(&holder))
+                                        : static_cast<QAbstractSpinBox*>(new ZUSpinBox(&holder));
+        auto* shows = dynamic_cast<ZuNoNumberShowing*>(box);
+        QVERIFY(shows);
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(box)) {
+            d->setRange(0, 50);
+            d->setValue(7);
+        } else {
+            qobject_cast<QSpinBox*>(box)->setRange(0, 50);
+            qobject_cast<QSpinBox*>(box)->setValue(7);
+        }
+        holder.show();
+        const QSize size = box->sizeHint();
+        QStringList values;
+        if (auto* d = qobject_cast<QDoubleSpinBox*>(box))
+            connect(d, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                [&values](double v) { values << QString::number(v); });
+        else
+            connect(qobject_cast<QSpinBox*>(box), QOverload<int>::of(&QSpinBox::valueChanged), this,
+                [&values](int v) { values << QString::number(v); });
+        shows->showNoNumber(QStringLiteral("not a number, with a long text"));
+        QCOMPARE(box->text(), QStringLiteral("not a number, with a long text"));
+        QCOMPARE(box->sizeHint(), size);
+        box->stepBy(2);
+        QVERIFY(shows->showsNoNumber());
+        QVERIFY(values.isEmpty());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, typed);
+        Q_EMIT box->editingFinished();
+        QCOMPARE(shows->showsNoNumber(), typed.isEmpty());
+        if (typed.isEmpty()) {
+            QVERIFY(values.isEmpty());
+            QCOMPARE(box->text(), QStringLiteral("not a number, with a long text"));
+        } else {
+            QVERIFY2(!values.isEmpty(), qPrintable(box->text()));
+            QCOMPARE(values.last().toDouble(), typed.toDouble());
+        }
+        shows->clearNoNumber();
+        QVERIFY(!shows->showsNoNumber());
+    }
+
     void lookAtConstruction()
     {
         ZUSpinBox box;
