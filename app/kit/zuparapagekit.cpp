@@ -8,6 +8,7 @@
 #include "zukeldroinstance.h"
 #include "zulabels.h"
 #include "zulogger.h"
+#include "zuspinbox.h"
 
 #include "ZUKVProtocol/zutelemetrylayout.h"
 
@@ -336,8 +337,14 @@ void ZuParaPageKit::fieldClosed(int s, int f, bool closed)
     FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
     uchar* copy = raw(m_structs[size_t(s)].copy);
     rt.closedShown = closed;
+    const auto* noNumber = dynamic_cast<const ZuNoNumberShowing*>(rt.box);
+    QByteArray held;
     if (closed) {
         field.storeClosed(copy);
+    } else if (noNumber && noNumber->showsNoNumber()) {
+        // The box holds no value of the field: open again, the field's bytes are the stored ones.
+        if (restoreConfirmed(s, held) && held.size() >= field.offset + field.wireBytes())
+            std::memcpy(copy + field.offset, held.constData() + field.offset, size_t(field.wireBytes()));
     } else if (auto* ibox = qobject_cast<QSpinBox*>(rt.box)) {
         field.storeIn(copy, ibox->value());
     } else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(rt.box)) {

@@ -1467,6 +1467,25 @@ private slots:
         QCOMPARE(advFloat(h->kit->pageCopy(0), 0), 30.0f);
     }
 
+    // A threshold that holds no number: Close stores -1, Open puts back the bytes that came, not
+    // the value behind the box's text.
+    void thresholdNoNumberCloseAndOpen()
+    {
+        auto h = descHarness(thresholdDesc(0));
+        QByteArray bytes(24, '\0');
+        std::memset(bytes.data(), 0xFF, 4);
+        h->download(0, { bytes });
+        auto* page = descPage(*h);
+        auto* box = page->find<ZUDboubleSpinBox>("spinBox_Threshold");
+        QVERIFY(box->showsNoNumber());
+        page->find<QRadioButton>("radio_Close")->click();
+        QCOMPARE(advFloat(h->kit->pageCopy(0), 0), -1.0f);
+        page->find<QRadioButton>("radio_Open")->click();
+        QVERIFY(box->showsNoNumber());
+        QCOMPARE(h->kit->pageCopy(0), bytes);
+        QCOMPARE(h->upload(0).value(0), bytes);
+    }
+
     // The checking pass of an import leaves the pair alone; the applying pass selects Close.
     void thresholdPairUntouchedByCheckingPass()
     {
