@@ -50,7 +50,8 @@ private slots:
     void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
 
     // The climb height is a float in an integer box: shown cut toward zero, kept as it came;
-    // values that are not finite refuse the structure; values beyond int show the box's bound.
+    // values that are not finite are taken as they came, the box saying it holds no number;
+    // values beyond int show the box's bound.
     void climbHeightTruncated_data()
     {
         QTest::addColumn<float>("sent");
@@ -61,9 +62,10 @@ private slots:
         QTest::newRow("12.7") << 12.7f << true << 12 << 12.7f << false;
         QTest::newRow("-3.9") << -3.9f << true << -3 << -3.9f << false;
         QTest::newRow("3e9") << 3e9f << true << 100 << 3e9f << true;
-        QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << false << 0 << 0.0f << true;
-        QTest::newRow("+inf") << std::numeric_limits<float>::infinity() << false << 0 << 0.0f << true;
-        QTest::newRow("-inf") << -std::numeric_limits<float>::infinity() << false << 0 << 0.0f << true;
+        const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("nan") << nan << true << 7 << nan << true;
+        QTest::newRow("+inf") << inf << true << 7 << inf << true;
+        QTest::newRow("-inf") << -inf << true << 7 << -inf << true;
     }
     void climbHeightTruncated()
     {
@@ -90,9 +92,11 @@ private slots:
             QCOMPARE(advtest::floatAt(h->kit->pageCopy(AutoTOFwForm::Eject), 0), 7.f);
             return;
         }
+        QCOMPARE(ui->spinBox_ClimbHeightValue->showsNoNumber(), !std::isfinite(sent));
         QCOMPARE(ui->spinBox_ClimbHeightValue->value(), shown);
-        QCOMPARE(advtest::floatAt(h->kit->pageCopy(AutoTOFwForm::Eject), 0), stored);
-        QCOMPARE(advtest::floatAt(advtest::registryBlockOf(h->kit->registryKey(AutoTOFwForm::Eject)), 0), stored);
+        QCOMPARE(h->kit->pageCopy(AutoTOFwForm::Eject), bytes);
+        QCOMPARE(advtest::registryBlockOf(h->kit->registryKey(AutoTOFwForm::Eject)).left(4), bytes.left(4));
+        if (std::isfinite(sent)) QCOMPARE(advtest::floatAt(h->kit->pageCopy(AutoTOFwForm::Eject), 0), stored);
     }
 
     // RudderPreset is signed, RollToRudderMix unsigned; the box limits follow the wire types.

@@ -299,7 +299,10 @@ private slots:
         QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty(), !listed);
         const QByteArray registry = p.registry(FWAttitudeForm::RateTwl);
         if (std::isnan(wire)) {
-            QCOMPARE(registry, QByteArray(64, '\0')); // nothing taken
+            // Taken as it came; the box says it holds no number and the upload sends it back.
+            QCOMPARE(registry, b[FWAttitudeForm::RateTwl]);
+            QVERIFY(dynamic_cast<ZuNoNumberShowing*>(p.page->findChild<QSpinBox*>(box))->showsNoNumber());
+            QCOMPARE(p.h->upload(FWAttitudeForm::Atr).value(FWAttitudeForm::RateTwl), registry);
             return;
         }
         QCOMPARE(isFloat ? double(floatAt(registry, offset)) : double(i16At(registry, offset)),

@@ -22,7 +22,7 @@ private slots:
         QVERIFY(process.waitForFinished(10000));
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         for (const char* option : { "--pty", "--serial", "--drop-every", "--drop-replies", "--refuse-uploads",
-                 "--corrupt-every", "--delay", "--silence", "--close", "--fc-mode", "--odd-values" })
+                 "--corrupt-every", "--delay", "--silence", "--close", "--fc-mode", "--odd-values", "--erased" })
             QVERIFY2(text.contains(QLatin1String(option)), option);
     }
 
@@ -58,6 +58,8 @@ private slots:
         QTest::newRow("udp MR, SIGINT") << QStringList { "--vehicle", "mr" } << 1 << SIGINT << 3 << false;
         QTest::newRow("udp FW, SIGTERM") << QStringList { "-t", "fw", "--fw-version", "2.18.5" } << 2 << SIGTERM << 3
                                          << false;
+        QTest::newRow("udp FW, erased flash")
+            << QStringList { "-t", "fw", "--erased", "1" } << 2 << SIGTERM << 3 << false;
         QTest::newRow("pty QP, SIGTERM") << QStringList { "-t", "qp", "--pty" } << 3 << SIGTERM << 3 << false;
         QTest::newRow("pty MR with faults, SIGINT")
             << QStringList { "--pty", "--delay", "20", "--corrupt-every", "1000", "--silence", "60000:10" } << 1
@@ -122,11 +124,16 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(lastMode(), fcMode, kTimeout);
         c.oddValues = odd;
+        // --erased 1: every block holds 0xFF.
+        const bool erased = args.contains(QStringLiteral("--erased"));
+        c.erasedEvery = erased ? 1 : 0;
         const gncsim::Simulator reference(c);
         for (const zucat::Item& item : zucat::itemsOf(vehicle)) {
             if (item.wireId < 0 || !item.para) continue;
             QVERIFY(client.send(client.protocol().downloadCtrlPara(uint(item.wireId), uint(vehicle), len), len));
-            QCOMPARE(client.waitReply(0xFC).mid(4), reference.defaultBlock(item.key));
+            const QByteArray served = client.waitReply(0xFC).mid(4);
+            QCOMPARE(served, reference.defaultBlock(item.key));
+            if (erased) QCOMPARE(served, QByteArray(served.size(), char(0xFF)));
             break;
         }
 

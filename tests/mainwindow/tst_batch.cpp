@@ -456,9 +456,9 @@ private slots:
         // A failure stays readable under the hidden bar and names the page; success leaves nothing.
         QCOMPARE(b.message.isVisibleTo(&b.message), script != QLatin1String("S"));
         if (script != QLatin1String("S")) {
-            const QString stopped = english.text("MsgBatchStoppedAtPage")
-                                        .arg(english.text("BtnBasicPara"))
-                                        .arg(int(ZuDownUpAllTask::MaxRepeats) + 1);
+            // The fake page sends no request: none is counted, whatever the runs of its step.
+            QCOMPARE(b.task.stepRequests(), 0);
+            const QString stopped = english.text("MsgBatchStoppedAtPage").arg(english.text("BtnBasicPara")).arg(0);
             QVERIFY2(b.task.barMessage().endsWith(QLatin1Char('\n') + stopped), qPrintable(b.task.barMessage()));
             QCOMPARE(b.message.text(), b.task.barMessage());
         }

@@ -65,8 +65,7 @@ private slots:
 
     // A download shows the gains × 100 rounded half away from zero; every gain keeps its
     // received bytes, one beyond the box shows the limit and is named once;
-    // a gain that is not a number is refused (the structure named), changes nothing and is asked
-    // again.
+    // a gain that is not a number is taken as it came, its box saying so and the field named.
     void downloadedValues_data()
     {
         QTest::addColumn<float>("wire");
@@ -80,8 +79,11 @@ private slots:
         QTest::newRow("1.5") << 1.5f << true << 100 << 1.5f << named;
         QTest::newRow("1e10") << 1e10f << true << 100 << 1e10f << named;
         QTest::newRow("-3") << -3.f << true << 0 << -3.f << named;
-        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << false << 0 << 0.0f
-                             << QStringList { "MsgMRGimbalFollowForm-GpbFollowMePara:MsgMRTrackPara" };
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << true << 0
+                             << std::numeric_limits<float>::quiet_NaN()
+                             << QStringList {
+                                    "MsgMRGimbalFollowForm-GpbFollowMePara:LabPosSensitive (LitNotANumberEntry)"
+                                };
     }
     void downloadedValues()
     {
@@ -93,9 +95,10 @@ private slots:
         Page p;
         p.h->kit->startDownload(0);
         p.h->reply(downloadReply(1, 455, track(wire)));
-        QCOMPARE(p.h->kit->state() == PARA_TRANS_IDLE, taken); // refused: asked again
+        QCOMPARE(p.h->kit->state() == PARA_TRANS_IDLE, taken);
         QCOMPARE(p.kp1()->value(), shown);
-        if (taken) QCOMPARE(floatAt(p.registry(), 0), stored);
+        QCOMPARE(dynamic_cast<ZuNoNumberShowing*>(p.kp1())->showsNoNumber(), std::isnan(stored));
+        if (taken) QCOMPARE(p.registry().left(4), track(wire).left(4));
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), texts);
     }
 
