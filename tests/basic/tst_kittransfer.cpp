@@ -48,7 +48,9 @@ public:
     {
         reports << QString::fromLatin1("%1:refused:%2").arg(isDownload).arg(reason);
     }
+    void onStepRequest(DownUpTaskProxy*, int sent) override { requests += sent; }
     QStringList reports;
+    int requests = 0;
 };
 
 // A page of the harness in a batch of the given mode, reporting to owner.
@@ -701,6 +703,39 @@ private slots:
         b.proxy.beginStep();
         QVERIFY(b.item->startTaskStep(true, 0));
         QCOMPARE(second->sent.size(), 4);
+    }
+
+    // A batch step counts the requests that really went out: each resend after a time-out or a
+    // wrong reply, none for a structure taken from the run's ledger.
+    void batchCountsRequestsSent()
+    {
+        auto first = twinHarness([](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.maxRetries = 3;
+        });
+        auto second = twinHarness();
+        struct Open {
+            Open() { DownUpRunLedger::instance().open(); }
+            ~Open() { DownUpRunLedger::instance().close(); }
+        } open;
+        Batch a(*first, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(a.item->startTaskStep(true, 0));
+        first->kit->onTimeout();
+        first->kit->onTimeout();
+        QCOMPARE(first->sent.size(), 3);
+        QCOMPARE(a.owner.requests, 3);
+        // A reply of the wrong size: asked again, counted; then the good one.
+        first->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
+        QCOMPARE(first->sent.size(), 4);
+        QCOMPARE(a.owner.requests, 4);
+        first->reply(first->replyFor(0, u16At2(7)));
+        QCOMPARE(a.owner.reports, QStringList { QStringLiteral("1:1") });
+        // Taken from the run: nothing sent, nothing counted.
+        Batch b(*second, DOWNUP_TASK_DOWNLOAD_ALL);
+        QVERIFY(b.item->startTaskStep(true, 0));
+        QCOMPARE(second->sent.size(), 0);
+        QCOMPARE(b.owner.requests, 0);
+        QCOMPARE(b.owner.reports, QStringList { QStringLiteral("1:1") });
     }
 
     // Wrong replies counted apart from time-outs, each with its own limit.
