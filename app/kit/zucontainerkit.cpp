@@ -233,6 +233,18 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
                 if (item) showRow(m_list->row(item));
             });
         m_list->viewport()->installEventFilter(new EntryFitter(m_list, [this] { fitEntries(); }));
+        // The icon mode gives a hidden entry whose data changes (a new caption) its place back
+        // without laying the list out: it lies over the first entry again and takes that
+        // entry's clicks. Laid out again, hidden entries take no room.
+        QObject::connect(m_list->model(), &QAbstractItemModel::dataChanged, m_list,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                for (int row = from.row(); row <= to.row(); ++row) {
+                    if (m_list->isRowHidden(row)) {
+                        m_list->doItemsLayout();
+                        return;
+                    }
+                }
+            });
         break;
     }
     case ZuNavigator::TabBar: {

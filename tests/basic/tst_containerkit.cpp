@@ -410,6 +410,51 @@ private slots:
         QVERIFY(allInside());
     }
 
+    // A retranslation that gives a hidden entry a new caption leaves no trace of it where the
+    // shown entries lie: a click on any shown entry (the first one too) selects it and shows
+    // its page, before and after the retranslation.
+    void clicksAfterHiddenEntryRetranslated_data()
+    {
+        QTest::addColumn<int>("hidden");
+        QTest::addRow("last hidden") << 8;
+        QTest::addRow("middle hidden") << 1;
+    }
+    void clicksAfterHiddenEntryRetranslated()
+    {
+        QFETCH(int, hidden);
+        StandInContainer c(nullptr);
+        for (const char* key : { "A", "B", "C", "D", "E", "F", "G", "H", "I" })
+            c.add(ZuChildDesc(key).retranslatedAs("Later"));
+        ZuContainerKit& kit = c.children();
+        QListWidget* list = kit.list();
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        kit.setHidden(hidden, true);
+        QCoreApplication::processEvents();
+        auto clickEach = [&](const char* when) {
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int row = 0; row < list->count(); ++row) {
+                    if (list->item(row)->isHidden()) continue;
+                    // The other way round on the second pass, so each click changes the entry.
+                    const int entry = pass == 0 ? row : list->count() - 1 - row;
+                    if (list->item(entry)->isHidden()) continue;
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                        list->visualItemRect(list->item(entry)).center());
+                    QVERIFY2(list->currentRow() == entry && kit.stack()->currentIndex() == entry,
+                        qPrintable(QStringLiteral("%1: a click on entry %2 leaves entry %3, page %4")
+                                       .arg(QLatin1String(when))
+                                       .arg(entry)
+                                       .arg(list->currentRow())
+                                       .arg(kit.stack()->currentIndex())));
+                }
+            }
+        };
+        clickEach("before");
+        c.retranslate();
+        QCoreApplication::processEvents();
+        clickEach("after the retranslation");
+    }
+
     // The guide list's looks, and the captions after a retranslation.
     void guideList()
     {

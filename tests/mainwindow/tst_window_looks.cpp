@@ -5,6 +5,8 @@
 #include "zudownupalltask.h"
 #include "zukvmainwindow.h"
 
+#include "basiccfgpageform.h"
+
 #include "telemetrychartpanel.h"
 #include "vibanalyzeform.h"
 #include "zucontainerkit.h"
@@ -578,38 +580,62 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch_data()
 {
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("resized");
     for (int vehicle : { 1, 2, 3 }) {
-        QTest::addRow("%s from en_US", kVehicleNames[vehicle]) << vehicle << QStringLiteral("en_US");
-        QTest::addRow("%s from zh_CN", kVehicleNames[vehicle]) << vehicle << QStringLiteral("zh_CN");
+        for (const char* lang : { "en_US", "zh_CN" }) {
+            QTest::addRow("%s from %s", kVehicleNames[vehicle], lang) << vehicle << QString::fromLatin1(lang) << false;
+            QTest::addRow("%s from %s, resized", kVehicleNames[vehicle], lang)
+                << vehicle << QString::fromLatin1(lang) << true;
+        }
     }
 }
 
 // After a language switch every entry of every container list still opens its page when the
-// user clicks it, the first one (the installation guide of the basic list) too.
+// user clicks it, the first one (the installation guide of the basic list) too: with the
+// entries a connected controller's model hides (the basic list's payload entry), with and
+// without a change of the window's size after the switch. The clicks go to the window, which
+// hands them to whatever lies at the entry's centre, as the window system's clicks do.
 void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
 {
     QFETCH(int, vehicle);
     QFETCH(QString, language);
+    QFETCH(bool, resized);
     auto window = makeWindow(vehicle, language);
     QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // As when the controller has told its version: the basic list hides what its model lacks.
+    int hidden = 0;
+    for (int row = 0; row < window->pageStack()->count(); ++row) {
+        if (auto* basic = qobject_cast<BasicCfgPageForm*>(window->pageStack()->widget(row))) {
+            basic->updateFCModel();
+            for (int entry = 0; entry < basic->children().list()->count(); ++entry)
+                hidden += basic->children().isHidden(entry) ? 1 : 0;
+        }
+    }
+    QVERIFY(hidden > 0);
+    QCoreApplication::processEvents();
     (language == QLatin1String("en_US") ? window->chineseAction() : window->englishAction())->trigger();
     QCoreApplication::processEvents();
-    // The switch may change the window's size (its smallest size follows the texts): the
-    // lists fit their entries again.
-    window->resize(1100, 800);
-    QCoreApplication::processEvents();
-    window->resize(window->minimumSize());
-    QCoreApplication::processEvents();
+    if (resized) {
+        // The switch may change the window's size (its smallest size follows the texts): the
+        // lists fit their entries again.
+        window->resize(1100, 800);
+        QCoreApplication::processEvents();
+        window->resize(window->minimumSize());
+        QCoreApplication::processEvents();
+    }
+    auto click = [&window](QListWidget* list, QListWidgetItem* item) {
+        const QPoint onWindow = list->viewport()->mapTo(window.get(), list->visualItemRect(item).center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onWindow);
+        QCoreApplication::processEvents();
+        return window->childAt(onWindow);
+    };
     QStringList faults;
     QListWidget* pages = window->pageList();
     for (int row = pages->count() - 1; row >= 0; --row) {
         QListWidgetItem* item = pages->item(row);
         if (item->isHidden()) continue;
-        const QPoint onWindow = pages->viewport()->mapTo(window.get(), pages->visualItemRect(item).center());
-        QWidget* hit = window->childAt(onWindow);
-        QWidget* target = hit ? hit : pages->viewport();
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window.get(), onWindow));
-        QCoreApplication::processEvents();
+        click(pages, item);
         if (window->pageStack()->currentIndex() != row)
             faults << QStringLiteral("page list entry %1 \"%2\": a click shows page %3")
                           .arg(row)
@@ -636,12 +662,7 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
             list->scrollToItem(item);
             QCoreApplication::processEvents();
             // Where a user's click lands: on whatever lies at the entry's centre.
-            const QPoint centre = list->visualItemRect(item).center();
-            const QPoint onWindow = list->viewport()->mapTo(window.get(), centre);
-            QWidget* hit = window->childAt(onWindow);
-            QWidget* target = hit ? hit : list->viewport();
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window.get(), onWindow));
-            QCoreApplication::processEvents();
+            QWidget* hit = click(list, item);
             if (container->children().stack()->currentIndex() != entry)
                 faults << QStringLiteral("%1 entry %2 \"%3\": a click shows row %4 (the click lands on %5)")
                               .arg(list->objectName())
