@@ -146,3 +146,39 @@ function(kv_qt_test_properties name)
     set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT ${ARG_ENVIRONMENT})
   endif()
 endfunction()
+
+# kv_qt_test_xvfb(<name> CLASS <Class>)
+# The class's entries once more on an X server of their own (Xvfb, 1280 x 800, no window
+# manager) through Qt's xcb platform, where windows are shown, sized and clicked as on a
+# desktop: entries <entry>.xvfb, labelled "xvfb". Without xvfb-run there are none.
+find_program(KV_XVFB_RUN xvfb-run)
+set_property(GLOBAL PROPERTY KV_XVFB_SERVER 120)
+function(kv_qt_test_xvfb name)
+  cmake_parse_arguments(ARG "" "CLASS" "" ${ARGN})
+  get_property(entries DIRECTORY PROPERTY KV_QT_TESTS_${name})
+  list(FILTER entries INCLUDE REGEX "^${name}\\.${ARG_CLASS}(\\.[0-9]+)?$")
+  if(NOT entries)
+    message(FATAL_ERROR "kv_qt_test_xvfb(${name} ${ARG_CLASS}): no such test entries here")
+  endif()
+  if(NOT KV_XVFB_RUN)
+    message(STATUS "xvfb-run not found: ${name}.${ARG_CLASS} runs offscreen only")
+    return()
+  endif()
+  foreach(entry ${entries})
+    get_test_property(${entry} ENVIRONMENT env)
+    get_test_property(${entry} TIMEOUT timeout)
+    get_test_property(${entry} COST cost)
+    list(TRANSFORM env REPLACE "^QT_QPA_PLATFORM=.*$" "QT_QPA_PLATFORM=xcb")
+    # Each entry looks for a free display from a number of its own, so that entries started
+    # side by side do not race for the same one.
+    get_property(server GLOBAL PROPERTY KV_XVFB_SERVER)
+    math(EXPR next "${server} + 4")
+    set_property(GLOBAL PROPERTY KV_XVFB_SERVER ${next})
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/run/${entry}.xvfb)
+    file(MAKE_DIRECTORY ${dir})
+    add_test(NAME ${entry}.xvfb
+      COMMAND ${KV_XVFB_RUN} -a -n ${server} -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${name}>
+      WORKING_DIRECTORY ${dir})
+    set_tests_properties(${entry}.xvfb PROPERTIES TIMEOUT ${timeout} COST ${cost} ENVIRONMENT "${env}" LABELS xvfb)
+  endforeach()
+endfunction()
