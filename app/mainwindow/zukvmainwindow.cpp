@@ -7,6 +7,7 @@
 
 #include "msglooper.h"
 #include "zucustommessagebox.h"
+#include "zuframelesshelper.h"
 #include "zukeldroinstance.h"
 #include "zulogger.h"
 #include "zuprivatewidget.h"
@@ -27,7 +28,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSizeGrip>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -316,7 +316,7 @@ void ZUKVMainWindow::buildForm()
     m_progressMessage->setObjectName(QStringLiteral("labProMsg"));
     m_bottomLayout->addWidget(m_progress);
     m_bottomLayout->addWidget(m_progressMessage);
-    auto* grip = new QSizeGrip(this);
+    auto* grip = new ZuSizeGrip(this);
     grip->setObjectName(QStringLiteral("sizeGrip_window"));
     m_sizeGrip = grip;
     m_bottomLayout->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);

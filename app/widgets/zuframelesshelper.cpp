@@ -5,7 +5,10 @@
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QRubberBand>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 int s_edgeWidth = 5;
@@ -128,6 +131,56 @@ int zuRestoredDragOffsetX(double ratio, int normalWidth, int dragOffsetX, int di
     if (ratio <= 0.3) return dragOffsetX;
     if (ratio < 0.7) return static_cast<int>(normalWidth * ratio);
     return normalWidth - distanceToRight;
+}
+
+QSize zuGripSize(const QRect& pressGeometry, const QPoint& pressPos, const QPoint& pos, const QSize& minSize,
+    const QSize& maxSize, const QRect& screen)
+{
+    const QPoint way = pos - pressPos;
+    // Room up to the screen's right and bottom edges; never less than the smallest size.
+    const int roomWidth = screen.isValid() ? screen.right() - pressGeometry.left() + 1 : maxSize.width();
+    const int roomHeight = screen.isValid() ? screen.bottom() - pressGeometry.top() + 1 : maxSize.height();
+    const int maxWidth = std::max(minSize.width(), std::min(maxSize.width(), roomWidth));
+    const int maxHeight = std::max(minSize.height(), std::min(maxSize.height(), roomHeight));
+    return QSize(std::clamp(pressGeometry.width() + way.x(), minSize.width(), maxWidth),
+        std::clamp(pressGeometry.height() + way.y(), minSize.height(), maxHeight));
+}
+
+ZuSizeGrip::ZuSizeGrip(QWidget* parent)
+    : QSizeGrip(parent)
+{
+}
+
+void ZuSizeGrip::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressGeometry = window()->geometry();
+    m_pressPos = event->globalPos();
+}
+
+void ZuSizeGrip::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pressGeometry.isNull() || !(event->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    QWidget* w = window();
+    const QScreen* screen = w->screen();
+    const QSize size = zuGripSize(m_pressGeometry, m_pressPos, event->globalPos(), w->minimumSize(), w->maximumSize(),
+        screen ? screen->availableGeometry() : QRect());
+    if (size != w->size()) w->resize(size);
+}
+
+void ZuSizeGrip::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressGeometry = QRect();
 }
 
 ZuFramelessWindowState::ZuFramelessWindowState(ZuFramelessHelperData* o, QWidget* w, QWidget* f)

@@ -3,7 +3,9 @@
 // edges and corners with the matching cursor.
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
+#include <QSizeGrip>
 #include <optional>
 
 class QWidget;
@@ -33,6 +35,30 @@ std::optional<QRect> zuResizedRect(
 // Horizontal grab offset in a maximised window's normal geometry: near the left edge the
 // offset is kept, in the middle it keeps its ratio, near the right edge its distance to the right.
 int zuRestoredDragOffsetX(double pressRatio, int normalWidth, int dragOffsetX, int distanceToRight);
+
+// The size of a window dragged by a grip at its bottom-right corner: its size at the press
+// (pressGeometry) grown by the pointer's way from pressPos to pos, within minSize and maxSize,
+// and no further than the right and bottom edges of screen (unless the smallest size needs it).
+QSize zuGripSize(const QRect& pressGeometry, const QPoint& pressPos, const QPoint& pos, const QSize& minSize,
+    const QSize& maxSize, const QRect& screen);
+
+// The bottom-right size grip of a frameless window. The window's bottom-right corner follows
+// the pointer and stays on the screen's available area; the window keeps its place. It needs
+// no window manager, and no layout's height-for-width makes the window grow past the pointer.
+class ZuSizeGrip : public QSizeGrip {
+    Q_OBJECT
+public:
+    explicit ZuSizeGrip(QWidget* parent);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRect m_pressGeometry; // the window's, null while no drag runs
+    QPoint m_pressPos;
+};
 
 class ZuFramelessHelper : public QObject {
     Q_OBJECT

@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QSpinBox>
@@ -39,6 +40,7 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QUdpSocket>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -252,6 +254,8 @@ private slots:
     void vibrationKitTexts_data();
     void vibrationKitTexts();
     void resizable();
+    void sizeGripFollowsPointer_data();
+    void sizeGripFollowsPointer();
     void entriesAnswerClicksAfterLanguageSwitch_data();
     void entriesAnswerClicksAfterLanguageSwitch();
     void languageSwitchLeavesNoOldText_data();
@@ -574,6 +578,53 @@ void TestLooks::resizable()
     QTest::mouseDClick(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
     QCoreApplication::processEvents();
     QVERIFY(!window->isMaximized());
+}
+
+void TestLooks::sizeGripFollowsPointer_data()
+{
+    QTest::addColumn<QPoint>("drag");
+    QTest::newRow("up and left (at the smallest size)") << QPoint(-20, -20);
+    QTest::newRow("down and right") << QPoint(60, 40);
+    QTest::newRow("right only") << QPoint(50, 0);
+    QTest::newRow("past the screen's corner") << QPoint(2000, 2000);
+}
+
+// A drag of the bottom bar's size grip in steps, as a user's pointer moves: the window's
+// bottom-right corner follows the pointer, never below the smallest size and never past the
+// screen's bottom or right edge (the grip stays in reach).
+void TestLooks::sizeGripFollowsPointer()
+{
+    QFETCH(QPoint, drag);
+    auto window = makeWindow(1, QStringLiteral("en_US"));
+    QVERIFY(window);
+    window->move(0, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    auto* grip = window->findChild<QSizeGrip*>();
+    QVERIFY(grip && grip->isVisible());
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect before = window->geometry();
+    if (!screen.contains(before)) QSKIP("The screen is smaller than the window's smallest size");
+    QWindow* handle = window->windowHandle();
+    const QPoint start = grip->mapTo(window.get(), grip->rect().center());
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, start);
+    const int steps = 10;
+    // The pointer's way on the screen, in the window's coordinates as the window is then.
+    const QPoint pressed = before.topLeft() + start;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(handle, pressed + drag * i / steps - window->geometry().topLeft(), 20);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, pressed + drag - window->geometry().topLeft());
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    const QRect after = window->geometry();
+    const int right = qMax(before.left() + window->minimumWidth() - 1, qMin(before.right() + drag.x(), screen.right()));
+    const int bottom
+        = qMax(before.top() + window->minimumHeight() - 1, qMin(before.bottom() + drag.y(), screen.bottom()));
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(after.bottomRight(), QPoint(right, bottom));
+    QVERIFY(screen.contains(grip->mapTo(window.get(), grip->rect().bottomRight()) + after.topLeft()));
 }
 
 void TestLooks::entriesAnswerClicksAfterLanguageSwitch_data()

@@ -126,6 +126,35 @@ private slots:
         if (applied) QCOMPARE(*r, expected);
     }
 
+    void gripSize_data()
+    {
+        QTest::addColumn<QPoint>("way");
+        QTest::addColumn<QSize>("expected");
+        // A window of 400 x 300 at (100, 50), smallest 300 x 200, on a screen of 1280 x 800.
+        QTest::newRow("grows with the pointer") << QPoint(30, 20) << QSize(430, 320);
+        QTest::newRow("shrinks with the pointer") << QPoint(-50, -40) << QSize(350, 260);
+        QTest::newRow("not below the smallest size") << QPoint(-500, -500) << QSize(300, 200);
+        QTest::newRow("up to the screen's right edge") << QPoint(2000, 0) << QSize(1180, 300);
+        QTest::newRow("up to the screen's bottom edge") << QPoint(0, 2000) << QSize(400, 750);
+        QTest::newRow("one axis only") << QPoint(0, -20) << QSize(400, 280);
+    }
+
+    // The grip's size: the pointer's way added to the size at the press, bounded by the
+    // smallest size and by the screen.
+    void gripSize()
+    {
+        QFETCH(QPoint, way);
+        QFETCH(QSize, expected);
+        const QPoint press(495, 345);
+        QCOMPARE(zuGripSize(QRect(100, 50, 400, 300), press, press + way, QSize(300, 200), QSize(5000, 5000),
+                     QRect(0, 0, 1280, 800)),
+            expected);
+        // On a screen with less room than the smallest size, the window keeps the smallest size.
+        QCOMPARE(zuGripSize(QRect(100, 50, 400, 300), press, press + way, QSize(300, 200), QSize(5000, 5000),
+                     QRect(0, 0, 300, 200)),
+            QSize(300, 200));
+    }
+
     void restoredDragOffset_data()
     {
         QTest::addColumn<int>("offsetX");
