@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
@@ -359,10 +360,14 @@ inline QByteArray openOperationLog()
     return QByteArray();
 }
 
+// Runs on another platform than offscreen (an X server) keep theirs in a directory of its name.
 inline QString screenshotPath(const QString& name)
 {
-    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
-    return QStringLiteral(KV_SCREENSHOT_DIR) + QLatin1Char('/') + name;
+    QString dir = QStringLiteral(KV_SCREENSHOT_DIR);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        dir += QLatin1Char('/') + QGuiApplication::platformName();
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name;
 }
 
 } // namespace mwtest
