@@ -152,7 +152,10 @@ endfunction()
 # manager) through Qt's xcb platform, where windows are shown, sized and clicked as on a
 # desktop: entries <entry>.xvfb, labelled "xvfb". Without xvfb-run there are none.
 find_program(KV_XVFB_RUN xvfb-run)
-set_property(GLOBAL PROPERTY KV_XVFB_SERVER 120)
+get_property(kv_xvfb_server_set GLOBAL PROPERTY KV_XVFB_SERVER SET)
+if(NOT kv_xvfb_server_set)
+  set_property(GLOBAL PROPERTY KV_XVFB_SERVER 120)
+endif()
 function(kv_qt_test_xvfb name)
   cmake_parse_arguments(ARG "" "CLASS" "" ${ARGN})
   get_property(entries DIRECTORY PROPERTY KV_QT_TESTS_${name})
