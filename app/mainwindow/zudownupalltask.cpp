@@ -158,6 +158,10 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_retries = 0;
     m_refused = false;
     m_refusal.clear();
+    m_refusedBeforeSending = false;
+    m_written = 0;
+    m_stepTitle.clear();
+    m_stopTitle.clear();
     m_syncStarted = false;
     setButtonsEnabled(false);
     m_total = countSteps(isDownload);
@@ -170,6 +174,10 @@ bool ZuDownUpAllTask::start(bool isDownload)
         DownUpRunLedger::instance().open();
     }
     setPagesMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+    if (!isDownload && !checkBeforeSending()) {
+        finish(OutcomeFailed);
+        return true;
+    }
     const QString message = (isDownload ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadAllParameter"))
                                         : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadAllParameter")))
         + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgCanNotCancelOnceStarted"));
@@ -195,6 +203,39 @@ bool ZuDownUpAllTask::start(bool isDownload)
     // A task without steps ends through its time-outs, as one whose first step gets no answer.
     m_stepTimer->start(m_timings.stepTimeoutMs);
     runCurrentStep();
+    return true;
+}
+
+bool ZuDownUpAllTask::checkBeforeSending()
+{
+    DownUpTaskCheck check;
+    for (int s = 0; s < SlotCount && !check.refused(); ++s) {
+        if (!m_items[s] || m_counts[s] <= 0) continue;
+        m_items[s]->checkTask(false, check);
+        if (check.refused()) check.refusedAt = joinedTaskTitle(pageName(s), check.refusedAt);
+    }
+    if (!check.refused()) {
+        // Each question once for the run, naming everything it is about.
+        for (DownUpTaskCheck::Question& q : check.questions) {
+            const bool yes = ZuCustomMessageBox::question(
+                                 nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgQuestion")), q.shown())
+                == QDialogButtonBox::Yes;
+            q.answer = yes ? 1 : 2;
+            if (!yes) {
+                check.refuse(QString(), text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchDeclinedBeforeSending")));
+                break;
+            }
+        }
+    }
+    if (check.refused()) {
+        m_refused = true;
+        m_refusedBeforeSending = true;
+        m_stopTitle = check.refusedAt;
+        m_refusal = check.refusal;
+        return false;
+    }
+    for (DownUpTaskItem* item : m_items)
+        if (item) item->takeTaskAnswers(check);
     return true;
 }
 
@@ -235,6 +276,7 @@ bool ZuDownUpAllTask::runCurrentStep()
     }
     if (slot >= SlotCount || !m_items[slot]) return false;
     m_slot = slot;
+    m_stepTitle = joinedTaskTitle(pageName(slot), m_items[slot]->taskStepTitle(m_download, local));
     // A repeat says so, with its page; the next step shows the task's text again.
     const QString shown = runningMessage();
     if (m_download && bottomBarMode()) {
@@ -284,6 +326,11 @@ void ZuDownUpAllTask::onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool 
         return;
     }
     stepRefused(reason);
+}
+
+void ZuDownUpAllTask::onStructureWritten(DownUpTaskProxy*)
+{
+    if (m_running && !m_download) ++m_written;
 }
 
 void ZuDownUpAllTask::stepRefused(const QString& reason)
@@ -366,20 +413,10 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncUploadTaskTimOut"));
         }
     }
-    if (m_refused && stoppedAt >= 0) {
-        ZULogger::instance()->fatal(
-            0, "Stopped at the page %s: it sent nothing (%s)", slotCaptionKey(stoppedAt), qPrintable(m_refusal));
-        const QString reason
-            = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
-        message += QLatin1Char('\n')
-            + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { pageName(stoppedAt), reason });
-    } else if (outcome != OutcomeSucceeded && stoppedAt >= 0) {
-        ZULogger::instance()->fatal(
-            0, "Stopped at the page %s after %d runs of its step", slotCaptionKey(stoppedAt), m_retries + 1);
-        message += QLatin1Char('\n')
-            + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"),
-                { pageName(stoppedAt), QString::number(m_retries + 1) });
-    }
+    if (!m_refusedBeforeSending)
+        m_stopTitle = (m_refused || outcome != OutcomeSucceeded) && stoppedAt >= 0 ? m_stepTitle : QString();
+    const QString stop = stopLine(outcome);
+    if (!stop.isEmpty()) message += QLatin1Char('\n') + stop;
     setPagesMode(DOWNUP_TASK_MANUAL);
     m_running = false;
     if (download) ZuKeldroInstance::instance()->noticeOverRange();
@@ -421,6 +458,36 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     // The sync pass after an automatic download-all belongs to the run.
     if (!m_syncStarted) DownUpRunLedger::instance().close();
     emit taskEnded(download, outcome);
+}
+
+QString ZuDownUpAllTask::stopLine(Outcome outcome)
+{
+    const QByteArray where = m_stopTitle.toUtf8();
+    const QByteArray why = m_refusal.toUtf8();
+    if (m_refusedBeforeSending) {
+        ZULogger::instance()->fatal(0, "Upload-all sent nothing: %s (%s)", where.constData(), why.constData());
+        if (m_stopTitle.isEmpty()) return m_refusal;
+        return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedBeforeSending"), { m_stopTitle, m_refusal });
+    }
+    if (m_stopTitle.isEmpty()) return QString();
+    const QString written = QString::number(m_written);
+    if (m_refused) {
+        ZULogger::instance()->fatal(0, "Stopped at %s after %d structures were written: its step sent nothing (%s)",
+            where.constData(), m_written, why.constData());
+        const QString reason
+            = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
+        if (m_written == 0)
+            return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { m_stopTitle, reason });
+        return filled(
+            QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAfterWrites"), { m_stopTitle, written, reason });
+    }
+    if (outcome == OutcomeSucceeded) return QString();
+    const QString runs = QString::number(m_retries + 1);
+    ZULogger::instance()->fatal(0, "Stopped at %s after %d runs of its step; %d structures were written",
+        where.constData(), m_retries + 1, m_written);
+    if (m_download || m_written == 0)
+        return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"), { m_stopTitle, runs });
+    return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAfterWrites"), { m_stopTitle, runs, written });
 }
 
 void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()

@@ -83,6 +83,10 @@ public:
     bool barShown() const { return m_barShown; }
     ZuProgressDialog* progressDialog() const { return m_dialog; }
     Outcome lastOutcome() const { return m_outcome; }
+    // The last run: the structures the controller accepted, and the shown title of what
+    // stopped it (empty: it did not stop, or stopped before its first step).
+    int writtenCount() const { return m_written; }
+    QString stoppedAt() const { return m_stopTitle; }
     int syncTableSize() const;
     // Caption key of the page of a slot (ZUKVMainWindow context).
     static const char* slotCaptionKey(int slot);
@@ -95,6 +99,7 @@ public:
     void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) override;
     // The page sent nothing: no repeat, the task ends and says why.
     void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason) override;
+    void onStructureWritten(DownUpTaskProxy* proxy) override;
 
 public slots:
     void onSyncParamSucc(int step);
@@ -109,6 +114,11 @@ signals:
 
 private:
     bool start(bool isDownload);
+    // Upload-all: every item's check, then its questions, each once; false: the run is refused
+    // (m_refusal says why), nothing was sent.
+    bool checkBeforeSending();
+    // The line of the box and the log that says where and why a run stopped.
+    QString stopLine(Outcome outcome);
     int countSteps(bool isDownload);
     void setPagesMode(DownUpTaskMode mode);
     // Runs the current step on its page under a new token; false when no page has it.
@@ -161,6 +171,10 @@ private:
     QString m_taskMessage; // the running task's text without the repeat line
     bool m_refused = false; // the task ended on a step its page refused
     QString m_refusal; // and why
+    bool m_refusedBeforeSending = false; // by the check before the first step
+    int m_written = 0; // structures the controller accepted in this run
+    QString m_stepTitle; // shown title of the running step
+    QString m_stopTitle; // of the step that stopped the run
     Outcome m_outcome = OutcomeNone;
     int m_barValue = InitialBarValue;
     int m_barMax = 100;

@@ -111,7 +111,9 @@ private slots:
             steps, took, runs, budgetMs, runs * 35 / 10, steps * runs * 35 / 10);
         QVERIFY(took < budgetMs);
         QCOMPARE(int(rig.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
-        const QString stopped = english.text("MsgBatchStoppedAtPage").arg(english.text(page.constData())).arg(runs);
+        // Named by its shown title, beginning with the page's.
+        QVERIFY2(rig.task.stoppedAt().startsWith(english.text(page.constData())), qPrintable(rig.task.stoppedAt()));
+        const QString stopped = english.text("MsgBatchStoppedAtPage").arg(rig.task.stoppedAt()).arg(runs);
         QVERIFY2(rig.task.barMessage().endsWith(stopped), qPrintable(rig.task.barMessage()));
         for (int n = 1; n < runs; ++n) {
             const QString line
