@@ -501,7 +501,8 @@ void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
         m_flags.autoDownloadDone = true;
     setButtonsEnabled(true);
     if (m_syncStarted) return; // the bar goes on with the background sync
-    hideBar(m_barShown && m_outcome != OutcomeSucceeded);
+    // The automatic run's outcome stays readable below the bar until the next task.
+    hideBar(m_barShown);
 }
 
 void ZuDownUpAllTask::onSyncParamSucc(int)
@@ -540,8 +541,9 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
     if (m_sync) m_sync->stopSync();
     m_syncStarted = false;
     DownUpRunLedger::instance().close();
-    QTimer::singleShot(m_timings.syncHideDelayMs, this, [this, failures] {
-        if (!m_running && !m_syncStarted) hideBar(failures > 0);
+    // The outcome stays readable once the bar has gone.
+    QTimer::singleShot(m_timings.syncHideDelayMs, this, [this] {
+        if (!m_running && !m_syncStarted) hideBar(true);
     });
     emit syncEnded();
 }
@@ -571,6 +573,14 @@ void ZuDownUpAllTask::hideBar(bool keepMessage)
 void ZuDownUpAllTask::setBarMessage(const QString& message)
 {
     m_barMessage = message;
+    showMessage();
+}
+
+void ZuDownUpAllTask::showNotice(const QString& text)
+{
+    if ((m_running && bottomBarMode()) || m_syncStarted) return; // the progress has the line
+    m_barMessage = text;
+    m_messageShown = true;
     showMessage();
 }
 

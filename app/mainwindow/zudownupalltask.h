@@ -87,6 +87,9 @@ public:
     // stopped it (empty: it did not stop, or stopped before its first step).
     int writtenCount() const { return m_written; }
     QString stoppedAt() const { return m_stopTitle; }
+    // An outcome of the window's own (the save on the controller) on the message line, while no
+    // automatic download-all shows its progress there.
+    void showNotice(const QString& text);
     int syncTableSize() const;
     // Caption key of the page of a slot (ZUKVMainWindow context).
     static const char* slotCaptionKey(int slot);

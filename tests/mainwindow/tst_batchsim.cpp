@@ -65,6 +65,10 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(uploads(rig), quint64(0));
         QTRY_VERIFY(!rig.task.barShown());
+        // The outcome stays on the message line once the bar has gone.
+        QTest::qWait(100);
+        QVERIFY(rig.barMessage.isVisibleTo(&rig.barMessage));
+        QCOMPARE(rig.barMessage.text(), QStringLiteral("MsgDownloadTaskSuccess"));
         QVERIFY(rig.downloadButton.isEnabled() && rig.uploadButton.isEnabled());
     }
 
