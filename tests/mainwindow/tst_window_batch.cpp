@@ -258,6 +258,15 @@ private slots:
             ids << QStringLiteral("0x%1 x%2").arg(id, 2, 16).arg(after[size_t(id)] - before[size_t(id)]);
         }
         qInfo("requests of the run: %s", qPrintable(ids.join(QLatin1Char(' '))));
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString box = boxes.texts.first();
+        if (!leavesDuringRun) {
+            QCOMPARE(writes, quint64(0));
+        } else {
+            QVERIFY(writes >= 1);
+            QVERIFY2(box.contains(QString::number(writes)), qPrintable(box));
+            QCOMPARE(quint64(w.batchTask()->writtenCount()), writes);
+        }
         const QString why = QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMustOnWaitMode");
         const QString stoppedAt = w.batchTask()->stoppedAt();
         // Named by the shown titles: page, tabs, group.
@@ -265,17 +274,9 @@ private slots:
             stoppedAt.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(stoppedAt));
         QVERIFY2(stoppedAt.endsWith(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMRControlAllocation")),
             qPrintable(stoppedAt));
-        QCOMPARE(boxes.texts.size(), 1);
-        const QString box = boxes.texts.first();
-        QString line;
-        if (!leavesDuringRun) {
-            QCOMPARE(writes, quint64(0));
-            line = english.text("MsgBatchRefusedBeforeSending").arg(stoppedAt, why);
-        } else {
-            QVERIFY(writes >= 1);
-            QCOMPARE(quint64(w.batchTask()->writtenCount()), writes);
-            line = english.text("MsgBatchRefusedAfterWrites").arg(stoppedAt).arg(writes).arg(why);
-        }
+        const QString line = leavesDuringRun
+            ? english.text("MsgBatchRefusedAfterWrites").arg(stoppedAt).arg(writes).arg(why)
+            : english.text("MsgBatchRefusedBeforeSending").arg(stoppedAt, why);
         QVERIFY2(
             box.contains(line.toHtmlEscaped()) || box.contains(line), qPrintable(box + QStringLiteral("\n") + line));
         // The log names the group by the same title.
