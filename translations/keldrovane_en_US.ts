@@ -6157,15 +6157,43 @@
     </message>
     <message>
         <source>MsgBatchStoppedAtPage</source>
-        <translation>Stopped at the page &quot;%1&quot;; requests sent for its step: %2.</translation>
+        <translation>Stopped at &quot;%1&quot;; requests sent for its step: %2.</translation>
     </message>
     <message>
         <source>MsgBatchRefusedAtPage</source>
-        <translation>Stopped at the page &quot;%1&quot; before anything was sent: %2</translation>
+        <translation>Stopped at &quot;%1&quot;; nothing was written: %2</translation>
     </message>
     <message>
         <source>MsgBatchRefusedByPage</source>
         <translation>the page held its parameters back.</translation>
+    </message>
+    <message>
+        <source>MsgBatchRefusedAfterWrites</source>
+        <translation>Stopped at &quot;%1&quot; after %2 structures had been written: %3</translation>
+    </message>
+    <message>
+        <source>MsgBatchStoppedAfterWrites</source>
+        <translation>Stopped at &quot;%1&quot;; requests sent for its step: %2; %3 structures had been written before.</translation>
+    </message>
+    <message>
+        <source>MsgBatchRefusedBeforeSending</source>
+        <translation>Nothing was sent: &quot;%1&quot; cannot be uploaded now: %2</translation>
+    </message>
+    <message>
+        <source>MsgBatchDeclinedBeforeSending</source>
+        <translation>Nothing was sent: the upload was declined.</translation>
+    </message>
+    <message>
+        <source>MsgSaveOnControllerDone</source>
+        <translation>The controller saved the parameters; they take effect after a reboot.</translation>
+    </message>
+    <message>
+        <source>MsgSaveOnControllerFailed</source>
+        <translation>The controller did not save the parameters.</translation>
+    </message>
+    <message>
+        <source>MsgSaveOnControllerNoReply</source>
+        <translation>The controller did not answer the save request.</translation>
     </message>
     <message>
         <source>MsgBkgSyncFailed</source>
@@ -7501,7 +7529,7 @@
     </message>
     <message>
         <source>MsgSumParaOver100EachChannelContinue</source>
-        <translation>The coefficients of a channel add up to more than 100. Upload anyway?</translation>
+        <translation>The coefficients of these channels add up to more than 100: %1. Upload anyway?</translation>
     </message>
     <message>
         <source>MsgTranportTimeOut</source>

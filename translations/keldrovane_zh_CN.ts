@@ -6157,15 +6157,43 @@
     </message>
     <message>
         <source>MsgBatchStoppedAtPage</source>
-        <translation>在页面“%1”处停止；为该步骤发出的请求：%2 个。</translation>
+        <translation>在“%1”处停止；为该步骤发出的请求：%2 个。</translation>
     </message>
     <message>
         <source>MsgBatchRefusedAtPage</source>
-        <translation>在页面“%1”处停止，未发送任何参数：%2</translation>
+        <translation>在“%1”处停止，未写入任何参数：%2</translation>
     </message>
     <message>
         <source>MsgBatchRefusedByPage</source>
         <translation>该页面未发送其参数。</translation>
+    </message>
+    <message>
+        <source>MsgBatchRefusedAfterWrites</source>
+        <translation>在“%1”处停止，此前已写入 %2 个参数结构：%3</translation>
+    </message>
+    <message>
+        <source>MsgBatchStoppedAfterWrites</source>
+        <translation>在“%1”处停止；为该步骤发出的请求：%2 个；此前已写入 %3 个参数结构。</translation>
+    </message>
+    <message>
+        <source>MsgBatchRefusedBeforeSending</source>
+        <translation>未发送任何参数：“%1”现在无法上传：%2</translation>
+    </message>
+    <message>
+        <source>MsgBatchDeclinedBeforeSending</source>
+        <translation>未发送任何参数：已取消上传。</translation>
+    </message>
+    <message>
+        <source>MsgSaveOnControllerDone</source>
+        <translation>飞控已保存参数，重启后生效。</translation>
+    </message>
+    <message>
+        <source>MsgSaveOnControllerFailed</source>
+        <translation>飞控未能保存参数。</translation>
+    </message>
+    <message>
+        <source>MsgSaveOnControllerNoReply</source>
+        <translation>飞控未响应保存请求。</translation>
     </message>
     <message>
         <source>MsgBkgSyncFailed</source>
@@ -7501,7 +7529,7 @@
     </message>
     <message>
         <source>MsgSumParaOver100EachChannelContinue</source>
-        <translation>有通道的系数绝对值之和超过100，仍要上传吗？</translation>
+        <translation>以下通道的系数绝对值之和超过100：%1。仍要上传吗？</translation>
     </message>
     <message>
         <source>MsgTranportTimeOut</source>

@@ -765,10 +765,15 @@ QString ZuCtrlLayoutMatrixForm::rowLabel(int id)
 bool ZuCtrlLayoutMatrixForm::checkTableBeforeUpload(bool pwm)
 {
     const int rows = zumatrix::tableRowCount(pwm, isModel4Or5());
-    bool over = false;
-    for (int t = 0; t < rows; ++t)
-        over = over || rowSumOver(zumatrix::matrixRow(t, pwm));
-    if (over && ZuCustomMessageBox::question(nullptr, tr("MsgQuestion"), tr(kSumQuestion)) != QDialogButtonBox::Yes)
+    // One question for the table, naming its channels over the sum.
+    DownUpTaskCheck::Question over;
+    over.text = tr(kSumQuestion);
+    for (int t = 0; t < rows; ++t) {
+        const int m = zumatrix::matrixRow(t, pwm);
+        if (rowSumOver(m)) over.subjects << rowLabel(kFirstRowId + m);
+    }
+    if (!over.subjects.isEmpty()
+        && ZuCustomMessageBox::question(nullptr, tr("MsgQuestion"), over.shown()) != QDialogButtonBox::Yes)
         return false;
     for (int t = 0; t < rows; ++t) {
         const int m = zumatrix::matrixRow(t, pwm);
@@ -792,7 +797,7 @@ ZuUploadVerdict ZuCtrlLayoutMatrixForm::beforeUpload(int s, QByteArray& bytes)
     int sum = 0;
     for (char b : bytes)
         sum += std::abs(int(qint8(b)));
-    return sum > 100 ? ZuUploadVerdict::ask(kSumQuestion) : ZuUploadVerdict::send();
+    return sum > 100 ? ZuUploadVerdict::ask(kSumQuestion, rowLabel(kFirstRowId + s)) : ZuUploadVerdict::send();
 }
 
 void ZuCtrlLayoutMatrixForm::onStructureStored(int s)

@@ -35,6 +35,55 @@ bool DownUpTaskItem::startTaskStep(bool, int)
     return false;
 }
 
+void DownUpTaskItem::checkTask(bool, DownUpTaskCheck&) { }
+
+void DownUpTaskItem::takeTaskAnswers(const DownUpTaskCheck&) { }
+
+QString DownUpTaskItem::taskStepTitle(bool, int)
+{
+    return QString();
+}
+
+QString joinedTaskTitle(const QString& caption, const QString& title)
+{
+    if (caption.isEmpty() || title.isEmpty()) return caption.isEmpty() ? title : caption;
+    return caption + QStringLiteral(" \u25B8 ") + title;
+}
+
+QString DownUpTaskCheck::Question::shown() const
+{
+    const QString list = subjects.join(QStringLiteral(", "));
+    if (text.contains(QLatin1String("%1"))) return text.arg(list);
+    return list.isEmpty() ? text : text + QLatin1Char(' ') + list;
+}
+
+void DownUpTaskCheck::refuse(const QString& where, const QString& why)
+{
+    if (refused()) return;
+    refusedAt = where;
+    refusal = why;
+}
+
+void DownUpTaskCheck::ask(const QString& text, const QString& subject)
+{
+    for (Question& q : questions) {
+        if (q.text != text) continue;
+        if (!subject.isEmpty() && !q.subjects.contains(subject)) q.subjects << subject;
+        return;
+    }
+    Question q;
+    q.text = text;
+    if (!subject.isEmpty()) q.subjects << subject;
+    questions.push_back(q);
+}
+
+int DownUpTaskCheck::answerTo(const QString& text) const
+{
+    for (const Question& q : questions)
+        if (q.text == text) return q.answer;
+    return 0;
+}
+
 namespace {
 quint64 g_lastToken = 0; // tokens are unique across proxies (GUI thread only)
 }
@@ -91,6 +140,11 @@ void DownUpTaskProxy::onTaskStepFailed(bool isDownload)
 void DownUpTaskProxy::onTaskStepRefused(bool isDownload, const QString& reason)
 {
     reportRefusal(m_token, isDownload, reason);
+}
+
+void DownUpTaskProxy::onTaskStructureWritten()
+{
+    if (m_owner) m_owner->onStructureWritten(this);
 }
 
 bool DownUpTaskProxy::startDownloadAll()

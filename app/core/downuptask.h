@@ -5,13 +5,43 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <vector>
 
 enum DownUpTaskMode {
     DOWNUP_TASK_MANUAL = 0,
     DOWNUP_TASK_DOWNLOAD_ALL = 1,
     DOWNUP_TASK_UPLOAD_ALL = 2,
 };
+
+// What a batch learns from its items before it sends anything: the first step that would be
+// refused (where: its shown title; why), and the questions its steps would ask, one per text,
+// with what each is about. Filled by DownUpTaskItem::checkTask, answered by the batch owner.
+struct DownUpTaskCheck {
+    struct Question {
+        QString text; // translated; "%1" takes the subjects
+        QStringList subjects;
+        int answer = 0; // 0 not asked, 1 yes, 2 no
+        // The text with its subjects (appended when it has no "%1").
+        QString shown() const;
+    };
+    QString refusedAt;
+    QString refusal;
+    std::vector<Question> questions;
+
+    bool refused() const { return !refusedAt.isEmpty() || !refusal.isEmpty(); }
+    // Only the first refusal is kept.
+    void refuse(const QString& where, const QString& why);
+    // The question text, with subject added (once) to its subjects.
+    void ask(const QString& text, const QString& subject);
+    // The answer given to text: 0 none, 1 yes, 2 no.
+    int answerTo(const QString& text) const;
+};
+
+// "caption ▸ title" (either alone when the other is empty): where a step sits among the pages.
+QString joinedTaskTitle(const QString& caption, const QString& title);
 
 class IDownUpTaskHandler {
 public:
@@ -24,6 +54,8 @@ public:
         Q_UNUSED(reason);
         onTaskStepFailed(isDownload);
     }
+    // The controller accepted one structure written by the running batch (any of its steps).
+    virtual void onTaskStructureWritten() { }
     virtual bool startDownloadAll() = 0;
     virtual bool startUploadAll() = 0;
 
@@ -53,6 +85,13 @@ public:
     virtual void setTaskMode(DownUpTaskMode mode);
     virtual int taskStepCount(bool isDownload);
     virtual bool startTaskStep(bool isDownload, int step);
+    // After setTaskMode, before a batch sends anything: adds to check what the item's steps of
+    // the direction would meet (sends nothing, asks nothing). Default: nothing known.
+    virtual void checkTask(bool isDownload, DownUpTaskCheck& check);
+    // The run's answers to the questions of its check, before its first step.
+    virtual void takeTaskAnswers(const DownUpTaskCheck& check);
+    // The shown title of what the step moves (empty: none known).
+    virtual QString taskStepTitle(bool isDownload, int step);
 
     IDownUpTaskHandler* taskHandler() const { return m_handler; }
     DownUpTaskMode taskMode() const { return m_mode; }
@@ -82,6 +121,8 @@ public:
         Q_UNUSED(proxy);
         Q_UNUSED(sent);
     }
+    // A structure written by the page of proxy while a batch runs; by default nothing.
+    virtual void onStructureWritten(DownUpTaskProxy* proxy) { Q_UNUSED(proxy); }
 
 protected:
     ~IDownUpStepOwner() = default;
@@ -114,6 +155,7 @@ public:
     void onTaskStepSucceeded(bool isDownload) override;
     void onTaskStepFailed(bool isDownload) override;
     void onTaskStepRefused(bool isDownload, const QString& reason) override;
+    void onTaskStructureWritten() override;
     bool startDownloadAll() override;
     bool startUploadAll() override;
 

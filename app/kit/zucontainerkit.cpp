@@ -504,6 +504,37 @@ bool ZuContainerKit::startTaskStep(bool isDownload, int step)
     return false;
 }
 
+void ZuContainerKit::checkTask(bool isDownload, DownUpTaskCheck& check)
+{
+    for (int row : ordered(ZuChildDesc::BatchOrder)) {
+        const ZuChildPage& c = m_pages[size_t(row)];
+        if (c.steps <= 0 || !countsInBatch(c)) continue;
+        c.item->checkTask(isDownload, check);
+        if (!check.refused()) continue;
+        check.refusedAt = joinedTaskTitle(text(c.desc.listKey), check.refusedAt);
+        return;
+    }
+}
+
+void ZuContainerKit::takeTaskAnswers(const DownUpTaskCheck& check)
+{
+    for (int row : ordered(ZuChildDesc::BatchOrder))
+        if (DownUpTaskItem* item = m_pages[size_t(row)].item) item->takeTaskAnswers(check);
+}
+
+QString ZuContainerKit::taskStepTitle(bool isDownload, int step)
+{
+    if (step < 0) return QString();
+    for (int row : ordered(ZuChildDesc::BatchOrder)) {
+        const ZuChildPage& c = m_pages[size_t(row)];
+        if (step < c.steps)
+            return countsInBatch(c) ? joinedTaskTitle(text(c.desc.listKey), c.item->taskStepTitle(isDownload, step))
+                                    : QString();
+        step -= c.steps;
+    }
+    return QString();
+}
+
 ZuStepRoute::ZuStepRoute(std::vector<DownUpTaskItem*> items)
 {
     setItems(std::move(items));
@@ -543,6 +574,30 @@ bool ZuStepRoute::startTaskStep(bool isDownload, int step)
         step -= m_counts[i];
     }
     return false;
+}
+
+void ZuStepRoute::checkTask(bool isDownload, DownUpTaskCheck& check)
+{
+    taskStepCount(isDownload);
+    for (size_t i = 0; i < m_items.size() && !check.refused(); ++i)
+        if (m_counts[i] > 0) m_items[i]->checkTask(isDownload, check);
+}
+
+void ZuStepRoute::takeTaskAnswers(const DownUpTaskCheck& check)
+{
+    for (DownUpTaskItem* item : m_items)
+        if (item) item->takeTaskAnswers(check);
+}
+
+QString ZuStepRoute::taskStepTitle(bool isDownload, int step)
+{
+    if (step < 0) return QString();
+    taskStepCount(isDownload);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (step < m_counts[i]) return m_items[i]->taskStepTitle(isDownload, step);
+        step -= m_counts[i];
+    }
+    return QString();
 }
 
 bool ZuContainerKit::saveParaToFile(QJsonObject& json)
@@ -694,6 +749,21 @@ bool ZuContainerPage::startTaskStep(bool isDownload, int step)
 {
     m_step = step;
     return m_children.startTaskStep(isDownload, step);
+}
+
+void ZuContainerPage::checkTask(bool isDownload, DownUpTaskCheck& check)
+{
+    m_children.checkTask(isDownload, check);
+}
+
+void ZuContainerPage::takeTaskAnswers(const DownUpTaskCheck& check)
+{
+    m_children.takeTaskAnswers(check);
+}
+
+QString ZuContainerPage::taskStepTitle(bool isDownload, int step)
+{
+    return m_children.taskStepTitle(isDownload, step);
 }
 
 bool ZuContainerPage::saveParaToFile(QJsonObject& json)

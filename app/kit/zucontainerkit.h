@@ -209,6 +209,11 @@ public:
     // Routes a step by the counts of the last taskStepCount; false outside their sum. A routed
     // step is true, or the child's own result when the container passes it on.
     bool startTaskStep(bool isDownload, int step);
+    // The children's checks in the batch order (by the counts of the last taskStepCount); a
+    // refusal's place and a step's title begin with the child's entry caption.
+    void checkTask(bool isDownload, DownUpTaskCheck& check);
+    void takeTaskAnswers(const DownUpTaskCheck& check);
+    QString taskStepTitle(bool isDownload, int step);
     void setPassStepResult(bool on) { m_passStepResult = on; }
     bool saveParaToFile(QJsonObject& json);
     // Joins the failing children's entries into importMessage; false when any child failed.
@@ -253,6 +258,10 @@ public:
     // Counts again, then hands the step to its item as that item's own step number: true when
     // an item took it, whatever the item answered; false beyond the sum or below 0.
     bool startTaskStep(bool isDownload, int step);
+    // The items' checks and answers in order, and the title of a step (counted again).
+    void checkTask(bool isDownload, DownUpTaskCheck& check);
+    void takeTaskAnswers(const DownUpTaskCheck& check);
+    QString taskStepTitle(bool isDownload, int step);
 
 private:
     std::vector<DownUpTaskItem*> m_items;
@@ -275,6 +284,9 @@ public:
     void setTaskMode(DownUpTaskMode mode) override;
     int taskStepCount(bool isDownload) override;
     bool startTaskStep(bool isDownload, int step) override;
+    void checkTask(bool isDownload, DownUpTaskCheck& check) override;
+    void takeTaskAnswers(const DownUpTaskCheck& check) override;
+    QString taskStepTitle(bool isDownload, int step) override;
     bool saveParaToFile(QJsonObject& json) override;
     bool loadParaFromFile(QJsonObject json, bool bRealLoad) override;
     void retranslate() override;

@@ -527,15 +527,23 @@ struct ZuBatchStep {
 // What the pre-upload hook decides for a structure about to be sent: send (the hook may have
 // adjusted the bytes), refuse (the page's information box in manual mode), or ask the
 // page's question (Yes sends).
+// A refusal with a text is a precondition: a batch upload checks it for every structure before
+// it sends anything. A question's text may hold "%1" for what it is about (subject): a batch asks
+// it once for all its structures, naming every subject.
 struct ZuUploadVerdict {
     enum Kind { Send, Refuse, Ask };
-    static ZuUploadVerdict send() { return { Send, nullptr }; }
-    static ZuUploadVerdict refuse(const char* textKey = nullptr) { return { Refuse, textKey }; }
-    static ZuUploadVerdict ask(const char* questionKey) { return { Ask, questionKey }; }
+    static ZuUploadVerdict send() { return { Send, nullptr, {} }; }
+    static ZuUploadVerdict refuse(const char* textKey = nullptr) { return { Refuse, textKey, {} }; }
+    static ZuUploadVerdict ask(const char* questionKey, QString subject = {})
+    {
+        return { Ask, questionKey, std::move(subject) };
+    }
     Kind kind;
     const char* textKey;
+    QString subject;
 };
-// Runs before the first send of each structure of an upload; bytes are what will be sent.
+// Runs before the first send of each structure of an upload, and for a batch's check before it
+// sends anything; bytes are what will be sent. It changes nothing but bytes.
 using ZuPreUpload = std::function<ZuUploadVerdict(int s, QByteArray& bytes)>;
 
 struct ZuParaPageDesc {

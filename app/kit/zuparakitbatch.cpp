@@ -27,8 +27,10 @@ using namespace zukit;
 void ZuParaPageKit::setTaskMode(DownUpTaskMode mode)
 {
     // Each batch asks its own questions.
-    for (StructRuntime& st : m_structs)
+    for (StructRuntime& st : m_structs) {
         st.batchAnswer = 0;
+        st.batchQuestion.clear();
+    }
     if (mode == DOWNUP_TASK_MANUAL)
         for (size_t g = 0; g < m_groups.size(); ++g) {
             Transfer& t = m_groups[g].transfer;
@@ -87,4 +89,64 @@ void ZuParaPageKit::setBatchSteps(bool isDownload, std::vector<ZuBatchStep> step
 void ZuParaPageKit::reportStep(bool ok)
 {
     if (inBatch()) report(ok);
+}
+
+QString ZuParaPageKit::groupTitle(int group, int s) const
+{
+    if (group >= 0 && group < int(m_desc.groups.size())) {
+        const ZuParaGroup& g = m_desc.groups[size_t(group)];
+        if (g.titleKey && *g.titleKey) return text(g.titleKey);
+        if (s < 0 && !g.chain.empty()) s = g.chain.front();
+    }
+    if (s >= 0 && s < int(m_desc.structs.size()) && m_desc.structs[size_t(s)].titleKey)
+        return text(m_desc.structs[size_t(s)].titleKey);
+    return m_desc.titleKey ? text(m_desc.titleKey) : QString();
+}
+
+QString ZuParaPageKit::questionText(const ZuUploadVerdict& verdict) const
+{
+    DownUpTaskCheck::Question q;
+    q.text = text(verdict.textKey);
+    if (!verdict.subject.isEmpty()) q.subjects << verdict.subject;
+    return q.shown();
+}
+
+void ZuParaPageKit::checkTask(bool isDownload, DownUpTaskCheck& check)
+{
+    if (isDownload) return;
+    for (const ZuBatchStep& step : activeSteps(false)) {
+        if (step.run) continue;
+        for (int s : activeChain(step.group)) {
+            const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+            QByteArray bytes;
+            if (!isUploadable(s)) {
+                check.refuse(groupTitle(step.group, s), text("MsgMustSyncDataFirst"));
+            } else if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
+                check.refuse(groupTitle(step.group, s), text("MsgUploadRefused"));
+            } else if (m_desc.preUpload) {
+                bytes.truncate(activeSize(s));
+                const ZuUploadVerdict verdict = m_desc.preUpload(s, bytes);
+                if (verdict.kind == ZuUploadVerdict::Refuse && verdict.textKey)
+                    check.refuse(groupTitle(step.group, s), text(verdict.textKey));
+                if (verdict.kind == ZuUploadVerdict::Ask) {
+                    m_structs[size_t(s)].batchQuestion = text(verdict.textKey);
+                    check.ask(m_structs[size_t(s)].batchQuestion, verdict.subject);
+                }
+            }
+            if (check.refused()) return;
+        }
+    }
+}
+
+void ZuParaPageKit::takeTaskAnswers(const DownUpTaskCheck& check)
+{
+    for (StructRuntime& st : m_structs)
+        if (!st.batchQuestion.isEmpty()) st.batchAnswer = check.answerTo(st.batchQuestion);
+}
+
+QString ZuParaPageKit::taskStepTitle(bool isDownload, int step) const
+{
+    const std::vector<ZuBatchStep> steps = activeSteps(isDownload);
+    if (step < 0 || step >= int(steps.size())) return QString();
+    return groupTitle(steps[size_t(step)].run ? -1 : steps[size_t(step)].group);
 }

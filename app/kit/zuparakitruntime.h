@@ -102,6 +102,14 @@ public:
     void setBatchSteps(bool isDownload, std::vector<ZuBatchStep> steps);
     // The result of the batch step in progress, for function steps (one report per run).
     void reportStep(bool ok);
+    // Before a batch upload sends anything, for every structure of its group steps (function
+    // steps are left to their run): one not uploadable yet, no upload bytes or a pre-upload
+    // refusal with a text is a refusal; a pre-upload question goes into check's questions.
+    void checkTask(bool isDownload, DownUpTaskCheck& check);
+    // The run's answers: a structure that asked in the check takes its answer for the run.
+    void takeTaskAnswers(const DownUpTaskCheck& check);
+    // A step's shown title: its group's, else its first structure's, else the page's.
+    QString taskStepTitle(bool isDownload, int step) const;
 
     bool saveToJson(QJsonObject& json);
     bool loadFromJson(const QJsonObject& json, bool realLoad);
@@ -219,6 +227,7 @@ private:
         bool longFilled = false; // the last fill held the full form
         bool editedInFlight = false; // a field was edited after the last upload request
         int batchAnswer = 0; // the running batch's answer to its upload question: 0 none, 1 yes, 2 no
+        QString batchQuestion; // the question it asked in the running batch's check
         bool bytesShown = false; // the widgets have shown bytes of this structure
         QString key; // re-pointed registry key (empty: the structure's name)
         int channel = 1; // family structures: the channel shown
@@ -310,6 +319,10 @@ private:
     bool retryWrong(int group);
     // The pre-upload hook on the bytes of structure s; false: not sent.
     bool passPreUpload(int s, QByteArray& bytes);
+    // Shown title of a group (structure s: the one that stopped it, -1: its first).
+    QString groupTitle(int group, int s = -1) const;
+    // The question of a verdict, its "%1" filled with the subjects.
+    QString questionText(const ZuUploadVerdict& verdict) const;
     // refused: nothing was sent, m_refusal says why (the batch is told so).
     void endSequence(int group, bool ok, bool refused = false);
     void giveUp(int group);

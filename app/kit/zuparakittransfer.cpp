@@ -308,12 +308,13 @@ bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes)
             ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(verdict.textKey));
         return false;
     case ZuUploadVerdict::Ask: {
-        // A batch asks once per structure; a repeat of its step takes the answer given.
+        // A batch asks once per structure (its check asked for all of them before the run); a
+        // repeat of its step takes the answer given.
         const bool batch = inBatch();
         int& answer = m_structs[size_t(s)].batchAnswer;
         bool yes = answer == 1;
         if (!batch || answer == 0) {
-            yes = ZuCustomMessageBox::question(nullptr, text("MsgQuestion"), text(verdict.textKey))
+            yes = ZuCustomMessageBox::question(nullptr, text("MsgQuestion"), questionText(verdict))
                 == QDialogButtonBox::Yes;
             // The batch the question belonged to ended while it was open: nothing goes out.
             if (batch && !inBatch()) return false;
@@ -421,6 +422,8 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
     const ZuTransferOptions& o = optionsOf(group);
     const ZuTransferLog& log = logOf(group);
     const bool accepted = result == 0;
+    if (accepted && inBatch() && o.reportsToBatch && m_item.taskMode() == DOWNUP_TASK_UPLOAD_ALL)
+        m_item.taskHandler()->onTaskStructureWritten();
     if (log.uploadResult)
         logLine(isDebug(log.uploadResultLevel), false,
             formatLog(log.uploadResult, accepted ? "Successful" : "Failed", batchTag(), t.currentId));

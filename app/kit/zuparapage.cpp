@@ -106,6 +106,21 @@ bool ZuParaPage::startTaskStep(bool isDownload, int step)
     return m_kit && m_kit->startTaskStep(isDownload, step);
 }
 
+void ZuParaPage::checkTask(bool isDownload, DownUpTaskCheck& check)
+{
+    if (m_kit) m_kit->checkTask(isDownload, check);
+}
+
+void ZuParaPage::takeTaskAnswers(const DownUpTaskCheck& check)
+{
+    if (m_kit) m_kit->takeTaskAnswers(check);
+}
+
+QString ZuParaPage::taskStepTitle(bool isDownload, int step)
+{
+    return m_kit ? m_kit->taskStepTitle(isDownload, step) : QString();
+}
+
 void ZuParaPage::handleMessage(const tdu1* msg, int len, bool ok)
 {
     if (m_kit && m_kit->handOver(msg, len, ok)) emit readyReadGNCMsg();

@@ -19,6 +19,9 @@
 //   carries another vehicle type ends it as a failure with the buttons enabled again;
 // - after the last time-out the default ends the transfer with a red flash and a failed batch
 //   report; a batch upload the page may not make yet reports a failure at once;
+// - before a batch upload sends anything, its check (checkTask) names the first structure that
+//   could not go out (not uploadable, or a pre-upload refusal with a text) and gathers the
+//   pre-upload questions, which the batch asks once for the run;
 // - fields, groups and batch steps may be gated by vehicle type, firmware version and a
 //   predicate (setVersion re-evaluates them); an inactive field's bytes travel unchanged;
 // - a listening structure takes its replies in any state, without state change or report;

@@ -159,6 +159,10 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_stepRequests = 0;
     m_refused = false;
     m_refusal.clear();
+    m_refusedBeforeSending = false;
+    m_written = 0;
+    m_stepTitle.clear();
+    m_stopTitle.clear();
     m_syncStarted = false;
     setButtonsEnabled(false);
     m_total = countSteps(isDownload);
@@ -171,6 +175,10 @@ bool ZuDownUpAllTask::start(bool isDownload)
         DownUpRunLedger::instance().open();
     }
     setPagesMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+    if (!isDownload && !checkBeforeSending()) {
+        finish(OutcomeFailed);
+        return true;
+    }
     const QString message = (isDownload ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadAllParameter"))
                                         : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadAllParameter")))
         + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgCanNotCancelOnceStarted"));
@@ -196,6 +204,39 @@ bool ZuDownUpAllTask::start(bool isDownload)
     // A task without steps ends through its time-outs, as one whose first step gets no answer.
     m_stepTimer->start(m_timings.stepTimeoutMs);
     runCurrentStep();
+    return true;
+}
+
+bool ZuDownUpAllTask::checkBeforeSending()
+{
+    DownUpTaskCheck check;
+    for (int s = 0; s < SlotCount && !check.refused(); ++s) {
+        if (!m_items[s] || m_counts[s] <= 0) continue;
+        m_items[s]->checkTask(false, check);
+        if (check.refused()) check.refusedAt = joinedTaskTitle(pageName(s), check.refusedAt);
+    }
+    if (!check.refused()) {
+        // Each question once for the run, naming everything it is about.
+        for (DownUpTaskCheck::Question& q : check.questions) {
+            const bool yes = ZuCustomMessageBox::question(
+                                 nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgQuestion")), q.shown())
+                == QDialogButtonBox::Yes;
+            q.answer = yes ? 1 : 2;
+            if (!yes) {
+                check.refuse(QString(), text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchDeclinedBeforeSending")));
+                break;
+            }
+        }
+    }
+    if (check.refused()) {
+        m_refused = true;
+        m_refusedBeforeSending = true;
+        m_stopTitle = check.refusedAt;
+        m_refusal = check.refusal;
+        return false;
+    }
+    for (DownUpTaskItem* item : m_items)
+        if (item) item->takeTaskAnswers(check);
     return true;
 }
 
@@ -236,6 +277,7 @@ bool ZuDownUpAllTask::runCurrentStep()
     }
     if (slot >= SlotCount || !m_items[slot]) return false;
     m_slot = slot;
+    m_stepTitle = joinedTaskTitle(pageName(slot), m_items[slot]->taskStepTitle(m_download, local));
     // A repeat says so, with its page; the next step shows the task's text again.
     const QString shown = runningMessage();
     if (m_download && bottomBarMode()) {
@@ -290,6 +332,11 @@ void ZuDownUpAllTask::onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool 
 void ZuDownUpAllTask::onStepRequest(DownUpTaskProxy* proxy, int sent)
 {
     if (m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get()) m_stepRequests = qMax(0, m_stepRequests + sent);
+}
+
+void ZuDownUpAllTask::onStructureWritten(DownUpTaskProxy*)
+{
+    if (m_running && !m_download) ++m_written;
 }
 
 void ZuDownUpAllTask::stepRefused(const QString& reason)
@@ -373,22 +420,10 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncUploadTaskTimOut"));
         }
     }
-    if (m_refused && stoppedAt >= 0) {
-        ZULogger::instance()->fatal(
-            0, "Stopped at the page %s: it sent nothing (%s)", slotCaptionKey(stoppedAt), qPrintable(m_refusal));
-        const QString reason
-            = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
-        message += QLatin1Char('\n')
-            + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { pageName(stoppedAt), reason });
-    } else if (outcome != OutcomeSucceeded && stoppedAt >= 0) {
-        // The requests that really went out, not the runs of the step (a run may send several,
-        // or none when its page takes the bytes another page received in the run).
-        ZULogger::instance()->fatal(0, "Stopped at the page %s after %d runs of its step, %d requests sent",
-            slotCaptionKey(stoppedAt), m_retries + 1, m_stepRequests);
-        message += QLatin1Char('\n')
-            + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"),
-                { pageName(stoppedAt), QString::number(m_stepRequests) });
-    }
+    if (!m_refusedBeforeSending)
+        m_stopTitle = (m_refused || outcome != OutcomeSucceeded) && stoppedAt >= 0 ? m_stepTitle : QString();
+    const QString stop = stopLine(outcome);
+    if (!stop.isEmpty()) message += QLatin1Char('\n') + stop;
     setPagesMode(DOWNUP_TASK_MANUAL);
     m_running = false;
     if (download) ZuKeldroInstance::instance()->noticeOverRange();
@@ -432,6 +467,39 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     emit taskEnded(download, outcome);
 }
 
+QString ZuDownUpAllTask::stopLine(Outcome outcome)
+{
+    const QByteArray where = m_stopTitle.toUtf8();
+    const QByteArray why = m_refusal.toUtf8();
+    if (m_refusedBeforeSending) {
+        ZULogger::instance()->fatal(0, "Upload-all sent nothing: %s (%s)", where.constData(), why.constData());
+        if (m_stopTitle.isEmpty()) return m_refusal;
+        return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedBeforeSending"), { m_stopTitle, m_refusal });
+    }
+    if (m_stopTitle.isEmpty()) return QString();
+    const QString written = QString::number(m_written);
+    if (m_refused) {
+        ZULogger::instance()->fatal(0, "Stopped at %s after %d structures were written: its step sent nothing (%s)",
+            where.constData(), m_written, why.constData());
+        const QString reason
+            = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
+        if (m_written == 0)
+            return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { m_stopTitle, reason });
+        return filled(
+            QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAfterWrites"), { m_stopTitle, written, reason });
+    }
+    if (outcome == OutcomeSucceeded) return QString();
+    // The requests that really went out, not the runs of the step (a run may send several,
+    // or none when its page takes the bytes another page received in the run).
+    const QString sent = QString::number(m_stepRequests);
+    ZULogger::instance()->fatal(0,
+        "Stopped at %s after %d runs of its step, %d requests sent; %d structures were written", where.constData(),
+        m_retries + 1, m_stepRequests, m_written);
+    if (m_download || m_written == 0)
+        return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"), { m_stopTitle, sent });
+    return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAfterWrites"), { m_stopTitle, sent, written });
+}
+
 void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
 {
     if (m_running) return;
@@ -443,7 +511,8 @@ void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
         m_flags.autoDownloadDone = true;
     setButtonsEnabled(true);
     if (m_syncStarted) return; // the bar goes on with the background sync
-    hideBar(m_barShown && m_outcome != OutcomeSucceeded);
+    // The automatic run's outcome stays readable below the bar until the next task.
+    hideBar(m_barShown);
 }
 
 void ZuDownUpAllTask::onSyncParamSucc(int)
@@ -482,8 +551,9 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
     if (m_sync) m_sync->stopSync();
     m_syncStarted = false;
     DownUpRunLedger::instance().close();
-    QTimer::singleShot(m_timings.syncHideDelayMs, this, [this, failures] {
-        if (!m_running && !m_syncStarted) hideBar(failures > 0);
+    // The outcome stays readable once the bar has gone.
+    QTimer::singleShot(m_timings.syncHideDelayMs, this, [this] {
+        if (!m_running && !m_syncStarted) hideBar(true);
     });
     emit syncEnded();
 }
@@ -513,6 +583,14 @@ void ZuDownUpAllTask::hideBar(bool keepMessage)
 void ZuDownUpAllTask::setBarMessage(const QString& message)
 {
     m_barMessage = message;
+    showMessage();
+}
+
+void ZuDownUpAllTask::showNotice(const QString& text)
+{
+    if ((m_running && bottomBarMode()) || m_syncStarted) return; // the progress has the line
+    m_barMessage = text;
+    m_messageShown = true;
     showMessage();
 }
 

@@ -85,6 +85,13 @@ public:
     bool barShown() const { return m_barShown; }
     ZuProgressDialog* progressDialog() const { return m_dialog; }
     Outcome lastOutcome() const { return m_outcome; }
+    // The last run: the structures the controller accepted, and the shown title of what
+    // stopped it (empty: it did not stop, or stopped before its first step).
+    int writtenCount() const { return m_written; }
+    QString stoppedAt() const { return m_stopTitle; }
+    // An outcome of the window's own (the save on the controller) on the message line, while no
+    // automatic download-all shows its progress there.
+    void showNotice(const QString& text);
     int syncTableSize() const;
     // Caption key of the page of a slot (ZUKVMainWindow context).
     static const char* slotCaptionKey(int slot);
@@ -98,6 +105,7 @@ public:
     // The page sent nothing: no repeat, the task ends and says why.
     void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason) override;
     void onStepRequest(DownUpTaskProxy* proxy, int sent) override;
+    void onStructureWritten(DownUpTaskProxy* proxy) override;
 
 public slots:
     void onSyncParamSucc(int step);
@@ -112,6 +120,11 @@ signals:
 
 private:
     bool start(bool isDownload);
+    // Upload-all: every item's check, then its questions, each once; false: the run is refused
+    // (m_refusal says why), nothing was sent.
+    bool checkBeforeSending();
+    // The line of the box and the log that says where and why a run stopped.
+    QString stopLine(Outcome outcome);
     int countSteps(bool isDownload);
     void setPagesMode(DownUpTaskMode mode);
     // Runs the current step on its page under a new token; false when no page has it.
@@ -165,6 +178,10 @@ private:
     QString m_taskMessage; // the running task's text without the repeat line
     bool m_refused = false; // the task ended on a step its page refused
     QString m_refusal; // and why
+    bool m_refusedBeforeSending = false; // by the check before the first step
+    int m_written = 0; // structures the controller accepted in this run
+    QString m_stepTitle; // shown title of the running step
+    QString m_stopTitle; // of the step that stopped the run
     Outcome m_outcome = OutcomeNone;
     int m_barValue = InitialBarValue;
     int m_barMax = 100;

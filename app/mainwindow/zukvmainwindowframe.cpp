@@ -335,6 +335,7 @@ void ZUKVMainWindow::handleSaveReply(const tdu1* record)
     ZULogger::instance()->info(
         0, "%s to save all control parameter on your GNC", result == 0 ? "Successful" : "Failed");
     showSaveResult(result == 0);
+    m_batch->showNotice(result == 0 ? tr("MsgSaveOnControllerDone") : tr("MsgSaveOnControllerFailed"));
 }
 
 void ZUKVMainWindow::onGNCSaveCtrlParaTimeOut()
@@ -343,6 +344,7 @@ void ZUKVMainWindow::onGNCSaveCtrlParaTimeOut()
     ZULogger::instance()->warn(
         0, "No reply to save all control parameter on your GNC within %d ms", int(SaveTimeoutMs));
     showSaveResult(false);
+    m_batch->showNotice(tr("MsgSaveOnControllerNoReply"));
 }
 
 void ZUKVMainWindow::showSaveResult(bool ok)

@@ -57,6 +57,7 @@ ZuCustomMessageBox::ZuCustomMessageBox(
     m_textLabel->setObjectName(QStringLiteral("messageTextLabel"));
     m_textLabel->setOpenExternalLinks(true);
     m_textLabel->setText(text);
+    fitText();
 
     auto* panel = new QWidget(this);
     m_grid = new QGridLayout(panel);
@@ -228,6 +229,17 @@ void ZuCustomMessageBox::setTitle(const QString& title)
 void ZuCustomMessageBox::setText(const QString& text)
 {
     m_textLabel->setText(text);
+    fitText();
+}
+
+// The box's own height does not follow its label's height for a width: the label keeps the
+// width it wraps at and the height of its wrapped lines.
+void ZuCustomMessageBox::fitText()
+{
+    m_textLabel->ensurePolished();
+    m_textLabel->setMinimumSize(0, 0);
+    const int width = qMin(m_textLabel->sizeHint().width(), int(MaxTextWidth));
+    m_textLabel->setMinimumSize(width, m_textLabel->heightForWidth(width));
 }
 
 void ZuCustomMessageBox::onButtonClicked(QAbstractButton* button)

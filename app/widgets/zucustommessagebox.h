@@ -15,6 +15,7 @@ public:
     using StandardButtons = QDialogButtonBox::StandardButtons;
     // Answers a box in place of the user once it is shown (tests, unattended runs).
     using AutoAnswer = std::function<void(ZuCustomMessageBox&)>;
+    enum { MaxTextWidth = 460 }; // a longer text wraps
 
     ZuCustomMessageBox(QWidget* parent, const QString& title, const QString& text,
         StandardButtons buttons = QDialogButtonBox::Ok, StandardButton defaultButton = QDialogButtonBox::NoButton);
@@ -67,6 +68,7 @@ private:
     static int run(QWidget* parent, const QString& title, const QString& text, StandardButtons buttons,
         StandardButton defaultButton, const char* icon, bool withCheckBox);
     int execAnswered();
+    void fitText();
 
     QLabel* m_iconLabel;
     QLabel* m_textLabel;

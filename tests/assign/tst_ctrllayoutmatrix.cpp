@@ -475,14 +475,16 @@ private slots:
         answerDownloads(*h, {});
         f->setCellValue(f->ui()->tableWidget_PWM, 3, 0, -60);
         f->setCellValue(f->ui()->tableWidget_PWM, 3, 2, qint8(second));
-        int questions = 0;
+        QStringList questions;
         ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
-            ++questions;
+            questions << box.textLabel()->text();
             ZuCustomMessageBox::clickAnswer(QDialogButtonBox::StandardButton(answer))(box);
         });
         const int before = h->sent.size();
         f->on_btn_ACUpload_clicked();
-        QCOMPARE(questions > 0, asked);
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        // The question names the channel.
+        if (asked) QVERIFY2(questions.first().contains(QLatin1String("PWM4")), qPrintable(questions.first()));
         QCOMPARE(h->sent.size() > before, sent);
         if (!sent) QVERIFY(f->ui()->btn_ACUpload->isEnabled());
         if (sent) QCOMPARE(parseRequest(h->sent[before]).id, 176);

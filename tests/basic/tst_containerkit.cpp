@@ -36,6 +36,7 @@ struct ChildSetup {
     int steps = 1;
     bool loads = true;
     QString message;
+    QString refusal = {}; // what its check before sending refuses (empty: nothing)
 };
 
 // The setup the next child takes (children are created by the container).
@@ -75,6 +76,13 @@ public:
         DownUpTaskItem::setTaskMode(mode);
         calls() << name + QStringLiteral(":mode%1").arg(int(mode));
     }
+    void checkTask(bool, DownUpTaskCheck& check) override
+    {
+        calls() << name + QStringLiteral(":check");
+        if (!setup.refusal.isEmpty()) check.refuse(QStringLiteral("group"), setup.refusal);
+    }
+    void takeTaskAnswers(const DownUpTaskCheck&) override { calls() << name + QStringLiteral(":answers"); }
+    QString taskStepTitle(bool, int step) override { return QStringLiteral("group%1").arg(step); }
     bool saveParaToFile(QJsonObject& json) override
     {
         json.insert(name, true);
@@ -210,6 +218,29 @@ private slots:
         QCOMPARE(calls().last(), QStringLiteral("c1:stepu0"));
         c.setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         QCOMPARE(callsOf(QStringLiteral(":mode2")), QStringList({ "c0", "c1", "c2" }));
+    }
+
+    // The check before sending visits the children that have steps, in the batch order, up to
+    // the first refusal, whose place begins with the child's entry; a step's title too. The
+    // answers reach every child.
+    void checkBeforeSending()
+    {
+        StandInContainer c(nullptr);
+        c.add(ZuChildDesc("A").at(ZuChildDesc::BatchOrder, 3), { 1, true, {}, {} });
+        c.add(ZuChildDesc("B").at(ZuChildDesc::BatchOrder, 1), { 2, true, {}, QStringLiteral("not now") });
+        c.add(ZuChildDesc("C").at(ZuChildDesc::BatchOrder, 0), { 1, true, {}, {} });
+        c.add(ZuChildDesc("D").at(ZuChildDesc::BatchOrder, 2), { 0, true, {}, QStringLiteral("no steps") });
+        QCOMPARE(c.taskStepCount(false), 4);
+        DownUpTaskCheck check;
+        c.checkTask(false, check);
+        QCOMPARE(callsOf(QStringLiteral(":check")), QStringList({ "c2", "c1" }));
+        QCOMPARE(check.refusedAt, QStringLiteral("B \u25B8 group"));
+        QCOMPARE(check.refusal, QStringLiteral("not now"));
+        QCOMPARE(c.taskStepTitle(false, 2), QStringLiteral("B \u25B8 group1"));
+        QCOMPARE(c.taskStepTitle(false, 3), QStringLiteral("A \u25B8 group0"));
+        QCOMPARE(c.taskStepTitle(false, 4), QString());
+        c.takeTaskAnswers(check);
+        QCOMPARE(callsOf(QStringLiteral(":answers")), QStringList({ "c2", "c1", "c3", "c0" }));
     }
 
     // Each operation visits the children in its own order; ranks give it, rows break ties.

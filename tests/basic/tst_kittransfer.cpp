@@ -49,8 +49,10 @@ public:
         reports << QString::fromLatin1("%1:refused:%2").arg(isDownload).arg(reason);
     }
     void onStepRequest(DownUpTaskProxy*, int sent) override { requests += sent; }
+    void onStructureWritten(DownUpTaskProxy*) override { ++written; }
     QStringList reports;
     int requests = 0;
+    int written = 0;
 };
 
 // A page of the harness in a batch of the given mode, reporting to owner.
@@ -1346,6 +1348,79 @@ private slots:
         run.proxy.beginStep();
         QVERIFY(run.item->startTaskStep(false, 1));
         QCOMPARE(texts, question + question);
+        run.item->setTaskMode(DOWNUP_TASK_MANUAL);
+    }
+
+    // Before a batch upload sends anything the kit tells what its steps would meet: a structure
+    // not read yet or a pre-upload refusal with a text refuses the run at the group's title (a
+    // refusal without a text is left to the step); the questions of all structures are one
+    // question naming each, and its answer holds for the run's steps.
+    void checkBeforeSending_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refusal"); // empty: not refused
+        QTest::newRow("refusal with a text") << "refuse"
+                                             << "MsgTwinRefused";
+        QTest::newRow("refusal without a text") << "quiet" << QString();
+        QTest::newRow("not read yet") << "unread"
+                                      << "MsgMustSyncDataFirst";
+        QTest::newRow("questions, yes") << "yes" << QString();
+        QTest::newRow("questions, no") << "no" << QString();
+    }
+    void checkBeforeSending()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refusal);
+        auto h = twinHarness([kind](ZuParaPageDesc& d) {
+            d.preUpload = [kind](int s, QByteArray&) {
+                if (kind == QLatin1String("refuse") && s == 1) return ZuUploadVerdict::refuse("MsgTwinRefused");
+                if (kind == QLatin1String("quiet") && s == 1) return ZuUploadVerdict::refuse();
+                if (kind == QLatin1String("yes") || kind == QLatin1String("no"))
+                    return ZuUploadVerdict::ask("MsgTwinSure", s == 0 ? QStringLiteral("A") : QStringLiteral("B"));
+                return ZuUploadVerdict::send();
+            };
+        });
+        h->download(0, { QByteArray(4, '\0') });
+        if (kind != QLatin1String("unread")) h->download(1, { QByteArray(), QByteArray(1, '\x05') });
+        QStringList boxes;
+        ZuCustomMessageBox::setAutoAnswer([&boxes](ZuCustomMessageBox& b) {
+            boxes << b.textLabel()->text();
+            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(b);
+        });
+        const auto okAfter = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        const int sentBefore = h->sent.size();
+        Batch run(*h, DOWNUP_TASK_UPLOAD_ALL);
+        DownUpTaskCheck check;
+        h->kit->checkTask(false, check);
+        QCOMPARE(h->sent.size(), sentBefore);
+        QCOMPARE(h->kit->taskStepTitle(false, 1), h->kit->text("GpbTwinB"));
+        QCOMPARE(check.refused(), !refusal.isEmpty());
+        if (check.refused()) {
+            QCOMPARE(check.refusedAt, h->kit->text("GpbTwinB"));
+            QCOMPARE(check.refusal, h->kit->text(refusal.toLatin1().constData()));
+            QVERIFY(boxes.isEmpty());
+            return;
+        }
+        const bool asks = kind == QLatin1String("yes") || kind == QLatin1String("no");
+        QCOMPARE(int(check.questions.size()), asks ? 1 : 0);
+        if (asks) {
+            QCOMPARE(check.questions[0].subjects, (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
+            QVERIFY(check.questions[0].shown().contains(QLatin1String("A, B")));
+            check.questions[0].answer = kind == QLatin1String("yes") ? 1 : 2;
+        }
+        h->kit->takeTaskAnswers(check);
+        const bool sends = kind != QLatin1String("no") && kind != QLatin1String("quiet");
+        for (int step = 0; step < 2; ++step) {
+            run.proxy.beginStep();
+            QVERIFY(run.item->startTaskStep(false, step));
+            if (h->sent.size() > sentBefore + step)
+                h->reply(uploadAck(1, step == 0 ? TwinGroupTestPage::IdA : TwinGroupTestPage::IdB, 0));
+        }
+        // The run's answer: no box during its steps.
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('|'))));
+        QCOMPARE(h->sent.size() - sentBefore, sends ? 2 : (kind == QLatin1String("quiet") ? 1 : 0));
+        QCOMPARE(run.owner.written, h->sent.size() - sentBefore);
         run.item->setTaskMode(DOWNUP_TASK_MANUAL);
     }
 

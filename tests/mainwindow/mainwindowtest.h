@@ -197,7 +197,8 @@ struct BatchRuns {
         if (!QTest::qWaitFor([button] { return button->isEnabled(); }, 30000)) return false;
         ended.clear();
         button->click();
-        return ended.wait(ms);
+        // A run refused before its first step ends inside the click.
+        return !ended.isEmpty() || ended.wait(ms);
     }
     // The last run succeeded; else its outcome is printed.
     bool succeeded() const

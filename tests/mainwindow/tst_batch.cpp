@@ -453,8 +453,9 @@ private slots:
         QCOMPARE(b.task.flags().autoRetryAfterLoss, script == QLatin1String("N"));
         QVERIFY(boxes.texts.isEmpty());
         QVERIFY(!b.task.barShown());
-        // A failure stays readable under the hidden bar and names the page; success leaves nothing.
-        QCOMPARE(b.message.isVisibleTo(&b.message), script != QLatin1String("S"));
+        // The outcome stays readable under the hidden bar; a failure names the page.
+        QVERIFY(b.message.isVisibleTo(&b.message));
+        if (script == QLatin1String("S")) QCOMPARE(b.task.barMessage(), english.text("MsgDownloadTaskSuccess"));
         if (script != QLatin1String("S")) {
             // The fake page sends no request: none is counted, whatever the runs of its step.
             QCOMPARE(b.task.stepRequests(), 0);

@@ -65,6 +65,10 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(uploads(rig), quint64(0));
         QTRY_VERIFY(!rig.task.barShown());
+        // The outcome stays on the message line once the bar has gone.
+        QTest::qWait(100);
+        QVERIFY(rig.barMessage.isVisibleTo(&rig.barMessage));
+        QCOMPARE(rig.barMessage.text(), QStringLiteral("MsgDownloadTaskSuccess"));
         QVERIFY(rig.downloadButton.isEnabled() && rig.uploadButton.isEnabled());
     }
 
@@ -115,8 +119,10 @@ private slots:
         // not the runs of the step.
         QTRY_COMPARE(quint64(rig.task.stepRequests()), rig.sim->counters().requests[0xFD]);
         QVERIFY(rig.task.stepRequests() >= runs);
+        // Named by its shown title, beginning with the page's.
+        QVERIFY2(rig.task.stoppedAt().startsWith(english.text(page.constData())), qPrintable(rig.task.stoppedAt()));
         const QString stopped
-            = english.text("MsgBatchStoppedAtPage").arg(english.text(page.constData())).arg(rig.task.stepRequests());
+            = english.text("MsgBatchStoppedAtPage").arg(rig.task.stoppedAt()).arg(rig.task.stepRequests());
         QVERIFY2(rig.task.barMessage().endsWith(stopped), qPrintable(rig.task.barMessage()));
         for (int n = 1; n < runs; ++n) {
             const QString line

@@ -560,9 +560,10 @@ void TestWindow::saveOnController_data()
     QTest::addColumn<bool>("replies");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("heldMs"); // the result picture stays at least this long
+    QTest::addColumn<QString>("notice"); // the outcome on the message line
 
-    QTest::newRow("success") << true << "Success" << 0;
-    QTest::newRow("no reply") << false << "Failed" << 2500;
+    QTest::newRow("success") << true << "Success" << 0 << "MsgSaveOnControllerDone";
+    QTest::newRow("no reply") << false << "Failed" << 2500 << "MsgSaveOnControllerNoReply";
 }
 
 void TestWindow::saveOnController()
@@ -570,8 +571,11 @@ void TestWindow::saveOnController()
     QFETCH(bool, replies);
     QFETCH(QString, shown);
     QFETCH(int, heldMs);
+    QFETCH(QString, notice);
     gncsim::Config config = mwtest::windowSimConfig(1);
     if (!replies) config.faults.dropReplyIds.insert(0xD0);
+    // No version: no automatic download-all takes the message line.
+    config.faults.dropReplyIds.insert(0xE2);
     mwtest::WindowSim rig(m_dir, config);
     gncsim::Simulator& sim = rig.sim;
     QVERIFY2(rig.started, qPrintable(sim.errorString()));
@@ -587,6 +591,11 @@ void TestWindow::saveOnController()
     held.start();
     QTRY_VERIFY_WITH_TIMEOUT(window->saveButton()->styleSheet().contains(QLatin1String("normal")), 5000);
     QVERIFY2(held.elapsed() >= heldMs, qPrintable(QString::number(held.elapsed())));
+    // The outcome stays on the message line once the button looks as before.
+    auto* line = window->findChild<QLabel*>(QStringLiteral("labProMsg"));
+    QVERIFY(line);
+    QCOMPARE(line->text(), QCoreApplication::translate("ZUKVMainWindow", notice.toLatin1().constData()));
+    QVERIFY(line->isVisibleTo(window.get()));
     // The operation log stays in the first file this process opened.
     const QByteArray log = mwtest::openOperationLog();
     if (replies) {

@@ -9,12 +9,14 @@
 #include "kvtest.h"
 #include "mrangvelocityform.h"
 #include "telemetrydata.h"
+#include "zuctrllayoutmatrixform.h"
 #include "zukvmainwindow.h"
 #include "zuparafileexchange.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
+#include <QTableWidget>
 
 using downup::BoxRecorder;
 
@@ -200,6 +202,137 @@ private slots:
         }
         QVERIFY(asked > 10);
         QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("download-all: ") + twice.join(QLatin1Char(' '))));
+    }
+
+    // Upload-all checks what its steps need before it sends anything. An MR controller that
+    // is not in standby gets no write at all and the box names the group and the reason; one
+    // that leaves standby during the run stops it at that group, and the box counts the
+    // structures written before, as the simulator received them.
+    void uploadAllNeedsStandby_data()
+    {
+        QTest::addColumn<bool>("leavesDuringRun");
+        QTest::newRow("active from the start") << false;
+        QTest::newRow("leaves standby during the run") << true;
+    }
+    void uploadAllNeedsStandby()
+    {
+        QFETCH(bool, leavesDuringRun);
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes;
+        gncsim::Config c = mwtest::windowSimConfig(1);
+        c.fcMode = leavesDuringRun ? 0x10 : 3;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        ZUKVMainWindow w;
+        mwtest::quickTick(w);
+        mwtest::BatchRuns runs(w.batchTask());
+        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.succeeded());
+        QCOMPARE(rig.sim.counters().requests[0xFC], quint64(0));
+        // The requests the window sends while idle (telemetry keep-alive and such).
+        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+        const auto idleStart = rig.sim.counters().requests;
+        QTest::qWait(600);
+        const auto before = rig.sim.counters().requests;
+        QSet<int> periodic;
+        for (int id = 0; id < 256; ++id)
+            if (before[size_t(id)] > idleStart[size_t(id)]) periodic << id;
+        QTimer leave;
+        QObject::connect(&leave, &QTimer::timeout, [&] {
+            if (rig.sim.counters().requests[0xFC] >= 1) rig.sim.setFcMode(3);
+        });
+        if (leavesDuringRun) leave.start(1);
+        boxes.texts.clear();
+        QVERIFY(runs.clicked(w.uploadAllButton(), 30000));
+        leave.stop();
+        QTest::qWait(200);
+        QCOMPARE(int(w.batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
+        // Every request of the run is one write.
+        const auto after = rig.sim.counters().requests;
+        quint64 writes = 0;
+        QStringList ids;
+        for (int id = 0; id < 256; ++id) {
+            if (periodic.contains(id) || after[size_t(id)] == before[size_t(id)]) continue;
+            writes += after[size_t(id)] - before[size_t(id)];
+            ids << QStringLiteral("0x%1 x%2").arg(id, 2, 16).arg(after[size_t(id)] - before[size_t(id)]);
+        }
+        qInfo("requests of the run: %s", qPrintable(ids.join(QLatin1Char(' '))));
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString box = boxes.texts.first();
+        if (!leavesDuringRun) {
+            QCOMPARE(writes, quint64(0));
+        } else {
+            QVERIFY(writes >= 1);
+            QVERIFY2(box.contains(QString::number(writes)), qPrintable(box));
+            QCOMPARE(quint64(w.batchTask()->writtenCount()), writes);
+        }
+        const QString why = QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMustOnWaitMode");
+        const QString stoppedAt = w.batchTask()->stoppedAt();
+        // Named by the shown titles: page, tabs, group.
+        QVERIFY2(
+            stoppedAt.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(stoppedAt));
+        QVERIFY2(stoppedAt.endsWith(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMRControlAllocation")),
+            qPrintable(stoppedAt));
+        const QString line = leavesDuringRun
+            ? english.text("MsgBatchRefusedAfterWrites").arg(stoppedAt).arg(writes).arg(why)
+            : english.text("MsgBatchRefusedBeforeSending").arg(stoppedAt, why);
+        QVERIFY2(
+            box.contains(line.toHtmlEscaped()) || box.contains(line), qPrintable(box + QStringLiteral("\n") + line));
+        // The log names the group by the same title.
+        QVERIFY(mwtest::openOperationLog().contains(stoppedAt.toUtf8()));
+    }
+
+    // The mixing rows whose coefficients add up to more than 100: upload-all asks once, before
+    // it sends anything, naming the channels; No sends nothing and says so.
+    void uploadAllAsksTheCoefficientQuestionOnce_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("FW, yes") << 2 << true;
+        QTest::newRow("FW, no") << 2 << false;
+        QTest::newRow("QP, no") << 3 << false;
+    }
+    void uploadAllAsksTheCoefficientQuestionOnce()
+    {
+        const int type = downup::fetch<int>("vehicleType");
+        const bool yes = downup::fetch<bool>("yes");
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes(yes ? QDialogButtonBox::Yes : QDialogButtonBox::No);
+        Run run(type, m_dir);
+        QVERIFY(run.started);
+        ZUKVMainWindow& w = *run.window;
+        mwtest::BatchRuns runs(w.batchTask());
+        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.succeeded());
+        // Two rows over the sum, one in each table.
+        ZuCtrlLayoutMatrixForm* matrix = w.findChild<ZuCtrlLayoutMatrixForm*>();
+        QVERIFY(matrix);
+        auto* pwm = matrix->findChild<QTableWidget*>(QStringLiteral("tableWidget_PWM"));
+        auto* sbus = matrix->findChild<QTableWidget*>(QStringLiteral("tableWidget_SBUS"));
+        QVERIFY(pwm && sbus);
+        QVERIFY(matrix->setCellValue(pwm, 3, 0, 90));
+        QVERIFY(matrix->setCellValue(pwm, 3, 1, 90));
+        QVERIFY(matrix->setCellValue(sbus, 1, 2, 120));
+        QVERIFY(matrix->setCellValue(sbus, 1, 3, -20));
+        const quint64 before = run.requests({ 0xFC });
+        boxes.texts.clear();
+        QVERIFY(runs.clicked(w.uploadAllButton(), 30000));
+        const QString question
+            = QCoreApplication::translate("ZuCtrlLayoutMatrixForm", "MsgSumParaOver100EachChannelContinue");
+        const QStringList asked = boxes.texts.filter(question.section(QStringLiteral("%1"), 0, 0));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QLatin1String("PWM4")) && asked.first().contains(QLatin1String("SBUS2")),
+            qPrintable(asked.first()));
+        if (yes) {
+            QVERIFY(runs.succeeded());
+            QVERIFY(run.requests({ 0xFC }) > before);
+            return;
+        }
+        QCOMPARE(int(w.batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
+        QCOMPARE(run.requests({ 0xFC }), before);
+        QVERIFY(!boxes.texts.filter(english.text("MsgBatchDeclinedBeforeSending")).isEmpty());
     }
 
     void exportImportUploadThroughTheWindow()

@@ -107,7 +107,10 @@ private slots:
         auto keyOf = [&](int s) { return std::string(zucat::kKeyPrefix) + names[s]; };
         auto bytesOf = [](int s, char fill) { return QByteArray(s % 2 ? 15 : 25, fill); };
 
-        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(type));
+        gncsim::Config config = mwtest::windowSimConfig(type);
+        // The motor layout page uploads only while a multirotor reports its wait mode.
+        if (type != 2) config.fcMode = 0x10;
+        mwtest::WindowSim rig(m_dir, config);
         QVERIFY(rig.started);
         gncsim::Simulator& sim = rig.sim;
         for (int s : structures) {
@@ -195,6 +198,7 @@ private slots:
         const QString box = QLatin1String(type == 2 ? "spinBox_FWMTPVoltStdValue" : "spinBox_MRMTPVoltStdValue");
         page->findChild<QDoubleSpinBox*>(box)->setValue(12);
         QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+        QVERIFY(batch.succeeded());
         QVERIFY(sim.counters().requests[0xFC] > uploadsBefore);
         for (int i = 0; i < structures.size(); ++i)
             QCOMPARE(sim.block(keyOf(structures[i])), held[i]);

@@ -3,9 +3,11 @@
 #include "widgettest.h"
 #include "zucustommessagebox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTranslator>
 
 using namespace widgettest;
@@ -224,6 +226,43 @@ private slots:
         const int result = Box::question(
             nullptr, "MsgQuestion", "text", QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
         QCOMPARE(result, expected);
+    }
+
+    // A long text wraps and the box is as high as its lines: none is cut off.
+    void longTextShownWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral(
+            "Nothing was sent: the group cannot be uploaded now: switch the controller to its waiting mode "
+            "first, it must have reported standby within the last three seconds.");
+        QTest::newRow("one long line") << words;
+        QTest::newRow("two lines") << QStringLiteral("Uploading all parameters failed.\n") + words;
+        QTest::newRow("short") << QStringLiteral("Done.");
+        QTest::newRow("a batch refusal") << QString::fromUtf8(
+            "Uploading all parameters failed.\nNothing was sent: \"Basic \u25B8 Control assignment \u25B8 Motor "
+            "Layout \u25B8 Control allocation\" cannot be uploaded now: Switch the controller to its waiting mode "
+            "first: it must have reported standby within the last 3 seconds.");
+    }
+    void longTextShownWhole()
+    {
+        QFETCH(QString, text);
+        // The program's font size.
+        const QFont before = QApplication::font();
+        QFont font = before;
+        font.setPointSize(12);
+        QApplication::setFont(font);
+        const auto restore = qScopeGuard([before] { QApplication::setFont(before); });
+        int need = -1;
+        int height = 0;
+        Box::setAutoAnswer([&](Box& box) {
+            QLabel* label = box.textLabel();
+            need = label->heightForWidth(label->width());
+            height = label->height();
+            box.buttonBox()->button(QDialogButtonBox::Ok)->click();
+        });
+        Box::warning(nullptr, "MsgError", text, QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        QVERIFY(need > 0);
+        QVERIFY2(height >= need, qPrintable(QStringLiteral("%1 < %2").arg(height).arg(need)));
     }
 
     void screenshot()
