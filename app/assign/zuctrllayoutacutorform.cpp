@@ -203,6 +203,14 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
         o.required = true;
         desc.fileObjects.push_back(o);
     }
+    // The camera trigger shows the camera control's values: a file's are checked and shown there
+    // as a download's are (whether the file holds them is the camera control page's to say).
+    ZuFileObject cameraInfo;
+    cameraInfo.load = [this](const QJsonObject& json, bool realLoad) {
+        if (auto* photo = photoForm()) photo->loadParaFromFile(json, realLoad);
+        return true;
+    };
+    desc.fileObjects.push_back(cameraInfo);
     buildKit(desc);
     connect(kit(), &ZuParaPageKit::structureStored, this, &ZuCtrlLayoutAcutorForm::onStored);
 

@@ -431,6 +431,8 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     }
     if (m_desc.beforeShow) m_desc.beforeShow(s, data);
     StructRuntime& rt = m_structs[size_t(s)];
+    // A group the page does not show lists none of its values, from the controller or a file.
+    const bool listed = groupActive(desc.group);
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];
         const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
@@ -443,7 +445,7 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         bool over = false;
         adapter->check(v, over);
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
-        ZUPrivateWidget::addOverRangedParaInfo(over, entryStart + caption);
+        ZUPrivateWidget::addOverRangedParaInfo(over && listed, entryStart + caption);
     }
     // Stored or not at all: a registry that refuses the bytes fails the apply.
     return !doApply || store(s, data, markValid);

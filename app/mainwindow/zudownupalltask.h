@@ -104,6 +104,7 @@ public slots:
     void onDownLoadParaAutoTimeOut();
 
 signals:
+    void taskStarted(bool isDownload);
     void taskEnded(bool isDownload, int outcome);
     void syncEnded();
 
