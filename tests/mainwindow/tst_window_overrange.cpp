@@ -115,8 +115,9 @@ private slots:
         const QStringList onlyDownloaded = lacking(downloaded, imported);
         const QStringList onlyImported = lacking(imported, downloaded);
         QVERIFY2(onlyDownloaded.isEmpty() && onlyImported.isEmpty(),
-            qPrintable(QStringLiteral("only from the controller:\n  %1\nonly from the file:\n  %2")
-                           .arg(onlyDownloaded.join(QStringLiteral("\n  ")), onlyImported.join(QStringLiteral("\n  ")))));
+            qPrintable(
+                QStringLiteral("only from the controller:\n  %1\nonly from the file:\n  %2")
+                    .arg(onlyDownloaded.join(QStringLiteral("\n  ")), onlyImported.join(QStringLiteral("\n  ")))));
     }
 };
 
