@@ -8912,6 +8912,10 @@
         <translation>Download failed: the controller did not answer in time.</translation>
     </message>
     <message>
+        <source>MsgFileValueNotTaken</source>
+        <translation>not a value this field holds, the field keeps its value</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>

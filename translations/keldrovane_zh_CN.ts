@@ -8912,6 +8912,10 @@
         <translation>下载失败：飞控未在规定时间内应答。</translation>
     </message>
     <message>
+        <source>MsgFileValueNotTaken</source>
+        <translation>不是该字段可取的值，该字段保持原值</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>提示</translation>
     </message>

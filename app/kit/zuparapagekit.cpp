@@ -642,6 +642,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
         zuconv::Context ctx = converterContext(&issues);
         ctx.strict = desc.strictFile;
         const bool read = zuconv::readStructure(*table, { raw(bytes), desc.size, &valid }, ctx, json);
+        m_refused = issues;
         for (const QString& issue : qAsConst(issues)) {
             if (desc.refusalsToLog)
                 ZULogger::instance()->warn(0, "%s", issue.toUtf8().constData());
@@ -659,6 +660,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
         QString issue;
         if (!desc.fromJson(json, raw(bytes), realLoad, valid, issue)) {
             if (!issue.isEmpty()) ZULogger::instance()->warn(0, "%s", issue.toUtf8().constData());
+            if (!issue.isEmpty()) m_refused << issue;
             return false;
         }
         return true;
@@ -679,6 +681,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
     QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
     const int mark = over->size();
     const bool read = scratch.paraFromJson(key, file) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
+    m_refused = over->mid(mark);
     if (!realLoad || !read || !allFinite(desc, raw(bytes), m_vehicleType)) return read;
     while (over->size() > mark)
         over->removeLast();
@@ -708,16 +711,37 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
             continue;
         QByteArray bytes;
         bool valid = false;
+        m_refused.clear();
         const bool ok = m_desc.structs[s].family
             ? readFamily(int(s), json, realLoad)
             : readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
         if (!ok) {
-            m_importMessage += QStringLiteral("  ") + text(m_desc.structs[s].titleKey)
-                + QLatin1String(m_desc.structs[s].importSeparator);
+            // The structure, and the values of the file it could not take with the reason.
+            QString line = QStringLiteral("  ") + text(m_desc.structs[s].titleKey);
+            if (!m_refused.isEmpty()) line += QStringLiteral(" (%1)").arg(refusedText(m_refused));
+            m_importMessage += line + QLatin1String(m_desc.structs[s].importSeparator);
             all = false;
         }
     }
     return all;
+}
+
+QString ZuParaPageKit::refusedText(const QStringList& issues)
+{
+    // "Object-Member:value" names a value of the wrong form; other texts carry their reason.
+    const QString notTaken = QCoreApplication::translate("ZuParaPageKit", "MsgFileValueNotTaken");
+    QStringList out;
+    for (const QString& issue : issues) {
+        const int colon = issue.indexOf(QLatin1Char(':'));
+        const int dash = issue.lastIndexOf(QLatin1Char('-'), colon);
+        if (colon > 0 && dash > 0 && issue.mid(colon + 1) != QLatin1String(zuconv::kNotDownloadedNote))
+            out << QStringLiteral("%1 \"%2\": %3")
+                       .arg(issue.mid(dash + 1, colon - dash - 1), issue.mid(colon + 1), notTaken);
+        else
+            out << issue;
+    }
+    // The failure list breaks its lines at ';'.
+    return out.join(QStringLiteral(", ")).replace(QLatin1Char(';'), QLatin1Char(','));
 }
 
 void ZuParaPageKit::clearImportState()

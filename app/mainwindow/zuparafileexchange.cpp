@@ -624,6 +624,29 @@ void ZuParaFileExchange::showImportErrorTip()
     m_errorTip->setMsgTip(
         importErrorHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportLocalParaErr")), m_failureList));
     m_errorTip->show();
+    placeBesideOverRangeTip();
+}
+
+void ZuParaFileExchange::placeBesideOverRangeTip()
+{
+    // The failure notice is never hidden under the over-range list: beside it where the area is
+    // wide enough, else over it (the list stays reachable from the bottom bar).
+    if (!m_errorTip || !m_tipArea) return;
+    m_errorTip->raise();
+    if (!m_overRangeTip || !m_overRangeTip->isVisible()) return;
+    const int margin = 10;
+    const QRect list = m_overRangeTip->geometry();
+    if (!m_errorTip->geometry().intersects(list)) return;
+    if (list.left() - margin - m_errorTip->width() >= 0) {
+        m_errorTip->move(list.left() - margin - m_errorTip->width(), list.top());
+        return;
+    }
+    const int below = list.bottom() + margin;
+    if (below + m_errorTip->height() <= m_tipArea->height()) {
+        m_errorTip->move(m_errorTip->x(), below);
+        return;
+    }
+    m_overRangeTip->close();
 }
 
 void ZuParaFileExchange::showOverRangeTip()

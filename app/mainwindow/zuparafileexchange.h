@@ -138,6 +138,7 @@ private:
     // A new tip: a child of the tip area at its top right, no higher than the area, or a
     // window of its own without an area.
     ZuMsgTipForm* newTip() const;
+    void placeBesideOverRangeTip();
 
     ZuTaskFlags* m_flags;
     int m_vehicleType;

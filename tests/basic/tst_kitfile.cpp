@@ -240,7 +240,8 @@ private slots:
     }
 
     // A value the converter refuses is listed as over-range, or only logged where the
-    // structure says so; the object is not taken either way.
+    // structure says so; the object is not taken either way, and the import message names the
+    // structure, the field, its value and why.
     void refusalsListedOrLogged_data()
     {
         QTest::addColumn<bool>("logged");
@@ -265,6 +266,7 @@ private slots:
         const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(listed, logged ? QStringList() : QStringList { QStringLiteral("Actuator-PosMid:70000") });
         QVERIFY(!h->kit->isUploadable(0));
+        QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgActuator (PosMid \"70000\": MsgFileValueNotTaken);"));
     }
 
     // A gated page object is neither written nor read.
