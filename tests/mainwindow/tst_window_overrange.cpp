@@ -13,6 +13,10 @@
 #include "zumsgtipform.h"
 #include "zuparafileexchange.h"
 
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTranslator>
+
 namespace {
 
 // The entries of one list that the other lacks (each entry counted as often as it appears).
@@ -118,6 +122,47 @@ private slots:
             qPrintable(
                 QStringLiteral("only from the controller:\n  %1\nonly from the file:\n  %2")
                     .arg(onlyDownloaded.join(QStringLiteral("\n  ")), onlyImported.join(QStringLiteral("\n  ")))));
+    }
+
+    // The bottom bar's link to the last list, in both languages, at 1000 x 700: its text whole.
+    void bottomBarLink_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en_US") << QStringLiteral("en_US");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+    }
+    void bottomBarLink()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(1));
+        QVERIFY(rig.started);
+        ZUKVMainWindow w;
+        w.resize(1000, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.overRangeButton()->isVisible());
+        w.paraFile()->showOverRangeTip(
+            { QStringLiteral("Page-Group:Field A"), QStringLiteral("Page-Group:Field B"), QStringLiteral("Page:C") });
+        w.paraFile()->overRangeTip()->close();
+        QCoreApplication::processEvents();
+        QPushButton* link = w.overRangeButton();
+        QVERIFY(link->isVisible());
+        QVERIFY2(link->text().contains(QLatin1Char('3')) && !link->text().contains(QLatin1String("Btn")),
+            qPrintable(link->text()));
+        QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
+        QVERIFY(link->mapTo(&w, QPoint(link->width(), link->height())).x() <= w.width());
+        QVERIFY(w.grab().save(mwtest::screenshotPath(QStringLiteral("overrange-link-%1.png").arg(language))));
+        link->click();
+        QVERIFY(w.paraFile()->overRangeTip()->isVisible());
+        QVERIFY(w.grab().save(mwtest::screenshotPath(QStringLiteral("overrange-reopened-%1.png").arg(language))));
+        // A failure notice beside it, not under it.
+        w.paraFile()->showImportErrorTip();
+        QVERIFY(!w.paraFile()->importErrorTip()->geometry().intersects(w.paraFile()->overRangeTip()->geometry()));
+        QVERIFY(w.grab().save(mwtest::screenshotPath(QStringLiteral("overrange-and-failures-%1.png").arg(language))));
     }
 };
 
