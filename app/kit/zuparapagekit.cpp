@@ -709,6 +709,12 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
         if (group >= 0 && size_t(group) < m_desc.groups.size() && !m_desc.groups[size_t(group)].importedWhenInactive
             && !groupActive(group))
             continue;
+        if (m_desc.structs[s].importOptional && !m_desc.structs[s].family) {
+            const zuconv::Structure* table = converterOf(int(s));
+            bool found = false;
+            if (table) zuconv::findObject(json, QLatin1String(table->object), &found);
+            if (!found) continue;
+        }
         QByteArray bytes;
         bool valid = false;
         m_refused.clear();

@@ -110,6 +110,26 @@ private slots:
         QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgTest\n  MsgMonitor;"));
     }
 
+    // A structure read only when the file holds its object: without it no failure, with it read
+    // and checked as any other.
+    void importedWhenPresent()
+    {
+        g_carryMonitor = true;
+        ZuParaPageDesc d = gatedDesc();
+        d.structs[1].importedWhenPresent();
+        auto h = descHarness(d);
+        h->download(0, { withFloat(25, 2, 12.5f), withFloat(15, 0, 7.5f) });
+        QJsonObject out;
+        QVERIFY(h->kit->saveToJson(out));
+        QJsonObject without = out;
+        without.remove(QStringLiteral("MRMotorMonitorPara"));
+        QVERIFY(h->kit->loadFromJson(without, false));
+        QVERIFY(h->kit->importMessage().isEmpty());
+        out.remove(QStringLiteral("MRMotorTestPara"));
+        QVERIFY(!h->kit->loadFromJson(out, false));
+        QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgTest;"));
+    }
+
     // A vehicle-type file gate: the structure of another vehicle kind is no part of the file.
     void fileGateByVehicleType()
     {

@@ -17,6 +17,9 @@
 #include <QScopeGuard>
 #include <QTranslator>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 // The entries of one list that the other lacks (each entry counted as often as it appears).
@@ -69,6 +72,14 @@ private slots:
         for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
             const QByteArray bytes = rig.sim.block(item.key);
             if (!odd && !bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
+        }
+        // The hover attitude limit, which a quad-plane shows on two pages, far above its range.
+        const std::string hover = "Taluno.keldro.adjctrl.MRLocationHVelAttCtrlPara";
+        QByteArray location = rig.sim.block(hover);
+        if (location.size() >= 20) {
+            const float limit = 1000.f;
+            std::memcpy(location.data() + 16, &limit, sizeof limit);
+            QVERIFY(rig.sim.setBlock(hover, location));
         }
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         ZUKVMainWindow w;
