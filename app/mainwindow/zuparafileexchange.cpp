@@ -472,9 +472,10 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
     if (m_fileType != m_vehicleType) {
         ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
             QStringLiteral("%1 %2 %3 %4 %5")
-                .arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportFailedErrorType")),
-                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), vehicleName(m_fileType),
-                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgKeldroType")), vehicleName(m_vehicleType)));
+                    .arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportFailedErrorType")),
+                        text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), vehicleName(m_fileType),
+                        text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgKeldroType")), vehicleName(m_vehicleType))
+                + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNothingChanged")));
         return ResultMismatch;
     }
     bool ok = true;

@@ -378,9 +378,10 @@ private slots:
         }
         if (result == ZuParaFileExchange::ResultPartial)
             QVERIFY(rig.exchange->importErrorTip() && rig.exchange->importErrorTip()->isVisible());
-        // Another vehicle's file: its one box, no failure list beside it.
+        // Another vehicle's file: its one box, saying nothing was changed, no failure list beside it.
         if (result == ZuParaFileExchange::ResultMismatch) {
             QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY(boxes.texts.first().endsWith(QLatin1String("MsgParaFileNothingChanged")));
             QVERIFY(!rig.exchange->importErrorTip() || !rig.exchange->importErrorTip()->isVisible());
         }
         if (kind == QLatin1String("nopart"))
