@@ -6305,7 +6305,7 @@
     </message>
     <message>
         <source>MsgImportValuesAdjusted</source>
-        <translation>%1 values of the file were taken as the controller stores them (flags as 0 or 1):</translation>
+        <translation>Values of the file taken as the controller stores them (flags as 0 or 1): %1</translation>
     </message>
     <message>
         <source>MsgImportNothingSentYet</source>

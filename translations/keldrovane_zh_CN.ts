@@ -6305,7 +6305,7 @@
     </message>
     <message>
         <source>MsgImportValuesAdjusted</source>
-        <translation>文件中有 %1 个值已按飞控的存储方式取用（标志取 0 或 1）：</translation>
+        <translation>按飞控的存储方式取用的文件值（标志取 0 或 1）：%1 个</translation>
     </message>
     <message>
         <source>MsgImportNothingSentYet</source>
