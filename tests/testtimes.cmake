@@ -18,6 +18,7 @@ set(KV_TEST_TIMES
   tst_mainwindow.TestBasicWindow=59/2
   tst_mainwindow.TestAdvancedWindow=44
   tst_mainwindow.TestExportWindow=60/2
+  tst_mainwindow.TestOverRangeWindow=90/2
   tst_mainwindow.TestWindowCaliMag=31
   tst_assign.TestCtrlLayoutPage=29
   tst_assign.tst_ESCSim=26

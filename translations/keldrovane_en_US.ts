@@ -6328,6 +6328,26 @@
         <translation>Nothing was changed.</translation>
     </message>
     <message>
+        <source>BtnOverRangeList</source>
+        <translation>Values out of range: %1</translation>
+    </message>
+    <message>
+        <source>TipOverRangeList</source>
+        <translation>Shows again the values of the last download-all or import that lie outside their ranges</translation>
+    </message>
+    <message>
+        <source>MsgImportValuesAdjusted</source>
+        <translation>Values of the file taken as the controller stores them (flags as 0 or 1): %1</translation>
+    </message>
+    <message>
+        <source>MsgImportNothingSentYet</source>
+        <translation>Nothing has been sent to the controller yet: upload all parameters to send them.</translation>
+    </message>
+    <message>
+        <source>MsgImportMoreValues</source>
+        <translation>… and %1 more (see the log)</translation>
+    </message>
+    <message>
         <source>MsgParaFileCannotOpen</source>
         <translation>This file cannot be opened:</translation>
     </message>
@@ -8942,6 +8962,10 @@
     <message>
         <source>MsgDownloadFailedTimeOut</source>
         <translation>Download failed: the controller did not answer in time.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotTaken</source>
+        <translation>not a value this field holds, the field keeps its value</translation>
     </message>
     <message>
         <source>MsgInfo</source>

@@ -6328,6 +6328,26 @@
         <translation>未做任何更改。</translation>
     </message>
     <message>
+        <source>BtnOverRangeList</source>
+        <translation>超出范围的参数：%1</translation>
+    </message>
+    <message>
+        <source>TipOverRangeList</source>
+        <translation>再次显示上次全部下载或导入时超出范围的参数</translation>
+    </message>
+    <message>
+        <source>MsgImportValuesAdjusted</source>
+        <translation>按飞控的存储方式取用的文件值（标志取 0 或 1）：%1 个</translation>
+    </message>
+    <message>
+        <source>MsgImportNothingSentYet</source>
+        <translation>尚未向飞控发送任何参数：请上传全部参数以发送。</translation>
+    </message>
+    <message>
+        <source>MsgImportMoreValues</source>
+        <translation>……另有 %1 项（见日志）</translation>
+    </message>
+    <message>
         <source>MsgParaFileCannotOpen</source>
         <translation>无法打开此文件:</translation>
     </message>
@@ -8942,6 +8962,10 @@
     <message>
         <source>MsgDownloadFailedTimeOut</source>
         <translation>下载失败：飞控未在规定时间内应答。</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotTaken</source>
+        <translation>不是该字段可取的值，该字段保持原值</translation>
     </message>
     <message>
         <source>MsgInfo</source>

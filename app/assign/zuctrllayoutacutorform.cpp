@@ -203,11 +203,16 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
         o.required = true;
         desc.fileObjects.push_back(o);
     }
-    // The camera-trigger form writes the camera timing ("CameraInfo") beside the channels; the
-    // extended-peripherals page reads it back.
+    // The camera-trigger form writes the camera timing ("CameraInfo") beside the channels, and
+    // checks and shows a file's values as a download's (the extended-peripherals page reads them
+    // back; whether the file must hold them is that page's to say).
     ZuFileObject cameraInfo;
     cameraInfo.save = [this](QJsonObject& json) {
         if (auto* photo = photoForm()) photo->saveParaToFile(json);
+    };
+    cameraInfo.load = [this](const QJsonObject& json, bool realLoad) {
+        if (auto* photo = photoForm()) photo->loadParaFromFile(json, realLoad);
+        return true;
     };
     desc.fileObjects.push_back(cameraInfo);
     buildKit(desc);

@@ -682,7 +682,12 @@ bool ZuMRAssignCtrlExForm::loadChannels(const QJsonObject& json, bool realLoad, 
     auto channel = [&](int n, const QJsonObject& obj) {
         QByteArray record;
         if (!readRecord(fileRecord(sbus), obj, record)) return false;
-        if (!realLoad) return true;
+        // The checking pass lists the record's values outside the boxes' ranges, as a download does.
+        if (!realLoad) {
+            kit()->apply(sbus ? Sbus : (n == 9 ? Pwm9 : SpecPwm), reinterpret_cast<const uchar*>(record.constData()),
+                kRecordSize, false);
+            return true;
+        }
         if (sbus) {
             kit()->storeChannel(Sbus, n, record);
             m_sbusMask |= 1u << (n - 1);
@@ -731,6 +736,7 @@ bool ZuMRAssignCtrlExForm::loadPwm9(const QJsonObject& json, bool realLoad)
             + QLatin1Char(';');
         return false;
     }
+    if (!realLoad) kit()->apply(Pwm9, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, false);
     if (realLoad) {
         m_verNo = object.value(QStringLiteral("VerNo")).toInt();
         kit()->apply(Pwm9, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, true);

@@ -247,8 +247,10 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
                             .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRLocationHVelAttCtrl"))
                             .with({ real("Limit", "spinBox_MrAttrLimitValue", "labMrAttrLimit",
                                 "label_MrAttrLimitValueRange", "MrAttrLimit") })
+                            // The multirotor location page writes and requires the object;
+                            // this page reads it too, so that both show and list what a file holds.
                             .notExported()
-                            .notImported());
+                            .importedWhenPresent());
             basicChain.push_back(5);
         }
     } else if (mr) {

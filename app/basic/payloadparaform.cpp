@@ -11,7 +11,8 @@ bool isModel5(const tVer& v)
     return zuversion::isModel5(v.firmwareType);
 }
 
-// Until the firmware is known the camera setup is one batch step; then only on model 5.
+// Until the firmware is known the camera setup is one batch step; then only on model 5, the one
+// model whose container shows the page: elsewhere its values are neither shown nor listed.
 bool setupInBatch(int, const tVer& v)
 {
     return v.firmwareType == zuversion::kUnknownType || isModel5(v);
@@ -89,7 +90,8 @@ PayloadParaForm::PayloadParaForm(QWidget* parent, MsgLooper* looper, const QStri
         ZuParaGroup { "groupBox_CSPCtrlPara", QT_TRANSLATE_NOOP("PayloadParaForm", "GpbCameraSetupPara"),
             "label_CSPRxDataIcon", "btn_CSPParaDownload", "btn_CSPParaUpload", { CameraSetup } }
             .transfer(setupOptions)
-            .logs(setupLog),
+            .logs(setupLog)
+            .activeWhen(setupInBatch),
         ZuParaGroup { "groupBox_CCPPara", QT_TRANSLATE_NOOP("PayloadParaForm", "GpbCameraCapPara"),
             "label_CCPParaRxDataIcon", "btn_CCPParaDownload", "btn_CCPParaUpload", { Capture } }
             .transfer(captureOptions)

@@ -80,11 +80,27 @@ public:
     double check(double v, bool& over) const override
     {
         over = false;
+        double shown = v;
         if (auto* ibox = qobject_cast<QSpinBox*>(m_box))
-            return ZUPrivateWidget::checkRange(
-                ibox, int(qBound(double(INT_MIN), std::round(v), double(INT_MAX))), over);
-        if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box)) return ZUPrivateWidget::checkRange(dbox, v, over);
-        return v;
+            shown
+                = ZUPrivateWidget::checkRange(ibox, int(qBound(double(INT_MIN), std::round(v), double(INT_MAX))), over);
+        else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box))
+            shown = ZUPrivateWidget::checkRange(dbox, v, over);
+        else
+            return v;
+        // An open threshold whose box minimum stands for closed starts at the range label's
+        // lower bound: a value between the two is below the range as well.
+        if (m_field.hasSentinel && m_field.rangeLowShift > 0) {
+            double min = 0;
+            double max = 0;
+            range(min, max);
+            const double low = std::min(min + m_field.rangeLowShift, max);
+            if (shown < low) {
+                shown = low;
+                over = true;
+            }
+        }
+        return shown;
     }
     void show(double v) override
     {

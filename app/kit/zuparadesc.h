@@ -184,6 +184,13 @@ struct ZuParaStruct {
         imported = false;
         return *this;
     }
+    // Read from a file that holds its object; a file without it is no failure (another page
+    // writes and requires the object).
+    ZuParaStruct& importedWhenPresent()
+    {
+        importOptional = true;
+        return *this;
+    }
     // The parameter file carries the structure only where the gate allows, checked at each
     // export and import with the page's vehicle type and firmware version (unset: always).
     ZuParaStruct& inFileWhen(ZuGate g)
@@ -253,6 +260,7 @@ struct ZuParaStruct {
     std::optional<ZuRecordFamily> family = std::nullopt;
     bool exported = true;
     bool imported = true;
+    bool importOptional = false;
     ZuGate fileGate = {};
     ZuGate exportGate = {};
     ZuGate requiredGate = {};

@@ -333,6 +333,8 @@ private:
     const char* batchTag() const;
     void logLine(bool debug, bool sent, const QString& text) const;
     bool readFromFile(int s, const QJsonObject& json, QByteArray& bytes, bool realLoad, bool& valid);
+    // The refused values of a file read, for the import message.
+    static QString refusedText(const QStringList& issues);
     // Records over-range entries (a float that is no number names its field); with doApply shows
     // and stores the data unchanged (markValid: it may be uploaded).
     bool applyBytes(int s, QByteArray& data, bool doApply, bool markValid);
@@ -375,6 +377,7 @@ private:
     quint64 m_token = 0;
     QString m_refusal; // why the last upload was held back before sending
     QString m_importMessage;
+    QStringList m_refused; // what the last structure read from a file could not take
     std::vector<bool> m_objectLoaded;
     QStringList m_missing;
     QStringList m_unresolved;

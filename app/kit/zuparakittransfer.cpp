@@ -530,8 +530,10 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     } else if (wasRunning)
         updateChainLock();
     flash(group, ok);
-    // A page's own download lists what it met outside the ranges (a batch lists at its end).
-    if (t.downloading && m_item.taskMode() == DOWNUP_TASK_MANUAL) ZuKeldroInstance::instance()->noticeOverRange();
+    // A page's own download lists what it met outside the ranges; a download-all, with the sync
+    // pass after it, lists at its end (a reply taken while it runs joins its list).
+    if (t.downloading && m_item.taskMode() == DOWNUP_TASK_MANUAL && !DownUpRunLedger::instance().isOpen())
+        ZuKeldroInstance::instance()->noticeOverRange();
     emit transferEnded(group, t.downloading, ok);
 }
 

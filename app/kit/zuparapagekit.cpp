@@ -408,6 +408,8 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         = groupTitle.isEmpty() ? pageTitle + QLatin1Char(':') : QStringLiteral("%1-%2:").arg(pageTitle, groupTitle);
     if (m_desc.beforeShow) m_desc.beforeShow(s, data);
     StructRuntime& rt = m_structs[size_t(s)];
+    // A group the page does not show lists none of its values, from the controller or a file.
+    const bool listed = groupActive(desc.group);
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];
         const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
@@ -420,7 +422,7 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
             const QString format = text("LitNotANumberEntry");
             const QString named = format.contains(QLatin1String("%1")) ? format.arg(caption)
                                                                        : QStringLiteral("%1 (%2)").arg(caption, format);
-            ZUPrivateWidget::addOverRangedParaInfo(true, entryStart + named);
+            ZUPrivateWidget::addOverRangedParaInfo(listed, entryStart + named);
             continue;
         }
         if (!f.checked) continue;
@@ -428,7 +430,7 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         // what came until the field is edited.
         bool over = false;
         adapter->check(v, over);
-        ZUPrivateWidget::addOverRangedParaInfo(over, entryStart + caption);
+        ZUPrivateWidget::addOverRangedParaInfo(over && listed, entryStart + caption);
     }
     // Stored or not at all: a registry that refuses the bytes fails the apply.
     return !doApply || store(s, data, markValid);
@@ -646,6 +648,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
         zuconv::Context ctx = converterContext(&issues);
         ctx.strict = desc.strictFile;
         const bool read = zuconv::readStructure(*table, { raw(bytes), desc.size, &valid }, ctx, json);
+        m_refused = issues;
         for (const QString& issue : qAsConst(issues)) {
             if (desc.refusalsToLog)
                 ZULogger::instance()->warn(0, "%s", issue.toUtf8().constData());
@@ -663,6 +666,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
         QString issue;
         if (!desc.fromJson(json, raw(bytes), realLoad, valid, issue)) {
             if (!issue.isEmpty()) ZULogger::instance()->warn(0, "%s", issue.toUtf8().constData());
+            if (!issue.isEmpty()) m_refused << issue;
             return false;
         }
         return true;
@@ -683,6 +687,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
     QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
     const int mark = over->size();
     const bool read = scratch.paraFromJson(key, file) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
+    m_refused = over->mid(mark);
     if (!realLoad || !read) return read;
     while (over->size() > mark)
         over->removeLast();
@@ -710,18 +715,45 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
         if (group >= 0 && size_t(group) < m_desc.groups.size() && !m_desc.groups[size_t(group)].importedWhenInactive
             && !groupActive(group))
             continue;
+        if (m_desc.structs[s].importOptional && !m_desc.structs[s].family) {
+            const zuconv::Structure* table = converterOf(int(s));
+            bool found = false;
+            if (table) zuconv::findObject(json, QLatin1String(table->object), &found);
+            if (!found) continue;
+        }
         QByteArray bytes;
         bool valid = false;
+        m_refused.clear();
         const bool ok = m_desc.structs[s].family
             ? readFamily(int(s), json, realLoad)
             : readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
         if (!ok && (requiredInFile(int(s)) || fileHolds(int(s), json))) {
-            m_importMessage += QStringLiteral("  ") + text(m_desc.structs[s].titleKey)
-                + QLatin1String(m_desc.structs[s].importSeparator);
+            // The structure, and the values of the file it could not take with the reason.
+            QString line = QStringLiteral("  ") + text(m_desc.structs[s].titleKey);
+            if (!m_refused.isEmpty()) line += QStringLiteral(" (%1)").arg(refusedText(m_refused));
+            m_importMessage += line + QLatin1String(m_desc.structs[s].importSeparator);
             all = false;
         }
     }
     return all;
+}
+
+QString ZuParaPageKit::refusedText(const QStringList& issues)
+{
+    // "Object-Member:value" names a value of the wrong form; other texts carry their reason.
+    const QString notTaken = QCoreApplication::translate("ZuParaPageKit", "MsgFileValueNotTaken");
+    QStringList out;
+    for (const QString& issue : issues) {
+        const int colon = issue.indexOf(QLatin1Char(':'));
+        const int dash = issue.lastIndexOf(QLatin1Char('-'), colon);
+        if (colon > 0 && dash > 0 && issue.mid(colon + 1) != QLatin1String(zuconv::kNotDownloadedNote))
+            out << QStringLiteral("%1 \"%2\": %3")
+                       .arg(issue.mid(dash + 1, colon - dash - 1), issue.mid(colon + 1), notTaken);
+        else
+            out << issue;
+    }
+    // The failure list breaks its lines at ';'.
+    return out.join(QStringLiteral(", ")).replace(QLatin1Char(';'), QLatin1Char(','));
 }
 
 void ZuParaPageKit::clearImportState()

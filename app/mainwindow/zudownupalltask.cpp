@@ -167,6 +167,7 @@ bool ZuDownUpAllTask::start(bool isDownload)
     setButtonsEnabled(false);
     m_total = countSteps(isDownload);
     m_current = 0;
+    emit taskStarted(isDownload);
     if (isDownload) {
         m_flags.downloadAllDone = false;
         // The run's over-range list is shown once at its end.
@@ -426,7 +427,6 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     if (!stop.isEmpty()) message += QLatin1Char('\n') + stop;
     setPagesMode(DOWNUP_TASK_MANUAL);
     m_running = false;
-    if (download) ZuKeldroInstance::instance()->noticeOverRange();
 
     if (!bottom) {
         if (m_dialog) {
@@ -464,6 +464,8 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     }
     // The sync pass after an automatic download-all belongs to the run.
     if (!m_syncStarted) DownUpRunLedger::instance().close();
+    // The run's over-range list, once at its very end (after its sync pass).
+    if (download && !m_syncStarted) ZuKeldroInstance::instance()->noticeOverRange();
     emit taskEnded(download, outcome);
 }
 
@@ -551,6 +553,7 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
     if (m_sync) m_sync->stopSync();
     m_syncStarted = false;
     DownUpRunLedger::instance().close();
+    ZuKeldroInstance::instance()->noticeOverRange();
     // The outcome stays readable once the bar has gone.
     QTimer::singleShot(m_timings.syncHideDelayMs, this, [this] {
         if (!m_running && !m_syncStarted) hideBar(true);

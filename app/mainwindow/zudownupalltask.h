@@ -115,6 +115,7 @@ public slots:
     void onDownLoadParaAutoTimeOut();
 
 signals:
+    void taskStarted(bool isDownload);
     void taskEnded(bool isDownload, int outcome);
     void syncEnded();
 

@@ -316,6 +316,14 @@ void ZUKVMainWindow::buildForm()
     m_progressMessage->setObjectName(QStringLiteral("labProMsg"));
     m_bottomLayout->addWidget(m_progress);
     m_bottomLayout->addWidget(m_progressMessage);
+    m_overRangeButton = new QPushButton(this);
+    m_overRangeButton->setObjectName(QStringLiteral("btn_overRangeList"));
+    m_overRangeButton->setFlat(true);
+    m_overRangeButton->setCursor(Qt::PointingHandCursor);
+    m_overRangeButton->setStyleSheet(QStringLiteral("QPushButton{border:none;color:rgb(0,160,230);"
+                                                    "text-decoration:underline;padding:0 8px;}"));
+    m_overRangeButton->hide();
+    m_bottomLayout->addWidget(m_overRangeButton);
     auto* grip = new ZuSizeGrip(this);
     grip->setObjectName(QStringLiteral("sizeGrip_window"));
     m_sizeGrip = grip;
@@ -610,6 +618,12 @@ void ZUKVMainWindow::initBatchAndFile()
     ZuParaFileExchange* file = m_paraFile;
     ZuKeldroInstance::instance()->setOverRangeNotice(
         [file](const QStringList& entries) { file->showOverRangeTip(entries); });
+    // Until the next run or import the list can be opened again from the bottom bar.
+    connect(m_paraFile, &ZuParaFileExchange::overRangeListChanged, this, [this] { updateOverRangeButton(); });
+    connect(m_overRangeButton, &QPushButton::clicked, m_paraFile, &ZuParaFileExchange::reopenOverRangeTip);
+    connect(m_batch, &ZuDownUpAllTask::taskStarted, m_paraFile, [file](bool isDownload) {
+        if (isDownload) file->forgetOverRange();
+    });
     addPagesToFile();
     m_linkWatch->start();
 }

@@ -82,6 +82,7 @@ public:
     ZuDownUpAllTask* batchTask() const { return m_batch; }
     ZuLinkWatch* linkWatch() const { return m_linkWatch; }
     ZuParaFileExchange* paraFile() const { return m_paraFile; }
+    QPushButton* overRangeButton() const { return m_overRangeButton; }
     ZuBkgSyncParamThread* syncThread() const { return m_sync.get(); }
     QPushButton* downloadAllButton() const { return m_downloadAll; }
     QPushButton* uploadAllButton() const { return m_uploadAll; }
@@ -177,6 +178,8 @@ private:
     void fitPageList();
     // The minimum size: 1000 x 700 unless the pages' layouts need more.
     void fitMinimumSize();
+    // The bottom bar's link to the last over-range list: its count, hidden without one.
+    void updateOverRangeButton();
     void loadSettings();
     void initMsgLooper();
     void initOperationLog();
@@ -235,6 +238,7 @@ private:
     QHBoxLayout* m_barLayouts[BarCount] = {};
     QProgressBar* m_progress = nullptr;
     QLabel* m_progressMessage = nullptr;
+    QPushButton* m_overRangeButton = nullptr; // opens the last over-range list again
 
     ZuKvCommCfgDialog* m_linkDialog = nullptr;
     int m_telemetryCycle = 0;

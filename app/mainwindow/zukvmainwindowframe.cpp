@@ -7,6 +7,7 @@
 #include "zudownupalltask.h"
 #include "zukvcommcfgdialog.h"
 #include "zulinkwatch.h"
+#include "zuparafileexchange.h"
 
 #include "msglooper.h"
 #include "zucustommessagebox.h"
@@ -233,8 +234,17 @@ void ZUKVMainWindow::retranslate()
         m_progressMessage->setText(
             tr("MsgDownloadAllParameter") + QLatin1Char('\n') + tr("MsgCanNotCancelOnceStarted"));
     if (m_batch) m_batch->retranslate();
+    updateOverRangeButton();
     onKVDevParaAdMode(ZuKeldroInstance::instance()->getDevParaAdMode());
     fitMinimumSize();
+}
+
+void ZUKVMainWindow::updateOverRangeButton()
+{
+    const int count = m_paraFile ? int(m_paraFile->lastOverRange().size()) : 0;
+    m_overRangeButton->setText(tr("BtnOverRangeList").arg(count));
+    m_overRangeButton->setToolTip(tr("TipOverRangeList"));
+    m_overRangeButton->setVisible(count > 0);
 }
 
 void ZUKVMainWindow::retranslatePageList()

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QTextBrowser>
@@ -34,6 +35,9 @@ QString text(const char* key)
 }
 
 const char kJsonFilter[] = "JSON Files(*.json)";
+
+// Values taken otherwise than the file holds them, named in the import's box at most.
+const int kChangesShown = 12;
 
 const char* const kFailureKeys[ZuParaFileExchange::PartCount] = {
     QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadBasicFailed"),
@@ -88,6 +92,15 @@ bool holdsKnownPart(const QJsonObject& root)
         if (para.object && root.contains(QLatin1String(para.object))) return true;
     }
     return false;
+}
+
+// A registry entry by the name of its object in the parameter file.
+QString structureName(const QString& key)
+{
+    for (const zucat::Para& para : zucat::paras()) {
+        if (para.object && QString::fromStdString(zucat::key(para)) == key) return QLatin1String(para.object);
+    }
+    return key.section(QLatin1Char('.'), -1);
 }
 
 // "<what> <file>", the detail lines, then that nothing was changed.
@@ -299,6 +312,9 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
 {
     ZuKeldroInstance* app = ZuKeldroInstance::instance();
     app->clearOverRangedParaInfo();
+    forgetOverRange();
+    m_importChanges.clear();
+    if (m_errorTip) m_errorTip->close();
     m_failureList.clear();
     m_problem.clear();
     QJsonObject root;
@@ -318,13 +334,19 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         checked = loadAllParaFromFile(root, progress.get(), importFlag, false);
         progress->close();
     }
-    const int restored = restoreSnapshot(before);
-    if (restored > 0) ZULogger::instance()->warn(1, "The checking pass of an import changed %d entries", restored);
+    QStringList restoredNames;
+    const int restored = restoreSnapshot(before, &restoredNames);
+    restoredNames.removeDuplicates();
+    if (restored > 0)
+        ZULogger::instance()->warn(1, "The checking pass of an import changed %d entries (put back): %s", restored,
+            restoredNames.join(QStringLiteral(", ")).toUtf8().constData());
     if (checked == ResultUnreadable && !m_problem.isEmpty()) {
         reportProblem();
         return checked;
     }
-    if (checked == ResultUnreadable || checked == ResultMismatch) {
+    // Another vehicle's file was refused in its own box; nothing more to say.
+    if (checked == ResultMismatch) return checked;
+    if (checked == ResultUnreadable) {
         showImportErrorTip();
         return checked;
     }
@@ -346,14 +368,90 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         if (m_flags) m_flags->downloadAllDone = true;
         setProgress(progress.get(), 100);
         progress->close();
-        ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
-            QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportParameterDone")), fileName));
+        QString done = QStringLiteral("%1 %2").arg(
+            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportParameterDone")), fileName);
+        // Values taken otherwise than the file holds them (flags as 0 or 1, numbers as stored)
+        // are counted and named, and that they are only in the program until an upload.
+        m_importChanges = changedByImport(root);
+        if (!m_importChanges.isEmpty()) {
+            ZULogger::instance()->warn(1, "The import took %d values otherwise than the file holds them: %s",
+                int(m_importChanges.size()), m_importChanges.join(QStringLiteral("; ")).toUtf8().constData());
+            QStringList shown = m_importChanges.mid(0, kChangesShown);
+            if (m_importChanges.size() > kChangesShown)
+                shown << text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportMoreValues"))
+                             .arg(m_importChanges.size() - kChangesShown);
+            done += QLatin1Char('\n')
+                + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportValuesAdjusted")).arg(m_importChanges.size())
+                + QLatin1Char('\n') + shown.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportNothingSentYet"));
+        }
+        ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), done);
     } else {
         progress->close();
         showImportErrorTip();
     }
     app->clearOverRangedParaInfo();
     return applied;
+}
+
+namespace {
+
+// A member's value as a number, when it is one (a JSON number or a decimal text).
+bool numberOf(const QJsonValue& v, double& out)
+{
+    bool ok = v.isDouble();
+    out = v.toDouble();
+    if (v.isString()) out = v.toString().trimmed().toDouble(&ok);
+    return ok;
+}
+
+QString valueText(const QJsonValue& v)
+{
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) return QString::number(v.toDouble(), 'g', 12);
+    if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return QString::fromUtf8(QJsonDocument(QJsonArray { v }).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+// Every member of the file's object that the program holds otherwise: "path: file -> now".
+void differing(const QString& path, const QJsonValue& file, const QJsonValue& now, QStringList& out)
+{
+    if (now.isUndefined() || now.isNull()) return; // not the program's to hold
+    if (file.isObject() && now.isObject()) {
+        const QJsonObject f = file.toObject();
+        const QJsonObject n = now.toObject();
+        for (auto it = f.constBegin(); it != f.constEnd(); ++it) {
+            if (it.key() == QLatin1String("VerNo")) continue;
+            differing(path + QLatin1Char('.') + it.key(), it.value(), n.value(it.key()), out);
+        }
+        return;
+    }
+    if (file.isArray() && now.isArray()) {
+        const QJsonArray f = file.toArray();
+        const QJsonArray n = now.toArray();
+        for (int i = 0; i < f.size() && i < n.size(); ++i)
+            differing(QStringLiteral("%1[%2]").arg(path).arg(i), f.at(i), n.at(i), out);
+        return;
+    }
+    double a = 0;
+    double b = 0;
+    if (numberOf(file, a) && numberOf(now, b) ? a == b : file == now) return;
+    out << QStringLiteral("%1: %2 -> %3").arg(path, valueText(file), valueText(now));
+}
+
+} // namespace
+
+QStringList ZuParaFileExchange::changedByImport(const QJsonObject& file)
+{
+    QJsonObject now;
+    saveAllParaToFile(now, nullptr);
+    if (m_sync) m_sync->saveParaToFile(now);
+    QStringList out;
+    for (auto it = file.constBegin(); it != file.constEnd(); ++it) {
+        if (it.key() == QLatin1String("Information") || it.key() == QLatin1String("KeldroVer")) continue;
+        differing(it.key(), it.value(), now.value(it.key()), out);
+    }
+    return out;
 }
 
 ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
@@ -374,9 +472,10 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
     if (m_fileType != m_vehicleType) {
         ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
             QStringLiteral("%1 %2 %3 %4 %5")
-                .arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportFailedErrorType")),
-                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), vehicleName(m_fileType),
-                    text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgKeldroType")), vehicleName(m_vehicleType)));
+                    .arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportFailedErrorType")),
+                        text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), vehicleName(m_fileType),
+                        text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgKeldroType")), vehicleName(m_vehicleType))
+                + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNothingChanged")));
         return ResultMismatch;
     }
     bool ok = true;
@@ -417,7 +516,7 @@ ZuParaFileExchange::Snapshot ZuParaFileExchange::takeSnapshot() const
     return s;
 }
 
-int ZuParaFileExchange::restoreSnapshot(const Snapshot& snapshot) const
+int ZuParaFileExchange::restoreSnapshot(const Snapshot& snapshot, QStringList* names) const
 {
     const Snapshot now = takeSnapshot();
     int changed = 0;
@@ -426,6 +525,7 @@ int ZuParaFileExchange::restoreSnapshot(const Snapshot& snapshot) const
         const auto current = now.registry.value(it.key());
         if (current == it.value()) continue;
         ++changed;
+        if (names) *names << structureName(it.key());
         if (!it.value().second) invalidate = true;
     }
     if (invalidate) {
@@ -446,6 +546,7 @@ int ZuParaFileExchange::restoreSnapshot(const Snapshot& snapshot) const
     for (int i = 0; i < snapshot.copies.size() && i < int(m_copyHooks.size()) && i < now.copies.size(); ++i) {
         if (now.copies.at(i) == snapshot.copies.at(i) || !m_copyHooks[size_t(i)].restore) continue;
         ++changed;
+        if (names && !m_copyHooks[size_t(i)].name.isEmpty()) *names << m_copyHooks[size_t(i)].name;
         m_copyHooks[size_t(i)].restore(snapshot.copies.at(i));
     }
     return changed;
@@ -524,6 +625,29 @@ void ZuParaFileExchange::showImportErrorTip()
     m_errorTip->setMsgTip(
         importErrorHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportLocalParaErr")), m_failureList));
     m_errorTip->show();
+    placeBesideOverRangeTip();
+}
+
+void ZuParaFileExchange::placeBesideOverRangeTip()
+{
+    // The failure notice is never hidden under the over-range list: beside it where the area is
+    // wide enough, else over it (the list stays reachable from the bottom bar).
+    if (!m_errorTip || !m_tipArea) return;
+    m_errorTip->raise();
+    if (!m_overRangeTip || !m_overRangeTip->isVisible()) return;
+    const int margin = 10;
+    const QRect list = m_overRangeTip->geometry();
+    if (!m_errorTip->geometry().intersects(list)) return;
+    if (list.left() - margin - m_errorTip->width() >= 0) {
+        m_errorTip->move(list.left() - margin - m_errorTip->width(), list.top());
+        return;
+    }
+    const int below = list.bottom() + margin;
+    if (below + m_errorTip->height() <= m_tipArea->height()) {
+        m_errorTip->move(m_errorTip->x(), below);
+        return;
+    }
+    m_overRangeTip->close();
 }
 
 void ZuParaFileExchange::showOverRangeTip()
@@ -538,9 +662,29 @@ void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
         m_overRangeTip->deleteLater();
     }
     m_overRangeTip = newTip();
+    m_lastOverRange = entries;
+    emit overRangeListChanged(int(entries.size()));
     if (entries.isEmpty()) return;
     m_overRangeTip->setMsgTip(
         overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), entries));
     m_overRangeTip->show();
     emit overRangeShown(entries);
+}
+
+void ZuParaFileExchange::reopenOverRangeTip()
+{
+    if (m_lastOverRange.isEmpty()) return;
+    if (!m_overRangeTip) m_overRangeTip = newTip();
+    m_overRangeTip->setMsgTip(
+        overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), m_lastOverRange));
+    m_overRangeTip->show();
+    m_overRangeTip->raise();
+}
+
+void ZuParaFileExchange::forgetOverRange()
+{
+    if (m_overRangeTip) m_overRangeTip->close();
+    if (m_lastOverRange.isEmpty()) return;
+    m_lastOverRange.clear();
+    emit overRangeListChanged(0);
 }

@@ -52,6 +52,7 @@ public:
     struct CopyHook {
         std::function<QByteArray()> capture;
         std::function<void(const QByteArray&)> restore;
+        QString name; // the page, as the user knows it
     };
     // Registry contents of one moment: bytes and valid flag by key.
     struct Snapshot {
@@ -92,8 +93,13 @@ public:
     Result loadAllParaFromFile(const QJsonObject& json, ZuProgressDialog* progress, bool importFlag, bool realLoad);
 
     Snapshot takeSnapshot() const;
-    // Puts the registry and the page copies back as they were; returns the entries changed.
-    int restoreSnapshot(const Snapshot& snapshot) const;
+    // Puts the registry and the page copies back as they were; returns the entries changed and
+    // names them (the structures' file objects) into changed.
+    int restoreSnapshot(const Snapshot& snapshot, QStringList* changed = nullptr) const;
+    // The values the last import took otherwise than its file holds them ("path: file -> now").
+    const QStringList& importChanges() const { return m_importChanges; }
+    // Every member of the file that the program now holds otherwise.
+    QStringList changedByImport(const QJsonObject& file);
 
     static QString importErrorHtml(const QString& title, const QStringList& failures);
     static QString overRangeHtml(const QString& title, const QStringList& entries);
@@ -112,11 +118,17 @@ public:
     // download; nothing when there are none).
     void showOverRangeTip();
     void showOverRangeTip(const QStringList& entries);
+    // The last list shown, again (the user closed it); kept until the next run or import.
+    void reopenOverRangeTip();
+    void forgetOverRange();
+    const QStringList& lastOverRange() const { return m_lastOverRange; }
     void createImportErrorTip();
 
 signals:
     // The over-range tip opened with these entries.
     void overRangeShown(const QStringList& entries);
+    // The list that can be opened again has this many entries now.
+    void overRangeListChanged(int count);
 
 private:
     // Parses the file; on failure m_problem says why it is no parameter file.
@@ -126,6 +138,7 @@ private:
     // A new tip: a child of the tip area at its top right, no higher than the area, or a
     // window of its own without an area.
     ZuMsgTipForm* newTip() const;
+    void placeBesideOverRangeTip();
 
     ZuTaskFlags* m_flags;
     int m_vehicleType;
@@ -141,6 +154,8 @@ private:
     // Guarded: inside the tip area they go with it.
     QPointer<ZuMsgTipForm> m_errorTip;
     QPointer<ZuMsgTipForm> m_overRangeTip;
+    QStringList m_lastOverRange;
+    QStringList m_importChanges;
     Result m_lastResult = ResultNone;
     QString m_problem;
     QString m_fileName;

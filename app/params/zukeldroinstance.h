@@ -45,7 +45,12 @@ public:
     void setLanguage(const QString& language);
     QString getLanguage() const { return m_language; }
 
-    void addOverRangedParaInfo(const QString& text) { m_overRanged.append(text); }
+    // Each entry once: two fields of the same caption make one entry, from the controller and
+    // from a file alike.
+    void addOverRangedParaInfo(const QString& text)
+    {
+        if (!m_overRanged.contains(text)) m_overRanged.append(text);
+    }
     bool hasOverRangedParaInfo() const { return !m_overRanged.isEmpty(); }
     QStringList* getOverRangedParaInfo() { return &m_overRanged; }
     void clearOverRangedParaInfo() { m_overRanged.clear(); }

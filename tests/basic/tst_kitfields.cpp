@@ -1410,7 +1410,8 @@ private slots:
     // A threshold paired with Open and Close radio buttons: a value of -1 or below is closed
     // whatever the box's minimum (neither clamped nor reported, kept as it came), the box is
     // disabled and the Close button selected; an open value outside the range shows clamped and
-    // is reported, and keeps its bytes as any other.
+    // is reported, and keeps its bytes as any other. The range is the label's: with a box minimum
+    // of -1 (closed) an open value between -1 and the label's 0 is below it.
     void thresholdRadios_data()
     {
         QTest::addColumn<double>("boxMin");
@@ -1418,12 +1419,15 @@ private slots:
         QTest::addColumn<bool>("closed");
         QTest::addColumn<float>("kept");
         QTest::addColumn<bool>("reported");
-        QTest::newRow("open") << 0.0 << 12.5f << false << 12.5f << false;
-        QTest::newRow("closed on minimum 0") << 0.0 << -1.0f << true << -1.0f << false;
-        QTest::newRow("closed on minimum -1") << -1.0 << -1.0f << true << -1.0f << false;
-        QTest::newRow("below -1 kept") << 0.0 << -3.0f << true << -3.0f << false;
-        QTest::newRow("open below the minimum") << 0.0 << -0.5f << false << -0.5f << true;
-        QTest::newRow("open over the maximum") << 0.0 << 250.125f << false << 250.125f << true;
+        QTest::addColumn<double>("shown"); // the box of an open field
+        QTest::newRow("open") << 0.0 << 12.5f << false << 12.5f << false << 12.5;
+        QTest::newRow("closed on minimum 0") << 0.0 << -1.0f << true << -1.0f << false << 0.0;
+        QTest::newRow("closed on minimum -1") << -1.0 << -1.0f << true << -1.0f << false << 0.0;
+        QTest::newRow("below -1 kept") << 0.0 << -3.0f << true << -3.0f << false << 0.0;
+        QTest::newRow("open below the minimum") << 0.0 << -0.5f << false << -0.5f << true << 1.0;
+        QTest::newRow("open over the maximum") << 0.0 << 250.125f << false << 250.125f << true << 100.0;
+        QTest::newRow("open below the label, minimum -1") << -1.0 << -0.12f << false << -0.12f << true << 0.0;
+        QTest::newRow("open on the label, minimum -1") << -1.0 << 0.0f << false << 0.0f << false << 0.0;
     }
     void thresholdRadios()
     {
@@ -1432,6 +1436,7 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(float, kept);
         QFETCH(bool, reported);
+        QFETCH(double, shown);
         auto h = descHarness(thresholdDesc(boxMin));
         QByteArray bytes(24, '\0');
         putFloat(bytes, 0, applied);
@@ -1441,6 +1446,7 @@ private slots:
         QCOMPARE(page->find<QRadioButton>("radio_Open")->isChecked(), !closed);
         QCOMPARE(page->find<QDoubleSpinBox>("spinBox_Threshold")->isEnabled(), !closed);
         QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), reported ? 1 : 0);
+        if (!closed) QCOMPARE(page->find<QDoubleSpinBox>("spinBox_Threshold")->value(), shown);
         QByteArray expected = bytes;
         putFloat(expected, 0, kept);
         QCOMPARE(registryBytes(kPowerKey, 24), expected);

@@ -110,6 +110,26 @@ private slots:
         QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgTest\n  MsgMonitor;"));
     }
 
+    // A structure read only when the file holds its object: without it no failure, with it read
+    // and checked as any other.
+    void importedWhenPresent()
+    {
+        g_carryMonitor = true;
+        ZuParaPageDesc d = gatedDesc();
+        d.structs[1].importedWhenPresent();
+        auto h = descHarness(d);
+        h->download(0, { withFloat(25, 2, 12.5f), withFloat(15, 0, 7.5f) });
+        QJsonObject out;
+        QVERIFY(h->kit->saveToJson(out));
+        QJsonObject without = out;
+        without.remove(QStringLiteral("MRMotorMonitorPara"));
+        QVERIFY(h->kit->loadFromJson(without, false));
+        QVERIFY(h->kit->importMessage().isEmpty());
+        out.remove(QStringLiteral("MRMotorTestPara"));
+        QVERIFY(!h->kit->loadFromJson(out, false));
+        QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgTest;"));
+    }
+
     // A vehicle-type file gate: the structure of another vehicle kind is no part of the file.
     void fileGateByVehicleType()
     {
@@ -296,7 +316,8 @@ private slots:
     }
 
     // A value the converter refuses is listed as over-range, or only logged where the
-    // structure says so; the object is not taken either way.
+    // structure says so; the object is not taken either way, and the import message names the
+    // structure, the field, its value and why.
     void refusalsListedOrLogged_data()
     {
         QTest::addColumn<bool>("logged");
@@ -321,6 +342,7 @@ private slots:
         const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(listed, logged ? QStringList() : QStringList { QStringLiteral("Actuator-PosMid:70000") });
         QVERIFY(!h->kit->isUploadable(0));
+        QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgActuator (PosMid \"70000\": MsgFileValueNotTaken);"));
     }
 
     // A gated page object is neither written nor read.

@@ -763,20 +763,25 @@ private slots:
     // A page's own download that met values outside their ranges hands the over-range list to
     // the notice once, at its end, naming page, group and field; in a batch the kit hands over
     // nothing (the batch does at its end); an accepted upload of those bytes lists nothing again.
+    // A manual download that ends while a download-all's run (its sync pass included) is open
+    // joins the run's list, shown at the run's end.
     void overRangeNoticeOncePerDownload_data()
     {
         QTest::addColumn<bool>("batch");
+        QTest::addColumn<bool>("runOpen");
         QTest::addColumn<int>("valueA");
         QTest::addColumn<int>("valueB");
         QTest::addColumn<int>("entries");
-        QTest::newRow("manual, both over") << false << 2000 << 150 << 2;
-        QTest::newRow("manual, one over") << false << 500 << 150 << 1;
-        QTest::newRow("manual, none over") << false << 500 << 50 << 0;
-        QTest::newRow("batch, both over") << true << 2000 << 150 << 0;
+        QTest::newRow("manual, both over") << false << false << 2000 << 150 << 2;
+        QTest::newRow("manual, one over") << false << false << 500 << 150 << 1;
+        QTest::newRow("manual, none over") << false << false << 500 << 50 << 0;
+        QTest::newRow("batch, both over") << true << false << 2000 << 150 << 0;
+        QTest::newRow("manual in an open run, both over") << false << true << 2000 << 150 << 0;
     }
     void overRangeNoticeOncePerDownload()
     {
         QFETCH(bool, batch);
+        QFETCH(bool, runOpen);
         QFETCH(int, valueA);
         QFETCH(int, valueB);
         QFETCH(int, entries);
@@ -785,6 +790,8 @@ private slots:
         app->clearOverRangedParaInfo();
         app->setOverRangeNotice([&notices](const QStringList& e) { notices << e; });
         const auto unset = qScopeGuard([app] { app->setOverRangeNotice({}); });
+        if (runOpen) DownUpRunLedger::instance().open();
+        const auto closeRun = qScopeGuard([] { DownUpRunLedger::instance().close(); });
         auto h = twinHarness([](ZuParaPageDesc& d) { d.groups[0].chain = { 0, 1 }; });
         std::unique_ptr<Batch> run;
         if (batch) run = std::make_unique<Batch>(*h, DOWNUP_TASK_DOWNLOAD_ALL);
@@ -793,6 +800,12 @@ private slots:
         QCOMPARE(notices.size(), 0);
         h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, char(valueB))));
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        if (runOpen) {
+            QCOMPARE(notices.size(), 0);
+            QCOMPARE(app->getOverRangedParaInfo()->size(), 2);
+            app->clearOverRangedParaInfo();
+            return;
+        }
         if (batch) {
             QCOMPARE(notices.size(), 0);
             QCOMPARE(app->getOverRangedParaInfo()->size(), 2);
@@ -909,11 +922,16 @@ private slots:
         QCOMPARE(h->upload(0).value(0), u16At2(active ? 5 : 2000));
     }
 
-    // Group and step gating: an inactive group is hidden, starts nothing and is no batch step;
-    // setVersion brings it back.
+    // Group and step gating: an inactive group is hidden, starts nothing, is no batch step and
+    // lists none of its values (a file's checking pass neither); setVersion brings it back.
     void groupGating()
     {
         auto h = twinHarness([](ZuParaPageDesc& d) { d.groups[1].since(2, 0, 0); });
+        ZuKeldroInstance* app = ZuKeldroInstance::instance();
+        app->clearOverRangedParaInfo();
+        const QByteArray over(1, char(150));
+        h->kit->apply(1, reinterpret_cast<const uchar*>(over.constData()), 1, false);
+        QVERIFY(app->getOverRangedParaInfo()->isEmpty());
         QVERIFY(!h->page->findChild<QWidget*>(QStringLiteral("group_TwinB"))->isVisibleTo(h->page.get()));
         QVERIFY(!h->page->findChild<QWidget*>(QStringLiteral("btn_TwinBDownload"))->isVisibleTo(h->page.get()));
         h->kit->startDownload(1);
@@ -921,6 +939,9 @@ private slots:
         QCOMPARE(h->kit->taskStepCount(true), 1);
         h->kit->setVersion(tVer { 30, 2, 0, 0 });
         QVERIFY(h->page->findChild<QWidget*>(QStringLiteral("group_TwinB"))->isVisibleTo(h->page.get()));
+        h->kit->apply(1, reinterpret_cast<const uchar*>(over.constData()), 1, false);
+        QCOMPARE(app->getOverRangedParaInfo()->size(), 1);
+        app->clearOverRangedParaInfo();
         QCOMPARE(h->kit->taskStepCount(true), 2);
         h->kit->startDownload(1);
         QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));

@@ -164,7 +164,9 @@ private slots:
         QCOMPARE(p.page->taskStepCount(true), steps);
         QCOMPARE(p.page->taskStepCount(false), steps);
         QCOMPARE(!p.page->findChild<QGroupBox*>(QStringLiteral("groupBox_CCPPara"))->isHidden(), capture);
-        QVERIFY(!p.page->findChild<QGroupBox*>(QStringLiteral("groupBox_CSPCtrlPara"))->isHidden());
+        // The camera setup is shown where it is a step: the container offers the page on model 5
+        // only, and elsewhere the page neither shows nor lists its values.
+        QCOMPARE(!p.page->findChild<QGroupBox*>(QStringLiteral("groupBox_CSPCtrlPara"))->isHidden(), steps > 0);
     }
 
     // Metres and seconds on the page, millimetres and milliseconds on the wire.

@@ -662,9 +662,12 @@ private slots:
         QVERIFY(!pageOf(*h)->loadParaFromFile(file, true));
         const bool settingKey = title == "MsgGPSRedundantManagement" || title == "MsgMagneticDeclination"
             || title == "MsgCompassType" || title == "MsgRouteMerge";
-        QCOMPARE(pageOf(*h)->importMessage(),
-            QStringLiteral("  ") + h->kit->text(title.toLatin1().constData())
-                + (settingKey ? QStringLiteral("\n") : QStringLiteral(";")));
+        // The structure, then the value it could not take and why.
+        const QString message = pageOf(*h)->importMessage();
+        QVERIFY2(
+            message.startsWith(QStringLiteral("  ") + h->kit->text(title.toLatin1().constData())), qPrintable(message));
+        QVERIFY2(message.endsWith(settingKey ? QStringLiteral("\n") : QStringLiteral(";")), qPrintable(message));
+        if (!member.isEmpty() && !value.isUndefined()) QVERIFY2(message.contains(member), qPrintable(message));
         int refused = -1;
         for (int s = 0; s < 7; ++s)
             if (h->kit->desc().structs[size_t(s)].titleKey == title) refused = s;

@@ -126,6 +126,16 @@ struct WorkDir {
     }
 };
 
+// Bytes no page range takes as they are: every byte 0x1e (a u8 of 30, a u16 of 7710, an i32 of
+// 505290270, a float of 8.4e-21), the first bytes counting up so that no two fields look alike.
+inline QByteArray servedBytes(int size)
+{
+    QByteArray b(size, char(0x1e));
+    for (int i = 0; i < size && i < 4; ++i)
+        b[i] = char(0x1e + i * 0x11);
+    return b;
+}
+
 // A simulated controller of the vehicle type over UDP loopback, streaming telemetry every 100 ms.
 inline gncsim::Config windowSimConfig(int vehicleType)
 {

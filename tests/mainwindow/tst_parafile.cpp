@@ -300,6 +300,8 @@ private slots:
             << "nopart" << yes << int(ZuParaFileExchange::ResultPartial) << false << "";
         QTest::newRow("out of range, answered Yes")
             << "overrange" << yes << int(ZuParaFileExchange::ResultDone) << true << "MsgImportParameterDone";
+        QTest::newRow("a number finer than the controller holds")
+            << "finer" << yes << int(ZuParaFileExchange::ResultDone) << true << "MsgImportValuesAdjusted";
     }
     void importCases()
     {
@@ -322,6 +324,12 @@ private slots:
                                                          : QStringLiteral("[UNKNOWN GNC]2.19.0");
             info["GNCVerInfo"] = ver;
             root["Information"] = info;
+        } else if (kind == QLatin1String("finer")) {
+            // Finer than the controller's float holds it.
+            QJsonObject curve = root.value("MRThrustCurvePara").toObject();
+            QVERIFY(curve.contains("K"));
+            curve["K"] = QStringLiteral("0.1234567891");
+            root["MRThrustCurvePara"] = curve;
         } else if (kind == QLatin1String("noinfo")) {
             root.remove("Information");
         } else if (kind == QLatin1String("nopart")) {
@@ -368,10 +376,26 @@ private slots:
             QVERIFY2(boxes.texts.first().contains(file), qPrintable(boxes.texts.first()));
             QVERIFY(boxes.texts.first().contains(QLatin1String("MsgParaFileNothingChanged")));
         }
-        if (result == ZuParaFileExchange::ResultPartial || result == ZuParaFileExchange::ResultMismatch)
+        if (result == ZuParaFileExchange::ResultPartial)
             QVERIFY(rig.exchange->importErrorTip() && rig.exchange->importErrorTip()->isVisible());
+        // Another vehicle's file: its one box, saying nothing was changed, no failure list beside it.
+        if (result == ZuParaFileExchange::ResultMismatch) {
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY(boxes.texts.first().endsWith(QLatin1String("MsgParaFileNothingChanged")));
+            QVERIFY(!rig.exchange->importErrorTip() || !rig.exchange->importErrorTip()->isVisible());
+        }
         if (kind == QLatin1String("nopart"))
             QVERIFY(rig.exchange->failureList().value(0) == QLatin1String("MsgLoadMRConfiguationFailed"));
+        // The value taken otherwise is counted and named, and the box says nothing was sent.
+        if (kind == QLatin1String("finer")) {
+            QCOMPARE(rig.exchange->importChanges(), QStringList { "MRThrustCurvePara.K: 0.1234567891 -> 0.12345679" });
+            const QString done = boxes.texts.value(boxes.texts.size() - 1);
+            QVERIFY2(done.contains(QLatin1String("MRThrustCurvePara.K: 0.1234567891 -> 0.12345679"))
+                    && done.contains(QLatin1String("MsgImportNothingSentYet")),
+                qPrintable(done));
+        } else {
+            QVERIFY(rig.exchange->importChanges().isEmpty());
+        }
         // Shown held to the page's range, kept as the file holds it.
         if (kind == QLatin1String("overrange") && changes) {
             QCOMPARE(rig.vib()->kit()->pageCopy(0).at(1), char(200));

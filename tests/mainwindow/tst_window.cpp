@@ -737,6 +737,17 @@ void TestWindow::importTipsStayOnThePage()
         const QRect onWindow(tip->mapTo(window.get(), QPoint(0, 0)), tip->size());
         QVERIFY(!onWindow.intersects(window->pageList()->geometry()));
     }
+    // The failure notice never lies under the over-range list.
+    QVERIFY2(!exchange->importErrorTip()->geometry().intersects(exchange->overRangeTip()->geometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4 / %5,%6 %7x%8")
+                       .arg(exchange->importErrorTip()->x())
+                       .arg(exchange->importErrorTip()->y())
+                       .arg(exchange->importErrorTip()->width())
+                       .arg(exchange->importErrorTip()->height())
+                       .arg(exchange->overRangeTip()->x())
+                       .arg(exchange->overRangeTip()->y())
+                       .arg(exchange->overRangeTip()->width())
+                       .arg(exchange->overRangeTip()->height())));
     window->pageList()->setCurrentRow(window->pageList()->currentRow() + 1);
     QCoreApplication::processEvents();
     QVERIFY(!exchange->overRangeTip()->isVisible());

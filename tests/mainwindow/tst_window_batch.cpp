@@ -134,11 +134,14 @@ private slots:
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        // The window shows the run's over-range list once at its end (and empties it).
+        // The window shows the run's over-range list once at its end, after the sync pass that
+        // follows the automatic download-all (and empties it).
         QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
         mwtest::BatchRuns runs(w.batchTask());
         QVERIFY(runs.automatic(20000));
         QVERIFY(runs.succeeded());
+        QVERIFY(synced.count() > 0 || synced.wait(60000));
         QVERIFY(shown.count() <= 1);
         const QStringList over = shown.isEmpty() ? QStringList() : shown.first().first().toStringList();
         QStringList emptyCombos;

@@ -21,16 +21,6 @@
 
 namespace {
 
-// Bytes no page range takes as they are: every byte 0x1e (a u8 of 30, a u16 of 7710, an i32 of
-// 505290270, a float of 8.4e-21), the first bytes counting up so that no two fields look alike.
-QByteArray servedBytes(int size)
-{
-    QByteArray b(size, char(0x1e));
-    for (int i = 0; i < size && i < 4; ++i)
-        b[i] = char(0x1e + i * 0x11);
-    return b;
-}
-
 quint16 u16At(const QByteArray& b, int at)
 {
     return b.size() < at + 2 ? 0 : quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
@@ -100,7 +90,8 @@ private slots:
         QVERIFY(!kvconfig.path.isEmpty());
         std::map<std::string, QByteArray> served;
         for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
-            const QByteArray bytes = odd ? rig.sim.block(item.key) : servedBytes(rig.sim.block(item.key).size());
+            const QByteArray bytes
+                = odd ? rig.sim.block(item.key) : mwtest::servedBytes(rig.sim.block(item.key).size());
             if (bytes.isEmpty() || (!odd && !rig.sim.setBlock(item.key, bytes))) continue;
             served[item.key] = bytes;
         }

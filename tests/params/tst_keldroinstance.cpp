@@ -210,6 +210,11 @@ void TestKeldroInstance::overRanged()
     state.addOverRangedParaInfo(QStringLiteral("MRAttitude-KP:900"));
     QVERIFY(state.hasOverRangedParaInfo());
     QCOMPARE(*state.getOverRangedParaInfo(), QStringList { QStringLiteral("MRAttitude-KP:900") });
+    // Two fields of one caption (or one field met twice) make one entry.
+    state.addOverRangedParaInfo(QStringLiteral("MRAttitude-KP:900"));
+    state.addOverRangedParaInfo(QStringLiteral("MRAttitude-KD:900"));
+    QCOMPARE(*state.getOverRangedParaInfo(),
+        (QStringList { QStringLiteral("MRAttitude-KP:900"), QStringLiteral("MRAttitude-KD:900") }));
     state.clearOverRangedParaInfo();
     QVERIFY(!state.hasOverRangedParaInfo());
 }
