@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ void ZUKVMainWindow::setPageTranslator(ZUPrivateWidget* page)
 void ZUKVMainWindow::setLanguage(const QString& language)
 {
     m_language = language;
+    kvstartup::useQtTranslation(language);
     for (ZUPrivateWidget* page : m_pages)
         setPageLanguage(page);
     retranslate();
@@ -114,6 +116,7 @@ void ZUKVMainWindow::switchLanguage(const QString& code)
     if (!m_translator) {
         m_language = code;
         ZuKeldroInstance::instance()->setLanguage(code);
+        markLanguage();
         return;
     }
     const QString path = m_languageFiles ? m_languageFiles->value(code) : QString();
@@ -121,9 +124,11 @@ void ZUKVMainWindow::switchLanguage(const QString& code)
     QTranslator scratch;
     if (path.isEmpty() || !scratch.load(path) || !m_translator->load(path)) {
         qWarning("No translation for %s: the language stays %s", qPrintable(code), qPrintable(m_language));
+        markLanguage();
         return;
     }
     QCoreApplication::installTranslator(m_translator);
+    kvstartup::useQtTranslation(code);
     m_language = code;
     ZuKeldroInstance::instance()->setLanguage(code);
     retranslate();
@@ -141,6 +146,14 @@ void ZUKVMainWindow::initHelpMenu()
     m_languageMenu = new QMenu(this);
     m_chineseAction = m_languageMenu->addAction(tr("LitChinese"));
     m_englishAction = m_languageMenu->addAction(tr("LitEnglish"));
+    // The language in use is the one marked.
+    auto* languages = new QActionGroup(m_languageMenu);
+    languages->setExclusive(true);
+    for (QAction* a : { m_chineseAction, m_englishAction }) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    markLanguage();
     m_languageAction->setMenu(m_languageMenu);
 
     m_helpButton->setMenu(m_helpMenu);
@@ -161,6 +174,14 @@ void ZUKVMainWindow::initHelpMenu()
     connect(m_devParaAction, &QAction::triggered, this, &ZUKVMainWindow::onDevParaDialogTrigged);
     connect(m_chineseAction, &QAction::triggered, this, &ZUKVMainWindow::onActionChineseTriggered);
     connect(m_englishAction, &QAction::triggered, this, &ZUKVMainWindow::onActionEnglishTriggered);
+}
+
+void ZUKVMainWindow::markLanguage()
+{
+    if (!m_chineseAction || !m_englishAction) return;
+    const bool chinese = m_language == QLatin1String("zh_CN");
+    m_chineseAction->setChecked(chinese);
+    m_englishAction->setChecked(!chinese);
 }
 
 void ZUKVMainWindow::onAboutDialogTrigged()
@@ -218,6 +239,7 @@ void ZUKVMainWindow::retranslate()
     if (m_devParaAction) m_devParaAction->setText(tr("LitDevPara"));
     if (m_languageAction) m_languageAction->setText(tr("LitLanguage"));
     if (m_aboutAction) m_aboutAction->setText(tr("LitAbout"));
+    markLanguage();
 
     m_minButton->setToolTip(tr("TipMin"));
     m_closeButton->setToolTip(tr("TipClose"));

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
@@ -79,6 +80,7 @@ private slots:
     void spaceTargets();
     void spaceKeys();
     void languageSwitch();
+    void languageSwitchTakesQtTexts();
     void dragMovesWindow_data();
     void dragMovesWindow();
     void devParaMode();
@@ -416,6 +418,61 @@ void TestWindow::languageSwitch()
     auto bare = makeWindow(2);
     bare->englishAction()->trigger();
     QCOMPARE(bare->language(), QStringLiteral("en_US"));
+}
+
+// Qt's own dialogs (file dialogs, standard buttons) follow the language, at start and on a
+// switch both ways; Help > Language marks the language in use. Without Qt's file for a language
+// its texts stay English.
+void TestWindow::languageSwitchTakesQtTexts()
+{
+    QMap<QString, QString> files { { QStringLiteral("zh_CN"), QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm") },
+        { QStringLiteral("en_US"), QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm") } };
+    QTranslator translator;
+    QVERIFY(translator.load(files.value(QStringLiteral("zh_CN"))));
+    QCoreApplication::installTranslator(&translator);
+    auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+    QCOMPARE(lookIn, QStringLiteral("Look in:"));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    {
+        auto window = makeWindow(1);
+        window->setTranslator(&translator, &files);
+        window->setLanguage(QStringLiteral("zh_CN"));
+        QVERIFY(window->chineseAction()->isCheckable() && window->chineseAction()->isChecked());
+        QVERIFY(!window->englishAction()->isChecked());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("查找范围："));
+        QCOMPARE(cancelText(), QString::fromUtf8("取消"));
+
+        window->englishAction()->trigger();
+        QCOMPARE(window->language(), QStringLiteral("en_US"));
+        QVERIFY(window->englishAction()->isChecked() && !window->chineseAction()->isChecked());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+
+        window->chineseAction()->trigger();
+        QVERIFY(window->chineseAction()->isChecked() && !window->englishAction()->isChecked());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("查找范围："));
+        QCOMPARE(cancelText(), QString::fromUtf8("取消"));
+        // A language without a file of the program: the mark stays on the language in use.
+        files.remove(QStringLiteral("en_US"));
+        window->englishAction()->trigger();
+        QVERIFY(window->chineseAction()->isChecked() && !window->englishAction()->isChecked());
+        files.insert(QStringLiteral("en_US"), QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm"));
+        window->englishAction()->trigger();
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    }
+    // No Qt file for the language: false, and Qt's texts stay English.
+    QTemporaryDir empty;
+    QVERIFY(!kvstartup::useQtTranslation(QStringLiteral("zh_CN"), empty.path()));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    QVERIFY(kvstartup::useQtTranslation(QStringLiteral("zh_CN")));
+    QCOMPARE(cancelText(), QString::fromUtf8("取消"));
+    QVERIFY(kvstartup::useQtTranslation(QStringLiteral("en_US")));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // The frameless window follows a left-button drag on its own surface; a press that a disabled
