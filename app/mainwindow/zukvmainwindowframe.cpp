@@ -157,6 +157,8 @@ void ZUKVMainWindow::initHelpMenu()
     m_languageAction->setMenu(m_languageMenu);
 
     m_helpButton->setMenu(m_helpMenu);
+    // A click leaves no focus behind: a focused button shows its icon highlighted.
+    m_helpButton->setFocusPolicy(Qt::NoFocus);
     m_helpButton->setStyleSheet(QStringLiteral(
         "QPushButton{background-color:transparent;border:none;padding:2px 20px 2px 8px;}"
         "QPushButton::menu-indicator{subcontrol-origin:padding;subcontrol-position:right center;right:4px;}"));
