@@ -191,7 +191,9 @@ private slots:
     {
         const QString failures = ZuParaFileExchange::importErrorHtml(
             "T", { "MsgLoadMRConfiguationFailed", "  MRVIBAnalyze;  a<b", "odd" });
-        QVERIFY(failures.contains("<p><b>T</b>!<br /></ p>"));
+        // The title as it is, with no mark after its own colon, in the program's face.
+        QVERIFY2(failures.contains("<p><b>T</b><br /></ p>"), qPrintable(failures));
+        QVERIFY(!failures.contains("SimSun"));
         QVERIFY2(failures.contains("<p><b>MsgLoadMRConfiguationFailed</b>:<br/>  MRVIBAnalyze<br/>  a&lt;b<br/></ p>"),
             qPrintable(failures));
         QVERIFY(!failures.contains("odd"));
@@ -361,11 +363,17 @@ private slots:
                     && boxes.texts.first().contains(QLatin1String("LabMR"))
                     && !boxes.texts.first().contains(QRegularExpression(QStringLiteral("\\d"))),
                 qPrintable(boxes.texts.first()));
+            // What went wrong, the file's type and the controller's type: a line each.
+            const QStringList lines = boxes.texts.first().split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 3);
+            QVERIFY2(lines.at(1).contains(QLatin1String("LabFW")) && lines.at(2).contains(QLatin1String("LabMR")),
+                qPrintable(boxes.texts.first()));
         }
         if (result == ZuParaFileExchange::ResultUnreadable) {
             // Said in one box, with the file's name, never as an empty failure list.
             QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY2(boxes.texts.first().contains(file), qPrintable(boxes.texts.first()));
+            // The path breaks only after a folder separator when the box wraps it.
+            QVERIFY2(boxes.texts.first().contains(zuBreakablePath(file)), qPrintable(boxes.texts.first()));
             QVERIFY(boxes.texts.first().contains(QLatin1String("MsgParaFileNothingChanged")));
         }
         if (result == ZuParaFileExchange::ResultPartial || result == ZuParaFileExchange::ResultMismatch)
@@ -416,7 +424,7 @@ private slots:
         QVERIFY(State(rig) == before);
         QCOMPARE(boxes.texts.size(), 1);
         const QString shown = boxes.texts.first();
-        QVERIFY2(shown.startsWith(key + QLatin1Char(' ') + file), qPrintable(shown));
+        QVERIFY2(shown.startsWith(key + QLatin1Char(' ') + zuBreakablePath(file)), qPrintable(shown));
         if (!detail.isEmpty()) QVERIFY2(shown.contains(detail), qPrintable(shown));
         QVERIFY(shown.endsWith(QLatin1String("MsgParaFileNothingChanged")));
     }

@@ -219,7 +219,8 @@ void TestSwitchLooks::switchAndBackLooksAsAtStart()
     }
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 pages look different after the switch").arg(faults.size())));
+    QVERIFY2(
+        faults.isEmpty(), qPrintable(QStringLiteral("%1 pages look different after the switch").arg(faults.size())));
 }
 
 KV_TEST(TestSwitchLooks)
