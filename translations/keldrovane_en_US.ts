@@ -6052,6 +6052,14 @@
         <translation>Throttle</translation>
     </message>
     <message>
+        <source>LabThrQpFW</source>
+        <translation>FW throttle</translation>
+    </message>
+    <message>
+        <source>LabThrQpMR</source>
+        <translation>MR throttle</translation>
+    </message>
+    <message>
         <source>LitAbout</source>
         <translation>About</translation>
     </message>

@@ -6052,6 +6052,14 @@
         <translation>油门</translation>
     </message>
     <message>
+        <source>LabThrQpFW</source>
+        <translation>固定翼油门</translation>
+    </message>
+    <message>
+        <source>LabThrQpMR</source>
+        <translation>多旋翼油门</translation>
+    </message>
+    <message>
         <source>LitAbout</source>
         <translation>关于</translation>
     </message>

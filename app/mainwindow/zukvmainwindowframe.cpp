@@ -482,6 +482,11 @@ void ZUKVMainWindow::updateBottomBars()
     }
     for (int bar = 0; bar < BarCount; ++bar)
         m_barLabels[bar]->setText(tr(kBars[bar].caption));
+    // A quad-plane shows both throttles: each caption says whose it is.
+    if (m_vehicleType == 3) {
+        m_barLabels[BarThrMR]->setText(tr("LabThrQpMR"));
+        m_barLabels[BarThrFW]->setText(tr("LabThrQpFW"));
+    }
 }
 
 // --- close sequence -----------------------------------------------------------------------------

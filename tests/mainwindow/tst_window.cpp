@@ -76,6 +76,8 @@ private slots:
     void versionHandOver();
     void bottomBar_data();
     void bottomBar();
+    void bottomBarCaptionsDiffer_data();
+    void bottomBarCaptionsDiffer();
     void spaceTargets_data();
     void spaceTargets();
     void spaceKeys();
@@ -288,6 +290,39 @@ void TestWindow::bottomBar()
     for (const QString& name : fwLabels)
         QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == 1);
     Q_UNUSED(texts)
+}
+
+void TestWindow::bottomBarCaptionsDiffer_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (int vehicle : { 1, 2, 3 }) {
+        for (const char* lang : { "en_US", "zh_CN" })
+            QTest::addRow("%d %s", vehicle, lang) << vehicle << QString::fromLatin1(lang);
+    }
+}
+
+// No two gauges of the bottom bar share a caption, in either language (a quad-plane shows both
+// throttles).
+void TestWindow::bottomBarCaptionsDiffer()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    auto window = makeWindow(vehicle);
+    window->retranslate();
+    QStringList shown;
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->objectName().endsWith(QLatin1String("label"), Qt::CaseInsensitive)
+            && l->objectName().startsWith("label_") && l->parentWidget()
+            && l->parentWidget()->objectName() == QLatin1String("widget_bottomGauges") && !l->isHidden())
+            shown << l->text();
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown.size(), vehicle == 3 ? 8 : 4);
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
 }
 
 void TestWindow::spaceTargets_data()
