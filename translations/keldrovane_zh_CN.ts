@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>米/秒</translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>LabMinThr</source>

@@ -78,6 +78,7 @@ private slots:
     void bottomBar();
     void bottomBarCaptionsDiffer_data();
     void bottomBarCaptionsDiffer();
+    void chineseSpeedUnitOneForm();
     void spaceTargets_data();
     void spaceTargets();
     void spaceKeys();
@@ -323,6 +324,25 @@ void TestWindow::bottomBarCaptionsDiffer()
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(shown.size(), vehicle == 3 ? 8 : 4);
     QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+}
+
+// The Chinese pages write a speed unit one way: "m/s" throughout, never "米/秒" beside it.
+void TestWindow::chineseSpeedUnitOneForm()
+{
+    QFile ts(QStringLiteral(KV_SOURCE_DIR "/translations/keldrovane_zh_CN.ts"));
+    QVERIFY(ts.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList symbol;
+    QStringList words;
+    const QRegularExpression translation(QStringLiteral("<translation>(.*)</translation>"));
+    for (const QString& line : QString::fromUtf8(ts.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = translation.match(line);
+        if (!m.hasMatch()) continue;
+        if (m.captured(1).contains(QLatin1String("m/s"))) symbol << m.captured(1);
+        if (m.captured(1).contains(QString::fromUtf8("米/秒")) || m.captured(1).contains(QString::fromUtf8("米每秒")))
+            words << m.captured(1);
+    }
+    QVERIFY(symbol.size() > 10);
+    QVERIFY2(words.isEmpty(), qPrintable(words.join(QLatin1String(" | "))));
 }
 
 void TestWindow::spaceTargets_data()
