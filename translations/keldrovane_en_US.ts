@@ -6053,11 +6053,11 @@
     </message>
     <message>
         <source>LabThrQpFW</source>
-        <translation>FW throttle</translation>
+        <translation>FW thr.</translation>
     </message>
     <message>
         <source>LabThrQpMR</source>
-        <translation>MR throttle</translation>
+        <translation>MR thr.</translation>
     </message>
     <message>
         <source>LitAbout</source>

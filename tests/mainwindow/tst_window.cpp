@@ -321,7 +321,14 @@ void TestWindow::bottomBarCaptionsDiffer()
             && l->parentWidget()->objectName() == QLatin1String("widget_bottomGauges") && !l->isHidden())
             shown << l->text();
     }
+    // The gauges keep their place at the smallest size.
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    const bool gauges = window->findChild<QWidget*>(QStringLiteral("widget_bottomGauges"))->isVisible();
     QCoreApplication::removeTranslator(&translator);
+    QVERIFY(gauges);
     QCOMPARE(shown.size(), vehicle == 3 ? 8 : 4);
     QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
 }
