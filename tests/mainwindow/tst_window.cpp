@@ -518,6 +518,12 @@ void TestWindow::languageSwitchTakesQtTexts()
         QVERIFY(window->chineseAction()->isChecked() && !window->englishAction()->isChecked());
         QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("查找范围："));
         QCOMPARE(cancelText(), QString::fromUtf8("取消"));
+        {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.resize(700, 450);
+            QVERIFY(dialog.grab().save(mwtest::screenshotPath(QStringLiteral("filedialog-zh_CN.png"))));
+        }
         // A language without a file of the program: the mark stays on the language in use.
         files.remove(QStringLiteral("en_US"));
         window->englishAction()->trigger();

@@ -213,6 +213,11 @@ void TestSwitchLooks::switchAndBackLooksAsAtStart()
                       .arg(area.height())
                       .arg(widgetsIn(window.get(), area).join(QLatin1Char(' ')));
     }
+    // The language menu marks the language in use.
+    QMenu* languages
+        = window->chineseAction()->menu() ? nullptr : qobject_cast<QMenu*>(window->chineseAction()->parent());
+    if (languages) languages->grab().save(mwtest::screenshotPath(prefix + QStringLiteral("language-menu.png")));
+    QVERIFY(window->chineseAction()->isChecked() == !english && window->englishAction()->isChecked() == english);
     if (!before.isEmpty()) {
         before.first().save(mwtest::screenshotPath(prefix + QStringLiteral("start.png")));
         after.first().save(mwtest::screenshotPath(prefix + QStringLiteral("after.png")));

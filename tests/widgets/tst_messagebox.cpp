@@ -229,6 +229,7 @@ private slots:
         const QStringList wrapped = lines(box.textLabel(), box.textLabel()->text());
         QVERIFY2(wrapped.size() > 1, qPrintable(wrapped.join('|')));
         QVERIFY2(!brokenInsideName(wrapped), qPrintable(wrapped.join('|')));
+        QVERIFY(looksDrawn(shoot(&box, "messagebox-path")));
         QVERIFY(brokenInsideName(lines(box.textLabel(), QStringLiteral("Exported: ") + path)));
         QString plain = box.textLabel()->text();
         QCOMPARE(plain.remove(QChar(0x200B)).remove(QChar(0x2060)), QStringLiteral("Exported: ") + path);
