@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 using downup::BoxRecorder;
 using downup::Rig;
@@ -202,6 +203,19 @@ private slots:
         QVERIFY(over.contains("<p><b>Page-Group</b>:<br/>Field<br/></ p>"));
         QVERIFY(over.contains("<p><br/>alone<br/></ p>"));
         QVERIFY(over.contains("<p><b>a</b>:<br/>b<br/></ p>"));
+        // The import panel in both languages, for a look.
+        for (const char* lang : { "en_US", "zh_CN" }) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang))));
+            QCoreApplication::installTranslator(&translator);
+            ZuMsgTipForm tip;
+            tip.setMsgTip(ZuParaFileExchange::importErrorHtml(
+                QCoreApplication::translate("ZUKVMainWindow", "MsgImportLocalParaErr"),
+                { QCoreApplication::translate("ZUKVMainWindow", "MsgLoadMRConfiguationFailed"), "MRVIBAnalyze" }));
+            tip.resize(320, 240);
+            QVERIFY(tip.grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/importpanel-%1.png").arg(QLatin1String(lang))));
+            QCoreApplication::removeTranslator(&translator);
+        }
     }
 
     // Export, spoil the program's copies, import back: registry and page copies as exported. A
