@@ -496,6 +496,7 @@ void TestWindow::languageSwitchTakesQtTexts()
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         return box.button(QDialogButtonBox::Cancel)->text();
     };
+    QVERIFY(kvstartup::useQtTranslation(QStringLiteral("en_US"))); // whatever a test before left
     const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
     QCOMPARE(lookIn, QStringLiteral("Look in:"));
     QCOMPARE(cancelText(), QStringLiteral("Cancel"));
