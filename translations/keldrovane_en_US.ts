@@ -6052,6 +6052,14 @@
         <translation>Throttle</translation>
     </message>
     <message>
+        <source>LabThrQpFW</source>
+        <translation>FW thr.</translation>
+    </message>
+    <message>
+        <source>LabThrQpMR</source>
+        <translation>MR thr.</translation>
+    </message>
+    <message>
         <source>LitAbout</source>
         <translation>About</translation>
     </message>

@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>米/秒</translation>
+        <translation>m/s</translation>
     </message>
     <message>
         <source>LabMinThr</source>
@@ -6050,6 +6050,14 @@
     <message>
         <source>LabThrFW</source>
         <translation>油门</translation>
+    </message>
+    <message>
+        <source>LabThrQpFW</source>
+        <translation>固定翼油门</translation>
+    </message>
+    <message>
+        <source>LabThrQpMR</source>
+        <translation>多旋翼油门</translation>
     </message>
     <message>
         <source>LitAbout</source>

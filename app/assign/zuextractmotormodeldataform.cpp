@@ -265,7 +265,7 @@ void ZuExtractMotorModelDataForm::updateMsgTip(bool hide)
                          "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
                          "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
                          "p, li { white-space: pre-wrap; }\n"
-                         "</style></head><body style=\" font-family:'SimSun'; color:rgb(0,176,240); "
+                         "</style></head><body style=\" font-family:'微软雅黑'; color:rgb(0,176,240); "
                          "font-size:12pt; font-weight:400; font-style:normal;\">\n"
                          "<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; "
                          "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>")

@@ -2,9 +2,15 @@
 #include "ui_zumagdectipform.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QTextBrowser>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 constexpr const char* kContext = "ZuMagDecTipForm";
@@ -100,6 +106,11 @@ ZuMagDecTipForm::ZuMagDecTipForm(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
+    // The explanation's lines fill its box without page or paragraph margins, and the box
+    // grows to its text: its last line is not cut.
+    ui->labelTipDesc->document()->setDocumentMargin(0);
+    ui->labelTipDesc->document()->setDefaultStyleSheet(QStringLiteral("p { margin-top:0px; margin-bottom:0px; }"));
+    ui->labelTipDesc->installEventFilter(this);
     retranslate();
 }
 
@@ -150,6 +161,34 @@ void ZuMagDecTipForm::retranslate()
     for (int i = 0; i < 5; ++i)
         areas[i]->setHtml(docs.at(i));
     setWindowTitle(QCoreApplication::translate(kContext, "MsgMagDecTipForm"));
+    fitNote();
+}
+
+void ZuMagDecTipForm::fitNote()
+{
+    // Measured at the width the layout gave it, so only once shown.
+    if (!isVisible()) return;
+    QTextBrowser* note = ui->labelTipDesc;
+    QTextDocument* doc = note->document();
+    doc->setTextWidth(note->viewport()->width());
+    const int need = int(std::ceil(doc->size().height())) + 2 * note->frameWidth();
+    note->setMinimumHeight(need > kNoteHeight ? need : kNoteMinimum);
+    note->setMaximumHeight(qMax(kNoteHeight, need));
+}
+
+void ZuMagDecTipForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (layout()) layout()->activate();
+    fitNote();
+}
+
+bool ZuMagDecTipForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->labelTipDesc && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent*>(event)->oldSize().width() != ui->labelTipDesc->width())
+        fitNote();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ZuMagDecTipForm::paintEvent(QPaintEvent* event)

@@ -44,11 +44,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_btnClose_clicked();
 
 private:
+    // The explanation's box as high as the form sets it, or as its text needs where that is more.
+    static constexpr int kNoteHeight = 80;
+    static constexpr int kNoteMinimum = 50;
+    void fitNote();
+
     Ui::ZuMagDecTipForm* ui;
     bool m_dragging = false;
     QPoint m_dragOffset;

@@ -19,7 +19,9 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -88,6 +90,22 @@ bool installTranslation(QTranslator* translator, QMap<QString, QString>& files, 
         language = QStringLiteral("en_US");
     }
     return found;
+}
+
+bool useQtTranslation(const QString& language, const QString& dir)
+{
+    static QPointer<QTranslator> translator;
+    if (!translator) translator = new QTranslator(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(translator);
+    if (language.isEmpty() || language.startsWith(QLatin1String("en"))) return true;
+    const QString folder = dir.isEmpty() ? QLibraryInfo::location(QLibraryInfo::TranslationsPath) : dir;
+    if (!translator->load(QStringLiteral("qtbase_") + language, folder)) {
+        qWarning(
+            "No Qt translation for %s in %s: Qt's own texts stay English", qPrintable(language), qPrintable(folder));
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 QString readSystemLanguage(const QString& dir)
@@ -188,6 +206,7 @@ int runProgram(int& argc, char** argv, void (*afterApplication)())
     ZuKeldroInstance::instance()->setLanguage(language);
     installTranslation(&translator, files, language);
     ZuKeldroInstance::instance()->setLanguage(language);
+    useQtTranslation(language);
 
     if (!loadSystemConfig()) {
         std::fprintf(stderr, "%s\n", qPrintable(systemConfigProblem()));

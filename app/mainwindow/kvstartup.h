@@ -28,6 +28,12 @@ QString chooseTranslationFile(const QMap<QString, QString>& files, const QString
 // language always names texts that exist. Returns whether any translation file was found.
 bool installTranslation(QTranslator* translator, QMap<QString, QString>& files, QString& language);
 
+// Qt's own texts (dialog buttons, file dialogs) in language: Qt's "qtbase" file for it from dir
+// (empty: Qt's translation folder) is installed, in English none is. One translator serves the
+// whole program, so a switch replaces the texts of the language before. A missing file leaves
+// Qt's English texts and returns false.
+bool useQtTranslation(const QString& language, const QString& dir = QString());
+
 // The language stored in syslan.xml of dir ("" for the working directory): "" when the file is
 // missing, unreadable, malformed or has no "ctrl" element; the system locale's name when "isset"
 // is not "1".

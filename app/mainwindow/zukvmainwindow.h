@@ -111,6 +111,8 @@ public:
     void retranslate();
     void retranslatePageList();
     void updateLogo();
+    // Checks the Help > Language entry of the language in use.
+    void markLanguage();
     void updateBottomBars();
     // Greys the bottom bar's gauges and captions while the link is lost: their values are old.
     void setBottomBarStale(bool stale);

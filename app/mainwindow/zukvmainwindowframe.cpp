@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -88,6 +89,7 @@ void ZUKVMainWindow::setPageTranslator(ZUPrivateWidget* page)
 void ZUKVMainWindow::setLanguage(const QString& language)
 {
     m_language = language;
+    kvstartup::useQtTranslation(language);
     for (ZUPrivateWidget* page : m_pages)
         setPageLanguage(page);
     retranslate();
@@ -115,6 +117,7 @@ void ZUKVMainWindow::switchLanguage(const QString& code)
     if (!m_translator) {
         m_language = code;
         ZuKeldroInstance::instance()->setLanguage(code);
+        markLanguage();
         return;
     }
     const QString path = m_languageFiles ? m_languageFiles->value(code) : QString();
@@ -122,9 +125,11 @@ void ZUKVMainWindow::switchLanguage(const QString& code)
     QTranslator scratch;
     if (path.isEmpty() || !scratch.load(path) || !m_translator->load(path)) {
         qWarning("No translation for %s: the language stays %s", qPrintable(code), qPrintable(m_language));
+        markLanguage();
         return;
     }
     QCoreApplication::installTranslator(m_translator);
+    kvstartup::useQtTranslation(code);
     m_language = code;
     ZuKeldroInstance::instance()->setLanguage(code);
     retranslate();
@@ -142,9 +147,19 @@ void ZUKVMainWindow::initHelpMenu()
     m_languageMenu = new QMenu(this);
     m_chineseAction = m_languageMenu->addAction(tr("LitChinese"));
     m_englishAction = m_languageMenu->addAction(tr("LitEnglish"));
+    // The language in use is the one marked.
+    auto* languages = new QActionGroup(m_languageMenu);
+    languages->setExclusive(true);
+    for (QAction* a : { m_chineseAction, m_englishAction }) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    markLanguage();
     m_languageAction->setMenu(m_languageMenu);
 
     m_helpButton->setMenu(m_helpMenu);
+    // A click leaves no focus behind: a focused button shows its icon highlighted.
+    m_helpButton->setFocusPolicy(Qt::NoFocus);
     m_helpButton->setStyleSheet(QStringLiteral(
         "QPushButton{background-color:transparent;border:none;padding:2px 20px 2px 8px;}"
         "QPushButton::menu-indicator{subcontrol-origin:padding;subcontrol-position:right center;right:4px;}"));
@@ -162,6 +177,14 @@ void ZUKVMainWindow::initHelpMenu()
     connect(m_devParaAction, &QAction::triggered, this, &ZUKVMainWindow::onDevParaDialogTrigged);
     connect(m_chineseAction, &QAction::triggered, this, &ZUKVMainWindow::onActionChineseTriggered);
     connect(m_englishAction, &QAction::triggered, this, &ZUKVMainWindow::onActionEnglishTriggered);
+}
+
+void ZUKVMainWindow::markLanguage()
+{
+    if (!m_chineseAction || !m_englishAction) return;
+    const bool chinese = m_language == QLatin1String("zh_CN");
+    m_chineseAction->setChecked(chinese);
+    m_englishAction->setChecked(!chinese);
 }
 
 void ZUKVMainWindow::onAboutDialogTrigged()
@@ -219,6 +242,7 @@ void ZUKVMainWindow::retranslate()
     if (m_devParaAction) m_devParaAction->setText(tr("LitDevPara"));
     if (m_languageAction) m_languageAction->setText(tr("LitLanguage"));
     if (m_aboutAction) m_aboutAction->setText(tr("LitAbout"));
+    markLanguage();
 
     m_minButton->setToolTip(tr("TipMin"));
     m_closeButton->setToolTip(tr("TipClose"));
@@ -470,6 +494,11 @@ void ZUKVMainWindow::updateBottomBars()
     }
     for (int bar = 0; bar < BarCount; ++bar)
         m_barLabels[bar]->setText(tr(kBars[bar].caption));
+    // A quad-plane shows both throttles: each caption says whose it is.
+    if (m_vehicleType == 3) {
+        m_barLabels[BarThrMR]->setText(tr("LabThrQpMR"));
+        m_barLabels[BarThrFW]->setText(tr("LabThrQpFW"));
+    }
 }
 
 // --- close sequence -----------------------------------------------------------------------------

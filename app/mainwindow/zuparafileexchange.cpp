@@ -71,9 +71,9 @@ QString tipPage(const QString& title, const QString& entries)
                           "\"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
                           "<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">\n"
                           "p, li { white-space: pre-wrap; }\n"
-                          "</style></head><body style=\" font-family:'SimSun'; color:rgb(0,176,240); "
+                          "</style></head><body style=\" font-family:'微软雅黑'; color:rgb(0,176,240); "
                           "font-size:12pt; font-weight:400; font-style:normal;\">")
-        + QStringLiteral("<p><b>%1</b>!<br /></ p>").arg(title) + entries + QStringLiteral("</body></html>");
+        + QStringLiteral("<p><b>%1</b><br /></ p>").arg(title) + entries + QStringLiteral("</body></html>");
 }
 
 ZuPlaneParaManage& registry()
@@ -106,7 +106,7 @@ QString structureName(const QString& key)
 // "<what> <file>", the detail lines, then that nothing was changed.
 QString problemText(const char* key, const QString& fileName, const QStringList& details = {})
 {
-    QStringList lines { QStringLiteral("%1 %2").arg(text(key), fileName) };
+    QStringList lines { QStringLiteral("%1 %2").arg(text(key), zuBreakablePath(fileName)) };
     lines << details << text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNothingChanged"));
     return lines.join(QLatin1Char('\n'));
 }
@@ -177,14 +177,14 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
             1, "Failed to export all parameters to the local file[%s]", fileName.toUtf8().constData());
         ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
             QStringLiteral("%1 %2").arg(
-                text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterFailed")), fileName),
+                text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterFailed")), zuBreakablePath(fileName)),
             QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         return ResultWriteFailed;
     }
     setProgress(progress.get(), 100);
     progress->close();
-    const QString done
-        = QStringLiteral("%1 %2").arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), fileName);
+    const QString done = QStringLiteral("%1 %2").arg(
+        text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), zuBreakablePath(fileName));
     // Structures never received from the controller are not valid in the file: say which.
     const QStringList missing = m_sync ? m_sync->missingStructures() : QStringList();
     if (!missing.isEmpty()) {
@@ -369,7 +369,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         setProgress(progress.get(), 100);
         progress->close();
         QString done = QStringLiteral("%1 %2").arg(
-            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportParameterDone")), fileName);
+            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportParameterDone")), zuBreakablePath(fileName));
         // Values taken otherwise than the file holds them (flags as 0 or 1, numbers as stored)
         // are counted and named, and that they are only in the program until an upload.
         m_importChanges = changedByImport(root);
@@ -471,7 +471,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
     m_fileType = m_versionPage->planeTypeFromFileName();
     if (m_fileType != m_vehicleType) {
         ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
-            QStringLiteral("%1 %2 %3 %4 %5")
+            QStringLiteral("%1\n%2 %3\n%4 %5")
                     .arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportFailedErrorType")),
                         text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), vehicleName(m_fileType),
                         text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgKeldroType")), vehicleName(m_vehicleType))

@@ -521,6 +521,9 @@ void TelemetryChartPanel::reserveRoom()
     for (size_t i = 0; i < m_legends.size(); ++i) {
         QLabel* l = m_legends[i];
         if (!l) continue;
+        // Measured from its own minimum: a label's size hint grows with the minimum it holds, so
+        // the width of a longer caption shown before would stay.
+        l->setMinimumWidth(m_legendMinimum[i]);
         l->setMinimumWidth(qMax(m_legendMinimum[i], l->sizeHint().width()));
         if (!m_desc.curves[i].isAbsentOn(m_vehicle)) column = qMax(column, l->minimumWidth());
     }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOption>
 #include <QVBoxLayout>
@@ -316,6 +317,12 @@ ZuCustomDialog::ZuCustomDialog(bool maximizable, int shadowWidth, QWidget* paren
     m_helper->setResizeRubberBand(false);
 
     connect(m_titleBar, &ZuTitleBar::HeightChanged, this, [](int h) { ZuFramelessHelper::setTitleHeight(h); });
+}
+
+void ZuCustomDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) zuCentreOnProgramWindow(this);
 }
 
 void ZuCustomDialog::setContentWidget(QWidget* widget)

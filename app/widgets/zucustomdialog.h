@@ -100,6 +100,10 @@ public:
     ZuFramelessHelper* framelessHelper() const { return m_helper; }
     ZuTitleBar* titleBar() const { return m_titleBar; }
 
+protected:
+    // Shown over the program's window, not in the middle of the screen.
+    void showEvent(QShowEvent* event) override;
+
 private:
     int m_shadowWidth;
     ZuDialogWidget* m_frame;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpacerItem>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -49,7 +50,7 @@ ZuMsgTipForm::ZuMsgTipForm(QWidget* parent)
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_text->setHtml(QStringLiteral("<p style=\"font-family:'SimSun'; font-size:9pt;\"><br /></p>"));
+    m_text->setHtml(QStringLiteral("<p style=\"font-family:'微软雅黑'; font-size:9pt;\"><br /></p>"));
     bodyLayout->addWidget(m_text);
     setWindowTitle(tr("MsgTipForm"));
     QMetaObject::connectSlotsByName(this);
@@ -89,4 +90,11 @@ void ZuMsgTipForm::paintEvent(QPaintEvent* event)
 {
     zuPaintRoundedPanel(this, QColor(225, 225, 225, 255), 15);
     QWidget::paintEvent(event);
+}
+
+void ZuMsgTipForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A panel of its own (no page to sit on) opens over the program's window.
+    if (isWindow() && !event->spontaneous()) zuCentreOnProgramWindow(this);
 }

@@ -35,7 +35,7 @@ ZuProgressDialog::ZuProgressDialog(const QString& message, int minimum, int maxi
     m_text->setFrameShadow(QFrame::Plain);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setHtml(QStringLiteral("<p align=\"center\" style=\"font-family:'SimSun'; font-size:9pt;\"><br /></p>"));
+    m_text->setHtml(QStringLiteral("<p align=\"center\" style=\"font-family:'微软雅黑'; font-size:9pt;\"><br /></p>"));
     layout->addWidget(m_text);
     m_bar = new QProgressBar(m_formFrame);
     m_bar->setObjectName(QStringLiteral("pgBar"));
@@ -80,7 +80,7 @@ void ZuProgressDialog::setMessage(const QString& message)
                                    "\"http://www.w3.org/TR/REC-html40/strict.dtd\">"
                                    "<html><head><meta name=\"qrichtext\" content=\"1\" />"
                                    "<style type=\"text/css\">p, li { white-space: pre-wrap; }</style></head>"
-                                   "<body style=\" font-family:'SimSun'; font-color:rgb(0,176,240); "
+                                   "<body style=\" font-family:'微软雅黑'; font-color:rgb(0,176,240); "
                                    "font-size:12pt; font-weight:400; font-style:normal;\">"
                                    "<p>")
         + QStringLiteral("%1<br />").arg(message) + QStringLiteral("</ p>") + QStringLiteral("</body></html>"));

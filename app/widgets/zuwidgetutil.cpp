@@ -1,12 +1,15 @@
 #include "zuwidgetutil.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QStyleOption>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -469,4 +472,50 @@ QString zuDialogButtonStyle()
         "10pt;}QPushButton:hover{border: 1px solid black;border-radius: "
         "3px;background-color:white;font-family:微软雅黑;font:9pt;}QPushButton:pressed{border: 1px solid "
         "black;border-radius: 3px;background-color:white;font-family:微软雅黑;font:11pt;}");
+}
+
+void zuCentreOnProgramWindow(QWidget* window)
+{
+    if (!window || !window->isWindow()) return;
+    QWidget* anchor = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!anchor || anchor == window) {
+        anchor = QApplication::activeWindow();
+        if (anchor == window || (anchor && !anchor->isVisible())) anchor = nullptr;
+    }
+    if (!anchor) {
+        int largest = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == window || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+                continue;
+            const int area = w->width() * w->height();
+            if (area > largest) {
+                largest = area;
+                anchor = w;
+            }
+        }
+    }
+    if (!anchor) return;
+    if (window->layout()) window->layout()->activate(); // at its shown size
+    QRect place(QPoint(0, 0), window->frameGeometry().size());
+    place.moveCenter(anchor->frameGeometry().center());
+    if (const QScreen* screen = anchor->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveLeft(qMax(room.left(), qMin(place.left(), room.right() - place.width() + 1)));
+        place.moveTop(qMax(room.top(), qMin(place.top(), room.bottom() - place.height() + 1)));
+    }
+    window->move(place.topLeft());
+}
+
+QString zuBreakablePath(const QString& path)
+{
+    QString out;
+    out.reserve(path.size() + path.size() / 8);
+    for (const QChar c : path) {
+        out += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            out += QChar(0x200B);
+        else if (c == QLatin1Char('-') || c == QLatin1Char(' '))
+            out += QChar(0x2060); // a word joiner: no break after a hyphen or a space in a name
+    }
+    return out;
 }

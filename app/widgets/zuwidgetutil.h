@@ -29,6 +29,15 @@ struct ZuDragMove {
 // pos held so that the widget stays inside its parent (unchanged without a parent).
 QPoint zuClampToParent(const QWidget* widget, const QPoint& pos);
 
+// A window shown over the middle of the program's window: its parent's window, else the active
+// window, else the largest other visible window; kept on that window's screen. Without such a
+// window it stays where it is.
+void zuCentreOnProgramWindow(QWidget* window);
+
+// A file path whose wrapped lines break after a folder separator, not inside a name: a
+// zero-width space follows each separator, a word joiner each hyphen and space.
+QString zuBreakablePath(const QString& path);
+
 // Window flags of the frameless dialogs: a window of its own even when it has a parent.
 Qt::WindowFlags zuFramelessDialogFlags();
 

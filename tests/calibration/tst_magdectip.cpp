@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTranslator>
 
@@ -115,7 +116,9 @@ private slots:
         ZuMagDecTipForm tip;
         tip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tip));
-        QCOMPARE(tip.size(), QSize(660, 589));
+        // 660 x 589, a little higher where the explanation needs it to show its last line.
+        QCOMPARE(tip.width(), 660);
+        QVERIFY(tip.height() >= 589 && tip.height() <= 620);
         for (const char* name : { "txtBArea1", "txtBArea2", "txtBArea3", "txtBArea4" }) {
             auto* area = tip.findChild<QTextBrowser*>(QLatin1String(name));
             QVERIFY(area);
@@ -129,6 +132,39 @@ private slots:
         QCoreApplication::removeTranslator(&english);
         tip.findChild<QPushButton*>("btnClose")->click();
         QVERIFY(!tip.isVisible());
+    }
+
+    // The explanation under the table shows its last line too, in both languages, and the panel
+    // keeps its size.
+    void noteShownWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Chinese") << "zh_CN";
+    }
+
+    void noteShownWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        ZuMagDecTipForm tip;
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QCoreApplication::processEvents();
+        auto* note = tip.findChild<QTextBrowser*>("labelTipDesc");
+        QVERIFY(note);
+        const qreal need = note->document()->size().height();
+        QVERIFY2(need <= note->viewport()->height(),
+            qPrintable(QStringLiteral("%1 px of text in %2 px").arg(need).arg(note->viewport()->height())));
+        QVERIFY(!note->verticalScrollBar()->isVisible());
+        QCOMPARE(tip.width(), 660);
+        QVERIFY2(tip.height() <= 620, qPrintable(QString::number(tip.height())));
+        // The table keeps its room.
+        QVERIFY(tip.findChild<QTextBrowser*>("txtBArea1")->height() >= 450);
+        QVERIFY(paratest::savedNonBlank(&tip, QStringLiteral(KV_SCREENSHOT_DIR "/magdectip-%1.png").arg(language)));
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 

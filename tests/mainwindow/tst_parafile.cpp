@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 using downup::BoxRecorder;
 using downup::Rig;
@@ -191,7 +192,9 @@ private slots:
     {
         const QString failures = ZuParaFileExchange::importErrorHtml(
             "T", { "MsgLoadMRConfiguationFailed", "  MRVIBAnalyze;  a<b", "odd" });
-        QVERIFY(failures.contains("<p><b>T</b>!<br /></ p>"));
+        // The title as it is, with no mark after its own colon, in the program's face.
+        QVERIFY2(failures.contains("<p><b>T</b><br /></ p>"), qPrintable(failures));
+        QVERIFY(!failures.contains("SimSun"));
         QVERIFY2(failures.contains("<p><b>MsgLoadMRConfiguationFailed</b>:<br/>  MRVIBAnalyze<br/>  a&lt;b<br/></ p>"),
             qPrintable(failures));
         QVERIFY(!failures.contains("odd"));
@@ -200,6 +203,19 @@ private slots:
         QVERIFY(over.contains("<p><b>Page-Group</b>:<br/>Field<br/></ p>"));
         QVERIFY(over.contains("<p><br/>alone<br/></ p>"));
         QVERIFY(over.contains("<p><b>a</b>:<br/>b<br/></ p>"));
+        // The import panel in both languages, for a look.
+        for (const char* lang : { "en_US", "zh_CN" }) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang))));
+            QCoreApplication::installTranslator(&translator);
+            ZuMsgTipForm tip;
+            tip.setMsgTip(ZuParaFileExchange::importErrorHtml(
+                QCoreApplication::translate("ZUKVMainWindow", "MsgImportLocalParaErr"),
+                { QCoreApplication::translate("ZUKVMainWindow", "MsgLoadMRConfiguationFailed"), "MRVIBAnalyze" }));
+            tip.resize(320, 240);
+            QVERIFY(tip.grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/importpanel-%1.png").arg(QLatin1String(lang))));
+            QCoreApplication::removeTranslator(&translator);
+        }
     }
 
     // Export, spoil the program's copies, import back: registry and page copies as exported. A
@@ -369,11 +385,19 @@ private slots:
                     && boxes.texts.first().contains(QLatin1String("LabMR"))
                     && !boxes.texts.first().contains(QRegularExpression(QStringLiteral("\\d"))),
                 qPrintable(boxes.texts.first()));
+            // What went wrong, the file's type, the controller's type and that nothing changed: a
+            // line each.
+            const QStringList lines = boxes.texts.first().split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 4);
+            QVERIFY2(lines.at(1).contains(QLatin1String("LabFW")) && lines.at(2).contains(QLatin1String("LabMR"))
+                    && lines.at(3).contains(QLatin1String("MsgParaFileNothingChanged")),
+                qPrintable(boxes.texts.first()));
         }
         if (result == ZuParaFileExchange::ResultUnreadable) {
             // Said in one box, with the file's name, never as an empty failure list.
             QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY2(boxes.texts.first().contains(file), qPrintable(boxes.texts.first()));
+            // The path breaks only after a folder separator when the box wraps it.
+            QVERIFY2(boxes.texts.first().contains(zuBreakablePath(file)), qPrintable(boxes.texts.first()));
             QVERIFY(boxes.texts.first().contains(QLatin1String("MsgParaFileNothingChanged")));
         }
         if (result == ZuParaFileExchange::ResultPartial)
@@ -440,7 +464,7 @@ private slots:
         QVERIFY(State(rig) == before);
         QCOMPARE(boxes.texts.size(), 1);
         const QString shown = boxes.texts.first();
-        QVERIFY2(shown.startsWith(key + QLatin1Char(' ') + file), qPrintable(shown));
+        QVERIFY2(shown.startsWith(key + QLatin1Char(' ') + zuBreakablePath(file)), qPrintable(shown));
         if (!detail.isEmpty()) QVERIFY2(shown.contains(detail), qPrintable(shown));
         QVERIFY(shown.endsWith(QLatin1String("MsgParaFileNothingChanged")));
     }

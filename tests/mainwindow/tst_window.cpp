@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
@@ -75,10 +76,14 @@ private slots:
     void versionHandOver();
     void bottomBar_data();
     void bottomBar();
+    void bottomBarCaptionsDiffer_data();
+    void bottomBarCaptionsDiffer();
+    void chineseSpeedUnitOneForm();
     void spaceTargets_data();
     void spaceTargets();
     void spaceKeys();
     void languageSwitch();
+    void languageSwitchTakesQtTexts();
     void dragMovesWindow_data();
     void dragMovesWindow();
     void devParaMode();
@@ -288,6 +293,65 @@ void TestWindow::bottomBar()
     Q_UNUSED(texts)
 }
 
+void TestWindow::bottomBarCaptionsDiffer_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (int vehicle : { 1, 2, 3 }) {
+        for (const char* lang : { "en_US", "zh_CN" })
+            QTest::addRow("%d %s", vehicle, lang) << vehicle << QString::fromLatin1(lang);
+    }
+}
+
+// No two gauges of the bottom bar share a caption, in either language (a quad-plane shows both
+// throttles).
+void TestWindow::bottomBarCaptionsDiffer()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    auto window = makeWindow(vehicle);
+    window->retranslate();
+    QStringList shown;
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->objectName().endsWith(QLatin1String("label"), Qt::CaseInsensitive)
+            && l->objectName().startsWith("label_") && l->parentWidget()
+            && l->parentWidget()->objectName() == QLatin1String("widget_bottomGauges") && !l->isHidden())
+            shown << l->text();
+    }
+    // The gauges keep their place at the smallest size.
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    const bool gauges = window->findChild<QWidget*>(QStringLiteral("widget_bottomGauges"))->isVisible();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(gauges);
+    QCOMPARE(shown.size(), vehicle == 3 ? 8 : 4);
+    QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+}
+
+// The Chinese pages write a speed unit one way: "m/s" throughout, never "米/秒" beside it.
+void TestWindow::chineseSpeedUnitOneForm()
+{
+    QFile ts(QStringLiteral(KV_SOURCE_DIR "/translations/keldrovane_zh_CN.ts"));
+    QVERIFY(ts.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList symbol;
+    QStringList words;
+    const QRegularExpression translation(QStringLiteral("<translation>(.*)</translation>"));
+    for (const QString& line : QString::fromUtf8(ts.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = translation.match(line);
+        if (!m.hasMatch()) continue;
+        if (m.captured(1).contains(QLatin1String("m/s"))) symbol << m.captured(1);
+        if (m.captured(1).contains(QString::fromUtf8("米/秒")) || m.captured(1).contains(QString::fromUtf8("米每秒")))
+            words << m.captured(1);
+    }
+    QVERIFY(symbol.size() > 10);
+    QVERIFY2(words.isEmpty(), qPrintable(words.join(QLatin1String(" | "))));
+}
+
 void TestWindow::spaceTargets_data()
 {
     QTest::addColumn<QString>("kind");
@@ -416,6 +480,68 @@ void TestWindow::languageSwitch()
     auto bare = makeWindow(2);
     bare->englishAction()->trigger();
     QCOMPARE(bare->language(), QStringLiteral("en_US"));
+}
+
+// Qt's own dialogs (file dialogs, standard buttons) follow the language, at start and on a
+// switch both ways; Help > Language marks the language in use. Without Qt's file for a language
+// its texts stay English.
+void TestWindow::languageSwitchTakesQtTexts()
+{
+    QMap<QString, QString> files { { QStringLiteral("zh_CN"), QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm") },
+        { QStringLiteral("en_US"), QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm") } };
+    QTranslator translator;
+    QVERIFY(translator.load(files.value(QStringLiteral("zh_CN"))));
+    QCoreApplication::installTranslator(&translator);
+    auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    QVERIFY(kvstartup::useQtTranslation(QStringLiteral("en_US"))); // whatever a test before left
+    const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+    QCOMPARE(lookIn, QStringLiteral("Look in:"));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    {
+        auto window = makeWindow(1);
+        window->setTranslator(&translator, &files);
+        window->setLanguage(QStringLiteral("zh_CN"));
+        QVERIFY(window->chineseAction()->isCheckable() && window->chineseAction()->isChecked());
+        QVERIFY(!window->englishAction()->isChecked());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("查找范围："));
+        QCOMPARE(cancelText(), QString::fromUtf8("取消"));
+
+        window->englishAction()->trigger();
+        QCOMPARE(window->language(), QStringLiteral("en_US"));
+        QVERIFY(window->englishAction()->isChecked() && !window->chineseAction()->isChecked());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+
+        window->chineseAction()->trigger();
+        QVERIFY(window->chineseAction()->isChecked() && !window->englishAction()->isChecked());
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8("查找范围："));
+        QCOMPARE(cancelText(), QString::fromUtf8("取消"));
+        {
+            QFileDialog dialog;
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.resize(700, 450);
+            QVERIFY(dialog.grab().save(mwtest::screenshotPath(QStringLiteral("filedialog-zh_CN.png"))));
+        }
+        // A language without a file of the program: the mark stays on the language in use.
+        files.remove(QStringLiteral("en_US"));
+        window->englishAction()->trigger();
+        QVERIFY(window->chineseAction()->isChecked() && !window->englishAction()->isChecked());
+        files.insert(QStringLiteral("en_US"), QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm"));
+        window->englishAction()->trigger();
+        QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    }
+    // No Qt file for the language: false, and Qt's texts stay English.
+    QTemporaryDir empty;
+    QVERIFY(!kvstartup::useQtTranslation(QStringLiteral("zh_CN"), empty.path()));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    QVERIFY(kvstartup::useQtTranslation(QStringLiteral("zh_CN")));
+    QCOMPARE(cancelText(), QString::fromUtf8("取消"));
+    QVERIFY(kvstartup::useQtTranslation(QStringLiteral("en_US")));
+    QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // The frameless window follows a left-button drag on its own surface; a press that a disabled

@@ -2,6 +2,7 @@
 #include "widgettest.h"
 #include "zublockwaitingmovie.h"
 #include "zucontrols.h"
+#include "zucustommessagebox.h"
 #include "zumsgtipform.h"
 #include "zuprogressdialog.h"
 #include "zuselectinfocomdialog.h"
@@ -10,9 +11,13 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTimer>
+
+#include <memory>
 
 using namespace widgettest;
 
@@ -210,6 +215,61 @@ private slots:
         QVERIFY(tip->isHidden());
         tip->show();
         QVERIFY(tip->isVisible());
+    }
+
+    // The program's own dialogs and a panel without a page open over the middle of the
+    // program's window, not of the screen.
+    void openOverProgramWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("message box") << "message box";
+        QTest::newRow("progress dialog") << "progress dialog";
+        QTest::newRow("panel") << "panel";
+    }
+
+    void openOverProgramWindow()
+    {
+        QFETCH(QString, kind);
+        QWidget program;
+        program.setGeometry(20, 20, 600, 400);
+        program.show();
+        program.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&program));
+        std::unique_ptr<QWidget> shown;
+        if (kind == QLatin1String("message box"))
+            shown = std::make_unique<ZuCustomMessageBox>(nullptr, "MsgInfo", "text", QDialogButtonBox::Ok);
+        else if (kind == QLatin1String("progress dialog"))
+            shown = std::make_unique<ZuProgressDialog>("LabImportParameter", 0, 100, nullptr);
+        else
+            shown = std::make_unique<ZuMsgTipForm>();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const QPoint off = shown->frameGeometry().center() - program.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2 from the window's centre").arg(off.x()).arg(off.y())));
+        // Kept on the screen when the window is near its edge.
+        shown->hide();
+        program.move(-200, -150);
+        shown->setAttribute(Qt::WA_Moved, false);
+        shown->show();
+        const QRect room = program.screen()->availableGeometry();
+        QVERIFY(room.contains(shown->frameGeometry().topLeft()));
+    }
+
+    // The text of the progress dialog and of the panels is set in the program's face (a sans
+    // face), as everything else is.
+    void panelsUseProgramFace()
+    {
+        const QString face = QFontInfo(QFont(QString::fromUtf8("微软雅黑"), 10)).family();
+        auto shownFace = [](QTextBrowser* view) {
+            QTextCursor c(view->document());
+            c.movePosition(QTextCursor::NextCharacter);
+            return QFontInfo(c.charFormat().font()).family();
+        };
+        ZuProgressDialog progress("LabImportParameter", 0, 100, nullptr);
+        QCOMPARE(shownFace(progress.findChild<QTextBrowser*>()), face);
+        ZuMsgTipForm tip;
+        QCOMPARE(shownFace(tip.textView()), face);
     }
 
     void waitingScreenshot()

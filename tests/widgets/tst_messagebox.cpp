@@ -2,12 +2,14 @@
 #include "msgboxautoanswer.h"
 #include "widgettest.h"
 #include "zucustommessagebox.h"
+#include "zuwidgetutil.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTextLayout>
 #include <QTranslator>
 
 using namespace widgettest;
@@ -193,6 +195,48 @@ private slots:
         QCOMPARE(box.textLabel()->textFormat(), Qt::PlainText);
         QCOMPARE(box.textLabel()->text(), QString("<b>para_<i>x</i>.json</b>"));
         QCOMPARE(box.textLabel()->objectName(), QString("messageTextLabel"));
+    }
+
+    // A long path in the box wraps after its folder separators only, never inside a name (a
+    // path as it is breaks inside one: the case wraps at all).
+    void pathWrapsAtSeparators()
+    {
+        const QString path = QStringLiteral("/home/operator/flight-records/2024-spring/quadplane-north-field/"
+                                            "parameters-after-tuning/keldrovane-params-20240511.json");
+        auto lines = [](const QLabel* label, const QString& text) {
+            QTextLayout layout(text, label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QStringList shown;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(label->contentsRect().width());
+                shown << text.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
+            return shown;
+        };
+        auto brokenInsideName = [](const QStringList& shown) {
+            for (int i = 0; i + 1 < shown.size(); ++i) {
+                const QString end = shown.at(i);
+                if (!end.endsWith(QChar(0x200B)) && !end.endsWith(QLatin1Char('/')) && !end.endsWith(QLatin1Char(' ')))
+                    return true;
+            }
+            return false;
+        };
+        Box box(nullptr, "MsgInfo", QStringLiteral("Exported: ") + zuBreakablePath(path), QDialogButtonBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QStringList wrapped = lines(box.textLabel(), box.textLabel()->text());
+        QVERIFY2(wrapped.size() > 1, qPrintable(wrapped.join('|')));
+        QVERIFY2(!brokenInsideName(wrapped), qPrintable(wrapped.join('|')));
+        QVERIFY(looksDrawn(shoot(&box, "messagebox-path")));
+        QVERIFY(brokenInsideName(lines(box.textLabel(), QStringLiteral("Exported: ") + path)));
+        QString plain = box.textLabel()->text();
+        QCOMPARE(plain.remove(QChar(0x200B)).remove(QChar(0x2060)), QStringLiteral("Exported: ") + path);
+        QCOMPARE(zuBreakablePath(QStringLiteral("C:\\a\\b.json")),
+            QStringLiteral("C:\\") + QChar(0x200B) + QStringLiteral("a\\") + QChar(0x200B) + QStringLiteral("b.json"));
     }
 
     void iconFollowsTheKind()
