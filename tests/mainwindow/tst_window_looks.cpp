@@ -36,6 +36,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTranslator>
@@ -124,6 +126,57 @@ int comboTextRoom(QComboBox* c)
     return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
 }
 
+// The width a line edit draws its text in, inside its frame and margins.
+int lineEditTextRoom(QLineEdit* e)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins margins = e->textMargins();
+    // QLineEdit keeps two pixels on each side of its text.
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+
+// The rectangle a group box draws its title in.
+QRect groupTitleRect(QGroupBox* g)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = Qt::Alignment(g->alignment());
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat()) opt.features |= QStyleOptionFrame::Flat;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+}
+
+// Shown children of one parent that cover each other (a layout squeezed below its smallest size
+// lays its items over one another).
+QStringList overlappingSiblings(const QList<QWidget*>& widgets)
+{
+    QStringList faults;
+    QMap<QWidget*, QList<QWidget*>> byParent;
+    for (QWidget* w : widgets) {
+        if (w->parentWidget() && w->width() > 1 && w->height() > 1 && !scrolls(w)
+            && !qobject_cast<QStackedWidget*>(w->parentWidget()))
+            byParent[w->parentWidget()] << w;
+    }
+    for (const QList<QWidget*>& siblings : byParent) {
+        for (int i = 0; i < siblings.size(); ++i) {
+            for (int j = i + 1; j < siblings.size(); ++j) {
+                if (siblings[i]->geometry().intersects(siblings[j]->geometry()))
+                    faults << describe(siblings[i]) + QStringLiteral(" covers ") + describe(siblings[j]);
+            }
+        }
+    }
+    return faults;
+}
+
 // What is cut on screen: a widget outside its parent, a caption narrower than its text (a
 // wrapped one lower than its lines), a combo box narrower than one of its items, a picture
 // larger than its label.
@@ -155,6 +208,28 @@ QStringList cutWidgets(QWidget* root)
             hasText = !b->text().isEmpty();
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             hasText = !g->title().isEmpty();
+            // The title's own rectangle holds the title and lies inside the box.
+            const QRect title = groupTitleRect(g);
+            if (hasText
+                && (!g->rect().contains(title) || title.width() < g->fontMetrics().horizontalAdvance(g->title())
+                    || title.height() < g->fontMetrics().height()))
+                cut << describe(w)
+                        + QStringLiteral(" cuts its title (drawn in %1,%2 %3x%4, needs %5x%6)")
+                              .arg(title.x())
+                              .arg(title.y())
+                              .arg(title.width())
+                              .arg(title.height())
+                              .arg(g->fontMetrics().horizontalAdvance(g->title()))
+                              .arg(g->fontMetrics().height());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const int wide = e->fontMetrics().horizontalAdvance(e->displayText());
+            const int room = lineEditTextRoom(e);
+            if (wide > room)
+                cut << describe(w)
+                        + QStringLiteral(" cuts its text \"%1\" (%2 wide, room for %3)")
+                              .arg(e->displayText())
+                              .arg(wide)
+                              .arg(room);
         }
         if (hasText && (w->width() < need.width() || w->height() < need.height()))
             cut << describe(w) + QStringLiteral(" cuts its text (needs %1x%2)").arg(need.width()).arg(need.height());
@@ -171,6 +246,7 @@ QStringList cutWidgets(QWidget* root)
             }
         }
     }
+    cut << overlappingSiblings(widgets);
     return cut;
 }
 
