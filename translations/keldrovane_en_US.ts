@@ -5667,7 +5667,7 @@
     </message>
     <message>
         <source>GpbVibSuppCtrlPara</source>
-        <translation>Vibration suppression parameters</translation>
+        <translation>Vibration suppression</translation>
     </message>
     <message>
         <source>LabVibSupp</source>

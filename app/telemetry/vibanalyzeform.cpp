@@ -196,7 +196,8 @@ void VIBAnalyzeForm::buildForm()
     resize(824, 600);
     setWindowTitle(tr("MsgVIBAnalyzeForm"));
     auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
+    // The box keeps off the window's right edge.
+    outer->setContentsMargins(2, 2, 8, 2);
 
     auto* charts = new QVBoxLayout;
     outer->addLayout(charts, 1); // the charts take the room a larger window gives
@@ -244,22 +245,25 @@ void VIBAnalyzeForm::buildForm()
     vib->setAlignment(Qt::AlignRight);
     vib->setFixedSize(80, 25);
     addRow(2, "label_VibSupp", QT_TR_NOOP("LabVibSupp"), vib, "label_VibSuppRange");
-    right->addWidget(group);
 
+    // The group's dot and transfer buttons sit in its box, as on the other pages.
     auto* buttons = new QHBoxLayout;
-    auto* dot = new ZuTwinkleLabel(this);
+    auto* dot = new ZuTwinkleLabel(group);
     dot->setObjectName(QStringLiteral("label_VIBSRxDataIcon"));
     dot->setFixedSize(30, 30);
-    auto* download = new ZuIconButton(this);
+    auto* download = new ZuIconButton(group);
     download->setObjectName(QStringLiteral("btn_VIBSDownload"));
     download->setFixedSize(60, 30);
-    auto* upload = new ZuIconButton(this);
+    auto* upload = new ZuIconButton(group);
     upload->setObjectName(QStringLiteral("btn_VIBSUpload"));
     upload->setFixedSize(60, 30);
+    buttons->addStretch();
     buttons->addWidget(dot);
     buttons->addWidget(download);
     buttons->addWidget(upload);
-    right->addLayout(buttons);
+    buttons->addStretch();
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    right->addWidget(group);
     right->addStretch();
 
     connect(download, &QPushButton::clicked, this, &VIBAnalyzeForm::on_btn_VIBSDownload_clicked);

@@ -23,6 +23,14 @@
 
 namespace {
 
+// A built panel's Set button as the chart forms draw theirs.
+const char kSetButtonStyle[]
+    = "QPushButton{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #3399FF,stop:1 #2B82D8);color:white;"
+      "border:none;border-radius:2px;}QPushButton:pressed{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 "
+      "#3399FF,stop:1 #2B82D8);color:white;}QPushButton:hover{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 "
+      "#33ccff,stop:1 #2BADD8);}QPushButton:disabled{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 "
+      "#4A514F,stop:1 #1E2120);color:#cccccc;border:1px solid #707070;}";
+
 template <class Hf> int partOffsetIn(TelemetryCurveSource::Part part)
 {
     using Block = DispatchedTelemetryBlock<Hf>;
@@ -307,6 +315,7 @@ void TelemetryChartPanel::build(QWidget* host)
     m_minValue->setText(QStringLiteral("0"));
     m_set = new QPushButton(text("BtnSet"), host);
     m_set->setObjectName(QLatin1String(d.setButton));
+    m_set->setStyleSheet(QLatin1String(kSetButtonStyle));
     grid->addWidget(m_set, 0, 9);
     grid->setColumnStretch(8, 1); // a wider panel widens its chart, not its controls
 

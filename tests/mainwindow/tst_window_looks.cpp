@@ -1,6 +1,7 @@
 // Every page of the three vehicle types as a user sees it: no raw translation key in either
 // language, nothing outside the page or cut at the window's minimum size, the bottom bar during
 // the automatic download, and screenshots of each page at the minimum size and at 1400 x 900.
+#include "../common/pagesimsupport.h"
 #include "mainwindowtest.h"
 #include "zudownupalltask.h"
 #include "zukvmainwindow.h"
@@ -12,6 +13,7 @@
 #include "zucontainerkit.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zuparapage.h"
 #include "zuparapagekit.h"
 
 #include "kvtest.h"
@@ -250,6 +252,40 @@ QStringList cutWidgets(QWidget* root)
     return cut;
 }
 
+// A parameter group's own dot, download and upload buttons lie inside its box; a box keeps
+// off the window's edges and leaves its frame line showing beside its title.
+QStringList groupFaults(QWidget* page)
+{
+    QStringList faults;
+    QList<ZuParaPage*> pages = page->findChildren<ZuParaPage*>();
+    if (auto* own = qobject_cast<ZuParaPage*>(page)) pages << own;
+    for (ZuParaPage* p : pages) {
+        if (!p->kit()) continue;
+        for (const ZuParaGroup& g : p->kit()->desc().groups) {
+            auto* box = g.box ? p->findChild<QGroupBox*>(QLatin1String(g.box)) : nullptr;
+            if (!box || !box->isVisible()) continue;
+            for (const char* name : { g.dot, g.download, g.upload }) {
+                QWidget* w = name ? p->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+                if (w && w->isVisible() && !box->isAncestorOf(w))
+                    faults << describe(w) + QStringLiteral(" lies outside its group ") + describe(box);
+            }
+        }
+    }
+    for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
+        if (!box->isVisible() || scrolls(box)) continue;
+        QWidget* window = box->window();
+        const QRect onWindow(box->mapTo(window, QPoint(0, 0)), box->size());
+        const int margin = 4;
+        if (!window->rect().adjusted(margin, margin, -margin, -margin).contains(onWindow))
+            faults << describe(box) + QStringLiteral(" runs to the window's edge");
+        if (box->title().isEmpty()) continue;
+        const QRect title = groupTitleRect(box);
+        if (title.left() < 16 || title.right() > box->width() - 17)
+            faults << describe(box) + QStringLiteral(" is hardly wider than its title (%1 wide)").arg(title.width());
+    }
+    return faults;
+}
+
 // Every shown chart readout holds the widest values its curves show (16-bit extremes).
 void showWidestReadouts(QWidget* root)
 {
@@ -325,6 +361,8 @@ private slots:
 
     void pages_data();
     void pages();
+    void shippedRangeTexts_data();
+    void shippedRangeTexts();
     void bottomBarDuringDownload_data();
     void bottomBarDuringDownload();
     void vibrationKitTexts_data();
@@ -502,8 +540,16 @@ void TestLooks::pages()
             }
         }
         showWidestReadouts(page);
-        for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
+        for (const QString& c : cutWidgets(page) + entriesPastBottom(page) + groupFaults(page))
             cut << name + QStringLiteral(": ") + c;
+        // Every chart's Set button is blue, as the forms draw it.
+        for (TelemetryChartPanel* panel : page->findChildren<TelemetryChartPanel*>()) {
+            QPushButton* set = panel->setButton();
+            if (!set || !set->isVisible()) continue;
+            const QColor face = set->grab().toImage().pixelColor(4, set->height() / 2);
+            if (face.blue() < face.red() + 60)
+                cut << QStringLiteral("%1: %2 is not blue (%3)").arg(name, describe(set), face.name());
+        }
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1000x700.png"))));
     });
     // The bottom and top bars too, once.
@@ -540,6 +586,44 @@ void TestLooks::pages()
         QVERIFY2(large.isEmpty(), qPrintable(name));
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1600x1000.png"))));
     });
+}
+
+void TestLooks::shippedRangeTexts_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (int vehicle : { 2, 3 }) {
+        for (const char* lang : { "en_US", "zh_CN" })
+            QTest::addRow("%s %s", kVehicleNames[vehicle], lang) << vehicle << QString::fromLatin1(lang);
+    }
+}
+
+// With the ranges the program ships in kvconfig.xml, the protection pages show every range
+// text in full at the minimum size (a delay of three decimals reads 0~65.535).
+void TestLooks::shippedRangeTexts()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, language);
+    const paratest::ScopedKvConfig kvconfig(QDir::currentPath());
+    QVERIFY(!kvconfig.path.isEmpty());
+    auto window = makeWindow(vehicle, language);
+    QVERIFY(window);
+    QStringList cut;
+    QStringList ranges;
+    const QString prefix = QStringLiteral("looks-%1-%2-shipped-").arg(QLatin1String(kVehicleNames[vehicle]), language);
+    forEachPage(*window, [&](const QString& name, QWidget* page) {
+        if (!name.contains(QLatin1String("BtnProtectFeature"))) return;
+        for (QLabel* l : page->findChildren<QLabel*>()) {
+            if (l->isVisible() && l->objectName().endsWith(QLatin1String("Range"))) ranges << l->text();
+        }
+        for (const QString& c : cutWidgets(page))
+            cut << name + QStringLiteral(": ") + c;
+        QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1000x700.png"))));
+    });
+    QVERIFY2(ranges.contains(QStringLiteral("0~65.535")), qPrintable(ranges.join(QLatin1Char(' '))));
+    for (const QString& fault : cut)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 cut widgets").arg(cut.size())));
 }
 
 void TestLooks::bottomBarDuringDownload_data()
