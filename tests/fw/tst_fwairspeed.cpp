@@ -136,6 +136,8 @@ private slots:
         auto h = airspeed(2);
         FWAirSpeedForm* page = pageOf(*h);
         page->show();
+        // Placed from where the button lies once the shown page is laid out.
+        QCoreApplication::processEvents();
         QCOMPARE(page->helpTip().resourceName(), QStringLiteral(":/resources/fw_airspeed_%1.html").arg(language));
         QVERIFY(QFile::exists(page->helpTip().resourceName()));
         page->form()->btnDescMsgTip->click();

@@ -254,10 +254,11 @@ private slots:
                              << "ZuTwinkleLabel" << QSize(30, 30) << QSize(30, 30) << QString();
         QTest::newRow("download") << "btn_ParaDownload"
                                   << "ZuIconButton" << QSize(60, 30) << QSize(60, 30) << QString();
+        // The bound edits hold "-100" in full.
         QTest::newRow("rudder max") << "lineEdit_TurnRateRUDMaxSet"
-                                    << "QLineEdit" << QSize(0, 25) << QSize(60, 30) << "100";
+                                    << "QLineEdit" << QSize(42, 25) << QSize(60, 30) << "100";
         QTest::newRow("roll min") << "lineEdit_TurnRateRollMinSet"
-                                  << "QLineEdit" << QSize(0, 25) << QSize(60, 30) << "-50";
+                                  << "QLineEdit" << QSize(42, 25) << QSize(60, 30) << "-50";
         QTest::newRow("line set") << "pushButton_LineErr_Set"
                                   << "ZuPushbutton" << QSize(50, 25) << QSize(50, 30) << "BtnSet";
     }
