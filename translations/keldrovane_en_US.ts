@@ -9009,7 +9009,7 @@
     </message>
     <message>
         <source>LitUnknownValue</source>
-        <translation>%1 (unknown value)</translation>
+        <translation>%1 (unknown)</translation>
     </message>
 </context>
 <context>
