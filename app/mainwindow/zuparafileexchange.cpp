@@ -140,12 +140,16 @@ ZuParaFileExchange::Result ZuParaFileExchange::finish(Result result)
     return result;
 }
 
-ZuParaFileExchange::Result ZuParaFileExchange::exportWithDialog()
+ZuParaFileExchange::Result ZuParaFileExchange::withChosenFile(
+    bool save, const std::function<Result(const QString&)>& action)
 {
     if (m_flags) m_flags->fileOpBusy = true;
-    const QString name
-        = ZuFileNameSeam::getSaveFileName(m_dialogParent, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "Export File")),
-            QDir::currentPath() + QLatin1Char('/'), QString::fromLatin1(kJsonFilter));
+    const QString caption = save ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "Export File"))
+                                 : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "Import File"));
+    const QString dir = QDir::currentPath() + QLatin1Char('/');
+    const QString filter = QString::fromLatin1(kJsonFilter);
+    const QString name = save ? ZuFileNameSeam::getSaveFileName(m_dialogParent, caption, dir, filter)
+                              : ZuFileNameSeam::getOpenFileName(m_dialogParent, caption, dir, filter);
     if (name.isEmpty()) return finish(ResultCancelled);
     if (!checkFileSuffix(name)) {
         ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
@@ -153,8 +157,14 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportWithDialog()
             QDialogButtonBox::NoButton);
         return finish(ResultBadSuffix);
     }
-    ZULogger::instance()->info(1, "Export all parameters to the local file[%s]", name.toUtf8().constData());
-    return finish(exportToFile(name));
+    ZULogger::instance()->info(1, "%s all parameters %s the local file[%s]", save ? "Export" : "Import",
+        save ? "to" : "from", name.toUtf8().constData());
+    return finish(action(name));
+}
+
+ZuParaFileExchange::Result ZuParaFileExchange::exportWithDialog()
+{
+    return withChosenFile(true, [this](const QString& name) { return exportToFile(name); });
 }
 
 ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileName)
@@ -241,19 +251,7 @@ void ZuParaFileExchange::saveVersionInfo(QJsonObject& json) const
 
 ZuParaFileExchange::Result ZuParaFileExchange::importWithDialog(bool importFlag)
 {
-    if (m_flags) m_flags->fileOpBusy = true;
-    const QString name
-        = ZuFileNameSeam::getOpenFileName(m_dialogParent, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "Import File")),
-            QDir::currentPath() + QLatin1Char('/'), QString::fromLatin1(kJsonFilter));
-    if (name.isEmpty()) return finish(ResultCancelled);
-    if (!checkFileSuffix(name)) {
-        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
-            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgFileFormatFailed")), QDialogButtonBox::Ok,
-            QDialogButtonBox::NoButton);
-        return finish(ResultBadSuffix);
-    }
-    ZULogger::instance()->info(1, "Import all parameters from the local file[%s]", name.toUtf8().constData());
-    return finish(importFromFile(name, importFlag));
+    return withChosenFile(false, [this, importFlag](const QString& name) { return importFromFile(name, importFlag); });
 }
 
 QString ZuParaFileExchange::vehicleName(int vehicleType)

@@ -135,6 +135,9 @@ private:
     Result readDocument(const QString& fileName, QJsonObject& root);
     void reportProblem();
     Result finish(Result result);
+    // The buttons' common start and end: busy while it runs, the save (else open) dialog for a
+    // .json name, the wrong-suffix box, then the action on the chosen file.
+    Result withChosenFile(bool save, const std::function<Result(const QString&)>& action);
     // A new tip: a child of the tip area at its top right, no higher than the area, or a
     // window of its own without an area.
     ZuMsgTipForm* newTip() const;

@@ -23,14 +23,17 @@ namespace {
 struct Seam {
     explicit Seam(const QString& answer)
     {
-        ZuFileNameSeam::setHook([answer, this](bool save, const QString&, const QString&, const QString& filter) {
-            saves << save;
-            filters << filter;
-            return answer;
-        });
+        ZuFileNameSeam::setHook(
+            [answer, this](bool save, const QString& caption, const QString&, const QString& filter) {
+                saves << save;
+                captions << caption;
+                filters << filter;
+                return answer;
+            });
     }
     ~Seam() { ZuFileNameSeam::setHook({}); }
     QList<bool> saves;
+    QStringList captions;
     QStringList filters;
 };
 
@@ -510,6 +513,44 @@ private slots:
             QVERIFY(boxes.texts.isEmpty());
         else
             QVERIFY(boxes.saw(box.toLatin1().constData()));
+        QVERIFY(!m_rig->task.flags().fileOpBusy);
+    }
+
+    // Both buttons start alike, each with its own dialog and caption: a cancel or another
+    // suffix ends there, nothing read or written and the busy flag cleared.
+    void dialogStart_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("box");
+        for (const bool save : { true, false }) {
+            const char* button = save ? "export" : "import";
+            QTest::addRow("%s cancelled", button) << save << "" << int(ZuParaFileExchange::ResultCancelled) << "";
+            QTest::addRow("%s wrong suffix", button)
+                << save << "mr.txt" << int(ZuParaFileExchange::ResultBadSuffix) << "MsgFileFormatFailed";
+        }
+    }
+    void dialogStart()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, name);
+        QFETCH(QString, box);
+        QVERIFY(writeBytes(m_dir.filePath(QStringLiteral("mr.txt")), "{}"));
+        const State before(*m_rig);
+        BoxRecorder boxes;
+        Seam seam(name.isEmpty() ? QString() : m_dir.filePath(name));
+        const int result = save ? m_rig->exchange->exportWithDialog() : m_rig->exchange->importWithDialog(true);
+        QCOMPARE(result, downup::fetch<int>("result"));
+        QCOMPARE(seam.saves, QList<bool> { save });
+        QCOMPARE(seam.captions, QStringList { save ? QStringLiteral("Export File") : QStringLiteral("Import File") });
+        QCOMPARE(seam.filters, QStringList { QStringLiteral("JSON Files(*.json)") });
+        QCOMPARE(boxes.texts.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) QVERIFY(boxes.saw(box.toLatin1().constData()));
+        QVERIFY(State(*m_rig) == before);
+        QFile other(m_dir.filePath(QStringLiteral("mr.txt")));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("{}"));
         QVERIFY(!m_rig->task.flags().fileOpBusy);
     }
 };
