@@ -47,6 +47,7 @@ private slots:
     void olderFactory();
     void telemetryInstance_data();
     void telemetryInstance();
+    void airframeClassTree();
     void rootFeatureMap();
     void cloneKeepsHalfPackage();
     void outputStrings();
@@ -174,6 +175,17 @@ void TstFactory::telemetryInstance()
     QFETCH(bool, created);
     std::unique_ptr<TelemetryBase> t(ZUProtocolPluginFactory::instance()->createTelemetryInstance(PROTOCOL_TYPE(type)));
     QCOMPARE(bool(t), created);
+}
+
+// A quad-plane object is a fixed-wing one; a multirotor object is neither.
+void TstFactory::airframeClassTree()
+{
+    for (int type = PROTOCOL_FCS_MR; type <= PROTOCOL_FCS_QP; ++type) {
+        std::unique_ptr<ZUProtocolBase> p(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(type)));
+        QVERIFY(dynamic_cast<ZUFcsProtocolBase*>(p.get()));
+        QCOMPARE(dynamic_cast<ZUFcsFwProtocol*>(p.get()) != nullptr, type != PROTOCOL_FCS_MR);
+        QCOMPARE(dynamic_cast<ZUFcsQpProtocol*>(p.get()) != nullptr, type == PROTOCOL_FCS_QP);
+    }
 }
 
 void TstFactory::rootFeatureMap()
