@@ -33,6 +33,12 @@ const char* const kOutcomeKeys[] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMa
 const char* const kHintShowing = "border-image: url(:/images/calimag/unnormal.png);";
 const char* const kDeclIncomplete = QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMagDeclNotComplete");
 
+using Fcs = ZUFcsProtocolBase;
+using Form = Ui_CaliMagPageForm;
+
+// The start/stop record and its reply.
+constexpr uchar kCalibrateId = 0xC0;
+
 // The declination text: Acceptable for -180.0 to 180.0 with at most one decimal (tenths set),
 // Intermediate for a start of a number that is not one yet (or lies outside), else Invalid.
 QValidator::State declinationState(const QString& text, qint16* tenths)
@@ -68,16 +74,28 @@ const char* const kButtonKeys[] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "BtnSta
 const char* const kStageKeys[3] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "msgStartCalibration1"),
     QT_TRANSLATE_NOOP("CaliMagPageForm", "msgStartCalibration2"),
     QT_TRANSLATE_NOOP("CaliMagPageForm", "msgStartCalibration3") };
+// The captions of a compass's three plots, XY, YZ and XZ.
+const char* const kPlotCaptionKeys[3] = { QT_TRANSLATE_NOOP("CaliMagPageForm", "LabFlatXYScatter"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "LabFlatYZScatter"),
+    QT_TRANSLATE_NOOP("CaliMagPageForm", "LabFlatXZScatter") };
 
 struct GuideSet {
+    PROTOCOL_TYPE vehicle;
     const char* picture;
     const char* movies[3];
 };
-const GuideSet kGuides[3] = {
-    { "static.png", { "1.gif", "2.gif", "3.gif" } },
-    { "static_fw.png", { "1_fw.gif", "2_fw.gif", "3_fw.gif" } },
-    { "static_qp.png", { "1_qp.gif", "2_qp.gif", "3_qp.gif" } },
+const GuideSet kGuides[] = {
+    { PROTOCOL_FCS_MR, "static.png", { "1.gif", "2.gif", "3.gif" } },
+    { PROTOCOL_FCS_FW, "static_fw.png", { "1_fw.gif", "2_fw.gif", "3_fw.gif" } },
+    { PROTOCOL_FCS_QP, "static_qp.png", { "1_qp.gif", "2_qp.gif", "3_qp.gif" } },
 };
+
+const GuideSet* guideOf(int vehicleType)
+{
+    for (const GuideSet& g : kGuides)
+        if (g.vehicle == vehicleType) return &g;
+    return nullptr;
+}
 
 QString guidePath(const char* file)
 {
@@ -88,7 +106,86 @@ QString staticStyle(const char* file)
 {
     return QStringLiteral("border-image: url(%1);").arg(guidePath(file));
 }
+
 } // namespace
+
+// What one compass is: its records, widgets and texts, and where its flow differs from the
+// other's.
+struct CaliMagPageForm::CompassDesc {
+    enum Difference {
+        OnlyInBothMode = 1, // commanded, started, fed and stopped only in the two-compass mode
+        EndsAloneInBuiltInMode = 2, // its 100 percent alone shows End while the built-in compass runs alone
+        LampOnEveryReply = 4, // each reply to its result flashes the lamp, red for a refusal
+        EndsRunOnSingleSave = 8, // outside the two-compass mode a saved result ends its run (green flash)
+        EndsRunWhenOwnFailed = 16, // two-compass mode: a saved result it had rejected ends its run
+        OtherFailedStopsOther = 32, // two-compass mode: with the other rejected, a saved result stops only the other
+    };
+    struct Records {
+        uchar sampleId; // raw samples from the controller
+        int (Fcs::*parseSample)(const uchar*, tMagRawData*);
+        uchar resultId; // its result record and the controller's reply
+        const uchar* (Fcs::*buildResult)(const uchar*, uchar&);
+        int (Fcs::*parseResultReply)(const uchar*);
+    };
+    struct Widgets {
+        CompassCorrectItem* Form::*plots[3]; // XY, YZ, XZ
+        QFrame* Form::*frames[3]; // XY, XZ, YZ
+        QLabel* Form::*captions[3]; // XY, YZ, XZ
+        QGroupBox* Form::*group;
+        QWidget* Form::*ringBox;
+        QVBoxLayout* Form::*ringLayout;
+        QPushButton* Form::*hintButton;
+    };
+    struct Texts {
+        const char* groupTitle;
+        const char* confirmFailed; // asked before sending a result that was rejected
+        const char* sendFailed; // the controller refused the result
+        int savedOutcome; // the controller took this result, the other's not (yet)
+        const char* sendLog;
+        const char* savedLog;
+    };
+
+    const char* name; // in log lines
+    int which; // its selector in the start/stop record
+    Records records;
+    Widgets widgets;
+    Texts texts;
+    // The page's signals to its plots and to its worker.
+    void (CaliMagPageForm::*toPlots)(tMagRawData);
+    void (CaliMagPageForm::*toWorker)(tMagRawData);
+    int differences;
+
+    bool has(Difference d) const { return differences & d; }
+};
+
+const CaliMagPageForm::CompassDesc CaliMagPageForm::kCompassDescs[CompassCount] = {
+    { "built-in", BuiltIn,
+        { 0xC1, &Fcs::respondMagneticRawData, 0xC2, &Fcs::SendMagCaliResult, &Fcs::respondSendMagCaliResult },
+        { { &Form::widget_XYFlat, &Form::widget_YZFlat, &Form::widget_XZFlat },
+            { &Form::frame_XYFlat, &Form::frame_XZFlat, &Form::frame_YZFlat },
+            { &Form::LabFlatXYScatter, &Form::LabFlatYZScatter, &Form::LabFlatXZScatter }, &Form::GroupBuiltIn,
+            &Form::widget_ProBuiltln, &Form::vLayoutProBuiltln, &Form::btnUnNormalBuiltln },
+        { QT_TRANSLATE_NOOP("CaliMagPageForm", "GroupBuiltIn"),
+            QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgBuiltInMagCaliFailedConfirmSent"),
+            QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgSendingSoftHardMagFailed"), OutcomeSaved,
+            "Send Magnetic data calibrated to your GNC", "Successful to send the Magetic Data Calibrated to your GNC" },
+        &CaliMagPageForm::updateRawMagDataUI, &CaliMagPageForm::sendRawDataToWorkThrd,
+        CompassDesc::EndsAloneInBuiltInMode | CompassDesc::EndsRunOnSingleSave },
+    { "external", External,
+        { 0xCB, &Fcs::respondExMagneticRawData, 0xCC, &Fcs::SendExMagCaliResult, &Fcs::respondSendExMagCaliResult },
+        { { &Form::widget_XYFlat_Ex, &Form::widget_YZFlat_Ex, &Form::widget_XZFlat_Ex },
+            { &Form::frame_XYFlat_Ex, &Form::frame_XZFlat_Ex, &Form::frame_YZFlat_Ex },
+            { &Form::LabFlatXYScatter_EX, &Form::LabFlatYZScatter_EX, &Form::LabFlatXZScatter_EX },
+            &Form::GroupExternal, &Form::widget_ProExternal, &Form::vLayoutProExternal, &Form::btnUnNormalEx },
+        { QT_TRANSLATE_NOOP("CaliMagPageForm", "GroupExternal"),
+            QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgExMagCaliatedFailedConfirmSent"),
+            QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgSendingExeternalSoftHardMagFailed"), OutcomeExSaved,
+            "Send External Magnetic Data Calibrated to your GNC",
+            "Successful to send the External Magetic Data Calibrated to your GNC" },
+        &CaliMagPageForm::updateExRawMagDataUI, &CaliMagPageForm::sendExRawDataToWorkThrd,
+        CompassDesc::OnlyInBothMode | CompassDesc::LampOnEveryReply | CompassDesc::EndsRunWhenOwnFailed
+            | CompassDesc::OtherFailedStopsOther },
+};
 
 // The guide pictures live in this static library; registered once, by the first page.
 static void initResources()
@@ -104,34 +201,25 @@ CaliMagPageForm::CaliMagPageForm(QWidget* parent, MsgLooper* looper)
     : ZUPrivateWidget(parent, looper)
     , ui(new Ui::CaliMagPageForm)
     , m_port(new ZuRecordPort(this, nullptr, nullptr, QueueSlots))
-    , m_builtInWorker(new CaliMagWorkTask)
-    , m_exWorker(new CaliMagWorkTask)
-    , m_transferTimer(new QTimer(this))
 {
     initResources();
     ui->setupUi(this);
     m_port->setLooper(looper);
-    m_port->on(0xC0, [this](const uchar* r) { handleCalibrateReply(r); });
-    m_port->on(0xC1, [this](const uchar* r) {
-        if (m_builtInRunning == 1 && m_builtInCollecting) handleRawSample(r);
-    });
-    m_port->on(0xC2, [this](const uchar* r) {
-        if (m_builtInRunning == 1) handleSendResultReply(r);
-    });
-    m_port->on(0xCB, [this](const uchar* r) {
-        if (m_exRunning == 1 && m_exCollecting) handleExRawSample(r);
-    });
-    m_port->on(0xCC, [this](const uchar* r) {
-        if (m_exRunning == 1) handleExSendResultReply(r);
-    });
-    m_builtInPlots[0] = ui->widget_XYFlat;
-    m_builtInPlots[1] = ui->widget_YZFlat;
-    m_builtInPlots[2] = ui->widget_XZFlat;
-    m_exPlots[0] = ui->widget_XYFlat_Ex;
-    m_exPlots[1] = ui->widget_YZFlat_Ex;
-    m_exPlots[2] = ui->widget_XZFlat_Ex;
+    m_port->on(kCalibrateId, [this](const uchar* r) { handleCalibrateReply(r); });
+    for (int i = 0; i < CompassCount; ++i) {
+        Compass& c = m_compass[i];
+        c.desc = &kCompassDescs[i];
+        c.worker = new CaliMagWorkTask;
+        m_port->on(c.desc->records.sampleId, [this, &c](const uchar* r) {
+            if (c.run != Run::Idle && c.collecting) handleRawSample(c, r);
+        });
+        m_port->on(c.desc->records.resultId, [this, &c](const uchar* r) {
+            if (c.run != Run::Idle) handleResultReply(c, r);
+        });
+    }
+    // The two-compass transfer's steps wait on the reply timer.
+    connect(m_port, &ZuRecordPort::replyTimedOut, this, &CaliMagPageForm::onTransTimeOut);
     applyCompassLayout(m_compassMode);
-    connect(m_transferTimer, &QTimer::timeout, this, &CaliMagPageForm::onTransTimeOut);
     for (int i = 0; i < 3; ++i)
         m_guideMovies[i] = new QMovie(guidePath(kGuides[0].movies[i]), QByteArray(), this);
     m_staticStyle = staticStyle(kGuides[0].picture);
@@ -140,19 +228,19 @@ CaliMagPageForm::CaliMagPageForm(QWidget* parent, MsgLooper* looper)
 CaliMagPageForm::~CaliMagPageForm()
 {
     if (m_looper) m_looper->removeMsgHandler(this);
-    m_builtInWorker->stopTask();
-    m_exWorker->stopTask();
-    m_builtInWorker->wait();
-    m_exWorker->wait();
-    delete m_builtInWorker;
-    delete m_exWorker;
+    for (Compass& c : m_compass)
+        c.worker->stopTask();
+    for (Compass& c : m_compass) {
+        c.worker->wait();
+        delete c.worker;
+    }
     delete ui;
 }
 
 void CaliMagPageForm::setWorkerIntervalMs(int ms)
 {
-    m_builtInWorker->setIntervalMs(ms);
-    m_exWorker->setIntervalMs(ms);
+    for (Compass& c : m_compass)
+        c.worker->setIntervalMs(ms);
 }
 
 void CaliMagPageForm::setProtocol(ZUProtocolBase* protocol)
@@ -168,13 +256,13 @@ void CaliMagPageForm::setProtocol(ZUProtocolBase* protocol)
 
 void CaliMagPageForm::chooseGuidePictures(int vehicleType)
 {
-    if (vehicleType < 1 || vehicleType > 3) return;
-    const GuideSet& g = kGuides[vehicleType - 1];
-    m_staticStyle = staticStyle(g.picture);
+    const GuideSet* g = guideOf(vehicleType);
+    if (!g) return;
+    m_staticStyle = staticStyle(g->picture);
     if (m_guideStep == 0) ui->LabPicture->setStyleSheet(m_staticStyle);
     for (int i = 0; i < 3; ++i) {
         if (m_guideStep == i + 1) continue;
-        m_guideMovies[i]->setFileName(guidePath(g.movies[i]));
+        m_guideMovies[i]->setFileName(guidePath(g->movies[i]));
     }
 }
 
@@ -182,31 +270,25 @@ void CaliMagPageForm::buildOnce()
 {
     qRegisterMetaType<tMagRawData>("tMagRawData");
     qRegisterMetaType<tHSMagCaliPara>("tHSMagCaliPara");
-    connect(this, &CaliMagPageForm::updateRawMagDataUI, this, &CaliMagPageForm::onUpdateRawMagDataUI);
-    connect(m_builtInWorker, &QThread::finished, this, &CaliMagPageForm::onWorkTaskFinished);
-    connect(m_builtInWorker, &CaliMagWorkTask::magCaliProg, this, &CaliMagPageForm::onUpdateCaliProg);
-    connect(m_builtInWorker, &CaliMagWorkTask::magCaliFailed, this, &CaliMagPageForm::onMagCaliFailed);
-    connect(this, &CaliMagPageForm::sendRawDataToWorkThrd, m_builtInWorker, &CaliMagWorkTask::onReadMagRawData);
-    connect(m_builtInWorker, &CaliMagWorkTask::magCalibratedResult, this, &CaliMagPageForm::onMagCalibratedResult);
-    connect(this, &CaliMagPageForm::updateExRawMagDataUI, this, &CaliMagPageForm::onUpdateExRawMagDataUI);
-    connect(m_exWorker, &QThread::finished, this, &CaliMagPageForm::onExWorkTaskFinished);
-    connect(m_exWorker, &CaliMagWorkTask::magCaliProg, this, &CaliMagPageForm::onUpdateExCaliProg);
-    connect(m_exWorker, &CaliMagWorkTask::magCaliFailed, this, &CaliMagPageForm::onExMagCaliFailed);
-    connect(this, &CaliMagPageForm::sendExRawDataToWorkThrd, m_exWorker, &CaliMagWorkTask::onReadMagRawData);
-    connect(m_exWorker, &CaliMagWorkTask::magCalibratedResult, this, &CaliMagPageForm::onExMagCalibratedResult);
-
-    m_builtInRing = new ProgressView;
-    m_exRing = new ProgressView;
-    m_builtInRing->setFixedSize(120, 120);
-    m_exRing->setFixedSize(120, 120);
-    ui->vLayoutProBuiltln->addWidget(m_builtInRing);
-    ui->vLayoutProExternal->addWidget(m_exRing);
-    setHintButton(ui->btnUnNormalBuiltln, false);
-    setHintButton(ui->btnUnNormalEx, false);
-    m_builtInMsgPanel = new CalMsgForm(this);
-    m_exMsgPanel = new CalMsgForm(this);
-    m_builtInMsgPanel->hide();
-    m_exMsgPanel->hide();
+    for (Compass& c : m_compass) {
+        connect(this, c.desc->toPlots, this, [this, &c](tMagRawData s) { addPoint(c, s); });
+        connect(c.worker, &CaliMagWorkTask::magCaliProg, this, [this, &c](int p) { onProgress(c, p); });
+        connect(c.worker, &CaliMagWorkTask::magCaliFailed, this, [this, &c] { onBufferFull(c); });
+        connect(this, c.desc->toWorker, c.worker, &CaliMagWorkTask::onReadMagRawData);
+        connect(c.worker, &CaliMagWorkTask::magCalibratedResult, this,
+            [this, &c](tHSMagCaliPara rec, bool ok) { takeResult(c, rec, ok); });
+    }
+    for (Compass& c : m_compass) {
+        c.ring = new ProgressView;
+        c.ring->setFixedSize(120, 120);
+        (ui->*c.desc->widgets.ringLayout)->addWidget(c.ring);
+    }
+    for (Compass& c : m_compass)
+        setHintButton(c, false);
+    for (Compass& c : m_compass) {
+        c.msgPanel = new CalMsgForm(this);
+        c.msgPanel->hide();
+    }
     m_validator = new DeclinationValidator(this);
     ui->lineMagDecl->setValidator(m_validator);
     retranslate();
@@ -217,6 +299,11 @@ void CaliMagPageForm::handleMessage(const tdu1* msg, int len, bool ok)
     m_port->receive(msg, len, ok);
 }
 
+bool CaliMagPageForm::runsNow(const Compass& c) const
+{
+    return m_compassMode == ModeBoth || !c.desc->has(CompassDesc::OnlyInBothMode);
+}
+
 void CaliMagPageForm::sendCompassCommand(bool start, int which)
 {
     const uchar flag = start ? 1 : 0;
@@ -224,41 +311,27 @@ void CaliMagPageForm::sendCompassCommand(bool start, int which)
         len = 1;
         return p->calibrateCompass(&flag, len);
     });
-    const bool builtIn = which == BuiltIn || which == Both;
-    const bool ex = (which == External || which == Both) && m_compassMode == 2;
-    if (builtIn) {
-        m_builtInRunning = start ? 1 : 0;
-        m_builtInAccepted = false;
-    }
-    if (ex) {
-        m_exRunning = start ? 1 : 0;
-        m_exAccepted = false;
-    }
+    for (Compass& c : m_compass)
+        if ((which == Both || which == c.desc->which) && runsNow(c)) c.run = start ? Run::Running : Run::Idle;
 }
 
 void CaliMagPageForm::handleCalibrateReply(const uchar* record)
 {
     const int rc = m_port->protocol()->respondCalibrationCompass(record);
     if (rc == 0)
-        ZULogger::instance()->debug(
-            'R', "Successful to %s to Magnetic calibration", m_builtInRunning == 1 ? "start" : "stop");
+        ZULogger::instance()->debug('R', "Successful to %s to Magnetic calibration",
+            m_compass[BuiltInCompass].run != Run::Idle ? "start" : "stop");
     flashLamp(rc == 0);
 }
 
-void CaliMagPageForm::handleRawSample(const uchar* record)
+void CaliMagPageForm::handleRawSample(Compass& c, const uchar* record)
 {
     tMagRawData s {};
-    if (m_port->protocol()->respondMagneticRawData(record, &s) != 0 || m_builtInAccepted || m_compassMode == 0) return;
-    emit updateRawMagDataUI(s);
-    emit sendRawDataToWorkThrd(s);
-}
-
-void CaliMagPageForm::handleExRawSample(const uchar* record)
-{
-    tMagRawData s {};
-    if (m_port->protocol()->respondExMagneticRawData(record, &s) != 0 || m_exAccepted || m_compassMode != 2) return;
-    emit updateExRawMagDataUI(s);
-    emit sendExRawDataToWorkThrd(s);
+    if ((m_port->protocol()->*c.desc->records.parseSample)(record, &s) != 0 || c.run == Run::Accepted
+        || m_compassMode == ModeNone || !runsNow(c))
+        return;
+    emit(this->*c.desc->toPlots)(s);
+    emit(this->*c.desc->toWorker)(s);
 }
 
 bool CaliMagPageForm::readDeclination()
@@ -284,206 +357,148 @@ void CaliMagPageForm::on_btn_CaliMagParaStartEnd_clicked(bool on)
         ui->btn_CaliMagParaStartEnd->setChecked(!on);
         return;
     }
+    Compass& builtIn = m_compass[BuiltInCompass];
+    Compass& external = m_compass[ExternalCompass];
     if (on) {
         showOutcome(nullptr);
         setButton(kButtonKeys[1], true);
-        onUpdateCaliProg(0);
-        onUpdateExCaliProg(0);
-        clearBuiltInPlots();
+        for (Compass& c : m_compass)
+            onProgress(c, 0);
         sendCompassCommand(true, Both);
-        m_builtInWorker->startTask(TargetSamples);
-        m_builtInCollecting = true;
-        m_builtInProgress = 0;
-        setHintButton(ui->btnUnNormalBuiltln, false);
-        if (m_compassMode == 2) {
-            clearExPlots();
-            m_exCollecting = true;
-            m_exProgress = 0;
-            m_exWorker->startTask(TargetSamples);
-            setHintButton(ui->btnUnNormalEx, false);
+        for (Compass& c : m_compass) {
+            if (!runsNow(c)) continue;
+            clearPlots(c);
+            c.worker->startTask(TargetSamples);
+            c.collecting = true;
+            c.progress = 0;
+            setHintButton(c, false);
         }
         ZULogger::instance()->info('S', "Start Calibrating Magnetic");
         return;
     }
     bool wouldSend = false;
-    if (m_compassMode == 1)
-        wouldSend = m_builtInProgress == 100 && !m_builtInFailed;
-    else if (m_compassMode == 2)
-        wouldSend = m_builtInProgress == 100 || m_exProgress == 100;
+    if (m_compassMode == ModeBuiltIn)
+        wouldSend = builtIn.progress == 100 && !builtIn.failed;
+    else if (m_compassMode == ModeBoth)
+        wouldSend = builtIn.progress == 100 || external.progress == 100;
     if (wouldSend) {
         // A compass still running without a result of this run has nothing to send.
-        if (m_builtInRunning == 1 && !m_builtInAccepted) rejectBuiltIn();
-        if (m_compassMode == 2 && m_exRunning == 1 && !m_exAccepted) rejectEx();
-        if (m_compassMode == 1) wouldSend = !m_builtInFailed;
+        for (Compass& c : m_compass)
+            if (runsNow(c) && c.run == Run::Running) reject(c);
+        if (m_compassMode == ModeBuiltIn) wouldSend = !builtIn.failed;
     }
     if (wouldSend) {
         sendResults();
         return;
     }
-    if (m_compassMode == 1 || m_compassMode == 2) setButton(kButtonKeys[0], false);
+    if (m_compassMode == ModeBuiltIn || m_compassMode == ModeBoth) setButton(kButtonKeys[0], false);
     sendCompassCommand(false, Both);
-    stopBuiltIn();
-    if (m_compassMode == 2) stopEx();
+    for (Compass& c : m_compass)
+        if (runsNow(c)) stopCompass(c);
     ZULogger::instance()->info('S', "Stop to Calibrate Magnetic");
 }
 
-void CaliMagPageForm::stopBuiltIn()
+void CaliMagPageForm::stopCompass(Compass& c)
 {
-    m_builtInWorker->stopTask();
-    m_builtInCollecting = false;
-    setHintButton(ui->btnUnNormalBuiltln, false);
+    c.worker->stopTask();
+    c.collecting = false;
+    setHintButton(c, false);
 }
 
-void CaliMagPageForm::stopEx()
+void CaliMagPageForm::reject(Compass& c)
 {
-    m_exWorker->stopTask();
-    m_exCollecting = false;
-    setHintButton(ui->btnUnNormalEx, false);
+    c.failed = true;
+    if (c.run == Run::Accepted) c.run = Run::Running;
+    if (c.ring) c.ring->setFailed();
+    setHintButton(c, true);
+    sendCompassCommand(false, c.desc->which);
 }
 
-void CaliMagPageForm::rejectBuiltIn()
+void CaliMagPageForm::takeResult(Compass& c, const tHSMagCaliPara& rec, bool ok)
 {
-    m_builtInFailed = true;
-    m_builtInAccepted = false;
-    if (m_builtInRing) m_builtInRing->setFailed();
-    setHintButton(ui->btnUnNormalBuiltln, true);
-    sendCompassCommand(false, BuiltIn);
-}
-
-void CaliMagPageForm::rejectEx()
-{
-    m_exFailed = true;
-    m_exAccepted = false;
-    if (m_exRing) m_exRing->setFailed();
-    setHintButton(ui->btnUnNormalEx, true);
-    sendCompassCommand(false, External);
-}
-
-void CaliMagPageForm::onMagCalibratedResult(tHSMagCaliPara rec, bool ok)
-{
-    if (m_builtInRunning != 1) return;
+    if (c.run == Run::Idle) return;
     if (ok) {
-        m_builtInFailed = false;
-        m_builtInAccepted = true;
-        m_builtInResult = rec;
+        c.failed = false;
+        c.run = Run::Accepted;
+        c.result = rec;
     } else {
-        rejectBuiltIn();
+        reject(c);
     }
 }
 
-void CaliMagPageForm::onExMagCalibratedResult(tHSMagCaliPara rec, bool ok)
+void CaliMagPageForm::onBufferFull(Compass& c)
 {
-    if (m_exRunning != 1) return;
-    if (ok) {
-        m_exFailed = false;
-        m_exAccepted = true;
-        m_exResult = rec;
-    } else {
-        rejectEx();
-    }
-}
-
-void CaliMagPageForm::onMagCaliFailed()
-{
-    if (m_builtInRunning != 1 || !m_builtInCollecting || !ui->btn_CaliMagParaStartEnd->isChecked()) return;
-    ui->btn_CaliMagParaStartEnd->click();
-    ZuCustomMessageBox::warning(nullptr, tr("MsgInfo"), tr("MsgCalibrationFailed"));
-}
-
-void CaliMagPageForm::onExMagCaliFailed()
-{
-    if (m_exRunning != 1 || !m_exCollecting || !ui->btn_CaliMagParaStartEnd->isChecked()) return;
+    if (c.run == Run::Idle || !c.collecting || !ui->btn_CaliMagParaStartEnd->isChecked()) return;
     ui->btn_CaliMagParaStartEnd->click();
     ZuCustomMessageBox::warning(nullptr, tr("MsgInfo"), tr("MsgCalibrationFailed"));
 }
 
 void CaliMagPageForm::sendResults()
 {
-    if (m_compassMode == 1) {
-        if (!m_builtInFailed) onCaliMagResultParaSend();
+    Compass& builtIn = m_compass[BuiltInCompass];
+    if (m_compassMode == ModeBuiltIn) {
+        if (!builtIn.failed) confirmAndSend(builtIn);
         return;
     }
-    if (m_compassMode != 2) return;
-    if (!m_builtInFailed && !m_exFailed) {
-        m_sendStep = 1;
+    if (m_compassMode != ModeBoth) return;
+    if (!builtIn.failed && !m_compass[ExternalCompass].failed) {
+        m_sendStep = StepBuiltIn;
         m_sendRetries = 0;
         sendBothStep();
-    } else if (!m_builtInFailed) {
-        m_exWorker->stopTask();
-        onCaliMagResultParaSend();
-    } else if (!m_exFailed) {
-        m_builtInWorker->stopTask();
-        onCaliMagResExtSend();
-    } else {
-        m_builtInWorker->stopTask();
-        m_exWorker->stopTask();
+        return;
     }
+    // A rejected compass's worker stops; the other's result (if any) goes alone.
+    for (Compass& c : m_compass)
+        if (c.failed) c.worker->stopTask();
+    for (Compass& c : m_compass)
+        if (!c.failed) confirmAndSend(c);
 }
 
-void CaliMagPageForm::onCaliMagResultParaSend()
+void CaliMagPageForm::confirmAndSend(Compass& c)
 {
-    if (m_builtInFailed
-        && ZuCustomMessageBox::question(nullptr, tr("MsgConfirm"), tr("MsgBuiltInMagCaliFailedConfirmSent"),
+    if (c.failed
+        && ZuCustomMessageBox::question(nullptr, tr("MsgConfirm"), tr(c.desc->texts.confirmFailed),
                QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
             != QDialogButtonBox::Yes)
         return;
-    sendResult(false);
-    ZULogger::instance()->debug('S', "Send Magnetic data calibrated to your GNC");
+    m_port->sendRequest(resultRequest(c));
+    ZULogger::instance()->debug('S', "%s", c.desc->texts.sendLog);
 }
 
-void CaliMagPageForm::onCaliMagResExtSend()
+MsgLooper::RequestBuilder CaliMagPageForm::resultRequest(Compass& c)
 {
-    if (m_exFailed
-        && ZuCustomMessageBox::question(nullptr, tr("MsgConfirm"), tr("MsgExMagCaliatedFailedConfirmSent"),
-               QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
-            != QDialogButtonBox::Yes)
-        return;
-    sendResult(true);
-    ZULogger::instance()->debug('S', "Send External Magnetic Data Calibrated to your GNC");
-}
-
-void CaliMagPageForm::sendResult(bool external)
-{
-    if (!(external ? m_exAccepted : m_builtInAccepted)) {
-        ZULogger::instance()->warn('S', "No %s compass result of this run to send", external ? "external" : "built-in");
-        return;
+    if (c.run != Run::Accepted) {
+        ZULogger::instance()->warn('S', "No %s compass result of this run to send", c.desc->name);
+        return {};
     }
-    tHSMagCaliPara& result = external ? m_exResult : m_builtInResult;
-    result.magDecl = m_declTenths;
-    const tHSMagCaliPara rec = result;
-    m_port->sendRequest([rec, external](ZUFcsProtocolBase* p, uchar& len) {
+    c.result.magDecl = m_declTenths;
+    const tHSMagCaliPara rec = c.result;
+    const auto build = c.desc->records.buildResult;
+    return [rec, build](ZUFcsProtocolBase* p, uchar& len) {
         len = uchar(sizeof rec);
-        const uchar* data = reinterpret_cast<const uchar*>(&rec);
-        return external ? p->SendExMagCaliResult(data, len) : p->SendMagCaliResult(data, len);
-    });
+        return (p->*build)(reinterpret_cast<const uchar*>(&rec), len);
+    };
 }
 
+// Each send of a compass's result waits for the reply timer: a reply only moves the step on,
+// the timer's end runs the next step (or the same one again).
 void CaliMagPageForm::sendBothStep()
 {
-    switch (m_sendStep) {
-    case 1:
-        sendResult(false);
-        m_transferTimer->start(m_transferMs);
-        ZULogger::instance()->info('S', "sendMagDecBoth data calibrated to your GNC");
-        break;
-    case 2:
-        sendResult(true);
-        m_transferTimer->start(m_transferMs);
-        ZULogger::instance()->info('S', "sendMagDecBoth data calibrated to your GNC");
-        break;
-    case 3:
+    if (m_sendStep == StepStop) {
         sendCompassCommand(false, Both);
-        stopBuiltIn();
-        stopEx();
-        break;
-    default:
-        break;
+        for (Compass& c : m_compass)
+            stopCompass(c);
+        return;
     }
+    if (m_sendStep != StepBuiltIn && m_sendStep != StepExternal) return;
+    Compass& c = m_compass[m_sendStep - StepBuiltIn];
+    m_port->send(resultRequest(c), c.desc->records.resultId, m_transferMs);
+    ZULogger::instance()->info('S', "sendMagDecBoth data calibrated to your GNC");
 }
 
 void CaliMagPageForm::onTransTimeOut()
 {
-    m_transferTimer->stop();
+    m_port->stopTimer();
     if (m_sendRetries <= MaxTransferRetries) {
         ++m_sendRetries;
         sendBothStep();
@@ -493,100 +508,67 @@ void CaliMagPageForm::onTransTimeOut()
     }
 }
 
-void CaliMagPageForm::handleSendResultReply(const uchar* record)
+void CaliMagPageForm::handleResultReply(Compass& c, const uchar* record)
 {
-    const int rc = m_port->protocol()->respondSendMagCaliResult(record);
+    const CompassDesc& d = *c.desc;
+    const int rc = (m_port->protocol()->*d.records.parseResultReply)(record);
+    if (d.has(CompassDesc::LampOnEveryReply)) flashLamp(rc == 0);
     setButton(kButtonKeys[0], false);
     if (rc != 0) {
         showOutcome(kOutcomeKeys[OutcomeNotSaved]);
-        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgSendingSoftHardMagFailed"));
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr(d.texts.sendFailed));
         return;
     }
-    m_builtInSaved = true;
-    showOutcome(kOutcomeKeys[m_exSaved ? OutcomeBothSaved : OutcomeSaved]);
-    if (m_compassMode != 2) {
-        sendCompassCommand(false, BuiltIn);
-        stopBuiltIn();
-        flashLamp(true);
+    c.saved = true;
+    Compass& o = other(c);
+    showOutcome(kOutcomeKeys[o.saved ? OutcomeBothSaved : d.texts.savedOutcome]);
+    if (m_compassMode != ModeBoth) {
+        if (d.has(CompassDesc::EndsRunOnSingleSave)) {
+            sendCompassCommand(false, d.which);
+            stopCompass(c);
+            flashLamp(true);
+        }
     } else {
         ++m_sendStep;
-        if (m_exFailed) {
-            sendCompassCommand(false, BuiltIn);
-            stopBuiltIn();
-            stopEx();
+        // The other compass was rejected: its result does not follow, this run ends here.
+        if (o.failed && d.has(CompassDesc::OtherFailedStopsOther)) {
+            sendCompassCommand(false, o.desc->which);
+            stopCompass(o);
+        } else if (o.failed) {
+            sendCompassCommand(false, d.which);
+            stopCompass(c);
+            stopCompass(o);
+        } else if (c.failed && d.has(CompassDesc::EndsRunWhenOwnFailed)) {
+            sendCompassCommand(false, d.which);
+            stopCompass(c);
         }
     }
-    ZULogger::instance()->debug('R', "Successful to send the Magetic Data Calibrated to your GNC");
-}
-
-void CaliMagPageForm::handleExSendResultReply(const uchar* record)
-{
-    const int rc = m_port->protocol()->respondSendExMagCaliResult(record);
-    flashLamp(rc == 0);
-    setButton(kButtonKeys[0], false);
-    if (rc != 0) {
-        showOutcome(kOutcomeKeys[OutcomeNotSaved]);
-        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgSendingExeternalSoftHardMagFailed"));
-        return;
-    }
-    m_exSaved = true;
-    showOutcome(kOutcomeKeys[m_builtInSaved ? OutcomeBothSaved : OutcomeExSaved]);
-    if (m_compassMode == 2) {
-        ++m_sendStep;
-        if (m_builtInFailed) {
-            sendCompassCommand(false, BuiltIn);
-            stopBuiltIn();
-        } else if (m_exFailed) {
-            sendCompassCommand(false, External);
-            stopEx();
-        }
-    }
-    ZULogger::instance()->debug('R', "Successful to send the External Magetic Data Calibrated to your GNC");
+    ZULogger::instance()->debug('R', "%s", d.texts.savedLog);
 }
 
 // Display.
 
-void CaliMagPageForm::onUpdateRawMagDataUI(tMagRawData s)
+void CaliMagPageForm::addPoint(Compass& c, const tMagRawData& s)
 {
-    m_builtInPlots[0]->addPoint(s.x, s.y);
-    m_builtInPlots[1]->addPoint(s.y, s.z);
-    m_builtInPlots[2]->addPoint(s.x, s.z);
+    const CompassDesc& d = *c.desc;
+    (ui->*d.widgets.plots[0])->addPoint(s.x, s.y);
+    (ui->*d.widgets.plots[1])->addPoint(s.y, s.z);
+    (ui->*d.widgets.plots[2])->addPoint(s.x, s.z);
 }
 
-void CaliMagPageForm::onUpdateExRawMagDataUI(tMagRawData s)
+void CaliMagPageForm::clearPlots(Compass& c)
 {
-    m_exPlots[0]->addPoint(s.x, s.y);
-    m_exPlots[1]->addPoint(s.y, s.z);
-    m_exPlots[2]->addPoint(s.x, s.z);
+    for (CompassCorrectItem* Form::*p : c.desc->widgets.plots)
+        (ui->*p)->clearPoints();
 }
 
-void CaliMagPageForm::clearBuiltInPlots()
+void CaliMagPageForm::onProgress(Compass& c, int p)
 {
-    for (CompassCorrectItem* p : m_builtInPlots)
-        p->clearPoints();
-}
-
-void CaliMagPageForm::clearExPlots()
-{
-    for (CompassCorrectItem* p : m_exPlots)
-        p->clearPoints();
-}
-
-void CaliMagPageForm::onUpdateCaliProg(int p)
-{
-    if (m_builtInRing) m_builtInRing->setValue(p);
-    if (p == m_builtInProgress) return;
-    m_builtInProgress = p;
-    if (p == 100 && (m_compassMode == 1 || m_exProgress == 100)) setButton(kButtonKeys[2], true);
-    updateGuide();
-}
-
-void CaliMagPageForm::onUpdateExCaliProg(int p)
-{
-    if (m_exRing) m_exRing->setValue(p);
-    if (p == m_exProgress) return;
-    m_exProgress = p;
-    if (p == 100 && m_builtInProgress == 100) setButton(kButtonKeys[2], true);
+    if (c.ring) c.ring->setValue(p);
+    if (p == c.progress) return;
+    c.progress = p;
+    const bool alone = c.desc->has(CompassDesc::EndsAloneInBuiltInMode) && m_compassMode == ModeBuiltIn;
+    if (p == 100 && (alone || other(c).progress == 100)) setButton(kButtonKeys[2], true);
     updateGuide();
 }
 
@@ -601,7 +583,9 @@ void CaliMagPageForm::setButton(const char* key, bool orange)
 void CaliMagPageForm::showOutcome(const char* key)
 {
     m_outcomeKey = key;
-    if (!key) m_builtInSaved = m_exSaved = false;
+    if (!key)
+        for (Compass& c : m_compass)
+            c.saved = false;
     if (key)
         ui->LabInfoMsg->setText(tr(key));
     else if (m_guideStep == 0)
@@ -609,8 +593,9 @@ void CaliMagPageForm::showOutcome(const char* key)
 }
 
 // A hint button shows only while its compass has a hint; its place in the row stays.
-void CaliMagPageForm::setHintButton(QWidget* button, bool showing)
+void CaliMagPageForm::setHintButton(Compass& c, bool showing)
 {
+    QPushButton* button = ui->*c.desc->widgets.hintButton;
     QSizePolicy policy = button->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     button->setSizePolicy(policy);
@@ -626,7 +611,7 @@ void CaliMagPageForm::flashLamp(bool ok)
 
 void CaliMagPageForm::updateGuide()
 {
-    const int p = qMax(m_builtInProgress, m_exProgress);
+    const int p = qMax(m_compass[BuiltInCompass].progress, m_compass[ExternalCompass].progress);
     int stage = -1;
     if (p >= 1 && p <= 29)
         stage = 1;
@@ -658,7 +643,8 @@ void CaliMagPageForm::updateGuide()
 
 void CaliMagPageForm::onUpdateCompassState(int state)
 {
-    if (m_builtInRunning == 1 || m_exRunning == 1) return;
+    for (const Compass& c : m_compass)
+        if (c.run != Run::Idle) return;
     m_compassMode = state;
     applyCompassLayout(state);
     update();
@@ -692,7 +678,9 @@ void CaliMagPageForm::hideBoth()
 
 void CaliMagPageForm::applyCompassLayoutIfIdle()
 {
-    if (m_builtInRunning != 1 && m_exRunning != 1) applyCompassLayout(m_compassMode);
+    for (const Compass& c : m_compass)
+        if (c.run != Run::Idle) return;
+    applyCompassLayout(m_compassMode);
 }
 
 void CaliMagPageForm::setCompassState(int state)
@@ -701,51 +689,30 @@ void CaliMagPageForm::setCompassState(int state)
     onUpdateCompassState(state);
 }
 
-void CaliMagPageForm::setBuiltInHidden(bool hide)
+void CaliMagPageForm::setCompassHidden(Compass& c, bool hide)
 {
-    for (QWidget* w : { static_cast<QWidget*>(ui->frame_XYFlat), static_cast<QWidget*>(ui->frame_XZFlat),
-             static_cast<QWidget*>(ui->frame_YZFlat), static_cast<QWidget*>(ui->LabFlatXYScatter),
-             static_cast<QWidget*>(ui->LabFlatYZScatter), static_cast<QWidget*>(ui->LabFlatXZScatter),
-             static_cast<QWidget*>(ui->GroupBuiltIn) })
-        w->setVisible(!hide);
-    if (m_builtInRing) m_builtInRing->setVisible(!hide);
-    ui->widget_ProBuiltln->setVisible(!hide);
+    const CompassDesc& d = *c.desc;
+    for (QFrame* Form::*f : d.widgets.frames)
+        (ui->*f)->setVisible(!hide);
+    for (QLabel* Form::*l : d.widgets.captions)
+        (ui->*l)->setVisible(!hide);
+    (ui->*d.widgets.group)->setVisible(!hide);
+    if (c.ring) c.ring->setVisible(!hide);
+    (ui->*d.widgets.ringBox)->setVisible(!hide);
 }
 
-void CaliMagPageForm::setExternalHidden(bool hide)
+void CaliMagPageForm::toggleMsgPanel(Compass& c)
 {
-    for (QWidget* w : { static_cast<QWidget*>(ui->frame_XYFlat_Ex), static_cast<QWidget*>(ui->frame_XZFlat_Ex),
-             static_cast<QWidget*>(ui->frame_YZFlat_Ex), static_cast<QWidget*>(ui->LabFlatXYScatter_EX),
-             static_cast<QWidget*>(ui->LabFlatYZScatter_EX), static_cast<QWidget*>(ui->LabFlatXZScatter_EX),
-             static_cast<QWidget*>(ui->GroupExternal) })
-        w->setVisible(!hide);
-    if (m_exRing) m_exRing->setVisible(!hide);
-    ui->widget_ProExternal->setVisible(!hide);
-}
-
-void CaliMagPageForm::on_btnUnNormalBuiltln_clicked()
-{
-    if (!m_builtInMsgPanel) return;
-    if (m_builtInMsgPanel->isHidden()) {
-        m_builtInMsgPanel->move(ui->btnUnNormalBuiltln->x() + ui->GroupBuiltIn->x() - m_builtInMsgPanel->width() - 20,
-            ui->btnUnNormalBuiltln->y() + ui->GroupBuiltIn->y());
-        m_builtInMsgPanel->show();
-        m_builtInMsgPanel->raise();
+    CalMsgForm* panel = c.msgPanel;
+    if (!panel) return;
+    if (panel->isHidden()) {
+        const QWidget* button = ui->*c.desc->widgets.hintButton;
+        const QWidget* group = ui->*c.desc->widgets.group;
+        panel->move(button->x() + group->x() - panel->width() - 20, button->y() + group->y());
+        panel->show();
+        panel->raise();
     } else {
-        m_builtInMsgPanel->close();
-    }
-}
-
-void CaliMagPageForm::on_btnUnNormalEx_clicked()
-{
-    if (!m_exMsgPanel) return;
-    if (m_exMsgPanel->isHidden()) {
-        m_exMsgPanel->move(ui->btnUnNormalEx->x() + ui->GroupExternal->x() - m_exMsgPanel->width() - 20,
-            ui->btnUnNormalEx->y() + ui->GroupExternal->y());
-        m_exMsgPanel->show();
-        m_exMsgPanel->raise();
-    } else {
-        m_exMsgPanel->close();
+        panel->close();
     }
 }
 
@@ -758,31 +725,29 @@ void CaliMagPageForm::on_btnQueryMagDecTips_clicked()
 
 void CaliMagPageForm::retranslate()
 {
-    ui->LabFlatXYScatter->setText(tr("LabFlatXYScatter"));
-    ui->LabFlatYZScatter->setText(tr("LabFlatYZScatter"));
-    ui->LabFlatXZScatter->setText(tr("LabFlatXZScatter"));
-    ui->LabFlatXYScatter_EX->setText(tr("LabFlatXYScatter"));
-    ui->LabFlatYZScatter_EX->setText(tr("LabFlatYZScatter"));
-    ui->LabFlatXZScatter_EX->setText(tr("LabFlatXZScatter"));
-    if (m_builtInRunning == 1)
+    for (const Compass& c : m_compass)
+        for (int i = 0; i < 3; ++i)
+            (ui->*c.desc->widgets.captions[i])->setText(tr(kPlotCaptionKeys[i]));
+    if (m_compass[BuiltInCompass].run != Run::Idle)
         setButton(kButtonKeys[1], true);
     else
         setButton(kButtonKeys[0], false);
-    ui->GroupBuiltIn->setTitle(tr("GroupBuiltIn"));
-    ui->GroupExternal->setTitle(tr("GroupExternal"));
+    for (const Compass& c : m_compass)
+        (ui->*c.desc->widgets.group)->setTitle(tr(c.desc->texts.groupTitle));
     ui->LabMagDecl->setText(tr("LabMagDecl"));
-    if (m_builtInMsgPanel) m_builtInMsgPanel->retranslate();
-    if (m_exMsgPanel) m_exMsgPanel->retranslate();
-    if (m_builtInRing) m_builtInRing->setResultTexts(tr("LabUnNormal"), tr("LabThroughBy"));
-    if (m_exRing) m_exRing->setResultTexts(tr("LabUnNormal"), tr("LabThroughBy"));
+    for (const Compass& c : m_compass)
+        if (c.msgPanel) c.msgPanel->retranslate();
+    for (const Compass& c : m_compass)
+        if (c.ring) c.ring->setResultTexts(tr("LabUnNormal"), tr("LabThroughBy"));
     ui->LabInfoTitle->setText(tr("LabInfoTitle"));
     if (m_guideStep >= 1 && m_guideStep <= 3)
         ui->LabInfoMsg->setText(tr(kStageKeys[m_guideStep - 1]));
     else if (m_guideStep == 0 && m_outcomeKey)
         ui->LabInfoMsg->setText(tr(m_outcomeKey));
     else if (m_guideStep == 0)
-        ui->LabInfoMsg->setText(
-            qMax(m_builtInProgress, m_exProgress) != 0 ? tr("msgEndCalibration") : tr("msgStartCalibration"));
+        ui->LabInfoMsg->setText(qMax(m_compass[BuiltInCompass].progress, m_compass[ExternalCompass].progress) != 0
+                ? tr("msgEndCalibration")
+                : tr("msgStartCalibration"));
     ui->btnQueryMagDecTips->setText(tr("BtnQuerymagDecTips"));
     if (m_decTipForm) m_decTipForm->retranslate();
 }

@@ -7,6 +7,7 @@
 #include "progressview.h"
 #include "zucustommessagebox.h"
 #include "zumagdectipform.h"
+#include "zurecordport.h"
 
 #include "ZUKVSettings/zuctrlcfg.h"
 
@@ -106,6 +107,13 @@ public:
         inject({ record(id, d) });
     }
     void typeDecl(const QString& text) { child<QLineEdit>("lineMagDecl")->setText(text); }
+    // A run started with the compasses of the mode online.
+    void startIn(int mode)
+    {
+        page->onUpdateCompassState(mode);
+        typeDecl("5");
+        start();
+    }
     QToolButton* button() { return child<QToolButton>("btn_CaliMagParaStartEnd"); }
     void start()
     {
@@ -147,6 +155,62 @@ void saveShot(QWidget* w, const QString& name)
     QVERIFY(img.save(QStringLiteral(KV_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
 }
 
+// The two compasses as a test drives them: the same scenario runs for each.
+struct CompassCase {
+    CaliMagPageForm::CompassId id;
+    uchar sampleId;
+    uchar resultId;
+    const char* plots[3]; // XY, YZ, XZ
+    const char* hint;
+    const char* group;
+    const char* savedKey; // the status line when its result alone was taken
+    const char* refusedKey; // the box when the controller refused its result
+    const char* confirmKey; // the question before sending a rejected result
+    void (CaliMagPageForm::*progress)(int);
+    void (CaliMagPageForm::*result)(tHSMagCaliPara, bool);
+    void (CaliMagPageForm::*bufferFull)();
+    void (CaliMagPageForm::*send)();
+};
+
+const CompassCase kCompasses[] = {
+    { CaliMagPageForm::BuiltInCompass, 0xC1, 0xC2, { "widget_XYFlat", "widget_YZFlat", "widget_XZFlat" },
+        "btnUnNormalBuiltln", "GroupBuiltIn", "MsgMagCaliSaved", "MsgSendingSoftHardMagFailed",
+        "MsgBuiltInMagCaliFailedConfirmSent", &CaliMagPageForm::onUpdateCaliProg,
+        &CaliMagPageForm::onMagCalibratedResult, &CaliMagPageForm::onMagCaliFailed,
+        &CaliMagPageForm::onCaliMagResultParaSend },
+    { CaliMagPageForm::ExternalCompass, 0xCB, 0xCC, { "widget_XYFlat_Ex", "widget_YZFlat_Ex", "widget_XZFlat_Ex" },
+        "btnUnNormalEx", "GroupExternal", "MsgExMagCaliSaved", "MsgSendingExeternalSoftHardMagFailed",
+        "MsgExMagCaliatedFailedConfirmSent", &CaliMagPageForm::onUpdateExCaliProg,
+        &CaliMagPageForm::onExMagCalibratedResult, &CaliMagPageForm::onExMagCaliFailed,
+        &CaliMagPageForm::onCaliMagResExtSend },
+};
+
+const CompassCase& otherOf(const CompassCase& c)
+{
+    return kCompasses[c.id == CaliMagPageForm::BuiltInCompass ? 1 : 0];
+}
+
+// One row per compass.
+void addCompassRows()
+{
+    QTest::addColumn<int>("compass");
+    QTest::newRow("built-in") << 0;
+    QTest::newRow("external") << 1;
+}
+
+// The texts of the message boxes shown while it lives, each answered with answer.
+struct BoxTexts {
+    explicit BoxTexts(QDialogButtonBox::StandardButton answer)
+    {
+        ZuCustomMessageBox::setAutoAnswer([this, answer](ZuCustomMessageBox& b) {
+            texts << b.textLabel()->text();
+            ZuCustomMessageBox::clickAnswer(answer)(b);
+        });
+    }
+    ~BoxTexts() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+    QStringList texts;
+};
+
 } // namespace
 
 class TestCaliMagPage : public QObject {
@@ -158,6 +222,15 @@ private slots:
     void declination();
     void declinationRefusedAtEnd();
     void dispatch();
+    void compassSamples_data();
+    void compassSamples();
+    void compassRejected_data();
+    void compassRejected();
+    void compassBufferFull_data();
+    void compassBufferFull();
+    void endCaption_data();
+    void endCaption();
+    void transferOnRequestPath();
     void sendResults_data();
     void sendResults();
     void twoCompassTransfer();
@@ -226,14 +299,14 @@ void TestCaliMagPage::declination()
         const QString text = QCoreApplication::translate("CaliMagPageForm", qPrintable(told));
         QCOMPARE(boxes, QStringList { told == QLatin1String("MsgPleaseEnterMagDecl") ? text : text.arg(shown) });
         QVERIFY(rig.sentIds().isEmpty());
-        QVERIFY(!rig.page->builtInRunning());
+        QVERIFY(!rig.page->running(CaliMagPageForm::BuiltInCompass));
         QVERIFY(!rig.button()->isChecked());
         // Mended, the next click starts.
         field->clear();
         QTest::keyClicks(field, QStringLiteral("5"));
         rig.button()->click();
         QCOMPARE(rig.sentIds(), QList<int> { 0xC0 });
-        QVERIFY(rig.page->builtInRunning());
+        QVERIFY(rig.page->running(CaliMagPageForm::BuiltInCompass));
         QCOMPARE(boxes.size(), 1);
         return;
     }
@@ -271,7 +344,7 @@ void TestCaliMagPage::declinationRefusedAtEnd()
     QCOMPARE(boxes, 1);
     QVERIFY(rig.sent().isEmpty());
     QVERIFY(rig.button()->isChecked());
-    QVERIFY(rig.page->builtInRunning());
+    QVERIFY(rig.page->running(CaliMagPageForm::BuiltInCompass));
     QTest::keyClicks(field, QStringLiteral("5"));
     rig.button()->click();
     const QList<Sent> s = rig.sent();
@@ -303,6 +376,162 @@ void TestCaliMagPage::dispatch()
     rig.page->onMagCalibratedResult(PageRig::result(1), true);
     rig.sample(0xC1, 300, 300, 300); // accepted: no more samples
     QCOMPARE(xy->sampleCount(), 1);
+}
+
+void TestCaliMagPage::compassSamples_data()
+{
+    QTest::addColumn<int>("compass");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("built-in, built-in only") << 0 << 1 << true;
+    QTest::newRow("built-in, both online") << 0 << 2 << true;
+    QTest::newRow("external, built-in only") << 1 << 1 << false;
+    QTest::newRow("external, both online") << 1 << 2 << true;
+}
+
+// A compass's samples reach its three plots while it runs, and stop once its result is kept;
+// the external compass runs only while both are online.
+void TestCaliMagPage::compassSamples()
+{
+    QFETCH(int, compass);
+    QFETCH(int, mode);
+    QFETCH(bool, taken);
+    const CompassCase& c = kCompasses[compass];
+    PageRig rig;
+    rig.page->onUpdateCompassState(mode);
+    auto* xy = rig.child<CompassCorrectItem>(c.plots[0]);
+    rig.sample(c.sampleId, 1, 2, 3); // not running
+    QCOMPARE(xy->sampleCount(), 0);
+    rig.typeDecl("5");
+    rig.start();
+    QCOMPARE(rig.page->running(c.id), taken);
+    rig.sample(c.sampleId, 100, -50, 30);
+    rig.sample(otherOf(c).sampleId, 7, 8, 9); // the other compass's stream is not this one's
+    QCOMPARE(xy->sampleCount(), taken ? 1 : 0);
+    if (!taken) return;
+    QCOMPARE(xy->currentPoint(), QPointF(100, -50));
+    QCOMPARE(rig.child<CompassCorrectItem>(c.plots[1])->currentPoint(), QPointF(-50, 30));
+    QCOMPARE(rig.child<CompassCorrectItem>(c.plots[2])->currentPoint(), QPointF(100, 30));
+    (rig.page->*c.result)(PageRig::result(1), true);
+    QVERIFY(rig.page->accepted(c.id));
+    rig.sample(c.sampleId, 300, 300, 300);
+    QCOMPARE(xy->sampleCount(), 1);
+}
+
+void TestCaliMagPage::compassRejected_data()
+{
+    addCompassRows();
+}
+
+// A rejected result (both compasses online): the compass is told to stop at once while the
+// other runs on, its ring fails, its hint button opens its panel beside it, and sending its
+// result asks first and then has nothing of this run to send.
+void TestCaliMagPage::compassRejected()
+{
+    QFETCH(int, compass);
+    const CompassCase& c = kCompasses[compass];
+    PageRig rig;
+    BoxTexts boxes(QDialogButtonBox::Yes);
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page));
+    rig.startIn(2);
+    rig.clearSent();
+    auto* btn = rig.child<QPushButton>(c.hint);
+    QVERIFY(!btn->isVisible());
+    (rig.page->*c.result)(PageRig::result(1), false);
+    QCOMPARE(rig.sentIds(), QList<int> { 0xC0 });
+    QVERIFY(rig.page->failed(c.id));
+    QVERIFY(!rig.page->running(c.id));
+    QVERIFY(rig.page->running(otherOf(c).id));
+    QVERIFY(!rig.page->ring(c.id)->isNormal());
+    QVERIFY(rig.page->ring(otherOf(c).id)->isNormal());
+    QVERIFY(btn->isEnabled());
+    QVERIFY(btn->isVisible());
+    QVERIFY(!rig.child<QPushButton>(otherOf(c).hint)->isVisible());
+    CalMsgForm* panel = rig.page->msgPanel(c.id);
+    btn->click();
+    QVERIFY(panel->isVisible());
+    auto* group = rig.child<QWidget>(c.group);
+    QCOMPARE(panel->pos(), QPoint(btn->x() + group->x() - panel->width() - 20, btn->y() + group->y()));
+    btn->click();
+    QVERIFY(!panel->isVisible());
+    rig.clearSent();
+    (rig.page->*c.send)();
+    QCOMPARE(boxes.texts, QStringList { QString::fromLatin1(c.confirmKey) });
+    QVERIFY(rig.sentIds().isEmpty());
+    rig.page->hide();
+}
+
+void TestCaliMagPage::compassBufferFull_data()
+{
+    addCompassRows();
+}
+
+// A full sample buffer of either compass ends the whole run once, as the stop click does.
+void TestCaliMagPage::compassBufferFull()
+{
+    QFETCH(int, compass);
+    const CompassCase& c = kCompasses[compass];
+    PageRig rig;
+    BoxTexts boxes(QDialogButtonBox::Ok);
+    rig.startIn(2);
+    (rig.page->*c.bufferFull)();
+    (rig.page->*c.bufferFull)();
+    (rig.page->*otherOf(c).bufferFull)();
+    QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgCalibrationFailed") });
+    QVERIFY(!rig.page->running(c.id));
+    QVERIFY(!rig.page->running(otherOf(c).id));
+    QVERIFY(!rig.button()->isChecked());
+    QCOMPARE(rig.sentIds(), (QList<int> { 0xC0, 0xC0 }));
+}
+
+void TestCaliMagPage::endCaption_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("done"); // compasses reaching 100 percent, in order
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("built-in, built-in only") << 1 << QList<int> { 0 } << "BtnEnd";
+    QTest::newRow("built-in alone, both online") << 2 << QList<int> { 0 } << "BtnStop";
+    QTest::newRow("external alone, both online") << 2 << QList<int> { 1 } << "BtnStop";
+    QTest::newRow("built-in then external") << 2 << QList<int> { 0, 1 } << "BtnEnd";
+    QTest::newRow("external then built-in") << 2 << QList<int> { 1, 0 } << "BtnEnd";
+}
+
+// The button offers End once every running compass reached 100 percent.
+void TestCaliMagPage::endCaption()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, done);
+    QFETCH(QString, caption);
+    PageRig rig;
+    rig.startIn(mode);
+    for (int i : done)
+        (rig.page->*kCompasses[i].progress)(100);
+    QCOMPARE(rig.button()->text(), caption);
+}
+
+// The two-compass transfer waits on the record port's reply timer: a result request the loop
+// drops unsent is a time-out at once, and the step goes out again.
+void TestCaliMagPage::transferOnRequestPath()
+{
+    PageRig rig;
+    rig.page->setTransferIntervalMs(60000); // only the drop ends this wait
+    rig.startIn(2);
+    for (const CompassCase& c : kCompasses) {
+        (rig.page->*c.progress)(100);
+        (rig.page->*c.result)(PageRig::result(1), true);
+    }
+    auto* port = rig.page->findChild<ZuRecordPort*>();
+    QVERIFY(port);
+    QCOMPARE(rig.page->transferTimer()->parent(), static_cast<QObject*>(port));
+    rig.clearSent();
+    rig.button()->click();
+    QCOMPARE(rig.sentIds(), QList<int> { 0xC2 });
+    QVERIFY(rig.page->transferTimer()->isActive());
+    emit rig.looper.requestDropped(port->lastTicket());
+    QTRY_COMPARE(rig.page->sendRetries(), 1);
+    QCOMPARE(rig.sentIds(), (QList<int> { 0xC2, 0xC2 }));
+    QVERIFY(rig.page->transferTimer()->isActive());
 }
 
 void TestCaliMagPage::sendResults_data()
@@ -385,8 +614,8 @@ void TestCaliMagPage::twoCompassTransfer()
     QTRY_COMPARE_WITH_TIMEOUT(rig.sentIds(), (QList<int> { 0xC2, 0xCC }), 1000);
     rig.reply(0xCC, 0);
     QTRY_COMPARE_WITH_TIMEOUT(rig.sentIds(), (QList<int> { 0xC2, 0xCC, 0xC0 }), 1000);
-    QVERIFY(!rig.page->builtInRunning());
-    QVERIFY(!rig.page->exRunning());
+    QVERIFY(!rig.page->running(CaliMagPageForm::BuiltInCompass));
+    QVERIFY(!rig.page->running(CaliMagPageForm::ExternalCompass));
     QCOMPARE(rig.button()->text(), QStringLiteral("BtnStart"));
 }
 
@@ -491,7 +720,7 @@ void TestCaliMagPage::bufferFullEndsRunOnce()
     rig.page->onMagCaliFailed();
     rig.page->onExMagCaliFailed(); // the external compass does not run in mode 1
     QCOMPARE(boxes, 1);
-    QVERIFY(!rig.page->builtInRunning());
+    QVERIFY(!rig.page->running(CaliMagPageForm::BuiltInCompass));
     QVERIFY(!rig.button()->isChecked());
     QCOMPARE(rig.sentIds(), (QList<int> { 0xC0, 0xC0 }));
 }
@@ -533,7 +762,7 @@ void TestCaliMagPage::guideAndCaptions()
     QCOMPARE(msg->text(), QStringLiteral("msgEndCalibration"));
     rig.page->retranslate();
     QCOMPARE(rig.button()->text(), QStringLiteral("BtnStop"));
-    QCOMPARE(rig.page->builtInRing()->centreText(), QStringLiteral("LabThroughBy"));
+    QCOMPARE(rig.page->ring(CaliMagPageForm::BuiltInCompass)->centreText(), QStringLiteral("LabThroughBy"));
 }
 
 void TestCaliMagPage::hintPanel()
@@ -551,8 +780,8 @@ void TestCaliMagPage::hintPanel()
     rig.page->onMagCalibratedResult(PageRig::result(1), false);
     QVERIFY(btn->isEnabled());
     QVERIFY(btn->isVisible());
-    QVERIFY(!rig.page->builtInRing()->isNormal());
-    CalMsgForm* panel = rig.page->builtInMsgPanel();
+    QVERIFY(!rig.page->ring(CaliMagPageForm::BuiltInCompass)->isNormal());
+    CalMsgForm* panel = rig.page->msgPanel(CaliMagPageForm::BuiltInCompass);
     btn->click();
     QVERIFY(panel->isVisible());
     auto* group = rig.child<QWidget>("GroupBuiltIn");

@@ -101,8 +101,8 @@ private slots:
         page->findChild<QLineEdit*>(QStringLiteral("lineMagDecl"))->setText(QStringLiteral("-12.5"));
         auto* button = page->findChild<QToolButton*>(QStringLiteral("btn_CaliMagParaStartEnd"));
         button->click();
-        QTRY_VERIFY_WITH_TIMEOUT(page->builtInAccepted(), 15000);
-        if (external && !withheld) QTRY_VERIFY_WITH_TIMEOUT(page->exAccepted(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->accepted(CaliMagPageForm::BuiltInCompass), 15000);
+        if (external && !withheld) QTRY_VERIFY_WITH_TIMEOUT(page->accepted(CaliMagPageForm::ExternalCompass), 15000);
         QVERIFY(sim.calibrationResult(false).isEmpty());
         button->click(); // end
 
@@ -125,7 +125,7 @@ private slots:
         if (withheld) {
             QVERIFY(sim.calibrationResult(true).isEmpty());
             QCOMPARE(sim.counters().requests[0xCC], quint64(0));
-            QVERIFY(page->exFailed());
+            QVERIFY(page->failed(CaliMagPageForm::ExternalCompass));
         }
         QCOMPARE(sim.counters().requests[0xC2], quint64(1));
         QVERIFY(boxes.texts.isEmpty());
