@@ -118,7 +118,6 @@ struct CaliMagPageForm::CompassDesc {
         LampOnEveryReply = 4, // each reply to its result flashes the lamp, red for a refusal
         EndsRunOnSingleSave = 8, // outside the two-compass mode a saved result ends its run (green flash)
         EndsRunWhenOwnFailed = 16, // two-compass mode: a saved result it had rejected ends its run
-        OtherFailedStopsOther = 32, // two-compass mode: with the other rejected, a saved result stops only the other
     };
     struct Records {
         uchar sampleId; // raw samples from the controller
@@ -183,8 +182,7 @@ const CaliMagPageForm::CompassDesc CaliMagPageForm::kCompassDescs[CompassCount] 
             "Send External Magnetic Data Calibrated to your GNC",
             "Successful to send the External Magetic Data Calibrated to your GNC" },
         &CaliMagPageForm::updateExRawMagDataUI, &CaliMagPageForm::sendExRawDataToWorkThrd,
-        CompassDesc::OnlyInBothMode | CompassDesc::LampOnEveryReply | CompassDesc::EndsRunWhenOwnFailed
-            | CompassDesc::OtherFailedStopsOther },
+        CompassDesc::OnlyInBothMode | CompassDesc::LampOnEveryReply | CompassDesc::EndsRunWhenOwnFailed },
 };
 
 // The guide pictures live in this static library; registered once, by the first page.
@@ -531,10 +529,7 @@ void CaliMagPageForm::handleResultReply(Compass& c, const uchar* record)
     } else {
         ++m_sendStep;
         // The other compass was rejected: its result does not follow, this run ends here.
-        if (o.failed && d.has(CompassDesc::OtherFailedStopsOther)) {
-            sendCompassCommand(false, o.desc->which);
-            stopCompass(o);
-        } else if (o.failed) {
+        if (o.failed) {
             sendCompassCommand(false, d.which);
             stopCompass(c);
             stopCompass(o);

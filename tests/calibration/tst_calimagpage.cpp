@@ -228,6 +228,8 @@ private slots:
     void compassRejected();
     void compassBufferFull_data();
     void compassBufferFull();
+    void resultSentAlone_data();
+    void resultSentAlone();
     void endCaption_data();
     void endCaption();
     void transferOnRequestPath();
@@ -483,6 +485,56 @@ void TestCaliMagPage::compassBufferFull()
     QVERIFY(!rig.page->running(otherOf(c).id));
     QVERIFY(!rig.button()->isChecked());
     QCOMPARE(rig.sentIds(), (QList<int> { 0xC0, 0xC0 }));
+}
+
+void TestCaliMagPage::resultSentAlone_data()
+{
+    QTest::addColumn<int>("compass");
+    QTest::addColumn<int>("rc");
+    for (int rc : { 0, 3 })
+        for (int i = 0; i < 2; ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1, reply %2").arg(i ? "external" : "built-in").arg(rc)))
+                << i << rc;
+}
+
+// Both compasses online and the other one rejected: ending the run sends this compass's result
+// alone. Taken, the run ends for both (the compass state counts again); refused, the box names
+// the compass and the run stays as it was.
+void TestCaliMagPage::resultSentAlone()
+{
+    QFETCH(int, compass);
+    QFETCH(int, rc);
+    const CompassCase& c = kCompasses[compass];
+    PageRig rig;
+    BoxTexts boxes(QDialogButtonBox::Ok);
+    auto* status = rig.child<QLabel>("LabInfoMsg");
+    rig.startIn(2);
+    (rig.page->*c.progress)(100);
+    (rig.page->*otherOf(c).progress)(60);
+    (rig.page->*c.result)(PageRig::result(7), true);
+    (rig.page->*otherOf(c).result)(PageRig::result(8), false);
+    rig.clearSent();
+    rig.button()->click();
+    QCOMPARE(rig.sentIds(), QList<int> { c.resultId });
+    rig.clearSent();
+    rig.reply(c.resultId, uchar(rc));
+    QCOMPARE(rig.button()->text(), QStringLiteral("BtnStart"));
+    if (rc != 0) {
+        QCOMPARE(boxes.texts, QStringList { QString::fromLatin1(c.refusedKey) });
+        QCOMPARE(status->text(), QStringLiteral("MsgMagCaliNotSaved"));
+        QVERIFY(rig.sentIds().isEmpty());
+        QVERIFY(rig.page->accepted(c.id));
+        rig.page->onUpdateCompassState(1);
+        QCOMPARE(rig.page->compassMode(), 2);
+        return;
+    }
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(status->text(), QString::fromLatin1(c.savedKey));
+    QCOMPARE(rig.sentIds(), QList<int> { 0xC0 });
+    QVERIFY(!rig.page->running(c.id));
+    QVERIFY(!rig.page->running(otherOf(c).id));
+    rig.page->onUpdateCompassState(1);
+    QCOMPARE(rig.page->compassMode(), 1);
 }
 
 void TestCaliMagPage::endCaption_data()
