@@ -210,7 +210,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         tip->setFixedHeight(300);
         tip->show();
-        QVERIFY(looksDrawn(shoot(tip, "msgtipform")));
+        // One line of text fills little of a tall panel: the band of its first lines shows it.
+        const QImage shot = shoot(tip, "msgtipform");
+        const QRect lines(tip->textView()->mapTo(tip, QPoint(0, 0)),
+            QSize(tip->textView()->width(), 3 * tip->textView()->fontMetrics().height()));
+        QVERIFY(looksDrawn(shot.copy(lines)));
         tip->closeButton()->click();
         QVERIFY(tip->isHidden());
         tip->show();
