@@ -12,7 +12,7 @@ set(KV_TEST_TIMES
   tst_mainwindow.TestEndToEnd=109/8
   tst_mainwindow.TestWindow=99/6
   tst_mainwindow.TestRoundTripWindow=237/9
-  tst_mainwindow.TestLooks=113/8
+  tst_mainwindow.TestLooks=140/9
   tst_mainwindow.TestBatchWindow=67/2
   tst_mainwindow.TestDevParaWindow=61/2
   tst_mainwindow.TestBasicWindow=59/2

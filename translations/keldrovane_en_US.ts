@@ -9009,7 +9009,7 @@
     </message>
     <message>
         <source>LitUnknownValue</source>
-        <translation>%1 (unknown)</translation>
+        <translation>%1 (?)</translation>
     </message>
 </context>
 <context>

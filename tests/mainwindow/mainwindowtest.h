@@ -136,6 +136,24 @@ inline QByteArray servedBytes(int size)
     return b;
 }
 
+// The short name of a vehicle type in test rows and screenshot names.
+inline const char* vehicleTag(int vehicleType)
+{
+    static const char* const names[4] = { "none", "mr", "fw", "qp" };
+    return vehicleType >= 1 && vehicleType <= 3 ? names[vehicleType] : names[0];
+}
+
+// The rows "mr en_US" ... "qp zh_CN": every vehicle type in both languages.
+inline void addVehicleLanguageRows()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (int vehicle : { 1, 2, 3 }) {
+        for (const char* lang : { "en_US", "zh_CN" })
+            QTest::addRow("%s %s", vehicleTag(vehicle), lang) << vehicle << QString::fromLatin1(lang);
+    }
+}
+
 // A simulated controller of the vehicle type over UDP loopback, streaming telemetry every 100 ms.
 inline gncsim::Config windowSimConfig(int vehicleType)
 {
@@ -159,10 +177,14 @@ inline void quickTick(ZUKVMainWindow& w)
 // simulator, then makes the window. It stops after the window has gone.
 struct WindowSim {
     WindowSim(const WorkDir& dir, const gncsim::Config& c)
+        : WindowSim(dir.path(), c)
+    {
+    }
+    WindowSim(const QString& dir, const gncsim::Config& c)
         : sim(c)
     {
         started = sim.start()
-            && writeFile(dir.filePath(QStringLiteral("sysconfig.xml")), udpConfig(sim.udpPort(), c.peerPort));
+            && writeFile(QDir(dir).filePath(QStringLiteral("sysconfig.xml")), udpConfig(sim.udpPort(), c.peerPort));
         ZuKeldroInstance::instance()->setProtocolType(c.vehicleType);
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);

@@ -1,7 +1,9 @@
 // Every page of the three vehicle types as a user sees it: no raw translation key in either
 // language, nothing outside the page or cut at the window's minimum size, the bottom bar during
-// the automatic download, and screenshots of each page at the minimum size and at 1400 x 900.
+// the automatic download, combo boxes holding values outside their codes, and screenshots of
+// each page at the minimum size and at 1400 x 900.
 #include "../common/pagesimsupport.h"
+#include "downuprig.h"
 #include "mainwindowtest.h"
 #include "zudownupalltask.h"
 #include "zukvmainwindow.h"
@@ -13,6 +15,8 @@
 #include "zucontainerkit.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zumsgtipform.h"
+#include "zuparafileexchange.h"
 #include "zuparapage.h"
 #include "zuparapagekit.h"
 
@@ -31,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -50,8 +55,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kVehicleNames[4] = { "none", "mr", "fw", "qp" };
 
 // A word that is still a translation key.
 QStringList keysIn(const QString& text)
@@ -126,6 +129,28 @@ int comboTextRoom(QComboBox* c)
     opt.frame = c->hasFrame();
     opt.subControls = QStyle::SC_All;
     return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+}
+
+// A combo box narrower than the text it shows (a value outside its codes among them) or than
+// one of its items.
+QStringList comboCuts(QComboBox* c)
+{
+    QStringList cut;
+    const int room = comboTextRoom(c);
+    QStringList texts { c->currentText() };
+    for (int i = 0; i < c->count(); ++i)
+        texts << c->itemText(i);
+    texts.removeDuplicates();
+    for (const QString& text : texts) {
+        const int wide = c->fontMetrics().horizontalAdvance(text);
+        if (wide > room)
+            cut << describe(c)
+                    + QStringLiteral(" cuts %1 \"%2\" (%3 wide, room for %4)")
+                          .arg(text == c->currentText() ? QStringLiteral("its text") : QStringLiteral("its item"), text)
+                          .arg(wide)
+                          .arg(room);
+    }
+    return cut;
 }
 
 // The width a line edit draws its text in, inside its frame and margins.
@@ -235,18 +260,7 @@ QStringList cutWidgets(QWidget* root)
         }
         if (hasText && (w->width() < need.width() || w->height() < need.height()))
             cut << describe(w) + QStringLiteral(" cuts its text (needs %1x%2)").arg(need.width()).arg(need.height());
-        if (auto* c = qobject_cast<QComboBox*>(w)) {
-            const int room = comboTextRoom(c);
-            for (int i = 0; i < c->count(); ++i) {
-                const int wide = c->fontMetrics().horizontalAdvance(c->itemText(i));
-                if (wide > room)
-                    cut << describe(w)
-                            + QStringLiteral(" cuts its item \"%1\" (%2 wide, room for %3)")
-                                  .arg(c->itemText(i))
-                                  .arg(wide)
-                                  .arg(room);
-            }
-        }
+        if (auto* c = qobject_cast<QComboBox*>(w)) cut << comboCuts(c);
     }
     cut << overlappingSiblings(widgets);
     return cut;
@@ -363,6 +377,8 @@ private slots:
     void pages();
     void shippedRangeTexts_data();
     void shippedRangeTexts();
+    void unknownComboValues_data();
+    void unknownComboValues();
     void bottomBarDuringDownload_data();
     void bottomBarDuringDownload();
     void vibrationKitTexts_data();
@@ -507,12 +523,7 @@ void TestLooks::forEachPage(ZUKVMainWindow& window, const std::function<void(con
 
 void TestLooks::pages_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<QString>("language");
-    for (int vehicle : { 1, 2, 3 }) {
-        for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%s %s", kVehicleNames[vehicle], lang) << vehicle << QString::fromLatin1(lang);
-    }
+    mwtest::addVehicleLanguageRows();
 }
 
 // At the minimum size (and at 1600 x 1000) every page lies inside the window with nothing cut
@@ -529,7 +540,7 @@ void TestLooks::pages()
     QStringList cut;
     QMap<QString, QSize> smallest;
     int visited = 0;
-    const QString prefix = QStringLiteral("looks-%1-%2-").arg(QLatin1String(kVehicleNames[vehicle]), language);
+    const QString prefix = QStringLiteral("looks-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         ++visited;
         smallest.insert(name, page->size());
@@ -594,7 +605,7 @@ void TestLooks::shippedRangeTexts_data()
     QTest::addColumn<QString>("language");
     for (int vehicle : { 2, 3 }) {
         for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%s %s", kVehicleNames[vehicle], lang) << vehicle << QString::fromLatin1(lang);
+            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang) << vehicle << QString::fromLatin1(lang);
     }
 }
 
@@ -610,7 +621,8 @@ void TestLooks::shippedRangeTexts()
     QVERIFY(window);
     QStringList cut;
     QStringList ranges;
-    const QString prefix = QStringLiteral("looks-%1-%2-shipped-").arg(QLatin1String(kVehicleNames[vehicle]), language);
+    const QString prefix
+        = QStringLiteral("looks-%1-%2-shipped-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         if (!name.contains(QLatin1String("BtnProtectFeature"))) return;
         for (QLabel* l : page->findChildren<QLabel*>()) {
@@ -626,11 +638,79 @@ void TestLooks::shippedRangeTexts()
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 cut widgets").arg(cut.size())));
 }
 
+void TestLooks::unknownComboValues_data()
+{
+    mwtest::addVehicleLanguageRows();
+}
+
+// After a download from a controller whose values no page takes as they are, a combo box holding
+// a value outside its codes shows the number and its note ("250 (?)") in full at the
+// minimum size, as every other combo box shows its text.
+void TestLooks::unknownComboValues()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, language);
+    const downup::BoxRecorder boxes(QDialogButtonBox::Yes);
+    gncsim::Config c = mwtest::windowSimConfig(vehicle);
+    c.oddValues = true;
+    auto idle = qScopeGuard([] {
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        mwtest::writeFile(QDir::current().filePath(QStringLiteral("sysconfig.xml")),
+            mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
+    });
+    mwtest::WindowSim rig(QDir::currentPath(), c);
+    QVERIFY(rig.started);
+    auto window = makeWindow(vehicle, language);
+    QVERIFY(window);
+    mwtest::quickTick(*window);
+    mwtest::BatchRuns runs(window->batchTask(), window->looper());
+    QSignalSpy synced(window->batchTask(), &ZuDownUpAllTask::syncEnded);
+    QVERIFY(runs.automatic(90000));
+    QVERIFY(synced.count() > 0 || synced.wait(90000));
+    if (ZuMsgTipForm* tip = window->paraFile()->overRangeTip()) tip->close();
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+
+    // The text of a value outside the codes, its number first.
+    const QString format = QCoreApplication::translate("ZuParaPageKit", "LitUnknownValue");
+    static const QRegularExpression number(QStringLiteral("^-?\\d+"));
+    QStringList unknown;
+    QStringList cut;
+    const QString prefix
+        = QStringLiteral("looks-%1-%2-unknown-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
+    forEachPage(*window, [&](const QString& name, QWidget* page) {
+        bool shows = false;
+        for (QComboBox* box : page->findChildren<QComboBox*>()) {
+            if (!box->isVisible()) continue;
+            const QString text = box->currentText();
+            const QString n = number.match(text).captured();
+            if (!n.isEmpty() && text == format.arg(n)) {
+                unknown << QStringLiteral("%1: %2 \"%3\"").arg(name, box->objectName(), text);
+                shows = true;
+            }
+            for (const QString& fault : comboCuts(box))
+                cut << name + QStringLiteral(": ") + fault;
+        }
+        if (shows)
+            QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1000x700.png"))));
+    });
+    unknown.removeDuplicates();
+    cut.removeDuplicates();
+    qInfo("%s", qPrintable(unknown.join(QLatin1Char('\n'))));
+    // The remote-control page's byte of 250 among them.
+    QVERIFY2(!unknown.filter(QLatin1String("YokeMode")).filter(format.arg(250)).isEmpty(),
+        qPrintable(unknown.join(QLatin1Char(' '))));
+    for (const QString& fault : cut)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 combo boxes cut their text").arg(cut.size())));
+}
+
 void TestLooks::bottomBarDuringDownload_data()
 {
     QTest::addColumn<int>("vehicle");
     for (int vehicle : { 1, 2, 3 })
-        QTest::addRow("%s", kVehicleNames[vehicle]) << vehicle;
+        QTest::addRow("%s", mwtest::vehicleTag(vehicle)) << vehicle;
 }
 
 // The automatic download's progress and message share the bottom bar with the gauges: nothing
@@ -650,7 +730,7 @@ void TestLooks::bottomBarDuringDownload()
     QVERIFY(message && message->isVisible());
     QVERIFY(!message->text().isEmpty());
     QVERIFY(window->grab().save(mwtest::screenshotPath(
-        QStringLiteral("looks-%1-bottom-bar-downloading.png").arg(QLatin1String(kVehicleNames[vehicle])))));
+        QStringLiteral("looks-%1-bottom-bar-downloading.png").arg(QLatin1String(mwtest::vehicleTag(vehicle))))));
 
     const int barTop = progress->mapTo(window.get(), QPoint(0, 0)).y() - 30;
     QList<QWidget*> bottom;
@@ -794,8 +874,9 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch_data()
     QTest::addColumn<bool>("resized");
     for (int vehicle : { 1, 2, 3 }) {
         for (const char* lang : { "en_US", "zh_CN" }) {
-            QTest::addRow("%s from %s", kVehicleNames[vehicle], lang) << vehicle << QString::fromLatin1(lang) << false;
-            QTest::addRow("%s from %s, resized", kVehicleNames[vehicle], lang)
+            QTest::addRow("%s from %s", mwtest::vehicleTag(vehicle), lang)
+                << vehicle << QString::fromLatin1(lang) << false;
+            QTest::addRow("%s from %s, resized", mwtest::vehicleTag(vehicle), lang)
                 << vehicle << QString::fromLatin1(lang) << true;
         }
     }
@@ -965,7 +1046,7 @@ void TestLooks::languageSwitchLeavesNoOldText_data()
 {
     QTest::addColumn<int>("vehicle");
     for (int vehicle : { 1, 2, 3 })
-        QTest::addRow("%s", kVehicleNames[vehicle]) << vehicle;
+        QTest::addRow("%s", mwtest::vehicleTag(vehicle)) << vehicle;
 }
 
 // After a switch while the program runs, every page shows what a window started in the new
