@@ -22,8 +22,6 @@
 
 namespace {
 
-const char* const kVehicleNames[4] = { "none", "mr", "fw", "qp" };
-
 // The bounding box of the pixels two pictures of one size differ in; empty when none.
 QRect differingArea(const QImage& a, const QImage& b)
 {
@@ -172,12 +170,7 @@ QList<QImage> TestSwitchLooks::pictures(ZUKVMainWindow& window)
 
 void TestSwitchLooks::switchAndBackLooksAsAtStart_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<QString>("language");
-    for (int vehicle : { 1, 2, 3 }) {
-        for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%s %s", kVehicleNames[vehicle], lang) << vehicle << QString::fromLatin1(lang);
-    }
+    mwtest::addVehicleLanguageRows();
 }
 
 // A switch to the other language and back leaves every page of the list, the top and bottom
@@ -198,7 +191,8 @@ void TestSwitchLooks::switchAndBackLooksAsAtStart()
     QCOMPARE(window->size(), QSize(1000, 700));
     const QList<QImage> after = pictures(*window);
     QCOMPARE(after.size(), before.size());
-    const QString prefix = QStringLiteral("switchback-%1-%2-").arg(QLatin1String(kVehicleNames[vehicle]), language);
+    const QString prefix
+        = QStringLiteral("switchback-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     QStringList faults;
     for (int i = 0; i < before.size(); ++i) {
         const QRect area = differingArea(before[i], after[i]);
