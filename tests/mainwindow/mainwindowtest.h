@@ -6,6 +6,7 @@
 #include "gncsimulator.h"
 #include "kvmainwindowresources.h"
 #include "msglooper.h"
+#include "telemetrydata.h"
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zukeldroinstance.h"
@@ -124,6 +125,23 @@ struct WorkDir {
         return writeFile(
             filePath(QStringLiteral("sysconfig.xml")), udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
     }
+};
+
+// A window test class on a working directory of its own (m_dir, from the first test function to
+// the last) with the telemetry types registered for the window's queued signals.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    WorkDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        registerTelemetryMetaTypes();
+        m_dir.enter();
+    }
+    void cleanupTestCase() { m_dir.leave(); }
 };
 
 // Bytes no page range takes as they are: every byte 0x1e (a u8 of 30, a u16 of 7710, an i32 of

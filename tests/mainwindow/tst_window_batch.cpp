@@ -20,12 +20,10 @@
 
 using downup::BoxRecorder;
 
-class TestBatchWindow : public QObject {
+class TestBatchWindow : public mwtest::WindowTestCase {
     Q_OBJECT
 
 private:
-    mwtest::WorkDir m_dir;
-
     struct Run {
         explicit Run(int vehicleType, const mwtest::WorkDir& dir)
             : rig(dir, standby(mwtest::windowSimConfig(vehicleType)))
@@ -58,13 +56,6 @@ private:
     };
 
 private slots:
-    void initTestCase()
-    {
-        registerTelemetryMetaTypes();
-        m_dir.enter();
-    }
-    void cleanupTestCase() { m_dir.leave(); }
-
     // With the program's own periods; the durations are printed for the performance note.
     void automaticDownloadAndSync_data()
     {

@@ -56,20 +56,10 @@ void differences(const QJsonValue& a, const QJsonValue& b, const QString& path, 
 
 } // namespace
 
-class TestExportWindow : public QObject {
+class TestExportWindow : public mwtest::WindowTestCase {
     Q_OBJECT
 
-private:
-    mwtest::WorkDir m_dir;
-
 private slots:
-    void initTestCase()
-    {
-        registerTelemetryMetaTypes();
-        m_dir.enter();
-    }
-    void cleanupTestCase() { m_dir.leave(); }
-
     void exportEqualsKeptFile_data()
     {
         QTest::addColumn<int>("vehicleType");

@@ -12,12 +12,10 @@
 
 using downup::BoxRecorder;
 
-class TestWindowLink : public QObject {
+class TestWindowLink : public mwtest::WindowTestCase {
     Q_OBJECT
 
 private:
-    mwtest::WorkDir m_dir;
-
     // The configured device name: a link to the simulator's pseudo-terminal, as a udev name is
     // to the adapter.
     bool plugIn(const QString& device, const gncsim::Simulator& sim)
@@ -27,13 +25,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerTelemetryMetaTypes();
-        m_dir.enter();
-    }
-    void cleanupTestCase() { m_dir.leave(); }
-
     void serialAdapterUnpluggedAndBack()
     {
         downup::English english;

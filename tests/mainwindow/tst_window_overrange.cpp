@@ -32,20 +32,10 @@ QStringList lacking(QStringList from, const QStringList& in)
 
 } // namespace
 
-class TestOverRangeWindow : public QObject {
+class TestOverRangeWindow : public mwtest::WindowTestCase {
     Q_OBJECT
 
-private:
-    mwtest::WorkDir m_dir;
-
 private slots:
-    void initTestCase()
-    {
-        registerTelemetryMetaTypes();
-        m_dir.enter();
-    }
-    void cleanupTestCase() { m_dir.leave(); }
-
     void downloadAndImportListTheSame_data()
     {
         QTest::addColumn<int>("vehicleType");

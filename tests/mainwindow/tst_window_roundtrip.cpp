@@ -44,20 +44,10 @@ QByteArray withoutOnPurposeFields(
 
 } // namespace
 
-class TestRoundTripWindow : public QObject {
+class TestRoundTripWindow : public mwtest::WindowTestCase {
     Q_OBJECT
 
-private:
-    mwtest::WorkDir m_dir;
-
 private slots:
-    void initTestCase()
-    {
-        registerTelemetryMetaTypes();
-        m_dir.enter();
-    }
-    void cleanupTestCase() { m_dir.leave(); }
-
     // Blocks of one repeated byte, the simulator's own odd values, or erased flash (every
     // other structure all 0xFF: floats that are no number, read like any other structure); the
     // pages take the program's kvconfig.xml ranges.

@@ -17,20 +17,10 @@
 
 #include <QStackedWidget>
 
-class TestWindowTelemetry : public QObject {
+class TestWindowTelemetry : public mwtest::WindowTestCase {
     Q_OBJECT
 
-private:
-    mwtest::WorkDir m_dir;
-
 private slots:
-    void initTestCase()
-    {
-        registerTelemetryMetaTypes();
-        m_dir.enter();
-    }
-    void cleanupTestCase() { m_dir.leave(); }
-
     void liveBottomBar_data()
     {
         QTest::addColumn<int>("vehicle");
