@@ -25,9 +25,14 @@ QString text(const char* key)
 const int kSlotPages[ZuDownUpAllTask::SlotCount] = { ZuPageRegistry::PageBasic, ZuPageRegistry::PageAdvanced,
     ZuPageRegistry::PageFW, ZuPageRegistry::PageMR, ZuPageRegistry::PageInfo, ZuPageRegistry::PageDevPara };
 
-// A text with its arguments; one without placeholders (no translation loaded) gets them
-// appended, so none is lost.
-QString filled(const char* key, const QStringList& args)
+QString dialogText(const QString& message)
+{
+    return message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+}
+
+} // namespace
+
+QString zuWindowText(const char* key, const QStringList& args)
 {
     QString t = text(key);
     if (!t.contains(QLatin1String("%1"))) return (QStringList { t } + args).join(QLatin1Char(' '));
@@ -35,13 +40,6 @@ QString filled(const char* key, const QStringList& args)
         t = t.arg(a);
     return t;
 }
-
-QString dialogText(const QString& message)
-{
-    return message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-}
-
-} // namespace
 
 ZuDownUpAllTask::ZuDownUpAllTask(QObject* parent)
     : QObject(parent)
@@ -93,7 +91,7 @@ QString ZuDownUpAllTask::runningMessage() const
 {
     if (m_retries <= 0 || m_slot < 0) return m_taskMessage;
     return m_taskMessage + QLatin1Char('\n')
-        + filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStepRepeat"),
+        + zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStepRepeat"),
             { QString::number(m_retries), QString::number(int(MaxRepeats)), pageName(m_slot) });
 }
 
@@ -476,7 +474,8 @@ QString ZuDownUpAllTask::stopLine(Outcome outcome)
     if (m_refusedBeforeSending) {
         ZULogger::instance()->fatal(0, "Upload-all sent nothing: %s (%s)", where.constData(), why.constData());
         if (m_stopTitle.isEmpty()) return m_refusal;
-        return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedBeforeSending"), { m_stopTitle, m_refusal });
+        return zuWindowText(
+            QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedBeforeSending"), { m_stopTitle, m_refusal });
     }
     if (m_stopTitle.isEmpty()) return QString();
     const QString written = QString::number(m_written);
@@ -486,8 +485,8 @@ QString ZuDownUpAllTask::stopLine(Outcome outcome)
         const QString reason
             = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
         if (m_written == 0)
-            return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { m_stopTitle, reason });
-        return filled(
+            return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { m_stopTitle, reason });
+        return zuWindowText(
             QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAfterWrites"), { m_stopTitle, written, reason });
     }
     if (outcome == OutcomeSucceeded) return QString();
@@ -498,8 +497,9 @@ QString ZuDownUpAllTask::stopLine(Outcome outcome)
         "Stopped at %s after %d runs of its step, %d requests sent; %d structures were written", where.constData(),
         m_retries + 1, m_stepRequests, m_written);
     if (m_download || m_written == 0)
-        return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"), { m_stopTitle, sent });
-    return filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAfterWrites"), { m_stopTitle, sent, written });
+        return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"), { m_stopTitle, sent });
+    return zuWindowText(
+        QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAfterWrites"), { m_stopTitle, sent, written });
 }
 
 void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
@@ -547,7 +547,7 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
         setBarMessage(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")));
     } else {
         ZULogger::instance()->fatal(0, "Failed to download %d of %d bkg parameters from your GNC!", failures, total);
-        setBarMessage(filled(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBkgSyncFailed"),
+        setBarMessage(zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBkgSyncFailed"),
             { QString::number(failures), QString::number(total) }));
     }
     if (m_sync) m_sync->stopSync();

@@ -34,6 +34,10 @@ struct ZuTaskFlags {
     bool autoRetryAfterLoss = false;
 };
 
+// The main window's text of key with its arguments in turn; a text without "%1" (no translation
+// loaded) gets them appended, so that none is lost.
+QString zuWindowText(const char* key, const QStringList& args);
+
 class ZuDownUpAllTask : public QObject, public IDownUpStepOwner {
     Q_OBJECT
 

@@ -266,7 +266,8 @@ void ZUKVMainWindow::retranslate()
 void ZUKVMainWindow::updateOverRangeButton()
 {
     const int count = m_paraFile ? int(m_paraFile->lastOverRange().size()) : 0;
-    m_overRangeButton->setText(tr("BtnOverRangeList").arg(count));
+    m_overRangeButton->setText(
+        zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnOverRangeList"), { QString::number(count) }));
     m_overRangeButton->setToolTip(tr("TipOverRangeList"));
     m_overRangeButton->setVisible(count > 0);
 }

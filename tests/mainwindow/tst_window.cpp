@@ -51,14 +51,30 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-QtMessageHandler previousHandler = nullptr;
-QStringList* cssErrors = nullptr;
+// The messages that contain a text, recorded while the capture lives (one capture at a time).
+struct MessagesContaining {
+    explicit MessagesContaining(const QString& text)
+    {
+        s_text = text;
+        s_found = &found;
+        s_previous = qInstallMessageHandler(handle);
+    }
+    ~MessagesContaining()
+    {
+        qInstallMessageHandler(s_previous);
+        s_found = nullptr;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (s_found && message.contains(s_text)) s_found->append(message);
+        if (s_previous) s_previous(type, context, message);
+    }
 
-void cssHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (cssErrors && message.contains(QLatin1String("Could not parse stylesheet"))) cssErrors->append(message);
-    if (previousHandler) previousHandler(type, context, message);
-}
+    QStringList found;
+    static inline QString s_text;
+    static inline QStringList* s_found = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 } // namespace
 
@@ -98,6 +114,7 @@ private slots:
     void backgroundScaledOncePerSize();
     void logFilesBounded();
     void importTipsStayOnThePage();
+    void overRangeButtonWithoutTranslation();
 
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType);
@@ -659,9 +676,7 @@ void TestWindow::devParaFromHelpMenu()
 
 void TestWindow::saveStyles()
 {
-    QStringList errors;
-    cssErrors = &errors;
-    previousHandler = qInstallMessageHandler(cssHandler);
+    auto css = std::make_unique<MessagesContaining>(QStringLiteral("Could not parse stylesheet"));
     QPushButton button;
     button.setObjectName(QStringLiteral("btn_GNCSaveCtrlPara"));
     button.resize(36, 36);
@@ -673,8 +688,8 @@ void TestWindow::saveStyles()
         QVERIFY2(mwtest::colourCount(shot) > 4, qPrintable(QString::number(state)));
         shots << shot;
     }
-    qInstallMessageHandler(previousHandler);
-    cssErrors = nullptr;
+    const QStringList errors = css->found;
+    css.reset();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
     // Each state shows its own picture.
     QVERIFY(shots[0] != shots[1]);
@@ -835,6 +850,25 @@ void TestWindow::logFilesBounded()
     QVERIFY2(left.size() <= 10, qPrintable(left.join(' ')));
     QVERIFY(left.contains(QStringLiteral("Taluno_Mr_Opr-old24.log")));
     QVERIFY(!left.contains(QStringLiteral("Taluno_Mr_Opr-old00.log")));
+}
+
+// Without a translation the bottom bar's over-range button still shows its count, and no text
+// with an argument warns of a missing "%1" (a key holds none).
+void TestWindow::overRangeButtonWithoutTranslation()
+{
+    QCOMPARE(QCoreApplication::translate("ZUKVMainWindow", "BtnOverRangeList"), QStringLiteral("BtnOverRangeList"));
+    const MessagesContaining warnings(QStringLiteral("QString::arg"));
+    auto window = makeWindow(1);
+    window->show();
+    QCoreApplication::processEvents();
+    window->paraFile()->showOverRangeTip({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    QCoreApplication::processEvents();
+    QVERIFY(window->overRangeButton()->isVisibleTo(window.get()));
+    QVERIFY2(
+        window->overRangeButton()->text().contains(QLatin1Char('3')), qPrintable(window->overRangeButton()->text()));
+    window->paraFile()->forgetOverRange();
+    QVERIFY(!window->overRangeButton()->isVisibleTo(window.get()));
+    QVERIFY2(warnings.found.isEmpty(), qPrintable(warnings.found.join(QLatin1Char('\n'))));
 }
 
 KV_TEST(TestWindow)
