@@ -7,7 +7,7 @@ namespace {
 
 const char kContext[] = "FWAirSpeedForm";
 
-// FW records of kind 8 and QP records of kind 4, from their base blocks; the throttle byte halved.
+// FW and QP base records; the throttle byte halved.
 ChartPanelLayout airPanel()
 {
     return ChartPanelLayout("cbxAir", "lineEdit_AirMaxSet", "lineEdit_AirMinSet", "btnAirSet", "label_AirMaxValue",
@@ -18,17 +18,17 @@ ChartPanelLayout airPanel()
         .curve(TelemetryCurve(
             "label_TargetAirspeed", QT_TRANSLATE_NOOP("FWAirSpeedForm", "LabTargetAirSpeed"), "%0.02f", "#FF0000")
                    .legendStyleSheet("background-color:rgba(255, 0, 0, 50%);")
-                   .from(TelemetryCurveSource::hf(2, 8, 72, ZuWire::U16, 0.01))
-                   .from(TelemetryCurveSource::hf(3, 4, 78, ZuWire::U16, 0.01)))
+                   .from(KV_CURVE(tFwHfTelemetry, targetCas, 0.01))
+                   .from(KV_CURVE(tQpHfTelemetry, targetCas, 0.01)))
         .curve(TelemetryCurve(
             "label_CurrentAirSpeed", QT_TRANSLATE_NOOP("FWAirSpeedForm", "LabCurrentAirSpeed"), "%0.02f", "#00FF00")
                    .legendStyleSheet("background-color:rgb(0, 255, 0);")
-                   .from(TelemetryCurveSource::hf(2, 8, 35, ZuWire::U16, 0.01))
-                   .from(TelemetryCurveSource::hf(3, 4, 35, ZuWire::U16, 0.01)))
+                   .from(KV_CURVE(tFwHfTelemetry, cas, 0.01))
+                   .from(KV_CURVE(tQpHfTelemetry, cas, 0.01)))
         .curve(TelemetryCurve("label_Throttle", QT_TRANSLATE_NOOP("FWAirSpeedForm", "LabThrottle"), "%d", "#0055FF")
                    .legendStyleSheet("background-color:rgba(0, 85, 255, 50%);")
-                   .from(TelemetryCurveSource::hf(2, 8, 81, ZuWire::U8, 1).dividedBy(2))
-                   .from(TelemetryCurveSource::hf(3, 4, 94, ZuWire::U8, 1).dividedBy(2)));
+                   .from(KV_CURVE(tFwHfTelemetry, fwFcOutput[3], 1).dividedBy(2))
+                   .from(KV_CURVE(tQpHfTelemetry, fwFcOutput[3], 1).dividedBy(2)));
 }
 
 const ChartPanelLayout kAirPanel = airPanel();

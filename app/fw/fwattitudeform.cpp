@@ -11,22 +11,23 @@ namespace {
 
 const char kContext[] = "FWAttitudeForm";
 
-// The attitude and rate values lie in the base record of the FW block (update kind 8) and of
-// the QP block (kind 4): i16 × 0.1; the control-surface outputs are bytes centred on 100.
-TelemetryCurveSource fwValue(int offset)
+// The attitude and rate values lie in the FW and QP base records (× 0.1); the control-surface
+// outputs are bytes centred on 100.
+TelemetryCurveSource value(const TelemetryMember& member)
 {
-    return TelemetryCurveSource::hf(PROTOCOL_FCS_FW, 8, offset, ZuWire::I16, 0.1);
+    return TelemetryCurveSource::of(member, 0.1);
 }
 
-TelemetryCurveSource qpValue(int offset)
+TelemetryCurveSource output(const TelemetryMember& member)
 {
-    return TelemetryCurveSource::hf(PROTOCOL_FCS_QP, 4, offset, ZuWire::I16, 0.1);
+    return TelemetryCurveSource::of(member, 1).biased(-100);
 }
 
-TelemetryCurveSource output(int vehicle, int offset)
-{
-    return TelemetryCurveSource::hf(vehicle, vehicle == PROTOCOL_FCS_FW ? 8 : 4, offset, ZuWire::U8, 1).biased(-100);
-}
+// One value in the FW and the QP base record.
+struct FwQp {
+    TelemetryMember fw;
+    TelemetryMember qp;
+};
 
 struct ChartNames {
     const char* stem; // cbx<stem>, lineEdit_<stem>MaxSet, btn<stem>Set, label_<stem>MaxValue ...
@@ -34,11 +35,10 @@ struct ChartNames {
     const char* layout;
     const char* legends[4];
     const char* keys[4];
-    int target; // offset of the target value; rate charts: on QP only
-    int measured; // attitude: the angle; rate charts: the rate
-    int rate; // attitude charts only
-    int fwOutput;
-    int qpOutput;
+    FwQp target; // rate charts: on QP only
+    FwQp measured; // attitude: the angle; rate charts: the rate
+    FwQp rate; // attitude charts only
+    FwQp output;
     bool rateChart;
 };
 
@@ -47,29 +47,42 @@ const ChartNames kCharts[FWAttitudeForm::ChartCount] = {
         { "label_TargetRoll", "label_CurrentRoll", "label_AngleVelocityY", "label_AIL" },
         { QT_TRANSLATE_NOOP("FWAttitudeForm", "LabTargetRoll"), QT_TRANSLATE_NOOP("FWAttitudeForm", "LabCurrentRoll"),
             QT_TRANSLATE_NOOP("FWAttitudeForm", "LabAngleVelocityY"), QT_TRANSLATE_NOOP("FWAttitudeForm", "LabAIL") },
-        54, 5, 9, 78, 91, false },
+        { KV_MEMBER(tFwHfTelemetry, targetRoll), KV_MEMBER(tQpHfTelemetry, targetRoll) },
+        { KV_MEMBER(tFwHfTelemetry, roll), KV_MEMBER(tQpHfTelemetry, roll) },
+        { KV_MEMBER(tFwHfTelemetry, angleVelocityX), KV_MEMBER(tQpHfTelemetry, angleVelocityX) },
+        { KV_MEMBER(tFwHfTelemetry, fwFcOutput[0]), KV_MEMBER(tQpHfTelemetry, fwFcOutput[0]) }, false },
     { "AttAngleY", "label_PitchAttitudeecValue", "VLayout_PitchInfoOscillogram",
         { "label_TargetPitch", "label_CurrentPitch", "label_AngleVelocityX", "label_ELE" },
         { QT_TRANSLATE_NOOP("FWAttitudeForm", "LabTargetPitch"), QT_TRANSLATE_NOOP("FWAttitudeForm", "LabCurrentPitch"),
             QT_TRANSLATE_NOOP("FWAttitudeForm", "LabAngleVelocityX"), QT_TRANSLATE_NOOP("FWAttitudeForm", "LabELE") },
-        52, 3, 11, 79, 92, false },
+        { KV_MEMBER(tFwHfTelemetry, targetPitch), KV_MEMBER(tQpHfTelemetry, targetPitch) },
+        { KV_MEMBER(tFwHfTelemetry, pitch), KV_MEMBER(tQpHfTelemetry, pitch) },
+        { KV_MEMBER(tFwHfTelemetry, angleVelocityY), KV_MEMBER(tQpHfTelemetry, angleVelocityY) },
+        { KV_MEMBER(tFwHfTelemetry, fwFcOutput[1]), KV_MEMBER(tQpHfTelemetry, fwFcOutput[1]) }, false },
     { "AttAngleZ", "label_YawAttitudeVecValue", "VLayout_YawInfoOscillogram",
         { "label_TargetYaw", "label_CurrentYaw", "label_AngleVelocityZ", "label_RUD" },
         { QT_TRANSLATE_NOOP("FWAttitudeForm", "LabTargetYaw"), QT_TRANSLATE_NOOP("FWAttitudeForm", "LabCurrentYaw"),
             QT_TRANSLATE_NOOP("FWAttitudeForm", "LabAngleVelocityZ"), QT_TRANSLATE_NOOP("FWAttitudeForm", "LabRUD") },
-        56, 7, 13, 80, 93, false },
+        { KV_MEMBER(tFwHfTelemetry, targetYaw), KV_MEMBER(tQpHfTelemetry, targetYaw) },
+        { KV_MEMBER(tFwHfTelemetry, yaw), KV_MEMBER(tQpHfTelemetry, yaw) },
+        { KV_MEMBER(tFwHfTelemetry, angleVelocityZ), KV_MEMBER(tQpHfTelemetry, angleVelocityZ) },
+        { KV_MEMBER(tFwHfTelemetry, fwFcOutput[2]), KV_MEMBER(tQpHfTelemetry, fwFcOutput[2]) }, false },
     { "AARPitchR", "label_AARPitchRVecValue", "VLayout_AARPitchRInfoOscillogram",
         { "label_AARPitchRTargetPitchR", "label_AARPitchRCurrentPitchR", "label_AARPitchRELE", nullptr },
         { QT_TRANSLATE_NOOP("FWAttitudeForm", "LabTargetPitchAngR"),
             QT_TRANSLATE_NOOP("FWAttitudeForm", "LabCurrentPitchAngR"), QT_TRANSLATE_NOOP("FWAttitudeForm", "LabELE"),
             nullptr },
-        60, 11, 0, 79, 92, true },
+        { {}, KV_MEMBER(tQpHfTelemetry, targetAngleVelocityY) },
+        { KV_MEMBER(tFwHfTelemetry, angleVelocityY), KV_MEMBER(tQpHfTelemetry, angleVelocityY) }, {},
+        { KV_MEMBER(tFwHfTelemetry, fwFcOutput[1]), KV_MEMBER(tQpHfTelemetry, fwFcOutput[1]) }, true },
     { "AARRollR", "label_AARRollRVecValue", "VLayout_AARRollRInfoOscillogram",
         { "label_AARRollRTargetRollR", "label_AARRollRCurrentRollR", "label_AARRRollAIL", nullptr },
         { QT_TRANSLATE_NOOP("FWAttitudeForm", "LabTargetRollAngR"),
             QT_TRANSLATE_NOOP("FWAttitudeForm", "LabCurrentRollAngR"), QT_TRANSLATE_NOOP("FWAttitudeForm", "LabAIL"),
             nullptr },
-        58, 9, 0, 78, 91, true },
+        { {}, KV_MEMBER(tQpHfTelemetry, targetAngleVelocityX) },
+        { KV_MEMBER(tFwHfTelemetry, angleVelocityX), KV_MEMBER(tQpHfTelemetry, angleVelocityX) }, {},
+        { KV_MEMBER(tFwHfTelemetry, fwFcOutput[0]), KV_MEMBER(tQpHfTelemetry, fwFcOutput[0]) }, true },
 };
 
 // Target (red), measured (green), angular rate (blue, attitude charts) and output − 100
@@ -81,21 +94,21 @@ ChartPanelLayout chartLayout(const ChartNames& c)
         name("btn", "Set"), name("label_", "MaxValue"), name("label_", "MinValue"), c.vector, c.layout);
     layout.boundCaptions(name("label_", "OscRangeMax"), name("label_", "OscRangeMin")).fontAttributes(" size=\"6pt\"");
     TelemetryCurve target(c.legends[0], c.keys[0], "%0.1f", "#FF0000");
-    target.from(qpValue(c.target));
+    target.from(value(c.target.qp));
     if (c.rateChart)
         target.absentOn(PROTOCOL_FCS_FW);
     else
-        target.from(fwValue(c.target));
+        target.from(value(c.target.fw));
     layout.curve(target).curve(TelemetryCurve(c.legends[1], c.keys[1], "%0.1f", "#00FF00")
-                                   .from(fwValue(c.measured))
-                                   .from(qpValue(c.measured)));
+                                   .from(value(c.measured.fw))
+                                   .from(value(c.measured.qp)));
     if (!c.rateChart)
         layout.curve(
-            TelemetryCurve(c.legends[2], c.keys[2], "%0.1f", "#0055FF").from(fwValue(c.rate)).from(qpValue(c.rate)));
+            TelemetryCurve(c.legends[2], c.keys[2], "%0.1f", "#0055FF").from(value(c.rate.fw)).from(value(c.rate.qp)));
     const int out = c.rateChart ? 2 : 3;
     layout.curve(TelemetryCurve(c.legends[out], c.keys[out], "%d", "#AA55FF")
-                     .from(output(PROTOCOL_FCS_FW, c.fwOutput))
-                     .from(output(PROTOCOL_FCS_QP, c.qpOutput)));
+                     .from(output(c.output.fw))
+                     .from(output(c.output.qp)));
     return layout;
 }
 

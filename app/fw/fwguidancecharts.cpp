@@ -22,28 +22,29 @@ namespace {
 
 namespace fwcharts {
 
-TelemetryCurve baseCurve(
-    const char* legend, const char* key, const char* format, const char* colour, int fwAt, int qpAt, double scale)
+TelemetryCurve baseCurve(const char* legend, const char* key, const char* format, const char* colour,
+    const TelemetryMember& fw, const TelemetryMember& qp, double scale)
 {
     return TelemetryCurve(legend, key, format, colour)
-        .from(TelemetryCurveSource::hf(PROTOCOL_FCS_FW, 8, fwAt, ZuWire::I16, scale))
-        .from(TelemetryCurveSource::hf(PROTOCOL_FCS_QP, 4, qpAt, ZuWire::I16, scale));
+        .from(TelemetryCurveSource::of(fw, scale))
+        .from(TelemetryCurveSource::of(qp, scale));
 }
 
 const ChartPanelLayout& lateralOffset()
 {
-    static const ChartPanelLayout p = ChartPanelLayout("cbxLineAngle", "lineEdit_LineAngleMaxSet",
-        "lineEdit_LineAngleMinSet", "btnLineAngleSet", "label_LineAngleMaxValue", "label_LineAngleMinValue",
-        "label_LineAngleVelVecValue", "VLayout_GuiPitchInfoOscillogram")
-                                          .boundCaptions("label_LineAngleOscRangeMax", "label_LineAngleOscRangeMin")
-                                          .bounds("30", "-30")
-                                          .fontAttributes(" size=\"6pt\"")
-                                          .curve(baseCurve("label_LatDeflectionDistance", "LabLateralOffsetDistance",
-                                              "%0.1f", "#FF0000", 62, 68, 0.1))
-                                          .curve(baseCurve("label_LatDeflectionVelocity", "LabLateralOffsetVelocity",
-                                              "%0.02f", "#00FF00", 64, 70, 0.01))
-                                          .curve(baseCurve("label_TargetTurnAngleVelocity",
-                                              "LabTargetTurnAngularVelocity", "%0.1f", "#0055FF", 66, 72, 0.1));
+    static const ChartPanelLayout p
+        = ChartPanelLayout("cbxLineAngle", "lineEdit_LineAngleMaxSet", "lineEdit_LineAngleMinSet", "btnLineAngleSet",
+            "label_LineAngleMaxValue", "label_LineAngleMinValue", "label_LineAngleVelVecValue",
+            "VLayout_GuiPitchInfoOscillogram")
+              .boundCaptions("label_LineAngleOscRangeMax", "label_LineAngleOscRangeMin")
+              .bounds("30", "-30")
+              .fontAttributes(" size=\"6pt\"")
+              .curve(baseCurve("label_LatDeflectionDistance", "LabLateralOffsetDistance", "%0.1f", "#FF0000",
+                  KV_MEMBER(tFwHfTelemetry, lateralDistance), KV_MEMBER(tQpHfTelemetry, lateralDistance), 0.1))
+              .curve(baseCurve("label_LatDeflectionVelocity", "LabLateralOffsetVelocity", "%0.02f", "#00FF00",
+                  KV_MEMBER(tFwHfTelemetry, lateralVelocity), KV_MEMBER(tQpHfTelemetry, lateralVelocity), 0.01))
+              .curve(baseCurve("label_TargetTurnAngleVelocity", "LabTargetTurnAngularVelocity", "%0.1f", "#0055FF",
+                  KV_MEMBER(tFwHfTelemetry, targetTurnRate), KV_MEMBER(tQpHfTelemetry, targetTurnRate), 0.1));
     return p;
 }
 
@@ -56,11 +57,12 @@ const ChartPanelLayout& turn()
               .boundCaptions("label_RollInfoOscRangeMax", "label_RollInfoOscRangeMin")
               .bounds("50", "-50")
               .fontAttributes(" size=\"6pt\"")
-              .curve(baseCurve(
-                  "label_TargetTurnAngleVelocity2", "LabTargetTurnAngularVelocity", "%0.1f", "#FF0000", 66, 72, 0.1))
-              .curve(baseCurve(
-                  "label_CurrentTurnAngleVelocity", "LabCurrentTurnAngularVelocity", "%0.1f", "#00FF00", 33, 33, 0.1))
-              .curve(baseCurve("label_TargetRoll", "LabTargetRoll", "%0.1f", "#0055FF", 54, 54, 0.1));
+              .curve(baseCurve("label_TargetTurnAngleVelocity2", "LabTargetTurnAngularVelocity", "%0.1f", "#FF0000",
+                  KV_MEMBER(tFwHfTelemetry, targetTurnRate), KV_MEMBER(tQpHfTelemetry, targetTurnRate), 0.1))
+              .curve(baseCurve("label_CurrentTurnAngleVelocity", "LabCurrentTurnAngularVelocity", "%0.1f", "#00FF00",
+                  KV_MEMBER(tFwHfTelemetry, turnRate), KV_MEMBER(tQpHfTelemetry, turnRate), 0.1))
+              .curve(baseCurve("label_TargetRoll", "LabTargetRoll", "%0.1f", "#0055FF",
+                  KV_MEMBER(tFwHfTelemetry, targetRoll), KV_MEMBER(tQpHfTelemetry, targetRoll), 0.1));
     return p;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // The lateral-offset and turn chart panels of the gimbal-follow and location pages: lateral
 // offset distance and velocity with the target turn rate, and the target and current turn rate
-// with the target roll, from the FW (kind 8) or QP (kind 4) base block.
+// with the target roll, from the FW or QP base records.
 #include "telemetrychartpanel.h"
 #include "telemetrydata.h"
 #include "zuparapage.h"
 
 namespace fwcharts {
 
-// A signed 16-bit value of the base block: FW (kind 8) at fwAt, QP (kind 4) at qpAt.
-TelemetryCurve baseCurve(
-    const char* legend, const char* key, const char* format, const char* colour, int fwAt, int qpAt, double scale);
+// A value of the base records: the member fw of the FW record, qp of the QP record.
+TelemetryCurve baseCurve(const char* legend, const char* key, const char* format, const char* colour,
+    const TelemetryMember& fw, const TelemetryMember& qp, double scale);
 
 const ChartPanelLayout& lateralOffset();
 const ChartPanelLayout& turn();

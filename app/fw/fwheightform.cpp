@@ -8,8 +8,8 @@ namespace {
 
 const char kContext[] = "FWHeightForm";
 
-// Height difference, vertical speed and target pitch from the FW (kind 8) or QP (kind 4) base
-// block; the box disables the bounds and Set.
+// Height difference, vertical speed and target pitch from the FW or QP base records; the box
+// disables the bounds and Set.
 ChartPanelLayout heightPanel()
 {
     return ChartPanelLayout("cbxHeightAngle", "lineEdit_HeightAngleMaxSet", "lineEdit_HeightAngleMinSet",
@@ -18,11 +18,13 @@ ChartPanelLayout heightPanel()
         .boundCaptions("label_HeightAngleOscRangeMax", "label_HeightAngleOscRangeMin")
         .bounds("25", "-25")
         .curve(fwcharts::baseCurve("label_DiffHeight", QT_TRANSLATE_NOOP("FWHeightForm", "LabDifferenceHeight"),
-            "%0.1f", "#FF0000", 60, 66, 0.1))
-        .curve(fwcharts::baseCurve("label_VerticalSpeed", QT_TRANSLATE_NOOP("FWHeightForm", "LabVerticalSpeed"),
-            "%0.02f", "#00FF00", 31, 31, 0.01))
-        .curve(fwcharts::baseCurve(
-            "label_TargetPitch", QT_TRANSLATE_NOOP("FWHeightForm", "LabTargetPitch"), "%0.1f", "#0055FF", 52, 52, 0.1));
+            "%0.1f", "#FF0000", KV_MEMBER(tFwHfTelemetry, altitudeDeviation),
+            KV_MEMBER(tQpHfTelemetry, altitudeDeviation), 0.1))
+        .curve(
+            fwcharts::baseCurve("label_VerticalSpeed", QT_TRANSLATE_NOOP("FWHeightForm", "LabVerticalSpeed"), "%0.02f",
+                "#00FF00", KV_MEMBER(tFwHfTelemetry, velocityDown), KV_MEMBER(tQpHfTelemetry, velocityDown), 0.01))
+        .curve(fwcharts::baseCurve("label_TargetPitch", QT_TRANSLATE_NOOP("FWHeightForm", "LabTargetPitch"), "%0.1f",
+            "#0055FF", KV_MEMBER(tFwHfTelemetry, targetPitch), KV_MEMBER(tQpHfTelemetry, targetPitch), 0.1));
 }
 
 const ChartPanelLayout kHeightPanel = heightPanel();

@@ -7,8 +7,8 @@ namespace {
 
 const char kContext[] = "ZuTaxiingLandingForm";
 
-// FW records of kind 8 only: height difference, vertical speed (down) and target pitch of the
-// base block. The chart draws the third curve in its own colour under the purple legend.
+// FW base records only: height difference, vertical speed (down) and target pitch. The chart draws the third curve in
+// its own colour under the purple legend.
 ChartPanelLayout landingPanel()
 {
     return ChartPanelLayout("checkBox_HeightAngle", "lineEdit_HeightAngleMaxSet", "lineEdit_HeightAngleMinSet",
@@ -18,15 +18,15 @@ ChartPanelLayout landingPanel()
         .curve(TelemetryCurve(
             "label_DiffHeight", QT_TRANSLATE_NOOP("ZuTaxiingLandingForm", "LabDifferenceHeight"), "%0.1f", "#FF0000")
                    .legendStyleSheet("background-color:rgba(255, 0, 0, 50%);")
-                   .from(TelemetryCurveSource::hf(PROTOCOL_FCS_FW, 8, 60, ZuWire::I16, 0.1)))
+                   .from(KV_CURVE(tFwHfTelemetry, altitudeDeviation, 0.1)))
         .curve(TelemetryCurve(
             "label_VerticalSpeed", QT_TRANSLATE_NOOP("ZuTaxiingLandingForm", "LabVerticalSpeed"), "%0.02f", "#00FF00")
                    .legendStyleSheet("background-color:rgba(0, 255, 0, 50%);")
-                   .from(TelemetryCurveSource::hf(PROTOCOL_FCS_FW, 8, 31, ZuWire::I16, 0.01)))
+                   .from(KV_CURVE(tFwHfTelemetry, velocityDown, 0.01)))
         .curve(TelemetryCurve(
             "label_TargetPitch", QT_TRANSLATE_NOOP("ZuTaxiingLandingForm", "LabTargetPitch"), "%0.1f", "#AA55FF")
                    .legendStyleSheet("background-color:rgba(170, 85, 255, 50%);")
-                   .from(TelemetryCurveSource::hf(PROTOCOL_FCS_FW, 8, 52, ZuWire::I16, 0.1)));
+                   .from(KV_CURVE(tFwHfTelemetry, targetPitch, 0.1)));
 }
 
 const ChartPanelLayout kLandingPanel = landingPanel();

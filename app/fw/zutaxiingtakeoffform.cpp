@@ -9,24 +9,18 @@ namespace {
 
 const char kContext[] = "ZuTaxiingTakeOffForm";
 
-// Values of the FW base block (update kind 8 only).
-TelemetryCurveSource fwValue(int offset, double scale)
-{
-    return TelemetryCurveSource::hf(PROTOCOL_FCS_FW, 8, offset, ZuWire::I16, scale);
-}
-
 TelemetryCurve targetTurnRate(const char* legend, const char* colour, const char* style)
 {
     return TelemetryCurve(legend, QT_TRANSLATE_NOOP("ZuTaxiingTakeOffForm", "LabTargetTurnRate"), "%0.1f", colour)
         .legendStyleSheet(style)
-        .from(fwValue(66, 0.1));
+        .from(KV_CURVE(tFwHfTelemetry, targetTurnRate, 0.1));
 }
 
 TelemetryCurve currentTurnRate(const char* legend)
 {
     return TelemetryCurve(legend, QT_TRANSLATE_NOOP("ZuTaxiingTakeOffForm", "LabCurrentTurnRate"), "%0.1f", "#00FF00")
         .legendStyleSheet("background-color:rgba(0, 255, 0, 50%);")
-        .from(fwValue(33, 0.1));
+        .from(KV_CURVE(tFwHfTelemetry, turnRate, 0.1));
 }
 
 const char kRed[] = "background-color:rgba(255, 0, 0, 50%);";
@@ -53,11 +47,11 @@ const ChartPanelLayout& panelOf(int chart)
             .curve(TelemetryCurve(
                 "label_LineErr", QT_TRANSLATE_NOOP("ZuTaxiingTakeOffForm", "LabLateralOffset"), "%0.1f", "#FF0000")
                        .legendStyleSheet(kRed)
-                       .from(fwValue(62, 0.1)))
+                       .from(KV_CURVE(tFwHfTelemetry, lateralDistance, 0.1)))
             .curve(TelemetryCurve(
                 "label_DLineErr", QT_TRANSLATE_NOOP("ZuTaxiingTakeOffForm", "LabLateralOffsetVel"), "%0.02f", "#00FF00")
                        .legendStyleSheet("background-color:rgba(0, 255, 0, 50%);")
-                       .from(fwValue(64, 0.01)))
+                       .from(KV_CURVE(tFwHfTelemetry, lateralVelocity, 0.01)))
             .curve(targetTurnRate("label_TargetTurnRate3", "#AA55FF", kPurple)),
         panel("TurnRateRoll", "checkBoxTurnRateRoll", "50", "-50")
             .curve(targetTurnRate("label_TargetTurnRate", "#FF0000", kRed))
@@ -65,14 +59,14 @@ const ChartPanelLayout& panelOf(int chart)
             .curve(TelemetryCurve(
                 "label_TargetRoll", QT_TRANSLATE_NOOP("ZuTaxiingTakeOffForm", "LabTargetRoll"), "%0.1f", "#AA55FF")
                        .legendStyleSheet(kPurple)
-                       .from(fwValue(54, 0.1))),
+                       .from(KV_CURVE(tFwHfTelemetry, targetRoll, 0.1))),
         // The rudder output is a byte centred on 100.
         panel("TurnRateRUD", "checkBoxTurnRateRUD", "100", "-100")
             .curve(targetTurnRate("label_TargetTurnRate2", "#FF0000", kRed))
             .curve(currentTurnRate("label_CurrentTurnRate2"))
             .curve(TelemetryCurve("label_RUD", QT_TRANSLATE_NOOP("ZuTaxiingTakeOffForm", "LabRUD"), "%d", "#AA55FF")
                        .legendStyleSheet(kPurple)
-                       .from(TelemetryCurveSource::hf(PROTOCOL_FCS_FW, 8, 80, ZuWire::U8, 1).biased(-100))),
+                       .from(KV_CURVE(tFwHfTelemetry, fwFcOutput[2], 1).biased(-100))),
     };
     return panels[chart];
 }

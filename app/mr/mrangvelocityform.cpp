@@ -7,22 +7,22 @@ namespace {
 
 const char kContext[] = "MRAngleVelocityForm";
 
-// Target rate and rate are i16 × 0.1; the torque a byte centred on 100. MR values lie in the
-// MR block's main record (kind 0), QP values in the QP block's (kind 4).
+// Target rate and rate × 0.1; the torque a byte centred on 100. MR values lie in the MR base
+// record, QP values in the QP base record.
 TelemetryCurve curve(const char* legend, const char* key, const char* format, const char* colour,
     const TelemetryCurveSource& mr, const TelemetryCurveSource& qp)
 {
     return TelemetryCurve(legend, key, format, colour).from(mr).from(qp);
 }
 
-TelemetryCurveSource rate(int vehicle, int offset)
+TelemetryCurveSource rate(const TelemetryMember& member)
 {
-    return TelemetryCurveSource::hf(vehicle, vehicle == PROTOCOL_FCS_MR ? 0 : 4, offset, ZuWire::I16, 0.1);
+    return TelemetryCurveSource::of(member, 0.1);
 }
 
-TelemetryCurveSource torque(int vehicle, int offset)
+TelemetryCurveSource torque(const TelemetryMember& member)
 {
-    return TelemetryCurveSource::hf(vehicle, vehicle == PROTOCOL_FCS_MR ? 0 : 4, offset, ZuWire::U8, 1).biased(-100);
+    return TelemetryCurveSource::of(member, 1).biased(-100);
 }
 
 struct AxisNames {
@@ -42,7 +42,7 @@ struct AxisNames {
     const char* measuredKey;
     const char* torque;
     const char* torqueKey;
-    int mrTarget, qpTarget, measuredAt, mrTorque, qpTorque;
+    TelemetryMember mrTarget, qpTarget, mrMeasured, qpMeasured, mrTorque, qpTorque;
 };
 
 const AxisNames kAxes[3] = {
@@ -51,31 +51,37 @@ const AxisNames kAxes[3] = {
         "VLayout_AngleVelocityXInfoOscillogram", "label_AngleVelXOscRangeMax", "label_AngleVelXOscRangeMin",
         "label_TargetAngleVelocityX", QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTargetAngleVelocityX"),
         "label_AngleVelocityX", QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabAngleVelocityX"), "label_TorqueX",
-        QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTorqueX"), 54, 58, 9, 84, 95 },
+        QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTorqueX"), KV_MEMBER(tMrHfTelemetry, targetAngleVelocityX),
+        KV_MEMBER(tQpHfTelemetry, targetAngleVelocityX), KV_MEMBER(tMrHfTelemetry, angleVelocityX),
+        KV_MEMBER(tQpHfTelemetry, angleVelocityX), KV_MEMBER(tMrHfTelemetry, mrFcOutput[0]),
+        KV_MEMBER(tQpHfTelemetry, mrFcOutput[0]) },
     { "checkBox_AngleVelY", "lineEdit_AngleVelYMaxSet", "lineEdit_AngleVelYMinSet", "pushButton_AngleVelY_Set",
         "label_AngleVelYMaxValue", "label_AngleVelYMinValue", "label_AngleVelYVecValue",
         "VLayout_AngleVelocityYInfoOscillogram", "label_AngleVelYOscRangeMax", "label_AngleVelYOscRangeMin",
         "label_TargetAngleVelocityY", QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTargetAngleVelocityY"),
         "label_AngleVelocityY", QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabAngleVelocityY"), "label_TorqueY",
-        QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTorqueY"), 56, 60, 11, 85, 96 },
+        QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTorqueY"), KV_MEMBER(tMrHfTelemetry, targetAngleVelocityY),
+        KV_MEMBER(tQpHfTelemetry, targetAngleVelocityY), KV_MEMBER(tMrHfTelemetry, angleVelocityY),
+        KV_MEMBER(tQpHfTelemetry, angleVelocityY), KV_MEMBER(tMrHfTelemetry, mrFcOutput[1]),
+        KV_MEMBER(tQpHfTelemetry, mrFcOutput[1]) },
     { "checkBox_AngleVelZ", "lineEdit_AngleVelZMaxSet", "lineEdit_AngleVelZMinSet", "pushButton_AngleVelZ_Set",
         "label_AngleVelZMaxValue", "label_AngleVelZMinValue", "label_AngleVelZVecValue",
         "VLayout_AngleVelocityZInfoOscillogram", "label_AngleVelZOscRangeMax", "label_AngleVelZOscRangeMin",
         "label_TargetAngleVelocityZ", QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTargetAngleVelocityZ"),
         "label_AngleVelocityZ", QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabAngleVelocityZ"), "label_TorqueZ",
-        QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTorqueZ"), 58, 62, 13, 86, 97 },
+        QT_TRANSLATE_NOOP("MRAngleVelocityForm", "LabTorqueZ"), KV_MEMBER(tMrHfTelemetry, targetAngleVelocityZ),
+        KV_MEMBER(tQpHfTelemetry, targetAngleVelocityZ), KV_MEMBER(tMrHfTelemetry, angleVelocityZ),
+        KV_MEMBER(tQpHfTelemetry, angleVelocityZ), KV_MEMBER(tMrHfTelemetry, mrFcOutput[2]),
+        KV_MEMBER(tQpHfTelemetry, mrFcOutput[2]) },
 };
 
 ChartPanelLayout axisLayout(const AxisNames& a)
 {
     return ChartPanelLayout(a.check, a.maxEdit, a.minEdit, a.set, a.maxValue, a.minValue, a.vector, a.layout)
         .boundCaptions(a.maxCaption, a.minCaption)
-        .curve(curve(a.target, a.targetKey, "%0.1f", "#FF0000", rate(PROTOCOL_FCS_MR, a.mrTarget),
-            rate(PROTOCOL_FCS_QP, a.qpTarget)))
-        .curve(curve(a.measured, a.measuredKey, "%0.1f", "#00FF00", rate(PROTOCOL_FCS_MR, a.measuredAt),
-            rate(PROTOCOL_FCS_QP, a.measuredAt)))
-        .curve(curve(a.torque, a.torqueKey, "%d", "#0055FF", torque(PROTOCOL_FCS_MR, a.mrTorque),
-            torque(PROTOCOL_FCS_QP, a.qpTorque)));
+        .curve(curve(a.target, a.targetKey, "%0.1f", "#FF0000", rate(a.mrTarget), rate(a.qpTarget)))
+        .curve(curve(a.measured, a.measuredKey, "%0.1f", "#00FF00", rate(a.mrMeasured), rate(a.qpMeasured)))
+        .curve(curve(a.torque, a.torqueKey, "%d", "#0055FF", torque(a.mrTorque), torque(a.qpTorque)));
 }
 
 ZuParaField gain(

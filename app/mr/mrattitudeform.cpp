@@ -7,12 +7,13 @@ namespace {
 
 const char kContext[] = "MRAttitudeForm";
 
-// One curve: its value in the main record of the MR block (kind 0) and of the QP block (kind 4).
-TelemetryCurve curve(const char* legend, const char* key, const char* colour, int mrOffset, int qpOffset)
+// One curve (× 0.1): its value in the MR base record and in the QP base record.
+TelemetryCurve curve(
+    const char* legend, const char* key, const char* colour, const TelemetryMember& mr, const TelemetryMember& qp)
 {
     return TelemetryCurve(legend, key, "%0.1f", colour)
-        .from(TelemetryCurveSource::hf(PROTOCOL_FCS_MR, 0, mrOffset, ZuWire::I16, 0.1))
-        .from(TelemetryCurveSource::hf(PROTOCOL_FCS_QP, 4, qpOffset, ZuWire::I16, 0.1));
+        .from(TelemetryCurveSource::of(mr, 0.1))
+        .from(TelemetryCurveSource::of(qp, 0.1));
 }
 
 ChartPanelLayout panel(const char* stem, const char* vector, const char* layout, const char* maxCaption,
@@ -32,10 +33,12 @@ const ChartPanelLayout& rollLayout()
 {
     static const ChartPanelLayout p = panel("AttAngleX", "label_RollAngleVecValue", "VLayout_RollInfoOscillogram",
         "label_AttAngleXOscRangeMax", "label_AttAngleXOscRangeMin",
-        curve("label_TargetRoll", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetRoll"), "#FF0000", 50, 54),
-        curve("label_CurrentRoll", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentRoll"), "#00FF00", 5, 5),
+        curve("label_TargetRoll", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetRoll"), "#FF0000",
+            KV_MEMBER(tMrHfTelemetry, targetRoll), KV_MEMBER(tQpHfTelemetry, targetRoll)),
+        curve("label_CurrentRoll", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentRoll"), "#00FF00",
+            KV_MEMBER(tMrHfTelemetry, roll), KV_MEMBER(tQpHfTelemetry, roll)),
         curve("label_TargetAngleVelocityX", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetAngularVelocityX"), "#0055FF",
-            54, 58));
+            KV_MEMBER(tMrHfTelemetry, targetAngleVelocityX), KV_MEMBER(tQpHfTelemetry, targetAngleVelocityX)));
     return p;
 }
 
@@ -43,10 +46,12 @@ const ChartPanelLayout& pitchLayout()
 {
     static const ChartPanelLayout p = panel("AttAngleY", "label_PitchAngleVecValue", "VLayout_PitchInfoOscillogram",
         "label_AttAngleYOscRangeMax", "label_AttAngleYOscRangeMin",
-        curve("label_TargetPitch", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetPitch"), "#FF0000", 48, 52),
-        curve("label_CurrentPitch", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentPitch"), "#00FF00", 3, 3),
+        curve("label_TargetPitch", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetPitch"), "#FF0000",
+            KV_MEMBER(tMrHfTelemetry, targetPitch), KV_MEMBER(tQpHfTelemetry, targetPitch)),
+        curve("label_CurrentPitch", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentPitch"), "#00FF00",
+            KV_MEMBER(tMrHfTelemetry, pitch), KV_MEMBER(tQpHfTelemetry, pitch)),
         curve("label_TargetAngleVelocityY", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetAngularVelocityY"), "#0055FF",
-            56, 60));
+            KV_MEMBER(tMrHfTelemetry, targetAngleVelocityY), KV_MEMBER(tQpHfTelemetry, targetAngleVelocityY)));
     return p;
 }
 
@@ -54,10 +59,12 @@ const ChartPanelLayout& yawLayout()
 {
     static const ChartPanelLayout p = panel("AttAngleZ", "label_YawAngleVecValue", "VLayout_YawInfoOscillogram",
         "label_AttAngleZOscRangeMax", "label_AttAngleZOscRangeMin",
-        curve("label_TargetYaw", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetYaw"), "#FF0000", 52, 56),
-        curve("label_CurrentYaw", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentYaw"), "#00FF00", 7, 7),
+        curve("label_TargetYaw", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetYaw"), "#FF0000",
+            KV_MEMBER(tMrHfTelemetry, targetYaw), KV_MEMBER(tQpHfTelemetry, targetYaw)),
+        curve("label_CurrentYaw", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabCurrentYaw"), "#00FF00",
+            KV_MEMBER(tMrHfTelemetry, yaw), KV_MEMBER(tQpHfTelemetry, yaw)),
         curve("label_TargetAngleVelocityZ", QT_TRANSLATE_NOOP("MRAttitudeForm", "LabTargetAngularVelocityZ"), "#0055FF",
-            58, 62));
+            KV_MEMBER(tMrHfTelemetry, targetAngleVelocityZ), KV_MEMBER(tQpHfTelemetry, targetAngleVelocityZ)));
     return p;
 }
 

@@ -8,12 +8,7 @@ namespace {
 
 const char kContext[] = "MRHeightForm";
 
-// A value of the main record: the MR block's (kind 0) on MR, the QP block's (kind 4) on QP.
-TelemetryCurveSource hf(int vehicle, int offset, ZuWire wire, double scale)
-{
-    return TelemetryCurveSource::hf(vehicle, vehicle == PROTOCOL_FCS_MR ? 0 : 4, offset, wire, scale);
-}
-
+// A value of the base records: the MR record's on MR, the QP record's on QP.
 TelemetryCurve curve(const char* legend, const char* key, const char* format, const char* colour,
     const TelemetryCurveSource& mr, const TelemetryCurveSource& qp)
 {
@@ -24,25 +19,26 @@ TelemetryCurve curve(const char* legend, const char* key, const char* format, co
 TelemetryCurve heightDiff()
 {
     return curve("label_DiffHeight", QT_TRANSLATE_NOOP("MRHeightForm", "LabDiffHeight"), "%0.1f", "#FF0000",
-        hf(PROTOCOL_FCS_MR, 62, ZuWire::I16, 0.1), hf(PROTOCOL_FCS_QP, 66, ZuWire::I16, 0.1));
+        KV_CURVE(tMrHfTelemetry, altitudeDeviation, 0.1), KV_CURVE(tQpHfTelemetry, altitudeDeviation, 0.1));
 }
 
 TelemetryCurve currentVel(const char* legend, const char* colour)
 {
     return curve(legend, QT_TRANSLATE_NOOP("MRHeightForm", "LabCurrentVelocity"), "%0.02f", colour,
-        hf(PROTOCOL_FCS_MR, 31, ZuWire::I16, 0.01), hf(PROTOCOL_FCS_QP, 31, ZuWire::I16, 0.01));
+        KV_CURVE(tMrHfTelemetry, velocityDown, 0.01), KV_CURVE(tQpHfTelemetry, velocityDown, 0.01));
 }
 
 TelemetryCurve targetVel(const char* legend, const char* colour)
 {
     return curve(legend, QT_TRANSLATE_NOOP("MRHeightForm", "LabTargetVelocity"), "%0.02f", colour,
-        hf(PROTOCOL_FCS_MR, 78, ZuWire::I16, 0.01), hf(PROTOCOL_FCS_QP, 84, ZuWire::I16, 0.01));
+        KV_CURVE(tMrHfTelemetry, targetVelocityDown, 0.01), KV_CURVE(tQpHfTelemetry, targetVelocityDown, 0.01));
 }
 
 TelemetryCurve throttle()
 {
     return curve("label_Throttle", QT_TRANSLATE_NOOP("MRHeightForm", "LabThrottle"), "%d", "#0055FF",
-        hf(PROTOCOL_FCS_MR, 87, ZuWire::U8, 1).dividedBy(2), hf(PROTOCOL_FCS_QP, 98, ZuWire::U8, 1).dividedBy(2));
+        KV_CURVE(tMrHfTelemetry, mrFcOutput[3], 1).dividedBy(2),
+        KV_CURVE(tQpHfTelemetry, mrFcOutput[3], 1).dividedBy(2));
 }
 
 // The height panel's Set only stores the span; the chart takes it when its box is next cleared.

@@ -1,7 +1,5 @@
 #include "mrvelocitycharts.h"
 
-#include "zukvprotocol_global.h"
-
 namespace {
 
 // The legends as each page translates them.
@@ -14,9 +12,10 @@ namespace {
     QT_TRANSLATE_NOOP("ZuMRGimbalFollowForm", "LabCurrentEastBoundVelocity"),
 };
 
-TelemetryCurveSource velocity(int vehicle, int offset)
+// A velocity of the MR or QP base record (× 0.01).
+TelemetryCurveSource velocity(const TelemetryMember& member)
 {
-    return TelemetryCurveSource::hf(vehicle, vehicle == PROTOCOL_FCS_MR ? 0 : 4, offset, ZuWire::I16, 0.01);
+    return TelemetryCurveSource::of(member, 0.01);
 }
 
 struct Axis {
@@ -29,7 +28,7 @@ struct Axis {
     const char* targetKey;
     const char* current;
     const char* currentKey;
-    int mrTarget, qpTarget, currentAt;
+    TelemetryMember mrTarget, qpTarget, mrCurrent, qpCurrent;
 };
 
 ChartPanelLayout axisLayout(const Axis& a)
@@ -40,14 +39,14 @@ ChartPanelLayout axisLayout(const Axis& a)
         name("pushButton_", "_Set"), name("label_", "MaxValue"), name("label_", "MinValue"), a.vector, a.layout)
         .boundCaptions(name("label_", "OscRangeMax"), name("label_", "OscRangeMin"))
         .curve(TelemetryCurve(a.error, a.errorKey, "%0.02f", "#FF0000")
-                   .from(velocity(PROTOCOL_FCS_MR, a.mrTarget).minus(a.currentAt).shownAs("%0.1f"))
-                   .from(velocity(PROTOCOL_FCS_QP, a.qpTarget).minus(a.currentAt)))
+                   .from(velocity(a.mrTarget).minus(a.mrCurrent).shownAs("%0.1f"))
+                   .from(velocity(a.qpTarget).minus(a.qpCurrent)))
         .curve(TelemetryCurve(a.target, a.targetKey, "%0.02f", "#00FF00")
-                   .from(velocity(PROTOCOL_FCS_MR, a.mrTarget))
-                   .from(velocity(PROTOCOL_FCS_QP, a.qpTarget)))
+                   .from(velocity(a.mrTarget))
+                   .from(velocity(a.qpTarget)))
         .curve(TelemetryCurve(a.current, a.currentKey, "%0.02f", "#0055FF")
-                   .from(velocity(PROTOCOL_FCS_MR, a.currentAt))
-                   .from(velocity(PROTOCOL_FCS_QP, a.currentAt)));
+                   .from(velocity(a.mrCurrent))
+                   .from(velocity(a.qpCurrent)));
 }
 
 } // namespace
@@ -56,21 +55,25 @@ namespace mrcharts {
 
 const ChartPanelLayout& northVelocity()
 {
-    static const ChartPanelLayout p = axisLayout(
-        { "NErrVel", "label_NorthBoundErrVelVecValue", "VLayout_NLineErrVInfoOscillogram", "label_NorthBoundError",
-            QT_TRANSLATE_NOOP("MRLocationForm", "LabNorthBoundError"), "label_TargetNorthBoundVel",
-            QT_TRANSLATE_NOOP("MRLocationForm", "LabTargetNorthBoundVelocity"), "label_CurrentNorthBoundVel",
-            QT_TRANSLATE_NOOP("MRLocationForm", "LabCurrentNorthBoundVelocity"), 74, 80, 27 });
+    static const ChartPanelLayout p
+        = axisLayout({ "NErrVel", "label_NorthBoundErrVelVecValue", "VLayout_NLineErrVInfoOscillogram",
+            "label_NorthBoundError", QT_TRANSLATE_NOOP("MRLocationForm", "LabNorthBoundError"),
+            "label_TargetNorthBoundVel", QT_TRANSLATE_NOOP("MRLocationForm", "LabTargetNorthBoundVelocity"),
+            "label_CurrentNorthBoundVel", QT_TRANSLATE_NOOP("MRLocationForm", "LabCurrentNorthBoundVelocity"),
+            KV_MEMBER(tMrHfTelemetry, targetVelocityNorth), KV_MEMBER(tQpHfTelemetry, targetVelocityNorth),
+            KV_MEMBER(tMrHfTelemetry, velocityNorth), KV_MEMBER(tQpHfTelemetry, velocityNorth) });
     return p;
 }
 
 const ChartPanelLayout& eastVelocity()
 {
-    static const ChartPanelLayout p = axisLayout(
-        { "EErrVel", "label_EastBoundErrVelValue", "VLayout_ELineErrVInfoOscillogram", "label_EastBoundError",
-            QT_TRANSLATE_NOOP("MRLocationForm", "LabEastBoundError"), "label_TargetEastBoundVel",
-            QT_TRANSLATE_NOOP("MRLocationForm", "LabTargetEastBoundVelocity"), "label_CurrentEastBoundVel",
-            QT_TRANSLATE_NOOP("MRLocationForm", "LabCurrentEastBoundVelocity"), 76, 82, 29 });
+    static const ChartPanelLayout p
+        = axisLayout({ "EErrVel", "label_EastBoundErrVelValue", "VLayout_ELineErrVInfoOscillogram",
+            "label_EastBoundError", QT_TRANSLATE_NOOP("MRLocationForm", "LabEastBoundError"),
+            "label_TargetEastBoundVel", QT_TRANSLATE_NOOP("MRLocationForm", "LabTargetEastBoundVelocity"),
+            "label_CurrentEastBoundVel", QT_TRANSLATE_NOOP("MRLocationForm", "LabCurrentEastBoundVelocity"),
+            KV_MEMBER(tMrHfTelemetry, targetVelocityEast), KV_MEMBER(tQpHfTelemetry, targetVelocityEast),
+            KV_MEMBER(tMrHfTelemetry, velocityEast), KV_MEMBER(tQpHfTelemetry, velocityEast) });
     return p;
 }
 

@@ -62,26 +62,16 @@ const ZuDerivedValue kSloshing = {
     },
 };
 
-// The rates and the vertical velocity sit at the same place in every family's high-rate part,
-// the accelerations in its additional part; every record adds a sample, whatever its kind.
-constexpr int kAny = -1;
-const int kRateX = int(offsetof(tMrHfTelemetry, angleVelocityX));
-const int kRateY = int(offsetof(tMrHfTelemetry, angleVelocityY));
-const int kRateZ = int(offsetof(tMrHfTelemetry, angleVelocityZ));
-const int kVelDown = int(offsetof(tMrHfTelemetry, velocityDown));
-const int kAccX = int(offsetof(tTelemetryGpsAdd, accelerationX));
-const int kAccY = int(offsetof(tTelemetryGpsAdd, accelerationY));
-const int kAccZ = int(offsetof(tTelemetryGpsAdd, accelerationZ));
+// The rates and the vertical velocity of every family's high-rate record, the accelerations
+// of its additional part; every record adds a sample, whatever its kind.
 const char kRedLegend[] = "background-color:rgba(255, 0, 0, 50%);";
 const char kGreenLegend[] = "background-color:rgba(0, 255, 0, 50%);";
 const char kBlueLegend[] = "background-color:rgba(0, 85, 255, 50%);";
 
 TelemetryCurve curve(const char* legend, const char* key, const char* format, const char* colour, const char* style,
-    TelemetryCurveSource::Part part, int offset, double scale)
+    std::initializer_list<TelemetryMember> members, double scale)
 {
-    return TelemetryCurve(legend, key, format, colour)
-        .legendStyleSheet(style)
-        .fromEach(kAny, part, offset, ZuWire::I16, scale);
+    return TelemetryCurve(legend, key, format, colour).legendStyleSheet(style).fromEveryRecord(members, scale);
 }
 
 ChartPanelLayout gyroPanel()
@@ -91,11 +81,11 @@ ChartPanelLayout gyroPanel()
         .boundCaptions("label_GyproOscRangeMax", "label_GyproOscRangeMin")
         .bounds("50.0", "-50.0")
         .curve(curve("label_GyproX", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityX"), "%0.1f", "#FF0000",
-            kRedLegend, TelemetryCurveSource::Hf, kRateX, 0.1))
+            kRedLegend, KV_HF_MEMBERS(angleVelocityX), 0.1))
         .curve(curve("label_GyproY", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityY"), "%0.1f", "#00FF00",
-            kGreenLegend, TelemetryCurveSource::Hf, kRateY, 0.1))
+            kGreenLegend, KV_HF_MEMBERS(angleVelocityY), 0.1))
         .curve(curve("label_GyproZ", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityZ"), "%0.1f", "#0055FF",
-            kBlueLegend, TelemetryCurveSource::Hf, kRateZ, 0.1)
+            kBlueLegend, KV_HF_MEMBERS(angleVelocityZ), 0.1)
                    .initially("%d"));
 }
 
@@ -106,13 +96,13 @@ ChartPanelLayout accPanel()
         .boundCaptions("label_AccXYZOscRangeMax", "label_AccXYZOscRangeMin")
         .bounds("10", "-10")
         .curve(curve("label_AngAccX", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccX"), "%0.2f", "#FF0000",
-            kRedLegend, TelemetryCurveSource::Extra, kAccX, 0.01)
+            kRedLegend, { KV_MEMBER(tTelemetryGpsAdd, accelerationX) }, 0.01)
                    .initially("%0.1f"))
         .curve(curve("label_AngAccY", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccY"), "%0.2f", "#00FF00",
-            kGreenLegend, TelemetryCurveSource::Extra, kAccY, 0.01)
+            kGreenLegend, { KV_MEMBER(tTelemetryGpsAdd, accelerationY) }, 0.01)
                    .initially("%0.1f"))
         .curve(curve("label_AngAccZ", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabAngleVelocityAccZ"), "%0.2f", "#0055FF",
-            kBlueLegend, TelemetryCurveSource::Extra, kAccZ, 0.01)
+            kBlueLegend, { KV_MEMBER(tTelemetryGpsAdd, accelerationZ) }, 0.01)
                    .initially("%d"));
 }
 
@@ -124,10 +114,10 @@ ChartPanelLayout vertPanel()
         .boundCaptions("label_VertVelOscRangeMax", "label_VertVelOscRangeMin")
         .bounds("2", "-2")
         .curve(curve("label_VertAcc", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVertAcc"), "%0.2f", "#FF0000", kRedLegend,
-            TelemetryCurveSource::Extra, kAccZ, 0.01)
+            { KV_MEMBER(tTelemetryGpsAdd, accelerationZ) }, 0.01)
                    .initially("%0.1f"))
         .curve(curve("label_VertLiftVel", QT_TRANSLATE_NOOP("VIBAnalyzeForm", "LabVerticalLiftVel"), "%0.2f", "#00FF00",
-            kGreenLegend, TelemetryCurveSource::Hf, kVelDown, 0.01)
+            kGreenLegend, KV_HF_MEMBERS(velocityDown), 0.01)
                    .initially("%0.1f"));
 }
 

@@ -31,31 +31,47 @@ const char kSetButtonStyle[]
       "#33ccff,stop:1 #2BADD8);}QPushButton:disabled{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 "
       "#4A514F,stop:1 #1E2120);color:#cccccc;border:1px solid #707070;}";
 
-template <class Hf> int partOffsetIn(TelemetryCurveSource::Part part)
+template <class Hf> int partOffsetIn(TelemetryPart part)
 {
     using Block = DispatchedTelemetryBlock<Hf>;
     switch (part) {
-    case TelemetryCurveSource::Hf:
+    case TelemetryPart::Hf:
         return int(offsetof(Block, hfRecord));
-    case TelemetryCurveSource::Lf:
+    case TelemetryPart::Lf:
         return int(offsetof(Block, lfPart));
-    case TelemetryCurveSource::Sensor:
+    case TelemetryPart::Sensor:
         return int(offsetof(Block, sensorPart));
-    case TelemetryCurveSource::Extra:
+    case TelemetryPart::Extra:
         return int(offsetof(Block, extraPart));
     }
     return 0;
 }
 
+static_assert(int(DispatchedTelemetryData::HfPart) == int(TelemetryPart::Hf)
+        && int(DispatchedTelemetryData::LfPart) == int(TelemetryPart::Lf)
+        && int(DispatchedTelemetryData::SensorPart) == int(TelemetryPart::Sensor)
+        && int(DispatchedTelemetryData::ExtraPart) == int(TelemetryPart::Extra),
+    "parts of the update kind");
+
+// Each part's block in the record: the one the layout record of that part fills.
+static_assert(sizeof(DispatchedTelemetryBlock<tMrHfTelemetry>::hfRecord) == sizeof(tMrHfTelemetry)
+        && sizeof(DispatchedTelemetryBlock<tFwHfTelemetry>::hfRecord) == sizeof(tFwHfTelemetry)
+        && sizeof(DispatchedTelemetryBlock<tQpHfTelemetry>::hfRecord) == sizeof(tQpHfTelemetry),
+    "high-frequency parts");
+static_assert(sizeof(DispatchedTelemetryBlock<tMrHfTelemetry>::lfPart) == sizeof(tTelemetryExtern)
+        && sizeof(DispatchedTelemetryBlock<tMrHfTelemetry>::sensorPart) == sizeof(tTelemetrySensor)
+        && sizeof(DispatchedTelemetryBlock<tMrHfTelemetry>::extraPart) == sizeof(tTelemetryGpsAdd),
+    "parts every family carries");
+
 // The vehicle's block in the record (null for no such vehicle).
 const quint8* blockOf(const DispatchedTelemetryData& record, int vehicle)
 {
     switch (vehicle) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return record.mr.hfRecord;
-    case 2:
+    case PROTOCOL_FCS_FW:
         return record.fw.hfRecord;
-    case 3:
+    case PROTOCOL_FCS_QP:
         return record.qp.hfRecord;
     default:
         return nullptr;
@@ -107,19 +123,48 @@ QSize sizeWith(QLabel* label, const QString& text)
 TelemetryCurveSource TelemetryCurveSource::at(
     int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale)
 {
-    TelemetryCurveSource s { vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale };
-    s.partStart = partOffset(vehicle, part);
+    return TelemetryCurveSource { vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale };
+}
+
+TelemetryCurveSource TelemetryCurveSource::of(const TelemetryMember& member, double scale)
+{
+    return at(member.vehicle, kindOf(member.vehicle, member.part), member.part, member.offset, member.wire, scale);
+}
+
+TelemetryCurveSource TelemetryCurveSource::minus(const TelemetryMember& other) const
+{
+    TelemetryCurveSource s = *this;
+    const bool sameVehicle = other.vehicle == vehicle || other.vehicle == PROTOCOL_NONE;
+    // Past the block: never read.
+    s.minusOffset
+        = sameVehicle && other.wire == wire ? partOffset(vehicle, other.part) + other.offset : blockSize(vehicle);
     return s;
+}
+
+int TelemetryCurveSource::kindOf(int vehicle, Part part)
+{
+    using D = DispatchedTelemetryData;
+    const auto p = D::Part(int(part));
+    switch (vehicle) {
+    case PROTOCOL_FCS_MR:
+        return D::kind(D::MrVehicle, p);
+    case PROTOCOL_FCS_FW:
+        return D::kind(D::FwVehicle, p);
+    case PROTOCOL_FCS_QP:
+        return D::kind(D::QpVehicle, p);
+    default:
+        return -1;
+    }
 }
 
 int TelemetryCurveSource::partOffset(int vehicle, Part part)
 {
     switch (vehicle) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return partOffsetIn<tMrHfTelemetry>(part);
-    case 2:
+    case PROTOCOL_FCS_FW:
         return partOffsetIn<tFwHfTelemetry>(part);
-    case 3:
+    case PROTOCOL_FCS_QP:
         return partOffsetIn<tQpHfTelemetry>(part);
     default:
         return 0;
@@ -129,11 +174,11 @@ int TelemetryCurveSource::partOffset(int vehicle, Part part)
 int TelemetryCurveSource::blockSize(int vehicle)
 {
     switch (vehicle) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return int(sizeof(DispatchedTelemetryBlock<tMrHfTelemetry>));
-    case 2:
+    case PROTOCOL_FCS_FW:
         return int(sizeof(DispatchedTelemetryBlock<tFwHfTelemetry>));
-    case 3:
+    case PROTOCOL_FCS_QP:
         return int(sizeof(DispatchedTelemetryBlock<tQpHfTelemetry>));
     default:
         return 0;
@@ -154,11 +199,18 @@ TelemetryCurve& TelemetryCurve::from(const TelemetryCurveSource& source)
     return *this;
 }
 
-TelemetryCurve& TelemetryCurve::fromEach(
-    int kind, TelemetryCurveSource::Part part, int offsetInPart, ZuWire wire, double scale)
+TelemetryCurve& TelemetryCurve::fromEveryRecord(std::initializer_list<TelemetryMember> members, double scale)
 {
-    for (int vehicle : { 1, 2, 3 })
-        sources.push_back(TelemetryCurveSource::at(vehicle, kind, part, offsetInPart, wire, scale));
+    for (const TelemetryMember& m : members) {
+        if (m.vehicle != PROTOCOL_NONE) {
+            sources.push_back(TelemetryCurveSource::at(
+                m.vehicle, TelemetryCurveSource::EveryRecord, m.part, m.offset, m.wire, scale));
+            continue;
+        }
+        for (int vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
+            sources.push_back(
+                TelemetryCurveSource::at(vehicle, TelemetryCurveSource::EveryRecord, m.part, m.offset, m.wire, scale));
+    }
     return *this;
 }
 

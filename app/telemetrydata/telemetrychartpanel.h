@@ -2,19 +2,21 @@
 // One live chart panel: automatic-range box, typed bounds with their Set button, the largest
 // and smallest sample held, the coloured readout of the latest values and the legend. The
 // panel either builds these widgets into a host widget or binds to those a form already has
-// (by object name). Its curves (one to four) say where their values come from in the
-// dispatched telemetry record, one source per vehicle type, so that a page plots a record
-// with one call:
+// (by object name). Its curves (one to four) name their values by the member of the typed
+// telemetry layout (lib/ZUKVProtocol/zutelemetrylayout.h), one source per vehicle type, so
+// that a page plots a record with one call:
 //
 //   const ChartPanelLayout kRoll = ChartPanelLayout("checkBox_AttAngleX", "lineEdit_AttAngleXMaxSet",
 //       "lineEdit_AttAngleXMinSet", "pushButton_AttAngleX_Set", "label_AttAngleXMaxValue",
 //       "label_AttAngleXMinValue", "label_RollAngleVecValue", "VLayout_RollInfoOscillogram")
 //       .curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.1f", "#FF0000")
-//           .from(TelemetryCurveSource::hf(1, 0, 50, ZuWire::I16, 0.1))
-//           .from(TelemetryCurveSource::hf(3, 4, 54, ZuWire::I16, 0.1)))
+//           .from(KV_CURVE(tMrHfTelemetry, targetRoll, 0.1))
+//           .from(KV_CURVE(tQpHfTelemetry, targetRoll, 0.1)))
 //       ...;
 //   m_roll = TelemetryChartPanel::bind(this, kRoll, "MRAttitudeForm");
 //   onDispatchTelemetry(record): m_roll->plot(record, vehicleType());
+#include "ZUKVProtocol/zukvprotocol_global.h"
+#include "ZUKVProtocol/zutelemetrylayout.h"
 #include "zuname.h"
 #include "zuwire.h"
 
@@ -23,6 +25,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class DataChartItem;
@@ -35,12 +41,82 @@ class QVBoxLayout;
 class QWidget;
 struct DispatchedTelemetryData;
 
+// The parts of a vehicle's block in the dispatched record.
+enum class TelemetryPart { Hf = 0, Lf = 1, Sensor = 2, Extra = 3 };
+
+// One member of a telemetry layout record, as KV_MEMBER(Record, member) names it: the record
+// type gives the vehicle and the part of the block, offsetof the offset in the part, the
+// member's C++ type the wire type.
+struct TelemetryMember {
+    int vehicle; // PROTOCOL_FCS_*; PROTOCOL_NONE: a block every family carries
+    TelemetryPart part;
+    int offset; // in the part
+    ZuWire wire;
+};
+
+// Where each layout record lies in the dispatched block.
+template <int Vehicle, TelemetryPart Part> struct TelemetryPlace {
+    static constexpr int vehicle = Vehicle;
+    static constexpr TelemetryPart part = Part;
+};
+template <class Record> struct TelemetryRecordPlace;
+template <> struct TelemetryRecordPlace<tMrHfTelemetry> : TelemetryPlace<PROTOCOL_FCS_MR, TelemetryPart::Hf> {
+};
+template <> struct TelemetryRecordPlace<tFwHfTelemetry> : TelemetryPlace<PROTOCOL_FCS_FW, TelemetryPart::Hf> {
+};
+template <> struct TelemetryRecordPlace<tQpHfTelemetry> : TelemetryPlace<PROTOCOL_FCS_QP, TelemetryPart::Hf> {
+};
+template <> struct TelemetryRecordPlace<tTelemetryExtern> : TelemetryPlace<PROTOCOL_NONE, TelemetryPart::Lf> {
+};
+template <> struct TelemetryRecordPlace<tTelemetrySensor> : TelemetryPlace<PROTOCOL_NONE, TelemetryPart::Sensor> {
+};
+template <> struct TelemetryRecordPlace<tTelemetryGpsAdd> : TelemetryPlace<PROTOCOL_NONE, TelemetryPart::Extra> {
+};
+
+// The wire type of a member's C++ type (an array names one element: motorControl[3]).
+template <class T> constexpr ZuWire telemetryWireOf()
+{
+    static_assert(std::is_same<T, quint8>::value || std::is_same<T, qint8>::value || std::is_same<T, quint16>::value
+            || std::is_same<T, qint16>::value || std::is_same<T, quint32>::value || std::is_same<T, qint32>::value
+            || std::is_same<T, float>::value,
+        "a telemetry curve reads one integer or float member");
+    return std::is_same<T, quint8>::value ? ZuWire::U8
+        : std::is_same<T, qint8>::value   ? ZuWire::I8
+        : std::is_same<T, quint16>::value ? ZuWire::U16
+        : std::is_same<T, qint16>::value  ? ZuWire::I16
+        : std::is_same<T, quint32>::value ? ZuWire::U32
+        : std::is_same<T, qint32>::value  ? ZuWire::I32
+                                          : ZuWire::F32;
+}
+
+template <class Record, class T> constexpr TelemetryMember telemetryMember(std::size_t offset)
+{
+    return TelemetryMember { TelemetryRecordPlace<Record>::vehicle, TelemetryRecordPlace<Record>::part, int(offset),
+        telemetryWireOf<std::remove_cv_t<std::remove_reference_t<T>>>() };
+}
+
+// KV_MEMBER(tFwHfTelemetry, cas), KV_MEMBER(tQpHfTelemetry, mrFcOutput[3]), KV_MEMBER(tTelemetryGpsAdd, accelerationZ)
+#define KV_MEMBER(Record, member)                                                                                      \
+    telemetryMember<Record, decltype(std::declval<Record&>().member)>(offsetof(Record, member))
+// The member in the high-frequency records of the three families (MR, FW, QP).
+#define KV_HF_MEMBERS(member)                                                                                          \
+    {                                                                                                                  \
+        KV_MEMBER(tMrHfTelemetry, member), KV_MEMBER(tFwHfTelemetry, member), KV_MEMBER(tQpHfTelemetry, member)        \
+    }
+// A curve source of one member of a vehicle's own record: KV_CURVE(tFwHfTelemetry, cas, 0.01).
+#define KV_CURVE(Record, member, scale) telemetryCurveOf<Record>(KV_MEMBER(Record, member), scale)
+
 // Where a curve's value lies in the dispatched record for one vehicle type.
 struct TelemetryCurveSource {
-    enum Part { Hf = 0, Lf = 1, Sensor = 2, Extra = 3 };
+    using Part = TelemetryPart;
+    static constexpr Part Hf = TelemetryPart::Hf;
+    static constexpr Part Lf = TelemetryPart::Lf;
+    static constexpr Part Sensor = TelemetryPart::Sensor;
+    static constexpr Part Extra = TelemetryPart::Extra;
+    enum : int { EveryRecord = -1 };
 
-    int vehicle; // the page's vehicle type: 1 MR, 2 FW, 3 QP
-    int kind; // the update kind that moves the curve; -1: every record
+    int vehicle; // the page's vehicle type (PROTOCOL_FCS_*)
+    int kind; // the update kind that moves the curve; EveryRecord: every record
     int offset; // in the vehicle's block of the record
     ZuWire wire; // little-endian
     double scale;
@@ -48,8 +124,10 @@ struct TelemetryCurveSource {
     double bias = 0; // added after the scale (a byte centred on 100: scale 1, bias -100)
     int minusOffset = -1; // an integer value at this offset is subtracted before the scale
     const char* format = nullptr; // the readout's format for this vehicle (null: the curve's)
-    int partStart = 0; // where the offset's part begins in the block
 
+    // The member's value on its vehicle, moved by the records of the member's part on that
+    // vehicle (the high-frequency members: the vehicle's base records).
+    static TelemetryCurveSource of(const TelemetryMember& member, double scale);
     // The same source with a bias.
     TelemetryCurveSource biased(double b) const
     {
@@ -57,29 +135,15 @@ struct TelemetryCurveSource {
         s.bias = b;
         return s;
     }
-    // The difference of two integers of the same wire type (target minus current), then scaled.
-    TelemetryCurveSource minus(int otherOffsetInPart) const
-    {
-        TelemetryCurveSource s = *this;
-        s.minusOffset = s.partStart + otherOffsetInPart;
-        return s;
-    }
+    // The difference of two integer members of the same wire type (target minus current),
+    // then scaled; a member of another wire type or vehicle is never read (no sample).
+    TelemetryCurveSource minus(const TelemetryMember& other) const;
     // The readout of this vehicle's value in its own format.
     TelemetryCurveSource shownAs(const char* f) const
     {
         TelemetryCurveSource s = *this;
         s.format = f;
         return s;
-    }
-    // offsetInPart within one part of the vehicle's block.
-    static TelemetryCurveSource at(int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
-    static TelemetryCurveSource hf(int vehicle, int kind, int offsetInPart, ZuWire wire, double scale)
-    {
-        return at(vehicle, kind, Hf, offsetInPart, wire, scale);
-    }
-    static TelemetryCurveSource extra(int vehicle, int kind, int offsetInPart, ZuWire wire, double scale)
-    {
-        return at(vehicle, kind, Extra, offsetInPart, wire, scale);
     }
     // The integer wire value divided by d before the scale (a throttle byte halved: 171 -> 85).
     TelemetryCurveSource dividedBy(int d) const
@@ -88,18 +152,32 @@ struct TelemetryCurveSource {
         s.divisor = d;
         return s;
     }
+    // A place given by bytes (generic code and tests; pages name members): offsetInPart
+    // within one part of the vehicle's block.
+    static TelemetryCurveSource at(int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
     // Byte offset of a part in the vehicle's block, and the block's size (0: no such vehicle).
     static int partOffset(int vehicle, Part part);
     static int blockSize(int vehicle);
+    // The update kind of the vehicle's records of that part (-1: no such vehicle).
+    static int kindOf(int vehicle, Part part);
 };
+
+template <class Record> TelemetryCurveSource telemetryCurveOf(const TelemetryMember& member, double scale)
+{
+    static_assert(TelemetryRecordPlace<Record>::vehicle != PROTOCOL_NONE,
+        "a block every family carries has no vehicle of its own: TelemetryCurve::fromEveryRecord");
+    return TelemetryCurveSource::of(member, scale);
+}
 
 struct TelemetryCurve {
     // legend: the legend label's object name (null: none); format: printf of the readout
     // ("%0.1f", "%0.02f"; "%d" shows the value cut to an integer); colour: of the readout.
     TelemetryCurve(const char* legend, const char* legendKey, const char* format, const char* colour);
     TelemetryCurve& from(const TelemetryCurveSource& source);
-    // The same place in the block of every vehicle type (MR, FW, QP).
-    TelemetryCurve& fromEach(int kind, TelemetryCurveSource::Part part, int offsetInPart, ZuWire wire, double scale);
+    // The members' values moved by every record, whatever its kind: one member per vehicle
+    // (KV_HF_MEMBERS(angleVelocityX)), or one of a block every family carries for each vehicle
+    // type (MR, FW, QP).
+    TelemetryCurve& fromEveryRecord(std::initializer_list<TelemetryMember> members, double scale);
     // The readout before the first sample (the vibration page shows a first "0" as "%d").
     TelemetryCurve& initially(const char* format);
     // The legend's style sheet (default: the colour at 50 % as background).

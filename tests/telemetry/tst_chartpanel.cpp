@@ -70,8 +70,8 @@ ChartPanelLayout rollPanel()
 {
     auto curve = [](const char* legend, const char* key, const char* colour, int mr, int qp) {
         return TelemetryCurve(legend, key, "%0.1f", colour)
-            .from(TelemetryCurveSource::hf(1, 0, mr, ZuWire::I16, 0.1))
-            .from(TelemetryCurveSource::hf(3, 4, qp, ZuWire::I16, 0.1));
+            .from(TelemetryCurveSource::at(1, 0, TelemetryCurveSource::Hf, mr, ZuWire::I16, 0.1))
+            .from(TelemetryCurveSource::at(3, 4, TelemetryCurveSource::Hf, qp, ZuWire::I16, 0.1));
     };
     return rollLayout()
         .curve(curve("label_TargetRoll", "LabTargetRoll", "#FF0000", 50, 54))
@@ -236,10 +236,12 @@ private slots:
         QFETCH(QString, shown);
         Form form;
         TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget,
-            rollLayout().curve(
-                TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.02f", "#FF0000")
-                    .from(TelemetryCurveSource::hf(1, 0, 74, ZuWire::I16, 0.01).minus(27).shownAs("%0.1f"))
-                    .from(TelemetryCurveSource::hf(3, 4, 80, ZuWire::I16, 0.01).minus(27))),
+            rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.02f", "#FF0000")
+                                   .from(KV_CURVE(tMrHfTelemetry, targetVelocityNorth, 0.01)
+                                             .minus(KV_MEMBER(tMrHfTelemetry, velocityNorth))
+                                             .shownAs("%0.1f"))
+                                   .from(KV_CURVE(tQpHfTelemetry, targetVelocityNorth, 0.01)
+                                             .minus(KV_MEMBER(tQpHfTelemetry, velocityNorth)))),
             "MRLocationForm");
         QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">0.00</FONT>]"));
         DispatchedTelemetryData d;
@@ -253,9 +255,10 @@ private slots:
         QVERIFY(panel->plot(d, vehicle));
         QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>]").arg(shown));
         // Past the block the subtrahend is not read.
+        TelemetryCurveSource past = TelemetryCurveSource::at(1, -1, TelemetryCurveSource::Hf, 0, ZuWire::I16, 1);
+        past.minusOffset = 100000;
         TelemetryChartPanel* far = TelemetryChartPanel::bind(&form.widget,
-            rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.02f", "#FF0000")
-                                   .from(TelemetryCurveSource::hf(1, -1, 0, ZuWire::I16, 1).minus(100000))),
+            rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.02f", "#FF0000").from(past)),
             "MRLocationForm");
         QVERIFY(!far->plot(d, 1));
     }
@@ -267,7 +270,7 @@ private slots:
         QWidget host;
         auto curve = [](const char* name, const char* format, const char* colour, int offset) {
             return TelemetryCurve(name, name, format, colour)
-                .from(TelemetryCurveSource::hf(2, 8, offset, ZuWire::I16, 0.1));
+                .from(TelemetryCurveSource::at(2, 8, TelemetryCurveSource::Hf, offset, ZuWire::I16, 0.1));
         };
         TelemetryChartPanel panel(&host,
             ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
@@ -364,7 +367,8 @@ private slots:
         ChartPanelLayout desc("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout");
         for (const char* name : { "a", "b", "c", "d" })
             desc.curve(TelemetryCurve(name, key.constData(), f.constData(), "#FF0000")
-                           .from(TelemetryCurveSource::hf(2, 8, 10, ZuWire(wire), scale).biased(bias)));
+                           .from(TelemetryCurveSource::at(2, 8, TelemetryCurveSource::Hf, 10, ZuWire(wire), scale)
+                                     .biased(bias)));
         QWidget host;
         TelemetryChartPanel panel(&host, desc, "FWAttitudeForm");
         host.resize(500, 300);
@@ -409,11 +413,11 @@ private slots:
         TelemetryChartPanel panel(&host,
             ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
                 .curve(TelemetryCurve("target", "LabTarget", "%0.1f", "#FF0000")
-                           .from(TelemetryCurveSource::hf(3, 4, 60, ZuWire::I16, 0.1))
+                           .from(TelemetryCurveSource::at(3, 4, TelemetryCurveSource::Hf, 60, ZuWire::I16, 0.1))
                            .absentOn(2))
                 .curve(TelemetryCurve("rate", "LabRate", "%0.1f", "#00FF00")
-                           .from(TelemetryCurveSource::hf(2, 8, 11, ZuWire::I16, 0.1))
-                           .from(TelemetryCurveSource::hf(3, 4, 11, ZuWire::I16, 0.1))),
+                           .from(TelemetryCurveSource::at(2, 8, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))
+                           .from(TelemetryCurveSource::at(3, 4, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))),
             "FWAttitudeForm");
         host.show();
         QLabel* target = host.findChild<QLabel*>(QStringLiteral("target"));
