@@ -134,7 +134,7 @@ ZuParaStruct endurance(int type)
         .with({ ZuParaField::member("JumpMode").combo("cmb_EPJumpModeValue", "label_EPJumpMode", items),
             // The time-out shows signed; the converter table writes it unsigned.
             ZuParaField::member("TimeOut")
-                .wireAs(ZuWire::I32)
+                .takenSigned()
                 .shown("spinBox_EPTimeOutValue", "label_EPTimeOut", "label_EPTimeOutRange")
                 .config("TimeOut", "EnduranceProtect")
                 .intRange(100, 0, 1) });

@@ -7,7 +7,6 @@
 #include "zuwire.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 // Where a field, group or batch step is active: on the listed vehicle types (empty: all), from
@@ -83,11 +82,11 @@ struct ZuParaField {
     // A field of the structure's converter table ("Name" or "Group.Name"): offset, wire type
     // and bit come from the table when the kit is built.
     static ZuParaField member(const char* name);
-    // The member taken as another wire type of its width (a count the table holds unsigned
-    // that the page shows signed); another width leaves the field unresolved.
-    ZuParaField& wireAs(ZuWire w)
+    // The member taken as the signed type of its width (a count the table holds unsigned that
+    // the page shows signed); a float member leaves the field unresolved.
+    ZuParaField& takenSigned()
     {
-        memberWire = w;
+        memberSigned = true;
         return *this;
     }
 
@@ -227,7 +226,7 @@ struct ZuParaField {
     SpinBoxCfg intCfg { 100, 0, 1 };
     ZuFieldKind kind = ZuFieldKind::Spin;
     ZuName memberName;
-    std::optional<ZuWire> memberWire; // wireAs
+    bool memberSigned = false; // takenSigned
     std::vector<ZuName> items; // combo item keys, radio button names
     std::vector<int> values; // wire values of the items (empty: their index)
     int bitNo = -1;

@@ -134,12 +134,12 @@ void ZuParaPageKit::resolveTables()
             if (!f.memberName) continue;
             const QString wanted = QLatin1String(f.memberName);
             const zuconv::Member* found = tableMember(table, wanted);
-            if (!found || (f.memberWire && zuwire::size(*f.memberWire) != zuwire::size(found->type))) {
+            if (!found || (f.memberSigned && zuwire::isFloat(found->type))) {
                 m_unresolved << QStringLiteral("%1.%2").arg(QLatin1String(st.name), wanted);
                 continue;
             }
             f.offset = found->offset;
-            f.wire = f.memberWire.value_or(found->type);
+            f.wire = f.memberSigned ? zuwire::signedOf(found->type) : found->type;
             if (found->form == zuconv::Form::Bit) f.bitNo = found->bit;
         }
     }

@@ -22,6 +22,12 @@ constexpr bool isFloat(ZuWire t)
     return t == ZuWire::F32;
 }
 
+// The signed type of an integer type's width (F32 and the signed types: themselves).
+constexpr ZuWire signedOf(ZuWire t)
+{
+    return t == ZuWire::U8 ? ZuWire::I8 : t == ZuWire::U16 ? ZuWire::I16 : t == ZuWire::U32 ? ZuWire::I32 : t;
+}
+
 // Integer range of the type (F32: the float range).
 constexpr qint64 minOf(ZuWire t)
 {

@@ -627,15 +627,15 @@ private slots:
 
     // A field named by its converter member takes offset, wire type and bit from the table: the
     // structure's own or, for a record without one, a table of its size (membersOf). A member the
-    // table does not hold, an array, a type of another width (wireAs) or a table that is missing
-    // or of another size leaves the field unresolved, and it is reported.
+    // table does not hold, an array, a float taken signed (takenSigned) or a table that is
+    // missing or of another size leaves the field unresolved, and it is reported.
     void fieldFromConverterMember_data()
     {
         QTest::addColumn<QString>("structure");
         QTest::addColumn<int>("size"); // -1: the catalogue's structure
         QTest::addColumn<QString>("table"); // membersOf, empty: its own
         QTest::addColumn<QString>("member");
-        QTest::addColumn<int>("takenAs"); // wireAs, -1: none
+        QTest::addColumn<bool>("takenSigned");
         QTest::addColumn<int>("offset"); // -1: unresolved
         QTest::addColumn<int>("wire");
         QTest::addColumn<int>("bit");
@@ -643,29 +643,31 @@ private slots:
         const int u8 = int(ZuWire::U8);
         const int i32 = int(ZuWire::I32);
         QTest::newRow("grouped float") << "MRAttitudeCtrlPara" << -1 << ""
-                                       << "RollChannel.KP" << -1 << 12 << f32 << -1;
+                                       << "RollChannel.KP" << false << 12 << f32 << -1;
         QTest::newRow("byte") << "IMUFilterPara" << -1 << ""
-                              << "IMUAcceleration" << -1 << 1 << u8 << -1;
+                              << "IMUAcceleration" << false << 1 << u8 << -1;
         QTest::newRow("bit") << "HomePointDefaultPara" << -1 << ""
-                             << "HomeDirection" << -1 << 8 << u8 << 1;
+                             << "HomeDirection" << false << 8 << u8 << 1;
         QTest::newRow("i32") << "HomePointDefaultPara" << -1 << ""
-                             << "RelativeHeight" << -1 << 0 << i32 << -1;
+                             << "RelativeHeight" << false << 0 << i32 << -1;
         QTest::newRow("u32 taken signed") << "EnduranceProtectPara" << -1 << ""
-                                          << "TimeOut" << i32 << 1 << i32 << -1;
+                                          << "TimeOut" << true << 1 << i32 << -1;
         QTest::newRow("unknown name") << "IMUFilterPara" << -1 << ""
-                                      << "NoSuchMember" << -1 << -1 << 0 << -1;
+                                      << "NoSuchMember" << false << -1 << 0 << -1;
         QTest::newRow("array") << "PWMDefaultOutput" << -1 << ""
-                               << "Output" << -1 << -1 << 0 << -1;
-        QTest::newRow("other width") << "EnduranceProtectPara" << -1 << ""
-                                     << "TimeOut" << int(ZuWire::I16) << -1 << 0 << -1;
+                               << "Output" << false << -1 << 0 << -1;
+        QTest::newRow("byte taken signed") << "IMUFilterPara" << -1 << ""
+                                           << "IMUAcceleration" << true << 1 << int(ZuWire::I8) << -1;
+        QTest::newRow("float taken signed") << "MRAttitudeCtrlPara" << -1 << ""
+                                            << "RollChannel.KP" << true << -1 << 0 << -1;
         QTest::newRow("table of its size") << "RecordPara" << 9 << "ACTUATORPARA"
-                                           << "unload" << -1 << 7 << int(ZuWire::U16) << -1;
+                                           << "unload" << false << 7 << int(ZuWire::U16) << -1;
         QTest::newRow("table of another size") << "RecordPara" << 8 << "ACTUATORPARA"
-                                               << "unload" << -1 << -1 << 0 << -1;
+                                               << "unload" << false << -1 << 0 << -1;
         QTest::newRow("no such table") << "RecordPara" << 9 << "NoSuchTable"
-                                       << "unload" << -1 << -1 << 0 << -1;
+                                       << "unload" << false << -1 << 0 << -1;
         QTest::newRow("not in that table") << "RecordPara" << 9 << "ACTUATORPARA"
-                                           << "reverse" << -1 << -1 << 0 << -1;
+                                           << "reverse" << false << -1 << 0 << -1;
     }
     void fieldFromConverterMember()
     {
@@ -673,7 +675,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(QString, table);
         QFETCH(QString, member);
-        QFETCH(int, takenAs);
+        QFETCH(bool, takenSigned);
         QFETCH(int, offset);
         QFETCH(int, wire);
         QFETCH(int, bit);
@@ -681,7 +683,7 @@ private slots:
         const QByteArray t = table.toLatin1();
         const QByteArray m = member.toLatin1();
         ZuParaField field = ZuParaField::member(m.constData());
-        if (takenAs >= 0) field.wireAs(ZuWire(takenAs));
+        if (takenSigned) field.takenSigned();
         ZuParaStruct st = size < 0 ? ZuParaStruct::of(s.constData(), 0)
                                    : ZuParaStruct { s.constData(), 300, size, "MsgRecord", 0, {}, {}, {} };
         st.with({ field });
