@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -79,6 +81,21 @@ const char kBlueButton[] = "QPushButton{background-color:#1694F1;border:1px soli
                            "color:white;font:10pt;}"
                            "QPushButton:hover{font:9pt;}"
                            "QPushButton:pressed{font:12pt;}";
+
+// Shows a read-only text whole: the edit is at least as wide as the text with its frame and margins.
+void showWhole(QLineEdit* e, const QString& text)
+{
+    e->setText(text);
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins margins = e->textMargins();
+    // QLineEdit keeps two pixels on each side of its text.
+    const int around = e->width() - contents.width() + margins.left() + margins.right() + 4;
+    e->setMinimumWidth(qMax(100, e->fontMetrics().horizontalAdvance(text) + around));
+}
 
 } // namespace
 
@@ -421,7 +438,7 @@ void GNCVerInfoPageForm::onVersionReply(const uchar* record)
     ZuRecordPort::flash(label_GetVerNoRxDataIcon, result == 0);
     m_versionText = versionText(m_version);
     m_candidateVersionText = m_versionText;
-    lineEdit_GNCVerNo->setText(m_versionText);
+    showWhole(lineEdit_GNCVerNo, m_versionText);
     m_port->finish(VersionReplyId, result == 0);
     if (result != 0) return; // a refused or malformed reply is no version of the controller
 
@@ -447,7 +464,7 @@ void GNCVerInfoPageForm::onBuildTimeReply(const uchar* record)
     if (result != 0) std::memset(&time, 0, sizeof time);
     m_buildTimeText = buildTimeText(time);
     m_candidateBuildTimeText = m_buildTimeText;
-    lineEdit_GNCVerBuildTime->setText(m_buildTimeText);
+    showWhole(lineEdit_GNCVerBuildTime, m_buildTimeText);
     m_port->finish(BuildTimeReplyId, result == 0);
 }
 
@@ -516,8 +533,8 @@ bool GNCVerInfoPageForm::loadVersionInfo(const QJsonObject& versionInfo, bool re
     if (realLoad && apply) {
         m_versionText = m_candidateVersionText;
         m_buildTimeText = m_candidateBuildTimeText;
-        lineEdit_GNCVerNo->setText(m_versionText);
-        lineEdit_GNCVerBuildTime->setText(m_buildTimeText);
+        showWhole(lineEdit_GNCVerNo, m_versionText);
+        showWhole(lineEdit_GNCVerBuildTime, m_buildTimeText);
         applyVersionText(m_versionText);
     }
     return true;

@@ -692,6 +692,18 @@ void TestLooks::unknownComboValues()
             for (const QString& fault : comboCuts(box))
                 cut << name + QStringLiteral(": ") + fault;
         }
+        // The values shown in line edits (a spin box's among them) fit too.
+        for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
+            if (!e->isVisible()) continue;
+            const int wide = e->fontMetrics().horizontalAdvance(e->displayText());
+            const int room = lineEditTextRoom(e);
+            if (wide > room)
+                cut << name
+                        + QStringLiteral(": %1 cuts \"%2\" (%3 wide, room for %4)")
+                              .arg(e->objectName(), e->displayText())
+                              .arg(wide)
+                              .arg(room);
+        }
         if (shows)
             QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1000x700.png"))));
     });
@@ -703,7 +715,7 @@ void TestLooks::unknownComboValues()
         qPrintable(unknown.join(QLatin1Char(' '))));
     for (const QString& fault : cut)
         qWarning("%s", qPrintable(fault));
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 combo boxes cut their text").arg(cut.size())));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 boxes cut their text").arg(cut.size())));
 }
 
 void TestLooks::bottomBarDuringDownload_data()
