@@ -247,7 +247,7 @@ MRTelemetryCfgPageForm::MRTelemetryCfgPageForm(QWidget* parent)
     for (const char* icon :
         { "label_HFRxStateIcon", "label_LFRxStateIcon", "label_SensorInfoLFRxStateIcon", "label_AddInfoLFRxStateIcon" })
         if (QWidget* w = formWidget(icon)) w->hide();
-    m_texts.reserve(64);
+    m_formTexts.reserve(64);
 }
 
 MRTelemetryCfgPageForm::~MRTelemetryCfgPageForm() = default;
@@ -433,6 +433,52 @@ void MRTelemetryCfgPageForm::onTelemetryFrame(const uchar* data, uchar length, u
         decodeSmartBattery(data, L::AirborneBatteryOffset, 1);
 }
 
+void MRTelemetryCfgPageForm::showRecords()
+{
+    showHighRate();
+    showNormal();
+    showSmartBattery();
+    showSensors();
+    showExtra();
+}
+
+void MRTelemetryCfgPageForm::showHighRate()
+{
+    showBlock(m_shownHf, m_hf, [this](const tMrHfTelemetry& now, const tMrHfTelemetry& c, TeleTexts& out) {
+        mrdecode::highRate(now, c, m_shownCpuPeak, out);
+        peakText(out);
+        if (teledecode::changed(now.fcMode, c.fcMode)) {
+            out.push_back({ "lineEdit_FCModeValue", modeText });
+            out.push_back({ "lineEdit_FCSubModeValue", subModeText });
+        }
+        if (teledecode::changedOrZero(now.flightPhase, c.flightPhase))
+            out.push_back({ "lineEdit_FlightPhaseValue", updateFCPText(now.flightPhase) });
+    });
+}
+
+void MRTelemetryCfgPageForm::showNormal()
+{
+    showBlock(m_shownLf, m_lf, mrdecode::normal);
+}
+
+void MRTelemetryCfgPageForm::showSmartBattery()
+{
+    showBlock(m_shownBattery, m_battery, mrdecode::smartBattery);
+}
+
+void MRTelemetryCfgPageForm::showSensors()
+{
+    showBlock(m_shownSensor, m_sensor, [](const tTelemetrySensor& now, const tTelemetrySensor& c, TeleTexts& out) {
+        int compass = 0; // emitted with the record
+        mrdecode::sensors(now, c, compass, out);
+    });
+}
+
+void MRTelemetryCfgPageForm::showExtra()
+{
+    showBlock(m_shownExtra, m_extra, mrdecode::extra);
+}
+
 void MRTelemetryCfgPageForm::decodeHighRate(const uchar* data, quint8 dataSource)
 {
     tMrHfTelemetry now;
@@ -442,9 +488,6 @@ void MRTelemetryCfgPageForm::decodeHighRate(const uchar* data, quint8 dataSource
         m_key.dataSource = dataSource;
         changed = true;
     }
-    m_texts.clear();
-    mrdecode::highRate(now, m_hf, m_cpuPeak, m_texts);
-
     if (now.navStatus != m_hf.navStatus || now.navStatus == 0) {
         m_key.navStatus = now.navStatus;
         changed = true;
@@ -460,22 +503,20 @@ void MRTelemetryCfgPageForm::decodeHighRate(const uchar* data, quint8 dataSource
     if (now.satelliteNum != m_hf.satelliteNum || now.satelliteNum == 0) m_key.satelliteCount = now.satelliteNum;
     if (now.fcMode != m_hf.fcMode) {
         updateFCSMText(now.fcMode, 0);
-        m_texts.push_back({ "lineEdit_FCModeValue", modeText });
-        m_texts.push_back({ "lineEdit_FCSubModeValue", subModeText });
         m_key.flightMode = now.fcMode >> 4;
         m_key.setFlightModeText(modeText);
         changed = true;
     }
-    if (now.flightPhase != m_hf.flightPhase || now.flightPhase == 0)
-        m_texts.push_back({ "lineEdit_FlightPhaseValue", updateFCPText(now.flightPhase) });
     for (int i = 0; i < 4; ++i)
         if (now.mrFcOutput[i] != m_hf.mrFcOutput[i]) {
             m_key.mrOutputs[i] = now.mrFcOutput[i];
             changed = true;
         }
-    apply(m_texts);
-    if (changed) emit keyTeleItemUpdated(m_key);
+    m_cpuPeak = qMax(m_cpuPeak, now.cpuUsage);
     m_hf = now;
+    m_shownHf.note(now);
+    showHighRate();
+    if (changed) emit keyTeleItemUpdated(m_key);
     m_gyro->addSamples(now.angleVelocityX * 0.1, now.angleVelocityY * 0.1, now.angleVelocityZ * 0.1);
     std::memcpy(m_dispatch.mr.hfRecord, data, sizeof m_dispatch.mr.hfRecord);
     dispatch(DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::HfPart));
@@ -488,12 +529,11 @@ void MRTelemetryCfgPageForm::decodeNormal(const uchar* data)
     m_key.dataSource = 0;
     m_key.relativeHeight = record.hf.altitude - record.ext.groundLevel;
     decodeHighRate(data, 0);
-    m_texts.clear();
-    mrdecode::normal(record.ext, m_lf, m_texts);
-    apply(m_texts);
+    m_lf = record.ext;
+    m_shownLf.note(m_lf);
+    showNormal();
     m_key.actuatorDuration = record.ext.actuatorDuration;
     m_key.systemVoltage = record.ext.systemVoltage;
-    m_lf = record.ext;
     emit keyTeleItemUpdated(m_key);
     std::memcpy(m_dispatch.mr.lfPart, data + ZUMrTelemetryLayout::BaseLength, sizeof m_dispatch.mr.lfPart);
     dispatch(DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::LfPart));
@@ -502,12 +542,9 @@ void MRTelemetryCfgPageForm::decodeNormal(const uchar* data)
 void MRTelemetryCfgPageForm::decodeSmartBattery(const uchar* data, int batteryOffset, quint8 dataSource)
 {
     decodeHighRate(data, dataSource);
-    tSmartBattery battery;
-    load(battery, data + batteryOffset);
-    m_texts.clear();
-    mrdecode::smartBattery(battery, m_battery, m_texts);
-    apply(m_texts);
-    m_battery = battery;
+    load(m_battery, data + batteryOffset);
+    m_shownBattery.note(m_battery);
+    showSmartBattery();
 }
 
 void MRTelemetryCfgPageForm::decodeSensors(const uchar* data)
@@ -515,12 +552,11 @@ void MRTelemetryCfgPageForm::decodeSensors(const uchar* data)
     decodeHighRate(data, 0);
     tMrSensorTelemetry record;
     load(record, data);
-    int compass = 0;
-    m_texts.clear();
-    mrdecode::sensors(record.sensor, m_sensor, compass, m_texts);
-    apply(m_texts);
-    if (compass) emit updateCompassState(compass);
+    const int compass = teledecode::compassState(record.sensor, m_sensor);
     m_sensor = record.sensor;
+    m_shownSensor.note(m_sensor);
+    showSensors();
+    if (compass) emit updateCompassState(compass);
     std::memcpy(m_dispatch.mr.sensorPart, data + ZUMrTelemetryLayout::BaseLength, sizeof m_dispatch.mr.sensorPart);
     dispatch(DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::SensorPart));
 }
@@ -530,10 +566,9 @@ void MRTelemetryCfgPageForm::decodeExtra(const uchar* data)
     decodeHighRate(data, 0);
     tMrGpsAddTelemetry record;
     load(record, data);
-    m_texts.clear();
-    mrdecode::extra(record.gps, m_extra, m_texts);
-    apply(m_texts);
     m_extra = record.gps;
+    m_shownExtra.note(m_extra);
+    showExtra();
     const tTelemetryGpsAdd& g = record.gps;
     m_acc->addSamples(g.accelerationX * 0.01, g.accelerationY * 0.01, g.accelerationZ * 0.01);
     std::memcpy(m_dispatch.mr.extraPart, data + ZUMrTelemetryLayout::BaseLength, sizeof m_dispatch.mr.extraPart);

@@ -18,15 +18,24 @@ public:
 signals:
     void sigSendFCMode(tdu1 mode);
 
+protected:
+    void showRecords() override;
+    void apply(const TeleTexts& texts) override;
+
 private:
     void setupForm();
-    void apply(const TeleTexts& texts);
     void setText(const char* widget, const QString& text);
     void decodeHighRate(const uchar* data, quint8 dataSource);
     void decodeNormal(const uchar* data);
     void decodeSmartBattery(const uchar* data, int batteryOffset, quint8 dataSource);
     void decodeSensors(const uchar* data);
     void decodeExtra(const uchar* data);
+    // The newest block of each kind into the form, when shown.
+    void showHighRate();
+    void showNormal();
+    void showSmartBattery();
+    void showSensors();
+    void showExtra();
     void dispatch(int kind);
 
     QList<QPair<QWidget*, const char*>> m_captions; // captions and group titles with their keys
@@ -35,5 +44,9 @@ private:
     tSmartBattery m_battery;
     tTelemetrySensor m_sensor;
     tTelemetryGpsAdd m_extra;
-    TeleTexts m_texts; // reused between records
+    ShownBlock m_shownHf;
+    ShownBlock m_shownLf;
+    ShownBlock m_shownBattery;
+    ShownBlock m_shownSensor;
+    ShownBlock m_shownExtra;
 };

@@ -49,7 +49,7 @@ PlaneTelemetryPage::PlaneTelemetryPage(QWidget* parent, const PlaneTelemetryForm
     for (const char* icon :
         { "label_HFRxStateIcon", "label_LFRxStateIcon", "label_SensorInfoLFRxStateIcon", "label_AddInfoLFRxStateIcon" })
         if (QWidget* w = formWidget(icon)) w->hide();
-    m_texts.reserve(64);
+    m_formTexts.reserve(64);
 }
 
 PlaneTelemetryPage::~PlaneTelemetryPage() = default;
@@ -236,6 +236,58 @@ template <class L> void PlaneTelemetryPage::route(const uchar* data, uchar lengt
         decodeSmartBattery<L>(data, L::AirborneBatteryOffset, 1);
 }
 
+void PlaneTelemetryPage::showRecords()
+{
+    if (m_family == 2)
+        showHighRate<ZUFwTelemetryLayout>();
+    else
+        showHighRate<ZUQpTelemetryLayout>();
+    showTrailing();
+}
+
+template <class L> void PlaneTelemetryPage::showHighRate()
+{
+    using Hf = typename L::HfRecord;
+    Hf newest;
+    load(newest, m_lastHighRate);
+    showBlock(m_shownHighRate, newest, [this](const Hf& now, const Hf& c, TeleTexts& out) {
+        if constexpr (isQuadPlane<L>())
+            planedecode::qpHighRate(now, c, m_form.context, m_shownCpuPeak, out);
+        else
+            planedecode::fwHighRate(now, c, m_form.context, m_shownCpuPeak, out);
+        peakText(out);
+        if (now.fcMode != c.fcMode || now.fcModeStatus != c.fcModeStatus) {
+            out.push_back({ "lineEdit_FCModeValue", modeText });
+            out.push_back({ "lineEdit_FCSubModeValue", subModeText });
+            out.push_back({ "lineEdit_FCModeStatusValue", subStateText });
+        }
+        if (teledecode::changedOrZero(now.flightPhase, c.flightPhase))
+            out.push_back({ "lineEdit_FlightPhaseValue", updateFCPText(now.flightPhase) });
+    });
+}
+
+void PlaneTelemetryPage::showTrailing()
+{
+    const teledecode::BlockRules& rules = m_rules;
+    showBlock(m_shownLowRate, m_lastLowRate,
+        [&rules](const tTelemetryExtern& now, const tTelemetryExtern& c, TeleTexts& out) {
+            teledecode::externBlock(now, c, rules, out);
+        });
+    showBlock(m_shownSmartBattery, m_lastSmartBattery,
+        [&rules](const tSmartBattery& now, const tSmartBattery& c, TeleTexts& out) {
+            teledecode::smartBattery(now, c, rules, out);
+        });
+    showBlock(m_shownSensorState, m_lastSensorState,
+        [&rules](const tTelemetrySensor& now, const tTelemetrySensor& c, TeleTexts& out) {
+            int compass = 0; // emitted with the record
+            teledecode::sensors(now, c, rules, compass, out);
+        });
+    showBlock(m_shownGnssInfo, m_lastGnssInfo,
+        [&rules](const tTelemetryGpsAdd& now, const tTelemetryGpsAdd& c, TeleTexts& out) {
+            teledecode::gpsAdd(now, c, rules, out);
+        });
+}
+
 template <class L> void PlaneTelemetryPage::decodeHighRate(const uchar* data, quint8 dataSource)
 {
     using Hf = typename L::HfRecord;
@@ -248,12 +300,6 @@ template <class L> void PlaneTelemetryPage::decodeHighRate(const uchar* data, qu
         m_key.dataSource = dataSource;
         changed = true;
     }
-    m_texts.clear();
-    if constexpr (isQuadPlane<L>())
-        planedecode::qpHighRate(now, last, m_form.context, m_cpuPeak, m_texts);
-    else
-        planedecode::fwHighRate(now, last, m_form.context, m_cpuPeak, m_texts);
-
     if (teledecode::changedOrZero(now.navStatus, last.navStatus)) {
         m_key.navStatus = now.navStatus;
         changed = true;
@@ -268,15 +314,10 @@ template <class L> void PlaneTelemetryPage::decodeHighRate(const uchar* data, qu
         }
     if (now.fcMode != last.fcMode || now.fcModeStatus != last.fcModeStatus) {
         updateFCSMText(now.fcMode, now.fcModeStatus);
-        m_texts.push_back({ "lineEdit_FCModeValue", modeText });
-        m_texts.push_back({ "lineEdit_FCSubModeValue", subModeText });
-        m_texts.push_back({ "lineEdit_FCModeStatusValue", subStateText });
         m_key.flightMode = now.fcMode >> 4;
         m_key.setFlightModeText(modeText);
         changed = true;
     }
-    if (teledecode::changedOrZero(now.flightPhase, last.flightPhase))
-        m_texts.push_back({ "lineEdit_FlightPhaseValue", updateFCPText(now.flightPhase) });
     if (teledecode::changedOrZero(now.cas, last.cas)) {
         m_key.airspeed = now.cas;
         changed = true;
@@ -293,9 +334,11 @@ template <class L> void PlaneTelemetryPage::decodeHighRate(const uchar* data, qu
                 changed = true;
             }
     if (teledecode::changedOrZero(now.satelliteNum, last.satelliteNum)) m_key.satelliteCount = now.satelliteNum;
-    apply(m_texts);
-    if (changed) emit keyTeleItemUpdated(m_key);
+    m_cpuPeak = qMax(m_cpuPeak, now.cpuUsage);
     std::memcpy(m_lastHighRate, data, sizeof(Hf));
+    m_shownHighRate.note(now);
+    showHighRate<L>();
+    if (changed) emit keyTeleItemUpdated(m_key);
     m_gyro->addSamples(now.angleVelocityX * 0.1, now.angleVelocityY * 0.1, now.angleVelocityZ * 0.1);
     dispatch<L>(DispatchedTelemetryData::HfPart);
 }
@@ -308,12 +351,11 @@ template <class L> void PlaneTelemetryPage::decodeLowRate(const uchar* data)
     // The 32-bit two's-complement difference, without signed overflow.
     m_key.relativeHeight = qint32(quint32(record.hf.altitude) - quint32(record.ext.groundLevel));
     decodeHighRate<L>(data, 0);
-    m_texts.clear();
-    teledecode::externBlock(record.ext, m_lastLowRate, m_rules, m_texts);
-    apply(m_texts);
+    m_lastLowRate = record.ext;
+    m_shownLowRate.note(m_lastLowRate);
+    showTrailing();
     m_key.actuatorDuration = record.ext.actuatorDuration;
     m_key.systemVoltage = record.ext.systemVoltage;
-    m_lastLowRate = record.ext;
     emit keyTeleItemUpdated(m_key);
     dispatch<L>(DispatchedTelemetryData::LfPart);
 }
@@ -321,12 +363,9 @@ template <class L> void PlaneTelemetryPage::decodeLowRate(const uchar* data)
 template <class L> void PlaneTelemetryPage::decodeSmartBattery(const uchar* data, int batteryOffset, quint8 dataSource)
 {
     decodeHighRate<L>(data, dataSource);
-    tSmartBattery battery;
-    load(battery, data + batteryOffset);
-    m_texts.clear();
-    teledecode::smartBattery(battery, m_lastSmartBattery, m_rules, m_texts);
-    apply(m_texts);
-    m_lastSmartBattery = battery;
+    load(m_lastSmartBattery, data + batteryOffset);
+    m_shownSmartBattery.note(m_lastSmartBattery);
+    showTrailing();
 }
 
 template <class L> void PlaneTelemetryPage::decodeSensorState(const uchar* data)
@@ -334,12 +373,11 @@ template <class L> void PlaneTelemetryPage::decodeSensorState(const uchar* data)
     decodeHighRate<L>(data, 0);
     typename L::SensorRecord record;
     load(record, data);
-    int compass = 0;
-    m_texts.clear();
-    teledecode::sensors(record.sensor, m_lastSensorState, m_rules, compass, m_texts);
-    apply(m_texts);
-    if (compass) emit updateCompassState(compass);
+    const int compass = teledecode::compassState(record.sensor, m_lastSensorState);
     m_lastSensorState = record.sensor;
+    m_shownSensorState.note(m_lastSensorState);
+    showTrailing();
+    if (compass) emit updateCompassState(compass);
     dispatch<L>(DispatchedTelemetryData::SensorPart);
 }
 
@@ -348,10 +386,9 @@ template <class L> void PlaneTelemetryPage::decodeGnssInfo(const uchar* data)
     decodeHighRate<L>(data, 0);
     typename L::GpsAddRecord record;
     load(record, data);
-    m_texts.clear();
-    teledecode::gpsAdd(record.gps, m_lastGnssInfo, m_rules, m_texts);
-    apply(m_texts);
     m_lastGnssInfo = record.gps;
+    m_shownGnssInfo.note(m_lastGnssInfo);
+    showTrailing();
     dispatch<L>(DispatchedTelemetryData::ExtraPart);
 }
 

@@ -27,6 +27,8 @@ protected:
     PlaneTelemetryPage(QWidget* parent, const PlaneTelemetryForm& form, int family);
     // The record dispatch: a known id with its exact length goes to its decoder.
     void decodeRecord(const uchar* data, uchar length, uchar id);
+    void showRecords() override;
+    void apply(const TeleTexts& texts) override;
 
 private:
     template <class L> void route(const uchar* data, uchar length, uchar id);
@@ -36,8 +38,10 @@ private:
     template <class L> void decodeSensorState(const uchar* data);
     template <class L> void decodeGnssInfo(const uchar* data);
     template <class L> void dispatch(DispatchedTelemetryData::Part part);
+    // The newest blocks into the form, when shown.
+    template <class L> void showHighRate();
+    void showTrailing();
     void setupForm();
-    void apply(const TeleTexts& texts);
     QString text(const char* key) const;
 
     PlaneTelemetryForm m_form;
@@ -49,5 +53,9 @@ private:
     tSmartBattery m_lastSmartBattery;
     tTelemetrySensor m_lastSensorState;
     tTelemetryGpsAdd m_lastGnssInfo;
-    TeleTexts m_texts; // reused between records
+    ShownBlock m_shownHighRate;
+    ShownBlock m_shownLowRate;
+    ShownBlock m_shownSmartBattery;
+    ShownBlock m_shownSensorState;
+    ShownBlock m_shownGnssInfo;
 };

@@ -2,6 +2,8 @@
 
 #include "telemetrychartpanel.h"
 
+#include <QShowEvent>
+
 namespace {
 
 TelemetryCurve chartCurve(
@@ -18,6 +20,19 @@ TelemetryRecordPage::TelemetryRecordPage(QWidget* parent)
 }
 
 TelemetryRecordPage::~TelemetryRecordPage() = default;
+
+void TelemetryRecordPage::showEvent(QShowEvent* event)
+{
+    TelemetryWidget::showEvent(event);
+    showRecords();
+}
+
+void TelemetryRecordPage::peakText(TeleTexts& out)
+{
+    if (m_cpuPeak <= m_shownCpuPeak) return;
+    m_shownCpuPeak = m_cpuPeak;
+    out.push_back({ "lineEdit_CPUUsageValue", QString::number(m_cpuPeak) });
+}
 
 const ChartPanelLayout& TelemetryRecordPage::gyroLayout()
 {

@@ -196,18 +196,23 @@ void smartBattery(const tSmartBattery& now, const tSmartBattery& c, const BlockR
             out.push_back({ kCellWidgets[i], f(now.cellVoltage[i] * cell, 2) });
 }
 
+int compassState(const tTelemetrySensor& now, const tTelemetrySensor& c)
+{
+    if (!changedOrZero(now.extSensorValid, c.extSensorValid)) return 0;
+    return (now.extSensorValid & 1) ? 2 : 1;
+}
+
 void sensors(
     const tTelemetrySensor& now, const tTelemetrySensor& c, const BlockRules& rules, int& compassState, TeleTexts& out)
 {
     const char* ctx = rules.context;
-    compassState = 0;
+    compassState = teledecode::compassState(now, c);
     const quint8 online = now.extSensorValid;
-    if (changedOrZero(online, c.extSensorValid)) {
+    if (compassState) {
         const QString text = translated(ctx, (online & 1) ? "LabExternalCompassOnline" : "LabExternalCompassOffline")
             + QLatin1Char('|') + translated(ctx, (online & 2) ? "LabExternalGPSOnline" : "LabExternalGPSOffline")
             + QLatin1Char('|') + translated(ctx, (online & 4) ? "LabAltimeterOnline" : "LabAltimeterOffline");
         out.push_back({ "lineEdit_ExSensorsValid", text });
-        compassState = (online & 1) ? 2 : 1;
     }
     const quint8 compass = now.compassState;
     if (changedOrZero(compass, c.compassState)) {

@@ -98,7 +98,9 @@ QString controllerOutputText(const quint8 out[4]);
 
 void externBlock(const tTelemetryExtern& now, const tTelemetryExtern& cache, const BlockRules& rules, TeleTexts& out);
 void smartBattery(const tSmartBattery& now, const tSmartBattery& cache, const BlockRules& rules, TeleTexts& out);
-// compassState: 0 when the online byte did not refresh, else 2 (external compass online) or 1.
+// 0 when the online byte does not refresh, else 2 (external compass online) or 1.
+int compassState(const tTelemetrySensor& now, const tTelemetrySensor& cache);
+// compassState: as compassState() above.
 void sensors(const tTelemetrySensor& now, const tTelemetrySensor& cache, const BlockRules& rules, int& compassState,
     TeleTexts& out);
 void gpsAdd(const tTelemetryGpsAdd& now, const tTelemetryGpsAdd& cache, const BlockRules& rules, TeleTexts& out);

@@ -631,6 +631,7 @@ bool TelemetryChartPanel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && watched == (m_vector ? m_vector : m_maxValue)) {
         m_shown = true;
         reserveRoom();
+        if (m_readoutsBehind) showReadouts();
     } else if (event->type() == QEvent::FontChange) {
         reserveRoom();
     }
@@ -692,20 +693,31 @@ void TelemetryChartPanel::addSamples(double a, double b, double c, double d)
 
 void TelemetryChartPanel::addSamples(const double* values)
 {
-    // The readout is built again only when a value or the vehicle changed.
     const size_t curves = m_desc.curves.size();
-    if (m_vector
-        && (!m_readout.valid || m_readout.vehicle != m_vehicle
-            || std::memcmp(m_readout.values, values, curves * sizeof(double)) != 0)) {
-        zuSetReadoutText(m_vector, vectorText(values));
-        m_readout.valid = true;
-        m_readout.vehicle = m_vehicle;
-        std::memcpy(m_readout.values, values, curves * sizeof(double));
-    }
     void (DataChartItem::*const add[MaxCurves])(double)
         = { &DataChartItem::addData1, &DataChartItem::addData2, &DataChartItem::addData3, &DataChartItem::addData4 };
     for (size_t i = 0; i < curves; ++i)
         if (!m_desc.curves[i].isAbsentOn(m_vehicle)) (m_chart->*add[i])(values[i]);
+    std::memcpy(m_latest, values, curves * sizeof(double));
+    showReadouts();
+}
+
+void TelemetryChartPanel::showReadouts()
+{
+    // Hidden readouts take the latest values when shown; the chart keeps every sample meanwhile.
+    const QLabel* watched = m_vector ? m_vector : m_maxValue;
+    m_readoutsBehind = watched && !watched->isVisible();
+    if (m_readoutsBehind) return;
+    // The readout is built again only when a value or the vehicle changed.
+    const size_t curves = m_desc.curves.size();
+    if (m_vector
+        && (!m_readout.valid || m_readout.vehicle != m_vehicle
+            || std::memcmp(m_readout.values, m_latest, curves * sizeof(double)) != 0)) {
+        zuSetReadoutText(m_vector, vectorText(m_latest));
+        m_readout.valid = true;
+        m_readout.vehicle = m_vehicle;
+        std::memcpy(m_readout.values, m_latest, curves * sizeof(double));
+    }
     double max = 0;
     double min = 0;
     m_chart->getMaxMin(&max, &min);

@@ -302,6 +302,8 @@ private:
     // The widest text (in metrics) the curve's readout shows on the panel's vehicle.
     QString widestNumber(const TelemetryCurve& curve, const QFontMetrics& metrics) const;
     QString widestExtreme(const QFontMetrics& metrics) const;
+    // The readouts of the latest values and of the largest and smallest sample, when shown.
+    void showReadouts();
 
     ChartPanelLayout m_desc;
     const char* m_context;
@@ -332,5 +334,7 @@ private:
         bool minValid = false;
         double min = 0;
     } m_readout;
+    double m_latest[MaxCurves] = {}; // the last samples added
+    bool m_readoutsBehind = false; // samples came while the readouts were hidden
     QStringList m_missing;
 };

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -401,8 +402,36 @@ private slots:
         for (int i = 0; i < 130; ++i)
             panel.addSamples(i * 0.5, -1);
         QCOMPARE(panel.chart()->sampleCount(1), 128);
+        host.show(); // hidden readouts take the newest samples when shown
         QCOMPARE(panel.maxValueLabel()->text(), QStringLiteral("64.5"));
         QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("-1"));
+    }
+
+    // A panel of a page that is not on screen charts every sample but leaves its readouts; shown,
+    // they read the newest samples; hidden again, they wait again.
+    void hiddenReadoutsWait()
+    {
+        QWidget host;
+        TelemetryChartPanel panel(&host, twoCurves(), "FWAttitudeForm");
+        host.resize(600, 300);
+        const QString vector = panel.vectorLabel()->text();
+        panel.addSamples(1.5, -2);
+        panel.addSamples(3, -1);
+        QCOMPARE(panel.chart()->sampleCount(1), 2);
+        QCOMPARE(panel.vectorLabel()->text(), vector);
+        QCOMPARE(panel.maxValueLabel()->text(), QStringLiteral("0"));
+        QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("0"));
+        host.show();
+        QCOMPARE(panel.vectorLabel()->text(), panel.vectorText(std::array<double, 2> { 3, -1 }.data()));
+        QCOMPARE(panel.maxValueLabel()->text(), QStringLiteral("3"));
+        QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("-2"));
+        host.hide();
+        panel.addSamples(7, -9);
+        QCOMPARE(panel.maxValueLabel()->text(), QStringLiteral("3"));
+        host.show();
+        QCOMPARE(panel.vectorLabel()->text(), panel.vectorText(std::array<double, 2> { 7, -9 }.data()));
+        QCOMPARE(panel.maxValueLabel()->text(), QStringLiteral("7"));
+        QCOMPARE(panel.minValueLabel()->text(), QStringLiteral("-9"));
     }
 
     // A curve absent on a vehicle: no samples there, no readout part, its legend hidden; on

@@ -277,6 +277,7 @@ private slots:
         QFETCH(QString, style);
         MRTelemetryCfgPageForm page;
         page.setProtocol(mrProtocol());
+        page.show(); // a hidden page fills its form only when shown
         feed(page, quint8(id), data);
         const QByteArray name = widget.toLatin1();
         QCOMPARE(widgetText(page, name.constData()), text);
@@ -287,6 +288,7 @@ private slots:
     {
         MRTelemetryCfgPageForm page;
         page.setProtocol(mrProtocol());
+        page.show();
         HfRaw raw;
         raw.cpuUsage = 30;
         raw.infoCode1 = 0;

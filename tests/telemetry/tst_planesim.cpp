@@ -165,6 +165,7 @@ private slots:
         const int base = vehicle == 2 ? 8 : 4;
         QCOMPARE(kinds, (QSet<int> { base, base + 1, base + 2, base + 3 }));
         QVERIFY(page.isHidden());
+        page.show(); // the hidden page fills its form when shown
 
         // What the simulator flies: a level circle at 100 m, 12 V, 22 m/s, 14-16 satellites.
         QCOMPARE(text(page, "lineEdit_NavStatusValue"), QStringLiteral("GPS"));
@@ -223,6 +224,7 @@ private slots:
         QTest::qWait(600); // a few more sensor records, unchanged
         QCOMPARE(compass.size(), 1);
         QCOMPARE(compass.at(0).at(0).toInt(), 2);
+        rig.page->show(); // the hidden page fills its form when shown
         QVERIFY(text(*rig.page, "lineEdit_ExSensorsValid").startsWith(QStringLiteral("LabExternalCompassOnline")));
         QCOMPARE(text(*rig.page, "lineEdit_MagRedundantSwitchState"), QStringLiteral("LabUseExternalCompass"));
     }

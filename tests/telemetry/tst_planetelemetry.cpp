@@ -53,6 +53,14 @@ std::unique_ptr<PlaneTelemetryPage> makePage(int family)
     return page;
 }
 
+// A page on screen: a hidden page fills its form only when shown.
+std::unique_ptr<PlaneTelemetryPage> makeShownPage(int family)
+{
+    std::unique_ptr<PlaneTelemetryPage> page = makePage(family);
+    page->show();
+    return page;
+}
+
 Family familyOf(int family)
 {
     return family == 2 ? Family::Fw : Family::Qp;
@@ -407,7 +415,7 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(QString, text);
         QFETCH(QString, style);
-        auto page = makePage(family);
+        auto page = makeShownPage(family);
         feed(*page, { id, data });
         const QByteArray name = widget.toLatin1();
         QCOMPARE(widgetText(*page, name.constData()), text);
@@ -431,7 +439,7 @@ private slots:
     void refreshRules()
     {
         QFETCH(int, family);
-        auto page = makePage(family);
+        auto page = makeShownPage(family);
         auto badge = [&](const char* name) { qobject_cast<QLineEdit*>(page->formWidget(name))->setText(kBadge); };
         HfRaw raw;
         raw.pdop = 2;
@@ -838,6 +846,7 @@ private slots:
         QCOMPARE(page->tabWidget()->tabText(0),
             QString::fromLatin1(family == 2 ? "TabBasicTelemetery" : "LabBasicTelemetery"));
         QCOMPARE(page->tabWidget()->tabText(2), QStringLiteral("LabAnalysisShake"));
+        page->show();
         feed(*page, hfRec(family, HfRaw()));
         page->retranslate();
         QCOMPARE(widgetText(*page, "label_GPSPosQuality"), QStringLiteral("LabGPSPositionQualityLow"));
@@ -954,17 +963,21 @@ private slots:
         raw.angleVelocityY = -40;
         raw.angleVelocityZ = 3;
         feed(*page, gpsRec(family, raw, tTelemetryGpsAdd {}));
-        QCOMPARE(page->gyroPanel()->vectorLabel()->text(),
-            QStringLiteral("[<FONT COLOR=\"#FF0000\">12.5</FONT>, <FONT COLOR=\"#00FF00\">-4.0</FONT>, <FONT "
-                           "COLOR=\"#0055FF\">0.3</FONT>]"));
-        QCOMPARE(page->gyroPanel()->maxValueLabel()->text(), QStringLiteral("12.5"));
-        QCOMPARE(page->gyroPanel()->minValueLabel()->text(), QStringLiteral("-4"));
         QCOMPARE(page->accPanel()->vectorLabel()->text(), zero);
         QCOMPARE(page->accPanel()->chart()->sampleCount(1), 0);
         // A chart never painted holds 128 samples per curve.
         for (int i = 0; i < 140; ++i)
             feed(*page, hfRec(family, raw));
         QCOMPARE(page->gyroPanel()->chart()->sampleCount(1), 128);
+        // The readouts show the newest samples once the analysis tab is on screen.
+        page->tabWidget()->setCurrentIndex(2);
+        page->show();
+        QCOMPARE(page->gyroPanel()->vectorLabel()->text(),
+            QStringLiteral("[<FONT COLOR=\"#FF0000\">12.5</FONT>, <FONT COLOR=\"#00FF00\">-4.0</FONT>, <FONT "
+                           "COLOR=\"#0055FF\">0.3</FONT>]"));
+        QCOMPARE(page->gyroPanel()->maxValueLabel()->text(), QStringLiteral("12.5"));
+        QCOMPARE(page->gyroPanel()->minValueLabel()->text(), QStringLiteral("-4"));
+        QCOMPARE(page->accPanel()->vectorLabel()->text(), zero);
         // The range controls work: Set takes the typed bounds, ticking the box disables them.
         page->gyroPanel()->maxEdit()->setText(QStringLiteral("letters"));
         page->gyroPanel()->minEdit()->setText(QStringLiteral("-50"));

@@ -217,11 +217,12 @@ private slots:
         QVERIFY(vib->accPanel()->chart()->sampleCount(3) > 0);
         QVERIFY(vib->vertPanel()->chart()->sampleCount(2) > 0);
         QVERIFY(kinds.contains(0) && kinds.contains(1) && kinds.contains(3));
+        QVERIFY(telemetry.isHidden());
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(&container, QStringLiteral("vibanalyze_live"))));
+        telemetry.show(); // the hidden page fills its form when shown
         QVERIFY(!qobject_cast<QLineEdit*>(telemetry.formWidget("lineEdit_LinkCounterValue"))->text().isEmpty());
         QVERIFY(!qobject_cast<QLineEdit*>(telemetry.formWidget("lineEdit_SystemVoltageValue"))->text().isEmpty());
         QVERIFY(!qobject_cast<QLineEdit*>(telemetry.formWidget("lineEdit_GPSAddCurAcc"))->text().isEmpty());
-        QVERIFY(telemetry.isHidden());
-        QVERIFY(widgettest::looksDrawn(widgettest::shoot(&container, QStringLiteral("vibanalyze_live"))));
     }
 
     // 50 packages per second for 60 s with the vibration page shown.
