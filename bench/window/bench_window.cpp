@@ -9,7 +9,8 @@
 //     controller streams telemetry every <period> ms and the window shows the page (0: the MR
 //     vibration page, 1: the basic page), 1000 x 700, offscreen; KV_LOAD_SECONDS sets the window
 //     (4 s by default). Targets (timing, reported): vibration page 8 % at 50 Hz and 14 % at
-//     100 Hz, basic page 1 % at 5 Hz.
+//     100 Hz, basic page 1 % at 5 Hz. Checked: the hidden telemetry page sets no text meanwhile
+//     (it fills its form when shown).
 #include "kvsimbench.h"
 #include "mainwindowtest.h"
 
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTimer>
@@ -155,6 +157,13 @@ void BM_GuiLoad(benchmark::State& state)
     QTest::qWait(500);
     const int asked = qEnvironmentVariableIntValue("KV_LOAD_SECONDS");
     const int seconds = asked > 0 ? asked : 4;
+    // The hidden telemetry page decodes every record and fills no field.
+    QWidget* telemetry = window->page(ZUKVMainWindow::PageTelemetry);
+    if (!kvbench::check(state, telemetry && !telemetry->isVisible(), name + ": no hidden telemetry page")) return;
+    int hiddenTexts = 0;
+    auto counting = std::make_unique<QObject>(); // the count's connections, for the measured window
+    for (QLineEdit* e : telemetry->findChildren<QLineEdit*>())
+        QObject::connect(e, &QLineEdit::textChanged, counting.get(), [&hiddenTexts] { ++hiddenTexts; });
     double share = 0;
     quint64 sent = 0;
     for (auto _ : state) {
@@ -169,6 +178,8 @@ void BM_GuiLoad(benchmark::State& state)
         sent = rig.sim.counters().telemetrySent - before;
         state.SetIterationTime(double(wall.elapsed()) / 1000.0);
     }
+    counting.reset();
+    state.counters["hidden_texts_set"] = hiddenTexts;
     state.counters["gui_core_percent"] = share;
     state.counters["telemetry_per_s"] = double(sent) / seconds;
     // What the page looked like, in English and in Chinese, for a person to look at.
@@ -191,6 +202,9 @@ void BM_GuiLoad(benchmark::State& state)
     }
     QCoreApplication::removeTranslator(&translator);
     if (!kvbench::check(state, sent > 0, name + ": no telemetry was sent")) return;
+    if (!kvbench::check(state, hiddenTexts == 0,
+            name + ": the hidden telemetry page set " + std::to_string(hiddenTexts) + " texts"))
+        return;
     kvbench::target(state, name + ", GUI thread", share, kvbench::Bound::AtMost, targetPct, "% of a core",
         kvbench::Enforce::ReportOnly);
 }
