@@ -152,7 +152,7 @@ QString ConstDefineSignleton::gncModeText(int t, uchar mode, uchar sub, uchar st
     case 4:
         if (sub == 0) {
             if (state > 1) return fallback;
-            if (t == 2) return f3(p, tr("MsgGNCHome"), tr("MsgFCSMHoming"));
+            if (t == PROTOCOL_FCS_FW) return f3(p, tr("MsgGNCHome"), tr("MsgFCSMHoming"));
             return f4(
                 p, tr("MsgGNCHome"), tr("MsgFCSMHomingFW"), state == 0 ? tr("MsgFHFSHoming") : tr("MsgFHFSHover"));
         }
@@ -167,8 +167,8 @@ QString ConstDefineSignleton::gncModeText(int t, uchar mode, uchar sub, uchar st
         if (sub == 1) return f3(p, tr("MsgFPSWaypoint"), keyOrNumber(keyAt(kWaypointMr, state), state));
         return f4(p, tr("MsgFPSWaypoint"), num(sub), num(state));
     case 6:
-        return f3(
-            p, tr("MsgGNCRoute"), keyOrNumber(t == 1 ? keyAt(kRouteFw, state) : keyAt(kRouteOther, state), state));
+        return f3(p, tr("MsgGNCRoute"),
+            keyOrNumber(t == PROTOCOL_FCS_MR ? keyAt(kRouteFw, state) : keyAt(kRouteOther, state), state));
     case 7:
         if (sub == 1) return f3(p, tr("MsgFCSMTakeOff"), keyOrNumber(keyAt(kTakeOffMr, state), state));
         if (sub == 2) return f2(p, tr("MsgFCSMCatapultTakeOff"));
@@ -178,11 +178,12 @@ QString ConstDefineSignleton::gncModeText(int t, uchar mode, uchar sub, uchar st
     case 8:
         switch (sub) {
         case 1:
-            return landStateText(state, phase, t == 1 ? tr("MsgFCSMLevelLand") : tr("MsgFCSMLevelLandMR"));
+            return landStateText(
+                state, phase, t == PROTOCOL_FCS_MR ? tr("MsgFCSMLevelLand") : tr("MsgFCSMLevelLandMR"));
         case 2:
-            return landStateText(state, phase, t == 1 ? tr("MsgFCSMTopLand") : tr("MsgFCSMTopLandMR"));
+            return landStateText(state, phase, t == PROTOCOL_FCS_MR ? tr("MsgFCSMTopLand") : tr("MsgFCSMTopLandMR"));
         case 3:
-            return landStateText(state, phase, t == 1 ? tr("MsgFCSMHomeLand") : tr("MsgFCSMHomeLandMR"));
+            return landStateText(state, phase, t == PROTOCOL_FCS_MR ? tr("MsgFCSMHomeLand") : tr("MsgFCSMHomeLandMR"));
         case 4:
             return landStateText(state, phase, tr("MsgFCSMRuleLand"));
         case 5:

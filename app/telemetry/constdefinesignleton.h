@@ -1,6 +1,8 @@
 #pragma once
 // Catalogue of display texts for controller states: mode lines, landing states, phases,
 // route progress, jump targets, lift, turn and photo actions, and the marker byte.
+#include "ZUKVProtocol/zukvprotocol_global.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QString>
@@ -97,7 +99,7 @@ inline const char* yokeKey(int vehicleType, int subMode)
         { QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFCSMVelocityPositionRC"),
             QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFCSMVelocityPositionRCMR") } };
     if (subMode < 1 || subMode > 6) return nullptr;
-    const bool cond = subMode <= 3 ? vehicleType == 2 : vehicleType == 1;
+    const bool cond = subMode <= 3 ? vehicleType == PROTOCOL_FCS_FW : vehicleType == PROTOCOL_FCS_MR;
     return rows[subMode - 1][cond ? 0 : 1];
 }
 

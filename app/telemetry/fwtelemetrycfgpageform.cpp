@@ -161,7 +161,7 @@ const char* const kRuntimeKeys[] = { QT_TRANSLATE_NOOP("FWTelemetryCfgPageForm",
 } // namespace
 
 FWTelemetryCfgPageForm::FWTelemetryCfgPageForm(QWidget* parent)
-    : PlaneTelemetryPage(parent, fwForm(), 2)
+    : PlaneTelemetryPage(parent, fwForm(), PROTOCOL_FCS_FW)
 {
 }
 

@@ -213,7 +213,7 @@ void PlaneTelemetryPage::apply(const TeleTexts& texts)
 
 void PlaneTelemetryPage::decodeRecord(const uchar* data, uchar length, uchar id)
 {
-    if (m_family == 2)
+    if (m_family == PROTOCOL_FCS_FW)
         route<ZUFwTelemetryLayout>(data, length, id);
     else
         route<ZUQpTelemetryLayout>(data, length, id);
@@ -238,7 +238,7 @@ template <class L> void PlaneTelemetryPage::route(const uchar* data, uchar lengt
 
 void PlaneTelemetryPage::showRecords()
 {
-    if (m_family == 2)
+    if (m_family == PROTOCOL_FCS_FW)
         showHighRate<ZUFwTelemetryLayout>();
     else
         showHighRate<ZUQpTelemetryLayout>();

@@ -23,7 +23,7 @@ public:
     static QStringList runtimeKeys();
 
 protected:
-    // family: 2 fixed wing, 3 quad-plane.
+    // family: PROTOCOL_FCS_FW or PROTOCOL_FCS_QP.
     PlaneTelemetryPage(QWidget* parent, const PlaneTelemetryForm& form, int family);
     // The record dispatch: a known id with its exact length goes to its decoder.
     void decodeRecord(const uchar* data, uchar length, uchar id);

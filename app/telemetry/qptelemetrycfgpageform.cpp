@@ -171,7 +171,7 @@ const char* const kRuntimeKeys[] = { QT_TRANSLATE_NOOP("QPTelemetryCfgPageForm",
 } // namespace
 
 QPTelemetryCfgPageForm::QPTelemetryCfgPageForm(QWidget* parent)
-    : PlaneTelemetryPage(parent, qpForm(), 3)
+    : PlaneTelemetryPage(parent, qpForm(), PROTOCOL_FCS_QP)
 {
 }
 

@@ -76,7 +76,7 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
         return true;
     case 4:
         if (s == 0) {
-            set(tr("MsgGNCHome"), t == 2 ? tr("MsgGNCHome") : tr("MsgFCSMHomingFW"));
+            set(tr("MsgGNCHome"), t == PROTOCOL_FCS_FW ? tr("MsgGNCHome") : tr("MsgFCSMHomingFW"));
             subStateText = keyOrNumber(keyAt(kHomeFw, subState), subState);
         } else if (s == 1) {
             set(tr("MsgGNCHome"), tr("MsgGNCHome"));
@@ -90,7 +90,7 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
         return true;
     case 5:
         if (s == 0) {
-            set(tr("MsgFPSWaypoint"), t == 2 ? tr("MsgFPSWaypoint") : tr("MsgFPSWaypointFW"));
+            set(tr("MsgFPSWaypoint"), t == PROTOCOL_FCS_FW ? tr("MsgFPSWaypoint") : tr("MsgFPSWaypointFW"));
             subStateText = stateOrNumber(keyAt(kWaypointFw, subState), subState);
         } else if (s == 1) {
             set(tr("MsgFPSWaypoint"), tr("MsgFPSWaypoint"));
@@ -101,7 +101,8 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
         return true;
     case 6:
         set(tr("MsgGNCRoute"), tr("MsgGNCRoute"));
-        subStateText = keyOrNumber(t == 1 ? keyAt(kRouteMr, subState) : keyAt(kRouteOther, subState), subState);
+        subStateText
+            = keyOrNumber(t == PROTOCOL_FCS_MR ? keyAt(kRouteMr, subState) : keyAt(kRouteOther, subState), subState);
         return true;
     case 7:
         if (s == 1) {
@@ -121,13 +122,13 @@ bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
     case 8:
         switch (s) {
         case 1:
-            set(tr("MsgGNCLand"), t == 1 ? tr("MsgFCSMLevelLand") : tr("MsgFCSMLevelLandMR"));
+            set(tr("MsgGNCLand"), t == PROTOCOL_FCS_MR ? tr("MsgFCSMLevelLand") : tr("MsgFCSMLevelLandMR"));
             return setLandState(subState);
         case 2:
-            set(tr("MsgGNCLand"), t == 1 ? tr("MsgFCSMTopLand") : tr("MsgFCSMTopLandMR"));
+            set(tr("MsgGNCLand"), t == PROTOCOL_FCS_MR ? tr("MsgFCSMTopLand") : tr("MsgFCSMTopLandMR"));
             return setLandState(subState);
         case 3:
-            set(tr("MsgGNCLand"), t == 1 ? tr("MsgFCSMHomeLand") : tr("MsgFCSMHomeLandMR"));
+            set(tr("MsgGNCLand"), t == PROTOCOL_FCS_MR ? tr("MsgFCSMHomeLand") : tr("MsgFCSMHomeLandMR"));
             return setLandState(subState);
         case 4:
             set(tr("MsgGNCLand"), tr("MsgFCSMRuleLand"));
