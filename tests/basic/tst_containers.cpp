@@ -75,6 +75,8 @@ private slots:
                 "  MsgMRAngleVelocity;  MsgMRHeight;    MsgOLCParaII;  MsgMRLocation;    MsgMRLocationHVelAttCtrl;"
                 "  MsgMRHorVelocityAttitudeEx;  MsgMRGimbalFollowMe;    MsgMRTrackPara;"));
         QVERIFY(!mr.startTaskStep(true, 6));
+        mr.children().setCurrent(MRParaCfgPageForm::RowVibration); // readouts are set on screen
+        mr.show();
         DispatchedTelemetryData d;
         emit mr.readyDispatchTelemetry(d);
         QCOMPARE(mr.vibPage()->gyroPanel()->vectorLabel()->text().count(QStringLiteral("0.0")), 3);

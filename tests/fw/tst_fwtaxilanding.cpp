@@ -466,6 +466,7 @@ private slots:
     void telemetry()
     {
         Page p;
+        p.page->show(); // readouts are set on screen
         const QString initial = p.ui->label_HeightVelVecValue->text();
         DispatchedTelemetryData qp = record(4, 1, 2, 3);
         p.page->onDispatchTelemetry(qp);

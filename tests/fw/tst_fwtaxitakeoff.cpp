@@ -175,6 +175,7 @@ private slots:
         QFETCH(int, raw);
         QFETCH(QString, shown);
         Page p;
+        p.page->show(); // readouts are set on screen
         DispatchedTelemetryData d = record(8, quint8(raw));
         p.page->onDispatchTelemetry(d);
         QCOMPARE(p.ui->label_TurnRateRUDVecValue->text(),
