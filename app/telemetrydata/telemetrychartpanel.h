@@ -258,7 +258,8 @@ public:
     // The curve values plot would add.
     bool valuesOf(const DispatchedTelemetryData& record, int vehicle, double* values) const;
     // Adds one sample per curve present on the panel's vehicle (values beyond the panel's
-    // curves are ignored), then the readout and the largest/smallest labels.
+    // curves are ignored), then the readout and the largest/smallest labels (hidden ones when
+    // they are shown).
     void addSamples(double a, double b, double c = 0, double d = 0);
     void addSamples(const double* values);
     // Ticked: the chart scales to its samples and the bound controls are disabled; clear: the
