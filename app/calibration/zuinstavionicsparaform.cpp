@@ -115,15 +115,7 @@ void ZuInstAvionicsParaForm::handleMessage(const tdu1* msg, int len, bool ok)
 
 QByteArray ZuInstAvionicsParaForm::amBlock(const AMDevCmd& cmd)
 {
-    QByteArray block(AmBlockSize, '\0');
-    block[0] = char(AmRequestId & 0xFF);
-    block[1] = char(AmRequestId >> 8);
-    block[2] = char(cmd.address);
-    block[3] = char(cmd.command);
-    block[4] = char(cmd.serial & 0xFF);
-    block[5] = char(cmd.serial >> 8);
-    block[6] = char(cmd.value);
-    return block;
+    return zucantrans::amBlock({ cmd.address, cmd.command, cmd.serial, cmd.value });
 }
 
 quint8 ZuInstAvionicsParaForm::lightFlags(int modeId, int colourId, int stateId, quint32 customColour)
@@ -152,21 +144,10 @@ quint8 ZuInstAvionicsParaForm::lightFlags(int modeId, int colourId, int stateId,
 QByteArray ZuInstAvionicsParaForm::lightBlock(int modeId, int colourId, int stateId, quint32 customColour)
 {
     const quint8 flags = lightFlags(modeId, colourId, stateId, customColour);
-    QByteArray block(LightBlockSize, '\0');
-    block[0] = char(LightRequestId & 0xFF);
-    block[1] = char(LightRequestId >> 8);
-    block[2] = char(LightAddress);
-    block[3] = char(CmdQuery);
-    block[4] = char(flags);
     const bool rgb = rgbMode(flags);
-    block[5] = char(rgb ? (customColour >> 16) & 0xFF : kLevel);
-    block[6] = char(rgb ? (customColour >> 8) & 0xFF : kLevel);
-    block[7] = char(rgb ? customColour & 0xFF : kLevel);
-    block[8] = char(kLightOnMs & 0xFF);
-    block[9] = char(kLightOnMs >> 8);
-    block[10] = char(kLightOffMs & 0xFF);
-    block[11] = char(kLightOffMs >> 8);
-    return block;
+    return zucantrans::lightBlock(
+        { flags, quint8(rgb ? (customColour >> 16) & 0xFF : kLevel), quint8(rgb ? (customColour >> 8) & 0xFF : kLevel),
+            quint8(rgb ? customColour & 0xFF : kLevel), kLightOnMs, kLightOffMs });
 }
 
 void ZuInstAvionicsParaForm::send(const QByteArray& block)
@@ -205,41 +186,38 @@ void ZuInstAvionicsParaForm::onQueryAvailableAMDevTimeout()
 
 void ZuInstAvionicsParaForm::onCanReply(const uchar* record)
 {
-    if (record[1] <= 2 || !m_port->protocol()) return;
-    ushort id = 0;
-    ushort n = 0;
-    uchar data[256];
-    if (m_port->protocol()->respondCANTransResponse(record, id, data, n) < 0) return;
-    if (id != ReplyIdAm && id != ReplyIdLight) return;
-    if (n < 4) return;
-    const quint8 address = data[2];
-    const quint8 command = data[3];
-    if (address == AmAddress1 || address == AmAddress2) {
-        if (n != AmBlockSize) return;
-        if (command == CmdQuery && m_replyWindowOpen) updateAMDevInfo(data);
-        if (command == CmdSet) updateAMDevChannel(data);
-    } else if (address == LightAddress && command == CmdSet && n == LightReplySize) {
-        ZuRecordPort::flash(ui->label_FlightLightRxDataIcon, data[4] == 0);
+    zucantrans::Reply reply;
+    if (!m_port->protocol() || !zucantrans::decodeReply(record, record[1] + 2, reply)) return;
+    switch (reply.kind) {
+    case zucantrans::Reply::AmQuery:
+        if (m_replyWindowOpen) updateAMDevInfo(reply);
+        break;
+    case zucantrans::Reply::AmSet:
+        updateAMDevChannel(reply);
+        break;
+    case zucantrans::Reply::LightSet:
+        ZuRecordPort::flash(ui->label_FlightLightRxDataIcon, reply.result == 0);
+        break;
     }
 }
 
-void ZuInstAvionicsParaForm::updateAMDevInfo(const uchar* data)
+void ZuInstAvionicsParaForm::updateAMDevInfo(const zucantrans::Reply& reply)
 {
     AMDevInfo info;
-    info.serial = quint16(data[4] | (data[5] << 8));
-    info.verMajor = data[6];
-    info.verMinor = data[7];
-    info.verPatch = data[8];
-    info.channel = data[9];
+    info.serial = reply.serial;
+    info.verMajor = reply.verMajor;
+    info.verMinor = reply.verMinor;
+    info.verPatch = reply.verPatch;
+    info.channel = reply.channel;
     info.lastSeenMs = now();
     m_devices[info.serial] = info;
     refreshAMDevices(false);
 }
 
-void ZuInstAvionicsParaForm::updateAMDevChannel(const uchar* data)
+void ZuInstAvionicsParaForm::updateAMDevChannel(const zucantrans::Reply& reply)
 {
-    const auto it = m_devices.find(quint16(data[4] | (data[5] << 8)));
-    if (it != m_devices.end()) it->second.channel = data[7];
+    const auto it = m_devices.find(reply.serial);
+    if (it != m_devices.end()) it->second.channel = reply.channel;
     refreshAMDevices(true);
 }
 

@@ -7,6 +7,8 @@
 #include "zuprivatewidget.h"
 #include "zurecordport.h"
 
+#include "ZUKVProtocol/zucantrans.h"
+
 #include <QByteArray>
 
 #include <functional>
@@ -22,11 +24,27 @@ class ZuInstAvionicsParaForm;
 class ZuInstAvionicsParaForm : public ZUPrivateWidget, public IMsgHandler {
     Q_OBJECT
 public:
-    // The pass-through blocks: identifier (little-endian), address, command, data.
-    enum : quint16 { AmRequestId = 0x80F0, LightRequestId = 0x80F1, ReplyIdAm = 0x00F0, ReplyIdLight = 0x00F1 };
-    enum : quint8 { AmAddress1 = 0x2E, AmAddress2 = 0x41, LightAddress = 0x24, CmdQuery = 0x10, CmdSet = 0x11 };
-    enum { AmBlockSize = 10, LightBlockSize = 12, LightReplySize = 10, QueueSlots = 10 };
-    enum : quint8 { CanReplyRecord = 0x5F };
+    // The pass-through blocks (zucantrans): identifier, address, command, data.
+    enum : quint16 {
+        AmRequestId = zucantrans::AmRequestId,
+        LightRequestId = zucantrans::LightRequestId,
+        ReplyIdAm = zucantrans::AmReplyId,
+        ReplyIdLight = zucantrans::LightReplyId
+    };
+    enum : quint8 {
+        AmAddress1 = zucantrans::AmAddress1,
+        AmAddress2 = zucantrans::AmAddress2,
+        LightAddress = zucantrans::LightAddress,
+        CmdQuery = zucantrans::CmdQuery,
+        CmdSet = zucantrans::CmdSet
+    };
+    enum {
+        AmBlockSize = zucantrans::AmBlockSize,
+        LightBlockSize = zucantrans::LightBlockSize,
+        LightReplySize = zucantrans::LightReplySize,
+        QueueSlots = 10
+    };
+    enum : quint8 { CanReplyRecord = ZUFcsProtocolBase::CANTransReplyId };
     // Button-group ids.
     enum {
         ModeFlight = 0,
@@ -97,8 +115,8 @@ private:
     void queryAMDevs();
     void setChannel(int slot);
     void onCanReply(const uchar* record);
-    void updateAMDevInfo(const uchar* data);
-    void updateAMDevChannel(const uchar* data);
+    void updateAMDevInfo(const zucantrans::Reply& reply);
+    void updateAMDevChannel(const zucantrans::Reply& reply);
     void refreshAMDevices(bool quiet);
     qint64 now() const;
 

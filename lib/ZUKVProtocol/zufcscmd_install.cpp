@@ -44,105 +44,105 @@ int ZUFcsProtocolBase::respondSendExMagCaliResult(const uchar* record)
 
 const uchar* ZUFcsProtocolBase::downloadInstAttAngle(uchar which, uchar& len)
 {
-    return bundle1Data(0xF1, which, len);
+    return bundle1Data(InstAttAngleReplyId, which, len);
 }
 
 int ZUFcsProtocolBase::respondInstAttAngle(const uchar* record, tFCInstallAttAngle* att)
 {
-    return ZuFcsReply::copy(record, 0xF1, sizeof(tFCInstallAttAngle), att);
+    return ZuFcsReply::copy(record, InstAttAngleReplyId, sizeof(tFCInstallAttAngle), att);
 }
 
 const uchar* ZUFcsProtocolBase::uploadInstAttAngle(uchar* data, uchar& len)
 {
-    return bundleData(0xF0, data, len);
+    return bundleData(InstAttAngleAckId, data, len);
 }
 
 int ZUFcsProtocolBase::respondUploadInstAttAngle(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0xF0, result);
+    return ZuFcsReply::storeResult(record, InstAttAngleAckId, result);
 }
 
 const uchar* ZUFcsProtocolBase::downloadInstGPSAerialPOS(uchar selector, uchar& len)
 {
-    return bundle1Data(0xF3, selector, len);
+    return bundle1Data(InstGPSAerialPosReplyId, selector, len);
 }
 
 int ZUFcsProtocolBase::respondInstGPSAerialPOS(const uchar* record, tFCInstallGPSAerialPos* pos)
 {
-    return ZuFcsReply::copy(record, 0xF3, sizeof(tFCInstallGPSAerialPos), pos);
+    return ZuFcsReply::copy(record, InstGPSAerialPosReplyId, sizeof(tFCInstallGPSAerialPos), pos);
 }
 
 int ZUFcsProtocolBase::respondInstGPSAerialPOSEx(const uchar* record, tFCInstallGPSAerialPosEx* pos)
 {
-    return ZuFcsReply::copy(record, 0xF3, sizeof(tFCInstallGPSAerialPosEx), pos);
+    return ZuFcsReply::copy(record, InstGPSAerialPosReplyId, sizeof(tFCInstallGPSAerialPosEx), pos);
 }
 
 const uchar* ZUFcsProtocolBase::uploadInstGPSAerialPOS(uchar* data, uchar& len)
 {
-    return bundleData(0xF2, data, len);
+    return bundleData(InstGPSAerialPosAckId, data, len);
 }
 
 int ZUFcsProtocolBase::respondUploadInstGPSAerailPOS(const uchar* record, tFCInstallGPSAerialPosAck* ack)
 {
-    return ZuFcsReply::copy(record, 0xF2, sizeof(tFCInstallGPSAerialPosAck), ack);
+    return ZuFcsReply::copy(record, InstGPSAerialPosAckId, sizeof(tFCInstallGPSAerialPosAck), ack);
 }
 
 const uchar* ZUFcsProtocolBase::downloadMagDec(uchar which, uchar& len)
 {
-    return bundle1Data(0xC7, which, len);
+    return bundle1Data(MagDecReplyId, which, len);
 }
 
 int ZUFcsProtocolBase::respondDownloadMagDec(const uchar* record, tFCMagDec* dec)
 {
-    return ZuFcsReply::copy(record, 0xC7, sizeof(tFCMagDec), dec);
+    return ZuFcsReply::copy(record, MagDecReplyId, sizeof(tFCMagDec), dec);
 }
 
 const uchar* ZUFcsProtocolBase::uploadMagDec(uchar* data, uchar& len)
 {
-    return bundleData(0xC6, data, len);
+    return bundleData(MagDecAckId, data, len);
 }
 
 int ZUFcsProtocolBase::respondUploadMagDec(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0xC6, result);
+    return ZuFcsReply::storeResult(record, MagDecAckId, result);
 }
 
 const uchar* ZUFcsProtocolBase::downloadMagType(uchar which, uchar& len)
 {
-    return bundle1Data(0xC9, which, len);
+    return bundle1Data(MagTypeReplyId, which, len);
 }
 
 int ZUFcsProtocolBase::respondDownloadMagType(const uchar* record, tFCMagType* type)
 {
-    return ZuFcsReply::copy(record, 0xC9, sizeof(tFCMagType), type);
+    return ZuFcsReply::copy(record, MagTypeReplyId, sizeof(tFCMagType), type);
 }
 
 const uchar* ZUFcsProtocolBase::uploadMagType(tFCMagType* type, uchar& len)
 {
-    return bundleData(0xC8, reinterpret_cast<const uchar*>(type), len);
+    return bundleData(MagTypeAckId, reinterpret_cast<const uchar*>(type), len);
 }
 
 int ZUFcsProtocolBase::respondUploadMagType(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0xC8, result);
+    return ZuFcsReply::storeResult(record, MagTypeAckId, result);
 }
 
 const uchar* ZUFcsProtocolBase::downloadGPSRedMgr(uchar which, uchar& len)
 {
-    return bundle1Data(0xD5, which, len);
+    return bundle1Data(GPSRedMgrReplyId, which, len);
 }
 
 int ZUFcsProtocolBase::respondDownloadGPSRedMgr(const uchar* record, tFCGPSRedType* red)
 {
-    return ZuFcsReply::copy(record, 0xD5, sizeof(tFCGPSRedType), red);
+    return ZuFcsReply::copy(record, GPSRedMgrReplyId, sizeof(tFCGPSRedType), red);
 }
 
 const uchar* ZUFcsProtocolBase::uploadGPSRedMgr(tFCGPSRedType* red, uchar& len)
 {
-    return bundleData(0xD4, reinterpret_cast<const uchar*>(red), len);
+    return bundleData(GPSRedMgrAckId, reinterpret_cast<const uchar*>(red), len);
 }
 
 int ZUFcsProtocolBase::respondUploadGPSRedMgr(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0xD4, result);
+    return ZuFcsReply::storeResult(record, GPSRedMgrAckId, result);
 }

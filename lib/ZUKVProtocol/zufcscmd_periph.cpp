@@ -6,72 +6,72 @@
 
 const uchar* ZUFcsProtocolBase::downloadGNCComConfig(uchar port, uchar& len)
 {
-    return bundle1Data(0xDF, port, len);
+    return bundle1Data(GNCComConfigReplyId, port, len);
 }
 
 int ZUFcsProtocolBase::respondGetGNCComConfig(const uchar* record, tGNCComConfigPara* cfg)
 {
-    return ZuFcsReply::copy(record, 0xDF, sizeof(tGNCComConfigPara), cfg);
+    return ZuFcsReply::copy(record, GNCComConfigReplyId, sizeof(tGNCComConfigPara), cfg);
 }
 
 const uchar* ZUFcsProtocolBase::uploadGNCComConfig(uchar* data, uchar& len)
 {
-    return bundleData(0xDE, data, len);
+    return bundleData(GNCComConfigAckId, data, len);
 }
 
 int ZUFcsProtocolBase::respondSetGNCComConfig(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0xDE, result);
+    return ZuFcsReply::storeResult(record, GNCComConfigAckId, result);
 }
 
 const uchar* ZUFcsProtocolBase::downloadTachometer(uchar which, uchar& len)
 {
-    return bundle1Data(0x60, which, len);
+    return bundle1Data(TachometerReplyId, which, len);
 }
 
 int ZUFcsProtocolBase::respondTachometer(const uchar* record, tTachometerPara* para)
 {
-    return ZuFcsReply::copy(record, 0x60, sizeof(tTachometerPara), para);
+    return ZuFcsReply::copy(record, TachometerReplyId, sizeof(tTachometerPara), para);
 }
 
 const uchar* ZUFcsProtocolBase::uploadTachometer(uchar* data, uchar& len)
 {
-    return bundleData(0x61, data, len);
+    return bundleData(TachometerAckId, data, len);
 }
 
 int ZUFcsProtocolBase::respondUploadTachometer(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0x61, result);
+    return ZuFcsReply::storeResult(record, TachometerAckId, result);
 }
 
 const uchar* ZUFcsProtocolBase::downloadElectricStarter(uchar which, uchar& len)
 {
-    return bundle1Data(0x6A, which, len);
+    return bundle1Data(ElectricStarterReplyId, which, len);
 }
 
 int ZUFcsProtocolBase::respondElectricStarter(const uchar* record, tEnableElecStarterPara* para)
 {
-    return ZuFcsReply::copy(record, 0x6A, sizeof(tEnableElecStarterPara), para);
+    return ZuFcsReply::copy(record, ElectricStarterReplyId, sizeof(tEnableElecStarterPara), para);
 }
 
 const uchar* ZUFcsProtocolBase::uploadElectricStarter(uchar* data, uchar& len)
 {
-    return bundleData(0x6B, data, len);
+    return bundleData(ElectricStarterAckId, data, len);
 }
 
 int ZUFcsProtocolBase::respondUploadElectricStarter(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0x6B, result);
+    return ZuFcsReply::storeResult(record, ElectricStarterAckId, result);
 }
 
 const uchar* ZUFcsProtocolBase::getRouteMergeParam(uchar& len)
 {
-    return bundle1Data(0xA5, 0, len);
+    return bundle1Data(RouteMergeReplyId, 0, len);
 }
 
 int ZUFcsProtocolBase::respondGetRouteMergeParam(const uchar* record, uchar& value)
 {
-    const int r = ZuFcsReply::check(record, 0xA5, 16, -2);
+    const int r = ZuFcsReply::check(record, RouteMergeReplyId, 16, -2);
     if (r == 0) value = record[2];
     return r;
 }
@@ -80,12 +80,12 @@ const uchar* ZUFcsProtocolBase::setRouteMergeParam(uchar value, uchar& len)
 {
     const uchar payload[16] = { value };
     len = sizeof payload;
-    return bundleData(0xA6, payload, len);
+    return bundleData(RouteMergeAckId, payload, len);
 }
 
 int ZUFcsProtocolBase::respondSetRouteMergeParam(const uchar* record)
 {
-    return respondCommand(record, 0xA6);
+    return respondCommand(record, RouteMergeAckId);
 }
 
 const uchar* ZUFcsProtocolBase::readPWMVoltage(uchar& len)
@@ -110,7 +110,7 @@ int ZUFcsProtocolBase::respondSetPWMVoltage(const uchar* record, uchar* result)
 
 int ZUFcsProtocolBase::respondCANTransResponse(const uchar* record, ushort& canId, uchar* data, ushort& dataLen)
 {
-    if (record[0] != 0x5F) return -1;
+    if (record[0] != CANTransReplyId) return -1;
     const uchar n = record[1];
     // The first two data bytes are the CAN identifier.
     if (n < 2) return -2;
@@ -122,7 +122,7 @@ int ZUFcsProtocolBase::respondCANTransResponse(const uchar* record, ushort& canI
 
 const uchar* ZUFcsProtocolBase::packCANTransReq(const uchar* data, uchar& len)
 {
-    return bundleData(0x5B, data, len);
+    return bundleData(CANTransRequestId, data, len);
 }
 
 int ZUFcsProtocolBase::respondReadCANDevPrefResponse(const uchar* record, tReadCANDevPrefAck* ack)

@@ -268,12 +268,12 @@ const uchar* ZUFcsProtocolBase::enterExitSimulation(const uchar* data, uchar& le
 
 const uchar* ZUFcsProtocolBase::getMulitPlaneFcsId(uchar& len)
 {
-    return bundle1Data(0xE5, 0, len);
+    return bundle1Data(MultiPlaneReplyId, 0, len);
 }
 
 int ZUFcsProtocolBase::respondGetMulitPlaneFcsId(const uchar* record, tGetFcsDevIdAck* ack)
 {
-    return ZuFcsReply::copy(record, 0xE5, sizeof(tGetFcsDevIdAck), ack, -2);
+    return ZuFcsReply::copy(record, MultiPlaneReplyId, sizeof(tGetFcsDevIdAck), ack, -2);
 }
 
 const uchar* ZUFcsProtocolBase::setMulitPlaneFcsId(uchar id, uchar& len)
@@ -281,24 +281,24 @@ const uchar* ZUFcsProtocolBase::setMulitPlaneFcsId(uchar id, uchar& len)
     uchar payload[16] = {};
     payload[0] = id;
     len = sizeof payload;
-    return bundleData(0xE4, payload, len);
+    return bundleData(SetMultiPlaneAckId, payload, len);
 }
 
 int ZUFcsProtocolBase::respondSetMulitPlaneFcsId(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0xE4, result);
+    return ZuFcsReply::storeResult(record, SetMultiPlaneAckId, result);
 }
 
 const uchar* ZUFcsProtocolBase::setTelPeriod(ushort period, uchar& len)
 {
     const uchar payload[2] = { uchar(period & 0xFF), uchar(period >> 8) };
     len = sizeof payload;
-    return bundleData(0xDA, payload, len);
+    return bundleData(TelPeriodAckId, payload, len);
 }
 
 int ZUFcsProtocolBase::respondSetTelPeriod(const uchar* record, uchar* result) const
 {
-    return ZuFcsReply::storeResult(record, 0xDA, result);
+    return ZuFcsReply::storeResult(record, TelPeriodAckId, result);
 }
 
 const uchar* ZUFcsProtocolBase::getTelPeriod(uchar& len)

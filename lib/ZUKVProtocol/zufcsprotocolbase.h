@@ -48,6 +48,34 @@ public:
         CtrlParaDownloadId = 0xFD,
         CtrlParaId = 0xFC,
         CtrlParaAckId = 0xFA,
+        // The commands of the structures that travel on their own: a read's reply and a
+        // write's acknowledgement.
+        GNCComConfigReplyId = 0xDF,
+        GNCComConfigAckId = 0xDE,
+        TachometerReplyId = 0x60,
+        TachometerAckId = 0x61,
+        ElectricStarterReplyId = 0x6A,
+        ElectricStarterAckId = 0x6B,
+        InstAttAngleReplyId = 0xF1,
+        InstAttAngleAckId = 0xF0,
+        InstGPSAerialPosReplyId = 0xF3,
+        InstGPSAerialPosAckId = 0xF2,
+        GPSRedMgrReplyId = 0xD5,
+        GPSRedMgrAckId = 0xD4,
+        MagDecReplyId = 0xC7,
+        MagDecAckId = 0xC6,
+        MagTypeReplyId = 0xC9,
+        MagTypeAckId = 0xC8,
+        RouteMergeReplyId = 0xA5,
+        RouteMergeAckId = 0xA6,
+        // Link settings: the telemetry period's and the multi-plane id's write acknowledgements,
+        // the multi-plane id's read reply.
+        TelPeriodAckId = 0xDA,
+        SetMultiPlaneAckId = 0xE4,
+        MultiPlaneReplyId = 0xE5,
+        // CAN pass-through: the request and the devices' replies.
+        CANTransRequestId = 0x5B,
+        CANTransReplyId = 0x5F,
     };
     enum : uint {
         CtrlParaReplyBuffer = 253, // caller buffer of respondDownloadCtrlPara

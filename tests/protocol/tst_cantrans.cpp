@@ -1,0 +1,158 @@
+// The CAN pass-through blocks of the AM devices and the flight light: the request blocks, and
+// the reply decoder fed good, short and malformed records, each held in a buffer of exactly the
+// size it is given (reading past it trips AddressSanitizer).
+#include "fcscmdtest.h"
+#include "kvtest.h"
+#include "zucantrans.h"
+
+using namespace fcscmdtest;
+
+namespace {
+
+// A reply record: identifier, address, command and data.
+QByteArray reply(quint16 canId, quint8 address, quint8 command, const QByteArray& data)
+{
+    return rec(0x5F, bytes({ canId & 0xFF, canId >> 8, address, command }) + data);
+}
+
+QByteArray amQuery(quint8 address = zucantrans::AmAddress1)
+{
+    // serial 0x1234, version 2.15.6, channel 1
+    return reply(zucantrans::AmReplyId, address, zucantrans::CmdQuery, bytes({ 0x34, 0x12, 2, 15, 6, 1 }));
+}
+
+bool decode(const QByteArray& record, int size, zucantrans::Reply& out)
+{
+    const std::vector<uchar> exact(record.begin(), record.begin() + std::min<int>(size, record.size()));
+    return zucantrans::decodeReply(exact.empty() ? nullptr : exact.data(), size, out);
+}
+
+} // namespace
+
+class TstCanTrans : public QObject {
+    Q_OBJECT
+private slots:
+    void blocks_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("AM query") << zucantrans::amBlock({ zucantrans::AmAddress1, zucantrans::CmdQuery, 0xFFFF, 0 })
+                                  << QByteArray::fromHex("f0802e10ffff00000000");
+        QTest::newRow("AM set") << zucantrans::amBlock({ zucantrans::AmAddress2, zucantrans::CmdSet, 0x0102, 1 })
+                                << QByteArray::fromHex("f0804111020101000000");
+        QTest::newRow("light") << zucantrans::lightBlock({ 0x48, 0x11, 0x22, 0x33, 600, 250 })
+                               << QByteArray::fromHex("f1802410481122335802fa00");
+    }
+    void blocks()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(block.toHex(), expected.toHex());
+    }
+
+    // Good replies decode to their kind and members.
+    void goodReplies_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("result");
+        using R = zucantrans::Reply;
+        QTest::newRow("query, first address") << amQuery() << int(R::AmQuery) << 0x2E << 0x1234 << "2.15.6" << 1 << 0;
+        QTest::newRow("query, second address")
+            << amQuery(zucantrans::AmAddress2) << int(R::AmQuery) << 0x41 << 0x1234 << "2.15.6" << 1 << 0;
+        QTest::newRow("query on the light's identifier") << reply(
+            zucantrans::LightReplyId, zucantrans::AmAddress1, zucantrans::CmdQuery, bytes({ 0xAB, 0, 1, 2, 3, 0 }))
+                                                         << int(R::AmQuery) << 0x2E << 0x00AB << "1.2.3" << 0 << 0;
+        QTest::newRow("set") << reply(
+            zucantrans::AmReplyId, zucantrans::AmAddress1, zucantrans::CmdSet, bytes({ 0xAB, 0, 0, 1, 0, 0 }))
+                             << int(R::AmSet) << 0x2E << 0x00AB << "0.0.0" << 1 << 0;
+        QTest::newRow("light done") << reply(
+            zucantrans::LightReplyId, zucantrans::LightAddress, zucantrans::CmdSet, bytes({ 0, 9, 9, 9, 9, 9 }))
+                                    << int(R::LightSet) << 0x24 << 0 << "0.0.0" << 0 << 0;
+        QTest::newRow("light refused") << reply(
+            zucantrans::AmReplyId, zucantrans::LightAddress, zucantrans::CmdSet, bytes({ 3, 0, 0, 0, 0, 0 }))
+                                       << int(R::LightSet) << 0x24 << 0 << "0.0.0" << 0 << 3;
+    }
+    void goodReplies()
+    {
+        QFETCH(QByteArray, record);
+        zucantrans::Reply r;
+        QVERIFY(decode(record, record.size(), r));
+        QTEST(int(r.kind), "kind");
+        QTEST(int(r.address), "address");
+        QTEST(int(r.serial), "serial");
+        QTEST(QStringLiteral("%1.%2.%3").arg(r.verMajor).arg(r.verMinor).arg(r.verPatch), "version");
+        QTEST(int(r.channel), "channel");
+        QTEST(int(r.result), "result");
+        // Extra bytes held after the record change nothing.
+        zucantrans::Reply again;
+        QVERIFY(decode(record + bytes({ 0x5F, 0xFF }), record.size() + 2, again));
+        QCOMPARE(int(again.serial), int(r.serial));
+    }
+
+    // Anything else is refused and leaves the reply as it was.
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("size");
+        const QByteArray good = amQuery();
+        QTest::newRow("null") << QByteArray() << 0;
+        QTest::newRow("id only") << good.left(1) << 1;
+        QTest::newRow("cut short") << good.left(good.size() - 1) << good.size() - 1;
+        QTest::newRow("header only") << good.left(2) << 2;
+        QTest::newRow("length past the held bytes") << bytes({ 0x5F, 0xFF, 0xF0, 0x00, 0x2E, 0x10 }) << 6;
+        QTest::newRow("identifier only") << bytes({ 0x5F, 2, 0xF0, 0x00 }) << 4;
+        QTest::newRow("no command") << bytes({ 0x5F, 3, 0xF0, 0x00, 0x2E }) << 5;
+        QTest::newRow("empty") << bytes({ 0x5F, 0 }) << 2;
+        QTest::newRow("another record") << rec(0x5B, good.mid(2)) << good.size();
+        QTest::newRow("request identifier")
+            << reply(zucantrans::AmRequestId, zucantrans::AmAddress1, zucantrans::CmdQuery, zeros(6)) << 12;
+        QTest::newRow("another address") << reply(zucantrans::AmReplyId, 0x30, zucantrans::CmdQuery, zeros(6)) << 12;
+        QTest::newRow("another command") << reply(zucantrans::AmReplyId, zucantrans::AmAddress1, 0x12, zeros(6)) << 12;
+        QTest::newRow("AM block short") << reply(zucantrans::AmReplyId, zucantrans::AmAddress1, zucantrans::CmdQuery,
+            zeros(5)) << 11;
+        QTest::newRow("AM block long") << reply(zucantrans::AmReplyId, zucantrans::AmAddress1, zucantrans::CmdQuery,
+            zeros(7)) << 13;
+        QTest::newRow("light query") << reply(zucantrans::LightReplyId, zucantrans::LightAddress, zucantrans::CmdQuery,
+            zeros(6)) << 12;
+        QTest::newRow("light short") << reply(zucantrans::LightReplyId, zucantrans::LightAddress, zucantrans::CmdSet,
+            zeros(5)) << 11;
+        QTest::newRow("light long") << reply(zucantrans::LightReplyId, zucantrans::LightAddress, zucantrans::CmdSet,
+            zeros(8)) << 14;
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, size);
+        zucantrans::Reply r;
+        r.serial = 0x7777;
+        r.channel = 9;
+        QVERIFY(!decode(record, size, r));
+        QCOMPARE(int(r.serial), 0x7777);
+        QCOMPARE(int(r.channel), 9);
+    }
+
+    // Every length byte and every cut of a good record, each in a buffer of exactly the bytes
+    // given: decoded only where the record is whole and of a block's length.
+    void everyLengthAndCut()
+    {
+        const QByteArray good = amQuery();
+        for (int n = 0; n < 256; ++n) {
+            QByteArray r = good;
+            r[1] = char(n);
+            zucantrans::Reply out;
+            QCOMPARE(decode(r, r.size(), out), n == zucantrans::AmBlockSize);
+        }
+        for (int size = 0; size < good.size(); ++size) {
+            zucantrans::Reply out;
+            QVERIFY(!decode(good, size, out));
+        }
+    }
+};
+
+KV_TEST(TstCanTrans)
+#include "tst_cantrans.moc"
