@@ -66,8 +66,6 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     // The camera channel's record travels as the registry holds it, its two pulse widths the
     // form's; the camera timing is shown in its two boxes.
     ZuParaStruct channel = ZuParaStruct::of("ActuatorPWMInfo.PWM10", ChainGroup);
-    channel.id = cameraChannelParaId(1, zuversion::kUnknownType);
-    channel.size = kRecordSize;
     channel.titleKey = QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabSpecTrigger");
     channel.onRegistry().notExported().notImported();
     ZuParaStruct info = ZuParaStruct::of("CameraInfoCtrlPara", ChainGroup)

@@ -13,9 +13,19 @@
 namespace {
 
 const char kContext[] = "ZuACActCHQpMRotorForm";
-constexpr int kRecordSize = 9;
-constexpr int kPosMinOffset = 4;
 constexpr int kMotors = 4;
+
+const zucat::ChannelFamily& pwmFamily()
+{
+    return zucat::family(zucat::ActuatorPwm);
+}
+
+// The unlock pulse: the record's minimum position.
+const ZuMemberPlace& posMin()
+{
+    static const ZuMemberPlace place = zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMin");
+    return place;
+}
 
 // The record of lift motor n (PWM n, from 1) on the registry road; no field is shown: the
 // unlock box is written into the minimum position just before each upload.
@@ -24,8 +34,6 @@ ZuParaStruct motorRecord(int n)
     static const char* const names[kMotors]
         = { "ActuatorPWMInfo.PWM1", "ActuatorPWMInfo.PWM2", "ActuatorPWMInfo.PWM3", "ActuatorPWMInfo.PWM4" };
     ZuParaStruct st = ZuParaStruct::of(names[n - 1], 0);
-    st.id = 207 + n;
-    st.size = kRecordSize;
     st.titleKey = QT_TRANSLATE_NOOP("ZuACActCHQpMRotorForm", "LabUnlockPulse");
     st.onRegistry().notExported().notImported();
     return st;
@@ -33,15 +41,9 @@ ZuParaStruct motorRecord(int n)
 
 quint16 posMinOf(const QByteArray& record)
 {
-    return quint16(quint8(record[kPosMinOffset]) | (quint8(record[kPosMinOffset + 1]) << 8));
-}
-
-// PWM output n (from 1) of a PWM id, or 0.
-int pwmOutputOf(int paraId)
-{
-    if (paraId >= 208 && paraId <= 217) return paraId - 207;
-    if (paraId >= 235 && paraId <= 239) return paraId - 224;
-    return 0;
+    double v = 0;
+    posMin().read(record, v);
+    return quint16(v);
 }
 
 } // namespace
@@ -73,10 +75,9 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     // box's value once the user set it, else the pulse received last as it came (the box may
     // show it clamped).
     desc.preUpload = [this](int, QByteArray& bytes) {
-        if (bytes.size() != kRecordSize) return ZuUploadVerdict::refuse();
+        if (bytes.size() != pwmFamily().size) return ZuUploadVerdict::refuse();
         const quint16 pulse = m_pulseEdited ? quint16(m_ui->spinBox_PWMMinValue->value()) : m_receivedPulse;
-        bytes[kPosMinOffset] = char(pulse & 0xFF);
-        bytes[kPosMinOffset + 1] = char(pulse >> 8);
+        posMin().write(bytes, pulse);
         return ZuUploadVerdict::send();
     };
     buildKit(desc, kvconfigFile);
@@ -90,7 +91,7 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     addCaption("label_PWMMin", QT_TRANSLATE_NOOP("ZuACActCHQpMRotorForm", "LabUnlockPulse"));
     connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
         const QByteArray copy = kit()->pageCopy(s);
-        if (copy.size() == kRecordSize) showPulse(posMinOf(copy));
+        if (copy.size() == pwmFamily().size) showPulse(posMinOf(copy));
     });
     connect(m_ui->spinBox_PWMMinValue, QOverload<int>::of(&QSpinBox::valueChanged), this,
         [this](int) { m_pulseEdited = true; });
@@ -135,10 +136,10 @@ void ZuACActCHQpMRotorForm::holdHostLock()
 
 bool ZuACActCHQpMRotorForm::applyActuatorPara(const uchar* data, int len, int paraId, bool store)
 {
-    if (len != kRecordSize || !data) return false;
-    const int n = pwmOutputOf(paraId);
+    if (len != pwmFamily().size || !data) return false;
+    const int n = zucat::channelOfWireId(pwmFamily(), paraId);
     if (n == 0) return true;
-    const QByteArray record(reinterpret_cast<const char*>(data), kRecordSize);
+    const QByteArray record(reinterpret_cast<const char*>(data), len);
     showPulse(posMinOf(record));
     if (n <= kMotors) {
         // A lift motor's record: the form's copy, and the registry when asked.
@@ -148,7 +149,7 @@ bool ZuACActCHQpMRotorForm::applyActuatorPara(const uchar* data, int len, int pa
             kit()->showWithoutSync(n - 1, record);
     } else if (store) {
         ZuKeldroInstance::instance()->paraManage.setParaData(
-            QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n), data, len);
+            QString::fromStdString(zucat::channelKey(pwmFamily(), n)), data, len);
     }
     return true;
 }

@@ -53,13 +53,10 @@ void ZuACActCHThrottleForm::retranslatePage()
         w->setVisible(!m_engine);
 }
 
+// The middle goes out halfway between the two ends.
 bool ZuACActCHThrottleForm::adjustUpload(QByteArray& bytes)
 {
-    if (bytes.size() != 9) return false;
-    const int posMax = int(uchar(bytes[0])) | int(uchar(bytes[1])) << 8;
-    const int posMin = int(uchar(bytes[4])) | int(uchar(bytes[5])) << 8;
-    const int mid = middleOf(posMax, posMin);
-    bytes[2] = char(mid & 0xFF);
-    bytes[3] = char((mid >> 8) & 0xFF);
+    if (!ZuActuningForm::adjustUpload(bytes)) return false;
+    setPosition(bytes, PosMid, middleOf(positionOf(bytes, PosMax), positionOf(bytes, PosMin)));
     return true;
 }

@@ -13,7 +13,8 @@
 namespace {
 
 const char kContext[] = "ZuACActCustomForm";
-constexpr int kRecordSize = 9;
+// The PWM and S.BUS records are of one size.
+const int kRecordSize = zucat::family(zucat::ActuatorPwm).size;
 constexpr int kWideMax = 20000;
 constexpr int kWideUnloadMax = 2000;
 // Fields of the record table.
@@ -37,8 +38,6 @@ ZuParaField box(const char* member, const char* value, const char* caption, cons
 ZuParaStruct channelRecord(bool pwm, int group)
 {
     ZuParaStruct st = ZuParaStruct::of(pwm ? "ActuatorPWMInfo.PWM1" : "ActuatorSBUSInfo.SBUS1", group);
-    st.id = pwm ? 208 : 218;
-    st.size = kRecordSize;
     st.titleKey
         = pwm ? QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabPWM") : QT_TRANSLATE_NOOP("ZuACActCustomForm", "LabSBUS");
     st.onRegistry().notExported().notImported();
@@ -77,17 +76,15 @@ bool isEdgeRecord(const ZuParaPageKit* kit, const QByteArray& b)
         && valueOf(kit, b, Unload) == 0;
 }
 
-// PWM output n (from 1) of a PWM id, or 0.
+// PWM or S.BUS output n (from 1) of a wire id, or 0.
 int pwmOutputOf(int paraId)
 {
-    if (paraId >= 208 && paraId <= 217) return paraId - 207;
-    if (paraId >= 235 && paraId <= 239) return paraId - 224;
-    return 0;
+    return zucat::channelOfWireId(zucat::family(zucat::ActuatorPwm), paraId);
 }
 
 int sbusOutputOf(int paraId)
 {
-    return paraId >= 218 && paraId <= 233 ? paraId - 217 : 0;
+    return zucat::channelOfWireId(zucat::family(zucat::ActuatorSbus), paraId);
 }
 
 } // namespace
@@ -302,7 +299,7 @@ void ZuACActCustomForm::onUpdateActuatorPWMIndexValue(int n)
     }
     m_channel = n - 1;
     QByteArray record(kRecordSize, '\0');
-    const QString key = QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
+    const QString key = QString::fromStdString(zucat::channelKey(zucat::family(zucat::ActuatorPwm), n));
     if (!ZuKeldroInstance::instance()->paraManage.copyParaData(
             key, reinterpret_cast<uchar*>(record.data()), kRecordSize))
         return;

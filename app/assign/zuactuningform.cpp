@@ -27,7 +27,15 @@ const char kSbusKey[] = "Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS";
 const char kPwmMatrix[] = "Taluno.keldro.adjctrl.MatrixPWMInfo.PWM";
 const char kSbusMatrix[] = "Taluno.keldro.adjctrl.MatixSBUSInfo.SBUS";
 const char kNoKey[] = "Taluno.keldro.adjctrl.ActuatorNone";
-enum { Record = 0, MaxField = 0, MidField = 1, MinField = 2, UnloadField = 3, RecordSize = 9 };
+// The record's fields: the positions in ZuActuningForm::Position order.
+enum { Record = 0, MaxField = 0, MidField = 1, MinField = 2, UnloadField = 3 };
+const char kTable[] = "ACTUATORPARA";
+const char* const kPositionMembers[] = { "posMax", "posMid", "posMin", "unload" };
+int recordSize()
+{
+    static const int size = zucat::find(kTable)->size;
+    return size;
+}
 
 const char* const kCommonKeys[] = {
     QT_TRANSLATE_NOOP("ZuActuningForm", "MsgInfo"),
@@ -49,11 +57,39 @@ qint64 monotonicMs()
     return clock.elapsed();
 }
 
-int u16At(const QByteArray& b, int off)
+const ZuMemberPlace& placeOf(int position)
 {
-    return int(uchar(b[off])) | int(uchar(b[off + 1])) << 8;
+    static const ZuMemberPlace places[4]
+        = { zuMemberPlace(kTable, kPositionMembers[0]), zuMemberPlace(kTable, kPositionMembers[1]),
+              zuMemberPlace(kTable, kPositionMembers[2]), zuMemberPlace(kTable, kPositionMembers[3]) };
+    return places[position];
+}
+
+// The channel record's direction byte (the actuator table leaves it out).
+const ZuMemberPlace& reversePlace()
+{
+    static const ZuMemberPlace place = zuMemberPlace("ActuatorPWMInfo.PWM1", "Reverse");
+    return place;
+}
+
+// The wire id of channel index n of a mode's family without its split (the members' default).
+int unsplitId(int mode, int index)
+{
+    return zucat::family(mode == 2 ? zucat::ActuatorSbus : zucat::ActuatorPwm).firstWireId + index;
 }
 } // namespace
+
+int ZuActuningForm::positionOf(const QByteArray& record, Position p)
+{
+    double v = 0;
+    placeOf(p).read(record, v);
+    return int(v);
+}
+
+void ZuActuningForm::setPosition(QByteArray& record, Position p, int value)
+{
+    placeOf(p).write(record, value);
+}
 
 ZuActuningForm::ZuActuningForm(QWidget* parent, MsgLooper* looper, const ZuTuneMember& row, int channelIndex)
     : ZuParaPage(parent, looper)
@@ -87,15 +123,11 @@ void ZuActuningForm::initForm()
 {
     // One record, re-pointed by channel and mode; the three positions come from the form, the
     // rest from the registry. The form takes part in no batch and no parameter file.
-    ZuParaStruct st;
-    st.name = "ActuatorNone";
-    st.id = 0;
-    st.size = RecordSize;
-    st.titleKey = m_row.context;
-    st.group = 0;
-    st.fields = { ZuParaField::member("posMax").pageSet(), ZuParaField::member("posMid").pageSet(),
-        ZuParaField::member("posMin").pageSet(), ZuParaField::member("unload").pageSet() };
-    st.membersOf("ACTUATORPARA").onRegistry().notExported().notImported();
+    ZuParaStruct st = ZuParaStruct::pointedLater("ActuatorNone", kTable, 0).title(m_row.context);
+    st.fields
+        = { ZuParaField::member(kPositionMembers[0]).pageSet(), ZuParaField::member(kPositionMembers[1]).pageSet(),
+              ZuParaField::member(kPositionMembers[2]).pageSet(), ZuParaField::member(kPositionMembers[3]).pageSet() };
+    st.onRegistry().notExported().notImported();
 
     ZuParaPageDesc desc;
     desc.context = m_row.context;
@@ -246,7 +278,7 @@ int ZuActuningForm::paraId() const
     if (!knowsIndex()) return -1;
     const int mode = m_mode == 2 ? 2 : 1;
     if (m_row.wireId) return m_row.wireId(mode, m_index);
-    return (mode == 2 ? 218 : 208) + m_index;
+    return unsplitId(mode, m_index);
 }
 
 bool ZuActuningForm::isRightSide() const
@@ -270,8 +302,8 @@ void ZuActuningForm::reload()
     // Shows the registry's record without storing it.
     const QString key = recordKey();
     if (key.isEmpty()) return;
-    QByteArray bytes(RecordSize, '\0');
-    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(bytes.data()), RecordSize)) return;
+    QByteArray bytes(recordSize(), '\0');
+    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(bytes.data()), recordSize())) return;
     kit()->showWithoutSync(Record, bytes);
     showRecord(bytes, inLiveMode());
 }
@@ -348,9 +380,9 @@ void ZuActuningForm::showEvent(QShowEvent* event)
 
 bool ZuActuningForm::applyActuatorPara(const uchar* data, int len, int id, bool store)
 {
-    if (len != RecordSize || !data) return false;
+    if (len != recordSize() || !data) return false;
     if (!knowsIndex()) return false;
-    if (id != (218 + m_index) && id != (208 + m_index) && id != paraId()) return false;
+    if (id != unsplitId(2, m_index) && id != unsplitId(1, m_index) && id != paraId()) return false;
     const QByteArray bytes(reinterpret_cast<const char*>(data), len);
     if (store) return kit()->apply(Record, data, len, true);
     kit()->showWithoutSync(Record, bytes);
@@ -379,25 +411,26 @@ void ZuActuningForm::onEnded(int group, bool isDownload, bool ok)
 
 void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive, const QByteArray* before)
 {
-    if (bytes.size() != RecordSize) return;
-    const bool onlyChanges = m_row.sbusShowsChanges && m_mode == 2 && before && before->size() == RecordSize;
-    auto changed = [&](int off) { return !onlyChanges || u16At(*before, off) != u16At(bytes, off); };
+    if (bytes.size() != recordSize()) return;
+    const bool onlyChanges = m_row.sbusShowsChanges && m_mode == 2 && before && before->size() == recordSize();
+    auto changed = [&](Position p) { return !onlyChanges || positionOf(*before, p) != positionOf(bytes, p); };
     m_filling = true;
-    const int posMax = u16At(bytes, 0);
-    const int posMid = u16At(bytes, 2);
-    const int posMin = u16At(bytes, 4);
+    const int posMax = positionOf(bytes, PosMax);
+    const int posMid = positionOf(bytes, PosMid);
+    const int posMin = positionOf(bytes, PosMin);
     QSpinBox* a = box(m_row.aBox);
     QSpinBox* b = box(m_row.bBox);
     QSpinBox* mid = box(m_row.midBox);
     const bool liveA = m_row.live == ZuTuneMember::LiveA;
     const bool aIsMin = m_direction != m_row.mirroredAB;
-    if (a && !(liveA && keepLive) && changed(aIsMin ? 4 : 0)) a->setValue(aIsMin ? posMin : posMax);
-    if (b && changed(aIsMin ? 0 : 4)) b->setValue(aIsMin ? posMax : posMin);
-    if (QSpinBox* u = box(m_row.unloadBox); u && changed(7)) u->setValue(u16At(bytes, 7));
+    if (a && !(liveA && keepLive) && changed(aIsMin ? PosMin : PosMax)) a->setValue(aIsMin ? posMin : posMax);
+    if (b && changed(aIsMin ? PosMax : PosMin)) b->setValue(aIsMin ? posMax : posMin);
+    if (QSpinBox* u = box(m_row.unloadBox); u && changed(Unload)) u->setValue(positionOf(bytes, Unload));
     const int liveValue = liveA ? (aIsMin ? posMin : posMax) : posMid;
     m_heldValue = liveValue;
     bool showLive = !keepLive;
-    if (onlyChanges) showLive = changed(liveA ? (aIsMin ? 4 : 0) : 2) && !m_arrowPressed && !m_editFinished;
+    if (onlyChanges)
+        showLive = changed(liveA ? (aIsMin ? PosMin : PosMax) : PosMid) && !m_arrowPressed && !m_editFinished;
     if (showLive) {
         if (mid) mid->setValue(posMid);
         if (m_slider) {
@@ -426,13 +459,10 @@ void ZuActuningForm::boxEdited(int which, int v)
 
 bool ZuActuningForm::adjustUpload(QByteArray& bytes)
 {
-    if (bytes.size() != RecordSize) return false;
+    if (bytes.size() != recordSize()) return false;
     // Outside live mode a middle box stands for the middle once a live value was sent.
     if (!inLiveMode() && m_liveDirty && m_row.live == ZuTuneMember::LiveMid) {
-        if (QSpinBox* mid = box(m_row.midBox)) {
-            bytes[2] = char(mid->value() & 0xFF);
-            bytes[3] = char((mid->value() >> 8) & 0xFF);
-        }
+        if (QSpinBox* mid = box(m_row.midBox)) setPosition(bytes, PosMid, mid->value());
     }
     return true;
 }
@@ -542,7 +572,7 @@ bool ZuActuningForm::sendActuatorTest(int code)
     m_gestureRefused = false;
     // Only a fixed-wing or quad-plane payload; the multirotor one would drive a motor.
     const int type = kit()->vehicleType();
-    if (type != 2 && type != 3) return false;
+    if (type != PROTOCOL_FCS_FW && type != PROTOCOL_FCS_QP) return false;
     return sendGated([code](ZUFcsProtocolBase* p, uchar& len) -> const uchar* {
         if (!p) return nullptr;
         ZuActuatorDetect detect;
@@ -653,10 +683,12 @@ void ZuActuningForm::onUpdateActTuneDirBaseMatrixPara()
     const QString rkey = recordKey();
     if (mkey.isEmpty() || rkey.isEmpty()) return;
     qint8 row[7] = {};
-    uchar rec[RecordSize] = {};
+    QByteArray rec(recordSize(), '\0');
     if (!registry().copyParaData(mkey, reinterpret_cast<uchar*>(row), 7)) return;
-    if (!registry().copyParaData(rkey, rec, RecordSize)) return;
-    bool dir = directionOf(row[directionAxis()], rec[6]);
+    if (!registry().copyParaData(rkey, reinterpret_cast<uchar*>(rec.data()), recordSize())) return;
+    double reverse = 0;
+    reversePlace().read(rec, reverse);
+    bool dir = directionOf(row[directionAxis()], int(reverse));
     if (m_row.invertRight && isRightSide()) dir = !dir;
     m_direction = dir;
     afterDirection(row);

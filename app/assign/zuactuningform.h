@@ -173,6 +173,10 @@ protected:
     virtual void afterShow() { }
     // Upload bytes adjusted by the member (the throttle's positions); false: not sent.
     virtual bool adjustUpload(QByteArray& bytes);
+    // A position of the record by its member of the actuator table, and one stored there.
+    enum Position { PosMax = 0, PosMid = 1, PosMin = 2, Unload = 3 };
+    static int positionOf(const QByteArray& record, Position p);
+    static void setPosition(QByteArray& record, Position p, int value);
     // A direction rule of a member (V-tail); the default is the coefficient sign and reverse.
     virtual bool directionOf(int coefficient, int reverse) const;
     // The matrix-row element the direction follows (the member's axis unless its surface says otherwise).

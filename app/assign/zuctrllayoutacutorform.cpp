@@ -35,7 +35,11 @@ using namespace zulayout;
 namespace {
 
 const char kContext[] = "ZuCtrlLayoutAcutorForm";
-constexpr int kRecordSize = 9;
+const zucat::ChannelFamily& familyOf(bool pwm)
+{
+    return zucat::family(pwm ? zucat::ActuatorPwm : zucat::ActuatorSbus);
+}
+const int kRecordSize = familyOf(true).size;
 constexpr int kPwmMax = 15;
 constexpr int kSbusCount = 16;
 // Structures: PWM 1-15, then S.BUS 1-16; one group each.
@@ -140,8 +144,6 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
         const bool pwm = s < kPwmMax;
         const int index = pwm ? s : s - kPwmMax;
         ZuParaStruct st = ZuParaStruct::of(texts[size_t(s)].name.c_str(), s);
-        st.id = paraIdOfChannel(index, pwm);
-        st.size = kRecordSize;
         st.onRegistry().notExported().notImported();
         desc.structs.push_back(st);
         ZuParaGroup group { nullptr, nullptr, nullptr, nullptr, nullptr, { s } };
@@ -392,13 +394,7 @@ void ZuCtrlLayoutAcutorForm::clearImportState()
 
 int ZuCtrlLayoutAcutorForm::channelParaId(int channel) const
 {
-    if (m_outputMode == 1) {
-        if (channel >= 0 && channel < 10) return 208 + channel;
-        if (channel >= 10 && channel < 15) return 225 + channel;
-        return 0;
-    }
-    if (m_outputMode == 2) return channel >= 0 && channel < kSbusCount ? 218 + channel : 0;
-    return 0;
+    return m_outputMode == 1 || m_outputMode == 2 ? paraIdOfChannel(channel, m_outputMode == 1) : 0;
 }
 
 void ZuCtrlLayoutAcutorForm::refreshTuneDirections()
@@ -472,7 +468,7 @@ void ZuCtrlLayoutAcutorForm::applyFlightLayout()
     for (int i = 0; i < kItemCount; ++i) {
         if (!itemBound(*row, Item(i))) continue;
         const ItemRow& r = itemRow(Item(i));
-        int index = vehicleType() == 3 ? r.defaultQp : r.defaultFw;
+        int index = vehicleType() == PROTOCOL_FCS_QP ? r.defaultQp : r.defaultFw;
         if (r.binder != Binder::None) channelKey(r.binder, r.first, index);
         if (i == Photo) {
             if (auto* photo = photoForm()) photo->setChannelIndex(9);
@@ -606,8 +602,8 @@ QString ZuCtrlLayoutAcutorForm::paraKeyOfChannel(int index, bool isPWM)
 
 int ZuCtrlLayoutAcutorForm::paraIdOfChannel(int index, bool isPWM)
 {
-    if (isPWM) return index >= 0 && index < 10 ? 208 + index : index >= 10 && index < 15 ? 225 + index : 0;
-    return index >= 0 && index < kSbusCount ? 218 + index : 0;
+    const int id = zucat::channelWireId(familyOf(isPWM), index + 1);
+    return id > 0 ? id : 0;
 }
 
 int ZuCtrlLayoutAcutorForm::structOfChannel(int index, bool isPWM)
@@ -642,7 +638,7 @@ void ZuCtrlLayoutAcutorForm::showParaInForms(int index, const QByteArray& record
         custom->setChannelIndex(quint8(index));
         custom->applyChannelPara(data, record.size(), id, false);
     }
-    if (vehicleType() == 3 && isPWM && index < 4)
+    if (vehicleType() == PROTOCOL_FCS_QP && isPWM && index < 4)
         if (auto* lift = liftForm()) lift->applyChannelPara(data, record.size(), id, false);
 }
 

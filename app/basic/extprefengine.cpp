@@ -1,6 +1,6 @@
 // The engine groups of the extended-peripherals page: the generator-speed source
-// (EngineRPMSelPara on the registry) and, for fixed wings and quad-planes, the tachometer
-// (0x60/0x61) and the electric starter (0x6A/0x6B) on their own commands.
+// (EngineRPMSelPara on the registry) and, for fixed wings and quad-planes, the tachometer and
+// the electric starter on their own commands.
 #include "extprefparaform_p.h"
 
 #include "zucustommessagebox.h"
@@ -49,7 +49,8 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::generatorSpeedGroup()
 
     // The generator speed: every fixed wing and quad-plane, multirotors before firmware 2.19.0.
     const auto genSpeedActive = [](int type, const tVer& v) {
-        return type != 1 || v.firmwareType == zuversion::kUnknownType || zuversion::compare(v, 2, 19, 0) < 0;
+        return type != PROTOCOL_FCS_MR || v.firmwareType == zuversion::kUnknownType
+            || zuversion::compare(v, 2, 19, 0) < 0;
     };
 
     ZuTransferOptions rpmOptions = baseOptions();
@@ -69,8 +70,8 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::generatorSpeedGroup()
 ExtPrefParaForm::GroupParts ExtPrefParaForm::tachometerGroup()
 {
     ZuTransport tachT;
-    tachT.replyId = 0x60;
-    tachT.ackId = 0x61;
+    tachT.replyId = ZUFcsProtocolBase::TachometerReplyId;
+    tachT.ackId = ZUFcsProtocolBase::TachometerAckId;
     tachT.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->downloadTachometer(0, len); };
     tachT.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) -> const uchar* {
         if (size != int(sizeof(tTachometerPara))) return nullptr;
@@ -94,7 +95,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::tachometerGroup()
                                   .title(QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgTachometer"))
                                   .onRegistry()
                                   .on(tachT)
-                                  .inFileWhen(ZuGate::onVehicles({ 2, 3 }))
+                                  .inFileWhen(ZuGate::onVehicles({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }))
                                   .with({
                                       ZuParaField::member("GPIO")
                                           .combo("cmb_PinConfigValue", "label_PinConfig",
@@ -114,7 +115,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::tachometerGroup()
                                       .requestsAt(ZuTransferLog::Info);
     ZuParaGroup tachGroup { "groupBox_TachometerPara", QT_TRANSLATE_NOOP("ExtPrefParaForm", "GpbTachometer"),
         "label_TachometerRxDataIcon", "btn_TachometerDownload", "btn_TachometerUpload", { Tachometer } };
-    tachGroup.transfer(baseOptions()).logs(tachLog).only({ 2, 3 });
+    tachGroup.transfer(baseOptions()).logs(tachLog).only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP });
     tachGroup.importedWhenInactive = false;
     return { { tach }, tachGroup };
 }
@@ -123,8 +124,8 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::tachometerGroup()
 ExtPrefParaForm::GroupParts ExtPrefParaForm::starterGroup()
 {
     ZuTransport starterT;
-    starterT.replyId = 0x6A;
-    starterT.ackId = 0x6B;
+    starterT.replyId = ZUFcsProtocolBase::ElectricStarterReplyId;
+    starterT.ackId = ZUFcsProtocolBase::ElectricStarterAckId;
     starterT.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->downloadElectricStarter(0, len); };
     starterT.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) -> const uchar* {
         if (size != int(sizeof(tEnableElecStarterPara))) return nullptr;
@@ -148,7 +149,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::starterGroup()
                                      .title(QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgEngineStarter"))
                                      .onRegistry()
                                      .on(starterT)
-                                     .inFileWhen(ZuGate::onVehicles({ 2, 3 }))
+                                     .inFileWhen(ZuGate::onVehicles({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }))
                                      .with({ ZuParaField::member("Enable")
                                                  .combo("cmb_PWM10ForSigValue", "label_PWM10ForSig",
                                                      { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitClose"),
@@ -162,7 +163,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::starterGroup()
                                          .okAt(ZuTransferLog::Info);
     ZuParaGroup starterGroup { "groupBox_ElectricStart", QT_TRANSLATE_NOOP("ExtPrefParaForm", "GpbElectricStarter"),
         "label_StartEngineRxDataIcon", "btn_StartEngineDownload", "btn_StartEngineUpload", { Starter } };
-    starterGroup.transfer(baseOptions()).logs(starterLog).only({ 2, 3 });
+    starterGroup.transfer(baseOptions()).logs(starterLog).only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP });
     starterGroup.importedWhenInactive = false;
     return { { starter }, starterGroup };
 }

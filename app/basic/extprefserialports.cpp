@@ -1,5 +1,5 @@
 // The serial ports of the extended-peripherals page: COM4, COM5 and (model 4/5) COM7, each one
-// record on 0xDF/0xDE, and the page's "GNCSerialPortConfig" file object.
+// record on its own read and write commands, and the page's "GNCSerialPortConfig" file object.
 #include "extprefparaform_p.h"
 
 #include "utilhelper.h"
@@ -50,14 +50,14 @@ const std::vector<const char*> kTxKeys = {
     QT_TRANSLATE_NOOP("ExtPrefParaForm", "CmbGNCComTx5ExecturctorBus"),
 };
 
-// One serial port on 0xDF/0xDE: the reply of its own port number (a malformed reply belongs to
-// the request in flight and fails it). acked learns each write result of the port.
+// One serial port on its own commands: the reply of its own port number (a malformed reply
+// belongs to the request in flight and fails it). acked learns each write result of the port.
 ZuTransport portTransport(int port, std::function<void(int port, int result)> acked)
 {
     ZuTransport t;
     t.selector = port;
-    t.replyId = 0xDF;
-    t.ackId = 0xDE;
+    t.replyId = ZUFcsProtocolBase::GNCComConfigReplyId;
+    t.ackId = ZUFcsProtocolBase::GNCComConfigAckId;
     t.request = [](ZUFcsProtocolBase* p, int sel, uchar& len) { return p->downloadGNCComConfig(uchar(sel), len); };
     t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) -> const uchar* {
         if (size != kPortSize) return nullptr;
@@ -80,7 +80,10 @@ ZuTransport portTransport(int port, std::function<void(int port, int result)> ac
         acked(port, result);
         return result;
     };
-    t.matches = [port](const uchar* rec) { return rec[0] != 0xDF || rec[1] != kPortSize || rec[2] == port; };
+    t.matches = [port](const uchar* rec) {
+        const int owner = ZUFcsProtocolBase::gncComConfigPortOf(rec);
+        return owner < 0 || owner == port;
+    };
     return t;
 }
 
@@ -249,8 +252,8 @@ void ExtPrefParaForm::portWriteFailed()
         const int s = m_lastPort == 4 ? Com4 : m_lastPort == 5 ? Com5 : Com7;
         QByteArray bytes = kit()->confirmed(s);
         if (bytes.size() == kPortSize) {
-            bytes[1] = 0;
-            bytes[2] = char(0x80);
+            zuMemberPlace("GNCComConfigPara", "ReceiveFeature").write(bytes, 0);
+            zuMemberPlace("GNCComConfigPara", "SendFeature").write(bytes, 0x80);
             kit()->apply(s, reinterpret_cast<const uchar*>(bytes.constData()), kPortSize, true);
         }
     }

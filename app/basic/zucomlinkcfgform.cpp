@@ -6,8 +6,6 @@
 #include "zucustommessagebox.h"
 #include "zulogger.h"
 
-#include <cstring>
-
 namespace {
 
 // The rate choices in Hz and the periods they write.
@@ -159,9 +157,7 @@ void ZuComLinkCfgForm::onSetMultiPlaneReply(const uchar* record)
 
 void ZuComLinkCfgForm::showMultiPlane(const tGetFcsDevIdAck& record)
 {
-    uchar bytes[sizeof record];
-    std::memcpy(bytes, &record, sizeof record);
-    if (bytes[0] == 1)
+    if (record.fcsId() == 1)
         ui->rBtn_MPEnabled->setChecked(true);
     else
         ui->rBtn_MPDisabled->setChecked(true);

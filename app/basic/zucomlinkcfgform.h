@@ -17,7 +17,11 @@ class ZuComLinkCfgForm;
 class ZuComLinkCfgForm : public ZUPrivateWidget, public IMsgHandler {
     Q_OBJECT
 public:
-    enum : uchar { TelPeriodReplyId = 0xDA, SetMultiPlaneReplyId = 0xE4, GetMultiPlaneReplyId = 0xE5 };
+    enum : uchar {
+        TelPeriodReplyId = ZUFcsProtocolBase::TelPeriodAckId,
+        SetMultiPlaneReplyId = ZUFcsProtocolBase::SetMultiPlaneAckId,
+        GetMultiPlaneReplyId = ZUFcsProtocolBase::MultiPlaneReplyId
+    };
     enum { QueueSlots = 10, TipHeight = 100 };
 
     ZuComLinkCfgForm(QWidget* parent, MsgLooper* looper);

@@ -4,6 +4,7 @@
 
 #include "zucalibrationresources.h"
 #include "zuinstavionicsparaform.h"
+#include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zuprivatepushbutton.h"
 
@@ -38,8 +39,8 @@ const char* const kHLAngWidgets[] = { "label_HLAngAerialPOSUnit", "label_ExHLAng
 ZuTransport attitudeTransport()
 {
     ZuTransport t;
-    t.replyId = 0xF1;
-    t.ackId = 0xF0;
+    t.replyId = ZUFcsProtocolBase::InstAttAngleReplyId;
+    t.ackId = ZUFcsProtocolBase::InstAttAngleAckId;
     t.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->downloadInstAttAngle(0, len); };
     t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int size, uchar& len) {
         len = uchar(size);
@@ -102,8 +103,8 @@ const uchar* uploadMagTypeRecord(ZUFcsProtocolBase* p, tFCMagType* r, uchar& len
 ZuTransport routeMergeTransport()
 {
     ZuTransport t;
-    t.replyId = 0xA5;
-    t.ackId = 0xA6;
+    t.replyId = ZUFcsProtocolBase::RouteMergeReplyId;
+    t.ackId = ZUFcsProtocolBase::RouteMergeAckId;
     t.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->getRouteMergeParam(len); };
     t.upload = [](ZUFcsProtocolBase* p, int, const uchar* bytes, int, uchar& len) {
         return p->setRouteMergeParam(bytes[0], len);
@@ -198,11 +199,11 @@ InstallationGuideForm::InstallationGuideForm(QWidget* parent, MsgLooper* looper,
     showHLAngRows();
 }
 
-// The mounting attitude: pitch, roll and yaw on 0xF1/0xF0.
+// The mounting attitude: pitch, roll and yaw on their own commands.
 ZuParaStruct InstallationGuideForm::attitudeStructure()
 {
     ZuParaStruct att
-        = ownStruct("InstAttitudeAngle", 0xF1, int(sizeof(tFCInstallAttAngle)),
+        = ownStruct("InstAttitudeAngle", ZUFcsProtocolBase::InstAttAngleReplyId, int(sizeof(tFCInstallAttAngle)),
             QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgAttitudeAngle"), AttAngle)
               .with({
                   attitudeAngle(kAttBoxes[0], "label_PitchInstAttAngle", "label_PitchInstAttAngleRange", "Pitch"),
@@ -216,19 +217,19 @@ ZuParaStruct InstallationGuideForm::attitudeStructure()
     return att;
 }
 
-// The main (0) or external (1) antenna's position on 0xF3/0xF2; its file object comes from
+// The main (0) or external (1) antenna's position on its own commands; its file object comes from
 // the converter table (the antenna's id, the angle by firmware version).
 ZuParaStruct InstallationGuideForm::antennaStructure(int antenna)
 {
     const bool ex = antenna == 1;
     const char* section = ex ? "ExGNSSAerialPostion" : "GNSSAerialPostion";
-    ZuParaStruct s
-        = ownStruct(ex ? "InstExGNSSAerialPos" : "InstGNSSAerialPos", 0xF3, int(sizeof(tFCInstallGPSAerialPosEx)),
-            ex ? QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgExGNSSAerialPostion")
-               : QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgGPSAerialPostion"),
-            ex ? ExAntenna : MainAntenna)
-              .sizeBefore(2, 15, 3, int(sizeof(tFCInstallGPSAerialPos)))
-              .sizeBefore(2, 15, 6, int(sizeof(tFCInstallGPSAerialPos)), { 3 });
+    ZuParaStruct s = ownStruct(ex ? "InstExGNSSAerialPos" : "InstGNSSAerialPos",
+        ZUFcsProtocolBase::InstGPSAerialPosReplyId, int(sizeof(tFCInstallGPSAerialPosEx)),
+        ex ? QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgExGNSSAerialPostion")
+           : QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgGPSAerialPostion"),
+        ex ? ExAntenna : MainAntenna)
+                         .sizeBefore(2, 15, 3, int(sizeof(tFCInstallGPSAerialPos)))
+                         .sizeBefore(2, 15, 6, int(sizeof(tFCInstallGPSAerialPos)), { PROTOCOL_FCS_QP });
     s.with({
         antennaOffset("XFront", ex, "XFInstGPSAerialPOS", "X-Front", section),
         antennaOffset("YRight", ex, "YRInstGPSAerialPOS", "Y-Right", section),
@@ -241,8 +242,8 @@ ZuParaStruct InstallationGuideForm::antennaStructure(int antenna)
     // The request asks for the long form with 0x80; the reply and acknowledgement carry
     // the antenna in their first byte.
     ZuTransport t;
-    t.replyId = 0xF3;
-    t.ackId = 0xF2;
+    t.replyId = ZUFcsProtocolBase::InstGPSAerialPosReplyId;
+    t.ackId = ZUFcsProtocolBase::InstGPSAerialPosAckId;
     t.request = [this, antenna](ZUFcsProtocolBase* p, int, uchar& len) {
         return p->downloadInstGPSAerialPOS(uchar(antenna | (isHLAngSupported() ? 0x80 : 0)), len);
     };
@@ -263,7 +264,7 @@ ZuParaStruct InstallationGuideForm::antennaStructure(int antenna)
         tFCInstallGPSAerialPosAck ack {};
         return p->respondUploadInstGPSAerailPOS(rec, &ack) == 0 ? int(ack.result) : -1;
     };
-    t.matches = [antenna](const uchar* rec) { return rec[1] >= 1 && rec[2] == antenna; };
+    t.matches = [antenna](const uchar* rec) { return ZUFcsProtocolBase::instGPSAerialPosAntennaOf(rec) == antenna; };
     s.on(t).refusalsLogged().fileVerNo(
         [this] { return m_antennaVerNo; }, [this](int verNo) { m_antennaVerNo = verNo; });
     return s;
@@ -275,12 +276,15 @@ std::vector<ZuParaStruct> InstallationGuideForm::settingStructures()
 {
     std::vector<ZuParaStruct> structs;
     const ZuTransport settingTransports[4] = {
-        settingTransport<tFCGPSRedType>(0xD5, 0xD4, &ZUFcsProtocolBase::downloadGPSRedMgr,
-            &ZUFcsProtocolBase::respondDownloadGPSRedMgr, uploadGPSRed, &ZUFcsProtocolBase::respondUploadGPSRedMgr),
-        settingTransport<tFCMagDec>(0xC7, 0xC6, &ZUFcsProtocolBase::downloadMagDec,
-            &ZUFcsProtocolBase::respondDownloadMagDec, uploadMagDecRecord, &ZUFcsProtocolBase::respondUploadMagDec),
-        settingTransport<tFCMagType>(0xC9, 0xC8, &ZUFcsProtocolBase::downloadMagType,
-            &ZUFcsProtocolBase::respondDownloadMagType, uploadMagTypeRecord, &ZUFcsProtocolBase::respondUploadMagType),
+        settingTransport<tFCGPSRedType>(ZUFcsProtocolBase::GPSRedMgrReplyId, ZUFcsProtocolBase::GPSRedMgrAckId,
+            &ZUFcsProtocolBase::downloadGPSRedMgr, &ZUFcsProtocolBase::respondDownloadGPSRedMgr, uploadGPSRed,
+            &ZUFcsProtocolBase::respondUploadGPSRedMgr),
+        settingTransport<tFCMagDec>(ZUFcsProtocolBase::MagDecReplyId, ZUFcsProtocolBase::MagDecAckId,
+            &ZUFcsProtocolBase::downloadMagDec, &ZUFcsProtocolBase::respondDownloadMagDec, uploadMagDecRecord,
+            &ZUFcsProtocolBase::respondUploadMagDec),
+        settingTransport<tFCMagType>(ZUFcsProtocolBase::MagTypeReplyId, ZUFcsProtocolBase::MagTypeAckId,
+            &ZUFcsProtocolBase::downloadMagType, &ZUFcsProtocolBase::respondDownloadMagType, uploadMagTypeRecord,
+            &ZUFcsProtocolBase::respondUploadMagType),
         routeMergeTransport(),
     };
     const char* settingTitles[4] = {
@@ -290,7 +294,6 @@ std::vector<ZuParaStruct> InstallationGuideForm::settingStructures()
         QT_TRANSLATE_NOOP("InstallationGuideForm", "MsgRouteMerge"),
     };
     const char* settingNames[4] = { "InstGPSRedundancy", "InstMagDeclination", "InstCompassType", "InstRouteMerge" };
-    const int settingIds[4] = { 0xD5, 0xC7, 0xC9, 0xA5 };
     for (int i = 0; i < 4; ++i) {
         // The setting's "VerNo" follows its reads.
         ZuTransport t = settingTransports[i];
@@ -303,7 +306,8 @@ std::vector<ZuParaStruct> InstallationGuideForm::settingStructures()
             if (n > 0) m_settingVerNo[i] = 1;
             return n;
         };
-        ZuParaStruct s = ownStruct(settingNames[i], settingIds[i], i == 3 ? 1 : 2, settingTitles[i], GpsRedundancy + i);
+        const int size = zuconv::findStructure(QLatin1String(settingNames[i]))->size;
+        ZuParaStruct s = ownStruct(settingNames[i], t.replyId, size, settingTitles[i], GpsRedundancy + i);
         structs.push_back(s.on(t).separatedBy("\n").strict().refusalsLogged().fileVerNo(
             [this, i] { return m_settingVerNo[i]; }, [this, i](int verNo) { m_settingVerNo[i] = verNo; }));
     }
@@ -446,16 +450,16 @@ void InstallationGuideForm::updateGNCVerType()
 bool InstallationGuideForm::isHLAngSupported() const
 {
     const int type = vehicleType();
-    if (type == 1 || type == 2) return isGNCVerAtLeast(2, 15, 3);
-    if (type == 3) return isGNCVerAtLeast(2, 15, 6);
+    if (type == PROTOCOL_FCS_MR || type == PROTOCOL_FCS_FW) return isGNCVerAtLeast(2, 15, 3);
+    if (type == PROTOCOL_FCS_QP) return isGNCVerAtLeast(2, 15, 6);
     return false;
 }
 
 QString InstallationGuideForm::vehicleImageName(const QString& base, bool withHLA) const
 {
     QString name = base;
-    if (vehicleType() == 2) name += QStringLiteral("_Fw");
-    if (vehicleType() == 3) name += QStringLiteral("_Qp");
+    if (vehicleType() == PROTOCOL_FCS_FW) name += QStringLiteral("_Fw");
+    if (vehicleType() == PROTOCOL_FCS_QP) name += QStringLiteral("_Qp");
     if (withHLA && isHLAngSupported()) name += QStringLiteral("_HLA");
     return name;
 }
@@ -564,8 +568,9 @@ bool InstallationGuideForm::applyInstGPSAerialPOS(const uchar* record, int size,
     if (!record || size < 1) return false;
     if (size != (isHLAngSupported() ? int(sizeof(tFCInstallGPSAerialPosEx)) : int(sizeof(tFCInstallGPSAerialPos))))
         return false;
-    if (record[0] > 1) return true;
-    return kit()->apply(record[0] == 0 ? MainAntenna : ExAntenna, record, size, apply);
+    const quint8 antenna = reinterpret_cast<const tFCInstallGPSAerialPos*>(record)->antenna;
+    if (antenna > 1) return true;
+    return kit()->apply(antenna == 0 ? MainAntenna : ExAntenna, record, size, apply);
 }
 
 void InstallationGuideForm::selectTab(int index)

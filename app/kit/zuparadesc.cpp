@@ -1,5 +1,7 @@
 #include "zuparadesc.h"
 
+#include "zujsonconvert.h"
+
 #include <QString>
 
 // ---- structures ----
@@ -10,6 +12,21 @@ ZuParaStruct ZuParaStruct::of(const char* name, int group)
     ZuParaStruct s { name, p ? p->wireId : int(zucat::kWireNone), p ? p->size : 0, nullptr, group, {}, {}, {} };
     s.para = p;
     s.object = p ? p->object : nullptr;
+    // A channel of a family: its wire id and record size.
+    int channel = 0;
+    const zucat::ChannelFamily* f = p ? nullptr : zucat::findFamily(name, &channel);
+    if (f && channel > 0) {
+        s.id = zucat::channelWireId(*f, channel);
+        s.size = f->size;
+    }
+    return s;
+}
+
+ZuParaStruct ZuParaStruct::pointedLater(const char* name, const char* table, int group)
+{
+    const zuconv::Structure* t = zuconv::findStructure(QLatin1String(table));
+    ZuParaStruct s { name, 0, t ? t->size : 0, nullptr, group, {}, {}, {} };
+    s.memberTable = table;
     return s;
 }
 

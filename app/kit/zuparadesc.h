@@ -90,8 +90,13 @@ struct ZuRecordFamily {
 
 struct ZuParaStruct {
     // The structure of the catalogue: id (per vehicle type), size, registry key and file
-    // object come from zucat. Unknown names give size 0 (the kit reports them).
+    // object come from zucat; for a channel of a family ("ActuatorPWMInfo.PWM3") its wire id,
+    // record size and registry key (no file object). Unknown names give size 0 (the kit
+    // reports them).
     static ZuParaStruct of(const char* name, int group);
+    // A record the page points at run time (ZuParaPageKit::repoint): no wire id until then; its
+    // size and its fields' members those of a converter table (as membersOf).
+    static ZuParaStruct pointedLater(const char* name, const char* table, int group);
     ZuParaStruct& title(const char* key)
     {
         titleKey = key;

@@ -6,6 +6,8 @@
 #include "zuversion.h"
 #include "zuwire.h"
 
+#include <QByteArray>
+
 #include <functional>
 #include <vector>
 
@@ -64,6 +66,12 @@ struct ZuDerivedValue {
 struct ZuMemberPlace {
     int offset = -1;
     ZuWire wire = ZuWire::U8;
+
+    // The member's wire value in a record, and a value stored there (rounded and held to the
+    // wire type, the other bytes kept). False, nothing read or written, when the member was not
+    // found or does not lie within the bytes.
+    bool read(const QByteArray& bytes, double& value) const;
+    bool write(QByteArray& bytes, double value) const;
 };
 ZuMemberPlace zuMemberPlace(const char* structure, const char* member);
 

@@ -119,6 +119,20 @@ ZuMemberPlace zuMemberPlace(const char* structure, const char* member)
     return { m->offset, m->type };
 }
 
+bool ZuMemberPlace::read(const QByteArray& bytes, double& value) const
+{
+    if (offset < 0 || offset + zuwire::size(wire) > bytes.size()) return false;
+    value = zuwire::read(reinterpret_cast<const uchar*>(bytes.constData()) + offset, wire);
+    return true;
+}
+
+bool ZuMemberPlace::write(QByteArray& bytes, double value) const
+{
+    if (offset < 0 || offset + zuwire::size(wire) > bytes.size()) return false;
+    zuwire::write(reinterpret_cast<uchar*>(bytes.data()) + offset, wire, value);
+    return true;
+}
+
 // Structures named from the catalogue and fields named from the converter tables; what
 // cannot be resolved is reported with the widgets not found.
 void ZuParaPageKit::resolveTables()

@@ -213,6 +213,11 @@ Span<ChannelFamily> channelFamilies()
     return { kFamilies, kFamilyCount };
 }
 
+const ChannelFamily& family(Family which)
+{
+    return kFamilies[which];
+}
+
 std::vector<Group> groupsOf(int planeType)
 {
     switch (planeType) {
@@ -264,6 +269,37 @@ int channelWireId(const ChannelFamily& family, int channel)
     if (channel < 1 || channel > family.count) return kWireNone;
     if (channel <= family.splitAfter) return family.firstWireId + channel - 1;
     return family.secondWireId + channel - family.splitAfter - 1;
+}
+
+int channelOfWireId(const ChannelFamily& family, int wire)
+{
+    for (int n = 1; n <= family.count; ++n) {
+        if (channelWireId(family, n) == wire) return n;
+    }
+    return 0;
+}
+
+const ChannelFamily* findFamily(const std::string& nameOrKey, int* channel)
+{
+    const std::string prefix(kKeyPrefix);
+    const std::string key = nameOrKey.compare(0, prefix.size(), prefix) == 0 ? nameOrKey : prefix + nameOrKey;
+    for (const ChannelFamily& f : kFamilies) {
+        const std::string text(f.keyText);
+        const std::string::size_type at = text.find("%1");
+        if (key == text) {
+            if (channel) *channel = 0;
+            return &f;
+        }
+        if (at == std::string::npos || key.size() <= at || key.compare(0, at, text, 0, at) != 0) continue;
+        const std::string digits = key.substr(at);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0' || digits.size() > 3)
+            continue;
+        const int n = std::stoi(digits);
+        if (n < 1 || n > f.count) return nullptr;
+        if (channel) *channel = n;
+        return &f;
+    }
+    return nullptr;
 }
 
 int indexOf(const Para& para)

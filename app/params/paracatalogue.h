@@ -68,6 +68,8 @@ template <typename T> struct Span {
 Span<Para> paras();
 // ActuatorPWMInfo, ActuatorSBUSInfo, MatrixPWMInfo, MatixSBUSInfo, in this order.
 Span<ChannelFamily> channelFamilies();
+enum Family : std::uint8_t { ActuatorPwm, ActuatorSbus, MatrixPwm, MatrixSbus };
+const ChannelFamily& family(Family which);
 
 // The groups that a vehicle type (1 MR, 2 FW, 3 QP) registers, in registration
 // order; empty for any other type.
@@ -84,6 +86,13 @@ std::string channelKey(const ChannelFamily& family, int channel);
 int wireId(const Para& para, int planeType);
 // Wire id of channel n (from 1); kWireNone outside 1..count.
 int channelWireId(const ChannelFamily& family, int channel);
+
+// The channel (from 1) of a family that travels under a wire id; 0 when none does.
+int channelOfWireId(const ChannelFamily& family, int wireId);
+// The family of a channel's name or full key ("ActuatorPWMInfo.PWM3": channel 3) or of the
+// family's own ("ActuatorPWMInfo.PWM%1": channel 0), or null (also for a channel outside the
+// family's count).
+const ChannelFamily* findFamily(const std::string& nameOrKey, int* channel = nullptr);
 
 // Position of a row in paras(), of a family in channelFamilies(), and of a
 // channel among all kChannelCount channel entries (-1 when out of range).

@@ -87,6 +87,11 @@ int ZUFcsProtocolBase::respondUploadInstGPSAerailPOS(const uchar* record, tFCIns
     return ZuFcsReply::copy(record, InstGPSAerialPosAckId, sizeof(tFCInstallGPSAerialPosAck), ack);
 }
 
+int ZUFcsProtocolBase::instGPSAerialPosAntennaOf(const uchar* record)
+{
+    return record[1] >= 1 ? record[2] : -1;
+}
+
 const uchar* ZUFcsProtocolBase::downloadMagDec(uchar which, uchar& len)
 {
     return bundle1Data(MagDecReplyId, which, len);

@@ -24,6 +24,12 @@ int ZUFcsProtocolBase::respondSetGNCComConfig(const uchar* record, uchar* result
     return ZuFcsReply::storeResult(record, GNCComConfigAckId, result);
 }
 
+int ZUFcsProtocolBase::gncComConfigPortOf(const uchar* record)
+{
+    if (record[0] != GNCComConfigReplyId || record[1] != sizeof(tGNCComConfigPara)) return -1;
+    return record[2];
+}
+
 const uchar* ZUFcsProtocolBase::downloadTachometer(uchar which, uchar& len)
 {
     return bundle1Data(TachometerReplyId, which, len);

@@ -9,6 +9,8 @@
 #include "zufcsrecords.h"
 #include "zuprotocolbase.h"
 
+#include <cstring>
+
 #pragma pack(push, 1)
 
 // Firmware version of reply 0xE2.
@@ -32,6 +34,13 @@ struct tFcsDateTime {
 // Multi-plane controller id reply 0xE5; the low byte of words[0] is the id.
 struct tGetFcsDevIdAck {
     quint32 words[4];
+    // The id: the first byte of the record.
+    quint8 fcsId() const
+    {
+        quint8 id;
+        std::memcpy(&id, words, 1);
+        return id;
+    }
 };
 
 #pragma pack(pop)
@@ -265,6 +274,13 @@ public:
     int respondReadAerialPointsInfo(const uchar* record, tAerialPointsInfo* info, bool& parsed) const;
     int respondSwitchFlyMode(const uchar* record, bool& parsed) const;
     int respondSwitchFlyMode(const uchar* record, tSwitchFlyMode* mode, bool& parsed) const;
+
+    // Whose record it is, for the structures on their own commands: the serial port a port
+    // reply of the right length is about (-1: another record or length), and the antenna (0
+    // main, 1 external) a position reply or acknowledgement names in its first data byte (-1: a
+    // record without data).
+    static int gncComConfigPortOf(const uchar* record);
+    static int instGPSAerialPosAntennaOf(const uchar* record);
 
     // Record-kind tests on a whole package.
     static bool isHeartbeat(uchar id);

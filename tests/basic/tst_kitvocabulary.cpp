@@ -1,5 +1,5 @@
 // The page author's vocabulary: the transfer-option presets, the named gates, the group's own
-// button styles and the names a descriptor owns.
+// button styles, the names a descriptor owns, channel structures and member values.
 #include "kvtest.h"
 #include "testpages.h"
 
@@ -242,6 +242,101 @@ private slots:
         auto* box = h->page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_PitchContrlValue"));
         QVERIFY(box);
         QCOMPARE(box->value(), 25.0);
+    }
+
+    // A channel of a catalogue family names its record as a structure does: the family's wire
+    // id (after its split too) and record size; a channel past the family's count, a family
+    // without a number and an unknown name stay unresolved.
+    void channelStructures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("size");
+        QTest::newRow("PWM1") << "ActuatorPWMInfo.PWM1" << 208 << 9;
+        QTest::newRow("PWM4") << "ActuatorPWMInfo.PWM4" << 211 << 9;
+        QTest::newRow("PWM11 after the split") << "ActuatorPWMInfo.PWM11" << 235 << 9;
+        QTest::newRow("SBUS16") << "ActuatorSBUSInfo.SBUS16" << 233 << 9;
+        QTest::newRow("matrix row") << "MatrixPWMInfo.PWM2" << 177 << 7;
+        QTest::newRow("full key") << "Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS1" << 218 << 9;
+        QTest::newRow("past the count") << "ActuatorPWMInfo.PWM16" << int(zucat::kWireNone) << 0;
+        QTest::newRow("channel 0") << "ActuatorPWMInfo.PWM0" << int(zucat::kWireNone) << 0;
+        QTest::newRow("family") << "ActuatorPWMInfo.PWM%1" << int(zucat::kWireNone) << 0;
+        QTest::newRow("not a number") << "ActuatorPWMInfo.PWMx" << int(zucat::kWireNone) << 0;
+        QTest::newRow("unknown") << "NoSuchInfo.PWM1" << int(zucat::kWireNone) << 0;
+    }
+    void channelStructures()
+    {
+        QFETCH(QString, name);
+        const QByteArray latin = name.toLatin1();
+        const ZuParaStruct st = ZuParaStruct::of(latin.constData(), 3);
+        QTEST(st.id, "id");
+        QTEST(st.size, "size");
+        QCOMPARE(st.group, 3);
+        QVERIFY(!st.para && !st.object);
+        // The catalogue names the channel of each wire id back.
+        int channel = 0;
+        if (const zucat::ChannelFamily* f = zucat::findFamily(latin.toStdString(), &channel); f && st.size > 0)
+            QCOMPARE(zucat::channelOfWireId(*f, st.id), channel);
+    }
+
+    // A record pointed at run time takes its size and members from its table, no wire id.
+    void pointedLaterStructure()
+    {
+        const ZuParaStruct st = ZuParaStruct::pointedLater("ActuatorNone", "ACTUATORPARA", 2);
+        QCOMPARE(st.id, 0);
+        QCOMPARE(st.size, 9);
+        QCOMPARE(st.group, 2);
+        QCOMPARE(QByteArray(st.memberTable), QByteArray("ACTUATORPARA"));
+        QCOMPARE(ZuParaStruct::pointedLater("ActuatorNone", "NoSuchTable", 0).size, 0);
+    }
+
+    // A member's place reads and writes its wire value in a record and nothing else; a member
+    // not found or a record too short for it reads and writes nothing.
+    void memberValues_data()
+    {
+        QTest::addColumn<QString>("structure");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("recordSize");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QByteArray>("written"); // empty: refused
+        const QByteArray ones(9, char(0x11));
+        QByteArray mid = ones;
+        mid[2] = char(0xDC);
+        mid[3] = char(0x05);
+        QByteArray rx(13, char(0x11));
+        rx[1] = 0;
+        QTest::newRow("u16") << "ActuatorPWMInfo.PWM1"
+                             << "PosMid" << 9 << 1500.0 << mid;
+        QTest::newRow("u8") << "GNCComConfigPara"
+                            << "ReceiveFeature" << 13 << 0.0 << rx;
+        QByteArray held = ones;
+        held[7] = char(0xFF);
+        held[8] = char(0xFF);
+        QTest::newRow("held to the wire type") << "ActuatorPWMInfo.PWM1"
+                                               << "Unload" << 9 << 70000.0 << held;
+        QTest::newRow("record too short") << "ActuatorPWMInfo.PWM1"
+                                          << "Unload" << 8 << 1.0 << QByteArray();
+        QTest::newRow("no such member") << "ActuatorPWMInfo.PWM1"
+                                        << "PosTop" << 9 << 1.0 << QByteArray();
+    }
+    void memberValues()
+    {
+        QFETCH(QString, structure);
+        QFETCH(QString, member);
+        QFETCH(int, recordSize);
+        QFETCH(double, value);
+        QFETCH(QByteArray, written);
+        const ZuMemberPlace place = zuMemberPlace(structure.toLatin1().constData(), member.toLatin1().constData());
+        QByteArray record(recordSize, char(0x11));
+        const QByteArray before = record;
+        QCOMPARE(place.write(record, value), !written.isEmpty());
+        QCOMPARE(record, written.isEmpty() ? before : written);
+        double read = -1;
+        QCOMPARE(place.read(record, read), !written.isEmpty());
+        if (!written.isEmpty())
+            QCOMPARE(read, std::min(value, zuwire::highest(place.wire)));
+        else
+            QCOMPARE(read, -1.0);
     }
 };
 

@@ -44,6 +44,8 @@ private slots:
     void parsers() { checkParser(); }
     void canTransResponse_data();
     void canTransResponse();
+    void recordOwners_data();
+    void recordOwners();
     void actuatorPayload_data();
     void actuatorPayload();
     void actuatorRecord();
@@ -177,6 +179,32 @@ void TstPeriphCommands::canTransResponse()
         QCOMPARE(data, unwritten(255));
     else
         QCOMPARE(data, record.mid(2) + unwritten(255 - dataLen));
+}
+
+// Whose record a reply or acknowledgement is: a serial port reply's port (its length must be
+// the record's), an antenna record's first byte, the multi-plane reply's id.
+void TstPeriphCommands::recordOwners_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("antenna");
+    QTest::newRow("port 5") << rec(0xDF, bytes({ 5 }) + zeros(12)) << 5 << 5;
+    QTest::newRow("port reply short") << rec(0xDF, bytes({ 5 }) + zeros(11)) << -1 << 5;
+    QTest::newRow("port ack") << rec(0xDE, bytes({ 5 }) + zeros(12)) << -1 << 5;
+    QTest::newRow("antenna 1") << rec(0xF3, bytes({ 1 }) + zeros(16)) << -1 << 1;
+    QTest::newRow("antenna ack 0") << rec(0xF2, bytes({ 0, 0 })) << -1 << 0;
+    QTest::newRow("no data") << bytes({ 0xF3, 0 }) << -1 << -1;
+}
+
+void TstPeriphCommands::recordOwners()
+{
+    QFETCH(QByteArray, record);
+    const std::vector<uchar> exact(record.begin(), record.end());
+    QTEST(ZUFcsProtocolBase::gncComConfigPortOf(exact.data()), "port");
+    QTEST(ZUFcsProtocolBase::instGPSAerialPosAntennaOf(exact.data()), "antenna");
+    tGetFcsDevIdAck ack {};
+    std::memcpy(&ack, "\x01\x02\x03\x04", 4);
+    QCOMPARE(int(ack.fcsId()), 1);
 }
 
 void TstPeriphCommands::actuatorPayload_data()
