@@ -2,6 +2,7 @@
 // the record walkers and reply parsers on every delivered package. Input:
 // byte 0 chooses the class and the chunking, the rest is the stream.
 #include "sbusprotocol.h"
+#include "zucantrans.h"
 #include "zufcsprotocolbase.h"
 #include "zuprotocolpluginfactory.h"
 
@@ -107,6 +108,11 @@ void periphParsers(ZUFcsProtocolBase& p, const uchar* r)
     ushort canId = 0, canLen = 0;
     const int c = p.respondCANTransResponse(r, canId, can, canLen);
     FUZZ_CHECK(c < 0 || (canLen == r[1] && canLen >= 2));
+    // A device reply decodes only from a whole pass-through record of a block's length.
+    zucantrans::Reply device;
+    const bool decoded = zucantrans::decodeReply(r, r[1] + 2, device);
+    FUZZ_CHECK(!decoded || (c == 0 && (r[1] == zucantrans::AmBlockSize || r[1] == zucantrans::LightReplySize)));
+    sink = decoded + ZUFcsProtocolBase::gncComConfigPortOf(r) + ZUFcsProtocolBase::instGPSAerialPosAntennaOf(r);
     sink = c + p.respondGetGNCComConfig(r, &cfg) + p.respondSetGNCComConfig(r, &result) + p.respondTachometer(r, &tach)
         + p.respondUploadTachometer(r, &result) + p.respondElectricStarter(r, &starter)
         + p.respondUploadElectricStarter(r, &result) + p.respondGetRouteMergeParam(r, value)

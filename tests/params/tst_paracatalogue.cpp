@@ -284,6 +284,7 @@ private slots:
     void typeDependentWireIds();
     void channelWireIds_data();
     void channelWireIds();
+    void namedFamilies();
     void findByWireId_data();
     void findByWireId();
     void sharedObjectNames();
@@ -509,7 +510,29 @@ void TestParaCatalogue::channelWireIds()
         QCOMPARE(it->size, size);
         QCOMPARE(it->wireId, wireId);
         QCOMPARE(zucat::channelWireId(*it->family, it->channel), wireId);
+        // The channel's name finds it, its wire id names it back.
+        int channel = 0;
+        QCOMPARE(zucat::findFamily(key.toStdString(), &channel), it->family);
+        QCOMPARE(channel, it->channel);
+        QCOMPARE(zucat::channelOfWireId(*it->family, wireId), it->channel);
     }
+}
+
+// The families by name; wire ids and names outside a family find none of its channels.
+void TestParaCatalogue::namedFamilies()
+{
+    const zucat::Family named[] = { zucat::ActuatorPwm, zucat::ActuatorSbus, zucat::MatrixPwm, zucat::MatrixSbus };
+    for (int i = 0; i < zucat::kFamilyCount; ++i)
+        QCOMPARE(&zucat::family(named[i]), &zucat::channelFamilies()[i]);
+    const zucat::ChannelFamily& pwm = zucat::family(zucat::ActuatorPwm);
+    for (int id : { 207, 218, 234, 240, -2 })
+        QCOMPARE(zucat::channelOfWireId(pwm, id), 0);
+    int channel = -1;
+    QCOMPARE(zucat::findFamily("ActuatorPWMInfo.PWM%1", &channel), &pwm);
+    QCOMPARE(channel, 0);
+    for (const char* name : { "ActuatorPWMInfo.PWM16", "ActuatorPWMInfo.PWM0", "ActuatorPWMInfo.PWM01",
+             "ActuatorPWMInfo.PWM", "ActuatorPWMInfo.PWM1x", "ActuatorPWMInfo", "MRAttitudeCtrlPara", "" })
+        QVERIFY2(!zucat::findFamily(name), name);
 }
 
 void TestParaCatalogue::findByWireId_data()
