@@ -140,3 +140,20 @@ ZuTransferOptions ZuTransferOptions::untimedWithBoxes(const char* refusedKey)
     o.forbiddenInBatch = ShowBox;
     return o;
 }
+
+// ---- page description ----
+
+int ZuParaPageDesc::structIndex(const char* name) const
+{
+    for (size_t s = 0; s < structs.size(); ++s)
+        if (qstrcmp(structs[s].name, name) == 0) return int(s);
+    return -1;
+}
+
+std::vector<int> ZuParaPageDesc::chainOf(const std::vector<const char*>& names) const
+{
+    std::vector<int> chain;
+    for (const char* name : names)
+        if (const int s = structIndex(name); s >= 0) chain.push_back(s);
+    return chain;
+}

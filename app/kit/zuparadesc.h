@@ -581,4 +581,8 @@ struct ZuParaPageDesc {
     // for them (setFieldRange / restoreFieldRange), for example a record that stands for an
     // output not set up.
     std::function<void(int s, const QByteArray& bytes)> beforeShow = {};
+    // The index of the structure named name (-1: none).
+    int structIndex(const char* name) const;
+    // A chain by structure names, in order; a name the page has no structure of is left out.
+    std::vector<int> chainOf(const std::vector<const char*>& names) const;
 };

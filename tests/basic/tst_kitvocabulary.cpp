@@ -1,5 +1,6 @@
 // The page author's vocabulary: the transfer-option presets, the named gates, the group's own
-// button styles, the names a descriptor owns, channel structures and member values.
+// button styles, chains by structure name, the names a descriptor owns, channel structures and
+// member values.
 #include "kvtest.h"
 #include "testpages.h"
 
@@ -214,6 +215,22 @@ private slots:
 
         HelpGroupPage without(false);
         QCOMPARE(without.kit()->missingWidgets(), QStringList { QStringLiteral("btnHelpA") });
+    }
+
+    // A page names a chain by its structures: in the names' order, a name the page has no
+    // structure of left out.
+    void chainByStructureNames()
+    {
+        ZuParaPageDesc desc;
+        desc.structs = { ZuParaStruct::of("SBusTaskConfig", 1), ZuParaStruct::of("MRYokeModeCtrlPara", 0),
+            ZuParaStruct::of("MRAerocraftPara", 0), ZuParaStruct::of("MRYokeParaEx", 0) };
+        QCOMPARE(desc.structIndex("MRYokeParaEx"), 3);
+        QCOMPARE(desc.structIndex("SBusTaskConfig"), 0);
+        QCOMPARE(desc.structIndex("FWYokePara"), -1);
+        QCOMPARE(desc.structIndex(nullptr), -1);
+        QCOMPARE(desc.chainOf({ "MRYokeModeCtrlPara", "MRYokeParaEx", "FWYokePara", nullptr, "MRAerocraftPara" }),
+            (std::vector<int> { 1, 3, 2 }));
+        QVERIFY(desc.chainOf({}).empty());
     }
 
     // Names built at run time are the descriptor's own: their sources are gone before the kit
