@@ -123,7 +123,7 @@ ZuParaStruct qpProfile()
 ZuParaStruct endurance(int type)
 {
     std::vector<const char*> items;
-    if (type == 1)
+    if (type == PROTOCOL_FCS_MR)
         items = { QT_TRANSLATE_NOOP("AttMgrForm", "LitDisable"), QT_TRANSLATE_NOOP("AttMgrForm", "LitHomeHover"),
             QT_TRANSLATE_NOOP("AttMgrForm", "LitRuleLand") };
     else
@@ -173,7 +173,7 @@ AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconf
     ZuParaGroup crash { "groupBox_AttAngThrdProtect", QT_TR_NOOP("GpbAttAngRateThrdProtect"),
         "label_AttAngThrdProtectRxDataIcon", "btn_RCPAttAngThrdProtectDownloand", "btn_RCPAttAngThrdProtectUpload",
         {} };
-    if (m_type == 1) {
+    if (m_type == PROTOCOL_FCS_MR) {
         desc.structs.push_back(mrCrash());
         crash.chain = { MrCrash };
         crash
@@ -184,13 +184,13 @@ AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconf
                 "Successful to download Attitude AnglarRate Threshold Protect parameter[%s]",
                 "Failed to download Attitude AnglarRate Threshold Protect parameter[%s]",
                 "%s to upload MR Crash Protect parameter[%s]"));
-    } else if (m_type == 2 || m_type == 3) {
+    } else if (m_type == PROTOCOL_FCS_FW || m_type == PROTOCOL_FCS_QP) {
         // Exported and imported as the descent thresholds, the attitude thresholds, the profile;
         // moved as the attitude thresholds, the descent thresholds, the profile.
         desc.structs.push_back(fwParachute());
         desc.structs.push_back(fwParachuteEx());
         crash.chain = { FwParachuteEx, FwParachute };
-        if (m_type == 3) {
+        if (m_type == PROTOCOL_FCS_QP) {
             desc.structs.push_back(qpProfile());
             crash.chain.push_back(QpProfile);
         }
@@ -266,9 +266,9 @@ void AttMgrForm::setProtocol(ZUFcsProtocolBase* protocol)
 
 void AttMgrForm::showLayout()
 {
-    if (m_type < 1 || m_type > 3) return;
-    const bool mr = m_type == 1;
-    const bool qp = m_type == 3;
+    if (m_type < PROTOCOL_FCS_MR || m_type > PROTOCOL_FCS_QP) return;
+    const bool mr = m_type == PROTOCOL_FCS_MR;
+    const bool qp = m_type == PROTOCOL_FCS_QP;
     const struct {
         std::initializer_list<QWidget*> row;
         bool shown;

@@ -20,8 +20,8 @@ ZuParaField whole(
 
 ZuParaStruct dataLink(int type)
 {
-    const char* hover
-        = type == 1 ? QT_TRANSLATE_NOOP("DLNavForm", "LitHomeHoverMR") : QT_TRANSLATE_NOOP("DLNavForm", "LitHomeHover");
+    const char* hover = type == PROTOCOL_FCS_MR ? QT_TRANSLATE_NOOP("DLNavForm", "LitHomeHoverMR")
+                                                : QT_TRANSLATE_NOOP("DLNavForm", "LitHomeHover");
     return ZuParaStruct::of("DataLinkProtectPara", DLNavForm::DataLinkGroup)
         .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgDatalinkInfo"))
         .with({ whole("TimeOut", "spinBox_DLPTimeOutValue", "label_DLPTimeOut", "label_DLPTimeOutRange",
@@ -37,7 +37,7 @@ ZuParaStruct dataLink2(int type)
 {
     ZuParaStruct s = ZuParaStruct::of("DataLinkProtectPara2", DLNavForm::DataLinkGroup)
                          .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgDatalinkInfoEx"));
-    if (type == 1) return s;
+    if (type == PROTOCOL_FCS_MR) return s;
     const struct {
         const char* enable;
         const char* timeOut;
@@ -76,7 +76,7 @@ ZuParaStruct yokeLost()
 ZuParaStruct gnssLost(int type)
 {
     const char* g = "GNSSLostProtect";
-    if (type == 1)
+    if (type == PROTOCOL_FCS_MR)
         return ZuParaStruct::of("MRGPSLostCtrlPara", DLNavForm::GnssGroup)
             .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgGPSLostProtect"))
             .with({ ZuParaField::member("OpenProtect")
@@ -117,13 +117,13 @@ DLNavForm::DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfig
     , m_ui(std::make_unique<Ui::DLNavForm>())
     , m_type(typeOf(looper, vehicleType))
     , m_dataLinkTip(this, QStringLiteral(":/resources/advanced_protect_datalinkbroken_%1_%2.html"), 40, 50,
-          m_type == 3 ? 380 : 150)
+          m_type == PROTOCOL_FCS_QP ? 380 : 150)
     , m_yokeTip(this, QStringLiteral(":/resources/advanced_protect_yokelost_%1_%2.html"), 320, 230, 250)
     , m_gnssTip(this, QStringLiteral(":/resources/advanced_protect_gnsslostprotect_%1_%2.html"), 400, 50, 450)
 {
     m_ui->setupUi(this);
     if (objectName().isEmpty()) setObjectName(QStringLiteral("DLNavForm"));
-    if (m_type == 3) m_dataLinkTip.setFixedWidth(360);
+    if (m_type == PROTOCOL_FCS_QP) m_dataLinkTip.setFixedWidth(360);
 
     ZuTransferOptions chain = autotl::chainOptions(ZuTransferOptions::AtEnd, 15);
     const ZuTransferLog chainLog = ZuTransferLog::lines("Download Datalink Protection parameter[%s]",
@@ -219,8 +219,8 @@ void DLNavForm::retranslatePage()
 
 void DLNavForm::showLayout()
 {
-    if (m_type < 1 || m_type > 3) return;
-    const bool mr = m_type == 1;
+    if (m_type < PROTOCOL_FCS_MR || m_type > PROTOCOL_FCS_QP) return;
+    const bool mr = m_type == PROTOCOL_FCS_MR;
     auto show = [](std::initializer_list<QWidget*> row, bool on) {
         for (QWidget* w : row) {
             w->setVisible(on);

@@ -218,7 +218,7 @@ Level fwQpLevel()
             "HoldTime", l3, "label_FwDelayTimeIIIUnit"),
     };
     for (ZuParaField& f : l.level3)
-        f.only({ 3 });
+        f.only({ PROTOCOL_FCS_QP });
     // Channel 3 is not carried on a fixed wing: its rows show disabled there.
     l.ch3 = {
         threshold("VoltTh-0", "spinBox_FwSysVol3IPPValue", "label_FwSysVol3IPP", "label_FwSysVol3IPPRange",
@@ -234,7 +234,7 @@ Level fwQpLevel()
         threshold("VoltTh-2", "spinBox_FwSysVol3IIIValue", "label_FwSysVol3III", "label_FwSysVol3IIIRange",
             "Rbn_FwSysVolt3OpenIII", "Rbn_FwSysVolt3CloseIII", "VCH3PVoltPIII", c3)
             .rowWith({ rowCaption("FwSysVolt3III"), "label_FwSysVol3IIIUnit" })
-            .only({ 3 })
+            .only({ PROTOCOL_FCS_QP })
             .activeWhen(channel3),
     };
     return l;
@@ -320,20 +320,20 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
             "btn_PPUpload", { PowerMr, LowPower3Mr, RapidLand, Ch3Mr } }
             .transfer(chain)
             .logs(chainLog())
-            .only({ 1 })
+            .only({ PROTOCOL_FCS_MR })
             .importedOnlyWhenActive(),
         ZuParaGroup { "group_FwPP", "GpbLowPowerProtection", "label_FwPPRxDataIcon", "btn_FwPPDownload",
             "btn_FwPPUpload", { PowerFwQp, LowPower3Qp, Ch3Qp } }
             .transfer(chain)
             .logs(chainLog())
-            .only({ 2, 3 })
+            .only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             .importedOnlyWhenActive(),
         ZuParaGroup { "groupBox_FwFOPCtrlPara", QT_TR_NOOP("GpbFlameoutProtection"), "label_FOPRxDataIcon",
             "btn_FOPInfoDownload", "btn_FOPInfoUpload", { Flameout } }
             .transfer(autotl::singleOptions(
                 QT_TR_NOOP("MsgUploadingFlameoutProtectParaFailed"), ZuTransferOptions::StayDownloading, 15))
             .logs(singleLog("Flameout"))
-            .only({ 2, 3 })
+            .only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             .importedOnlyWhenActive(),
         ZuParaGroup { "groupBox_TransProtInfoCtrlPara", QT_TR_NOOP("GpbTransProtInfoPara"), "label_TpiRxDataIcon",
             "btn_TpicParamDownload", "btn_TpicParamUpload", { Transition } }
@@ -341,7 +341,7 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
                 QT_TR_NOOP("MsgUploadingTransferProtectParaFailed"), ZuTransferOptions::StayDownloading, 15))
             .logs(singleLog("Transfer"))
             .overRangeTitle(QT_TR_NOOP("EnergyTransProtForm"))
-            .only({ 3 })
+            .only({ PROTOCOL_FCS_QP })
             .importedOnlyWhenActive(),
     };
     desc.batchGroups = { GroupMrPower, GroupFwQpPower, GroupFlameout, GroupTransition };
@@ -380,12 +380,12 @@ void EnergyPowerForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     ZuParaPage::setProtocol(protocol);
     const int type = kit()->vehicleType();
-    if (type < 1 || type > 3) return;
+    if (type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP) return;
     if (!m_layoutBuilt) {
         m_layoutBuilt = true;
-        m_ui->stackedWidget->setCurrentIndex(type == 1 ? 0 : 1);
+        m_ui->stackedWidget->setCurrentIndex(type == PROTOCOL_FCS_MR ? 0 : 1);
         for (QWidget* w : std::initializer_list<QWidget*> { m_ui->label_16, m_ui->labFwProtectIII, m_ui->label_17 })
-            w->setVisible(type == 3);
+            w->setVisible(type == PROTOCOL_FCS_QP);
     }
     showChannel3Rows();
 }
@@ -401,12 +401,12 @@ void EnergyPowerForm::showChannel3Rows()
     const bool ch3 = hasChannel3(kit()->version());
     for (QGridLayout* grid : { m_ui->gridLayout_ProtectI, m_ui->gridLayout_ProtectII, m_ui->gridLayout_ProtectIII })
         grid->setVerticalSpacing(ch3 ? 3 : 6);
-    m_ui->label_FwCh3Unsupported->setVisible(ch3 && kit()->vehicleType() == 2);
+    m_ui->label_FwCh3Unsupported->setVisible(ch3 && kit()->vehicleType() == PROTOCOL_FCS_FW);
 }
 
 bool EnergyPowerForm::applyPowerProtection(const uchar* data, int size, bool apply)
 {
-    return kit()->apply(kit()->vehicleType() == 1 ? PowerMr : PowerFwQp, data, size, apply);
+    return kit()->apply(kit()->vehicleType() == PROTOCOL_FCS_MR ? PowerMr : PowerFwQp, data, size, apply);
 }
 
 bool EnergyPowerForm::applyFlameout(const uchar* data, int size, bool apply)

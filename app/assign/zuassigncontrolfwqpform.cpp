@@ -193,7 +193,7 @@ bool ZuAssignControlFwQpForm::startTaskStep(bool isDownload, int step)
 void ZuAssignControlFwQpForm::onDispatchTelemetry(DispatchedTelemetryData& data)
 {
     using D = DispatchedTelemetryData;
-    if (vehicleType() == 2) {
+    if (vehicleType() == PROTOCOL_FCS_FW) {
         if (data.updateKind != D::kind(D::FwVehicle, D::HfPart)) return;
         m_actuatorPage->setFCState(data.fw.hfRecord[offsetof(tFwHfTelemetry, fcMode)]);
         return;

@@ -121,14 +121,14 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
                                .title(kAllocTitle)
                                .with({ ZuParaField::member("Type").pageSet() })
                                .onRegistry()
-                               .inChainWhen(ZuGate::onVehicles({ 3 }))
-                               .inFileWhen(ZuGate::onVehicles({ 3 })));
+                               .inChainWhen(ZuGate::onVehicles({ PROTOCOL_FCS_QP }))
+                               .inFileWhen(ZuGate::onVehicles({ PROTOCOL_FCS_QP })));
     desc.structs.push_back(ZuParaStruct::of("VTOLType", GQp)
                                .title(kVtolTitle)
                                .onRegistry()
                                .notExported()
                                .notImported()
-                               .inChainWhen(ZuGate::onVehicles({ 3 })));
+                               .inChainWhen(ZuGate::onVehicles({ PROTOCOL_FCS_QP })));
 
     ZuTransferLog pwmLog;
     pwmLog.downloadRequest = "Download PWM Matrix control parameter[%s]";
@@ -174,7 +174,8 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
         desc.groups.push_back(g);
     }
     desc.groups.push_back(
-        ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc, SVtol } }.logs(qpLog).only({ 3 }));
+        ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc, SVtol } }.logs(qpLog).only(
+            { PROTOCOL_FCS_QP }));
     // Batch: one step per PWM row, then per S.BUS row, then the quad-plane pair.
     for (int r = 0; r < 10; ++r)
         desc.downloadSteps.push_back(ZuBatchStep::ofGroup(GRowFirst + r));
@@ -236,7 +237,7 @@ void ZuCtrlLayoutMatrixForm::setProtocol(ZUFcsProtocolBase* protocol)
     on_chBoxPrcht_clicked(false);
     m_ui->chBoxPhoto->setChecked(false);
     on_chBoxPhoto_clicked(false);
-    const bool qp = vehicleType() == 3;
+    const bool qp = vehicleType() == PROTOCOL_FCS_QP;
     m_ui->chBoxMRReverse->setVisible(qp);
     if (qp) {
         m_ui->chBoxMRReverse->setChecked(false);
@@ -256,7 +257,7 @@ void ZuCtrlLayoutMatrixForm::updateGNCVerType()
     ZuParaPage::updateGNCVerType();
     clearLayoutButtons();
     createLayoutButtons();
-    const bool qp = vehicleType() == 3;
+    const bool qp = vehicleType() == PROTOCOL_FCS_QP;
     const bool big = isModel4Or5();
     showExtraPWMRows(big);
     m_ui->labelPhotoChNum->setText(big ? QStringLiteral("Ph-OUT") : QStringLiteral("10"));
@@ -449,12 +450,12 @@ void ZuCtrlLayoutMatrixForm::createLayoutButtons()
 {
     const bool big = isModel4Or5();
     std::vector<int> codes;
-    if (vehicleType() == 2)
+    if (vehicleType() == PROTOCOL_FCS_FW)
         codes = { 257, 256, 259, 258, 261, 260 };
-    else if (vehicleType() == 3)
+    else if (vehicleType() == PROTOCOL_FCS_QP)
         codes = { 512, 513, 514, 515, 516, 517 };
-    if (big && vehicleType() == 2) codes.push_back(262);
-    if (big && vehicleType() == 3) codes.push_back(518);
+    if (big && vehicleType() == PROTOCOL_FCS_FW) codes.push_back(262);
+    if (big && vehicleType() == PROTOCOL_FCS_QP) codes.push_back(518);
     codes.push_back(zumatrix::kCustomLayout);
     const QString language = ZuKeldroInstance::instance()->getLanguage();
     for (int code : codes) {
@@ -500,7 +501,7 @@ void ZuCtrlLayoutMatrixForm::updateLayoutButtons(int selected)
         b->setPicture(path, code);
     };
     for (int i = 0; i < 7; ++i)
-        set(vehicleType() == 3 ? 512 + i : 256 + i);
+        set(vehicleType() == PROTOCOL_FCS_QP ? 512 + i : 256 + i);
     set(zumatrix::kCustomLayout);
 }
 
@@ -639,7 +640,7 @@ void ZuCtrlLayoutMatrixForm::on_chBoxMRReverse_clicked(bool c)
 {
     m_mrReverse = c;
     m_qpCtrlAlloc = c ? 10 : 1;
-    if (vehicleType() == 3) kit()->setFieldValue(SAlloc, 0, m_qpCtrlAlloc);
+    if (vehicleType() == PROTOCOL_FCS_QP) kit()->setFieldValue(SAlloc, 0, m_qpCtrlAlloc);
     showFlightLayout(m_flightLayout);
 }
 
@@ -707,7 +708,8 @@ void ZuCtrlLayoutMatrixForm::fillDefaultMatrix(int code, bool pwm)
         for (int c = 0; c < zumatrix::kColumns; ++c)
             writeCoeff(m, c, m_defMatrix[m][c]);
     }
-    const zumatrix::BoxStates b = zumatrix::fillBoxStates(code, m_defMatrix, pwm, big, vehicleType() == 2);
+    const zumatrix::BoxStates b
+        = zumatrix::fillBoxStates(code, m_defMatrix, pwm, big, vehicleType() == PROTOCOL_FCS_FW);
     runBox(b.flap, m_ui->chBoxFlap, &ZuCtrlLayoutMatrixForm::on_chBoxFlap_clicked, false);
     runBox(b.parachute, m_ui->chBoxPrcht, &ZuCtrlLayoutMatrixForm::on_chBoxPrcht_clicked, false);
     runBox(b.photo, m_ui->chBoxPhoto, &ZuCtrlLayoutMatrixForm::on_chBoxPhoto_clicked, false);
@@ -717,12 +719,13 @@ void ZuCtrlLayoutMatrixForm::fillDefaultMatrix(int code, bool pwm)
 
 int ZuCtrlLayoutMatrixForm::recogniseLayout(bool pwm) const
 {
-    return zumatrix::recogniseLayout(m_curMatrix, pwm, isModel4Or5(), vehicleType() == 3).code;
+    return zumatrix::recogniseLayout(m_curMatrix, pwm, isModel4Or5(), vehicleType() == PROTOCOL_FCS_QP).code;
 }
 
 void ZuCtrlLayoutMatrixForm::applyRecognition(bool pwm)
 {
-    const zumatrix::Recognition r = zumatrix::recogniseLayout(m_curMatrix, pwm, isModel4Or5(), vehicleType() == 3);
+    const zumatrix::Recognition r
+        = zumatrix::recogniseLayout(m_curMatrix, pwm, isModel4Or5(), vehicleType() == PROTOCOL_FCS_QP);
     if (r.code != zumatrix::kCustomLayout) {
         m_flightLayout = r.code;
         runBox(r.boxes.flap, m_ui->chBoxFlap, &ZuCtrlLayoutMatrixForm::on_chBoxFlap_clicked, true);
@@ -783,7 +786,7 @@ bool ZuCtrlLayoutMatrixForm::checkTableBeforeUpload(bool pwm)
                 .arg(rowLabel(kFirstRowId + m), tr("MsgNotDownloaded"), tr("MsgMustSyncDataFirst")));
         return false;
     }
-    if (vehicleType() == 3 && (!kit()->isUploadable(SAlloc) || !kit()->isUploadable(SVtol))) {
+    if (vehicleType() == PROTOCOL_FCS_QP && (!kit()->isUploadable(SAlloc) || !kit()->isUploadable(SVtol))) {
         ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgMustSyncDataFirst"));
         return false;
     }

@@ -74,10 +74,10 @@ const char* const kFailureKeys[] = {
 bool countingState(int vehicleType, const DispatchedTelemetryData& d, quint8& state)
 {
     using D = DispatchedTelemetryData;
-    if (vehicleType == 1) {
+    if (vehicleType == PROTOCOL_FCS_MR) {
         if (d.updateKind != D::kind(D::MrVehicle, D::HfPart)) return false;
         state = d.mr.hfRecord[offsetof(tMrHfTelemetry, fcMode)];
-    } else if (vehicleType == 2) {
+    } else if (vehicleType == PROTOCOL_FCS_FW) {
         if (d.updateKind != D::kind(D::FwVehicle, D::HfPart)) return false;
         state = d.fw.hfRecord[offsetof(tFwHfTelemetry, fcMode)];
     } else {

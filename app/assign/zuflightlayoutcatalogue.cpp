@@ -1,6 +1,7 @@
 #include "zuflightlayoutcatalogue.h"
 
 #include "paracatalogue.h"
+#include "zukvprotocol_global.h"
 
 namespace zulayout {
 
@@ -188,7 +189,7 @@ QString itemText(Item item, const TextContext& ctx, const Translate& tr)
     case Format::Function:
         break;
     }
-    int index = ctx.vehicleType == 3 ? it.defaultQp : it.defaultFw;
+    int index = ctx.vehicleType == PROTOCOL_FCS_QP ? it.defaultQp : it.defaultFw;
     const int n = channelNumber(ctx.code, it.binder, it.first, ctx.model45);
     if (n > 0) index = n - 1;
     const QString number = QString::number(index + 1);

@@ -201,7 +201,7 @@ ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, c
         QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRActuatorSBUSInfo"))
                             .with(groupFields(QStringLiteral("SBUS")));
     sbus.ofFamily(ZuRecordFamily::idRange(sbusId(1), 16, "ActuatorSBUSInfo.SBUS%1", kSbusObject, "SBUS"));
-    const ZuGate mr = ZuGate::onVehicles({ 1 });
+    const ZuGate mr = ZuGate::onVehicles({ PROTOCOL_FCS_MR });
     const ZuParaStruct gear
         = ZuParaStruct::of("MRLandingGearCtrlPara", LandingGearGroup)
               .title(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRLandingGearPara"))
@@ -338,7 +338,7 @@ void ZuMRAssignCtrlExForm::setBatchStepsFor(int count)
         const int group = st.group;
         st.group = -1;
         st.run = [this, inner, group](bool isDownload) {
-            if (vehicleType() != 1) {
+            if (vehicleType() != PROTOCOL_FCS_MR) {
                 kit()->reportStep(true);
                 return true;
             }

@@ -70,12 +70,12 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
     // The assignment containers name themselves in their import messages.
     const ZuChildDesc assign
         = row(RowAssign, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCtrl")).importFormat("  %2;");
-    if (type == 1)
+    if (type == PROTOCOL_FCS_MR)
         place<AssignControlForm>(RowAssign, ZuChildDesc(assign).relayTelemetry());
     else
         place<ZuAssignControlFwQpForm>(RowAssign, ZuChildDesc(assign).relayTelemetry());
     // The ESC calibration wizard: telemetry only, nothing in the batch or the parameter file.
-    if (type == 1)
+    if (type == PROTOCOL_FCS_MR)
         place<ZuESCAdjustmentForm>(RowEsc,
             row(RowEsc, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnESCAdjustment"))
                 .relayTelemetry()
@@ -104,7 +104,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
     place<PayloadParaForm>(RowPayload,
         row(RowPayload, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnPayloadConfig"),
             QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgPayloadConfig")));
-    if (type == 3)
+    if (type == PROTOCOL_FCS_QP)
         place<ZuXBOXJSParaForm>(RowXBox,
             row(RowXBox, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnXBOXConfig"),
                 QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgXBOXConfig"))
@@ -150,7 +150,7 @@ QListWidgetItem* BasicCfgPageForm::rowEntry(Row row) const
 bool BasicCfgPageForm::startTaskStep(bool isDownload, int step)
 {
     const int type = vehicleType();
-    if (type < 1 || type > 3) return false;
+    if (type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP) return false;
     return ZuContainerPage::startTaskStep(isDownload, step);
 }
 
@@ -159,5 +159,6 @@ void BasicCfgPageForm::updateFCModel()
     setGNCVer(*ZuKeldroInstance::instance()->getGNCVer());
     children().updateGNCVerType();
     setChildHidden(m_pages[RowPayload], !isGNCModel5(gncVer().firmwareType));
-    if (m_pages[RowXBox]) setChildHidden(m_pages[RowXBox], !(vehicleType() == 3 && isGNCVerAtLeast(2, 15, 5)));
+    if (m_pages[RowXBox])
+        setChildHidden(m_pages[RowXBox], !(vehicleType() == PROTOCOL_FCS_QP && isGNCVerAtLeast(2, 15, 5)));
 }

@@ -21,8 +21,8 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraControlGroup()
                       .intRange(100, 0, 1),
               })
               // Written by multirotors only, read from every file that has it.
-              .exportedWhen(ZuGate::onVehicles({ 1 }))
-              .requiredWhen(ZuGate::onVehicles({ 1 }));
+              .exportedWhen(ZuGate::onVehicles({ PROTOCOL_FCS_MR }))
+              .requiredWhen(ZuGate::onVehicles({ PROTOCOL_FCS_MR }));
     ZuTransferOptions cameraOptions = baseOptions();
     cameraOptions.refusedTextKey = QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingCameraControlParaFailed");
     const ZuTransferLog cameraLog = ZuTransferLog::lines("Download Assign Camera control parameter[%s]",
@@ -31,7 +31,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraControlGroup()
                                         .failedAt(ZuTransferLog::Debug);
     ZuParaGroup cameraGroup { "groupBox_CameraInfoCtrlPara", QT_TRANSLATE_NOOP("ExtPrefParaForm", "GpbCameraInfoPara"),
         "label_CameraInfoRxDataIcon", "btn_CameraInfoDownload", "btn_CameraInfoUpload", { CameraInfo } };
-    cameraGroup.transfer(cameraOptions).logs(cameraLog).only({ 1 });
+    cameraGroup.transfer(cameraOptions).logs(cameraLog).only({ PROTOCOL_FCS_MR });
     return { { camera }, cameraGroup };
 }
 
@@ -69,7 +69,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraSignalGroup()
     actuator.ownCopy()
         .strict()
         .refusalsLogged()
-        .inFileWhen(ZuGate::onVehicles({ 1 }))
+        .inFileWhen(ZuGate::onVehicles({ PROTOCOL_FCS_MR }))
         .fileVerNo([this] { return m_actuatorVerNo; }, [this](int verNo) { m_actuatorVerNo = verNo; });
     ZuTransferOptions actuatorOptions = baseOptions();
     actuatorOptions.refusedTextKey = QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingCameraActuatorParaFailed");
@@ -82,7 +82,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraSignalGroup()
     ZuParaGroup signalGroup { "groupBox_GpbCameraInfoSignal",
         QT_TRANSLATE_NOOP("ExtPrefParaForm", "GpbCameraInfoSignal"), "labe_CameraInfoSignalDataIcon",
         "btn_CameraInfoSignalDownload", "btn_CameraInfoSignalUpload", { Actuator } };
-    signalGroup.transfer(actuatorOptions).logs(actuatorLog).only({ 1 });
+    signalGroup.transfer(actuatorOptions).logs(actuatorLog).only({ PROTOCOL_FCS_MR });
     signalGroup.importedWhenInactive = false;
     return { { actuator }, signalGroup };
 }

@@ -151,12 +151,13 @@ void ExtPrefParaForm::setProtocol(ZUFcsProtocolBase* protocol)
     showConfirmedPorts();
     updateGNCVerType();
     const int type = kit()->vehicleType();
-    if (type == 1)
+    if (type == PROTOCOL_FCS_MR)
         arrangeForMultirotor();
-    else if (type == 2 || type == 3)
+    else if (type == PROTOCOL_FCS_FW || type == PROTOCOL_FCS_QP)
         arrangeForFixedWing();
     for (size_t i = 0; i < m_tips.size(); ++i)
-        m_tips[i]->setOffset(type == 1 ? kTips[i].mrX : kTips[i].x, type == 1 ? kTips[i].mrY : kTips[i].y);
+        m_tips[i]->setOffset(
+            type == PROTOCOL_FCS_MR ? kTips[i].mrX : kTips[i].x, type == PROTOCOL_FCS_MR ? kTips[i].mrY : kTips[i].y);
 }
 
 void ExtPrefParaForm::updateGNCVerType()

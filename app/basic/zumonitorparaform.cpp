@@ -89,9 +89,9 @@ void ZuMonitorParaForm::setProtocol(ZUFcsProtocolBase* protocol)
     setVehicleType(protocol ? protocol->getProtocolType() : 0);
     updateGNCVerType();
     const int type = vehicleType();
-    if (type >= 1 && type <= 3) {
-        ui->groupBox_MRMonitorInfo->setVisible(type != 2);
-        ui->groupBox_FWMonitorInfo->setVisible(type != 1);
+    if (type >= PROTOCOL_FCS_MR && type <= PROTOCOL_FCS_QP) {
+        ui->groupBox_MRMonitorInfo->setVisible(type != PROTOCOL_FCS_FW);
+        ui->groupBox_FWMonitorInfo->setVisible(type != PROTOCOL_FCS_MR);
     }
 }
 
@@ -191,8 +191,8 @@ bool ZuMonitorParaForm::loadParaFromFile(QJsonObject json, bool bRealLoad)
         bool mr;
     };
     std::vector<Structure> structures;
-    if (type == 1 || type == 3) structures.push_back({ "MRMotorTestPara", true });
-    if (type == 2 || type == 3) structures.push_back({ "FWMotorTestPara", false });
+    if (type == PROTOCOL_FCS_MR || type == PROTOCOL_FCS_QP) structures.push_back({ "MRMotorTestPara", true });
+    if (type == PROTOCOL_FCS_FW || type == PROTOCOL_FCS_QP) structures.push_back({ "FWMotorTestPara", false });
     ZuPlaneParaManage& registry = ZuKeldroInstance::instance()->paraManage;
     for (const Structure& s : structures) {
         const QString key = registryKeyOf(s.name);

@@ -14,7 +14,7 @@ const char kContext[] = "ZuXBOXJSParaForm";
 // The batch step of the page: quad-planes from firmware 2.15.2 on.
 ZuBatchStep pageStep()
 {
-    return ZuBatchStep::ofGroup(0).only({ 3 }).since(2, 15, 2);
+    return ZuBatchStep::ofGroup(0).only({ PROTOCOL_FCS_QP }).since(2, 15, 2);
 }
 
 } // namespace

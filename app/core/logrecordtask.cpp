@@ -1,5 +1,7 @@
 #include "logrecordtask.h"
 
+#include "zukvprotocol_global.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -25,13 +27,13 @@ LogRecordTask::~LogRecordTask()
 void LogRecordTask::setup(int vehicleType, int maxFileSize, int maxFileCount)
 {
     switch (vehicleType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         m_prefix = QStringLiteral("Mr");
         break;
-    case 2:
+    case PROTOCOL_FCS_FW:
         m_prefix = QStringLiteral("Fw");
         break;
-    case 3:
+    case PROTOCOL_FCS_QP:
         m_prefix = QStringLiteral("Qp");
         break;
     default:

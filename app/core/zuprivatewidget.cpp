@@ -124,11 +124,11 @@ bool ZUPrivateWidget::isGNCModel5(tdu1 versionType)
 QString ZUPrivateWidget::vehicleTypeSuffix(tdu1 vehicleType)
 {
     switch (vehicleType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return QStringLiteral("mr");
-    case 2:
+    case PROTOCOL_FCS_FW:
         return QStringLiteral("fw");
-    case 3:
+    case PROTOCOL_FCS_QP:
         return QStringLiteral("qp");
     default:
         return QString();

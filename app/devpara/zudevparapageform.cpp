@@ -38,7 +38,7 @@ void ZuDevParaPageForm::setUp()
 
 bool ZuDevParaPageForm::startTaskStep(bool isDownload, int step)
 {
-    if (vehicleType() < 1 || vehicleType() > 3) return false;
+    if (vehicleType() < PROTOCOL_FCS_MR || vehicleType() > PROTOCOL_FCS_QP) return false;
     return ZuContainerPage::startTaskStep(isDownload, step);
 }
 

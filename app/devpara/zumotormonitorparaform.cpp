@@ -298,22 +298,22 @@ ZuMotorMonitorParaForm::ZuMotorMonitorParaForm(QWidget* parent, MsgLooper* loope
             "label_MRMTPDataIcon", "btn_MRMotorTestParaDownload", "btn_MRMotorTestParaUpload", { MRTest } }
             .transfer(refusing(QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "MsgUploadingMRMotorTestFailed")))
             .logs(logOf(MRTest))
-            .only({ 1, 3 }),
+            .only({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP }),
         ZuParaGroup { "groupBox_GpbMRMMPPara", QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "GpbMRMMPPara"),
             "label_MRMMPDataIcon", "btn_MRMotorMonitorParaDownload", "btn_MRMotorMonitorParaUpload", { MRMonitor } }
             .transfer(refusing(QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "MsgUploadingMRMotorMonitorFailed")))
             .logs(logOf(MRMonitor))
-            .only({ 1, 3 }),
+            .only({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP }),
         ZuParaGroup { "groupBox_GpbFWMTPPara", QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "GpbFWMTPPara"),
             "label_FWMTPDataIcon", "btn_FWMotorTestParaDownload", "btn_FWMotorTestParaUpload", { FWTest } }
             .transfer(refusing(QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "MsgUploadingFWMotorTestFailed")))
             .logs(logOf(FWTest))
-            .only({ 2, 3 }),
+            .only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }),
         ZuParaGroup { "groupBox_GpbFWMMPPara", QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "GpbFWMMPPara"),
             "label_FWMMPDataIcon", "btn_FWMotorMonitorParaDownload", "btn_FWMotorMonitorParaUpload", { FWMonitor } }
             .transfer(refusing(QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "MsgUploadingFWMotorMonitorFailed")))
             .logs(logOf(FWMonitor))
-            .only({ 2, 3 }),
+            .only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }),
     };
     // Multirotor self-check, multirotor alarm, fixed-wing self-check, fixed-wing alarm; the
     // groups of other vehicle types drop out.
@@ -370,11 +370,11 @@ void ZuMotorMonitorParaForm::setProtocol(ZUFcsProtocolBase* protocol)
     ZuParaPage::setProtocol(protocol);
     updateGNCVerType();
     const int type = kit()->vehicleType();
-    if (type < 1 || type > 3) return;
-    ui->widget_MRMotorLine->setVisible(type != 2);
-    ui->widget_FWMotorLine->setVisible(type != 1);
-    ui->labelMRETInfo->setVisible(type == 3);
-    ui->labelFWETInfo->setVisible(type == 3);
+    if (type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP) return;
+    ui->widget_MRMotorLine->setVisible(type != PROTOCOL_FCS_FW);
+    ui->widget_FWMotorLine->setVisible(type != PROTOCOL_FCS_MR);
+    ui->labelMRETInfo->setVisible(type == PROTOCOL_FCS_QP);
+    ui->labelFWETInfo->setVisible(type == PROTOCOL_FCS_QP);
 }
 
 void ZuMotorMonitorParaForm::updateGNCVerType()

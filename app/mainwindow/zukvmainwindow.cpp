@@ -141,13 +141,13 @@ QString ZUKVMainWindow::operationLogName(int vehicleType, const QString& stamp)
 {
     QString pattern;
     switch (vehicleType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         pattern = QStringLiteral("/log/Opr/%1_Mr_Opr-%2.log");
         break;
-    case 2:
+    case PROTOCOL_FCS_FW:
         pattern = QStringLiteral("/log/Opr/%1_Fw_Opr-%2.log");
         break;
-    case 3:
+    case PROTOCOL_FCS_QP:
         pattern = QStringLiteral("/log/Opr/%1_Qp_Opr-%2.log");
         break;
     default:
@@ -493,12 +493,12 @@ void ZUKVMainWindow::switchCfgWidget(QListWidgetItem* current, QListWidgetItem* 
     // The import's tips were about the page left: they close when the user goes on.
     if (m_paraFile && current != previous) m_paraFile->closeTips();
     m_stack->setCurrentIndex(m_list->row(item));
-    if (m_vehicleType == 1) m_bottomLayout->setStretch(1, 4);
+    if (m_vehicleType == PROTOCOL_FCS_MR) m_bottomLayout->setStretch(1, 4);
 }
 
 void ZUKVMainWindow::onWgtChangeToChangeBottomLayout(QListWidgetItem* item)
 {
-    if (m_vehicleType == 1 && item && (item == m_entries[PageCaliMag] || item == m_entries[PageInfo]))
+    if (m_vehicleType == PROTOCOL_FCS_MR && item && (item == m_entries[PageCaliMag] || item == m_entries[PageInfo]))
         m_bottomLayout->setStretch(1, 1000);
 }
 

@@ -233,7 +233,9 @@ void ZUKVMainWindow::loadDevUseMode()
 
 void ZUKVMainWindow::retranslate()
 {
-    const QString caption = m_vehicleType == 1 ? tr("LabMR") : m_vehicleType == 2 ? tr("LabFW") : tr("LabQP");
+    const QString caption = m_vehicleType == PROTOCOL_FCS_MR ? tr("LabMR")
+        : m_vehicleType == PROTOCOL_FCS_FW                   ? tr("LabFW")
+                                                             : tr("LabQP");
     updateLogo();
     setWindowTitle(QStringLiteral("Keldrovane %1").arg(caption));
     m_protocolType->setText(caption);
@@ -283,13 +285,13 @@ void ZUKVMainWindow::updateLogo()
 {
     QString pattern;
     switch (m_vehicleType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         pattern = QStringLiteral(":/images/mainwindow/keldrovane_%2.png");
         break;
-    case 2:
+    case PROTOCOL_FCS_FW:
         pattern = QStringLiteral(":/images/mainwindow/keldrovane_fw_%2.png");
         break;
-    case 3:
+    case PROTOCOL_FCS_QP:
         pattern = QStringLiteral(":/images/mainwindow/keldrovane_qp_%2.png");
         break;
     default:
@@ -403,12 +405,12 @@ void ZUKVMainWindow::onGNCSaveLanternOn()
 
 bool ZUKVMainWindow::showsMrBars(int vehicleType)
 {
-    return vehicleType == 1 || vehicleType == 3;
+    return vehicleType == PROTOCOL_FCS_MR || vehicleType == PROTOCOL_FCS_QP;
 }
 
 bool ZUKVMainWindow::showsFwBars(int vehicleType)
 {
-    return vehicleType == 2 || vehicleType == 3;
+    return vehicleType == PROTOCOL_FCS_FW || vehicleType == PROTOCOL_FCS_QP;
 }
 
 int ZUKVMainWindow::barValue(quint8 byte, bool throttle)
@@ -434,10 +436,10 @@ void ZUKVMainWindow::initBottomBars()
 {
     static const int mrBars[] = { BarRoll, BarPitch, BarYaw, BarThrMR };
     static const int fwBars[] = { BarThrFW, BarAil, BarEle, BarRud };
-    if (m_vehicleType == 2) {
+    if (m_vehicleType == PROTOCOL_FCS_FW) {
         for (int bar : mrBars)
             m_barLabels[bar]->hide();
-    } else if (m_vehicleType == 1) {
+    } else if (m_vehicleType == PROTOCOL_FCS_MR) {
         for (int bar : fwBars)
             m_barLabels[bar]->hide();
     }
@@ -496,7 +498,7 @@ void ZUKVMainWindow::updateBottomBars()
     for (int bar = 0; bar < BarCount; ++bar)
         m_barLabels[bar]->setText(tr(kBars[bar].caption));
     // A quad-plane shows both throttles: each caption says whose it is.
-    if (m_vehicleType == 3) {
+    if (m_vehicleType == PROTOCOL_FCS_QP) {
         m_barLabels[BarThrMR]->setText(tr("LabThrQpMR"));
         m_barLabels[BarThrFW]->setText(tr("LabThrQpFW"));
     }

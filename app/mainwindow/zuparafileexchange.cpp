@@ -229,11 +229,11 @@ void ZuParaFileExchange::saveAllParaToFile(QJsonObject& json, ZuProgressDialog* 
 QString ZuParaFileExchange::paramFileStamp(int vehicleType)
 {
     switch (vehicleType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return QStringLiteral("20240327-021917");
-    case 2:
+    case PROTOCOL_FCS_FW:
         return QStringLiteral("20230327-021915");
-    case 3:
+    case PROTOCOL_FCS_QP:
         return QStringLiteral("20230327-021944");
     default:
         return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
@@ -257,11 +257,11 @@ ZuParaFileExchange::Result ZuParaFileExchange::importWithDialog(bool importFlag)
 QString ZuParaFileExchange::vehicleName(int vehicleType)
 {
     switch (vehicleType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabMR"));
-    case 2:
+    case PROTOCOL_FCS_FW:
         return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabFW"));
-    case 3:
+    case PROTOCOL_FCS_QP:
         return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabQP"));
     default:
         return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle"));

@@ -159,15 +159,15 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
     const char* const* names = kOtherTable;
     int count = int(std::size(kOtherTable));
     switch (vehicleType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         names = kMRTable;
         count = int(std::size(kMRTable));
         break;
-    case 2:
+    case PROTOCOL_FCS_FW:
         names = kFWTable;
         count = int(std::size(kFWTable));
         break;
-    case 3:
+    case PROTOCOL_FCS_QP:
         names = kQPTable;
         count = int(std::size(kQPTable));
         break;
@@ -177,7 +177,7 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
     const bool model5 = zuversion::isModel5(firmwareType);
     QList<Entry> table;
     for (int i = 0; i < count; ++i) {
-        if (vehicleType == 2 && model5
+        if (vehicleType == PROTOCOL_FCS_FW && model5
             && std::any_of(std::begin(kFWModel5Excluded), std::end(kFWModel5Excluded),
                 [name = names[i]](const char* excluded) { return std::strcmp(excluded, name) == 0; }))
             continue;
@@ -186,7 +186,7 @@ QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicl
         // The structure's own id also for one that the vehicle type does not register (FW
         // LeverArmCompPara 0xF15, QP MRAirlineCtrlPara 0x1D1): the entry keeps its place in the
         // pass, and requestCurrent gives it up at once without a request.
-        const int id = vehicleType == 3 ? para->qpWireId : para->wireId;
+        const int id = vehicleType == PROTOCOL_FCS_QP ? para->qpWireId : para->wireId;
         table.append({ id, QString::fromStdString(zucat::key(*para)) });
     }
     return table;
