@@ -54,6 +54,7 @@ protected:
 
 private:
     void arrange();
+    void addMrAdvancedGroups(ZuParaPageDesc& desc);
     bool hasGroup(int group) const { return kit() && group < int(kit()->desc().groups.size()); }
 
     Ui::YokeModeCfgForm* ui;
