@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -69,6 +68,211 @@ ZuParaField homePointMode()
             QT_TRANSLATE_NOOP("BasicFeatureForm", "LitUseBeacon") });
 }
 
+const char* const kAeroTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgBasicProfileFlightDefaultPara");
+const char* const kModeTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgGNCModeConfigurePara");
+const char kHomePoint[] = "HomePointDefaultPara";
+
+// A vehicle type's basic profile: its structures before the home point, in import order, the
+// basic chain by structure name, the aerocraft and mode-configuration structures and, on the
+// fixed wing, the field the fall-off box writes LandMode through.
+struct BasicProfile {
+    std::vector<ZuParaStruct> structs;
+    std::vector<const char*> chain;
+    const char* aerocraft = nullptr;
+    const char* modeConfig = nullptr;
+    int landField = -1;
+};
+
+// The limits fixed wing and quad-plane share; the quad-plane's file carries them in the
+// fixed-wing pages' part.
+void addFwLimits(BasicProfile& p, int group, bool qp)
+{
+    auto fromFw = [qp](ZuParaStruct st) { return qp ? st.notExported() : st; };
+    p.structs.push_back(fromFw(
+        ZuParaStruct::of("FWAirspeedCtrlPara", group)
+            .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWAirSpeed"))
+            .with({ real("MaxLimit", "spinBox_MaxThrValue", "label_MaxThr", "label_MaxThrValueRange", "MaxThrottle"),
+                real("MinLimit", "spinBox_MinThrValue", "label_MinThr", "label_MinThrValueRange", "MinThrottle") })));
+    p.structs.push_back(fromFw(ZuParaStruct::of("FWHeightCtrlPara", group)
+                                   .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWHeight"))
+                                   .with({ real("MaxLimit", "spinBox_MaxClimbAngValue", "label_MaxClimbAng",
+                                               "label_MaxClimbAngValueRange", "MaxClimbAngle"),
+                                       real("MinLimit", "spinBox_MaxDiveAngValue", "label_MaxDiveAng",
+                                           "label_MaxDiveAngValueRange", "MaxDiveAngle") })));
+    p.structs.push_back(fromFw(ZuParaStruct::of("FWGuiCtrlPara", group)
+                                   .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWGuiCtrl"))
+                                   .with({ real("RollLimit", "spinBox_MaxRollVaule", "label_MaxRoll",
+                                       "label_MaxRollValueRange", "MaxRoll") })));
+}
+
+BasicProfile fwProfile(int group)
+{
+    std::vector<ZuParaField> fields = aerocraftFields();
+    fields.insert(fields.end(),
+        {
+            choice("NeedInstallParachute", "cmb_UseParachuteValue", "label_UseParachute",
+                { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtNo"),
+                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtYes") }),
+            choice("TakeOffMode", "cmb_TakeOffModeValue", "label_TakeOffMode",
+                { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffLaunch"),
+                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffRun") }),
+            // The last two entries both land with mode 2; the mode configuration's
+            // LandMode tells them apart (on_cmb_FallOffModeValue_activated).
+            choice("FallOffMode", "cmb_FallOffModeValue", "label_FallOffMode",
+                { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffPrcht"),
+                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffRun"),
+                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynHitNet"),
+                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynPrcht") },
+                { 0, 1, 2, 2 }),
+        });
+    BasicProfile p;
+    p.aerocraft = "FWAerocraftPara";
+    p.modeConfig = "FWFCModeConfig";
+    p.structs.push_back(ZuParaStruct::of(p.aerocraft, group).title(kAeroTitle).with(std::move(fields)));
+    p.structs.push_back(ZuParaStruct::of(p.modeConfig, group)
+                            .title(kModeTitle)
+                            .with({ homePointMode(), ZuParaField::member("LandMode").pageSet() }));
+    p.landField = 1;
+    addFwLimits(p, group, false);
+    p.chain = { p.modeConfig, p.aerocraft, "FWAirspeedCtrlPara", "FWHeightCtrlPara", "FWGuiCtrlPara" };
+    return p;
+}
+
+BasicProfile qpProfile(int group)
+{
+    std::vector<ZuParaField> fields = aerocraftFields();
+    fields.insert(fields.end(),
+        {
+            // Hidden on the quad-plane, yet carried through downloads and uploads.
+            choice("CrashProtectMode", "cmb_UseParachuteValue", "label_UseParachute",
+                { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectNo"),
+                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectYes"),
+                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitMRProtectTopLand") }),
+            real("TransformVelocity", "spinBox_QpTransASValue", "label_QpTransAS", "label_QpTransASValueRange",
+                "QpTransSpeed"),
+        });
+    BasicProfile p;
+    p.aerocraft = "QPAerocraftPara";
+    p.modeConfig = "QPFCModeConfig";
+    p.structs.push_back(ZuParaStruct::of(p.aerocraft, group).title(kAeroTitle).with(std::move(fields)));
+    p.structs.push_back(ZuParaStruct::of(p.modeConfig, group)
+                            .title(kModeTitle)
+                            .with({ homePointMode(),
+                                choice("LandMode", "cmb_QpFallOffModeValue", "label_QpFallOffMode",
+                                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPointLand"),
+                                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitGuidePtLand") }) }));
+    addFwLimits(p, group, true);
+    p.structs.push_back(ZuParaStruct::of("MRLocationHVelAttCtrlPara", group)
+                            .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRLocationHVelAttCtrl"))
+                            .with({ real("Limit", "spinBox_MrAttrLimitValue", "labMrAttrLimit",
+                                "label_MrAttrLimitValueRange", "MrAttrLimit") })
+                            // The multirotor location page writes and requires the object;
+                            // this page reads it too, so that both show and list what a file holds.
+                            .notExported()
+                            .importedWhenPresent());
+    p.chain = { p.modeConfig, p.aerocraft, "FWAirspeedCtrlPara", "FWHeightCtrlPara", "FWGuiCtrlPara",
+        "MRLocationHVelAttCtrlPara" };
+    return p;
+}
+
+BasicProfile mrProfile(int group)
+{
+    BasicProfile p;
+    p.aerocraft = "MRAerocraftPara";
+    p.modeConfig = "MRFCModeConfig";
+    p.structs.push_back(ZuParaStruct::of(p.aerocraft, group).title(kAeroTitle));
+    p.structs.push_back(ZuParaStruct::of(p.modeConfig, group)
+                            .title(kModeTitle)
+                            .with({ homePointMode(),
+                                choice("LandMode", "cmb_MRALPLandModeValue", "label_MRALPLandMode",
+                                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitSpecPtLand"),
+                                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynRecovery") }) }));
+    p.structs.push_back(ZuParaStruct::of("MRHeightVVelCtrlPara", group)
+                            .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRHeightVVelCtrl"))
+                            .with({ real("MaxLimit", "spinBox_RisSpeedValue", "LabRisSpeed", "label_RisSpeedValueRange",
+                                        "MaxAscentVelocity", kBasicMr),
+                                // The box shows the descent speed; the controller holds it negative.
+                                real("MinLimit", "spinBox_DecSpeedValue", "label_DecSpeed", "label_DecSpeedRange",
+                                    "MaxDescendVelocity", kBasicMr)
+                                    .scaled(-1) }));
+    p.structs.push_back(ZuParaStruct::of("MRVelUCtrlPara2", group)
+                            .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRVelUCtrl"))
+                            .with({ real("MinThr", "spinBox_MinThrValueMR", "label_MinThrMR",
+                                        "label_MinThrValueRangeMR", "MinThr", kBasicMr),
+                                real("MaxThr", "spinBox_MaxThrValueMR", "label_MaxThrMR", "label_MaxThrValueRangeMR",
+                                    "MaxThr", kBasicMr) }));
+    p.structs.push_back(ZuParaStruct::of("MRLocationHVelAttCtrlPara", group)
+                            .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRLocationHVelAttCtrl"))
+                            .with({ real("Limit", "spinBox_MaxAttitudeValue", "LabMaxAttitude",
+                                "label_MaxAttitudeValueRange", "Limit", kBasicMr) }));
+    // The yaw row is hidden before firmware 2.13.0 by the page; the byte still travels from
+    // the page copy.
+    p.structs.push_back(ZuParaStruct::of("MRAirlineCtrlPara", group)
+                            .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRAirlineCtrlPara"))
+                            .with({ choice("YawYokeCtrl", "cmb_MRALPYawRCValue", "label_MRALPYawRC",
+                                        { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitClose"),
+                                            QT_TRANSLATE_NOOP("BasicFeatureForm", "LitOpen") }),
+                                real("TarVelLimitDown", "spinBox_DecSpeedRouteValue", "label_DecSpeedRoute",
+                                    "label_DecSpeedRouteRange", "MaxDescendVelRoute", kBasicMr)
+                                    .scaled(-1),
+                                real("TarVelLimitUp", "spinBox_RisSpeedRouteValue", "LabRisSpeedRoute",
+                                    "label_RisSpeedRouteValueRange", "MaxAscentVelRoute", kBasicMr) }));
+    p.chain = { p.modeConfig, "MRHeightVVelCtrlPara", "MRVelUCtrlPara2", "MRLocationHVelAttCtrlPara", p.aerocraft,
+        "MRAirlineCtrlPara" };
+    return p;
+}
+
+// A vehicle type outside the three has no basic profile.
+BasicProfile profileOf(int type, int group)
+{
+    switch (type) {
+    case PROTOCOL_FCS_MR:
+        return mrProfile(group);
+    case PROTOCOL_FCS_FW:
+        return fwProfile(group);
+    case PROTOCOL_FCS_QP:
+        return qpProfile(group);
+    default:
+        return {};
+    }
+}
+
+// Home-point defaults, every vehicle type: metres and metres per second on the boxes,
+// millimetres and centimetres per second on the wire. For the multirotor the flag byte goes
+// back as the controller reported it.
+ZuParaStruct homePointDefaults(int type)
+{
+    const bool mr = type == PROTOCOL_FCS_MR;
+    const char* homeCfg = mr ? "AdvancedParaHomingpointMR" : "AdvancedParaHomingpointFWQP";
+    std::vector<ZuParaField> home = {
+        ZuParaField::member("RelativeHeight")
+            .shown("spinBox_HPTRelHeightValue", "label_HPTRelHeight", "label_HPTRelHeightRange")
+            .scaled(0.001, true)
+            .config("DefRelHeight", homeCfg)
+            .intRange(100, 0, 1),
+        ZuParaField::member("Velocity")
+            .shown("spinBox_HPTSpeedValue", "label_HPTSpeed", "label_HPTSpeedRange")
+            .scaled(0.01, true)
+            .config("DefVelocity", homeCfg)
+            .intRange(100, 0, 1),
+        ZuParaField::member("Radius")
+            .shown("spinBox_HPTRadiusValue", "label_HPTRadius", "label_HPTRadiusRange")
+            .config("DefRaius", homeCfg)
+            .intRange(100, 0, 1),
+    };
+    if (type == PROTOCOL_FCS_FW || type == PROTOCOL_FCS_QP) {
+        home.push_back(choice("HeightProtection", "cmb_HPTHeightProtectValue", "label_HPTHeightProtect",
+            { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitImmLift"),
+                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitHeightProtect") }));
+        home.push_back(choice("HomeDirection", "cmb_HPTHomeDirectionValue", "label_HPTHomeDirection",
+            { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitClockwise"),
+                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitAnticlockwise") }));
+    }
+    return ZuParaStruct::of(kHomePoint, BasicFeatureForm::HomePointGroup)
+        .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgHomePointDefaultPara"))
+        .with(std::move(home));
+}
+
 } // namespace
 
 BasicFeatureForm::BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, int vehicleType)
@@ -90,9 +294,9 @@ BasicFeatureForm::BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QSt
     desc.groups[HomePointGroup].help(&m_homeTip, "btnHPDParaTip", true);
     buildKit(desc, kvconfigFile);
     // Shown before the value slots are connected: the page copy keeps what the controller said.
-    if (m_type == 3) ui->spinBox_QpTransASValue->setValue(1);
+    if (m_type == PROTOCOL_FCS_QP) ui->spinBox_QpTransASValue->setValue(1);
     connect(kit(), &ZuParaPageKit::structureStored, this, [this](int s) {
-        if (m_type == 2 && (s == m_aero || s == m_mode)) showFallOffMode();
+        if (m_type == PROTOCOL_FCS_FW && (s == m_aero || s == m_mode)) showFallOffMode();
     });
 
     static const struct {
@@ -138,12 +342,12 @@ BasicFeatureForm::BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QSt
     for (const auto& c : kCaptions)
         addCaption(c.label, c.key);
     addCaption("label_UseParachute",
-        m_type == 3 ? QT_TRANSLATE_NOOP("BasicFeatureForm", "LabCrashProtectMode")
-                    : QT_TRANSLATE_NOOP("BasicFeatureForm", "LabParcht"));
+        m_type == PROTOCOL_FCS_QP ? QT_TRANSLATE_NOOP("BasicFeatureForm", "LabCrashProtectMode")
+                                  : QT_TRANSLATE_NOOP("BasicFeatureForm", "LabParcht"));
     addCaption("label_HPTSpeed",
-        m_type == 1 ? QT_TRANSLATE_NOOP("BasicFeatureForm", "LabVelocity")
-                    : QT_TRANSLATE_NOOP("BasicFeatureForm", "LabCAS"));
-    if (m_type == 2 || m_type == 3) {
+        m_type == PROTOCOL_FCS_MR ? QT_TRANSLATE_NOOP("BasicFeatureForm", "LabVelocity")
+                                  : QT_TRANSLATE_NOOP("BasicFeatureForm", "LabCAS"));
+    if (m_type == PROTOCOL_FCS_FW || m_type == PROTOCOL_FCS_QP) {
         addCaption("label_HPTHeightProtect", QT_TRANSLATE_NOOP("BasicFeatureForm", "LabHeightProtect"));
         addCaption("label_HPTHomeDirection", QT_TRANSLATE_NOOP("BasicFeatureForm", "LabHomeDirection"));
     }
@@ -157,172 +361,17 @@ BasicFeatureForm::~BasicFeatureForm()
 
 void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
 {
-    const bool fw = m_type == 2;
-    const bool qp = m_type == 3;
-    const bool mr = m_type == 1;
+    const bool mr = m_type == PROTOCOL_FCS_MR;
     const char* basicTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgBasicPara");
-    const int basic = mr ? MrBasicGroup : FwQpBasicGroup;
-    std::vector<ZuParaStruct>& s = desc.structs;
-    std::vector<int> basicChain;
-
-    // Structures in the import order of the vehicle type.
-    const char* aeroTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgBasicProfileFlightDefaultPara");
-    const char* modeTitle = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgGNCModeConfigurePara");
-    if (fw) {
-        std::vector<ZuParaField> fields = aerocraftFields();
-        fields.insert(fields.end(),
-            {
-                choice("NeedInstallParachute", "cmb_UseParachuteValue", "label_UseParachute",
-                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtNo"),
-                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtYes") }),
-                choice("TakeOffMode", "cmb_TakeOffModeValue", "label_TakeOffMode",
-                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffLaunch"),
-                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitTakeOffRun") }),
-                // The last two entries both land with mode 2; the mode configuration's
-                // LandMode tells them apart (on_cmb_FallOffModeValue_activated).
-                choice("FallOffMode", "cmb_FallOffModeValue", "label_FallOffMode",
-                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffPrcht"),
-                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitFallOffRun"),
-                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynHitNet"),
-                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynPrcht") },
-                    { 0, 1, 2, 2 }),
-            });
-        s.push_back(ZuParaStruct::of("FWAerocraftPara", basic).title(aeroTitle).with(std::move(fields)));
-        s.push_back(ZuParaStruct::of("FWFCModeConfig", basic)
-                        .title(modeTitle)
-                        .with({ homePointMode(), ZuParaField::member("LandMode").pageSet() }));
-        m_landField = 1;
-    } else if (qp) {
-        std::vector<ZuParaField> fields = aerocraftFields();
-        fields.insert(fields.end(),
-            {
-                // Hidden on the quad-plane, yet carried through downloads and uploads.
-                choice("CrashProtectMode", "cmb_UseParachuteValue", "label_UseParachute",
-                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectNo"),
-                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPrchtProtectYes"),
-                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitMRProtectTopLand") }),
-                real("TransformVelocity", "spinBox_QpTransASValue", "label_QpTransAS", "label_QpTransASValueRange",
-                    "QpTransSpeed"),
-            });
-        s.push_back(ZuParaStruct::of("QPAerocraftPara", basic).title(aeroTitle).with(std::move(fields)));
-        s.push_back(ZuParaStruct::of("QPFCModeConfig", basic)
-                        .title(modeTitle)
-                        .with({ homePointMode(),
-                            choice("LandMode", "cmb_QpFallOffModeValue", "label_QpFallOffMode",
-                                { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPointLand"),
-                                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitGuidePtLand") }) }));
-    } else if (mr) {
-        s.push_back(ZuParaStruct::of("MRAerocraftPara", basic).title(aeroTitle));
-        s.push_back(ZuParaStruct::of("MRFCModeConfig", basic)
-                        .title(modeTitle)
-                        .with({ homePointMode(),
-                            choice("LandMode", "cmb_MRALPLandModeValue", "label_MRALPLandMode",
-                                { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitSpecPtLand"),
-                                    QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynRecovery") }) }));
-    }
-    if (fw || qp) {
-        m_aero = 0;
-        m_mode = 1;
-        // The quad-plane's file carries these three in the fixed-wing pages' part.
-        auto fromFw = [qp](ZuParaStruct st) { return qp ? st.notExported() : st; };
-        s.push_back(fromFw(ZuParaStruct::of("FWAirspeedCtrlPara", basic)
-                               .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWAirSpeed"))
-                               .with({ real("MaxLimit", "spinBox_MaxThrValue", "label_MaxThr", "label_MaxThrValueRange",
-                                           "MaxThrottle"),
-                                   real("MinLimit", "spinBox_MinThrValue", "label_MinThr", "label_MinThrValueRange",
-                                       "MinThrottle") })));
-        s.push_back(fromFw(ZuParaStruct::of("FWHeightCtrlPara", basic)
-                               .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWHeight"))
-                               .with({ real("MaxLimit", "spinBox_MaxClimbAngValue", "label_MaxClimbAng",
-                                           "label_MaxClimbAngValueRange", "MaxClimbAngle"),
-                                   real("MinLimit", "spinBox_MaxDiveAngValue", "label_MaxDiveAng",
-                                       "label_MaxDiveAngValueRange", "MaxDiveAngle") })));
-        s.push_back(fromFw(ZuParaStruct::of("FWGuiCtrlPara", basic)
-                               .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgFWGuiCtrl"))
-                               .with({ real("RollLimit", "spinBox_MaxRollVaule", "label_MaxRoll",
-                                   "label_MaxRollValueRange", "MaxRoll") })));
-        basicChain = { 1, 0, 2, 3, 4 };
-        if (qp) {
-            s.push_back(ZuParaStruct::of("MRLocationHVelAttCtrlPara", basic)
-                            .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRLocationHVelAttCtrl"))
-                            .with({ real("Limit", "spinBox_MrAttrLimitValue", "labMrAttrLimit",
-                                "label_MrAttrLimitValueRange", "MrAttrLimit") })
-                            // The multirotor location page writes and requires the object;
-                            // this page reads it too, so that both show and list what a file holds.
-                            .notExported()
-                            .importedWhenPresent());
-            basicChain.push_back(5);
-        }
-    } else if (mr) {
-        m_aero = 0;
-        m_mode = 1;
-        s.push_back(ZuParaStruct::of("MRHeightVVelCtrlPara", basic)
-                        .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRHeightVVelCtrl"))
-                        .with({ real("MaxLimit", "spinBox_RisSpeedValue", "LabRisSpeed", "label_RisSpeedValueRange",
-                                    "MaxAscentVelocity", kBasicMr),
-                            // The box shows the descent speed; the controller holds it negative.
-                            real("MinLimit", "spinBox_DecSpeedValue", "label_DecSpeed", "label_DecSpeedRange",
-                                "MaxDescendVelocity", kBasicMr)
-                                .scaled(-1) }));
-        s.push_back(ZuParaStruct::of("MRVelUCtrlPara2", basic)
-                        .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRVelUCtrl"))
-                        .with({ real("MinThr", "spinBox_MinThrValueMR", "label_MinThrMR", "label_MinThrValueRangeMR",
-                                    "MinThr", kBasicMr),
-                            real("MaxThr", "spinBox_MaxThrValueMR", "label_MaxThrMR", "label_MaxThrValueRangeMR",
-                                "MaxThr", kBasicMr) }));
-        s.push_back(ZuParaStruct::of("MRLocationHVelAttCtrlPara", basic)
-                        .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRLocationHVelAttCtrl"))
-                        .with({ real("Limit", "spinBox_MaxAttitudeValue", "LabMaxAttitude",
-                            "label_MaxAttitudeValueRange", "Limit", kBasicMr) }));
-        // The yaw row is hidden before firmware 2.13.0 by the page; the byte still travels from
-        // the page copy.
-        s.push_back(ZuParaStruct::of("MRAirlineCtrlPara", basic)
-                        .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRAirlineCtrlPara"))
-                        .with({ choice("YawYokeCtrl", "cmb_MRALPYawRCValue", "label_MRALPYawRC",
-                                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitClose"),
-                                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitOpen") }),
-                            real("TarVelLimitDown", "spinBox_DecSpeedRouteValue", "label_DecSpeedRoute",
-                                "label_DecSpeedRouteRange", "MaxDescendVelRoute", kBasicMr)
-                                .scaled(-1),
-                            real("TarVelLimitUp", "spinBox_RisSpeedRouteValue", "LabRisSpeedRoute",
-                                "label_RisSpeedRouteValueRange", "MaxAscentVelRoute", kBasicMr) }));
-        basicChain = { 1, 2, 3, 4, 0, 5 };
-    }
-
-    // Home-point defaults, every vehicle type: metres and metres per second on the boxes,
-    // millimetres and centimetres per second on the wire.
-    const char* homeCfg = mr ? "AdvancedParaHomingpointMR" : "AdvancedParaHomingpointFWQP";
-    std::vector<ZuParaField> home = {
-        ZuParaField::member("RelativeHeight")
-            .shown("spinBox_HPTRelHeightValue", "label_HPTRelHeight", "label_HPTRelHeightRange")
-            .scaled(0.001, true)
-            .config("DefRelHeight", homeCfg)
-            .intRange(100, 0, 1),
-        ZuParaField::member("Velocity")
-            .shown("spinBox_HPTSpeedValue", "label_HPTSpeed", "label_HPTSpeedRange")
-            .scaled(0.01, true)
-            .config("DefVelocity", homeCfg)
-            .intRange(100, 0, 1),
-        ZuParaField::member("Radius")
-            .shown("spinBox_HPTRadiusValue", "label_HPTRadius", "label_HPTRadiusRange")
-            .config("DefRaius", homeCfg)
-            .intRange(100, 0, 1),
-    };
-    // For the multirotor the flag byte goes back as the controller reported it.
-    if (fw || qp) {
-        home.push_back(choice("HeightProtection", "cmb_HPTHeightProtectValue", "label_HPTHeightProtect",
-            { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitImmLift"),
-                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitHeightProtect") }));
-        home.push_back(choice("HomeDirection", "cmb_HPTHomeDirectionValue", "label_HPTHomeDirection",
-            { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitClockwise"),
-                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitAnticlockwise") }));
-    }
-    m_home = int(s.size());
-    s.push_back(ZuParaStruct::of("HomePointDefaultPara", HomePointGroup)
-                    .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgHomePointDefaultPara"))
-                    .with(std::move(home)));
-    std::vector<int> homeChain = { m_home };
-    if (m_mode >= 0) homeChain.insert(homeChain.begin(), m_mode);
+    BasicProfile profile = profileOf(m_type, mr ? MrBasicGroup : FwQpBasicGroup);
+    desc.structs = std::move(profile.structs);
+    m_aero = desc.structIndex(profile.aerocraft);
+    m_mode = desc.structIndex(profile.modeConfig);
+    m_landField = profile.landField;
+    m_home = int(desc.structs.size());
+    desc.structs.push_back(homePointDefaults(m_type));
+    const std::vector<int> basicChain = desc.chainOf(profile.chain);
+    const std::vector<int> homeChain = desc.chainOf({ profile.modeConfig, kHomePoint });
 
     const ZuTransferLog fwQpLog = ZuTransferLog::lines("Download Basic Profile of Flight control parameter[%s]",
         "Upload Basic Profile of Flight control parameter[%s][%s]",
@@ -342,25 +391,25 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
     desc.configElement = "BasicFeatureForm";
     desc.groups = {
         ZuParaGroup { nullptr, basicTitle, "label_RxDataIcon", "btn_FWBPDownload", "btn_FWBPUpload",
-            fw || qp ? basicChain : std::vector<int>() }
+            mr ? std::vector<int>() : basicChain }
             .logs(fwQpLog)
-            .only({ 2, 3 }),
+            .only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }),
         ZuParaGroup { nullptr, basicTitle, "label_RxDataIconMR", "btn_MRBPDownload", "btn_MRBPUpload",
             mr ? basicChain : std::vector<int>() }
             .logs(mrLog)
-            .only({ 1 }),
+            .only({ PROTOCOL_FCS_MR }),
         ZuParaGroup { "groupBox_HPTDefPara", QT_TRANSLATE_NOOP("BasicFeatureForm", "GpbHomePointDefPara"),
             "label_HPTDefParaRxDataIcon", "btn_HPTDefParaDownload", "btn_HPTDefParaUpload", homeChain }
             .logs(homeLog),
     };
     // Two steps on every vehicle type: the basic chain, then the home-point chain; a vehicle
     // type outside 1 to 3 has neither and fails both.
-    auto known = [](int type, const tVer&) { return type >= 1 && type <= 3; };
-    auto unknown = [](int type, const tVer&) { return type < 1 || type > 3; };
+    auto known = [](int type, const tVer&) { return type >= PROTOCOL_FCS_MR && type <= PROTOCOL_FCS_QP; };
+    auto unknown = [](int type, const tVer&) { return type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP; };
     auto fail = [](bool) { return false; };
     const std::vector<ZuBatchStep> steps = {
-        ZuBatchStep::ofGroup(FwQpBasicGroup).only({ 2, 3 }),
-        ZuBatchStep::ofGroup(MrBasicGroup).only({ 1 }),
+        ZuBatchStep::ofGroup(FwQpBasicGroup).only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }),
+        ZuBatchStep::ofGroup(MrBasicGroup).only({ PROTOCOL_FCS_MR }),
         ZuBatchStep::call(fail).activeWhen(unknown),
         ZuBatchStep::ofGroup(HomePointGroup).activeWhen(known),
         ZuBatchStep::call(fail).activeWhen(unknown),
@@ -376,10 +425,7 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
 
 int BasicFeatureForm::structureOf(const char* name) const
 {
-    const std::vector<ZuParaStruct>& s = kit()->desc().structs;
-    for (size_t i = 0; i < s.size(); ++i)
-        if (qstrcmp(s[i].name, name) == 0) return int(i);
-    return -1;
+    return kit()->desc().structIndex(name);
 }
 
 bool BasicFeatureForm::applyTo(int s, const uchar* data, int len, bool apply)
@@ -446,8 +492,8 @@ void BasicFeatureForm::setProtocol(ZUFcsProtocolBase* protocol)
 // Rows by the vehicle type the page was made for; the basic tab comes first.
 void BasicFeatureForm::applyLayout()
 {
-    const bool fw = m_type == 2;
-    const bool qp = m_type == 3;
+    const bool fw = m_type == PROTOCOL_FCS_FW;
+    const bool qp = m_type == PROTOCOL_FCS_QP;
     for (QWidget* w :
         { static_cast<QWidget*>(ui->label_QpFallOffMode), static_cast<QWidget*>(ui->cmb_QpFallOffModeValue) })
         w->setVisible(qp);
@@ -465,12 +511,12 @@ void BasicFeatureForm::applyLayout()
         { static_cast<QWidget*>(ui->label_HPTHeightProtect), static_cast<QWidget*>(ui->cmb_HPTHeightProtectValue),
             static_cast<QWidget*>(ui->label_HPTHomeDirection), static_cast<QWidget*>(ui->cmb_HPTHomeDirectionValue) })
         w->setVisible(fw || qp);
-    const bool yawShown = m_type == 1 && isGNCVerAtLeast(2, 13, 0);
+    const bool yawShown = m_type == PROTOCOL_FCS_MR && isGNCVerAtLeast(2, 13, 0);
     ui->label_MRALPYawRC->setVisible(yawShown);
     ui->cmb_MRALPYawRCValue->setVisible(yawShown);
     // Captions that differ by vehicle type (retranslate sets them again).
-    ui->label_UseParachute->setText(m_type == 3 ? tr("LabCrashProtectMode") : tr("LabParcht"));
-    ui->label_HPTSpeed->setText(m_type == 1 ? tr("LabVelocity") : tr("LabCAS"));
+    ui->label_UseParachute->setText(m_type == PROTOCOL_FCS_QP ? tr("LabCrashProtectMode") : tr("LabParcht"));
+    ui->label_HPTSpeed->setText(m_type == PROTOCOL_FCS_MR ? tr("LabVelocity") : tr("LabCAS"));
     // Every choice starts at its first entry until the controller or a file says otherwise.
     const std::vector<ZuParaStruct>& structs = kit()->desc().structs;
     for (size_t s = 0; s < structs.size(); ++s)
@@ -485,7 +531,7 @@ void BasicFeatureForm::applyLayout()
 void BasicFeatureForm::updateGNCVerType()
 {
     ZuParaPage::updateGNCVerType();
-    const bool yawShown = m_type == 1 && isGNCVerAtLeast(2, 13, 0);
+    const bool yawShown = m_type == PROTOCOL_FCS_MR && isGNCVerAtLeast(2, 13, 0);
     ui->label_MRALPYawRC->setVisible(yawShown);
     ui->cmb_MRALPYawRCValue->setVisible(yawShown);
 }
@@ -523,7 +569,7 @@ void BasicFeatureForm::showFallOffMode()
 void BasicFeatureForm::on_cmb_FallOffModeValue_activated(int index)
 {
     // Dynamic landing by net or parachute: the mode configuration's LandMode says which.
-    if (m_type != 2 || index < 2 || index > 3) return;
+    if (m_type != PROTOCOL_FCS_FW || index < 2 || index > 3) return;
     kit()->setFieldValue(m_mode, m_landField, index - 2);
 }
 
@@ -539,7 +585,7 @@ void BasicFeatureForm::on_btnTabBasicPara_clicked()
 {
     ui->btnTabBasicPara->setStyleSheet(QString::fromUtf8(kTabOn));
     ui->btnTabAdvPara->setStyleSheet(QString::fromUtf8(kTabOff));
-    ui->stackedWidget->setCurrentIndex(m_type == 1 ? 2 : 0);
+    ui->stackedWidget->setCurrentIndex(m_type == PROTOCOL_FCS_MR ? 2 : 0);
 }
 
 void BasicFeatureForm::on_btnTabAdvPara_clicked()
