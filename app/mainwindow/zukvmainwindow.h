@@ -46,6 +46,8 @@ class ZuParaFileExchange;
 // The page ids and the page table (listedPages, pageCaptionKey, ...) are the window's own names.
 class ZUKVMainWindow : public QWidget, public IMsgHandler, public DownUpTask, public ZuPageRegistry {
     Q_OBJECT
+    // The page table names the window's page factories.
+    friend struct ZuPageRegistry;
 
 public:
     enum Bar { BarRoll, BarPitch, BarYaw, BarAil, BarEle, BarRud, BarThrMR, BarThrFW, BarCount };
@@ -195,8 +197,19 @@ private:
     void initBatchAndFile();
     // Tells one page of the version type (a page that does not exist is skipped).
     void handOverVersionType(int page);
-    ZUPrivateWidget* createPage(int page);
-    void createTelemetryPage();
+    // The page table's factories (zupageregistry.cpp); null where the page is not built.
+    ZUPrivateWidget* makeMrTelemetryPage();
+    ZUPrivateWidget* makeFwTelemetryPage();
+    ZUPrivateWidget* makeQpTelemetryPage();
+    ZUPrivateWidget* makeBasicPage();
+    ZUPrivateWidget* makeAdvancedPage();
+    ZUPrivateWidget* makeMrPage();
+    ZUPrivateWidget* makeFwPage();
+    ZUPrivateWidget* makeCaliMagPage();
+    ZUPrivateWidget* makeVersionPage();
+    ZUPrivateWidget* makeDevParaPage();
+    // The telemetry page joins the loop, the bottom bar and the containers.
+    void joinTelemetryPage(ZUPrivateWidget* page);
     // A container page hears the telemetry page's feed.
     void listenToTelemetry(ZUPrivateWidget* page);
     // The link is gone: the version page forgets its sync, live ESC calibration and live tuning

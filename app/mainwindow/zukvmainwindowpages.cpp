@@ -86,18 +86,36 @@ void ZUKVMainWindow::handOverVersionType(int page)
     }
 }
 
-void ZUKVMainWindow::createTelemetryPage()
+ZUPrivateWidget* ZUKVMainWindow::makeMrTelemetryPage()
 {
-    TelemetryWidget* telemetry = nullptr;
 #if defined(KV_HAVE_MR_TELEMETRY)
-    if (m_vehicleType == 1) telemetry = new MRTelemetryCfgPageForm(this);
+    return new MRTelemetryCfgPageForm(this);
+#else
+    return nullptr;
 #endif
+}
+
+ZUPrivateWidget* ZUKVMainWindow::makeFwTelemetryPage()
+{
 #if defined(KV_HAVE_FW_TELEMETRY)
-    if (m_vehicleType == 2) telemetry = new FWTelemetryCfgPageForm(this);
+    return new FWTelemetryCfgPageForm(this);
+#else
+    return nullptr;
 #endif
+}
+
+ZUPrivateWidget* ZUKVMainWindow::makeQpTelemetryPage()
+{
 #if defined(KV_HAVE_QP_TELEMETRY)
-    if (m_vehicleType != 1 && m_vehicleType != 2) telemetry = new QPTelemetryCfgPageForm(this);
+    return new QPTelemetryCfgPageForm(this);
+#else
+    return nullptr;
 #endif
+}
+
+void ZUKVMainWindow::joinTelemetryPage(ZUPrivateWidget* page)
+{
+    auto* telemetry = qobject_cast<TelemetryWidget*>(page);
     if (!telemetry) return;
     m_pages[PageTelemetry] = telemetry;
     telemetry->setProtocol(m_fcsProtocol);
@@ -127,85 +145,107 @@ void ZUKVMainWindow::releaseEscBeforeClose()
 #endif
 }
 
-ZUPrivateWidget* ZUKVMainWindow::createPage(int page)
+ZUPrivateWidget* ZUKVMainWindow::makeBasicPage()
 {
-    switch (page) {
 #if defined(KV_HAVE_BASIC)
-    case PageBasic: {
-        auto* basic = new BasicCfgPageForm(this, m_looper, 0);
-        basic->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotBasic));
-        m_batch->setItem(ZuDownUpAllTask::SlotBasic, basic);
-        connect(basic, &BasicCfgPageForm::sigUploadTelcCycle, this, &ZUKVMainWindow::onUploadTelcCycle);
-        return basic;
-    }
+    auto* basic = new BasicCfgPageForm(this, m_looper, 0);
+    basic->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotBasic));
+    m_batch->setItem(ZuDownUpAllTask::SlotBasic, basic);
+    connect(basic, &BasicCfgPageForm::sigUploadTelcCycle, this, &ZUKVMainWindow::onUploadTelcCycle);
+    return basic;
+#else
+    return nullptr;
 #endif
+}
+
+ZUPrivateWidget* ZUKVMainWindow::makeMrPage()
+{
 #if defined(KV_HAVE_MR_PARA)
-    case PageMR: {
-        auto* mr = new MRParaCfgPageForm(this, m_looper);
-        if (mr->children().pages().empty()) {
-            // Nothing of it exists yet for this vehicle type: the entry says so.
-            delete mr;
-            return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
-        }
-        mr->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotMR));
-        m_batch->setItem(ZuDownUpAllTask::SlotMR, mr);
-        return mr;
+    auto* mr = new MRParaCfgPageForm(this, m_looper);
+    if (mr->children().pages().empty()) {
+        // Nothing of it exists yet for this vehicle type: the entry says so.
+        delete mr;
+        return nullptr;
     }
+    mr->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotMR));
+    m_batch->setItem(ZuDownUpAllTask::SlotMR, mr);
+    return mr;
+#else
+    return nullptr;
 #endif
+}
+
+ZUPrivateWidget* ZUKVMainWindow::makeFwPage()
+{
 #if defined(KV_HAVE_FW_PARA)
-    case PageFW: {
-        auto* fw = new FWParaCfgPageForm(this, m_looper);
-        if (fw->children().pages().empty()) {
-            // Nothing of it exists yet for this vehicle type (the quad-plane's vibration page is in
-            // the multirotor container): the entry says so.
-            delete fw;
-            return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
-        }
-        fw->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotFW));
-        m_batch->setItem(ZuDownUpAllTask::SlotFW, fw);
-        return fw;
+    auto* fw = new FWParaCfgPageForm(this, m_looper);
+    if (fw->children().pages().empty()) {
+        // Nothing of it exists yet for this vehicle type (the quad-plane's vibration page is in
+        // the multirotor container): the entry says so.
+        delete fw;
+        return nullptr;
     }
+    fw->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotFW));
+    m_batch->setItem(ZuDownUpAllTask::SlotFW, fw);
+    return fw;
+#else
+    return nullptr;
 #endif
+}
+
+ZUPrivateWidget* ZUKVMainWindow::makeAdvancedPage()
+{
 #if defined(KV_HAVE_ADVANCED)
-    case PageAdvanced: {
-        auto* advanced = new AdvancedCfgPageForm(this, m_looper);
-        advanced->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotAdvanced));
-        m_batch->setItem(ZuDownUpAllTask::SlotAdvanced, advanced);
-        return advanced;
-    }
+    auto* advanced = new AdvancedCfgPageForm(this, m_looper);
+    advanced->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotAdvanced));
+    m_batch->setItem(ZuDownUpAllTask::SlotAdvanced, advanced);
+    return advanced;
+#else
+    return nullptr;
 #endif
+}
+
+ZUPrivateWidget* ZUKVMainWindow::makeVersionPage()
+{
 #if defined(KV_HAVE_VERSION_PAGE)
-    case PageInfo: {
-        auto* info = new GNCVerInfoPageForm(this, m_looper);
-        info->setTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotVersion));
-        m_batch->setItem(ZuDownUpAllTask::SlotVersion, info);
-        m_looper->addMsgHandler(info);
-        connect(this, &ZUKVMainWindow::sigGetVersionType, info, &GNCVerInfoPageForm::onGetVersionType);
-        connect(info, &GNCVerInfoPageForm::improtAllParaFromFile, this, &ZUKVMainWindow::onImportFromFileClicked);
-        connect(info, &GNCVerInfoPageForm::exportAllPara2File, this, &ZUKVMainWindow::onExportToFileClicked);
-        connect(info, &GNCVerInfoPageForm::sigSynGNCFirmwareVerType, this, &ZUKVMainWindow::onUpdateGNCVerType);
-        return info;
-    }
+    auto* info = new GNCVerInfoPageForm(this, m_looper);
+    info->setTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotVersion));
+    m_batch->setItem(ZuDownUpAllTask::SlotVersion, info);
+    m_looper->addMsgHandler(info);
+    connect(this, &ZUKVMainWindow::sigGetVersionType, info, &GNCVerInfoPageForm::onGetVersionType);
+    connect(info, &GNCVerInfoPageForm::improtAllParaFromFile, this, &ZUKVMainWindow::onImportFromFileClicked);
+    connect(info, &GNCVerInfoPageForm::exportAllPara2File, this, &ZUKVMainWindow::onExportToFileClicked);
+    connect(info, &GNCVerInfoPageForm::sigSynGNCFirmwareVerType, this, &ZUKVMainWindow::onUpdateGNCVerType);
+    return info;
+#else
+    return nullptr;
 #endif
+}
+
+ZUPrivateWidget* ZUKVMainWindow::makeCaliMagPage()
+{
 #if defined(KV_HAVE_CALI_MAG)
-    case PageCaliMag: {
-        auto* cali = new CaliMagPageForm(this, m_looper);
-        cali->setProtocol(m_looper->protocol());
-        m_looper->addMsgHandler(cali);
-        return cali;
-    }
+    auto* cali = new CaliMagPageForm(this, m_looper);
+    cali->setProtocol(m_looper->protocol());
+    m_looper->addMsgHandler(cali);
+    if (auto* telemetry = qobject_cast<TelemetryWidget*>(m_pages[PageTelemetry]))
+        connect(telemetry, &TelemetryWidget::updateCompassState, cali, &CaliMagPageForm::onUpdateCompassState);
+    return cali;
+#else
+    return nullptr;
 #endif
+}
+
+ZUPrivateWidget* ZUKVMainWindow::makeDevParaPage()
+{
 #if defined(KV_HAVE_DEV_PARA)
-    case PageDevPara: {
-        auto* dev = new ZuDevParaPageForm(this, m_looper);
-        dev->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotDevPara));
-        m_batch->setItem(ZuDownUpAllTask::SlotDevPara, dev);
-        return dev;
-    }
+    auto* dev = new ZuDevParaPageForm(this, m_looper);
+    dev->setChildTaskHandler(m_batch->proxy(ZuDownUpAllTask::SlotDevPara));
+    m_batch->setItem(ZuDownUpAllTask::SlotDevPara, dev);
+    return dev;
+#else
+    return nullptr;
 #endif
-    default:
-        return new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
-    }
 }
 
 void ZUKVMainWindow::buildPages()
@@ -214,8 +254,12 @@ void ZUKVMainWindow::buildPages()
     connect(this, &ZUKVMainWindow::readyReadGNCMsg, this, &ZUKVMainWindow::onReadGNCMsg);
     const QFont font(QString::fromUtf8("微软雅黑"), 12);
 
-    createTelemetryPage();
-    for (int page : listedPages(m_vehicleType)) {
+    for (const Entry& row : pagesOf(m_vehicleType)) {
+        const int page = row.page;
+        if (page == PageTelemetry) {
+            joinTelemetryPage((this->*row.make)());
+            continue;
+        }
         auto* entry = new QListWidgetItem(m_list);
         entry->setFont(font);
         entry->setText(pageCaption(page));
@@ -224,15 +268,11 @@ void ZUKVMainWindow::buildPages()
         entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         entry->setSizeHint(QSize(100, 100));
         m_entries[page] = entry;
-        ZUPrivateWidget* widget = createPage(page);
+        ZUPrivateWidget* widget = (this->*row.make)();
+        if (!widget) widget = new ZuPendingPageForm(this, m_looper, pageCaptionKey(page));
         m_pages[page] = widget;
         m_stack->addWidget(widget);
-        if (page == PageBasic || page == PageMR || page == PageFW || page == PageDevPara) listenToTelemetry(widget);
-#if defined(KV_HAVE_CALI_MAG)
-        auto* telemetry = qobject_cast<TelemetryWidget*>(m_pages[PageTelemetry]);
-        if (auto* cali = qobject_cast<CaliMagPageForm*>(widget); telemetry && cali)
-            connect(telemetry, &TelemetryWidget::updateCompassState, cali, &CaliMagPageForm::onUpdateCompassState);
-#endif
+        if (row.hearsTelemetry) listenToTelemetry(widget);
     }
     m_entries[PageDevPara]->setHidden(!ZuKeldroInstance::instance()->getDevParaAdMode());
     connect(m_list, &QListWidget::currentItemChanged, this, &ZUKVMainWindow::switchCfgWidget);

@@ -1,5 +1,7 @@
 #include "zupageregistry.h"
 
+#include "zukvmainwindow.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -17,12 +19,38 @@ const char* const kPageKeys[ZuPageRegistry::PageCount] = {
 
 } // namespace
 
+int ZuPageRegistry::vehicleBit(int vehicleType)
+{
+    return vehicleType >= PROTOCOL_FCS_MR && vehicleType <= PROTOCOL_FCS_QP ? 1 << vehicleType : OnUnknown;
+}
+
+QVector<ZuPageRegistry::Entry> ZuPageRegistry::pagesOf(int vehicleType)
+{
+    using W = ZUKVMainWindow;
+    // Building order. The quad-plane's telemetry page stands for every type but the other two.
+    static const Entry kEntries[] = {
+        { PageTelemetry, OnMR, &W::makeMrTelemetryPage, false },
+        { PageTelemetry, OnFW, &W::makeFwTelemetryPage, false },
+        { PageTelemetry, OnQP | OnUnknown, &W::makeQpTelemetryPage, false },
+        { PageBasic, OnEvery, &W::makeBasicPage, true },
+        { PageAdvanced, OnEvery, &W::makeAdvancedPage, false },
+        { PageMR, OnMR | OnQP, &W::makeMrPage, true },
+        { PageFW, OnFW | OnQP, &W::makeFwPage, true },
+        { PageCaliMag, OnEvery, &W::makeCaliMagPage, false },
+        { PageInfo, OnEvery, &W::makeVersionPage, false },
+        { PageDevPara, OnEvery, &W::makeDevParaPage, true },
+    };
+    QVector<Entry> rows;
+    for (const Entry& e : kEntries)
+        if (e.vehicles & vehicleBit(vehicleType)) rows << e;
+    return rows;
+}
+
 QVector<int> ZuPageRegistry::listedPages(int vehicleType)
 {
-    QVector<int> pages { PageBasic, PageAdvanced };
-    if (vehicleType == 1 || vehicleType == 3) pages << PageMR;
-    if (vehicleType == 2 || vehicleType == 3) pages << PageFW;
-    pages << PageCaliMag << PageInfo << PageDevPara;
+    QVector<int> pages;
+    for (const Entry& e : pagesOf(vehicleType))
+        if (e.page != PageTelemetry) pages << e.page;
     return pages;
 }
 

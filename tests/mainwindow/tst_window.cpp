@@ -90,6 +90,8 @@ private slots:
     void pageList_data();
     void pageList();
     void versionHandOver();
+    void pageTable_data();
+    void pageTable();
     void bottomBar_data();
     void bottomBar();
     void bottomBarCaptionsDiffer_data();
@@ -243,6 +245,57 @@ void TestWindow::versionHandOver()
     QCOMPARE(ZUKVMainWindow::versionHandOverPages(),
         (QVector<int> { ZUKVMainWindow::PageAdvanced, ZUKVMainWindow::PageBasic, ZUKVMainWindow::PageDevPara,
             ZUKVMainWindow::PageFW }));
+}
+
+void TestWindow::pageTable_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("pages"); // building order; "+" marks a page that hears the telemetry feed
+    QTest::addColumn<QString>("telemetry"); // the telemetry page's class
+
+    const QString tail = QStringLiteral("PageCaliMag,PageInfo,PageDevPara+");
+    QTest::newRow("multirotor") << int(PROTOCOL_FCS_MR) << "PageTelemetry,PageBasic+,PageAdvanced,PageMR+," + tail
+                                << "MRTelemetryCfgPageForm";
+    QTest::newRow("fixed wing") << int(PROTOCOL_FCS_FW) << "PageTelemetry,PageBasic+,PageAdvanced,PageFW+," + tail
+                                << "FWTelemetryCfgPageForm";
+    QTest::newRow("quad-plane") << int(PROTOCOL_FCS_QP)
+                                << "PageTelemetry,PageBasic+,PageAdvanced,PageMR+,PageFW+," + tail
+                                << "QPTelemetryCfgPageForm";
+    QTest::newRow("unknown type") << int(PROTOCOL_NONE) << "PageTelemetry,PageBasic+,PageAdvanced," + tail
+                                  << "QPTelemetryCfgPageForm";
+    QTest::newRow("engine type") << int(PROTOCOL_ENGINE) << "PageTelemetry,PageBasic+,PageAdvanced," + tail
+                                 << "QPTelemetryCfgPageForm";
+}
+
+// The page table says which pages a vehicle type has, in building order, and the window builds
+// exactly those: the telemetry page of the type, then the listed pages.
+void TestWindow::pageTable()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, pages);
+    QFETCH(QString, telemetry);
+    static const char* const names[] = { "PageTelemetry", "PageBasic", "PageAdvanced", "PageMR", "PageFW",
+        "PageCaliMag", "PageInfo", "PageDevPara" };
+    QStringList rows;
+    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle)) {
+        QVERIFY(row.make);
+        rows << QLatin1String(names[row.page]) + (row.hearsTelemetry ? QStringLiteral("+") : QString());
+    }
+    QCOMPARE(rows.join(QLatin1Char(',')), pages);
+    QVector<int> listed;
+    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle))
+        if (row.page != ZuPageRegistry::PageTelemetry) listed << row.page;
+    QCOMPARE(ZUKVMainWindow::listedPages(vehicle), listed);
+
+    auto window = makeWindow(vehicle);
+    ZUPrivateWidget* made = window->page(ZUKVMainWindow::PageTelemetry);
+    QVERIFY(made);
+    QCOMPARE(QString::fromLatin1(made->metaObject()->className()), telemetry);
+    QCOMPARE(window->pageStack()->count(), listed.size());
+    for (int row = 0; row < listed.size(); ++row)
+        QCOMPARE(window->pageStack()->widget(row), window->page(listed.at(row)));
+    for (int page = ZuPageRegistry::PageBasic; page < ZuPageRegistry::PageCount; ++page)
+        QCOMPARE(bool(window->page(page)), listed.contains(page));
 }
 
 void TestWindow::bottomBar_data()
