@@ -83,6 +83,20 @@ struct BasicProfile {
     int landField = -1;
 };
 
+// A profile's first two structures: the aerocraft parameters and the mode configuration (the
+// home-point mode, then the vehicle type's LandMode).
+BasicProfile profileStart(
+    int group, const char* aerocraft, std::vector<ZuParaField> aeroFields, const char* modeConfig, ZuParaField landMode)
+{
+    BasicProfile p;
+    p.aerocraft = aerocraft;
+    p.modeConfig = modeConfig;
+    p.structs.push_back(ZuParaStruct::of(aerocraft, group).title(kAeroTitle).with(std::move(aeroFields)));
+    p.structs.push_back(
+        ZuParaStruct::of(modeConfig, group).title(kModeTitle).with({ homePointMode(), std::move(landMode) }));
+    return p;
+}
+
 // The limits fixed wing and quad-plane share; the quad-plane's file carries them in the
 // fixed-wing pages' part.
 void addFwLimits(BasicProfile& p, int group, bool qp)
@@ -125,13 +139,8 @@ BasicProfile fwProfile(int group)
                     QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynPrcht") },
                 { 0, 1, 2, 2 }),
         });
-    BasicProfile p;
-    p.aerocraft = "FWAerocraftPara";
-    p.modeConfig = "FWFCModeConfig";
-    p.structs.push_back(ZuParaStruct::of(p.aerocraft, group).title(kAeroTitle).with(std::move(fields)));
-    p.structs.push_back(ZuParaStruct::of(p.modeConfig, group)
-                            .title(kModeTitle)
-                            .with({ homePointMode(), ZuParaField::member("LandMode").pageSet() }));
+    BasicProfile p = profileStart(
+        group, "FWAerocraftPara", std::move(fields), "FWFCModeConfig", ZuParaField::member("LandMode").pageSet());
     p.landField = 1;
     addFwLimits(p, group, false);
     p.chain = { p.modeConfig, p.aerocraft, "FWAirspeedCtrlPara", "FWHeightCtrlPara", "FWGuiCtrlPara" };
@@ -151,16 +160,10 @@ BasicProfile qpProfile(int group)
             real("TransformVelocity", "spinBox_QpTransASValue", "label_QpTransAS", "label_QpTransASValueRange",
                 "QpTransSpeed"),
         });
-    BasicProfile p;
-    p.aerocraft = "QPAerocraftPara";
-    p.modeConfig = "QPFCModeConfig";
-    p.structs.push_back(ZuParaStruct::of(p.aerocraft, group).title(kAeroTitle).with(std::move(fields)));
-    p.structs.push_back(ZuParaStruct::of(p.modeConfig, group)
-                            .title(kModeTitle)
-                            .with({ homePointMode(),
-                                choice("LandMode", "cmb_QpFallOffModeValue", "label_QpFallOffMode",
-                                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPointLand"),
-                                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitGuidePtLand") }) }));
+    BasicProfile p = profileStart(group, "QPAerocraftPara", std::move(fields), "QPFCModeConfig",
+        choice("LandMode", "cmb_QpFallOffModeValue", "label_QpFallOffMode",
+            { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitPointLand"),
+                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitGuidePtLand") }));
     addFwLimits(p, group, true);
     p.structs.push_back(ZuParaStruct::of("MRLocationHVelAttCtrlPara", group)
                             .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRLocationHVelAttCtrl"))
@@ -177,16 +180,11 @@ BasicProfile qpProfile(int group)
 
 BasicProfile mrProfile(int group)
 {
-    BasicProfile p;
-    p.aerocraft = "MRAerocraftPara";
-    p.modeConfig = "MRFCModeConfig";
-    p.structs.push_back(ZuParaStruct::of(p.aerocraft, group).title(kAeroTitle));
-    p.structs.push_back(ZuParaStruct::of(p.modeConfig, group)
-                            .title(kModeTitle)
-                            .with({ homePointMode(),
-                                choice("LandMode", "cmb_MRALPLandModeValue", "label_MRALPLandMode",
-                                    { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitSpecPtLand"),
-                                        QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynRecovery") }) }));
+    // The multirotor's aerocraft structure has no field on this page.
+    BasicProfile p = profileStart(group, "MRAerocraftPara", {}, "MRFCModeConfig",
+        choice("LandMode", "cmb_MRALPLandModeValue", "label_MRALPLandMode",
+            { QT_TRANSLATE_NOOP("BasicFeatureForm", "LitSpecPtLand"),
+                QT_TRANSLATE_NOOP("BasicFeatureForm", "LitDynRecovery") }));
     p.structs.push_back(ZuParaStruct::of("MRHeightVVelCtrlPara", group)
                             .title(QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgMRHeightVVelCtrl"))
                             .with({ real("MaxLimit", "spinBox_RisSpeedValue", "LabRisSpeed", "label_RisSpeedValueRange",

@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
-// Where a field, group or batch step is active: on the listed vehicle types (empty: all), from
-// a firmware version on (versions compare as a whole; an unknown version is older than any)
-// and where the predicate holds. Unset parts always hold.
+// Where a field, group or batch step is active: on the listed vehicle types (PROTOCOL_TYPE
+// values; empty: all), from a firmware version on (versions compare as a whole; an unknown
+// version is older than any) and where the predicate holds. Unset parts always hold.
 struct ZuGate {
     using Predicate = std::function<bool(int vehicleType, const tVer& version)>;
     std::vector<int> vehicles;
@@ -23,7 +23,8 @@ struct ZuGate {
     quint8 patch = 0;
     Predicate when;
 
-    // The named gates; chained, for example ZuGate::onVehicles({ 1, 3 }).since(2, 15, 1).
+    // The named gates; chained, for example
+    // ZuGate::onVehicles({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP }).since(2, 15, 1).
     static ZuGate onVehicles(std::vector<int> vehicleTypes);
     static ZuGate fromVersion(quint8 major, quint8 minor, quint8 patch);
     // Controller models 4 and 5 (the version's type code, as zuversion::isModel4Or5).
