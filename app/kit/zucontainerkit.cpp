@@ -132,6 +132,12 @@ ZuChildDesc& ZuChildDesc::relayTelemetry()
     return *this;
 }
 
+ZuChildDesc& ZuChildDesc::relayWhereTaken()
+{
+    relayIfTaken = true;
+    return *this;
+}
+
 ZuChildDesc& ZuChildDesc::forwardVersion()
 {
     version = true;

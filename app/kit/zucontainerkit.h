@@ -88,6 +88,9 @@ struct ZuChildDesc {
     // The container's readyDispatchTelemetry reaches the child's onDispatchTelemetry (a child
     // without one is a programming error).
     ZuChildDesc& relayTelemetry();
+    // The same where the child's class has onDispatchTelemetry; a child without one goes
+    // without (decided when the child's class is compiled in).
+    ZuChildDesc& relayWhereTaken();
     // The container's updateGNCVerType reaches the child.
     ZuChildDesc& forwardVersion();
     // The child is neither given the protocol nor registered with the looper.
@@ -109,6 +112,7 @@ struct ZuChildDesc {
     std::function<bool()> inBatch;
     int rank[OrderCount] = { -1, -1, -1, -1, -1 };
     bool relay = false;
+    bool relayIfTaken = false;
     bool version = false;
     bool protocol = true;
     bool handler = true;
@@ -344,7 +348,8 @@ protected:
         if constexpr (zuchild::HasSetProtocol<Page>::value)
             if (desc.protocol) page->setProtocol(looper() ? looper()->fcsProtocol() : nullptr);
         if constexpr (zuchild::HasTelemetrySlot<Page>::value) {
-            if (desc.relay) connect(this, &ZuContainerPage::readyDispatchTelemetry, page, &Page::onDispatchTelemetry);
+            if (desc.relay || desc.relayIfTaken)
+                connect(this, &ZuContainerPage::readyDispatchTelemetry, page, &Page::onDispatchTelemetry);
         } else {
             Q_ASSERT_X(!desc.relay, "ZuContainerPage::adopt", "the child has no onDispatchTelemetry");
         }

@@ -44,7 +44,7 @@ ZuChildDesc MRParaCfgPageForm::rowDesc(Row row)
     ZuChildDesc d(r.listKey, r.importKey);
     d.at(ZuChildDesc::BatchOrder, r.batch).at(ZuChildDesc::ExportOrder, r.file).at(ZuChildDesc::ImportOrder, r.file);
     if (!r.ownMessage) d.importFormat("  %1;");
-    d.relayTelemetry();
+    d.relayWhereTaken();
     return d;
 }
 

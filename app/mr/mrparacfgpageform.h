@@ -27,7 +27,7 @@ public:
     MRLocationForm* locationPage() const { return m_location; }
     ZuMRGimbalFollowForm* gimbalFollowPage() const { return m_gimbalFollow; }
     // The description of a row: caption and import keys, its place in the batch, export and
-    // import orders, and the import message format.
+    // import orders, and the import message format; telemetry reaches a row whose page takes it.
     static ZuChildDesc rowDesc(Row row);
     // The row exists for the looper's controller (gimbal follow only on protocol type 1).
     static bool rowCreated(Row row, MsgLooper* looper);

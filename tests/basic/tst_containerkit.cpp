@@ -110,6 +110,13 @@ public slots:
     void onDispatchTelemetry(DispatchedTelemetryData&) { ++telemetry; }
 };
 
+// A child that takes no telemetry.
+class QuietChild : public ZUPrivateWidget {
+    Q_OBJECT
+public:
+    using ZUPrivateWidget::ZUPrivateWidget;
+};
+
 class StandInContainer : public ZuContainerPage {
 public:
     StandInContainer(MsgLooper* looper, const ZuNavigator& nav = ZuNavigator::guideList("listWidget_Test"))
@@ -121,6 +128,7 @@ public:
         nextSetup() = setup;
         return addChild<StandInChild>(desc);
     }
+    QuietChild* addQuiet(const ZuChildDesc& desc) { return addChild<QuietChild>(desc); }
 };
 
 using looprig::Loop;
@@ -325,6 +333,22 @@ private slots:
         loop.looper.onReceiveData(package, false);
         QCOMPARE(calls().filter(QStringLiteral(":message")), QStringList({ "c0:message8" }));
 
+        DispatchedTelemetryData d;
+        emit c.readyDispatchTelemetry(d);
+        QCOMPARE(a->telemetry, 1);
+        QCOMPARE(b->telemetry, 0);
+    }
+
+    // Relayed where taken: the children with onDispatchTelemetry get the records, one without
+    // it is placed all the same.
+    void relayWhereTaken()
+    {
+        Loop loop;
+        StandInContainer c(&loop.looper);
+        StandInChild* a = c.add(ZuChildDesc("A").relayWhereTaken());
+        QVERIFY(c.addQuiet(ZuChildDesc("Quiet").relayWhereTaken()));
+        StandInChild* b = c.add(ZuChildDesc("B"));
+        QCOMPARE(c.children().stack()->count(), 3);
         DispatchedTelemetryData d;
         emit c.readyDispatchTelemetry(d);
         QCOMPARE(a->telemetry, 1);

@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 using looprig::Loop;
@@ -55,23 +57,90 @@ public:
     QStringList* calls;
     bool loads = true;
     bool missing = false;
+    int telemetry = 0;
 
 public slots:
-    void onDispatchTelemetry(DispatchedTelemetryData&) { }
+    void onDispatchTelemetry(DispatchedTelemetryData&) { ++telemetry; }
 };
+
+// A page that takes no telemetry.
+class QuietPage : public ZUPrivateWidget {
+    Q_OBJECT
+public:
+    using ZUPrivateWidget::ZUPrivateWidget;
+};
+
+using Row = MRParaCfgPageForm::Row;
+
+// The short names of the rows the tests name; any other row goes by its caption key.
+QString stubName(Row row)
+{
+    switch (row) {
+    case MRParaCfgPageForm::RowVibration:
+        return QStringLiteral("vib");
+    case MRParaCfgPageForm::RowAngleVelocity:
+        return QStringLiteral("angvel");
+    case MRParaCfgPageForm::RowAttitude:
+        return QStringLiteral("att");
+    case MRParaCfgPageForm::RowHeight:
+        return QStringLiteral("height");
+    case MRParaCfgPageForm::RowLocation:
+        return QStringLiteral("loc");
+    case MRParaCfgPageForm::RowGimbalFollow:
+        return QStringLiteral("gimbal");
+    default:
+        return QLatin1String(MRParaCfgPageForm::rowDesc(row).listKey);
+    }
+}
+
+// The rows made for the controller, in row order.
+QList<Row> createdRows(MsgLooper* looper)
+{
+    QList<Row> rows;
+    for (int r = 0; r < MRParaCfgPageForm::RowCount; ++r)
+        if (MRParaCfgPageForm::rowCreated(Row(r), looper)) rows << Row(r);
+    return rows;
+}
+
+// The rows the given order visits, by its ranks in the row table (ties in row order).
+QStringList namesInOrder(MsgLooper* looper, ZuChildDesc::Order order)
+{
+    QList<Row> rows = createdRows(looper);
+    std::stable_sort(rows.begin(), rows.end(), [order](Row a, Row b) {
+        const int ra = MRParaCfgPageForm::rowDesc(a).rank[order];
+        const int rb = MRParaCfgPageForm::rowDesc(b).rank[order];
+        return (ra < 0 ? int(a) : ra) < (rb < 0 ? int(b) : rb);
+    });
+    QStringList names;
+    for (Row r : rows)
+        names << stubName(r);
+    return names;
+}
+
+// The names of got in the order of want (those got has), as got holds them.
+QStringList keptInOrder(const QStringList& got, const QStringList& want)
+{
+    QStringList kept;
+    for (const QString& n : got)
+        if (want.contains(n)) kept << n;
+    return kept;
+}
 
 class StubContainer : public MRParaCfgPageForm {
 public:
-    explicit StubContainer(MsgLooper* looper)
+    // quiet: the row whose page takes no telemetry (none by default).
+    explicit StubContainer(MsgLooper* looper, int quiet = -1)
         : MRParaCfgPageForm(nullptr, looper, Empty)
     {
-        const char* names[RowCount] = { "vib", "angvel", "att", "height", "loc", "gimbal" };
-        for (int r = 0; r < RowCount; ++r)
-            if (rowCreated(Row(r), looper))
-                pages[r] = placeRow(Row(r), new StubPage(this, looper, QLatin1String(names[r]), &calls));
+        for (Row r : createdRows(looper)) {
+            if (r == quiet)
+                placeRow(r, new QuietPage(this, looper));
+            else
+                pages << placeRow(r, new StubPage(this, looper, stubName(r), &calls));
+        }
     }
     QStringList calls;
-    StubPage* pages[RowCount] = {};
+    QList<StubPage*> pages;
 };
 
 } // namespace
@@ -80,21 +149,25 @@ class tst_MRContainer : public QObject {
     Q_OBJECT
 
 private slots:
-    // MR six entries, QP five (no gimbal follow); the vibration page first; every row holds
-    // its page and its kit.
+    // One entry per row of the table the controller has (MR every row, QP all but gimbal
+    // follow); the vibration page first; every row holds its page and its kit.
     void entries_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<int>("entries");
-        QTest::newRow("mr") << 1 << 6;
-        QTest::newRow("qp") << 3 << 5;
+        QTest::addColumn<int>("missing");
+        QTest::newRow("mr") << 1 << 0;
+        QTest::newRow("qp") << 3 << 1;
     }
     void entries()
     {
         QFETCH(int, type);
-        QFETCH(int, entries);
+        QFETCH(int, missing);
         Loop loop(type);
         MRParaCfgPageForm mr(nullptr, &loop.looper);
+        const QList<Row> rows = createdRows(&loop.looper);
+        const int entries = int(rows.size());
+        QCOMPARE(entries, MRParaCfgPageForm::RowCount - missing);
+        QCOMPARE(rows.contains(MRParaCfgPageForm::RowGimbalFollow), type == 1);
         QCOMPARE(mr.objectName(), QStringLiteral("MRParaCfgPageForm"));
         QCOMPARE(mr.size(), QSize(900, 600));
         QCOMPARE(mr.minimumSize(), QSize(900, 600));
@@ -105,13 +178,20 @@ private slots:
         QCOMPARE(list->viewMode(), QListView::IconMode);
         QCOMPARE(list->count(), entries);
         QCOMPARE(mr.children().stack()->count(), entries);
-        const char* keys[] = { "BtnVIBSupp", "BtnMRAngleVelocityPara", "BtnMRAttitudePara", "BtnMRHeightPara",
-            "BtnMRLocationPara", "BtnGimbalFollowMe" };
+        const std::pair<Row, const char*> keys[] = { { MRParaCfgPageForm::RowVibration, "BtnVIBSupp" },
+            { MRParaCfgPageForm::RowAngleVelocity, "BtnMRAngleVelocityPara" },
+            { MRParaCfgPageForm::RowAttitude, "BtnMRAttitudePara" },
+            { MRParaCfgPageForm::RowHeight, "BtnMRHeightPara" },
+            { MRParaCfgPageForm::RowLocation, "BtnMRLocationPara" },
+            { MRParaCfgPageForm::RowGimbalFollow, "BtnGimbalFollowMe" } };
+        for (const auto& k : keys)
+            if (rows.contains(k.first)) QCOMPARE(list->item(int(k.first))->text(), QLatin1String(k.second));
         for (int r = 0; r < entries; ++r) {
-            QCOMPARE(list->item(r)->text(), QLatin1String(keys[r]));
+            QCOMPARE(list->item(r)->text(), QLatin1String(MRParaCfgPageForm::rowDesc(rows[r]).listKey));
             QCOMPARE(list->item(r)->sizeHint(), QSize(80, 80));
         }
         QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(int(MRParaCfgPageForm::RowVibration), 0);
         QCOMPARE(mr.children().stack()->currentWidget(), mr.vibPage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAttitude), mr.attitudePage());
         QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
@@ -122,9 +202,23 @@ private slots:
             QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowGimbalFollow), mr.gimbalFollowPage());
         QCOMPARE(mr.taskStepCount(true), entries);
         QCOMPARE(mr.taskStepCount(false), entries);
-        std::vector<ZuParaPageKit*> kits { mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
-            mr.heightPage()->kit(), mr.locationPage()->kit() };
-        if (type == 1) kits.push_back(mr.gimbalFollowPage()->kit());
+        // The named pages' kits in their rows; the container's kits are the rows' in row order.
+        std::vector<std::pair<Row, ZuParaPageKit*>> named { { MRParaCfgPageForm::RowVibration, mr.vibPage()->kit() },
+            { MRParaCfgPageForm::RowAngleVelocity, mr.angleVelocityPage()->kit() },
+            { MRParaCfgPageForm::RowAttitude, mr.attitudePage()->kit() },
+            { MRParaCfgPageForm::RowHeight, mr.heightPage()->kit() },
+            { MRParaCfgPageForm::RowLocation, mr.locationPage()->kit() } };
+        if (type == 1) named.push_back({ MRParaCfgPageForm::RowGimbalFollow, mr.gimbalFollowPage()->kit() });
+        const std::vector<ZuChildPage>& pages = mr.children().pages();
+        QCOMPARE(int(pages.size()), entries);
+        for (const auto& n : named)
+            QCOMPARE(pages[size_t(n.first)].kits(), std::vector<ZuParaPageKit*> { n.second });
+        std::vector<ZuParaPageKit*> kits;
+        for (const ZuChildPage& c : pages) {
+            QVERIFY(c.kits);
+            for (ZuParaPageKit* k : c.kits())
+                kits.push_back(k);
+        }
         QCOMPARE(mr.kits(), kits);
         QJsonObject json;
         QVERIFY(mr.saveParaToFile(json));
@@ -134,37 +228,42 @@ private slots:
     }
 
     // Global steps in the batch order: attitude, angular velocity, height, location, gimbal
-    // follow, vibration; one past the sum is refused.
+    // follow, vibration (each row at its batch place in the table); one past the sum is
+    // refused.
     void batchRouting_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<QString>("runs");
-        QTest::newRow("mr 0") << 1 << 0 << "att:d0";
-        QTest::newRow("mr 1") << 1 << 1 << "angvel:d0";
-        QTest::newRow("mr 2") << 1 << 2 << "height:d0";
-        QTest::newRow("mr 3") << 1 << 3 << "loc:d0";
-        QTest::newRow("mr 4") << 1 << 4 << "gimbal:d0";
-        QTest::newRow("mr 5") << 1 << 5 << "vib:d0";
-        QTest::newRow("mr 6") << 1 << 6 << "";
-        QTest::newRow("qp 3") << 3 << 3 << "loc:d0";
-        QTest::newRow("qp 4") << 3 << 4 << "vib:d0";
-        QTest::newRow("qp 5") << 3 << 5 << "";
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("mr") << 1 << QStringList { "att", "angvel", "height", "loc", "gimbal", "vib" };
+        QTest::newRow("qp") << 3 << QStringList { "att", "angvel", "height", "loc", "vib" };
     }
     void batchRouting()
     {
         QFETCH(int, type);
-        QFETCH(int, step);
-        QFETCH(QString, runs);
+        QFETCH(QStringList, named);
         Loop loop(type);
         StubContainer c(&loop.looper);
-        QCOMPARE(c.taskStepCount(true), type == 1 ? 6 : 5);
-        QCOMPARE(c.startTaskStep(true, step), !runs.isEmpty());
-        QCOMPARE(c.calls.join(QLatin1Char(',')), runs);
+        const QStringList order = namesInOrder(&loop.looper, ZuChildDesc::BatchOrder);
+        const int sum = int(createdRows(&loop.looper).size());
+        QCOMPARE(c.taskStepCount(true), sum);
+        QStringList runs;
+        for (int step = 0; step < sum; ++step) {
+            c.calls.clear();
+            QVERIFY(c.startTaskStep(true, step));
+            QCOMPARE(c.calls.size(), 1);
+            QVERIFY(c.calls[0].endsWith(QLatin1String(":d0")));
+            runs << c.calls[0].chopped(3);
+        }
+        QCOMPARE(runs, order);
+        QCOMPARE(keptInOrder(runs, named), named);
+        c.calls.clear();
+        QVERIFY(!c.startTaskStep(true, sum));
+        QVERIFY(c.calls.isEmpty());
     }
 
     // Export and import visit attitude, vibration, angular velocity, height, location, gimbal
-    // follow; a failing page is named, with its own message except the angular-velocity page.
+    // follow (each row at its file place in the table); a failing page is named, with its own
+    // message except the angular-velocity page.
     void fileOrderAndImportJoin_data()
     {
         QTest::addColumn<QStringList>("failing");
@@ -181,19 +280,41 @@ private slots:
         QFETCH(QString, message);
         Loop loop(1);
         StubContainer c(&loop.looper);
+        const QStringList named { "att", "vib", "angvel", "height", "loc", "gimbal" };
+        const QStringList exportOrder = namesInOrder(&loop.looper, ZuChildDesc::ExportOrder);
+        const QStringList importOrder = namesInOrder(&loop.looper, ZuChildDesc::ImportOrder);
+        QCOMPARE(keptInOrder(exportOrder, named), named);
+        QCOMPARE(keptInOrder(importOrder, named), named);
         for (StubPage* p : c.pages)
             p->loads = !failing.contains(p->name);
         QJsonObject json;
         QVERIFY(c.saveParaToFile(json));
-        QCOMPARE(c.calls.join(QLatin1Char(',')),
-            QStringLiteral("att:save,vib:save,angvel:save,height:save,loc:save,gimbal:save"));
+        QStringList saves;
+        for (const QString& n : exportOrder)
+            saves << n + QStringLiteral(":save");
+        QCOMPARE(c.calls, saves);
         c.calls.clear();
         QCOMPARE(c.loadParaFromFile(json, true), failing.isEmpty());
         QCOMPARE(c.importMsg(), message);
-        QCOMPARE(c.calls.join(QLatin1Char(',')),
-            QStringLiteral("att:load,vib:load,angvel:load,height:load,loc:load,gimbal:load"));
+        QStringList loads;
+        for (const QString& n : importOrder)
+            loads << n + QStringLiteral(":load");
+        QCOMPARE(c.calls, loads);
         for (StubPage* p : c.pages)
             QCOMPARE(p->missing, failing.contains(p->name));
+    }
+
+    // A row whose page takes no telemetry is placed like the others; the rest still get it.
+    void rowWithoutTelemetry()
+    {
+        Loop loop(1);
+        StubContainer c(&loop.looper, MRParaCfgPageForm::RowVibration);
+        QCOMPARE(c.children().stack()->count(), int(createdRows(&loop.looper).size()));
+        DispatchedTelemetryData d;
+        emit c.readyDispatchTelemetry(d);
+        QVERIFY(!c.pages.isEmpty());
+        for (StubPage* p : c.pages)
+            QCOMPARE(p->telemetry, 1);
     }
 };
 
