@@ -1,11 +1,17 @@
 // The minimal containers around the vibration page, and the page's help tip.
+#include "containerrows.h"
 #include "fwparacfgpageform.h"
 #include "kvtest.h"
 #include "looprig.h"
+#include "mrangvelocityform.h"
+#include "mrattitudeform.h"
+#include "mrheightform.h"
+#include "mrlocationform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "telemetrychartpanel.h"
 #include "testpages.h"
+#include "zumrgimbalfollowform.h"
 #include "zumsgtipform.h"
 
 #include <QListWidget>
@@ -14,11 +20,21 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace paratest;
 
 namespace {
 
 using looprig::Loop;
+
+// The MR container's rows beyond its six named pages.
+std::vector<const ZuChildPage*> otherRows(const MRParaCfgPageForm& mr)
+{
+    return containertest::otherRows(mr.children(),
+        { mr.vibPage(), mr.angleVelocityPage(), mr.attitudePage(), mr.heightPage(), mr.locationPage(),
+            mr.gimbalFollowPage() });
+}
 
 } // namespace
 
@@ -48,8 +64,9 @@ private slots:
             QCOMPARE(mr.vibPage() != nullptr, inMr);
             QCOMPARE(mr.children().list()->item(0)->text(), QStringLiteral("BtnVIBSupp"));
             QCOMPARE(mr.vibPage()->vehicleType(), type);
-            // Attitude, angular velocity, height, location, gimbal follow (MR), vibration.
-            QCOMPARE(mr.taskStepCount(true), type == 1 ? 6 : 5);
+            // Attitude, angular velocity, height, location, gimbal follow (MR), vibration, and
+            // the container's other rows.
+            QCOMPARE(mr.taskStepCount(true), (type == 1 ? 6 : 5) + containertest::stepsOf(otherRows(mr), true));
         }
         if (type != 1) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
@@ -69,12 +86,32 @@ private slots:
         MRParaCfgPageForm mr(nullptr, &loop.looper);
         QJsonObject file;
         QVERIFY(!mr.loadParaFromFile(file, false));
-        QCOMPARE(mr.importMsg(),
-            QStringLiteral(
-                "  MsgMRAttitude;    MsgMRAttitude;  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;"
-                "  MsgMRAngleVelocity;  MsgMRHeight;    MsgOLCParaII;  MsgMRLocation;    MsgMRLocationHVelAttCtrl;"
-                "  MsgMRHorVelocityAttitudeEx;  MsgMRGimbalFollowMe;    MsgMRTrackPara;"));
-        QVERIFY(!mr.startTaskStep(true, 6));
+        // The named pages' entries in this order; between them only the entries of the
+        // container's other rows, each beginning with its import key.
+        const QStringList named { "  MsgMRAttitude;    MsgMRAttitude;",
+            "  MRVIBAnalyze;    MsgIMUFilter;  MsgIMULowPassedFilter;", "  MsgMRAngleVelocity;",
+            "  MsgMRHeight;    MsgOLCParaII;",
+            "  MsgMRLocation;    MsgMRLocationHVelAttCtrl;  MsgMRHorVelocityAttitudeEx;",
+            "  MsgMRGimbalFollowMe;    MsgMRTrackPara;" };
+        QStringList otherKeys;
+        for (const ZuChildPage* c : otherRows(mr))
+            otherKeys << QStringLiteral("  %1;").arg(QLatin1String(c->desc.importKey));
+        const auto othersOnly = [&otherKeys](const QString& gap) {
+            return gap.isEmpty() || std::any_of(otherKeys.begin(), otherKeys.end(), [&gap](const QString& k) {
+                return gap.startsWith(k);
+            });
+        };
+        for (const QString& key : otherKeys)
+            QVERIFY2(mr.importMsg().contains(key), qPrintable(key));
+        QString rest = mr.importMsg();
+        for (const QString& entry : named) {
+            const int at = rest.indexOf(entry);
+            QVERIFY2(at >= 0, qPrintable(entry));
+            QVERIFY2(othersOnly(rest.left(at)), qPrintable(rest.left(at)));
+            rest = rest.mid(at + entry.size());
+        }
+        QVERIFY2(othersOnly(rest), qPrintable(rest));
+        QVERIFY(!mr.startTaskStep(true, mr.taskStepCount(true)));
         mr.children().setCurrent(MRParaCfgPageForm::RowVibration); // readouts are set on screen
         mr.show();
         DispatchedTelemetryData d;

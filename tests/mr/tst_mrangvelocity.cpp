@@ -26,8 +26,8 @@ const QByteArray kGainSch = floats({ 100.f, 200.f, 0.5f, 3.f, 4.f, 2.5f });
 
 struct Page {
     explicit Page(int type = 1)
-        : h(makeHarness(mrtest::pages()[type == 1 ? 2 : 3].make, mrtest::pages()[2].kit, type))
-        , page(static_cast<MRAngleVelocityForm*>(h->page.get()))
+        : h(paratest::pageHarness<MRAngleVelocityForm>(type))
+        , page(qobject_cast<MRAngleVelocityForm*>(h->page.get()))
     {
         ZuKeldroInstance::instance()->paraManage.resetParas(type);
     }

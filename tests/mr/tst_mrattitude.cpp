@@ -28,8 +28,8 @@ const QByteArray kBlock = floats({ 2.5f, 0.11f, 30.f, 1.5f, 0.22f, 31.f, 0.75f, 
 
 struct Page {
     explicit Page(int type = 1)
-        : h(makeHarness(mrtest::pages()[type == 1 ? 0 : 1].make, mrtest::pages()[0].kit, type))
-        , page(static_cast<MRAttitudeForm*>(h->page.get()))
+        : h(paratest::pageHarness<MRAttitudeForm>(type))
+        , page(qobject_cast<MRAttitudeForm*>(h->page.get()))
     {
     }
     QDoubleSpinBox* box(const char* name) const { return page->findChild<QDoubleSpinBox*>(QLatin1String(name)); }

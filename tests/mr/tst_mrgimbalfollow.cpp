@@ -38,8 +38,8 @@ QByteArray track(float kp1, float kp2 = 0.5f, float limit = 8.f)
 
 struct Page {
     explicit Page(const QString& kvconfig = QString())
-        : h(makeHarness(mrtest::pages()[8].make, mrtest::pages()[8].kit, 1, kvconfig))
-        , page(static_cast<ZuMRGimbalFollowForm*>(h->page.get()))
+        : h(paratest::pageHarness<ZuMRGimbalFollowForm>(1, kvconfig))
+        , page(qobject_cast<ZuMRGimbalFollowForm*>(h->page.get()))
     {
         ZuKeldroInstance::instance()->paraManage.resetParas(1);
     }

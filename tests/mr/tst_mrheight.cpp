@@ -36,8 +36,8 @@ QByteArray withGain(float gain)
 
 struct Page {
     explicit Page(int type = 1)
-        : h(makeHarness(mrtest::pages()[type == 1 ? 4 : 5].make, mrtest::pages()[4].kit, type))
-        , page(static_cast<MRHeightForm*>(h->page.get()))
+        : h(paratest::pageHarness<MRHeightForm>(type))
+        , page(qobject_cast<MRHeightForm*>(h->page.get()))
     {
         ZuKeldroInstance::instance()->paraManage.resetParas(type);
     }

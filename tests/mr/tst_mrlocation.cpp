@@ -31,8 +31,8 @@ const QByteArray kMobility = floats({ 4.5f, 1.25f, -7.f });
 
 struct Page {
     explicit Page(int type = 1)
-        : h(makeHarness(mrtest::pages()[type == 1 ? 6 : 7].make, mrtest::pages()[6].kit, type))
-        , page(static_cast<MRLocationForm*>(h->page.get()))
+        : h(paratest::pageHarness<MRLocationForm>(type))
+        , page(qobject_cast<MRLocationForm*>(h->page.get()))
     {
         ZuKeldroInstance::instance()->paraManage.resetParas(type);
     }

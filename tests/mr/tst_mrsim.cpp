@@ -3,6 +3,7 @@
 #include "../core/coretestsupport.h"
 #include "../widgets/widgettest.h"
 #include "batchdriver.h"
+#include "containerrows.h"
 #include "datachartitem.h"
 #include "gncsimulator.h"
 #include "kvtest.h"
@@ -217,9 +218,14 @@ private slots:
         clock.start();
         QVERIFY(batch.run(true));
         qInfo("download-all of the container (%s): %lld ms", type == 1 ? "MR" : "QP", clock.elapsed());
-        QCOMPARE(batch.total, type == 1 ? 6 : 5);
+        // The six named pages (QP without gimbal follow) and the container's other rows.
+        const MRParaCfgPageForm& c = *b.container;
+        const auto others = containertest::otherRows(c.children(),
+            { c.vibPage(), c.angleVelocityPage(), c.attitudePage(), c.heightPage(), c.locationPage(),
+                c.gimbalFollowPage() });
+        QCOMPARE(batch.total, (type == 1 ? 6 : 5) + containertest::stepsOf(others, true));
         QVERIFY(batch.run(false));
-        QCOMPARE(b.uploads(), quint64(type == 1 ? 9 : 8));
+        QCOMPARE(b.uploads(), quint64((type == 1 ? 9 : 8) + containertest::batchStructuresOf(others)));
         if (type == 1) QCOMPARE(b.sim->block(kTrackKey), trackBlock);
         QCOMPARE(b.sim->block(kMobilityKey), mobility);
         QCOMPARE(b.sim->block(kPositionKey), position);
