@@ -335,6 +335,7 @@ protected:
         return { descPageUnderTest("DescPage/kinds", &kindsDesc),
             descPageUnderTest("DescPage/two groups", &twoGroupDesc) };
     }
+    QString rangeSections() const override { return QString(); }
 };
 
 class tst_KitFields : public QObject {

@@ -35,25 +35,6 @@
 namespace paratest {
 
 #ifdef KV_KVCONFIG_DIR
-// Every section under one root, written as dir/kvconfig.xml; its path, empty on failure.
-inline QString assembledKvConfig(const QString& dir)
-{
-    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvconfig>\n");
-    const QDir sections(QStringLiteral(KV_KVCONFIG_DIR));
-    for (const QString& name : sections.entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name)) {
-        QFile f(sections.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) return QString();
-        QString text = QString::fromUtf8(f.readAll());
-        text.remove(QRegularExpression(QStringLiteral("<\\?xml.*?\\?>")));
-        xml += text.trimmed() + QLatin1Char('\n');
-    }
-    xml += QStringLiteral("</kvconfig>\n");
-    const QString path = dir + QStringLiteral("/kvconfig.xml");
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(xml.toUtf8()) <= 0) return QString();
-    return path;
-}
-
 // The assembled kvconfig.xml in dir for the life of the object (path empty when it failed).
 struct ScopedKvConfig {
     explicit ScopedKvConfig(const QString& dir)

@@ -7,13 +7,16 @@
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
 #include "zuparapagekit.h"
+#include "zuprivatewidget.h"
 #include "zuprotocolpluginfactory.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QLabel>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 
@@ -300,6 +303,67 @@ inline QString writeRangeConfig(const QString& dir, const QString& page, const Q
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(doc.toByteArray()) < 0) return QString();
     return path;
+}
+
+// The sections of a folder (resources/config/kvconfig/ by default) under one root, as
+// scripts/run assembles them, written as dir/kvconfig.xml; its path, empty on failure.
+inline QString assembledKvConfig(const QString& dir, const QString& sectionsDir)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvconfig>\n");
+    const QDir sections(sectionsDir);
+    for (const QString& name : sections.entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name)) {
+        QFile f(sections.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        QString text = QString::fromUtf8(f.readAll());
+        text.remove(QRegularExpression(QStringLiteral("<\\?xml.*?\\?>")));
+        xml += text.trimmed() + QLatin1Char('\n');
+    }
+    xml += QStringLiteral("</kvconfig>\n");
+    const QString path = dir + QStringLiteral("/kvconfig.xml");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(xml.toUtf8()) <= 0) return QString();
+    return path;
+}
+#ifdef KV_KVCONFIG_DIR
+inline QString assembledKvConfig(const QString& dir)
+{
+    return assembledKvConfig(dir, QStringLiteral(KV_KVCONFIG_DIR));
+}
+#endif
+
+// The range record of a field in a kvconfig.xml, looked up as the kit does (the page's element
+// or the field's own, then its group path); null when it is not there.
+inline QDomElement rangeRecord(const ZuParaPageDesc& desc, const ZuParaField& f, const QString& kvconfig)
+{
+    if (!f.cfgName) return QDomElement();
+    QDomElement holder = ZUPrivateWidget::kvConfigPage(
+        QLatin1String(f.cfgPage ? static_cast<const char*>(f.cfgPage) : desc.configElement), kvconfig);
+    for (const QString& step : QString::fromLatin1(f.cfgGroup ? static_cast<const char*>(f.cfgGroup) : "")
+                                   .split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        holder = holder.firstChildElement(step);
+    return holder.firstChildElement(QLatin1String(f.cfgName));
+}
+
+// The range records of the table a kvconfig.xml lacks, or holds without a number MAX and MIN:
+// "page/group/name" each.
+inline QStringList missingRangeRecords(const ZuParaPageDesc& desc, const QString& kvconfig)
+{
+    QStringList missing;
+    for (const ZuParaStruct& s : desc.structs)
+        for (const ZuParaField& f : s.fields) {
+            if (!f.cfgName) continue;
+            const QDomElement e = rangeRecord(desc, f, kvconfig);
+            bool max = false, min = false;
+            e.attribute(QStringLiteral("MAX")).toDouble(&max);
+            e.attribute(QStringLiteral("MIN")).toDouble(&min);
+            if (!max || !min)
+                missing << QStringLiteral("%1/%2/%3")
+                               .arg(QLatin1String(f.cfgPage ? static_cast<const char*>(f.cfgPage) : desc.configElement),
+                                   QLatin1String(f.cfgGroup ? static_cast<const char*>(f.cfgGroup) : ""),
+                                   QLatin1String(f.cfgName));
+        }
+    missing.removeDuplicates();
+    return missing;
 }
 
 // Captures the texts of the message boxes shown while it lives and answers them with Ok.

@@ -16,7 +16,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+
+#ifndef KV_KVCONFIG_DIR
+#error "the conformance suite checks the shipped range sections: define KV_KVCONFIG_DIR"
+#endif
 
 namespace paratest {
 namespace conformance {
@@ -254,6 +259,9 @@ class ParaConformanceSuite : public QObject {
 
 protected:
     virtual QList<PageUnderTest> pages() const = 0;
+    // The folder of the range sections the pages ship (resources/config/kvconfig/); empty: the
+    // pages ship none.
+    virtual QString rangeSections() const { return QStringLiteral(KV_KVCONFIG_DIR); }
 
 private:
     void rows()
@@ -626,6 +634,53 @@ private slots:
         // A raised range label shows its lower bound raised.
         QCOMPARE(label->text(),
             QStringLiteral("%1~%2").arg(QString::number(min + f.rangeLowShift, 'g', 6), QString::number(max, 'g', 6)));
+    }
+
+    // The shipped range sections hold every range record of the table with a number MAX and
+    // MIN (a misspelt section or element would leave the box at its default), and a page on
+    // the kvconfig.xml assembled from them shows the shipped range in its box.
+    void shippedRangeRecords_data() { rows(); }
+    void shippedRangeRecords()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        std::unique_ptr<Harness> probe = harness(page);
+        const ZuParaPageDesc desc = probe->kit->desc();
+        probe.reset();
+        const ZuParaField& f = desc.structs[size_t(structure)].fields[size_t(field)];
+        if (!f.cfgName) QSKIP("the field has no range record");
+        if (rangeSections().isEmpty()) QSKIP("the pages ship no range sections");
+        QTemporaryDir dir;
+        const QString path = assembledKvConfig(dir.path(), rangeSections());
+        QVERIFY(!path.isEmpty());
+        const QDomElement record = rangeRecord(desc, f, path);
+        QVERIFY2(!record.isNull(),
+            qPrintable(QStringLiteral("no %1 in %2")
+                           .arg(missingRangeRecords(desc, path).join(QLatin1String(", ")), rangeSections())));
+        bool maxOk = false, minOk = false;
+        const double shippedMax = record.attribute(QStringLiteral("MAX")).toDouble(&maxOk);
+        const double shippedMin = record.attribute(QStringLiteral("MIN")).toDouble(&minOk);
+        QVERIFY(maxOk && minOk);
+        QVERIFY(shippedMin <= shippedMax);
+        if (f.kind != ZuFieldKind::Spin) return;
+        std::unique_ptr<Harness> h = harness(page, path);
+        const double scale = f.scaleRange ? std::fabs(f.factor) : 1;
+        QAbstractSpinBox* box = h->kit->fieldBox(structure, field);
+        double max = 0, min = 0;
+        if (auto* i = qobject_cast<QSpinBox*>(box)) {
+            max = i->maximum();
+            min = i->minimum();
+        } else {
+            auto* d = qobject_cast<QDoubleSpinBox*>(box);
+            QVERIFY(d);
+            max = d->maximum();
+            min = d->minimum();
+        }
+        QVERIFY2(std::fabs(max - shippedMax * scale) < 1e-4 * std::max(1.0, std::fabs(max)),
+            qPrintable(QStringLiteral("box max %1, shipped %2").arg(max).arg(shippedMax * scale)));
+        QVERIFY2(std::fabs(min - shippedMin * scale) < 1e-4 * std::max(1.0, std::fabs(min)),
+            qPrintable(QStringLiteral("box min %1, shipped %2").arg(min).arg(shippedMin * scale)));
     }
 };
 
