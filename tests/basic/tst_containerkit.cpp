@@ -23,6 +23,9 @@
 #include <QTabBar>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Every call a child gets, as "<name>:<call>".
@@ -632,9 +635,30 @@ private slots:
     {
         Loop mrLoop(1);
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
-        QCOMPARE(mr.kits(),
-            std::vector<ZuParaPageKit*>({ mr.vibPage()->kit(), mr.angleVelocityPage()->kit(), mr.attitudePage()->kit(),
-                mr.heightPage()->kit(), mr.locationPage()->kit(), mr.gimbalFollowPage()->kit() }));
+        // The named pages' kits in their rows, the other rows' between them, in row order.
+        const auto rowKits = [](const MRParaCfgPageForm& c) {
+            const std::pair<MRParaCfgPageForm::Row, ZuParaPageKit*> named[]
+                = { { MRParaCfgPageForm::RowVibration, c.vibPage()->kit() },
+                      { MRParaCfgPageForm::RowAngleVelocity, c.angleVelocityPage()->kit() },
+                      { MRParaCfgPageForm::RowAttitude, c.attitudePage()->kit() },
+                      { MRParaCfgPageForm::RowHeight, c.heightPage()->kit() },
+                      { MRParaCfgPageForm::RowLocation, c.locationPage()->kit() },
+                      { MRParaCfgPageForm::RowGimbalFollow, c.gimbalFollowPage()->kit() } };
+            std::vector<ZuParaPageKit*> kits;
+            const std::vector<ZuChildPage>& rows = c.children().pages();
+            for (int r = 0; r < int(rows.size()); ++r) {
+                const auto n
+                    = std::find_if(std::begin(named), std::end(named), [r](const auto& e) { return e.first == r; });
+                if (n != std::end(named))
+                    kits.push_back(n->second);
+                else
+                    for (ZuParaPageKit* k : rows[size_t(r)].kits())
+                        kits.push_back(k);
+            }
+            return kits;
+        };
+        QVERIFY(rowKits(mr).size() >= 6);
+        QCOMPARE(mr.kits(), rowKits(mr));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         auto kitOf = [&fw](FWParaCfgPageForm::Page p) { return static_cast<ZuParaPage*>(fw.page(p))->kit(); };
@@ -663,10 +687,7 @@ private slots:
         outer.setChildTaskHandler(&handler);
         QCOMPARE(outer.inner->attitudePage()->taskHandler(), &handler);
         QCOMPARE(outer.inner->vibPage()->taskHandler(), &handler);
-        QCOMPARE(outer.kits(),
-            std::vector<ZuParaPageKit*>({ outer.inner->vibPage()->kit(), outer.inner->angleVelocityPage()->kit(),
-                outer.inner->attitudePage()->kit(), outer.inner->heightPage()->kit(),
-                outer.inner->locationPage()->kit(), outer.inner->gimbalFollowPage()->kit() }));
+        QCOMPARE(outer.kits(), rowKits(*outer.inner));
     }
 };
 
