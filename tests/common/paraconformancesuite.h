@@ -300,6 +300,8 @@ private:
         h->ackRecord = p.ackRecord;
         return h;
     }
+    // The description of a page as its kit holds it, the page gone.
+    ZuParaPageDesc descOf(int page) { return harness(page)->kit->desc(); }
     // Each field goes through the group of its structure.
     static int groupOf(const Harness& h, int structure) { return h.kit->desc().structs[size_t(structure)].group; }
 
@@ -602,9 +604,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, structure);
         QFETCH(int, field);
-        std::unique_ptr<Harness> probe = harness(page);
-        const ZuParaPageDesc desc = probe->kit->desc();
-        probe.reset();
+        const ZuParaPageDesc desc = descOf(page);
         const ZuParaField& f = desc.structs[size_t(structure)].fields[size_t(field)];
         if (!f.cfgName || f.kind != ZuFieldKind::Spin) QSKIP("the field has no configurable box range");
         QTemporaryDir dir;
@@ -645,9 +645,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, structure);
         QFETCH(int, field);
-        std::unique_ptr<Harness> probe = harness(page);
-        const ZuParaPageDesc desc = probe->kit->desc();
-        probe.reset();
+        const ZuParaPageDesc desc = descOf(page);
         const ZuParaField& f = desc.structs[size_t(structure)].fields[size_t(field)];
         if (!f.cfgName) QSKIP("the field has no range record");
         if (rangeSections().isEmpty()) QSKIP("the pages ship no range sections");
