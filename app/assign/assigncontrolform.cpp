@@ -143,9 +143,7 @@ void AssignControlForm::onSendStopESCTune()
 void AssignControlForm::onDispatchTelemetry(DispatchedTelemetryData& data)
 {
     emit readyDispatchTelemetry(data);
-    if (data.updateKind
-        != DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::HfPart))
-        return;
+    if (data.updateKind != DispatchedTelemetryData::kind(PROTOCOL_FCS_MR, DispatchedTelemetryData::HfPart)) return;
     if (ZuEngineLayoutSettingForm* page = layoutPage())
         page->setFcsState(quint8(data.mr.hfRecord[offsetof(tMrHfTelemetry, fcMode)] >> 4));
 }

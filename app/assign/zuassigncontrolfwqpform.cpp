@@ -194,11 +194,11 @@ void ZuAssignControlFwQpForm::onDispatchTelemetry(DispatchedTelemetryData& data)
 {
     using D = DispatchedTelemetryData;
     if (vehicleType() == PROTOCOL_FCS_FW) {
-        if (data.updateKind != D::kind(D::FwVehicle, D::HfPart)) return;
+        if (data.updateKind != D::kind(PROTOCOL_FCS_FW, D::HfPart)) return;
         m_actuatorPage->setFCState(data.fw.hfRecord[offsetof(tFwHfTelemetry, fcMode)]);
         return;
     }
-    if (data.updateKind != D::kind(D::QpVehicle, D::HfPart)) return;
+    if (data.updateKind != D::kind(PROTOCOL_FCS_QP, D::HfPart)) return;
     m_actuatorPage->setFCState(data.qp.hfRecord[offsetof(tQpHfTelemetry, fcMode)]);
 }
 

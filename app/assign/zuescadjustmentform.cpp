@@ -75,13 +75,13 @@ bool countingState(int vehicleType, const DispatchedTelemetryData& d, quint8& st
 {
     using D = DispatchedTelemetryData;
     if (vehicleType == PROTOCOL_FCS_MR) {
-        if (d.updateKind != D::kind(D::MrVehicle, D::HfPart)) return false;
+        if (d.updateKind != D::kind(PROTOCOL_FCS_MR, D::HfPart)) return false;
         state = d.mr.hfRecord[offsetof(tMrHfTelemetry, fcMode)];
     } else if (vehicleType == PROTOCOL_FCS_FW) {
-        if (d.updateKind != D::kind(D::FwVehicle, D::HfPart)) return false;
+        if (d.updateKind != D::kind(PROTOCOL_FCS_FW, D::HfPart)) return false;
         state = d.fw.hfRecord[offsetof(tFwHfTelemetry, fcMode)];
     } else {
-        if (d.updateKind != D::kind(D::QpVehicle, D::HfPart)) return false;
+        if (d.updateKind != D::kind(PROTOCOL_FCS_QP, D::HfPart)) return false;
         state = d.qp.hfRecord[offsetof(tQpHfTelemetry, fcMode)];
     }
     return true;

@@ -43,7 +43,7 @@ ZuChildDesc FWParaCfgPageForm::describe(Page page) const
         .at(ZuChildDesc::RetranslateOrder, row.laterRank)
         .at(ZuChildDesc::VersionOrder, row.laterRank)
         .forwardVersion()
-        .relayTelemetry();
+        .relayWhereTaken();
     if (!row.ownMessage) desc.importFormat("  %1;");
     if (row.plainEntry) desc.plainEntry();
     return desc;

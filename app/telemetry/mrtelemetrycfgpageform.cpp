@@ -519,7 +519,7 @@ void MRTelemetryCfgPageForm::decodeHighRate(const uchar* data, quint8 dataSource
     if (changed) emit keyTeleItemUpdated(m_key);
     m_gyro->addSamples(now.angleVelocityX * 0.1, now.angleVelocityY * 0.1, now.angleVelocityZ * 0.1);
     std::memcpy(m_dispatch.mr.hfRecord, data, sizeof m_dispatch.mr.hfRecord);
-    dispatch(DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::HfPart));
+    dispatch(DispatchedTelemetryData::kind(PROTOCOL_FCS_MR, DispatchedTelemetryData::HfPart));
 }
 
 void MRTelemetryCfgPageForm::decodeNormal(const uchar* data)
@@ -536,7 +536,7 @@ void MRTelemetryCfgPageForm::decodeNormal(const uchar* data)
     m_key.systemVoltage = record.ext.systemVoltage;
     emit keyTeleItemUpdated(m_key);
     std::memcpy(m_dispatch.mr.lfPart, data + ZUMrTelemetryLayout::BaseLength, sizeof m_dispatch.mr.lfPart);
-    dispatch(DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::LfPart));
+    dispatch(DispatchedTelemetryData::kind(PROTOCOL_FCS_MR, DispatchedTelemetryData::LfPart));
 }
 
 void MRTelemetryCfgPageForm::decodeSmartBattery(const uchar* data, int batteryOffset, quint8 dataSource)
@@ -558,7 +558,7 @@ void MRTelemetryCfgPageForm::decodeSensors(const uchar* data)
     showSensors();
     if (compass) emit updateCompassState(compass);
     std::memcpy(m_dispatch.mr.sensorPart, data + ZUMrTelemetryLayout::BaseLength, sizeof m_dispatch.mr.sensorPart);
-    dispatch(DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::SensorPart));
+    dispatch(DispatchedTelemetryData::kind(PROTOCOL_FCS_MR, DispatchedTelemetryData::SensorPart));
 }
 
 void MRTelemetryCfgPageForm::decodeExtra(const uchar* data)
@@ -572,7 +572,7 @@ void MRTelemetryCfgPageForm::decodeExtra(const uchar* data)
     const tTelemetryGpsAdd& g = record.gps;
     m_acc->addSamples(g.accelerationX * 0.01, g.accelerationY * 0.01, g.accelerationZ * 0.01);
     std::memcpy(m_dispatch.mr.extraPart, data + ZUMrTelemetryLayout::BaseLength, sizeof m_dispatch.mr.extraPart);
-    dispatch(DispatchedTelemetryData::kind(DispatchedTelemetryData::MrVehicle, DispatchedTelemetryData::ExtraPart));
+    dispatch(DispatchedTelemetryData::kind(PROTOCOL_FCS_MR, DispatchedTelemetryData::ExtraPart));
 }
 
 void MRTelemetryCfgPageForm::dispatch(int kind)

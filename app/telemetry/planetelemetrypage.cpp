@@ -418,7 +418,6 @@ template <class L> void PlaneTelemetryPage::dispatch(DispatchedTelemetryData::Pa
         std::memcpy(block.extraPart, &m_lastGnssInfo, sizeof block.extraPart);
         break;
     }
-    m_dispatch.updateKind = DispatchedTelemetryData::kind(
-        qp ? DispatchedTelemetryData::QpVehicle : DispatchedTelemetryData::FwVehicle, part);
+    m_dispatch.updateKind = DispatchedTelemetryData::kind(qp ? PROTOCOL_FCS_QP : PROTOCOL_FCS_FW, part);
     m_feed.publish(m_dispatch);
 }

@@ -143,18 +143,8 @@ TelemetryCurveSource TelemetryCurveSource::minus(const TelemetryMember& other) c
 
 int TelemetryCurveSource::kindOf(int vehicle, Part part)
 {
-    using D = DispatchedTelemetryData;
-    const auto p = D::Part(int(part));
-    switch (vehicle) {
-    case PROTOCOL_FCS_MR:
-        return D::kind(D::MrVehicle, p);
-    case PROTOCOL_FCS_FW:
-        return D::kind(D::FwVehicle, p);
-    case PROTOCOL_FCS_QP:
-        return D::kind(D::QpVehicle, p);
-    default:
-        return -1;
-    }
+    if (vehicle < PROTOCOL_FCS_MR || vehicle > PROTOCOL_FCS_QP) return -1;
+    return DispatchedTelemetryData::kind(PROTOCOL_TYPE(vehicle), DispatchedTelemetryData::Part(int(part)));
 }
 
 int TelemetryCurveSource::partOffset(int vehicle, Part part)

@@ -4,10 +4,15 @@
 
 #include <cstring>
 
+// The update kinds the pages and the simulator's tests know: MR 0..3, QP 4..7, FW 8..11.
+static_assert(DispatchedTelemetryData::kind(PROTOCOL_FCS_MR, DispatchedTelemetryData::HfPart) == 0);
+static_assert(DispatchedTelemetryData::kind(PROTOCOL_FCS_QP, DispatchedTelemetryData::LfPart) == 5);
+static_assert(DispatchedTelemetryData::kind(PROTOCOL_FCS_FW, DispatchedTelemetryData::ExtraPart) == 11);
+
 DispatchedTelemetryData::DispatchedTelemetryData()
 {
     std::memset(static_cast<void*>(this), 0, sizeof(*this));
-    updateKind = kind(QpVehicle, HfPart);
+    updateKind = kind(PROTOCOL_FCS_QP, HfPart);
 }
 
 TelemetryKeyItem::TelemetryKeyItem()

@@ -2,6 +2,7 @@
 // What the telemetry page shares with the rest of the program: the raw bytes of the latest
 // records of each family (DispatchedTelemetryData) and the bottom bar's key values
 // (TelemetryKeyItem). Plain value types, registered as Qt metatypes.
+#include "ZUKVProtocol/zukvprotocol_global.h"
 #include "ZUKVProtocol/zutelemetrylayout.h"
 
 #include <QMetaType>
@@ -21,10 +22,12 @@ template <class Hf> struct DispatchedTelemetryBlock {
 };
 
 struct DispatchedTelemetryData {
-    // updateKind = 4 * vehicle number (MR 0, QP 1, FW 2) + part (hf 0, lf 1, sensor 2, extra 3).
+    // updateKind = 4 * block (MR 0, QP 1, FW 2) + part (hf 0, lf 1, sensor 2, extra 3).
     enum Part { HfPart = 0, LfPart = 1, SensorPart = 2, ExtraPart = 3 };
-    enum Vehicle { MrVehicle = 0, QpVehicle = 1, FwVehicle = 2 };
-    static constexpr int kind(Vehicle vehicle, Part part) { return 4 * int(vehicle) + int(part); }
+    static constexpr int kind(PROTOCOL_TYPE vehicle, Part part)
+    {
+        return 4 * (vehicle == PROTOCOL_FCS_MR ? 0 : vehicle == PROTOCOL_FCS_QP ? 1 : 2) + int(part);
+    }
 
     DispatchedTelemetryData();
 

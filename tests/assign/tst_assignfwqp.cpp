@@ -202,12 +202,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("reaches");
         using D = DispatchedTelemetryData;
-        QTest::newRow("FW high rate") << 2 << D::kind(D::FwVehicle, D::HfPart) << true;
-        QTest::newRow("FW given QP's block") << 2 << D::kind(D::QpVehicle, D::HfPart) << false;
-        QTest::newRow("FW low rate") << 2 << D::kind(D::FwVehicle, D::LfPart) << false;
-        QTest::newRow("QP high rate") << 3 << D::kind(D::QpVehicle, D::HfPart) << true;
-        QTest::newRow("QP given FW's block") << 3 << D::kind(D::FwVehicle, D::HfPart) << false;
-        QTest::newRow("QP given MR's block") << 3 << D::kind(D::MrVehicle, D::HfPart) << false;
+        QTest::newRow("FW high rate") << 2 << D::kind(PROTOCOL_FCS_FW, D::HfPart) << true;
+        QTest::newRow("FW given QP's block") << 2 << D::kind(PROTOCOL_FCS_QP, D::HfPart) << false;
+        QTest::newRow("FW low rate") << 2 << D::kind(PROTOCOL_FCS_FW, D::LfPart) << false;
+        QTest::newRow("QP high rate") << 3 << D::kind(PROTOCOL_FCS_QP, D::HfPart) << true;
+        QTest::newRow("QP given FW's block") << 3 << D::kind(PROTOCOL_FCS_FW, D::HfPart) << false;
+        QTest::newRow("QP given MR's block") << 3 << D::kind(PROTOCOL_FCS_MR, D::HfPart) << false;
     }
     void modeHandOver()
     {

@@ -100,8 +100,7 @@ private slots:
     {
         const TelemetryCurveSource fw = KV_CURVE(tFwHfTelemetry, cas, 0.01);
         QCOMPARE(fw.vehicle, int(PROTOCOL_FCS_FW));
-        QCOMPARE(fw.kind,
-            DispatchedTelemetryData::kind(DispatchedTelemetryData::FwVehicle, DispatchedTelemetryData::HfPart));
+        QCOMPARE(fw.kind, DispatchedTelemetryData::kind(PROTOCOL_FCS_FW, DispatchedTelemetryData::HfPart));
         QCOMPARE(fw.offset, 35);
         QCOMPARE(KV_CURVE(tMrHfTelemetry, roll, 0.1).kind, 0);
         QCOMPARE(KV_CURVE(tQpHfTelemetry, roll, 0.1).kind, 4);
