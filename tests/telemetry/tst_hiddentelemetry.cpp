@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 using gncsupport::Family;
@@ -87,8 +88,11 @@ std::unique_ptr<TelemetryRecordPage> makePage(int vehicle)
         page = std::make_unique<FWTelemetryCfgPageForm>();
     else
         page = std::make_unique<QPTelemetryCfgPageForm>();
-    page->setProtocol(
-        dynamic_cast<ZUFcsProtocolBase*>(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicle))));
+    // One protocol object per vehicle type for the whole run.
+    static std::map<int, std::unique_ptr<ZUProtocolBase>> protocols;
+    std::unique_ptr<ZUProtocolBase>& protocol = protocols[vehicle];
+    if (!protocol) protocol.reset(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicle)));
+    page->setProtocol(dynamic_cast<ZUFcsProtocolBase*>(protocol.get()));
     return page;
 }
 
