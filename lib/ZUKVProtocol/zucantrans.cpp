@@ -46,6 +46,27 @@ QByteArray lightBlock(const LightCommand& cmd)
     return block;
 }
 
+bool decodeRequest(const uchar* block, int size, Request& out)
+{
+    if (!block || size < HeadSize) return false;
+    const quint16 id = u16At(block + IdAt);
+    const quint8 address = block[AddressAt];
+    const quint8 command = block[CommandAt];
+    const uchar* data = block + DataAt;
+    Request r;
+    if (id == LightRequestId && address == LightAddress && command == CmdQuery && size == LightBlockSize) {
+        r.kind = Request::Light;
+        r.light = { data[0], data[1], data[2], data[3], u16At(data + 4), u16At(data + 6) };
+    } else if (id == AmRequestId && (address == AmAddress1 || address == AmAddress2) && size == AmBlockSize) {
+        r.kind = Request::Am;
+        r.am = { address, command, u16At(data), data[2] };
+    } else {
+        return false;
+    }
+    out = r;
+    return true;
+}
+
 bool decodeReply(const uchar* record, int size, Reply& out)
 {
     if (!record || size < 2 || record[0] != ZUFcsProtocolBase::CANTransReplyId) return false;
@@ -80,6 +101,30 @@ bool decodeReply(const uchar* record, int size, Reply& out)
     }
     out = r;
     return true;
+}
+
+QByteArray replyBlock(const Reply& reply)
+{
+    const bool light = reply.kind == Reply::LightSet;
+    QByteArray block(light ? LightReplySize : AmBlockSize, '\0');
+    putU16(block, IdAt, light ? LightReplyId : AmReplyId);
+    block[AddressAt] = char(light ? quint8(LightAddress) : reply.address);
+    block[CommandAt] = char(reply.kind == Reply::AmQuery ? CmdQuery : CmdSet);
+    const int data = DataAt;
+    if (light) {
+        block[data] = char(reply.result);
+        return block;
+    }
+    putU16(block, data, reply.serial);
+    if (reply.kind == Reply::AmQuery) {
+        block[data + 2] = char(reply.verMajor);
+        block[data + 3] = char(reply.verMinor);
+        block[data + 4] = char(reply.verPatch);
+        block[data + 5] = char(reply.channel);
+    } else {
+        block[data + 3] = char(reply.channel);
+    }
+    return block;
 }
 
 } // namespace zucantrans

@@ -35,6 +35,18 @@ struct LightCommand {
 ZUKVPROTOCOL_EXPORT QByteArray amBlock(const AmCommand& cmd);
 ZUKVPROTOCOL_EXPORT QByteArray lightBlock(const LightCommand& cmd);
 
+// A block as the devices take it, decoded (the other way of amBlock and lightBlock).
+struct Request {
+    enum Kind : quint8 { Am, Light };
+    Kind kind = Am;
+    AmCommand am {}; // an AM device's command, any command byte
+    LightCommand light {}; // the flight light's setting
+};
+
+// One request block of size bytes: true with the request for an AM block of an AM address or
+// a flight-light setting, each of its own length; false for anything else, out unchanged.
+ZUKVPROTOCOL_EXPORT bool decodeRequest(const uchar* block, int size, Request& out);
+
 // A device's reply, decoded.
 struct Reply {
     enum Kind : quint8 {
@@ -57,5 +69,9 @@ struct Reply {
 // false for anything else (another record, a record longer than size, another identifier,
 // address or command, a block of the wrong length), with out unchanged.
 ZUKVPROTOCOL_EXPORT bool decodeReply(const uchar* record, int size, Reply& out);
+
+// The block a device answers with (the data of a pass-through reply record), as decodeReply
+// reads it back; the bytes the reply's kind does not use are 0.
+ZUKVPROTOCOL_EXPORT QByteArray replyBlock(const Reply& reply);
 
 } // namespace zucantrans

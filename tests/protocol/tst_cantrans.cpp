@@ -152,6 +152,113 @@ private slots:
             QVERIFY(!decode(good, size, out));
         }
     }
+
+    // A reply encoded and decoded again is the same reply; its block is the devices' bytes.
+    void replyRoundTrip_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("block");
+        using R = zucantrans::Reply;
+        QTest::newRow("AM query") << int(R::AmQuery) << 0x2E << 0x1234 << "2.15.6" << 1 << 0
+                                  << QByteArray::fromHex("f0002e103412020f0601");
+        QTest::newRow("AM query, no channel")
+            << int(R::AmQuery) << 0x41 << 0xFFFE << "255.0.9" << 7 << 0 << QByteArray::fromHex("f0004110feffff000907");
+        QTest::newRow("AM set") << int(R::AmSet) << 0x41 << 0x00AB << "0.0.0" << 1 << 0
+                                << QByteArray::fromHex("f0004111ab0000010000");
+        QTest::newRow("light done") << int(R::LightSet) << 0x24 << 0 << "0.0.0" << 0 << 0
+                                    << QByteArray::fromHex("f1002411000000000000");
+        QTest::newRow("light refused") << int(R::LightSet) << 0x24 << 0 << "0.0.0" << 0 << 3
+                                       << QByteArray::fromHex("f1002411030000000000");
+    }
+    void replyRoundTrip()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, address);
+        QFETCH(int, serial);
+        QFETCH(QString, version);
+        QFETCH(int, channel);
+        QFETCH(int, result);
+        QFETCH(QByteArray, block);
+        zucantrans::Reply in;
+        in.kind = zucantrans::Reply::Kind(kind);
+        in.address = quint8(address);
+        in.serial = quint16(serial);
+        const QStringList v = version.split(QLatin1Char('.'));
+        in.verMajor = quint8(v[0].toInt());
+        in.verMinor = quint8(v[1].toInt());
+        in.verPatch = quint8(v[2].toInt());
+        in.channel = quint8(channel);
+        in.result = quint8(result);
+        const QByteArray encoded = zucantrans::replyBlock(in);
+        QCOMPARE(encoded.toHex(), block.toHex());
+        const QByteArray record = rec(ZUFcsProtocolBase::CANTransReplyId, encoded);
+        zucantrans::Reply out;
+        QVERIFY(decode(record, record.size(), out));
+        QCOMPARE(int(out.kind), kind);
+        QCOMPARE(int(out.address), address);
+        QCOMPARE(int(out.serial), serial);
+        QCOMPARE(QStringLiteral("%1.%2.%3").arg(out.verMajor).arg(out.verMinor).arg(out.verPatch), version);
+        QCOMPARE(int(out.channel), channel);
+        QCOMPARE(int(out.result), result);
+    }
+
+    // A request block built by the library decodes to its command; other blocks are refused
+    // and leave the request as it was.
+    void requests_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QByteArray>("command"); // the decoded members, in block order
+        const QByteArray query = zucantrans::amBlock({ zucantrans::AmAddress1, zucantrans::CmdQuery, 0xFFFF, 0 });
+        const QByteArray set = zucantrans::amBlock({ zucantrans::AmAddress2, zucantrans::CmdSet, 0x0102, 1 });
+        const QByteArray light = zucantrans::lightBlock({ 0x48, 0x11, 0x22, 0x33, 600, 250 });
+        QTest::newRow("AM query") << query << true << QByteArray::fromHex("2e10ffff00");
+        QTest::newRow("AM set") << set << true << QByteArray::fromHex("4111010201");
+        QTest::newRow("AM, another command")
+            << zucantrans::amBlock({ zucantrans::AmAddress1, 0x12, 5, 0 }) << true << QByteArray::fromHex("2e12000500");
+        QTest::newRow("light") << light << true << QByteArray::fromHex("48112233025800fa");
+        QTest::newRow("empty") << QByteArray() << false << QByteArray();
+        QTest::newRow("AM head only") << query.left(4) << false << QByteArray();
+        QTest::newRow("AM short") << query.left(9) << false << QByteArray();
+        QTest::newRow("AM long") << query + '\0' << false << QByteArray();
+        QTest::newRow("light short") << light.left(11) << false << QByteArray();
+        QTest::newRow("light on the AM identifier")
+            << QByteArray::fromHex("f080") + light.mid(2) << false << QByteArray();
+        QTest::newRow("AM on the light identifier")
+            << QByteArray::fromHex("f180") + query.mid(2) << false << QByteArray();
+        QTest::newRow("another address") << QByteArray::fromHex("f0803010ffff00000000") << false << QByteArray();
+        QTest::newRow("light set command") << QByteArray::fromHex("f1802411481122335802fa00") << false << QByteArray();
+        QTest::newRow("reply identifier") << QByteArray::fromHex("f0002e10ffff00000000") << false << QByteArray();
+    }
+    void requests()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(bool, taken);
+        QFETCH(QByteArray, command);
+        const std::vector<uchar> exact(block.begin(), block.end());
+        zucantrans::Request r;
+        r.am.serial = 0x7777;
+        r.light.onMs = 0x7777;
+        QCOMPARE(zucantrans::decodeRequest(exact.empty() ? nullptr : exact.data(), block.size(), r), taken);
+        if (!taken) {
+            QCOMPARE(int(r.am.serial), 0x7777);
+            QCOMPARE(int(r.light.onMs), 0x7777);
+            return;
+        }
+        QByteArray got;
+        if (r.kind == zucantrans::Request::Am) {
+            got = bytes({ r.am.address, r.am.command, r.am.serial >> 8, r.am.serial & 0xFF, r.am.value });
+        } else {
+            const zucantrans::LightCommand& l = r.light;
+            got = bytes({ l.flags, l.red, l.green, l.blue, l.onMs >> 8, l.onMs & 0xFF, l.offMs >> 8, l.offMs & 0xFF });
+        }
+        QCOMPARE(got.toHex(), command.toHex());
+    }
 };
 
 KV_TEST(TstCanTrans)

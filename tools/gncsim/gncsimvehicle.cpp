@@ -1,5 +1,6 @@
 #include "gncsimvehicle.h"
 
+#include "zucantrans.h"
 #include "zujsonconvert.h"
 #include "zuprotocolpluginfactory.h"
 #include "zuversion.h"
@@ -359,33 +360,39 @@ void Vehicle::reply(QByteArray& replies, uchar id, const void* data, int n)
 
 void Vehicle::canTransfer(const uchar* d, int n, QByteArray& replies)
 {
-    if (n < 4 || d[0] != 0xF0 + (d[2] == 0x24 ? 1 : 0) || d[1] != 0x80) return;
-    const quint8 address = d[2];
-    const quint8 command = d[3];
-    if (address == 0x24) {
-        if (command != 0x10 || n != 12) return;
+    using namespace zucantrans;
+    Request req;
+    if (!decodeRequest(d, n, req)) return;
+    auto answer = [this, &replies](const Reply& r) {
+        const QByteArray block = replyBlock(r);
+        reply(replies, ZUFcsProtocolBase::CANTransReplyId, block.constData(), block.size());
+    };
+    if (req.kind == Request::Light) {
         m_flightLight = QByteArray(reinterpret_cast<const char*>(d), n);
-        const uchar answer[10] = { 0xF1, 0x00, 0x24, 0x11, 0 };
-        reply(replies, 0x5F, answer, sizeof answer);
+        Reply r;
+        r.kind = Reply::LightSet;
+        r.address = LightAddress;
+        answer(r);
         return;
     }
-    if ((address != 0x2E && address != 0x41) || n != 10) return;
-    const quint16 serial = quint16(d[4] | (d[5] << 8));
     for (AmDevice& dev : m_amDevices) {
-        if (dev.address != address) continue;
-        uchar answer[10] = { 0xF0, 0x00, address, command, uchar(dev.serial & 0xFF), uchar(dev.serial >> 8) };
-        if (command == 0x10) {
-            answer[6] = dev.major;
-            answer[7] = dev.minor;
-            answer[8] = dev.patch;
-            answer[9] = dev.channel;
-        } else if (command == 0x11 && dev.serial == serial) {
-            if (d[6] <= 1) dev.channel = d[6];
-            answer[7] = dev.channel;
+        if (dev.address != req.am.address) continue;
+        Reply r;
+        r.address = dev.address;
+        r.serial = dev.serial;
+        if (req.am.command == CmdQuery) {
+            r.kind = Reply::AmQuery;
+            r.verMajor = dev.major;
+            r.verMinor = dev.minor;
+            r.verPatch = dev.patch;
+        } else if (req.am.command == CmdSet && dev.serial == req.am.serial) {
+            if (req.am.value <= 1) dev.channel = req.am.value;
+            r.kind = Reply::AmSet;
         } else {
             continue;
         }
-        reply(replies, 0x5F, answer, sizeof answer);
+        r.channel = dev.channel;
+        answer(r);
     }
 }
 
@@ -557,11 +564,12 @@ void Vehicle::handle(const uchar* record, int size, QByteArray& replies, Counter
         result(replies, id, ok ? 0 : 1);
         return;
     }
-    case 0x5B: // model 4/5: the avionics answer; else a loopback device: the frame comes back
+    case ZUFcsProtocolBase::CANTransRequestId: // model 4/5: the avionics answer; else a loopback device: the frame
+                                               // comes back
         if (zuversion::isModel4Or5(quint8(m_config.firmwareTypeCode())))
             canTransfer(d, n, replies);
         else
-            reply(replies, 0x5F, d, n);
+            reply(replies, ZUFcsProtocolBase::CANTransReplyId, d, n);
         return;
     case 0x5E:
         reply(replies, id, &m_canPref, sizeof m_canPref);
