@@ -16,40 +16,68 @@
 namespace {
 
 const char kContext[] = "ZuACActCHPhotoForm";
-constexpr int kRecordSize = 9;
+// The PWM and S.BUS records are of one size.
+const int kRecordSize = zucat::family(zucat::ActuatorPwm).size;
 constexpr int kEdgeHigh = 20000;
 constexpr int kPhotoTenMs = 500;
 constexpr int kPhotoSeries = 10;
 enum Page { EdgePage = 0, LevelPage = 1 };
 enum Group { ChainGroup = 0, BatchGroup = 1 };
 
-quint16 u16At(const QByteArray& b, int offset)
+// The members of the channel record the form uses.
+enum Member { PosMax, PosMin, Reverse };
+const ZuMemberPlace& placeOf(Member m)
 {
-    return quint16(quint8(b[offset]) | (quint8(b[offset + 1]) << 8));
+    static const ZuMemberPlace places[3] = { zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMax"),
+        zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMin"), zuMemberPlace("ActuatorPWMInfo.PWM1", "Reverse") };
+    return places[m];
 }
 
-void setU16(QByteArray& b, int offset, int v)
+int valueOf(const QByteArray& r, Member m)
 {
-    b[offset] = char(v & 0xFF);
-    b[offset + 1] = char((v >> 8) & 0xFF);
+    double v = 0;
+    placeOf(m).read(r, v);
+    return int(v);
+}
+
+void setValue(QByteArray& r, Member m, int v)
+{
+    placeOf(m).write(r, v);
 }
 
 // The rest and photo pulse widths of a record: posMax holds the photo width unless reversed.
 int restOf(const QByteArray& r)
 {
-    return r.at(6) ? u16At(r, 0) : u16At(r, 4);
+    return valueOf(r, Reverse) ? valueOf(r, PosMax) : valueOf(r, PosMin);
 }
 
 int photoOf(const QByteArray& r)
 {
-    return r.at(6) ? u16At(r, 4) : u16At(r, 0);
+    return valueOf(r, Reverse) ? valueOf(r, PosMin) : valueOf(r, PosMax);
 }
 
 QByteArray risingDefault()
 {
     QByteArray r(kRecordSize, '\0');
-    setU16(r, 0, kEdgeHigh);
+    setValue(r, PosMax, kEdgeHigh);
     return r;
+}
+
+// The camera trigger's output: channel 15 on model 4 and 5 controllers, 10 on the others.
+int cameraChannel(quint8 versionType)
+{
+    return zuversion::isModel4Or5(versionType) ? 15 : 10;
+}
+
+const zucat::ChannelFamily& cameraFamily(quint8 mode)
+{
+    return zucat::family(mode == 2 ? zucat::ActuatorSbus : zucat::ActuatorPwm);
+}
+
+const zucat::Para& cameraInfo()
+{
+    static const zucat::Para* p = zucat::find("CameraInfoCtrlPara");
+    return *p;
 }
 
 } // namespace
@@ -101,8 +129,8 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     desc.preUpload = [this](int s, QByteArray& bytes) {
         if (s != Channel) return ZuUploadVerdict::send();
         if (bytes.size() != kRecordSize) return ZuUploadVerdict::refuse();
-        setU16(bytes, 0, u16At(m_record, 0));
-        setU16(bytes, 4, u16At(m_record, 4));
+        setValue(bytes, PosMax, valueOf(m_record, PosMax));
+        setValue(bytes, PosMin, valueOf(m_record, PosMin));
         return ZuUploadVerdict::send();
     };
     buildKit(desc, kvconfigFile);
@@ -160,16 +188,12 @@ ZuACActCHPhotoForm::~ZuACActCHPhotoForm()
 QString ZuACActCHPhotoForm::cameraChannelKey(quint8 mode, quint8 versionType)
 {
     // Other modes count as PWM; an unknown version as another model.
-    const int n = zuversion::isModel4Or5(versionType) ? 15 : 10;
-    return mode == 2 ? QStringLiteral("Taluno.keldro.adjctrl.ActuatorSBUSInfo.SBUS%1").arg(n)
-                     : QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);
+    return QString::fromStdString(zucat::channelKey(cameraFamily(mode), cameraChannel(versionType)));
 }
 
 int ZuACActCHPhotoForm::cameraChannelParaId(quint8 mode, quint8 versionType)
 {
-    const bool model45 = zuversion::isModel4Or5(versionType);
-    if (mode == 2) return model45 ? 232 : 227;
-    return model45 ? 239 : 217;
+    return zucat::channelWireId(cameraFamily(mode), cameraChannel(versionType));
 }
 
 QString ZuACActCHPhotoForm::cameraChannelKey() const
@@ -201,11 +225,11 @@ void ZuACActCHPhotoForm::reload()
     const QByteArray r = registryRecord();
     const bool valid = ZuKeldroInstance::instance()->paraManage.isParaValid(cameraChannelKey());
     showRecord(valid && !r.isEmpty() ? r : risingDefault());
-    QByteArray info(4, '\0');
-    const QString infoKey = QStringLiteral("Taluno.keldro.adjctrl.CameraInfoCtrlPara");
+    QByteArray info(cameraInfo().size, '\0');
+    const QString infoKey = QString::fromStdString(zucat::key(cameraInfo()));
     bool infoValid = false;
     if (ZuKeldroInstance::instance()->paraManage.copyParaData(
-            infoKey, reinterpret_cast<uchar*>(info.data()), 4, &infoValid)
+            infoKey, reinterpret_cast<uchar*>(info.data()), cameraInfo().size, &infoValid)
         && infoValid)
         kit()->showWithoutSync(CameraInfo, info);
 }
@@ -255,8 +279,8 @@ void ZuACActCHPhotoForm::showEvent(QShowEvent* event)
 void ZuACActCHPhotoForm::setPulse(bool photo, int v)
 {
     // posMax holds the photo width unless the record is reversed.
-    const bool inMax = photo != (m_record.at(6) != char(0));
-    setU16(m_record, inMax ? 0 : 4, v);
+    const bool inMax = photo != (valueOf(m_record, Reverse) != 0);
+    setValue(m_record, inMax ? PosMax : PosMin, v);
 }
 
 void ZuACActCHPhotoForm::showRecord(const QByteArray& r)
@@ -283,7 +307,9 @@ void ZuACActCHPhotoForm::showRecord(const QByteArray& r)
 bool ZuACActCHPhotoForm::applyActuatorPara(const uchar* data, int len, int paraId, bool store)
 {
     if (len != kRecordSize || !data) return false;
-    if (paraId < 208 || paraId > 239) return false;
+    // Any id from the first PWM channel's to the last one's.
+    const zucat::ChannelFamily& pwm = zucat::family(zucat::ActuatorPwm);
+    if (paraId < zucat::channelWireId(pwm, 1) || paraId > zucat::channelWireId(pwm, pwm.count)) return false;
     const QByteArray r(reinterpret_cast<const char*>(data), kRecordSize);
     if (store) {
         kit()->repoint(Channel, cameraChannelParaId(), cameraChannelKey());
@@ -295,7 +321,7 @@ bool ZuACActCHPhotoForm::applyActuatorPara(const uchar* data, int len, int paraI
 
 bool ZuACActCHPhotoForm::applyCameraInfo(const uchar* data, int len, bool apply)
 {
-    if (len != 4 || !data) return false;
+    if (len != cameraInfo().size || !data) return false;
     if (apply) kit()->apply(CameraInfo, data, len, true);
     return true;
 }

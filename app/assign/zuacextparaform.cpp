@@ -15,8 +15,6 @@
 namespace {
 
 const char kContext[] = "ZuACExtParaForm";
-constexpr uchar kReadId = 0x6D;
-constexpr uchar kWriteId = 0x6C;
 
 // The entries are the same in every language.
 const std::vector<const char*> kVoltages
@@ -32,8 +30,8 @@ ZuParaField voltage(const char* member, const char* box, const char* caption)
 ZuTransport ZuACExtParaForm::transport()
 {
     ZuTransport t;
-    t.replyId = kReadId;
-    t.ackId = kWriteId;
+    t.replyId = ZUFcsProtocolBase::PWMVoltageReplyId;
+    t.ackId = ZUFcsProtocolBase::PWMVoltageAckId;
     t.request = [](ZUFcsProtocolBase* p, int, uchar& len) { return p->readPWMVoltage(len); };
     // A reply of another length is still this structure's: its bytes fail the size check, so
     // the transfer ends as a failure instead of waiting.

@@ -1,7 +1,7 @@
 #pragma once
 // The extended-parameter tab of both assignment containers: the signal voltage of the PWM
 // outputs (outputs 1-8, 9-14 and the camera trigger, 3.3 V or 5 V each) on the parameter-page
-// kit. The setting travels on its own read (0x6D) and write (0x6C) commands; bytes 3 to 13 go
+// kit. The setting travels on its own read and write commands; bytes 3 to 13 go
 // back as the registry holds them. Batch steps, export and import only on model 4 and 5
 // controllers.
 #include "zuhelptip.h"

@@ -36,9 +36,6 @@ const char* const kDeclIncomplete = QT_TRANSLATE_NOOP("CaliMagPageForm", "MsgMag
 using Fcs = ZUFcsProtocolBase;
 using Form = Ui_CaliMagPageForm;
 
-// The start/stop record and its reply.
-constexpr uchar kCalibrateId = 0xC0;
-
 // The declination text: Acceptable for -180.0 to 180.0 with at most one decimal (tenths set),
 // Intermediate for a start of a number that is not one yet (or lies outside), else Invalid.
 QValidator::State declinationState(const QString& text, qint16* tenths)
@@ -159,7 +156,8 @@ struct CaliMagPageForm::CompassDesc {
 
 const CaliMagPageForm::CompassDesc CaliMagPageForm::kCompassDescs[CompassCount] = {
     { "built-in", BuiltIn,
-        { 0xC1, &Fcs::respondMagneticRawData, 0xC2, &Fcs::SendMagCaliResult, &Fcs::respondSendMagCaliResult },
+        { Fcs::MagRawDataId, &Fcs::respondMagneticRawData, Fcs::MagResultId, &Fcs::SendMagCaliResult,
+            &Fcs::respondSendMagCaliResult },
         { { &Form::widget_XYFlat, &Form::widget_YZFlat, &Form::widget_XZFlat },
             { &Form::frame_XYFlat, &Form::frame_XZFlat, &Form::frame_YZFlat },
             { &Form::LabFlatXYScatter, &Form::LabFlatYZScatter, &Form::LabFlatXZScatter }, &Form::GroupBuiltIn,
@@ -171,7 +169,8 @@ const CaliMagPageForm::CompassDesc CaliMagPageForm::kCompassDescs[CompassCount] 
         &CaliMagPageForm::updateRawMagDataUI, &CaliMagPageForm::sendRawDataToWorkThrd,
         CompassDesc::EndsAloneInBuiltInMode | CompassDesc::EndsRunOnSingleSave },
     { "external", External,
-        { 0xCB, &Fcs::respondExMagneticRawData, 0xCC, &Fcs::SendExMagCaliResult, &Fcs::respondSendExMagCaliResult },
+        { Fcs::ExMagRawDataId, &Fcs::respondExMagneticRawData, Fcs::ExMagResultId, &Fcs::SendExMagCaliResult,
+            &Fcs::respondSendExMagCaliResult },
         { { &Form::widget_XYFlat_Ex, &Form::widget_YZFlat_Ex, &Form::widget_XZFlat_Ex },
             { &Form::frame_XYFlat_Ex, &Form::frame_XZFlat_Ex, &Form::frame_YZFlat_Ex },
             { &Form::LabFlatXYScatter_EX, &Form::LabFlatYZScatter_EX, &Form::LabFlatXZScatter_EX },
@@ -203,7 +202,7 @@ CaliMagPageForm::CaliMagPageForm(QWidget* parent, MsgLooper* looper)
     initResources();
     ui->setupUi(this);
     m_port->setLooper(looper);
-    m_port->on(kCalibrateId, [this](const uchar* r) { handleCalibrateReply(r); });
+    m_port->on(Fcs::MagCalibrateId, [this](const uchar* r) { handleCalibrateReply(r); });
     for (int i = 0; i < CompassCount; ++i) {
         Compass& c = m_compass[i];
         c.desc = &kCompassDescs[i];

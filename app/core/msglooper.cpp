@@ -22,8 +22,7 @@ namespace {
 
 const char kNoProtocol[] = "No protocol object for the vehicle type: the link stays closed";
 
-// The 8-byte guard code of the engine-stop (0x2A) and parachute (0x2B) records never reaches
-// the transmit log: offset of the code inside each record's data and its length.
+// The guard code of the engine-stop and parachute records never reaches the transmit log.
 void maskGuardCodes(uchar* package, int len)
 {
     if (len < 5) return;
@@ -33,10 +32,8 @@ void maskGuardCodes(uchar* package, int len)
         const int id = package[off];
         const int n = package[off + 1];
         if (off + 2 + n > end) break;
-        if (id == 0x2A && n >= 10)
-            std::memset(package + off + 2 + 2, 0, 8);
-        else if (id == 0x2B && n >= 9)
-            std::memset(package + off + 2 + 1, 0, 8);
+        const int at = ZUFcsProtocolBase::guardCodeAt(uchar(id), n);
+        if (at >= 0) std::memset(package + off + 2 + at, 0, ZUFcsProtocolBase::GuardCodeLength);
         off += 2 + n;
     }
 }

@@ -119,11 +119,11 @@ GNCVerInfoPageForm::GNCVerInfoPageForm(QWidget* parent, MsgLooper* looper)
     // Only the reply to the request in flight ends the wait (and a batch step). A reply that does
     // not parse is no success: the batch owner's step time-out repeats the step.
     m_port->setReportFailures(false);
-    m_port->on(RestoreReplyId, [this](const uchar* r) { onRestoreReply(r); });
-    m_port->on(VersionReplyId, [this](const uchar* r) { onVersionReply(r); });
-    m_port->on(BuildTimeReplyId, [this](const uchar* r) { onBuildTimeReply(r); });
+    m_port->on(ZUFcsProtocolBase::LoadDefaultReplyId, [this](const uchar* r) { onRestoreReply(r); });
+    m_port->on(ZUFcsProtocolBase::VersionReplyId, [this](const uchar* r) { onVersionReply(r); });
+    m_port->on(ZUFcsProtocolBase::BuildTimeReplyId, [this](const uchar* r) { onBuildTimeReply(r); });
     connect(m_port, &ZuRecordPort::replyTimedOut, this, [this](uchar id) {
-        if (id == RestoreReplyId) onRestoreCtrlParaTimeOut();
+        if (id == ZUFcsProtocolBase::LoadDefaultReplyId) onRestoreCtrlParaTimeOut();
     });
     m_clickWindowStart = m_clock();
     buildWidgets();
@@ -355,18 +355,20 @@ QString GNCVerInfoPageForm::buildTimeText(const tFcsDateTime& time)
 
 void GNCVerInfoPageForm::requestVersion()
 {
-    m_port->send([](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsVersion(len); }, VersionReplyId);
+    m_port->send(
+        [](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsVersion(len); }, ZUFcsProtocolBase::VersionReplyId);
 }
 
 void GNCVerInfoPageForm::requestBuildTime()
 {
-    m_port->send([](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsCompileTime(len); }, BuildTimeReplyId);
+    m_port->send([](ZUFcsProtocolBase* p, uchar& len) { return p->getFcsCompileTime(len); },
+        ZUFcsProtocolBase::BuildTimeReplyId);
 }
 
 void GNCVerInfoPageForm::sendRestoreDefaults()
 {
-    m_port->send(
-        [](ZUFcsProtocolBase* p, uchar& len) { return p->loadDefaultParam(len); }, RestoreReplyId, RestoreTimeoutMs);
+    m_port->send([](ZUFcsProtocolBase* p, uchar& len) { return p->loadDefaultParam(len); },
+        ZUFcsProtocolBase::LoadDefaultReplyId, RestoreTimeoutMs);
 }
 
 void GNCVerInfoPageForm::onGetVersionType()
@@ -439,7 +441,7 @@ void GNCVerInfoPageForm::onVersionReply(const uchar* record)
     m_versionText = versionText(m_version);
     m_candidateVersionText = m_versionText;
     showWhole(lineEdit_GNCVerNo, m_versionText);
-    m_port->finish(VersionReplyId, result == 0);
+    m_port->finish(ZUFcsProtocolBase::VersionReplyId, result == 0);
     if (result != 0) return; // a refused or malformed reply is no version of the controller
 
     const tVer copy = gncVer();
@@ -465,7 +467,7 @@ void GNCVerInfoPageForm::onBuildTimeReply(const uchar* record)
     m_buildTimeText = buildTimeText(time);
     m_candidateBuildTimeText = m_buildTimeText;
     showWhole(lineEdit_GNCVerBuildTime, m_buildTimeText);
-    m_port->finish(BuildTimeReplyId, result == 0);
+    m_port->finish(ZUFcsProtocolBase::BuildTimeReplyId, result == 0);
 }
 
 void GNCVerInfoPageForm::onRestoreReply(const uchar* record)
@@ -473,7 +475,7 @@ void GNCVerInfoPageForm::onRestoreReply(const uchar* record)
     m_port->stopTimer();
     const int result = m_port->protocol()->respondLoadDefaultParam(record);
     ZuRecordPort::flash(label_RestoreCtrlParaRxDataIcon, result == 0);
-    m_port->finish(RestoreReplyId, result == 0, false); // not a batch step
+    m_port->finish(ZUFcsProtocolBase::LoadDefaultReplyId, result == 0, false); // not a batch step
     ZULogger::instance()->info(
         0, "%s to restore all control parameter on your GNC", result == 0 ? "Successful" : "Failed");
 }

@@ -29,7 +29,6 @@ class GNCVerInfoPageForm : public ZUPrivateWidget, public DownUpTaskItem, public
     Q_OBJECT
 
 public:
-    enum : uchar { VersionReplyId = 0xE2, BuildTimeReplyId = 0xE3, RestoreReplyId = 0xD1 };
     enum { QueueSlotSize = 256, QueueSlots = 10, RestoreTimeoutMs = 1000, ClickWindowMs = 2000, RestoreClicks = 4 };
     // Milliseconds since the epoch; the wall clock unless replaced.
     using Clock = std::function<qint64()>;

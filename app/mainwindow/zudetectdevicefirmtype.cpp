@@ -159,7 +159,7 @@ void ZuDetectDeviceFIRMType::onReadGNCMsg()
     zurecords::forEach(
         packet, length,
         [this](const uchar* record) {
-            if (record[0] == 0xE2) handleVersionReply(record);
+            if (record[0] == ZUFcsProtocolBase::VersionReplyId) handleVersionReply(record);
         },
         zurecords::AllRecords);
 }

@@ -562,7 +562,7 @@ void ZUKVMainWindow::onReadGNCMsg()
     const uchar* packet = m_queue.popFrame(length);
     if (!packet || length == 0) return;
     zurecords::forEach(packet, length, [this](const uchar* record) {
-        if (record[0] == 0xD0) handleSaveReply(record);
+        if (record[0] == ZUFcsProtocolBase::SaveParamReplyId) handleSaveReply(record);
     });
 }
 

@@ -405,7 +405,7 @@ void ZuBkgSyncParamThread::onReceiveData()
                 if (fcs->respondUploadCtrlPara(id, type, record, &result) == 1) countUploadAck(int(id), result == 0);
             }
             break;
-        case 0xDB: {
+        case ZUFcsProtocolBase::TelPeriodReplyId: {
             int period = 0;
             bool parsed = false;
             if (fcs->respondGetTelPeriod(record, period, parsed) == 0 && parsed && period >= 1 && period <= 1000)

@@ -93,6 +93,13 @@ void ZUFcsProtocolBase::clearDefaultGuardCode()
     g.set = false;
 }
 
+int ZUFcsProtocolBase::guardCodeAt(uchar id, int dataLength)
+{
+    // The engine stop's code follows its two-byte value, the parachute's its one-byte switch.
+    const int at = id == EngineStopId ? 2 : id == ParachuteId ? 1 : -1;
+    return at >= 0 && dataLength >= at + GuardCodeLength ? at : -1;
+}
+
 const uchar* ZUFcsProtocolBase::closeNoFlyZone(const uchar* data, uchar& len)
 {
     return ZuFcsReply::dataOrZeros(this, 0x91, data, len, 6);
@@ -269,9 +276,9 @@ const uchar* ZUFcsProtocolBase::nitroEngineFlameout(ushort value, uchar& len, uc
 {
     uchar payload[10];
     put16(payload, value);
-    if (!takeGuardCode(guard, payload + 2)) return nullptr;
+    if (!takeGuardCode(guard, payload + guardCodeAt(EngineStopId, sizeof payload))) return nullptr;
     uchar n = sizeof payload;
-    const uchar* record = bundleData(0x2A, payload, n);
+    const uchar* record = bundleData(EngineStopId, payload, n);
     std::memset(payload, 0, sizeof payload);
     len = n;
     return record;
@@ -280,9 +287,9 @@ const uchar* ZUFcsProtocolBase::nitroEngineFlameout(ushort value, uchar& len, uc
 const uchar* ZUFcsProtocolBase::switchParachute(bool open, uchar& len, uchar* guard)
 {
     uchar payload[9] = { uchar(open ? 1 : 0) };
-    if (!takeGuardCode(guard, payload + 1)) return nullptr;
+    if (!takeGuardCode(guard, payload + guardCodeAt(ParachuteId, sizeof payload))) return nullptr;
     uchar n = sizeof payload;
-    const uchar* record = bundleData(0x2B, payload, n);
+    const uchar* record = bundleData(ParachuteId, payload, n);
     std::memset(payload, 0, sizeof payload);
     len = n;
     return record;

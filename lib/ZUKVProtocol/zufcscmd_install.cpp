@@ -4,42 +4,42 @@
 
 const uchar* ZUFcsProtocolBase::calibrateCompass(const uchar* data, uchar& len)
 {
-    return ZuFcsReply::dataOrZeros(this, 0xC0, data, len, 8);
+    return ZuFcsReply::dataOrZeros(this, MagCalibrateId, data, len, 8);
 }
 
 int ZUFcsProtocolBase::respondCalibrationCompass(const uchar* record) const
 {
-    return ZuFcsReply::result(record, 0xC0);
+    return ZuFcsReply::result(record, MagCalibrateId);
 }
 
 int ZUFcsProtocolBase::respondMagneticRawData(const uchar* record, tMagRawData* raw)
 {
-    return ZuFcsReply::copy(record, 0xC1, sizeof(tMagRawData), raw);
+    return ZuFcsReply::copy(record, MagRawDataId, sizeof(tMagRawData), raw);
 }
 
 const uchar* ZUFcsProtocolBase::SendMagCaliResult(const uchar* data, uchar& len)
 {
-    return ZuFcsReply::dataOrZeros(this, 0xC2, data, len, 8);
+    return ZuFcsReply::dataOrZeros(this, MagResultId, data, len, 8);
 }
 
 int ZUFcsProtocolBase::respondSendMagCaliResult(const uchar* record)
 {
-    return ZuFcsReply::result(record, 0xC2);
+    return ZuFcsReply::result(record, MagResultId);
 }
 
 int ZUFcsProtocolBase::respondExMagneticRawData(const uchar* record, tMagRawData* raw)
 {
-    return ZuFcsReply::copy(record, 0xCB, sizeof(tMagRawData), raw);
+    return ZuFcsReply::copy(record, ExMagRawDataId, sizeof(tMagRawData), raw);
 }
 
 const uchar* ZUFcsProtocolBase::SendExMagCaliResult(const uchar* data, uchar& len)
 {
-    return ZuFcsReply::dataOrZeros(this, 0xCC, data, len, 8);
+    return ZuFcsReply::dataOrZeros(this, ExMagResultId, data, len, 8);
 }
 
 int ZUFcsProtocolBase::respondSendExMagCaliResult(const uchar* record)
 {
-    return ZuFcsReply::result(record, 0xCC);
+    return ZuFcsReply::result(record, ExMagResultId);
 }
 
 const uchar* ZUFcsProtocolBase::downloadInstAttAngle(uchar which, uchar& len)

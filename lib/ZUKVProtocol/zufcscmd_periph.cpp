@@ -96,22 +96,22 @@ int ZUFcsProtocolBase::respondSetRouteMergeParam(const uchar* record)
 
 const uchar* ZUFcsProtocolBase::readPWMVoltage(uchar& len)
 {
-    return bundle1Data(0x6D, 0, len);
+    return bundle1Data(PWMVoltageReplyId, 0, len);
 }
 
 int ZUFcsProtocolBase::respondReadPWMVoltage(const uchar* record, tGNCPWMVoltage* volt)
 {
-    return ZuFcsReply::copy(record, 0x6D, sizeof(tGNCPWMVoltage), volt);
+    return ZuFcsReply::copy(record, PWMVoltageReplyId, sizeof(tGNCPWMVoltage), volt);
 }
 
 const uchar* ZUFcsProtocolBase::setPWMVoltage(uchar* data, uchar& len)
 {
-    return bundleData(0x6C, data, len);
+    return bundleData(PWMVoltageAckId, data, len);
 }
 
 int ZUFcsProtocolBase::respondSetPWMVoltage(const uchar* record, uchar* result)
 {
-    return ZuFcsReply::storeResult(record, 0x6C, result);
+    return ZuFcsReply::storeResult(record, PWMVoltageAckId, result);
 }
 
 int ZUFcsProtocolBase::respondCANTransResponse(const uchar* record, ushort& canId, uchar* data, ushort& dataLen)

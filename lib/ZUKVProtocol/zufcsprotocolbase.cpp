@@ -184,22 +184,22 @@ const uchar* ZUFcsProtocolBase::enterUpdateMode(uchar& len)
 
 const uchar* ZUFcsProtocolBase::saveParam(uchar& len)
 {
-    return bundle1Data(0xD0, 0, len);
+    return bundle1Data(SaveParamReplyId, 0, len);
 }
 
 int ZUFcsProtocolBase::respondSaveParam(const uchar* record)
 {
-    return ZuFcsReply::result(record, 0xD0);
+    return ZuFcsReply::result(record, SaveParamReplyId);
 }
 
 const uchar* ZUFcsProtocolBase::loadDefaultParam(uchar& len)
 {
-    return bundle1Data(0xD1, 0, len);
+    return bundle1Data(LoadDefaultReplyId, 0, len);
 }
 
 int ZUFcsProtocolBase::respondLoadDefaultParam(const uchar* record)
 {
-    return ZuFcsReply::result(record, 0xD1);
+    return ZuFcsReply::result(record, LoadDefaultReplyId);
 }
 
 const uchar* ZUFcsProtocolBase::getPlaneMark(uchar& len)
@@ -216,22 +216,22 @@ int ZUFcsProtocolBase::respondReadPlaneMark(const uchar* record, uchar* mark, uc
 
 const uchar* ZUFcsProtocolBase::getFcsVersion(uchar& len)
 {
-    return bundle1Data(0xE2, 0, len);
+    return bundle1Data(VersionReplyId, 0, len);
 }
 
 int ZUFcsProtocolBase::respondReadFcsVersion(const uchar* record, tVer* ver)
 {
-    return copyOrNonZeroResult(record, 0xE2, sizeof(tVer), ver);
+    return copyOrNonZeroResult(record, VersionReplyId, sizeof(tVer), ver);
 }
 
 const uchar* ZUFcsProtocolBase::getFcsCompileTime(uchar& len)
 {
-    return bundle1Data(0xE3, 0, len);
+    return bundle1Data(BuildTimeReplyId, 0, len);
 }
 
 int ZUFcsProtocolBase::respondReadFcsCompileTime(const uchar* record, tFcsDateTime* time)
 {
-    return copyOrNonZeroResult(record, 0xE3, sizeof(tFcsDateTime), time);
+    return copyOrNonZeroResult(record, BuildTimeReplyId, sizeof(tFcsDateTime), time);
 }
 
 const uchar* ZUFcsProtocolBase::getFcsSn(uchar first, uchar second, uchar& len)
@@ -303,7 +303,7 @@ int ZUFcsProtocolBase::respondSetTelPeriod(const uchar* record, uchar* result) c
 
 const uchar* ZUFcsProtocolBase::getTelPeriod(uchar& len)
 {
-    return bundle1Data(0xDB, 0, len);
+    return bundle1Data(TelPeriodReplyId, 0, len);
 }
 
 int ZUFcsProtocolBase::respondGetTelPeriod(const uchar* record, int& period) const
@@ -315,7 +315,7 @@ int ZUFcsProtocolBase::respondGetTelPeriod(const uchar* record, int& period) con
 int ZUFcsProtocolBase::respondGetTelPeriod(const uchar* record, int& period, bool& parsed) const
 {
     parsed = false;
-    if (record[0] != 0xDB) return -1;
+    if (record[0] != TelPeriodReplyId) return -1;
     if (record[1] == 2) {
         period = record[2] | (record[3] << 8);
         parsed = true;

@@ -85,6 +85,29 @@ public:
         // CAN pass-through: the request and the devices' replies.
         CANTransRequestId = 0x5B,
         CANTransReplyId = 0x5F,
+        // The PWM output voltages: the read's reply and the write's acknowledgement.
+        PWMVoltageReplyId = 0x6D,
+        PWMVoltageAckId = 0x6C,
+        // Controller commands: saving the parameters, restoring the defaults, the firmware
+        // version and build time, the telemetry period's read.
+        SaveParamReplyId = 0xD0,
+        LoadDefaultReplyId = 0xD1,
+        VersionReplyId = 0xE2,
+        BuildTimeReplyId = 0xE3,
+        TelPeriodReplyId = 0xDB,
+        // The guarded commands: stopping the engine, the parachute.
+        EngineStopId = 0x2A,
+        ParachuteId = 0x2B,
+        // Compass calibration: the command, the raw samples and the result of the built-in and
+        // the external compass.
+        MagCalibrateId = 0xC0,
+        MagRawDataId = 0xC1,
+        MagResultId = 0xC2,
+        ExMagRawDataId = 0xCB,
+        ExMagResultId = 0xCC,
+    };
+    enum : int {
+        GuardCodeLength = 8, // the guard code of EngineStopId and ParachuteId records
     };
     enum : uint {
         CtrlParaReplyBuffer = 253, // caller buffer of respondDownloadCtrlPara
@@ -291,6 +314,9 @@ public:
     // Default 8-byte guard code of the engine-stop and parachute records.
     static void setDefaultGuardCode(const uchar* code8);
     static void clearDefaultGuardCode();
+    // Where the guard code lies in the data of a record with this id and data length: its
+    // first byte, or -1 (another record, or too short to hold it).
+    static int guardCodeAt(uchar id, int dataLength);
 
     // Tests only: restarts the library-wide heartbeat counter at 0.
     static void resetHeartbeatCounter();
