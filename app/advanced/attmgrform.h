@@ -19,13 +19,6 @@ public:
     // descent thresholds, the attitude and angular-rate thresholds and the quad-plane profile.
     enum Structure { Endurance = 0, MrCrash = 1, FwParachute = 1, FwParachuteEx = 2, QpProfile = 3 };
     enum Group { EnduranceGroup, CrashGroup };
-    enum {
-        EnduranceId = 245,
-        MrCrashId = 461,
-        FwParachuteExId = 36,
-        FwParachuteId = 58,
-        QpProfileId = 128,
-    };
 
     // vehicleType < 0: the looper's protocol gives it.
     AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"),

@@ -15,7 +15,6 @@ class AutoTOFwForm : public ZuParaPage {
 public:
     enum Structure { Eject, ParachuteTh, EjectEx, EjectEx2, EjectEx3, Falling };
     enum Group { GroupEject, GroupParachute, GroupCato, GroupEjectEx, GroupDrift };
-    enum { EjectId = 57, ParachuteThId = 59, EjectExId = 60, EjectEx2Id = 38, EjectEx3Id = 168, FallingId = 163 };
 
     AutoTOFwForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~AutoTOFwForm() override;

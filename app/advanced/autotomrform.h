@@ -14,7 +14,6 @@ class AutoToMrForm : public ZuParaPage {
     Q_OBJECT
 public:
     enum Structure { TakeOff, Landing, LaserThreshold };
-    enum { TakeOffId = 24, LandingId = 25, LaserThresholdId = 26 };
 
     AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~AutoToMrForm() override;

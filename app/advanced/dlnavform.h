@@ -19,7 +19,6 @@ public:
     // Structure indices, in the import order.
     enum Structure { DataLink2, GnssLost, DataLink, YokeLost };
     enum Group { DataLinkGroup, YokeGroup, GnssGroup };
-    enum { DataLinkId = 242, DataLink2Id = 3844, YokeLostId = 247, MrGnssId = 3, FwGnssId = 37 };
 
     // vehicleType < 0: the looper's protocol gives it.
     DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"),

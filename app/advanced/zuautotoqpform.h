@@ -16,17 +16,6 @@ class ZuAutoTOQpForm : public ZuParaPage {
 public:
     enum Structure { TakeOff, Landing, FwToMr, TakeOffEx2, Landing2, TarPitch, Landing3, HorBrake, LandThreshold };
     enum Group { GroupTakeOff, GroupTakeOffOpt, GroupFallOff, GroupConvert, GroupLaser, GroupLandOpt };
-    enum {
-        TakeOffId = 144,
-        LandingId = 145,
-        FwToMrId = 146,
-        LandThresholdId = 147,
-        TakeOffEx2Id = 151,
-        TarPitchId = 157,
-        Landing2Id = 158,
-        Landing3Id = 385,
-        HorBrakeId = 392
-    };
 
     ZuAutoTOQpForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~ZuAutoTOQpForm() override;

@@ -22,7 +22,8 @@ const char kActuators[] = "ActuatorControl";
 const char kSbusObject[] = "MRActuatorSBUSInfo";
 const char kPwmObject[] = "ActuatorPWMInfo";
 const char kPwm9Object[] = "Actuator_PWM9_MR";
-constexpr int kRecordSize = 9;
+// The PWM and S.BUS records are of one size.
+const int kRecordSize = zucat::family(zucat::ActuatorPwm).size;
 constexpr int kBlankMax = 20000;
 constexpr int kBlankUnload = 2000;
 
@@ -102,31 +103,31 @@ QString text(const char* key)
 
 ZuMRAssignCtrlExForm::ChannelOfId ZuMRAssignCtrlExForm::channelOfId(int id)
 {
+    // Slots in wire-id order: the PWM channels before the split, the S.BUS ones, the other PWM.
     ChannelOfId c;
-    if (id >= 208 && id <= 217) {
-        c.slot = id - 208;
-        c.channel = id - 207;
-    } else if (id >= 218 && id <= 233) {
-        c.slot = id - 208;
+    const zucat::ChannelFamily& pwm = zucat::family(zucat::ActuatorPwm);
+    const zucat::ChannelFamily& sbus = zucat::family(zucat::ActuatorSbus);
+    if (const int n = zucat::channelOfWireId(pwm, id)) {
+        c.slot = n <= pwm.splitAfter ? n - 1 : n - 1 + sbus.count;
+        c.channel = n;
+    } else if (const int n = zucat::channelOfWireId(sbus, id)) {
+        c.slot = pwm.splitAfter + n - 1;
         c.sbus = true;
-        c.channel = id - 217;
-    } else if (id >= 235 && id <= 239) {
-        c.slot = id - 209;
-        c.channel = id - 224;
+        c.channel = n;
     }
     return c;
 }
 
 int ZuMRAssignCtrlExForm::pwmId(int n)
 {
-    if (n >= 1 && n <= 10) return 207 + n;
-    if (n >= 11 && n <= 15) return 224 + n;
-    return -1;
+    const int id = zucat::channelWireId(zucat::family(zucat::ActuatorPwm), n);
+    return id > 0 ? id : -1;
 }
 
 int ZuMRAssignCtrlExForm::sbusId(int n)
 {
-    return n >= 1 && n <= 16 ? 217 + n : -1;
+    const int id = zucat::channelWireId(zucat::family(zucat::ActuatorSbus), n);
+    return id > 0 ? id : -1;
 }
 
 QStringList ZuMRAssignCtrlExForm::specPwmChannels(int layoutType, bool largerController)
@@ -161,10 +162,10 @@ QStringList ZuMRAssignCtrlExForm::specPwmChannels(int layoutType, bool largerCon
 int ZuMRAssignCtrlExForm::batchStepId(int count, int step)
 {
     if (step < 0 || step >= count) return -1;
-    if (step == 0) return LandingGearId;
+    if (step == 0) return zucat::find("MRLandingGearCtrlPara")->wireId;
     if (step <= 16) return sbusId(step);
     if (step <= 20) return pwmId(step - 12);
-    if (step == 21) return Pwm9Id;
+    if (step == 21) return pwmId(9);
     return pwmId(step - 12);
 }
 
@@ -191,7 +192,7 @@ ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, c
     setMinimumSize(0, 0);
 
     const ZuParaStruct pwm9 = actuatorStruct(
-        "ActuatorPWMInfo.PWM9", Pwm9Id, Pwm9Group, QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPrcht"))
+        "ActuatorPWMInfo.PWM9", pwmId(9), Pwm9Group, QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPrcht"))
                                   .with(groupFields(QStringLiteral("PWMCM")));
     ZuParaStruct spec = actuatorStruct("ActuatorPWMInfo.PWM%1", pwmId(5), SpecPwmGroup,
         QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWMInfo"))

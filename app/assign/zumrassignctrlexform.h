@@ -22,7 +22,6 @@ class ZuMRAssignCtrlExForm : public ZuParaPage {
 public:
     enum Structure { Pwm9 = 0, SpecPwm = 1, Sbus = 2, LandingGear = 3 };
     enum Group { Pwm9Group = 0, SpecPwmGroup = 1, SbusGroup = 2, LandingGearGroup = 3 };
-    enum { LandingGearId = 466, Pwm9Id = 216, NoChannelId = 234 };
 
     // Where a parameter id belongs: its slot in the page's record table (-1: none) and the
     // number of its PWM or S.BUS channel.

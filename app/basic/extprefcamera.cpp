@@ -38,8 +38,8 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraControlGroup()
 ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraSignalGroup()
 {
     // The shutter servo's output record is the page's own; the wire id follows the model.
-    ZuParaStruct actuator { "CameraActuatorPara", 217, kActuatorSize,
-        QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgActuator"), CamSignalGroup,
+    ZuParaStruct actuator { "CameraActuatorPara", ExtPrefParaForm::actuatorId(0),
+        zucat::family(zucat::ActuatorPwm).size, QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgActuator"), CamSignalGroup,
         {
             ZuParaField::member("PosMax")
                 .shown("spinBox_MaxValue", "LabMax", "label_MaxRange")

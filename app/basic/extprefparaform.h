@@ -28,8 +28,11 @@ public:
     void updateGNCVerType() override;
 
     // The actuator's parameter id and PWM channel for a version type code (model 4/5
-    // controllers: 239 and 15).
-    static int actuatorId(int code) { return zuversion::isModel4Or5(quint8(code)) ? 239 : 217; }
+    // controllers: channel 15, else 10).
+    static int actuatorId(int code)
+    {
+        return zucat::channelWireId(zucat::family(zucat::ActuatorPwm), actuatorChannel(code));
+    }
     static int actuatorChannel(int code) { return zuversion::isModel4Or5(quint8(code)) ? 15 : 10; }
     // The receive, send, baud-rate and port-type caption keys of COM4 and COM5 by code.
     static QStringList com4Captions(int code);
@@ -109,7 +112,7 @@ private:
     QGroupBox* m_serialBox = nullptr;
     std::vector<std::unique_ptr<ZuHelpTip>> m_tips;
     int m_actuatorVerNo = 0;
-    int m_actuatorId = 217;
+    int m_actuatorId = actuatorId(0);
     int m_lastOwnResult = 0;
     int m_lastPort = 0;
     int m_lastPortResult = 0;

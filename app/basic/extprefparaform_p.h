@@ -9,8 +9,7 @@
 namespace extpref {
 
 extern const char kContext[];
-constexpr int kPortSize = 13;
-constexpr int kActuatorSize = 9;
+constexpr int kPortSize = int(sizeof(tGNCComConfigPara));
 
 inline bool inRange(int code, int lo, int hi)
 {

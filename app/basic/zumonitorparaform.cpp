@@ -6,6 +6,7 @@
 #include "paracatalogue.h"
 #include "utilhelper.h"
 #include "zulogger.h"
+#include "zuparafield.h"
 #include "zuwire.h"
 
 #include <cstring>
@@ -15,6 +16,25 @@ namespace {
 QString registryKeyOf(const char* name)
 {
     return QLatin1String(zucat::kKeyPrefix) + QLatin1String(name);
+}
+
+// The self-check records of the multirotor and the fixed wing: one layout, two wire ids.
+const zucat::Para& mrMotorTest()
+{
+    static const zucat::Para* p = zucat::find("MRMotorTestPara");
+    return *p;
+}
+
+const zucat::Para& fwMotorTest()
+{
+    static const zucat::Para* p = zucat::find("FWMotorTestPara");
+    return *p;
+}
+
+int voltOffset()
+{
+    static const int at = zuMemberPlace("MRMotorTestPara", "Volt_Std").offset;
+    return at;
 }
 
 // One local motor record of a file: false when the object or one of its five members is missing.
@@ -121,13 +141,13 @@ void ZuMonitorParaForm::onMotorTestReply(const uchar* record)
 {
     ZUFcsProtocolBase* protocol = m_port->protocol();
     const int wanted = protocol->respondDownloadCtrlParaId(record);
-    if (wanted != MRMotorTestId && wanted != FWMotorTestId) return;
+    if (wanted != mrMotorTest().wireId && wanted != fwMotorTest().wireId) return;
     std::memset(m_reply, 0, sizeof m_reply);
     uint id = 0;
     uint type = 0;
     const int n = protocol->respondDownloadCtrlPara(id, type, record, m_reply);
     if (n <= 0 || int(type) != protocol->getProtocolType()) return;
-    const bool mr = id == MRMotorTestId;
+    const bool mr = int(id) == mrMotorTest().wireId;
     const bool ok = mr ? showMRMotorTestPara(m_reply, n, true) : showFWMotorTestPara(m_reply, n, true);
     const char* tag = taskMode() != DOWNUP_TASK_MANUAL ? "Batch" : "Manual";
     if (mr)
@@ -138,8 +158,8 @@ void ZuMonitorParaForm::onMotorTestReply(const uchar* record)
 
 bool ZuMonitorParaForm::showVoltage(QLabel* label, const uchar* data, int len)
 {
-    if (!data || len != MotorTestSize) return false;
-    const float volt = zuwire::readFloat(data + VoltOffset);
+    if (!data || len != mrMotorTest().size) return false;
+    const float volt = zuwire::readFloat(data + voltOffset());
     label->setText(QStringLiteral("%1V").arg(double(volt), 0, 'g', -1));
     return true;
 }
@@ -197,12 +217,13 @@ bool ZuMonitorParaForm::loadParaFromFile(QJsonObject json, bool bRealLoad)
     for (const Structure& s : structures) {
         const QString key = registryKeyOf(s.name);
         if (!registry.paraFromJson(key, json)) continue;
-        uchar bytes[MotorTestSize];
-        if (!registry.copyParaData(key, bytes, MotorTestSize)) continue;
+        QByteArray record(mrMotorTest().size, '\0');
+        uchar* bytes = reinterpret_cast<uchar*>(record.data());
+        if (!registry.copyParaData(key, bytes, record.size())) continue;
         if (s.mr)
-            showMRMotorTestPara(bytes, MotorTestSize, true);
+            showMRMotorTestPara(bytes, record.size(), true);
         else
-            showFWMotorTestPara(bytes, MotorTestSize, true);
+            showFWMotorTestPara(bytes, record.size(), true);
     }
     if (loadLocalMotorInfo(json)) {
         showMotorPropInfo(m_mrInfo, true);

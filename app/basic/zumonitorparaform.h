@@ -17,7 +17,7 @@ class ZuMonitorParaForm;
 class ZuMonitorParaForm : public ZUPrivateWidget, public DownUpTaskItem, public IMsgHandler {
     Q_OBJECT
 public:
-    enum { MRMotorTestId = 3848, FWMotorTestId = 3849, MotorTestSize = 25, VoltOffset = 2, QueueSlots = 15 };
+    enum { QueueSlots = 15 };
 
     ZuMonitorParaForm(QWidget* parent, MsgLooper* looper);
     // Leaves the loop (waiting for a dispatch in progress).

@@ -14,7 +14,6 @@ class ZuXBOXJSParaForm : public ZuParaPage {
     Q_OBJECT
 public:
     enum Structure { ManualCtrl = 0, AirspeedToPitch = 1 };
-    enum { ManualCtrlId = 389, AirspeedToPitchId = 390, ManualCtrlSize = 37, AirspeedToPitchSize = 16 };
 
     ZuXBOXJSParaForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~ZuXBOXJSParaForm() override;

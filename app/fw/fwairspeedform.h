@@ -16,8 +16,6 @@ class TelemetryChartPanel;
 class FWAirSpeedForm : public ZuParaPage {
     Q_OBJECT
 public:
-    enum { AirspeedCtrlId = 50 };
-
     FWAirSpeedForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~FWAirSpeedForm() override;
 

@@ -21,7 +21,6 @@ public:
     enum Structure { InnerLoop = 0, AttCtrl = 1, RateTwl = 2, RateLimit = 3 };
     enum Group { Atr = 0, Tarl = 1 };
     enum Chart { Roll = 0, Pitch = 1, Yaw = 2, PitchRate = 3, RollRate = 4, ChartCount = 5 };
-    enum { InnerLoopId = 250, AttCtrlId = 48, RateTwlId = 39, RateLimitId = 173 };
 
     FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~FWAttitudeForm() override;

@@ -16,8 +16,6 @@ class TelemetryChartPanel;
 class FWHeightForm : public ZuParaPage {
     Q_OBJECT
 public:
-    enum { HeightCtrlId = 51 };
-
     FWHeightForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~FWHeightForm() override;
 

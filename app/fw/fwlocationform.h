@@ -14,8 +14,6 @@ class FWLocationForm;
 class FWLocationForm : public FWGuidanceChartsPage {
     Q_OBJECT
 public:
-    enum { GuiCtrlId = 52 };
-
     FWLocationForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~FWLocationForm() override;
 

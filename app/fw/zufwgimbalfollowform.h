@@ -15,8 +15,6 @@ class ZuFWGimbalFollowForm;
 class ZuFWGimbalFollowForm : public FWGuidanceChartsPage {
     Q_OBJECT
 public:
-    enum { TrackCtrlId = 170 };
-
     ZuFWGimbalFollowForm(
         QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~ZuFWGimbalFollowForm() override;

@@ -18,7 +18,6 @@ class ZuTaxiingLandingForm : public ZuParaPage {
     Q_OBJECT
 public:
     enum Structure { Landing = 0, LandingEx = 1 };
-    enum { LandingId = 56, LandingExId = 61 };
 
     ZuTaxiingLandingForm(
         QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));

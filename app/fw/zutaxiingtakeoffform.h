@@ -17,7 +17,6 @@ class ZuTaxiingTakeOffForm : public ZuParaPage {
     Q_OBJECT
 public:
     enum Chart { LineErr = 0, TurnRateRoll = 1, TurnRateRud = 2, ChartCount = 3 };
-    enum { TakeOffId = 54 };
 
     ZuTaxiingTakeOffForm(
         QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));

@@ -15,7 +15,6 @@ class VIBAnalyzeForm : public ZuParaPage {
     Q_OBJECT
 public:
     enum Structure { ImuFilter = 0, ImuLowPass = 1 };
-    enum { ImuFilterId = 244, ImuLowPassId = 248 };
 
     VIBAnalyzeForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~VIBAnalyzeForm() override;

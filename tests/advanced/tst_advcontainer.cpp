@@ -127,9 +127,9 @@ private slots:
         QTest::addColumn<int>("protectStep"); // -1: not reached
         QTest::addColumn<int>("takeOffId"); // the take-off request sent, 0: none
         QTest::addColumn<bool>("result");
-        QTest::newRow("mr 2") << 1 << 2 << -1 << int(AutoToMrForm::LaserThresholdId) << true;
-        QTest::newRow("mr 0") << 1 << 0 << -1 << int(AutoToMrForm::LandingId) << true;
-        QTest::newRow("mr 1") << 1 << 1 << -1 << int(AutoToMrForm::TakeOffId) << true;
+        QTest::newRow("mr 2") << 1 << 2 << -1 << int(paratest::wireIdOf("AutoLandThrdPara", 1)) << true;
+        QTest::newRow("mr 0") << 1 << 0 << -1 << int(paratest::wireIdOf("MRLandingCtrlPara", 1)) << true;
+        QTest::newRow("mr 1") << 1 << 1 << -1 << int(paratest::wireIdOf("MRTakeOffCtrlPara", 1)) << true;
         QTest::newRow("mr 3") << 1 << 3 << 0 << 0 << true;
         QTest::newRow("mr 12") << 1 << 12 << 9 << 0 << true;
         QTest::newRow("mr 13") << 1 << 13 << -1 << 0 << false;

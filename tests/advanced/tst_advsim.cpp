@@ -232,7 +232,7 @@ private slots:
         g.download(ui);
         QVERIFY(ended.wait(5000));
         gncsim::Faults refuse;
-        refuse.refuseUploadIds = { AutoToMrForm::LandingId };
+        refuse.refuseUploadIds = { paratest::wireIdOf("MRLandingCtrlPara", 1) };
         b.sim->setFaults(refuse);
         ui->spinBox_HomingHeightValue->setValue(44);
         paratest::BoxCatcher boxes;
@@ -309,7 +309,7 @@ private slots:
         page->form()->btn_PrchtThrdDownload->click();
         QVERIFY(ended.wait(5000));
         gncsim::Faults refuse;
-        refuse.refuseUploadIds = { AutoTOFwForm::ParachuteThId };
+        refuse.refuseUploadIds = { paratest::wireIdOf("FWParachuteThPara", 2) };
         b.sim->setFaults(refuse);
         page->form()->spinBox_LineErrThrdValue->setValue(9);
         paratest::BoxCatcher boxes;
@@ -355,14 +355,14 @@ private slots:
         Ui::ZuAutoTOQpForm* ui = page->form();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         gncsim::Faults lose;
-        lose.dropDownloadReplies = { { ZuAutoTOQpForm::Landing2Id, 1 } };
+        lose.dropDownloadReplies = { { paratest::wireIdOf("QPLandingCtrlPara2", 3), 1 } };
         b.sim->setFaults(lose);
         ui->btn_TAPLEDownload->click();
         QVERIFY(ended.wait(8000));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(timer->lastMs, 1000);
         QCOMPARE(timer->timeouts, 1); // answered only after the resend
-        QCOMPARE(b.sim->counters().downloads.value(ZuAutoTOQpForm::Landing2Id), quint64(2));
+        QCOMPARE(b.sim->counters().downloads.value(paratest::wireIdOf("QPLandingCtrlPara2", 3)), quint64(2));
         QCOMPARE(page->kit()->pageCopy(ZuAutoTOQpForm::HorBrake), seeds[ZuAutoTOQpForm::HorBrake]);
 
         {
@@ -380,7 +380,7 @@ private slots:
         page->form()->btn_FWMRConvtDownload->click();
         QVERIFY(ended.wait(5000));
         gncsim::Faults refuse;
-        refuse.refuseUploadIds = { ZuAutoTOQpForm::FwToMrId };
+        refuse.refuseUploadIds = { paratest::wireIdOf("FWToMRConverThPara", 3) };
         b.sim->setFaults(refuse);
         ui->spinBox_HeightThrdFWMRConvtValue->setValue(9);
         paratest::BoxCatcher boxes;

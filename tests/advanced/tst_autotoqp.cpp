@@ -78,11 +78,11 @@ private slots:
             h->kit->onTimeout();
         QCOMPARE(h->sent.size(), 4);
         for (const QByteArray& r : h->sent)
-            QCOMPARE(paratest::parseRequest(r).id, int(ZuAutoTOQpForm::Landing2Id));
+            QCOMPARE(paratest::parseRequest(r).id, int(paratest::wireIdOf("QPLandingCtrlPara2", 3)));
         h->kit->onTimeout();
         QCOMPARE(h->sent.size(), 4);
         QCOMPARE(h->kit->state(ZuAutoTOQpForm::GroupLandOpt), PARA_TRANS_IDLE);
-        QCOMPARE(h->kit->currentId(ZuAutoTOQpForm::GroupLandOpt), int(ZuAutoTOQpForm::Landing2Id));
+        QCOMPARE(h->kit->currentId(ZuAutoTOQpForm::GroupLandOpt), int(paratest::wireIdOf("QPLandingCtrlPara2", 3)));
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgDownloadFailedTimeOut") });
         QVERIFY(ui->btn_TAPLEDownload->isEnabled());
         QVERIFY(ui->btn_TAPLEUpload->isEnabled());
@@ -96,7 +96,7 @@ private slots:
     {
         auto h = harness();
         h->kit->startDownload(ZuAutoTOQpForm::GroupTakeOffOpt);
-        h->reply(paratest::downloadReply(3, ZuAutoTOQpForm::TakeOffEx2Id, QByteArray(3, '\0')));
+        h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPTakeOffCtrlParaEx2", 3), QByteArray(3, '\0')));
         QCOMPARE(h->sent.size(), 2);
         h->kit->onTimeout();
         h->kit->onTimeout();
@@ -112,11 +112,12 @@ private slots:
         const QList<QByteArray> bytes = baseline(*h);
         QVERIFY(pageOf(*h)->startTaskStep(true, 5));
         for (int r = 0; r < 3; ++r)
-            h->reply(paratest::downloadReply(3, ZuAutoTOQpForm::Landing2Id, QByteArray(2, '\0')));
-        h->reply(paratest::downloadReply(3, ZuAutoTOQpForm::Landing2Id, bytes[ZuAutoTOQpForm::Landing2]));
+            h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara2", 3), QByteArray(2, '\0')));
+        h->reply(
+            paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara2", 3), bytes[ZuAutoTOQpForm::Landing2]));
         QCOMPARE(h->kit->retries(ZuAutoTOQpForm::GroupLandOpt), 0);
         for (int r = 0; r < 4; ++r)
-            h->reply(paratest::downloadReply(3, ZuAutoTOQpForm::Landing3Id, QByteArray(2, '\0')));
+            h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara3", 3), QByteArray(2, '\0')));
         QCOMPARE(counter.failed, 1);
         QCOMPARE(counter.ok, 0);
         QCOMPARE(h->kit->state(ZuAutoTOQpForm::GroupLandOpt), PARA_TRANS_IDLE);
@@ -130,13 +131,15 @@ private slots:
         auto h = harness();
         const QList<QByteArray> bytes = baseline(*h);
         h->kit->startDownload(ZuAutoTOQpForm::GroupLandOpt);
-        h->reply(paratest::downloadReply(3, ZuAutoTOQpForm::Landing2Id, bytes[ZuAutoTOQpForm::Landing2]));
-        QCOMPARE(h->last().id, int(ZuAutoTOQpForm::Landing3Id));
+        h->reply(
+            paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara2", 3), bytes[ZuAutoTOQpForm::Landing2]));
+        QCOMPARE(h->last().id, int(paratest::wireIdOf("QPLandingCtrlPara3", 3)));
         QByteArray late = bytes[ZuAutoTOQpForm::Landing2];
         late[0] = 1;
         late = withFloat(late, 1, 7.5f);
-        h->reply(paratest::downloadReply(3, ZuAutoTOQpForm::Landing2Id, late));
-        h->reply(paratest::downloadReply(3, ZuAutoTOQpForm::TarPitchId, bytes[ZuAutoTOQpForm::TarPitch]));
+        h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara2", 3), late));
+        h->reply(paratest::downloadReply(
+            3, paratest::wireIdOf("QPTarPitchToThrustCtrlPara", 3), bytes[ZuAutoTOQpForm::TarPitch]));
         QCOMPARE(h->kit->chainPosition(ZuAutoTOQpForm::GroupLandOpt), 1);
         QCOMPARE(h->kit->retries(ZuAutoTOQpForm::GroupLandOpt), 0);
         QVERIFY(!h->kit->isUploadable(ZuAutoTOQpForm::Landing3));
@@ -162,7 +165,8 @@ private slots:
         pageOf(*h)->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         const int before = h->sent.size();
         QVERIFY(pageOf(*h)->startTaskStep(false, 5));
-        for (int id : { ZuAutoTOQpForm::Landing2Id, ZuAutoTOQpForm::Landing3Id, ZuAutoTOQpForm::HorBrakeId }) {
+        for (int id : { paratest::wireIdOf("QPLandingCtrlPara2", 3), paratest::wireIdOf("QPLandingCtrlPara3", 3),
+                 paratest::wireIdOf("MRHorBrakeCtrlPara", 3) }) {
             QCOMPARE(h->last().id, id);
             h->reply(paratest::uploadAck(3, id, 0));
         }
@@ -179,7 +183,7 @@ private slots:
         QVERIFY(ui->spinBox_HomingHegihtFallOffValue->isHidden());
         QByteArray landing = withFloat(QByteArray(13, '\0'), 0, 500.f);
         h->kit->startDownload(ZuAutoTOQpForm::GroupFallOff);
-        h->reply(paratest::downloadReply(3, ZuAutoTOQpForm::LandingId, landing));
+        h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara", 3), landing));
         const double max = ui->spinBox_HomingHegihtFallOffValue->maximum();
         QCOMPARE(ui->spinBox_HomingHegihtFallOffValue->value(), max);
         QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), 1);
@@ -253,8 +257,9 @@ private slots:
         QCOMPARE(page->taskStepCount(true), 6);
         QCOMPARE(page->taskStepCount(false), 6);
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
-        const int ids[] = { ZuAutoTOQpForm::TakeOffId, ZuAutoTOQpForm::TakeOffEx2Id, ZuAutoTOQpForm::LandingId,
-            ZuAutoTOQpForm::FwToMrId, ZuAutoTOQpForm::LandThresholdId, ZuAutoTOQpForm::Landing2Id };
+        const int ids[] = { paratest::wireIdOf("QPTakeOffCtrlPara", 3), paratest::wireIdOf("QPTakeOffCtrlParaEx2", 3),
+            paratest::wireIdOf("QPLandingCtrlPara", 3), paratest::wireIdOf("FWToMRConverThPara", 3),
+            paratest::wireIdOf("AutoLandThrdPara", 3), paratest::wireIdOf("QPLandingCtrlPara2", 3) };
         for (int step = 0; step < 6; ++step) {
             QVERIFY(page->startTaskStep(true, step));
             QCOMPARE(h->last().id, ids[step]);

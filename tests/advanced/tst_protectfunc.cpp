@@ -98,8 +98,10 @@ private slots:
     void routing()
     {
         QFETCH(int, type);
-        const int gnss = type == 1 ? DLNavForm::MrGnssId : DLNavForm::FwGnssId;
-        const int crash = type == 1 ? AttMgrForm::MrCrashId : AttMgrForm::FwParachuteExId;
+        const int gnss
+            = type == 1 ? paratest::wireIdOf("MRGPSLostCtrlPara", 1) : paratest::wireIdOf("FWGPSLostCtrlPara", 2);
+        const int crash
+            = type == 1 ? paratest::wireIdOf("MRCrashProtectPara", 1) : paratest::wireIdOf("FWParachuteCtrlParaEx", 2);
         int energySteps = 0;
         int total = 0;
         {
@@ -120,10 +122,10 @@ private slots:
             int group;
             int id;
         } expected[] = {
-            { true, DLNavForm::DataLinkGroup, DLNavForm::DataLinkId },
-            { true, DLNavForm::YokeGroup, DLNavForm::YokeLostId },
+            { true, DLNavForm::DataLinkGroup, paratest::wireIdOf("DataLinkProtectPara", 1) },
+            { true, DLNavForm::YokeGroup, paratest::wireIdOf("YokeLostProtectPara", 1) },
             { true, DLNavForm::GnssGroup, gnss },
-            { false, AttMgrForm::EnduranceGroup, AttMgrForm::EnduranceId },
+            { false, AttMgrForm::EnduranceGroup, paratest::wireIdOf("EnduranceProtectPara", 1) },
             { false, AttMgrForm::CrashGroup, crash },
         };
         for (int i = 0; i < 5; ++i) {

@@ -52,6 +52,13 @@ inline ZUFcsProtocolBase* protocolOf(int vehicleType)
     return objects[vehicleType];
 }
 
+// The wire id of a catalogue structure on a vehicle type (kWireNone: unknown or not on it).
+inline int wireIdOf(const char* structure, int vehicleType)
+{
+    const zucat::Para* p = zucat::find(structure);
+    return p ? zucat::wireId(*p, vehicleType) : int(zucat::kWireNone);
+}
+
 inline quint8 nibbleOf(int vehicleType)
 {
     return vehicleType == 1 ? 2 : vehicleType == 2 ? 1 : 3;

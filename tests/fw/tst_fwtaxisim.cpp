@@ -151,7 +151,7 @@ private slots:
         Rig r(19, 0);
         QVERIFY(r.bench.started);
         gncsim::Faults f;
-        f.dropDownloadReplies = { { ZuTaxiingLandingForm::LandingId, 1 } };
+        f.dropDownloadReplies = { { paratest::wireIdOf("FWLandingCtrlPara", 2), 1 } };
         r.bench.sim->setFaults(f);
         QElapsedTimer clock;
         clock.start();
@@ -167,7 +167,7 @@ private slots:
         Rig r(19, 0);
         QVERIFY(r.bench.started);
         gncsim::Faults f;
-        f.dropDownloadReplies = { { ZuTaxiingLandingForm::LandingId, 100 } };
+        f.dropDownloadReplies = { { paratest::wireIdOf("FWLandingCtrlPara", 2), 100 } };
         r.bench.sim->setFaults(f);
         paratest::BoxCatcher boxes;
         QSignalSpy abandoned(r.landing->kit(), &ZuParaPageKit::transferAbandoned);

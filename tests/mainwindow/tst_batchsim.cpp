@@ -175,7 +175,7 @@ private slots:
 
         if (kind == QLatin1String("refused")) {
             gncsim::Faults f;
-            f.refuseUploadIds = { vib->ImuFilterId };
+            f.refuseUploadIds = { zucat::find("IMUFilterPara")->wireId };
             rig.sim->setFaults(f);
         }
         if (kind == QLatin1String("silent")) {
