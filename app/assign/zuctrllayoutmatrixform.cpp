@@ -23,7 +23,8 @@
 namespace {
 
 const char kContext[] = "ZuCtrlLayoutMatrixForm";
-constexpr int kFirstRowId = 176;
+// The rows are in wire-id order from the first PWM row's: PWM 1-10, S.BUS 1-10, PWM 11-14.
+const int kFirstRowId = zucat::family(zucat::MatrixPwm).firstWireId;
 
 // The translation keys of the page's tables and messages.
 const char* const kHeaderKeys[zumatrix::kColumns] = { QT_TRANSLATE_NOOP("ZuCtrlLayoutMatrixForm", "TableRoll"),
@@ -51,12 +52,15 @@ const char* rowName(int row)
 {
     static const std::vector<QByteArray> names = [] {
         std::vector<QByteArray> v;
+        const zucat::ChannelFamily& sbus = zucat::family(zucat::MatrixSbus);
+        const zucat::ChannelFamily& pwm = zucat::family(zucat::MatrixPwm);
+        const size_t prefix = std::string(zucat::kKeyPrefix).size();
         for (int r = 0; r < zumatrix::kRows; ++r) {
             const int id = kFirstRowId + r;
-            if (id >= 186 && id <= 195)
-                v.push_back(QByteArray("MatixSBUSInfo.SBUS") + QByteArray::number(id - 185));
-            else
-                v.push_back(QByteArray("MatrixPWMInfo.PWM") + QByteArray::number(id <= 185 ? id - 175 : id - 185));
+            const int n = zucat::channelOfWireId(sbus, id);
+            const std::string key
+                = n ? zucat::channelKey(sbus, n) : zucat::channelKey(pwm, zucat::channelOfWireId(pwm, id));
+            v.push_back(QByteArray::fromStdString(key.substr(prefix)));
         }
         return v;
     }();
@@ -112,7 +116,8 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
                                 .refuseOutside();
             fields.push_back(f);
         }
-        ZuParaStruct s { rowName(r), kFirstRowId + r, 7, sbus ? kSbusTitle : kPwmTitle, GRowFirst + r, {}, {}, {} };
+        ZuParaStruct s = ZuParaStruct::of(rowName(r), GRowFirst + r);
+        s.titleKey = sbus ? kSbusTitle : kPwmTitle;
         s.with(std::move(fields)).onRegistry().notExported().notImported();
         if (r >= 20) s.inChainWhen(ZuGate::model4Or5());
         desc.structs.push_back(s);

@@ -24,14 +24,17 @@ enum { SAlloc, SThrust };
 enum { GButtons, GAllocStep, GThrustStep, GEsc };
 enum { FType, FTiltK, FYawK, FPlusMax, FPlusMin, FPlusStop };
 enum { FEnable, FK };
-constexpr int kTypeAt = 0;
-constexpr int kPlusMaxAt = 9;
-constexpr int kPlusStopAt = 13;
-
-void putU16(QByteArray& bytes, int at, quint16 v)
+// A member of the allocation or thrust-curve record, read and written in a record's bytes.
+int valueOf(const QByteArray& bytes, const char* structure, const char* member)
 {
-    bytes[at] = char(v & 0xFF);
-    bytes[at + 1] = char(v >> 8);
+    double v = 0;
+    zuMemberPlace(structure, member).read(bytes, v);
+    return int(v);
+}
+
+void setAlloc(QByteArray& bytes, const char* member, int v)
+{
+    zuMemberPlace("MRCtrlAllocPara", member).write(bytes, v);
 }
 
 ZuGate thrustCurveGate()
@@ -210,16 +213,18 @@ void ZuEngineLayoutSettingForm::onFLYTButtonClicked(int code, bool)
 void ZuEngineLayoutSettingForm::onStructureStored(int s)
 {
     const QByteArray copy = kit()->pageCopy(s);
-    if (s == SAlloc && copy.size() == 15) {
-        const quint8 type = quint8(copy[kTypeAt]);
+    if (s == SAlloc && copy.size() == zucat::find("MRCtrlAllocPara")->size) {
+        const quint8 type = quint8(valueOf(copy, "MRCtrlAllocPara", "Type"));
         selectLayoutCode(zuframe::layoutCodeFromType(type));
         emit sigUpdateFlightLayoutType(type);
         return;
     }
-    if (s == SThrust && copy.size() >= 5) {
-        const bool enable = copy[0] != 0;
-        float k = 0;
-        std::memcpy(&k, copy.constData() + 1, sizeof k);
+    double enableValue = 0;
+    double kValue = 0;
+    if (s == SThrust && zuMemberPlace("MRThrustCurvePara", "Enable").read(copy, enableValue)
+        && zuMemberPlace("MRThrustCurvePara", "K").read(copy, kValue)) {
+        const bool enable = enableValue != 0;
+        const float k = float(kValue);
         d->engineIndex = m_ui->cmb_EngineType->currentIndex();
         showMotorModelForm(m_ui->cmb_EngineType->currentIndex() == 1);
         if (m_ui->cmb_EngineType->currentIndex() == 1) m_motorModelForm->showThrtCurveFactor(k, enable);
@@ -317,7 +322,7 @@ ZuUploadVerdict ZuEngineLayoutSettingForm::beforeUpload(int s, QByteArray& bytes
         const QByteArray stored = registryBytes();
         if (stored.size() != bytes.size()) return ZuUploadVerdict::refuse();
         bytes = stored;
-        putU16(bytes, kPlusStopAt, d->escStop);
+        setAlloc(bytes, "PlusStop", d->escStop);
         return ZuUploadVerdict::send();
     }
     if (s == SAlloc) {
@@ -325,8 +330,8 @@ ZuUploadVerdict ZuEngineLayoutSettingForm::beforeUpload(int s, QByteArray& bytes
         if (!standbyFresh()) return ZuUploadVerdict::refuse(QT_TR_NOOP("MsgMustOnWaitMode"));
         // The common engine type sends its two pulses; any other type its pulses as they came.
         if (m_ui->cmb_EngineType->currentIndex() == 0) {
-            putU16(bytes, kPlusMaxAt, MaxPulse);
-            putU16(bytes, kPlusStopAt, StopPulse);
+            setAlloc(bytes, "PlusMax", MaxPulse);
+            setAlloc(bytes, "PlusStop", StopPulse);
         }
         return ZuUploadVerdict::send();
     }
