@@ -56,13 +56,17 @@ const char* const kCaptionKeys[] = {
     QT_TRANSLATE_NOOP("ZuACActCHPrchtForm", "LabConfirmStandByMode"),
 };
 
-// The flap: PWM11 and PWM12 continue at 235; S.BUS up to channel 16.
+// The wire id of channel index n (from 0) of a mode's family, or -1.
+int channelWireIdOf(int mode, int index)
+{
+    const int id = zucat::channelWireId(zucat::family(mode == 2 ? zucat::ActuatorSbus : zucat::ActuatorPwm), index + 1);
+    return id > 0 ? id : -1;
+}
+
+// The flap: PWM11 and PWM12 continue after the split; S.BUS up to channel 16.
 int flapWireId(int mode, int index)
 {
-    if (mode == 2) return index >= 0 && index <= 15 ? 218 + index : -1;
-    if (index >= 0 && index <= 9) return 208 + index;
-    if (index >= 10 && index <= 14) return 225 + index;
-    return -1;
+    return channelWireIdOf(mode, index);
 }
 
 bool flapHasMatrix(int mode, int index)
@@ -70,10 +74,10 @@ bool flapHasMatrix(int mode, int index)
     return mode == 1 || (index >= 5 && index <= 7);
 }
 
-// The parachute has one channel: PWM9 (216) or S.BUS9 (226).
+// The parachute has one channel: PWM9 or S.BUS9.
 int parachuteWireId(int mode, int)
 {
-    return mode == 2 ? 226 : 216;
+    return channelWireIdOf(mode, 8);
 }
 } // namespace
 

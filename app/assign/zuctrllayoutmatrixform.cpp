@@ -766,8 +766,9 @@ bool ZuCtrlLayoutMatrixForm::rowSumOver(int matrixRow) const
 
 QString ZuCtrlLayoutMatrixForm::rowLabel(int id)
 {
-    if (id >= 186 && id <= 195) return QStringLiteral("SBUS%1").arg(id - 185);
-    return QStringLiteral("PWM%1").arg(id <= 185 ? id - 175 : id - 185);
+    if (const int n = zucat::channelOfWireId(zucat::family(zucat::MatrixSbus), id))
+        return QStringLiteral("SBUS%1").arg(n);
+    return QStringLiteral("PWM%1").arg(zucat::channelOfWireId(zucat::family(zucat::MatrixPwm), id));
 }
 
 bool ZuCtrlLayoutMatrixForm::checkTableBeforeUpload(bool pwm)
