@@ -325,8 +325,9 @@ void CaliMagPageForm::handleRawSample(Compass& c, const uchar* record)
 {
     tMagRawData s {};
     if ((m_port->protocol()->*c.desc->records.parseSample)(record, &s) != 0 || c.run == Run::Accepted
-        || m_compassMode == ModeNone || !runsNow(c))
+        || m_compassMode == ModeNone || !runsNow(c)) {
         return;
+    }
     emit(this->*c.desc->toPlots)(s);
     emit(this->*c.desc->toWorker)(s);
 }
