@@ -87,10 +87,11 @@ QString ZuDownUpAllTask::pageName(int slot) const
     return text(slotCaptionKey(slot));
 }
 
-QString ZuDownUpAllTask::runningMessage() const
+QString ZuDownUpAllTask::runningMessage(bool bar) const
 {
     if (m_retries <= 0 || m_slot < 0) return m_taskMessage;
-    return m_taskMessage + QLatin1Char('\n')
+    // The bottom bar has room for two lines: the task's first line and the repeat.
+    return (bar ? m_taskMessage.section(QLatin1Char('\n'), 0, 0) : m_taskMessage) + QLatin1Char('\n')
         + zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStepRepeat"),
             { QString::number(m_retries), QString::number(int(MaxRepeats)), pageName(m_slot) });
 }
@@ -278,8 +279,9 @@ bool ZuDownUpAllTask::runCurrentStep()
     m_slot = slot;
     m_stepTitle = joinedTaskTitle(pageName(slot), m_items[slot]->taskStepTitle(m_download, local));
     // A repeat says so, with its page; the next step shows the task's text again.
-    const QString shown = runningMessage();
-    if (m_download && bottomBarMode()) {
+    const bool bar = m_download && bottomBarMode();
+    const QString shown = runningMessage(bar);
+    if (bar) {
         if (m_barMessage != shown) setBarMessage(shown);
     } else if (m_dialog && m_dialog->message() != dialogText(shown)) {
         m_dialog->setMessage(dialogText(shown));

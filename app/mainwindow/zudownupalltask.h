@@ -149,7 +149,7 @@ private:
     // Hides the bar; a failure text stays readable below it until the next task.
     void hideBar(bool keepMessage);
     // The message of the running task, with the repeat of its step when it is one.
-    QString runningMessage() const;
+    QString runningMessage(bool bar = false) const;
     QString pageName(int slot) const;
     // The message label: the link-lost text while the link is lost, else the task's text.
     void showMessage();

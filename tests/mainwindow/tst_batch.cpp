@@ -350,8 +350,8 @@ private slots:
         QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
     }
 
-    // A repeated step says so with its page, on the bar or in the dialog; the next step shows
-    // the task's own text again.
+    // A repeated step says so with its page, on the bar (under the task's first line) or in the
+    // dialog; the next step shows the task's own text again.
     void repeatsAreShown_data()
     {
         QTest::addColumn<bool>("automatic");
@@ -385,7 +385,10 @@ private slots:
         QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
         QCOMPARE(seen.size(), 4);
         QVERIFY(!seen.at(0).isEmpty());
-        QVERIFY2(seen.at(1).endsWith(repeat(1)) && seen.at(1).startsWith(seen.at(0)), qPrintable(seen.at(1)));
+        // The bar keeps two lines: the task's first line and the repeat.
+        const QString start = automatic ? seen.at(0).section(QLatin1Char('\n'), 0, 0) : seen.at(0);
+        QVERIFY2(seen.at(1).endsWith(repeat(1)) && seen.at(1).startsWith(start), qPrintable(seen.at(1)));
+        if (automatic) QCOMPARE(seen.at(1).count(QLatin1Char('\n')), 1);
         QVERIFY2(seen.at(2).endsWith(repeat(2)), qPrintable(seen.at(2)));
         QCOMPARE(seen.at(3), seen.at(0)); // step 1
     }

@@ -759,6 +759,15 @@ void TestLooks::bottomBarDuringDownload()
     }
     for (const QString& c : cutWidgets(window.get()))
         faults << c;
+    // A step repeated (no controller answers) says so on the bar, still whole.
+    ZuDownUpAllTask::Timings quick;
+    quick.stepTimeoutMs = 50;
+    window->batchTask()->setTimings(quick);
+    const QString repeat
+        = QCoreApplication::translate("ZUKVMainWindow", "MsgBatchStepRepeat").section(QLatin1Char('%'), 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(message->text().contains(repeat), 30000);
+    for (const QString& c : cutWidgets(window.get()))
+        faults << QStringLiteral("repeating: ") + c;
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
