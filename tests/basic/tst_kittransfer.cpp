@@ -38,6 +38,12 @@ std::unique_ptr<Harness> attitudeHarness()
     return makeHarness(conformancePages()[2].make, conformancePages()[2].kit, 1);
 }
 
+// The run's ledger open for a test's scope, as a batch holds it.
+struct OpenLedger {
+    OpenLedger() { DownUpRunLedger::instance().open(); }
+    ~OpenLedger() { DownUpRunLedger::instance().close(); }
+};
+
 class Owner : public IDownUpStepOwner {
 public:
     void onStepReport(DownUpTaskProxy*, quint64, bool isDownload, bool succeeded) override
@@ -663,10 +669,7 @@ private slots:
     {
         auto first = twinHarness();
         auto second = twinHarness();
-        struct Open {
-            Open() { DownUpRunLedger::instance().open(); }
-            ~Open() { DownUpRunLedger::instance().close(); }
-        } open;
+        const OpenLedger open;
         Batch a(*first, DOWNUP_TASK_DOWNLOAD_ALL);
         QVERIFY(a.item->startTaskStep(true, 0));
         QCOMPARE(first->sent.size(), 1);
@@ -716,10 +719,7 @@ private slots:
             d.options.maxRetries = 3;
         });
         auto second = twinHarness();
-        struct Open {
-            Open() { DownUpRunLedger::instance().open(); }
-            ~Open() { DownUpRunLedger::instance().close(); }
-        } open;
+        const OpenLedger open;
         Batch a(*first, DOWNUP_TASK_DOWNLOAD_ALL);
         QVERIFY(a.item->startTaskStep(true, 0));
         first->kit->onTimeout();

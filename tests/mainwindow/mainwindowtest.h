@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -94,6 +95,18 @@ inline bool copyTranslations(const QString& dir)
         if (!QFile::copy(qm.filePath(f), dir + QLatin1Char('/') + f)) return false;
     }
     return files.size() == 2;
+}
+
+// The compiled translation of each language, by language ("en_US", "zh_CN"), as the window
+// takes them; a language without its file is left out.
+inline QMap<QString, QString> translationFiles()
+{
+    QMap<QString, QString> files;
+    for (const char* lang : { "en_US", "zh_CN" }) {
+        const QString file = QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang));
+        if (QFile::exists(file)) files.insert(QLatin1String(lang), file);
+    }
+    return files;
 }
 
 // A test class's working directory: the program's settings kept apart and a fresh temporary

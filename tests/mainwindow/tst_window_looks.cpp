@@ -415,11 +415,8 @@ void TestLooks::initTestCase()
     QDir::setCurrent(dir.path());
     QVERIFY(mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")),
         mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort())));
-    for (const char* lang : { "en_US", "zh_CN" }) {
-        const QString file = QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang));
-        QVERIFY2(QFile::exists(file), qPrintable(file));
-        m_files.insert(QLatin1String(lang), file);
-    }
+    m_files = mwtest::translationFiles();
+    QVERIFY2(m_files.size() == 2, KV_QM_DIR);
 }
 
 void TestLooks::cleanupTestCase()
