@@ -531,15 +531,14 @@ void ZuActuningForm::onSliderValue(int v)
         endGesture();
         return;
     }
-    if (!m_arrowPressed && !m_editFinished && m_ctrl) m_ctrl->setValue(v);
-    if (!inLiveMode()) {
-        redrawPicture(v);
-        return;
-    }
+    // The slider drives the box, also after an arrow or an edit (they set the slider to the
+    // box's value first): what the slider shows is what goes out.
+    if (m_ctrl) m_ctrl->setValue(v);
     redrawPicture(v);
+    if (!inLiveMode()) return;
     m_fastRepeat = false;
     m_lastLiveAt = now();
-    m_live->offer(m_ctrl ? m_ctrl->value() : v);
+    m_live->offer(v);
 }
 
 bool ZuActuningForm::liveSend(double value)

@@ -829,6 +829,54 @@ private slots:
         QVERIFY(rig.form->inLiveMode());
     }
 
+    // After any arrow gesture the slider drives the box again: a drag sends what the slider
+    // shows, also while a short click or a finished edit keeps the live mode on.
+    void sliderDrivesTheBoxAfterArrows_data()
+    {
+        QTest::addColumn<int>("pressMs"); // the arrow click; -1: none
+        QTest::addColumn<bool>("focusLeaves"); // the box then finishes editing (focus goes to the slider)
+        QTest::newRow("short click") << 40 << false;
+        QTest::newRow("short click, then the box loses focus") << 40 << true;
+        QTest::newRow("long press") << 150 << false;
+        QTest::newRow("the box loses focus") << -1 << true;
+    }
+    void sliderDrivesTheBoxAfterArrows()
+    {
+        QFETCH(int, pressMs);
+        Rig rig(makeForm("yaw", 3));
+        storeRecord(rig.form->recordKey(), record(2000, 1400, 1000));
+        rig.form->setChannelIndex(3);
+        rig.unlockInStandby();
+        auto* ctrl = rig.form->findChild<QSpinBox*>("spinBoxCtrlValue");
+        auto* slider = rig.form->findChild<QAbstractSlider*>(QLatin1String(rig.form->member().slider));
+        QVERIFY(slider);
+        if (pressMs >= 0) {
+            // The box has stepped to 1402 when the press is reported.
+            ctrl->setValue(1402);
+            rig.form->onSpinBoxUpPressed();
+            rig.clock += pressMs;
+            rig.form->onSpinBoxUpReleased();
+            rig.reply(paratest::uploadAck(2, 211, 0));
+        }
+        rig.clock += 300;
+        if (KV_FETCH(bool, focusLeaves)) rig.form->onCtrlEditingFinished();
+        rig.sent.clear();
+        rig.form->onSliderPressed();
+        QList<int> shown;
+        for (int v = 1450; v <= 1520; v += 10) {
+            slider->setValue(v);
+            QCOMPARE(ctrl->value(), v);
+            shown << v;
+            rig.form->live()->tick();
+            rig.clock += ZuLiveUpload::TickMs;
+        }
+        rig.form->onSliderReleased();
+        QList<int> sent;
+        for (const QByteArray& r : rig.records(0xFC))
+            sent << u16(paratest::parseRequest(r).bytes, 2);
+        QCOMPARE(sent, shown);
+    }
+
     // The slider stays held while pressed and for 1000 ms of the form's clock after its release;
     // while it is held a received record leaves the middle alone.
     void sliderHold_data()
