@@ -7716,6 +7716,26 @@
         <source>MsgESCAdjustFinished</source>
         <translation>The ESC calibration is finished. The wizard is back at step 1.</translation>
     </message>
+    <message>
+        <source>MsgESCStopLeftStandby</source>
+        <translation>The flight controller left standby: the calibration was stopped and the wizard is back at step 1.</translation>
+    </message>
+    <message>
+        <source>MsgESCStopNoStandbyReport</source>
+        <translation>No standby report from the flight controller for 3 s: the calibration was stopped and the wizard is back at step 1.</translation>
+    </message>
+    <message>
+        <source>MsgESCStopPulseSent</source>
+        <translation>The stop pulse (920 µs) was sent; waiting for the controller to confirm it.</translation>
+    </message>
+    <message>
+        <source>MsgESCStopPulseConfirmed</source>
+        <translation>The controller confirmed the stop pulse (920 µs).</translation>
+    </message>
+    <message>
+        <source>MsgESCStopPulseRefused</source>
+        <translation>The controller did not confirm the stop pulse (920 µs): remove the ESC power now. It is sent again when the controller reports standby.</translation>
+    </message>
 </context>
 <context>
     <name>ZuEngineLayoutSettingForm</name>

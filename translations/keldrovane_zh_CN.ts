@@ -7716,6 +7716,26 @@
         <source>MsgESCAdjustFinished</source>
         <translation>电调校准已完成。向导已回到第1步。</translation>
     </message>
+    <message>
+        <source>MsgESCStopLeftStandby</source>
+        <translation>飞控退出了待机状态：校准已停止，向导已回到第1步。</translation>
+    </message>
+    <message>
+        <source>MsgESCStopNoStandbyReport</source>
+        <translation>3秒内未收到飞控的待机状态报告：校准已停止，向导已回到第1步。</translation>
+    </message>
+    <message>
+        <source>MsgESCStopPulseSent</source>
+        <translation>已发送停止脉宽（920 µs），正在等待飞控确认。</translation>
+    </message>
+    <message>
+        <source>MsgESCStopPulseConfirmed</source>
+        <translation>飞控已确认停止脉宽（920 µs）。</translation>
+    </message>
+    <message>
+        <source>MsgESCStopPulseRefused</source>
+        <translation>飞控未确认停止脉宽（920 µs）：请立即断开电调电源。飞控重新报告待机状态时将再次发送。</translation>
+    </message>
 </context>
 <context>
     <name>ZuEngineLayoutSettingForm</name>

@@ -43,9 +43,9 @@ public:
 signals:
     void sigSendEscResult(bool ok, ESCAdjustType type);
     void sigEscReleased(bool ok);
-    // A live calibration was released (batch, link loss, telemetry lapse, close): the wizard
-    // starts over.
-    void sigEscAbandoned();
+    // A live calibration was released (batch, link loss, leaving standby, no standby report,
+    // close; a ZuEngineLayoutSettingForm::ReleaseReason): the wizard starts over.
+    void sigEscAbandoned(int why);
 
 public slots:
     // The wizard's three steps.

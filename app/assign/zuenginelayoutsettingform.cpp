@@ -46,9 +46,8 @@ ZuGate thrustCurveGate()
 
 struct ZuEngineLayoutSettingForm::Private {
     Clock clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    // The last main-block dispatch and the last one that reported waiting.
+    // The mode of the last main-block dispatch and when one last reported waiting.
     bool telemetrySeen = false;
-    qint64 telemetryAt = 0;
     quint8 mode = 0;
     qint64 waitAt = 0;
     ESCAdjustType escType = ESC_ADJUST_MAX_THROTTLE;
@@ -405,18 +404,20 @@ bool ZuEngineLayoutSettingForm::startEscUpload(quint16 stopPulse)
 
 bool ZuEngineLayoutSettingForm::releaseEsc(ReleaseReason why)
 {
-    if (!m_escLive && !m_escCmdPending) return false;
-    if (m_escCmdPending) {
-        // The command waiting is superseded; the wizard hears of it as failed.
-        m_escCmdPending = false;
-        emit sigSendEscResult(false, d->escType);
-    }
+    const bool owedAgain = m_releaseOwed && (why == ReleaseClose || why == ReleaseAgain);
+    if (m_releasePending || (!m_escLive && !m_escCmdPending && !owedAgain)) return false;
+    // The command waiting is superseded; the wizard hears of it as failed.
+    const bool superseded = m_escCmdPending;
+    m_escCmdPending = false;
     setEscLive(false);
     ZULogger::instance()->warn(1, "Release the ESC calibration pulse (reason %d)", int(why));
-    if (why != ReleaseTimeOut && why != ReleaseCancel) emit sigEscAbandoned();
+    // The stop pulse goes out before anyone is told (a box would hold it back).
     m_releasePending = true;
-    if (registryBytes().isEmpty() || !startEscUpload(StopPulse)) {
-        m_releasePending = false;
+    const bool sent = !registryBytes().isEmpty() && startEscUpload(StopPulse);
+    if (!sent) m_releasePending = false;
+    if (why != ReleaseTimeOut && why != ReleaseCancel && why != ReleaseAgain) emit sigEscAbandoned(why);
+    if (superseded) emit sigSendEscResult(false, d->escType);
+    if (!sent) {
         releaseFailed();
         return false;
     }
@@ -425,6 +426,7 @@ bool ZuEngineLayoutSettingForm::releaseEsc(ReleaseReason why)
 
 void ZuEngineLayoutSettingForm::releaseFailed()
 {
+    m_releaseOwed = true;
     ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgESCReleaseFailed"));
     emit sigEscReleased(false);
 }
@@ -433,17 +435,22 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
 {
     if (m_releasePending) {
         m_releasePending = false;
-        if (ok)
+        if (ok) {
+            m_releaseOwed = false;
             emit sigEscReleased(true);
-        else
+        } else {
             releaseFailed();
+        }
         return;
     }
     if (!m_escCmdPending) return;
     m_escCmdPending = false;
     const ESCAdjustType type = d->escType;
     if (ok) {
-        if (type == ESC_ADJUST_END) setEscLive(false);
+        if (type == ESC_ADJUST_END) {
+            setEscLive(false);
+            m_releaseOwed = false;
+        }
         emit sigSendEscResult(true, type);
         return;
     }
@@ -464,10 +471,15 @@ void ZuEngineLayoutSettingForm::setEscLive(bool live)
 
 void ZuEngineLayoutSettingForm::setFcsState(quint8 mode)
 {
+    const bool wasWaiting = standbyFresh();
     d->telemetrySeen = true;
     d->mode = mode;
-    d->telemetryAt = d->clock();
-    if (mode == 1) d->waitAt = d->telemetryAt;
+    if (mode == 1) d->waitAt = d->clock();
+    if (mode != 1) {
+        if (m_escLive || m_escCmdPending) releaseEsc(ReleaseLeftStandby);
+    } else if (!wasWaiting && m_releaseOwed) {
+        releaseEsc(ReleaseAgain);
+    }
 }
 
 void ZuEngineLayoutSettingForm::onLinkLost()
@@ -484,6 +496,5 @@ void ZuEngineLayoutSettingForm::setClock(Clock clock)
 void ZuEngineLayoutSettingForm::checkTelemetryLapse()
 {
     if (!m_escLive || m_releasePending) return;
-    const qint64 age = d->clock() - d->telemetryAt;
-    if (!d->telemetrySeen || age >= TelemetryLapseMs) releaseEsc(ReleaseTelemetryLapse);
+    if (!standbyFresh()) releaseEsc(ReleaseNoStandbyReport);
 }

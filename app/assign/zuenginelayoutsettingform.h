@@ -7,8 +7,10 @@
 // replaced; they are refused (box, then sigSendEscResult(false, type)) while the registry
 // holds no valid record or a batch runs. An acknowledgement answers sigSendEscResult; none
 // within the time-out answers (false, type) and releases. From a sent maximum-throttle step
-// until an acknowledged end step the outputs are live: batch start, link loss, a telemetry
-// lapse, a time-out and releaseEsc() send the release (the registry's bytes, stop pulse 920).
+// until an acknowledged end step the outputs are live: batch start, link loss, the controller
+// leaving standby, 3 s without a standby report, a time-out and releaseEsc() send the release
+// (the registry's bytes, stop pulse 920). A release refused or unanswered is owed until one is
+// confirmed: the return of standby and closing send it again.
 // Every other upload of the record sends stop pulse 920 and needs fresh standby telemetry.
 #include "zuescadjusttype.h"
 #include "zuextractmotormodeldataform.h"
@@ -32,16 +34,17 @@ public:
         MaxPulse = 1940,
         PowerOnPulse = 1100,
         EscAckTimeoutMs = 2000,
-        StandbyWindowMs = 3000,
-        TelemetryLapseMs = 3000,
+        StandbyWindowMs = 3000, // a standby report older than this does not count
     };
     enum ReleaseReason {
         ReleaseCancel,
         ReleaseBatch,
         ReleaseLinkLost,
-        ReleaseTelemetryLapse,
+        ReleaseNoStandbyReport, // none within StandbyWindowMs
         ReleaseTimeOut,
-        ReleaseClose
+        ReleaseClose,
+        ReleaseLeftStandby, // a report of another mode
+        ReleaseAgain, // an owed release, standby being back
     };
     // Milliseconds since the epoch.
     using Clock = std::function<qint64()>;
@@ -55,22 +58,27 @@ public:
     bool sendEscMaxThrottle();
     bool sendEscPowerOn();
     bool sendEscStop();
-    // While the outputs may carry a calibration pulse: sends the release and returns true;
-    // sigEscReleased follows (false: rejected or unanswered, the box has been shown). False
-    // when there is nothing to release or no link.
+    // While the outputs may carry a calibration pulse (closing and ReleaseAgain: also while a
+    // release is owed): sends the release and returns true; sigEscReleased follows (false:
+    // rejected or unanswered, the box has been shown). False when there is nothing to release,
+    // a release waits, or no link.
     bool releaseEsc(ReleaseReason why = ReleaseCancel);
     bool escOutputLive() const { return m_escLive; }
     bool escCommandPending() const { return m_escCmdPending; }
     bool releasePending() const { return m_releasePending; }
+    // A release was refused or unanswered and none has been confirmed since.
+    bool releaseOwed() const { return m_releaseOwed; }
 
     // The multirotor flight-control mode (high nibble of the telemetry mode byte) of a main-block
-    // dispatch; 1 is waiting.
+    // dispatch; 1 is waiting. Another mode releases a live calibration; standby coming back
+    // sends an owed release again.
     void setFcsState(quint8 mode);
     // The link is gone: a live calibration is released.
     void onLinkLost();
 
     void setClock(Clock clock);
-    // Checks the telemetry lapse now (the page also checks it on its own tick).
+    // A live calibration without a standby report within StandbyWindowMs is released; checked
+    // now (the page also checks it on its own tick).
     void checkTelemetryLapse();
 
     void setTaskMode(DownUpTaskMode mode) override;
@@ -87,8 +95,9 @@ signals:
     void sigUpdateFlightLayoutType(int type);
     void sigSendEscResult(bool ok, ESCAdjustType type);
     void sigEscReleased(bool ok);
-    // A live calibration was released for a reason other than a time-out: the wizard starts over.
-    void sigEscAbandoned();
+    // A live calibration was released for a reason (a ReleaseReason) other than a time-out, the
+    // wizard's cancel or an owed release: the wizard starts over.
+    void sigEscAbandoned(int why);
 
 public slots:
     void on_btn_ModelSelectDownload_clicked();
@@ -123,4 +132,5 @@ private:
     bool m_escLive = false;
     bool m_escCmdPending = false;
     bool m_releasePending = false;
+    bool m_releaseOwed = false;
 };

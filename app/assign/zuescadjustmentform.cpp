@@ -3,6 +3,7 @@
 #include "msglooper.h"
 #include "telemetrydata.h"
 #include "zucustommessagebox.h"
+#include "zuenginelayoutsettingform.h"
 #include "zulogger.h"
 
 #include <QDateTime>
@@ -158,6 +159,19 @@ void ZuESCAdjustmentForm::buildForm()
     outer->addLayout(row);
     outer->addItem(new QSpacerItem(20, 30, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
+    auto* noticeRow = new QHBoxLayout;
+    noticeRow->addStretch(1);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("escStopNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setFixedWidth(600);
+    m_notice->setStyleSheet(QString::fromUtf8("color: white; background-color: #C62828; border-radius: 6px; "
+                                              "padding: 3px 6px; font-family:微软雅黑; font: 10pt;"));
+    m_notice->hide();
+    noticeRow->addWidget(m_notice);
+    noticeRow->addStretch(1);
+    outer->addLayout(noticeRow);
+
     auto* infoRow = new QHBoxLayout;
     infoRow->addStretch(1);
     m_info = new QLabel(this);
@@ -178,7 +192,17 @@ void ZuESCAdjustmentForm::retranslate()
     for (int i = 0; i < StepCount; ++i)
         m_buttons[i]->setText(tr(kButtons[i].key));
     m_info->setText(tr("LabMsgInfo"));
+    showNotice();
     m_help.toggle(m_tipButton, true);
+}
+
+void ZuESCAdjustmentForm::showNotice()
+{
+    m_notice->setVisible(m_noticeWhy != nullptr);
+    if (!m_noticeWhy) return;
+    QString text = tr(m_noticeWhy);
+    if (m_noticePulse) text += QLatin1Char('\n') + tr(m_noticePulse);
+    m_notice->setText(text);
 }
 
 void ZuESCAdjustmentForm::on_btnDescMsgTip_clicked()
@@ -250,6 +274,9 @@ void ZuESCAdjustmentForm::setArrow(int index, bool green)
 void ZuESCAdjustmentForm::on_btnScull_clicked()
 {
     if (!secondClick(StepScull)) return;
+    // A new calibration: the last one's notice has been read.
+    m_noticeWhy = m_noticePulse = nullptr;
+    showNotice();
     setArrow(StepScull, true);
     setDone(StepScull, true);
     m_unlocked = true;
@@ -355,9 +382,27 @@ void ZuESCAdjustmentForm::onDispatchTelemetry(DispatchedTelemetryData& data)
     m_lastCountingMs = m_clock();
 }
 
-void ZuESCAdjustmentForm::onEscAbandoned()
+void ZuESCAdjustmentForm::onEscAbandoned(int why)
 {
+    // Every step again, a new unlock first. When the controller ended it (left standby, or
+    // reported none), the wizard says so until the next unlock.
     resetSteps();
+    m_noticeWhy = nullptr;
+    if (why == ZuEngineLayoutSettingForm::ReleaseLeftStandby)
+        m_noticeWhy = QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopLeftStandby");
+    else if (why == ZuEngineLayoutSettingForm::ReleaseNoStandbyReport)
+        m_noticeWhy = QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopNoStandbyReport");
+    m_noticePulse = m_noticeWhy ? QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopPulseSent") : nullptr;
+    if (m_noticeWhy) ZULogger::instance()->warn(1, "ESC calibration stopped: %s", m_noticeWhy);
+    showNotice();
+}
+
+void ZuESCAdjustmentForm::onEscReleased(bool ok)
+{
+    if (!m_noticeWhy) return;
+    m_noticePulse = ok ? QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopPulseConfirmed")
+                       : QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopPulseRefused");
+    showNotice();
 }
 
 void ZuESCAdjustmentForm::hideEvent(QHideEvent* event)
@@ -365,6 +410,7 @@ void ZuESCAdjustmentForm::hideEvent(QHideEvent* event)
     ZUPrivateWidget::hideEvent(event);
     if (event->spontaneous() || !outputsLive()) return;
     ZULogger::instance()->warn(1, "ESC calibration left mid-way: releasing the motor outputs");
-    emit sigReleaseOutputs();
+    // Back at the start first: a step the release supersedes is no failure to show.
     resetSteps();
+    emit sigReleaseOutputs();
 }

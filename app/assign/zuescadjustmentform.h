@@ -5,7 +5,10 @@
 // main-block telemetry within the last 3 s; the last three ask the assignment container to
 // write the step's pulse. Only the result of the step it waits for moves the wizard; a
 // confirmed end says that the calibration finished and starts over. Hidden while the outputs
-// may carry a calibration pulse, it asks for their release and starts over.
+// may carry a calibration pulse, it asks for their release and starts over. Released by the
+// assignment side it starts over too; when that was because the controller left standby or
+// reported no standby for 3 s it says so, and what became of the stop pulse, until the next
+// unlock.
 #include "downuptask.h"
 #include "imsghandler.h"
 #include "zuescadjusttype.h"
@@ -60,6 +63,9 @@ public:
     int clickWindowStep() const { return m_windowStep; }
     QPushButton* stepButton(Step step) const { return m_buttons[step]; }
     QLabel* arrowLabel(int index) const { return m_arrows[index]; }
+    // Why the last calibration was stopped and what became of its stop pulse; hidden when there
+    // is nothing to say.
+    QLabel* stopNotice() const { return m_notice; }
     ZuHelpTip& helpTip() { return m_help; }
 
 signals:
@@ -78,8 +84,11 @@ public slots:
     void on_btnDescMsgTip_clicked();
     void onSendEndAdjust(bool ok, ESCAdjustType type);
     void onDispatchTelemetry(DispatchedTelemetryData& data);
-    // The outputs were released elsewhere (batch, link loss, telemetry lapse, closing).
-    void onEscAbandoned();
+    // The outputs were released elsewhere (a ZuEngineLayoutSettingForm::ReleaseReason: batch,
+    // link loss, leaving standby, no standby report, closing).
+    void onEscAbandoned(int why = -1);
+    // The release was confirmed (ok) or refused or unanswered.
+    void onEscReleased(bool ok);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -92,6 +101,7 @@ private:
     void refuse(const char* key);
     void setDone(Step step, bool done);
     void setArrow(int index, bool green);
+    void showNotice();
     // Sends a pulse step when the controller waits and the steps above are done.
     void requestPulse(Step step, ESCAdjustType type, bool stepsDone, const char* orderKey);
 
@@ -111,6 +121,9 @@ private:
     QPushButton* m_buttons[StepCount] = {};
     QLabel* m_arrows[4] = {};
     QLabel* m_info = nullptr;
+    QLabel* m_notice = nullptr;
+    const char* m_noticeWhy = nullptr; // keys of the notice; null: none
+    const char* m_noticePulse = nullptr;
     QPushButton* m_tipButton = nullptr;
     ZuHelpTip m_help;
 };

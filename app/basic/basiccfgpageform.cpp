@@ -124,6 +124,7 @@ void BasicCfgPageForm::connectEscAdjustment()
     connect(esc, &ZuESCAdjustmentForm::sigSendEndAdjust, assign, &AssignControlForm::onSendStopESCTune);
     connect(assign, &AssignControlForm::sigSendEscResult, esc, &ZuESCAdjustmentForm::onSendEndAdjust);
     connect(assign, &AssignControlForm::sigEscAbandoned, esc, &ZuESCAdjustmentForm::onEscAbandoned);
+    connect(assign, &AssignControlForm::sigEscReleased, esc, &ZuESCAdjustmentForm::onEscReleased);
     connect(esc, &ZuESCAdjustmentForm::sigReleaseOutputs, assign, [assign] {
         if (ZuEngineLayoutSettingForm* layout = assign->layoutPage())
             layout->releaseEsc(ZuEngineLayoutSettingForm::ReleaseCancel);

@@ -92,6 +92,13 @@ void downloadBoth(Harness& h, const QByteArray& alloc, const QByteArray& thrust 
     h.download(GButtons, { alloc, thrust });
 }
 
+QString abandoned(ZuEngineLayoutSettingForm::ReleaseReason why)
+{
+    static const char* const names[]
+        = { "cancel", "batch", "link lost", "no standby report", "time-out", "close", "left standby", "again" };
+    return QStringLiteral("abandoned: %1").arg(QLatin1String(names[why]));
+}
+
 class Results : public QObject {
 public:
     explicit Results(ZuEngineLayoutSettingForm* page)
@@ -100,8 +107,8 @@ public:
             [this](bool ok, ESCAdjustType type) { list << QStringLiteral("%1:%2").arg(ok).arg(int(type)); });
         connect(page, &ZuEngineLayoutSettingForm::sigEscReleased, this,
             [this](bool ok) { list << QStringLiteral("released:%1").arg(ok); });
-        connect(
-            page, &ZuEngineLayoutSettingForm::sigEscAbandoned, this, [this] { list << QStringLiteral("abandoned"); });
+        connect(page, &ZuEngineLayoutSettingForm::sigEscAbandoned, this,
+            [this](int why) { list << abandoned(ZuEngineLayoutSettingForm::ReleaseReason(why)); });
     }
     QStringList list;
 };
@@ -115,6 +122,18 @@ struct Reports : IDownUpTaskHandler {
 };
 
 const QByteArray kDownloaded = allocBytes(1, 1.0f, 1.0f, 1940, 1100, 920);
+
+// The maximum-throttle step sent (and acknowledged) on downloaded bytes, the controller waiting.
+std::unique_ptr<Harness> maxThrottleSent(qint64* now, bool acknowledged)
+{
+    auto h = layoutHarness(now);
+    ZuEngineLayoutSettingForm* page = pageOf(*h);
+    downloadBoth(*h, kDownloaded);
+    page->setFcsState(1);
+    if (!page->sendEscMaxThrottle()) return nullptr;
+    if (acknowledged) h->reply(uploadAck(1, 23, 0));
+    return h;
+}
 
 } // namespace
 
@@ -461,22 +480,26 @@ private slots:
         QTest::addColumn<int>("exit");
         QTest::addColumn<QStringList>("results");
         QTest::newRow("time-out") << 0 << QStringList { "0:0", "released:1" };
-        QTest::newRow("batch start") << 1 << QStringList { "abandoned", "released:1" };
-        QTest::newRow("link lost") << 2 << QStringList { "abandoned", "released:1" };
-        QTest::newRow("telemetry lapse") << 3 << QStringList { "abandoned", "released:1" };
-        QTest::newRow("close") << 4 << QStringList { "abandoned", "released:1" };
+        QTest::newRow("batch start") << 1
+                                     << QStringList { abandoned(ZuEngineLayoutSettingForm::ReleaseBatch),
+                                            "released:1" };
+        QTest::newRow("link lost") << 2
+                                   << QStringList { abandoned(ZuEngineLayoutSettingForm::ReleaseLinkLost),
+                                          "released:1" };
+        QTest::newRow("no standby report for 3 s")
+            << 3 << QStringList { abandoned(ZuEngineLayoutSettingForm::ReleaseNoStandbyReport), "released:1" };
+        QTest::newRow("close") << 4 << QStringList { abandoned(ZuEngineLayoutSettingForm::ReleaseClose), "released:1" };
+        QTest::newRow("the controller leaves standby")
+            << 5 << QStringList { abandoned(ZuEngineLayoutSettingForm::ReleaseLeftStandby), "released:1" };
     }
     void escRelease()
     {
         QFETCH(int, exit);
         QFETCH(QStringList, results);
         qint64 now = 5000;
-        auto h = layoutHarness(&now);
+        auto h = maxThrottleSent(&now, exit != 0);
+        QVERIFY(h);
         ZuEngineLayoutSettingForm* page = pageOf(*h);
-        downloadBoth(*h, kDownloaded);
-        page->setFcsState(1);
-        QVERIFY(page->sendEscMaxThrottle());
-        if (exit != 0) h->reply(uploadAck(1, 23, 0));
         Results r(page);
         Reports reports;
         h->sent.clear();
@@ -492,14 +515,19 @@ private slots:
             page->onLinkLost();
             break;
         case 3:
+            // Reports of no mode at all keep nothing fresh; only standby counts.
             now += 2999;
             page->checkTelemetryLapse();
             QCOMPARE(h->sent.size(), 0);
             now += 1;
             page->checkTelemetryLapse();
             break;
-        default:
+        case 4:
             QVERIFY(page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
+            break;
+        default:
+            now += 500;
+            page->setFcsState(3);
         }
         QCOMPARE(h->sent.size(), 1);
         QCOMPARE(u16(h->last().bytes, 13), quint16(920));
@@ -524,12 +552,9 @@ private slots:
     {
         QFETCH(bool, refused);
         qint64 now = 5000;
-        auto h = layoutHarness(&now);
+        auto h = maxThrottleSent(&now, true);
+        QVERIFY(h);
         ZuEngineLayoutSettingForm* page = pageOf(*h);
-        downloadBoth(*h, kDownloaded);
-        page->setFcsState(1);
-        QVERIFY(page->sendEscMaxThrottle());
-        h->reply(uploadAck(1, 23, 0));
         Results r(page);
         BoxCatcher boxes;
         QVERIFY(page->releaseEsc());
@@ -539,6 +564,88 @@ private slots:
             h->kit->onTimeout(GEsc);
         QCOMPARE(r.list, QStringList { "released:0" });
         QVERIFY(boxes.texts.contains(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")));
+    }
+
+    // The controller leaving standby with a step in flight: the stop pulse goes out before the
+    // step is answered as failed; a release refused or unanswered is sent again when standby
+    // comes back (once per return), and closing sends it too, until one is confirmed.
+    void leavingStandby_data()
+    {
+        QTest::addColumn<bool>("stepAcknowledged");
+        QTest::addColumn<int>("firstRelease"); // 0 confirmed, 1 refused, 2 unanswered
+        QTest::newRow("max throttle confirmed, release confirmed") << true << 0;
+        QTest::newRow("max throttle in flight, release confirmed") << false << 0;
+        QTest::newRow("release refused") << true << 1;
+        QTest::newRow("release unanswered") << true << 2;
+    }
+    void leavingStandby()
+    {
+        QFETCH(bool, stepAcknowledged);
+        QFETCH(int, firstRelease);
+        qint64 now = 5000;
+        auto h = maxThrottleSent(&now, stepAcknowledged);
+        QVERIFY(h);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        Results r(page);
+        QList<int> sentWhenAnswered;
+        connect(page, &ZuEngineLayoutSettingForm::sigSendEscResult, &r, [&] { sentWhenAnswered << h->sent.size(); });
+        BoxCatcher boxes;
+        h->sent.clear();
+        now += 100;
+        page->setFcsState(1);
+        QCOMPARE(h->sent.size(), 0);
+        now += 100;
+        page->setFcsState(3);
+        QCOMPARE(h->sent.size(), 1);
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+        QCOMPARE(h->last().bytes.left(13), kDownloaded.left(13));
+        QVERIFY(!page->escOutputLive());
+        QCOMPARE(r.list.first(), abandoned(ZuEngineLayoutSettingForm::ReleaseLeftStandby));
+        if (!stepAcknowledged) {
+            QCOMPARE(r.list.at(1), QStringLiteral("0:0"));
+            QCOMPARE(sentWhenAnswered, QList<int> { 1 });
+        }
+        // Further reports of other modes send nothing more.
+        now += 100;
+        page->setFcsState(3);
+        QCOMPARE(h->sent.size(), 1);
+        if (firstRelease == 1)
+            h->reply(uploadAck(1, 23, 1));
+        else if (firstRelease == 2)
+            h->kit->onTimeout(GEsc);
+        else
+            h->reply(uploadAck(1, 23, 0));
+        QCOMPARE(r.list.last(), QStringLiteral("released:%1").arg(firstRelease == 0));
+        QCOMPARE(page->releaseOwed(), firstRelease != 0);
+        QCOMPARE(boxes.texts.count(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")),
+            firstRelease != 0 ? 1 : 0);
+        // Standby comes back four seconds later.
+        now += 4000;
+        page->setFcsState(1);
+        QCOMPARE(h->sent.size(), firstRelease != 0 ? 2 : 1);
+        if (firstRelease == 0) return;
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+        // Refused again: the next return of standby sends it, not every standby report.
+        h->reply(uploadAck(1, 23, 1));
+        now += 100;
+        page->setFcsState(1);
+        QCOMPARE(h->sent.size(), 2);
+        now += 100;
+        page->setFcsState(3);
+        page->setFcsState(1);
+        QCOMPARE(h->sent.size(), 3);
+        h->kit->onTimeout(GEsc);
+        // Closing sends the owed release too.
+        QVERIFY(page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
+        QCOMPARE(h->sent.size(), 4);
+        h->reply(uploadAck(1, 23, 0));
+        QVERIFY(!page->releaseOwed());
+        QCOMPARE(r.list.last(), QStringLiteral("released:1"));
+        now += 100;
+        page->setFcsState(3);
+        page->setFcsState(1);
+        QVERIFY(!page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
+        QCOMPARE(h->sent.size(), 4);
     }
 
     // A refused command answers (false, type) after the box and keeps the outputs as they were.

@@ -1,11 +1,13 @@
 // The ESC calibration wizard with an injected clock: each step's double-click window, the
 // order and standby checks, the standby step on fresh standby reports only, results of the
 // awaited step only, the finished calibration, the wait mode per vehicle type and its lapse,
-// leaving the wizard mid-calibration, and its screenshots.
+// leaving the wizard mid-calibration, the notice of a calibration stopped by the controller,
+// and its screenshots.
 #include "kvtest.h"
 #include "msglooper.h"
 #include "pagesimsupport.h"
 #include "telemetrydata.h"
+#include "zuenginelayoutsettingform.h"
 #include "zuescadjustmentform.h"
 #include "zukeldroinstance.h"
 #include "zuresources.h"
@@ -438,8 +440,9 @@ private slots:
         QVERIFY(!r.form->controllerWaiting());
     }
 
-    // Hidden by the program mid-calibration: release asked, a W line, back to the start.
-    // Hidden before the maximum-throttle step or by the window system: nothing.
+    // Hidden by the program mid-calibration: back to the start, then release asked (the step it
+    // supersedes shows no failure), a W line. Hidden before the maximum-throttle step or by the
+    // window system: nothing.
     void leavingMidCalibration_data()
     {
         QTest::addColumn<bool>("sentMax");
@@ -459,6 +462,10 @@ private slots:
         r.readyForPulses(10000);
         if (sentMax) r.doubleClick(ZuESCAdjustmentForm::StepMaxOil, 16010);
         QSignalSpy released(r.form.get(), &ZuESCAdjustmentForm::sigReleaseOutputs);
+        // The release supersedes the step in flight, which is answered as failed at once.
+        connect(r.form.get(), &ZuESCAdjustmentForm::sigReleaseOutputs, r.form.get(),
+            [&r] { r.form->onSendEndAdjust(false, ESC_ADJUST_MAX_THROTTLE); });
+        paratest::BoxCatcher boxes;
         if (spontaneous) {
             QHideEvent e;
             QSpontaneKeyEvent::setSpontaneous(&e);
@@ -470,6 +477,8 @@ private slots:
         QCOMPARE(released.count(), release ? 1 : 0);
         QCOMPARE(r.form->unlocked(), !release);
         QCOMPARE(r.form->outputsLive(), sentMax && !release);
+        // Leaving is no failed step.
+        QCOMPARE(boxes.texts, QStringList());
     }
 
     // Released elsewhere (batch, link loss, closing): the wizard starts over.
@@ -483,6 +492,53 @@ private slots:
         QCOMPARE(r.form->pendingStep(), -1);
         r.form->onSendEndAdjust(true, ESC_ADJUST_MAX_THROTTLE);
         QVERIFY(!r.form->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled());
+    }
+
+    // Released by the assignment side because the controller left standby or reported none
+    // for 3 s: back at the start, and the wizard says why and what became of the stop pulse
+    // until the next unlock. Other releases start over without a notice.
+    void stopNotice_data()
+    {
+        QTest::addColumn<int>("why");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("left standby") << int(ZuEngineLayoutSettingForm::ReleaseLeftStandby) << "MsgESCStopLeftStandby";
+        QTest::newRow("no standby report")
+            << int(ZuEngineLayoutSettingForm::ReleaseNoStandbyReport) << "MsgESCStopNoStandbyReport";
+        QTest::newRow("batch") << int(ZuEngineLayoutSettingForm::ReleaseBatch) << "";
+        QTest::newRow("link lost") << int(ZuEngineLayoutSettingForm::ReleaseLinkLost) << "";
+    }
+    void stopNotice()
+    {
+        QFETCH(int, why);
+        QFETCH(QString, key);
+        Rig r;
+        r.form->show();
+        r.readyForPulses(10000);
+        r.doubleClick(ZuESCAdjustmentForm::StepMaxOil, 16010);
+        r.form->onSendEndAdjust(true, ESC_ADJUST_MAX_THROTTLE);
+        QLabel* notice = r.form->stopNotice();
+        QVERIFY(notice->isHidden());
+        r.form->onEscAbandoned(why);
+        QVERIFY(!r.form->unlocked());
+        QVERIFY(!r.form->outputsLive());
+        QVERIFY(!r.form->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled());
+        QCOMPARE(notice->isHidden(), key.isEmpty());
+        r.form->onEscReleased(false);
+        if (key.isEmpty()) {
+            QVERIFY(notice->isHidden());
+            return;
+        }
+        QCOMPARE(notice->text(), key + "\nMsgESCStopPulseRefused");
+        r.form->retranslate();
+        QCOMPARE(notice->text(), key + "\nMsgESCStopPulseRefused");
+        r.form->onEscReleased(true);
+        QCOMPARE(notice->text(), key + "\nMsgESCStopPulseConfirmed");
+        // The first click of a new unlock leaves it; the unlock itself clears it.
+        r.click(ZuESCAdjustmentForm::StepScull, 30000);
+        QVERIFY(!notice->isHidden());
+        r.click(ZuESCAdjustmentForm::StepScull, 30001);
+        QVERIFY(r.form->unlocked());
+        QVERIFY(notice->isHidden());
     }
 
     // The help button shows the wizard's help page in either language.
@@ -522,6 +578,43 @@ private slots:
         QVERIFY(paratest::saveScreenshot(r.form.get(), QStringLiteral("escadjust_mid.png")));
         r.form->onEscAbandoned();
         QCoreApplication::removeTranslator(&english);
+    }
+
+    // The stop notice in both languages, its longest form: whole, inside the wizard.
+    void stopNoticeScreenshots()
+    {
+        kvInitWidgetResources();
+        for (const char* language : { "en_US", "zh_CN" }) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(language))));
+            QCoreApplication::installTranslator(&translator);
+            Rig r;
+            r.form->retranslate();
+            r.form->resize(804, 562);
+            r.form->show();
+            r.readyForPulses(10000);
+            r.doubleClick(ZuESCAdjustmentForm::StepMaxOil, 16010);
+            r.form->onSendEndAdjust(true, ESC_ADJUST_MAX_THROTTLE);
+            r.form->onEscAbandoned(ZuEngineLayoutSettingForm::ReleaseNoStandbyReport);
+            r.form->onEscReleased(false);
+            QTest::qWait(50);
+            QLabel* notice = r.form->stopNotice();
+            QVERIFY(
+                notice->text().contains(QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseRefused")));
+            QVERIFY(notice->text() != QStringLiteral("MsgESCStopNoStandbyReport\nMsgESCStopPulseRefused"));
+            QVERIFY(notice->isVisible());
+            // The wizard still fits the page it has in the window at 1000 x 700.
+            QVERIFY(r.form->minimumSizeHint().height() <= 562);
+            QCOMPARE(r.form->size(), QSize(804, 562));
+            QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+            QVERIFY(r.form->rect().contains(QRect(notice->mapTo(r.form.get(), QPoint(0, 0)), notice->size())));
+            QLabel* info = r.form->findChild<QLabel*>(QStringLiteral("LabMsgInfo"));
+            QVERIFY(info->height() >= info->heightForWidth(info->width()));
+            QVERIFY(!notice->geometry().intersects(info->geometry()));
+            QVERIFY(paratest::saveScreenshot(
+                r.form.get(), QStringLiteral("escadjust_stopped_%1.png").arg(QLatin1String(language))));
+            QCoreApplication::removeTranslator(&translator);
+        }
     }
 };
 

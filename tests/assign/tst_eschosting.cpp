@@ -7,6 +7,7 @@
 #include "msglooper.h"
 #include "paraconformance.h"
 #include "telemetrydata.h"
+#include "zuenginelayoutsettingform.h"
 #include "zuescadjustmentform.h"
 
 #include <QSignalSpy>
@@ -65,7 +66,7 @@ private slots:
 
             // A release made on the assignment side starts the wizard over.
             QVERIFY(esc->unlocked());
-            emit assign->sigEscAbandoned();
+            emit assign->sigEscAbandoned(ZuEngineLayoutSettingForm::ReleaseBatch);
             QVERIFY(!esc->unlocked());
             QVERIFY(!esc->maxThrottleRequested());
         }

@@ -1,8 +1,8 @@
 // The ESC calibration against the simulated multirotor over UDP, through the basic-configuration
 // container with the telemetry page feeding it: the three pulses in the controller's upload
 // history, every way of leaving mid-calibration ending with the stop pulse, unanswered
-// acknowledgements, a controller outside its wait mode or silent, and the word that the
-// calibration finished.
+// acknowledgements, a controller outside its wait mode or silent, one leaving standby mid-way,
+// and the word that the calibration finished.
 #include "assigncontrolform.h"
 #include "basiccfgpageform.h"
 #include "kvtest.h"
@@ -16,6 +16,7 @@
 #include "zucustommessagebox.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -218,6 +219,67 @@ private slots:
         // The release carries the controller's bytes but for the stop pulse.
         QCOMPARE(r.bench.sim->uploadHistory(kAllocId).last().left(13), downloaded.left(13));
         if (how == 1) r.basic->setTaskMode(DOWNUP_TASK_MANUAL);
+    }
+
+    // The controller leaves standby with the maximum-throttle pulse out: the stop pulse goes out
+    // (sent again when standby returns if the controller refused it), the wizard is back at the
+    // start and says why, and a power-on step after standby returns sends nothing.
+    void standbyLeftMidCalibration_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("stop pulse taken") << false;
+        QTest::newRow("stop pulse refused outside standby") << true;
+    }
+    void standbyLeftMidCalibration()
+    {
+        QFETCH(bool, refused);
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        r.showWizard();
+        QVERIFY(r.maxThrottleConfirmed());
+        QCOMPARE(r.stopPulses().last(), quint16(1940));
+        BoxCatcher boxes;
+        const quint64 refusedBefore = r.bench.sim->counters().uploadsRefused;
+        if (refused) {
+            gncsim::Faults f;
+            f.refuseNextUploads[kAllocId] = 1;
+            r.bench.sim->setFaults(f);
+        }
+        r.bench.sim->setFcMode(0x30);
+        QLabel* notice = r.esc->stopNotice();
+        const QString why = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopLeftStandby");
+        QVERIFY(QTest::qWaitFor([&] { return notice->isVisible() && notice->text().startsWith(why); }, 3000));
+        QVERIFY(!r.esc->unlocked());
+        QVERIFY(!r.esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled());
+        QVERIFY(r.esc->stepButton(ZuESCAdjustmentForm::StepScull)->isEnabled());
+        const QString confirmed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseConfirmed");
+        const QString owed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseRefused");
+        if (refused) {
+            QVERIFY(QTest::qWaitFor([&] { return notice->text().endsWith(owed); }, 3000));
+            QCOMPARE(r.bench.sim->counters().uploadsRefused, refusedBefore + 1);
+            QCOMPARE(r.stopPulses().last(), quint16(1940));
+            QVERIFY(
+                boxes.texts.contains(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return notice->text().endsWith(confirmed); }, 3000));
+            QCOMPARE(r.stopPulses().last(), quint16(920));
+        }
+        // Standby comes back: an owed stop pulse goes out, and nothing else.
+        r.bench.sim->setFcMode(0x10);
+        QVERIFY(QTest::qWaitFor([&] { return r.esc->controllerWaiting(); }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return r.stopPulses().last() == 920; }, 3000));
+        QVERIFY(QTest::qWaitFor([&] { return notice->text().endsWith(confirmed); }, 3000));
+        const int uploads = r.stopPulses().size();
+        boxes.texts.clear();
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnPowerOn_clicked);
+        QTest::qWait(300);
+        QCOMPARE(r.stopPulses().size(), uploads);
+        QVERIFY(!r.stopPulses().contains(1100));
+        // Each click is refused: the steps before it have to be done again.
+        const QString order = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgPleaseClickedMaxOilBtn");
+        QCOMPARE(boxes.texts, (QStringList { order, order }));
+        r.bench.sim->setFaults(gncsim::Faults());
     }
 
     // Acknowledgements that never come: the step fails, the release is tried, and its box says
