@@ -34,8 +34,8 @@ public:
 
     // The motor layout page (null when a stand-in took tab 0).
     ZuEngineLayoutSettingForm* layoutPage() const;
-    // Closing: a live ESC calibration is released; true when a release went out (its answer
-    // is sigEscReleased).
+    // Closing: a live ESC calibration, or a release still owed, is released; true when a
+    // release went out (its answer is sigEscReleased).
     bool releaseEsc();
 
     template <class Page> void adoptStandIn(const ZuChildDesc& desc, Page* page) { adopt(desc, page); }
