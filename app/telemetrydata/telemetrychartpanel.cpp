@@ -90,24 +90,6 @@ QString number(const char* format, double value)
     return QString::asprintf(format, value);
 }
 
-// The values at the two ends of the source's wire range (a float as wide as a 16-bit integer).
-void endsOf(const TelemetryCurveSource& s, double* ends)
-{
-    const bool f = zuwire::isFloat(s.wire);
-    double lo = f ? -32768.0 : double(zuwire::minOf(s.wire));
-    double hi = f ? 32767.0 : double(zuwire::maxOf(s.wire));
-    if (s.minusOffset >= 0) {
-        hi -= lo;
-        lo = -hi;
-    }
-    if (s.divisor > 1) {
-        lo = std::trunc(lo / s.divisor);
-        hi = std::trunc(hi / s.divisor);
-    }
-    ends[0] = lo * s.scale + s.bias;
-    ends[1] = hi * s.scale + s.bias;
-}
-
 // The size the label takes with text, its own text kept.
 QSize sizeWith(QLabel* label, const QString& text)
 {
@@ -123,7 +105,24 @@ QSize sizeWith(QLabel* label, const QString& text)
 TelemetryCurveSource TelemetryCurveSource::at(
     int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale)
 {
-    return TelemetryCurveSource { vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale };
+    return TelemetryCurveSource(vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale);
+}
+
+void TelemetryCurveSource::ends(double* lowHigh) const
+{
+    const bool f = zuwire::isFloat(wire);
+    double lo = f ? -32768.0 : double(zuwire::minOf(wire));
+    double hi = f ? 32767.0 : double(zuwire::maxOf(wire));
+    if (minusOffset >= 0) {
+        hi -= lo;
+        lo = -hi;
+    }
+    if (divisor > 1) {
+        lo = std::trunc(lo / divisor);
+        hi = std::trunc(hi / divisor);
+    }
+    lowHigh[0] = lo * scale + bias;
+    lowHigh[1] = hi * scale + bias;
 }
 
 TelemetryCurveSource TelemetryCurveSource::of(const TelemetryMember& member, double scale)
@@ -537,7 +536,7 @@ QString TelemetryChartPanel::widestNumber(const TelemetryCurve& curve, const QFo
     for (const TelemetryCurveSource& s : curve.sources) {
         if (m_vehicle != 0 && s.vehicle != m_vehicle) continue;
         double ends[2];
-        endsOf(s, ends);
+        s.ends(ends);
         for (double v : ends)
             consider(m_vehicle != 0 && s.format ? s.format : curve.format, v);
     }
@@ -553,7 +552,7 @@ QString TelemetryChartPanel::widestExtreme(const QFontMetrics& metrics) const
         for (const TelemetryCurveSource& s : c.sources) {
             if (m_vehicle != 0 && s.vehicle != m_vehicle) continue;
             double ends[2];
-            endsOf(s, ends);
+            s.ends(ends);
             for (double v : ends) {
                 const QString t = QString::number(v, 'g', 6);
                 if (metrics.horizontalAdvance(t) > metrics.horizontalAdvance(widest)) widest = t;

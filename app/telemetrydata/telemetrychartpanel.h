@@ -106,24 +106,17 @@ template <class Record, class T> constexpr TelemetryMember telemetryMember(std::
 // A curve source of one member of a vehicle's own record: KV_CURVE(tFwHfTelemetry, cas, 0.01).
 #define KV_CURVE(Record, member, scale) telemetryCurveOf<Record>(KV_MEMBER(Record, member), scale)
 
-// Where a curve's value lies in the dispatched record for one vehicle type.
-struct TelemetryCurveSource {
+// Where a curve's value lies in the dispatched record for one vehicle type. A source is made
+// from a member only (KV_CURVE, of()); its place in bytes is the panel's own, and the telemetry
+// data area's and its tests' through TelemetryCurveBytes (telemetrycurvebytes.h).
+class TelemetryCurveSource {
+public:
     using Part = TelemetryPart;
     static constexpr Part Hf = TelemetryPart::Hf;
     static constexpr Part Lf = TelemetryPart::Lf;
     static constexpr Part Sensor = TelemetryPart::Sensor;
     static constexpr Part Extra = TelemetryPart::Extra;
     enum : int { EveryRecord = -1 };
-
-    int vehicle; // the page's vehicle type (PROTOCOL_FCS_*)
-    int kind; // the update kind that moves the curve; EveryRecord: every record
-    int offset; // in the vehicle's block of the record
-    ZuWire wire; // little-endian
-    double scale;
-    int divisor = 1; // an integer wire value is divided first (integer division)
-    double bias = 0; // added after the scale (a byte centred on 100: scale 1, bias -100)
-    int minusOffset = -1; // an integer value at this offset is subtracted before the scale
-    const char* format = nullptr; // the readout's format for this vehicle (null: the curve's)
 
     // The member's value on its vehicle, moved by the records of the member's part on that
     // vehicle (the high-frequency members: the vehicle's base records).
@@ -152,14 +145,41 @@ struct TelemetryCurveSource {
         s.divisor = d;
         return s;
     }
-    // A place given by bytes (generic code and tests; pages name members): offsetInPart
-    // within one part of the vehicle's block.
-    static TelemetryCurveSource at(int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
+    // The page's vehicle type (PROTOCOL_FCS_*) this source is for.
+    int vehicleType() const { return vehicle; }
     // Byte offset of a part in the vehicle's block, and the block's size (0: no such vehicle).
     static int partOffset(int vehicle, Part part);
     static int blockSize(int vehicle);
     // The update kind of the vehicle's records of that part (-1: no such vehicle).
     static int kindOf(int vehicle, Part part);
+
+private:
+    friend struct TelemetryCurve;
+    friend class TelemetryChartPanel;
+    friend struct TelemetryCurveBytes;
+
+    TelemetryCurveSource(int vehicle, int kind, int offset, ZuWire wire, double scale)
+        : vehicle(vehicle)
+        , kind(kind)
+        , offset(offset)
+        , wire(wire)
+        , scale(scale)
+    {
+    }
+    // The place offsetInPart within one part of the vehicle's block.
+    static TelemetryCurveSource at(int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
+    // The values at the two ends of the wire range, scaled (a float as wide as a 16-bit integer).
+    void ends(double* lowHigh) const;
+
+    int vehicle; // the page's vehicle type (PROTOCOL_FCS_*)
+    int kind; // the update kind that moves the curve; EveryRecord: every record
+    int offset; // in the vehicle's block of the record
+    ZuWire wire; // little-endian
+    double scale;
+    int divisor = 1; // an integer wire value is divided first (integer division)
+    double bias = 0; // added after the scale (a byte centred on 100: scale 1, bias -100)
+    int minusOffset = -1; // an integer value at this offset is subtracted before the scale
+    const char* format = nullptr; // the readout's format for this vehicle (null: the curve's)
 };
 
 template <class Record> TelemetryCurveSource telemetryCurveOf(const TelemetryMember& member, double scale)

@@ -3,6 +3,7 @@
 #include "datachartitem.h"
 #include "kvtest.h"
 #include "telemetrychartpanel.h"
+#include "telemetrycurvebytes.h"
 #include "telemetrydata.h"
 #include "vibanalyzeform.h"
 
@@ -71,8 +72,8 @@ ChartPanelLayout rollPanel()
 {
     auto curve = [](const char* legend, const char* key, const char* colour, int mr, int qp) {
         return TelemetryCurve(legend, key, "%0.1f", colour)
-            .from(TelemetryCurveSource::at(1, 0, TelemetryCurveSource::Hf, mr, ZuWire::I16, 0.1))
-            .from(TelemetryCurveSource::at(3, 4, TelemetryCurveSource::Hf, qp, ZuWire::I16, 0.1));
+            .from(TelemetryCurveBytes::at(1, 0, TelemetryCurveSource::Hf, mr, ZuWire::I16, 0.1))
+            .from(TelemetryCurveBytes::at(3, 4, TelemetryCurveSource::Hf, qp, ZuWire::I16, 0.1));
     };
     return rollLayout()
         .curve(curve("label_TargetRoll", "LabTargetRoll", "#FF0000", 50, 54))
@@ -206,7 +207,7 @@ private slots:
         const auto p = TelemetryCurveSource::Part(part);
         TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget,
             rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.2f", "#FF0000")
-                                   .from(TelemetryCurveSource::at(1, -1, p, offset, ZuWire(wire), scale)
+                                   .from(TelemetryCurveBytes::at(1, -1, p, offset, ZuWire(wire), scale)
                                              .dividedBy(divisor)
                                              .biased(bias))),
             "MRAttitudeForm");
@@ -256,8 +257,8 @@ private slots:
         QVERIFY(panel->plot(d, vehicle));
         QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>]").arg(shown));
         // Past the block the subtrahend is not read.
-        TelemetryCurveSource past = TelemetryCurveSource::at(1, -1, TelemetryCurveSource::Hf, 0, ZuWire::I16, 1);
-        past.minusOffset = 100000;
+        const TelemetryCurveSource past = TelemetryCurveBytes::minusAt(
+            TelemetryCurveBytes::at(1, -1, TelemetryCurveSource::Hf, 0, ZuWire::I16, 1), 100000);
         TelemetryChartPanel* far = TelemetryChartPanel::bind(&form.widget,
             rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.02f", "#FF0000").from(past)),
             "MRLocationForm");
@@ -271,7 +272,7 @@ private slots:
         QWidget host;
         auto curve = [](const char* name, const char* format, const char* colour, int offset) {
             return TelemetryCurve(name, name, format, colour)
-                .from(TelemetryCurveSource::at(2, 8, TelemetryCurveSource::Hf, offset, ZuWire::I16, 0.1));
+                .from(TelemetryCurveBytes::at(2, 8, TelemetryCurveSource::Hf, offset, ZuWire::I16, 0.1));
         };
         TelemetryChartPanel panel(&host,
             ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
@@ -367,9 +368,10 @@ private slots:
         const QByteArray f = format.toLatin1();
         ChartPanelLayout desc("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout");
         for (const char* name : { "a", "b", "c", "d" })
-            desc.curve(TelemetryCurve(name, key.constData(), f.constData(), "#FF0000")
-                           .from(TelemetryCurveSource::at(2, 8, TelemetryCurveSource::Hf, 10, ZuWire(wire), scale)
-                                     .biased(bias)));
+            desc.curve(
+                TelemetryCurve(name, key.constData(), f.constData(), "#FF0000")
+                    .from(
+                        TelemetryCurveBytes::at(2, 8, TelemetryCurveSource::Hf, 10, ZuWire(wire), scale).biased(bias)));
         QWidget host;
         TelemetryChartPanel panel(&host, desc, "FWAttitudeForm");
         host.resize(500, 300);
@@ -442,11 +444,11 @@ private slots:
         TelemetryChartPanel panel(&host,
             ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
                 .curve(TelemetryCurve("target", "LabTarget", "%0.1f", "#FF0000")
-                           .from(TelemetryCurveSource::at(3, 4, TelemetryCurveSource::Hf, 60, ZuWire::I16, 0.1))
+                           .from(TelemetryCurveBytes::at(3, 4, TelemetryCurveSource::Hf, 60, ZuWire::I16, 0.1))
                            .absentOn(2))
                 .curve(TelemetryCurve("rate", "LabRate", "%0.1f", "#00FF00")
-                           .from(TelemetryCurveSource::at(2, 8, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))
-                           .from(TelemetryCurveSource::at(3, 4, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))),
+                           .from(TelemetryCurveBytes::at(2, 8, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))
+                           .from(TelemetryCurveBytes::at(3, 4, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))),
             "FWAttitudeForm");
         host.show();
         QLabel* target = host.findChild<QLabel*>(QStringLiteral("target"));

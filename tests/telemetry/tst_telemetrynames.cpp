@@ -2,6 +2,7 @@
 // wire type; the pages' sources name members, never byte offsets or wire types.
 #include "kvtest.h"
 #include "telemetrychartpanel.h"
+#include "telemetrycurvebytes.h"
 #include "telemetrydata.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -49,6 +51,25 @@ QStringList pageLinesMatching(const QRegularExpression& pattern)
     }
     return found;
 }
+
+// Outside the panel a source is made from a member only: the place by bytes, the constructor
+// and the fields are out of reach (access is part of substitution, so these are false here as
+// they would be in a page).
+template <class S, class = void> struct ByteFormReachable : std::false_type {
+};
+template <class S>
+struct ByteFormReachable<S, std::void_t<decltype(S::at(1, 0, TelemetryPart::Hf, 0, ZuWire::U16, 1.0))>>
+    : std::true_type {
+};
+template <class S, class = void> struct PlaceWritable : std::false_type {
+};
+template <class S> struct PlaceWritable<S, std::void_t<decltype(std::declval<S&>().offset = 1)>> : std::true_type {
+};
+static_assert(!ByteFormReachable<TelemetryCurveSource>::value, "a source by bytes is the panel's own");
+static_assert(!PlaceWritable<TelemetryCurveSource>::value, "a source's place is the panel's own");
+static_assert(!std::is_constructible<TelemetryCurveSource, int, int, int, ZuWire, double>::value
+        && !std::is_aggregate<TelemetryCurveSource>::value,
+    "a source is made from a member");
 
 struct MemberCase {
     const char* name;
@@ -99,11 +120,12 @@ private slots:
     void sourceOfAMember()
     {
         const TelemetryCurveSource fw = KV_CURVE(tFwHfTelemetry, cas, 0.01);
-        QCOMPARE(fw.vehicle, int(PROTOCOL_FCS_FW));
-        QCOMPARE(fw.kind, DispatchedTelemetryData::kind(PROTOCOL_FCS_FW, DispatchedTelemetryData::HfPart));
-        QCOMPARE(fw.offset, 35);
-        QCOMPARE(KV_CURVE(tMrHfTelemetry, roll, 0.1).kind, 0);
-        QCOMPARE(KV_CURVE(tQpHfTelemetry, roll, 0.1).kind, 4);
+        QCOMPARE(fw.vehicleType(), int(PROTOCOL_FCS_FW));
+        QCOMPARE(TelemetryCurveBytes::kind(fw),
+            DispatchedTelemetryData::kind(PROTOCOL_FCS_FW, DispatchedTelemetryData::HfPart));
+        QCOMPARE(TelemetryCurveBytes::offset(fw), 35);
+        QCOMPARE(TelemetryCurveBytes::kind(KV_CURVE(tMrHfTelemetry, roll, 0.1)), 0);
+        QCOMPARE(TelemetryCurveBytes::kind(KV_CURVE(tQpHfTelemetry, roll, 0.1)), 4);
 
         const TelemetryCurve each = TelemetryCurve("a", "a", "%0.1f", "#FF0000")
                                         .fromEveryRecord({ KV_MEMBER(tTelemetryGpsAdd, accelerationX) }, 0.01);
@@ -111,8 +133,9 @@ private slots:
         for (int vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
             const TelemetryCurveSource* s = each.sourceFor(vehicle);
             QVERIFY(s);
-            QCOMPARE(s->kind, int(TelemetryCurveSource::EveryRecord));
-            QCOMPARE(s->offset, TelemetryCurveSource::partOffset(vehicle, TelemetryPart::Extra) + 12);
+            QCOMPARE(TelemetryCurveBytes::kind(*s), int(TelemetryCurveSource::EveryRecord));
+            QCOMPARE(
+                TelemetryCurveBytes::offset(*s), TelemetryCurveSource::partOffset(vehicle, TelemetryPart::Extra) + 12);
         }
 
         DispatchedTelemetryData d;
@@ -141,7 +164,7 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::newRow("wire type") << QStringLiteral("\\bZuWire::");
-        QTest::newRow("source by offset") << QStringLiteral("\\bTelemetryCurveSource::(at|hf|extra)\\s*\\(");
+        QTest::newRow("byte place of a source") << QStringLiteral("\\bTelemetryCurveBytes\\b");
     }
     void pagesNameMembers()
     {
