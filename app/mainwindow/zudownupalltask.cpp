@@ -4,7 +4,7 @@
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
 #include "zulogger.h"
-#include "zupageregistry.h"
+#include "zupageids.h"
 #include "zuprogressdialog.h"
 
 #include <QApplication>
@@ -22,8 +22,8 @@ QString text(const char* key)
 }
 
 // The page list entry of each batch slot, in batch order.
-const int kSlotPages[ZuDownUpAllTask::SlotCount] = { ZuPageRegistry::PageBasic, ZuPageRegistry::PageAdvanced,
-    ZuPageRegistry::PageFW, ZuPageRegistry::PageMR, ZuPageRegistry::PageInfo, ZuPageRegistry::PageDevPara };
+const int kSlotPages[ZuDownUpAllTask::SlotCount] = { ZuPageIds::PageBasic, ZuPageIds::PageAdvanced, ZuPageIds::PageFW,
+    ZuPageIds::PageMR, ZuPageIds::PageInfo, ZuPageIds::PageDevPara };
 
 QString dialogText(const QString& message)
 {
@@ -79,7 +79,7 @@ int ZuDownUpAllTask::syncTableSize() const
 
 const char* ZuDownUpAllTask::slotCaptionKey(int slot)
 {
-    return slot >= 0 && slot < SlotCount ? ZuPageRegistry::pageCaptionKey(kSlotPages[slot]) : "";
+    return slot >= 0 && slot < SlotCount ? ZuPageIds::pageCaptionKey(kSlotPages[slot]) : "";
 }
 
 QString ZuDownUpAllTask::pageName(int slot) const

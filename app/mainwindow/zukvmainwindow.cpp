@@ -606,7 +606,7 @@ void ZUKVMainWindow::initBatchAndFile()
             handOverVersionType(page);
     });
     m_linkWatch->setLinkLostHandler([this] { tellPagesLinkLost(); });
-    connect(m_linkWatch, &ZuLinkWatch::sigGetVersionType, this, &ZUKVMainWindow::sigGetVersionType);
+    connect(m_linkWatch, &ZuLinkWatch::sigGetVersionType, m_pageHub, &ZuPageHub::versionTypeAsked);
     connect(m_linkWatch, &ZuLinkWatch::linkStateChanged, this, [this](bool up) { setBottomBarStale(!up); });
     connect(m_linkWatch, &ZuLinkWatch::reopenLink, m_looper, &MsgLooper::onReopenPlaneSerial);
 

@@ -46,8 +46,6 @@ class ZuParaFileExchange;
 // The page ids and the page table (listedPages, pageCaptionKey, ...) are the window's own names.
 class ZUKVMainWindow : public QWidget, public IMsgHandler, public DownUpTask, public ZuPageRegistry {
     Q_OBJECT
-    // The page table names the window's page factories.
-    friend struct ZuPageRegistry;
 
 public:
     enum Bar { BarRoll, BarPitch, BarYaw, BarAil, BarEle, BarRud, BarThrMR, BarThrFW, BarCount };
@@ -132,7 +130,6 @@ signals:
     void readyOpenDriver(bool open);
     void readyReadGNCMsg();
     void sigWgtChange(QListWidgetItem* item);
-    void sigGetVersionType();
 
 public slots:
     void closeWidget();
@@ -197,17 +194,6 @@ private:
     void initBatchAndFile();
     // Tells one page of the version type (a page that does not exist is skipped).
     void handOverVersionType(int page);
-    // The page table's factories (zupageregistry.cpp); null where the page is not built.
-    ZUPrivateWidget* makeMrTelemetryPage();
-    ZUPrivateWidget* makeFwTelemetryPage();
-    ZUPrivateWidget* makeQpTelemetryPage();
-    ZUPrivateWidget* makeBasicPage();
-    ZUPrivateWidget* makeAdvancedPage();
-    ZUPrivateWidget* makeMrPage();
-    ZUPrivateWidget* makeFwPage();
-    ZUPrivateWidget* makeCaliMagPage();
-    ZUPrivateWidget* makeVersionPage();
-    ZUPrivateWidget* makeDevParaPage();
     // The telemetry page joins the loop, the bottom bar and the containers.
     void joinTelemetryPage(ZUPrivateWidget* page);
     // A container page hears the telemetry page's feed.
@@ -277,6 +263,7 @@ private:
     int m_vehicleType = 1;
     QListWidgetItem* m_entries[PageCount] = {};
     ZUPrivateWidget* m_pages[PageCount] = {};
+    ZuPageHub* m_pageHub = nullptr; // between the pages and the window
     QStackedWidget* m_stack = nullptr;
     ProgressBar m_bars[BarCount];
     TelemetryKeyItem m_lastKeyItem;

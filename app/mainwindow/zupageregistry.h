@@ -1,19 +1,48 @@
 #pragma once
-// The window's page table: for each page its id, its list caption, the vehicle types that have
-// it and the window function that makes it; the pages told of a new firmware version type. The
-// window builds its pages from the table (zukvmainwindowpages.cpp); the batch task names them by
-// their captions.
+// The window's page table: for each page its id, the vehicle types that have it, the factory
+// that makes it and what the window asks of it once made (the version hand-over, link loss, the
+// parameter file, the close). The factories need the window's parts (ZuPageHost), never the
+// window; the window builds its pages from the table (zukvmainwindowpages.cpp).
 #include "zukvprotocol_global.h"
+#include "zupageids.h"
 
-#include <QString>
+#include <QObject>
 #include <QVector>
 
-class ZUKVMainWindow;
+class MsgLooper;
+class QWidget;
 class ZUPrivateWidget;
+class ZuDownUpAllTask;
+class ZuParaFileExchange;
 
-struct ZuPageRegistry {
-    enum Page { PageTelemetry, PageBasic, PageAdvanced, PageMR, PageFW, PageCaliMag, PageInfo, PageDevPara, PageCount };
+// What pages say to the window and the window to them.
+class ZuPageHub : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
 
+signals:
+    // The window asks the version page for the firmware version type.
+    void versionTypeAsked();
+    // The version page's requests: import (flag) and export of the parameter file, and its
+    // version type synced.
+    void importAsked(bool importFlag);
+    void exportAsked();
+    void versionTypeSynced();
+    // The basic page's telemetry period.
+    void telemetryPeriodSet(int period);
+};
+
+// The window's parts a page is made with.
+struct ZuPageHost {
+    QWidget* parent = nullptr;
+    MsgLooper* looper = nullptr;
+    ZuDownUpAllTask* batch = nullptr;
+    ZUPrivateWidget* telemetry = nullptr; // the telemetry page (made first; null: none)
+    ZuPageHub* hub = nullptr;
+};
+
+struct ZuPageRegistry : ZuPageIds {
     // A set of vehicle types: one bit per PROTOCOL_TYPE, OnUnknown for a type outside them.
     enum Vehicles {
         OnUnknown = 1 << PROTOCOL_NONE,
@@ -24,14 +53,22 @@ struct ZuPageRegistry {
     };
     static int vehicleBit(int vehicleType);
 
-    // Makes a page on the window (null when its area is not in this build: a listed page is
-    // then a placeholder entry).
-    using Factory = ZUPrivateWidget* (ZUKVMainWindow::*)();
+    // Makes a page (null when its area is not in this build: a listed page is then a
+    // placeholder entry).
+    using Factory = ZUPrivateWidget* (*)(const ZuPageHost& host);
+    // What the window asks of a made page; null: nothing.
+    using Told = void (*)(ZUPrivateWidget* page);
+    using FileJoin = void (*)(ZUPrivateWidget* page, ZuParaFileExchange& file);
+    using Closing = void (*)(ZUPrivateWidget* page, int waitMs);
     struct Entry {
         Page page;
         int vehicles; // Vehicles bits
         Factory make;
         bool hearsTelemetry; // a container that hears the telemetry page's feed
+        Told versionType = nullptr; // told of a new firmware version type
+        Told linkLost = nullptr; // the link is gone
+        FileJoin file = nullptr; // its parts and copy hooks in the parameter file
+        Closing closing = nullptr; // the window closes: outputs released within waitMs
     };
 
     // The rows of a vehicle type, in building order: its telemetry page first (never listed),
@@ -42,8 +79,4 @@ struct ZuPageRegistry {
     static QVector<int> listedPages(int vehicleType);
     // The pages told of a new firmware version type, in the order they are told.
     static QVector<int> versionHandOverPages();
-    // The list caption's key (ZUKVMainWindow context); empty outside the table.
-    static const char* pageCaptionKey(int page);
-    // The caption translated.
-    static QString pageCaption(int page);
 };
