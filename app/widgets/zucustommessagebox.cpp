@@ -1,17 +1,20 @@
 #include "zucustommessagebox.h"
 
 #include "zuframelesshelper.h"
+#include "zuprogressdialog.h"
 #include "zuwidgetutil.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -72,6 +75,33 @@ ZuCustomMessageBox::ZuCustomMessageBox(
 
     retranslateButtons();
     connect(m_buttonBox, &QDialogButtonBox::clicked, this, &ZuCustomMessageBox::onButtonClicked);
+}
+
+ZuCustomMessageBox::~ZuCustomMessageBox()
+{
+    holdProgress(false);
+}
+
+void ZuCustomMessageBox::holdProgress(bool hold)
+{
+    if (hold == m_holdsProgress) return;
+    m_holdsProgress = hold;
+    if (hold)
+        ZuProgressDialog::holdForBox();
+    else
+        ZuProgressDialog::releaseForBox();
+}
+
+void ZuCustomMessageBox::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) holdProgress(true);
+    ZuCustomDialog::showEvent(event);
+}
+
+void ZuCustomMessageBox::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) holdProgress(false);
+    ZuCustomDialog::hideEvent(event);
 }
 
 int ZuCustomMessageBox::information(QWidget* parent, const QString& title, const QString& text, StandardButtons buttons)

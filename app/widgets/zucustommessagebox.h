@@ -19,6 +19,7 @@ public:
 
     ZuCustomMessageBox(QWidget* parent, const QString& title, const QString& text,
         StandardButtons buttons = QDialogButtonBox::Ok, StandardButton defaultButton = QDialogButtonBox::NoButton);
+    ~ZuCustomMessageBox() override;
 
     static int information(
         QWidget* parent, const QString& title, const QString& text, StandardButtons buttons = QDialogButtonBox::Ok);
@@ -63,8 +64,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Relabels on a language change once the button box has put Qt's own labels back.
     bool event(QEvent* event) override;
+    // While the box shows, no progress window lies over it.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void holdProgress(bool hold);
+
     static int run(QWidget* parent, const QString& title, const QString& text, StandardButtons buttons,
         StandardButton defaultButton, const char* icon, bool withCheckBox);
     int execAnswered();
@@ -77,4 +83,5 @@ private:
     QAbstractButton* m_clicked = nullptr;
     QPushButton* m_defaultButton = nullptr;
     QString m_buttonStyle;
+    bool m_holdsProgress = false;
 };

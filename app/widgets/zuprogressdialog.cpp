@@ -3,12 +3,30 @@
 #include "zuframelesshelper.h"
 #include "zuwidgetutil.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QPaintEvent>
 #include <QProgressBar>
 #include <QSpacerItem>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+int s_boxHolds = 0;
+
+QList<ZuProgressDialog*> progressWindows()
+{
+    QList<ZuProgressDialog*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<ZuProgressDialog*>(w)) found << d;
+    }
+    return found;
+}
+
+} // namespace
 
 ZuProgressDialog::ZuProgressDialog(const QString& message, int minimum, int maximum, QWidget* parent)
     : ZuCustomDialog(false, 0, parent)
@@ -91,6 +109,49 @@ void ZuProgressDialog::setTitle(const QString& title)
 {
     setWindowTitle(title);
     setWindowFlags(Qt::ToolTip);
+}
+
+void ZuProgressDialog::setVisible(bool visible)
+{
+    if (visible && s_boxHolds > 0) {
+        m_waiting = true;
+        return;
+    }
+    m_waiting = false;
+    ZuCustomDialog::setVisible(visible);
+}
+
+void ZuProgressDialog::holdForBox()
+{
+    if (s_boxHolds++ > 0) return;
+    for (ZuProgressDialog* d : progressWindows()) {
+        if (!d->isVisible()) continue;
+        d->ZuCustomDialog::setVisible(false);
+        d->m_waiting = true;
+    }
+}
+
+void ZuProgressDialog::releaseForBox()
+{
+    if (s_boxHolds == 0 || --s_boxHolds > 0) return;
+    // Once the box's caller has gone on: a progress it closes at once does not flash up again.
+    QTimer::singleShot(0, qApp, [] {
+        if (s_boxHolds > 0) return;
+        for (ZuProgressDialog* d : progressWindows()) {
+            if (d->m_waiting) d->setVisible(true);
+        }
+    });
+}
+
+void ZuProgressDialog::closeEvent(QCloseEvent* event)
+{
+    ZuCustomDialog::closeEvent(event);
+    if (event->isAccepted()) m_waiting = false;
+}
+
+bool ZuProgressDialog::heldForBox()
+{
+    return s_boxHolds > 0;
 }
 
 void ZuProgressDialog::paintEvent(QPaintEvent* event)

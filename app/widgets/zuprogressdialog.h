@@ -23,8 +23,18 @@ public:
     QTextBrowser* messageView() const { return m_text; }
     QProgressBar* progressBar() const { return m_bar; }
 
+    // No progress window shows while a message box is open: a progress window is a tool-tip
+    // window, which a window manager keeps above every box. A box holds them from its show to
+    // its hide; the ones shown (or shown again by a step) meanwhile come back after the last box.
+    static void holdForBox();
+    static void releaseForBox();
+    static bool heldForBox();
+    void setVisible(bool visible) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A window closed while a box holds it stays closed.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QFrame* m_formFrame;
@@ -34,4 +44,5 @@ private:
     int m_minimum;
     int m_maximum;
     int m_value;
+    bool m_waiting = false; // to be shown once no box holds the progress windows
 };

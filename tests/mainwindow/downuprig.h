@@ -19,9 +19,11 @@
 #include "zulinkwatch.h"
 #include "zuparafileexchange.h"
 #include "zuparapagekit.h"
+#include "zuprogressdialog.h"
 
 #include "ZUKVSettings/zuctrlcfg.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -114,6 +116,10 @@ struct BoxRecorder {
     {
         ZuCustomMessageBox::setAutoAnswer([this, answer](ZuCustomMessageBox& box) {
             texts << box.textLabel()->text();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<ZuProgressDialog*>(w) && w->isVisible())
+                    overProgress << QStringLiteral("%1 under the box \"%2\"").arg(w->windowTitle(), texts.last());
+            }
             QPushButton* b = box.buttonBox()->button(answer);
             if (!b) b = box.buttonBox()->button(QDialogButtonBox::Ok);
             if (b) b->click();
@@ -128,6 +134,8 @@ struct BoxRecorder {
         return false;
     }
     QStringList texts;
+    // A progress window that showed while a box was open (it would lie over the box).
+    QStringList overProgress;
 };
 
 // The program's English texts while it lives (texts with arguments need their translation).

@@ -420,6 +420,9 @@ private slots:
         QVERIFY(title != QCoreApplication::translate("ZuKvCommCfgDialog", "WndKVCommCfgDialog"));
         QVERIFY(b.task.progressDialog()->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(b.wait());
+        // The closing box is on top: the progress window does not stay open under it.
+        QVERIFY(!boxes.texts.isEmpty());
+        QVERIFY2(boxes.overProgress.isEmpty(), qPrintable(boxes.overProgress.join(QLatin1Char('\n'))));
     }
 
     // The automatic download shows its progress on the bar and ends without a box.

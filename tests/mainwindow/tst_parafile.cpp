@@ -380,6 +380,8 @@ private slots:
         QCOMPARE(rig.sim->counters().requests[0xFC], uploads);
         QFETCH(QString, box);
         if (!box.isEmpty()) QVERIFY(boxes.saw(box.toLatin1().constData()));
+        // Every box is on top: no progress window stays open under it.
+        QVERIFY2(boxes.overProgress.isEmpty(), qPrintable(boxes.overProgress.join(QLatin1Char('\n'))));
         if (kind == QLatin1String("fw")) {
             QCOMPARE(boxes.texts.size(), 1); // the checking pass only
             QCOMPARE(rig.exchange->fileVehicleType(), 2);
@@ -513,6 +515,7 @@ private slots:
             QVERIFY(boxes.texts.isEmpty());
         else
             QVERIFY(boxes.saw(box.toLatin1().constData()));
+        QVERIFY2(boxes.overProgress.isEmpty(), qPrintable(boxes.overProgress.join(QLatin1Char('\n'))));
         QVERIFY(!m_rig->task.flags().fileOpBusy);
     }
 

@@ -117,6 +117,40 @@ private slots:
         QVERIFY(looksDrawn(shoot(&dialog, "progressdialog")));
     }
 
+    // No progress window shows while a message box is open, not even one a step sets meanwhile;
+    // after the box they come back, except one its caller closed meanwhile.
+    void progressGivesWayToBoxes()
+    {
+        ZuProgressDialog open("MsgDownloading", 0, 10);
+        ZuProgressDialog closed("MsgUploading", 0, 10);
+        ZuProgressDialog stepped("LabImportParameter", 0, 10);
+        open.setProgress(2);
+        closed.setProgress(3);
+        QVERIFY(open.isVisible() && closed.isVisible());
+        QStringList shownUnderBox;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            stepped.setProgress(5);
+            closed.close();
+            for (ZuProgressDialog* d : { &open, &closed, &stepped })
+                if (d->isVisible()) shownUnderBox << d->message();
+            box.buttonBox()->button(QDialogButtonBox::Ok)->click();
+        });
+        ZuCustomMessageBox::information(nullptr, "MsgInfo", "text");
+        ZuCustomMessageBox::setAutoAnswer({});
+        QVERIFY2(shownUnderBox.isEmpty(), qPrintable(shownUnderBox.join(QLatin1Char(' '))));
+        QCOMPARE(stepped.value(), 5);
+        QVERIFY(!ZuProgressDialog::heldForBox());
+        QTRY_VERIFY(open.isVisible() && stepped.isVisible());
+        QVERIFY(!closed.isVisible());
+        // A progress closed right after its box does not show again.
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+        ZuCustomMessageBox::information(nullptr, "MsgInfo", "text");
+        ZuCustomMessageBox::setAutoAnswer({});
+        open.close();
+        QCoreApplication::processEvents();
+        QVERIFY(!open.isVisible() && stepped.isVisible());
+    }
+
     void selectItems_data()
     {
         QTest::addColumn<QStringList>("items");
