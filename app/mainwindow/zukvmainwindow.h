@@ -206,6 +206,9 @@ private:
     void setPageTranslator(ZUPrivateWidget* page);
     void setPageLanguage(ZUPrivateWidget* page);
     void switchLanguage(const QString& code);
+    // The device-parameter mode stored and its entry shown or hidden; the page shown stays.
+    void applyDevParaAdMode(bool on);
+    void showBasicPage();
     void sendSaveParam();
     void handleSaveReply(const tdu1* record);
     void showSaveResult(bool ok);

@@ -206,15 +206,24 @@ void ZUKVMainWindow::onDevParaDialogTrigged()
 
 void ZUKVMainWindow::onKVDevParaAdMode(bool on)
 {
+    applyDevParaAdMode(on);
+    if (!on) showBasicPage();
+}
+
+void ZUKVMainWindow::applyDevParaAdMode(bool on)
+{
     ZuKeldroInstance::instance()->setDevParaAdMode(on);
     storeDevUseMode(on);
     if (QListWidgetItem* entry = m_entries[PageDevPara]) entry->setHidden(!on);
     fitPageList();
-    if (!on && m_entries[PageBasic]) {
-        const int row = m_list->row(m_entries[PageBasic]);
-        m_list->setCurrentRow(row);
-        m_stack->setCurrentIndex(row);
-    }
+}
+
+void ZUKVMainWindow::showBasicPage()
+{
+    if (!m_entries[PageBasic]) return;
+    const int row = m_list->row(m_entries[PageBasic]);
+    m_list->setCurrentRow(row);
+    m_stack->setCurrentIndex(row);
 }
 
 void ZUKVMainWindow::storeDevUseMode(bool on)
@@ -261,7 +270,10 @@ void ZUKVMainWindow::retranslate()
             tr("MsgDownloadAllParameter") + QLatin1Char('\n') + tr("MsgCanNotCancelOnceStarted"));
     if (m_batch) m_batch->retranslate();
     updateOverRangeButton();
-    onKVDevParaAdMode(ZuKeldroInstance::instance()->getDevParaAdMode());
+    // The page shown stays; only the device-parameter page gives way when its entry is hidden.
+    const bool devMode = ZuKeldroInstance::instance()->getDevParaAdMode();
+    applyDevParaAdMode(devMode);
+    if (!devMode && m_pages[PageDevPara] && m_stack->currentWidget() == m_pages[PageDevPara]) showBasicPage();
     fitMinimumSize();
 }
 

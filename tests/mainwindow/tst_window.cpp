@@ -102,6 +102,8 @@ private slots:
     void spaceKeys();
     void languageSwitch();
     void languageSwitchTakesQtTexts();
+    void languageSwitchKeepsPage_data();
+    void languageSwitchKeepsPage();
     void dragMovesWindow_data();
     void dragMovesWindow();
     void devParaMode();
@@ -612,6 +614,48 @@ void TestWindow::languageSwitchTakesQtTexts()
     QVERIFY(kvstartup::useQtTranslation(QStringLiteral("en_US")));
     QCOMPARE(cancelText(), QStringLiteral("Cancel"));
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestWindow::languageSwitchKeepsPage_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<bool>("devMode");
+    QTest::newRow("multirotor") << int(PROTOCOL_FCS_MR) << false;
+    QTest::newRow("fixed wing") << int(PROTOCOL_FCS_FW) << false;
+    QTest::newRow("quad-plane, device parameters on") << int(PROTOCOL_FCS_QP) << true;
+}
+
+// A live switch either way leaves the window on the page it shows, whichever that is.
+void TestWindow::languageSwitchKeepsPage()
+{
+    QFETCH(int, vehicle);
+    QFETCH(bool, devMode);
+    const QMap<QString, QString> files = mwtest::translationFiles();
+    QCOMPARE(files.size(), 2);
+    QMap<QString, QString> map = files;
+    QTranslator translator;
+    ZuKeldroInstance::instance()->setDevParaAdMode(devMode);
+    auto window = makeWindow(vehicle);
+    window->setTranslator(&translator, &map);
+    window->setLanguage(QStringLiteral("en_US"));
+    QListWidget* list = window->pageList();
+    QStringList moved;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->isHidden()) continue;
+        list->setCurrentRow(row);
+        QWidget* shown = window->pageStack()->currentWidget();
+        for (QAction* language : { window->chineseAction(), window->englishAction() }) {
+            language->trigger();
+            if (list->currentRow() != row || window->pageStack()->currentWidget() != shown)
+                moved << QStringLiteral("%1 -> %2 after %3")
+                             .arg(list->item(row)->data(Qt::UserRole).toString(),
+                                 list->currentItem() ? list->currentItem()->data(Qt::UserRole).toString() : QString(),
+                                 window->language());
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
+    ZuKeldroInstance::instance()->setDevParaAdMode(false);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("; "))));
 }
 
 // The frameless window follows a left-button drag on its own surface; a press that a disabled
