@@ -9,6 +9,7 @@
 #include "zucustommessagebox.h"
 #include "zuframelesshelper.h"
 #include "zukeldroinstance.h"
+#include "zulabels.h"
 #include "zulogger.h"
 #include "zuprivatewidget.h"
 
@@ -65,37 +66,30 @@ QToolButton* frameButton(QWidget* parent, const char* name, const QString& pictu
 
 } // namespace
 
-// The bottom bar at its window's width: the small logo, then the gauges, give way when the bar
-// would not fit. It follows the window's layout requests (a progress shown, a message set) and
-// holds guarded pointers: the window's widgets go before it while the window is destroyed.
+// The bottom bar at its window's width: the gauges always stay; the small logo gives way when
+// it would not fit beside them, the shown items and room for the outcome text (counted whether
+// a text shows or not, so a notice does not move the logo). The text takes the room left.
+// It follows the window's layout requests (a progress shown, a message set) and holds guarded
+// pointers: the window's widgets go before it while the window is destroyed.
 class ZuBottomRoom : public QObject {
 public:
-    ZuBottomRoom(QWidget* window, QBoxLayout* bar, QWidget* logo, QWidget* gauges)
+    enum { TextRoom = 160 }; // the outcome text's room beside the logo, two short lines
+    ZuBottomRoom(QWidget* window, QBoxLayout* bar, QWidget* logo, QWidget* message)
         : QObject(window)
         , m_window(window)
         , m_bar(bar)
         , m_logo(logo)
-        , m_gauges(gauges)
+        , m_message(message)
     {
         window->installEventFilter(this);
     }
 
     void update()
     {
-        if (!m_window || !m_bar || !m_logo || !m_gauges) return;
-        const int room = m_window->width();
-        bool logo = true;
-        bool gauges = true;
-        if (need(true, true) > room) {
-            logo = false;
-            if (need(false, true) > room) {
-                gauges = false;
-                logo = need(true, false) <= room;
-            }
-        }
+        if (!m_window || !m_bar || !m_logo || !m_message) return;
+        const bool logo = need() <= m_window->width();
         // Only a change touches the widgets: the layout request it causes finds nothing to do.
         if (m_logo->isHidden() == logo) m_logo->setHidden(!logo);
-        if (m_gauges->isHidden() == gauges) m_gauges->setHidden(!gauges);
     }
 
 protected:
@@ -114,8 +108,8 @@ private:
         return std::max(w->sizeHint().width(), w->minimumSizeHint().width());
     }
 
-    // The bar's minimum width with the logo and the gauges shown or not, the rest as it is.
-    int need(bool logo, bool gauges) const
+    // The bar's minimum width with the logo, the outcome text and the other shown items.
+    int need() const
     {
         const QMargins margins = m_bar->contentsMargins();
         int width = margins.left() + margins.right();
@@ -123,9 +117,8 @@ private:
         for (int i = 0; i < m_bar->count(); ++i) {
             QWidget* w = m_bar->itemAt(i)->widget();
             if (!w) continue;
-            const bool shown = w == m_logo ? logo : w == m_gauges ? gauges : !w->isHidden();
-            if (!shown) continue;
-            width += minimumWidth(w);
+            if (w != m_logo && w != m_message && w->isHidden()) continue;
+            width += w == m_message ? std::max(minimumWidth(w), int(TextRoom)) : minimumWidth(w);
             ++items;
         }
         return width + m_bar->spacing() * std::max(0, items - 1);
@@ -134,7 +127,7 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QBoxLayout> m_bar;
     QPointer<QWidget> m_logo;
-    QPointer<QWidget> m_gauges;
+    QPointer<QWidget> m_message;
 };
 
 QString ZUKVMainWindow::operationLogName(int vehicleType, const QString& stamp)
@@ -299,10 +292,25 @@ void ZUKVMainWindow::buildForm()
         m_barLabels[bar]->setObjectName(QString::fromLatin1(labelNames[bar]));
         m_barLayouts[bar] = new QHBoxLayout;
         m_barLayouts[bar]->setObjectName(QString::fromLatin1(layoutNames[bar]));
-        bars->addWidget(m_barLabels[bar]);
-        bars->addLayout(m_barLayouts[bar]);
+        // A flat gauge has its caption above it, a standing one beside it: all eight gauges
+        // leave the outcome text room beside them at the smallest width.
+        const bool flat = bar == BarRoll || bar == BarYaw || bar == BarAil || bar == BarRud;
+        if (flat) {
+            auto* column = new QVBoxLayout;
+            column->setSpacing(1);
+            column->addStretch();
+            column->addWidget(m_barLabels[bar], 0, Qt::AlignHCenter);
+            column->addLayout(m_barLayouts[bar]);
+            column->addStretch();
+            bars->addLayout(column);
+        } else {
+            bars->addWidget(m_barLabels[bar]);
+            bars->addLayout(m_barLayouts[bar]);
+        }
         if (bar == BarThrMR) bars->addSpacing(16);
     }
+    // Room the box is given beyond its gauges stays behind them: each caption keeps to its gauge.
+    bars->addStretch(1);
     m_bottomLayout->addWidget(m_gaugeBox);
     m_bottomLayout->addStretch();
     m_progress = new QProgressBar(this);
@@ -312,7 +320,9 @@ void ZUKVMainWindow::buildForm()
     m_progress->setStyleSheet(QStringLiteral("QProgressBar{border:none;color:white;text-align:center;"
                                              "background:rgb(152, 152, 152);}"
                                              "QProgressBar::chunk{background:rgb(0, 160, 230);}"));
-    m_progressMessage = new QLabel(this);
+    // The kept outcome takes the room the gauges leave: wrapped, or cut short with the whole
+    // text as its tool tip.
+    m_progressMessage = new ZuElidedLabel(this);
     m_progressMessage->setObjectName(QStringLiteral("labProMsg"));
     m_bottomLayout->addWidget(m_progress);
     m_bottomLayout->addWidget(m_progressMessage);
@@ -411,7 +421,7 @@ void ZUKVMainWindow::initFrame()
         m_borders[i]->setGeometry(geometries[i]);
     }
     // The download progress takes room in the bottom bar while it shows.
-    m_bottomRoom = new ZuBottomRoom(this, m_bottomLayout, m_logo, m_gaugeBox);
+    m_bottomRoom = new ZuBottomRoom(this, m_bottomLayout, m_logo, m_progressMessage);
     updateBottomRoom();
 }
 

@@ -172,8 +172,8 @@ protected:
 
 private:
     void buildForm();
-    // The bottom bar at the window's width: the small logo, then the gauges, give way when the
-    // bar (with the download progress, when shown) would not fit.
+    // The bottom bar at the window's width: the gauges stay; the small logo gives way when it
+    // would not fit beside them (with the download progress, when shown).
     void updateBottomRoom();
     // Lowers the page list's entries when they would not all fit its height.
     void fitPageList();

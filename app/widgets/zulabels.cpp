@@ -1,7 +1,14 @@
 #include "zulabels.h"
 
+#include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
 
 ZuTwinkleLabel::ZuTwinkleLabel(QWidget* parent)
     : QLabel(parent)
@@ -73,4 +80,126 @@ void ZuRotateImgLabel::paintEvent(QPaintEvent*)
     painter.setTransform(paintTransform(), true);
     painter.drawPixmap(QRect(m_x, m_y, m_picture.width(), m_picture.height()), m_picture);
     painter.restore();
+}
+
+ZuElidedLabel::ZuElidedLabel(QWidget* parent, int maxLines)
+    : QLabel(parent)
+    , m_maxLines(std::max(1, maxLines))
+{
+    setWordWrap(false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QSize ZuElidedLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const QStringList paragraphs = text().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& p : paragraphs)
+        widest = std::max(widest, metrics.horizontalAdvance(p));
+    const QMargins m = contentsMargins();
+    const int lines = std::min(int(paragraphs.size()), m_maxLines);
+    return QSize(widest + 2 * margin() + m.left() + m.right() + 1,
+        lines * metrics.lineSpacing() + 2 * margin() + m.top() + m.bottom());
+}
+
+QSize ZuElidedLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const QMargins m = contentsMargins();
+    // The ellipsis, whatever the text: it gives way to every other item of a layout.
+    const int least = metrics.horizontalAdvance(QChar(0x2026)) + 2;
+    return QSize(least + 2 * margin() + m.left() + m.right(), sizeHint().height());
+}
+
+int ZuElidedLabel::shownLineCount() const
+{
+    const int room = contentsRect().height() - 2 * margin();
+    return std::clamp(room / std::max(1, QFontMetrics(font()).lineSpacing()), 1, m_maxLines);
+}
+
+QStringList ZuElidedLabel::linesFor(int width, int lines, bool* elided) const
+{
+    *elided = false;
+    QStringList out;
+    if (text().isEmpty()) return out;
+    const QFontMetrics metrics(font());
+    const QStringList paragraphs = text().split(QLatin1Char('\n'));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (int p = 0; p < paragraphs.size(); ++p) {
+        const QString& paragraph = paragraphs[p];
+        QTextLayout layout(paragraph, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (out.size() == lines - 1) {
+                // The last line holds what is left, cut short when it does not fit.
+                QString rest = paragraph.mid(line.textStart());
+                for (int q = p + 1; q < paragraphs.size(); ++q)
+                    rest += QLatin1Char(' ') + paragraphs[q];
+                const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
+                *elided = shown != rest;
+                out << shown;
+                layout.endLayout();
+                return out;
+            }
+            out << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+
+QStringList ZuElidedLabel::shownLines() const
+{
+    bool elided = false;
+    return linesFor(contentsRect().width() - 2 * margin(), shownLineCount(), &elided);
+}
+
+bool ZuElidedLabel::isElided() const
+{
+    bool elided = false;
+    linesFor(contentsRect().width() - 2 * margin(), shownLineCount(), &elided);
+    return elided;
+}
+
+void ZuElidedLabel::paintEvent(QPaintEvent*)
+{
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    bool elided = false;
+    const QStringList lines = linesFor(room.width(), shownLineCount(), &elided);
+    const QString tip = elided ? text() : QString();
+    if (toolTip() != tip) setToolTip(tip);
+    QPainter painter(this);
+    const int spacing = QFontMetrics(font()).lineSpacing();
+    const int high = int(lines.size()) * spacing;
+    const Qt::Alignment align = alignment();
+    int top = room.top();
+    if (align & Qt::AlignVCenter)
+        top += (room.height() - high) / 2;
+    else if (align & Qt::AlignBottom)
+        top = room.bottom() + 1 - high;
+    for (const QString& line : lines) {
+        const QRect at(room.left(), top, room.width(), spacing);
+        style()->drawItemText(&painter, at, int(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, palette(),
+            isEnabled(), line, foregroundRole());
+        top += spacing;
+    }
+}
+
+bool ZuElidedLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // Only a shortened text has its whole text as a tip.
+        if (!isElided()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }

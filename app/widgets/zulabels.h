@@ -1,5 +1,6 @@
 #pragma once
-// The reply indicator dot and a label that paints one picture rotated about a pivot.
+// The reply indicator dot, a label that paints one picture rotated about a pivot, and a label
+// whose text takes the room it is given.
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
@@ -50,4 +51,30 @@ private:
     QPixmap m_picture;
     int m_x = 0;
     int m_y = 0;
+};
+
+// A text in the room a layout gives it: wrapped into as many lines as its height holds (at
+// most maxLines), the last one ended with an ellipsis when more of the text remains; the whole
+// text is then its tool tip. It asks for no more than the ellipsis' width; text() stays whole.
+class ZuElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ZuElidedLabel(QWidget* parent = nullptr, int maxLines = 2);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // The lines drawn at the present size, and whether they leave part of the text out.
+    QStringList shownLines() const;
+    bool isElided() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QStringList linesFor(int width, int lines, bool* elided) const;
+    int shownLineCount() const;
+
+    int m_maxLines;
 };

@@ -15,6 +15,7 @@
 #include "zucontainerkit.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zulabels.h"
 #include "zumsgtipform.h"
 #include "zuparafileexchange.h"
 #include "zuparapage.h"
@@ -381,6 +382,8 @@ private slots:
     void unknownComboValues();
     void bottomBarDuringDownload_data();
     void bottomBarDuringDownload();
+    void bottomBarKeepsGauges_data();
+    void bottomBarKeepsGauges();
     void vibrationKitTexts_data();
     void vibrationKitTexts();
     void resizable();
@@ -765,6 +768,119 @@ void TestLooks::bottomBarDuringDownload()
     QTRY_VERIFY_WITH_TIMEOUT(message->text().contains(repeat), 30000);
     for (const QString& c : cutWidgets(window.get()))
         faults << QStringLiteral("repeating: ") + c;
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+}
+
+void TestLooks::bottomBarKeepsGauges_data()
+{
+    mwtest::addVehicleLanguageRows();
+}
+
+// Every gauge of the vehicle stays on the bottom bar beside a kept outcome or a notice, short
+// or long, with the over-range link too, at the smallest size and larger; the text takes the
+// room left (wrapped, or cut short with the whole text as its tool tip) and a notice does not
+// move the logo. Nothing overlaps or is cut.
+void TestLooks::bottomBarKeepsGauges()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QString, language);
+    auto window = makeWindow(vehicle, language);
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(1000, 700));
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    auto says = [](const char* key) { return QCoreApplication::translate("ZUKVMainWindow", key); };
+    static const char* const mrGauges[]
+        = { "label_rolllabel", "label_pitchlabel", "label_yawlabel", "label_thrMRLabel" };
+    static const char* const fwGauges[] = { "label_AILLabel", "label_ELELabel", "label_RUDLabel", "label_thrFWLabel" };
+    QStringList gauges;
+    if (vehicle != 2)
+        for (const char* g : mrGauges)
+            gauges << QLatin1String(g);
+    if (vehicle != 1)
+        for (const char* g : fwGauges)
+            gauges << QLatin1String(g);
+    auto* message = window->findChild<ZuElidedLabel*>(QStringLiteral("labProMsg"));
+    QVERIFY(message);
+    QLabel* logo = window->findChild<QLabel*>(QStringLiteral("label_logo"));
+    QVERIFY(logo);
+    const QString failed = says("MsgDownloadTaskFailed") + QLatin1Char('\n')
+        + says("MsgBatchRefusedAfterWrites")
+              .arg(says("BtnFWPara") + QStringLiteral(" - ") + says("BtnFWPara"))
+              .arg(5)
+              .arg(says("MsgSaveOnControllerNoReply"));
+    const struct {
+        const char* name;
+        QString text;
+        bool overRange;
+    } states[] = {
+        { "none", QString(), false },
+        { "outcome", says("MsgDownloadTaskSuccess"), false },
+        { "notice", says("MsgSaveOnControllerDone"), false },
+        { "long-outcome", failed, false },
+        { "long-outcome-overrange", failed, true },
+    };
+    QStringList faults;
+    const QString prefix
+        = QStringLiteral("looks-%1-%2-bottom-bar-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
+    for (const QSize size : { QSize(1000, 700), QSize(1600, 1000) }) {
+        window->resize(size);
+        settle();
+        bool logoBefore = false;
+        for (const auto& state : states) {
+            window->paraFile()->showOverRangeTip(state.overRange
+                    ? QStringList { QStringLiteral("IMUFilter.IMUAcceleration: 200"),
+                        QStringLiteral("MRThrustCurvePara.K: 9") }
+                    : QStringList());
+            if (window->paraFile()->overRangeTip()) window->paraFile()->overRangeTip()->close();
+            if (!state.text.isEmpty()) window->batchTask()->showNotice(state.text);
+            settle();
+            const QString where = QStringLiteral("%1x%2 %3: ").arg(size.width()).arg(size.height()).arg(state.name);
+            for (const QString& name : gauges) {
+                auto* caption = window->findChild<QLabel*>(name);
+                auto* gauge = window->findChild<QWidget*>(QStringLiteral("bar_") + name);
+                if (!caption || !gauge || !caption->isVisible() || !gauge->isVisible())
+                    faults << where + name + QStringLiteral(" not shown");
+            }
+            if (state.text.isEmpty()) {
+                logoBefore = logo->isVisible();
+            } else {
+                if (logo->isVisible() != logoBefore) faults << where + QStringLiteral("the logo came or went");
+                if (!message->isVisible()) faults << where + QStringLiteral("no text");
+                const QStringList lines = message->shownLines();
+                if (lines.isEmpty() || !state.text.startsWith(lines.first().left(2)))
+                    faults << where + QStringLiteral("shows \"%1\"").arg(lines.join(QLatin1Char('|')));
+                if (message->isElided() && message->toolTip() != state.text)
+                    faults << where + QStringLiteral("cut short without the whole text as its tip");
+                if (!message->isElided()
+                    && lines.join(QString()).remove(QLatin1Char(' '))
+                        != QString(state.text).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')))
+                    faults << where + QStringLiteral("lost text: \"%1\"").arg(lines.join(QLatin1Char('|')));
+            }
+            if (size.width() > 1000 && !logo->isVisible()) faults << where + QStringLiteral("no logo");
+            const int barTop = message->mapTo(window.get(), QPoint(0, 0)).y() - 20;
+            QList<QWidget*> bottom;
+            for (QWidget* w : visibleWidgets(window.get())) {
+                if (w->parentWidget() == window.get() && w->y() >= barTop && w->height() > 1 && w->width() > 1)
+                    bottom << w;
+            }
+            for (int i = 0; i < bottom.size(); ++i) {
+                for (int j = i + 1; j < bottom.size(); ++j) {
+                    if (bottom[i]->geometry().intersects(bottom[j]->geometry()))
+                        faults << where + describe(bottom[i]) + QStringLiteral(" overlaps ") + describe(bottom[j]);
+                }
+            }
+            for (const QString& c : cutWidgets(window.get()))
+                faults << where + c;
+            QVERIFY(window->grab().save(mwtest::screenshotPath(prefix
+                + QStringLiteral("%1-%2x%3.png").arg(QLatin1String(state.name)).arg(size.width()).arg(size.height()))));
+        }
+    }
+    faults.removeDuplicates();
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));

@@ -96,6 +96,64 @@ private slots:
         QVERIFY(tip.y() < 50);
         QCOMPARE(qRound(tip.x()), qRound(100 * std::cos(35 * M_PI / 180)));
     }
+
+    void elidedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines"); // the height in lines
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("elided");
+        const QString two = QStringLiteral("Downloading all parameters failed.\nStopped at step 3.");
+        QTest::newRow("fits on one line") << "All done." << 400 << 2 << QStringList { "All done." } << false;
+        QTest::newRow("two paragraphs, room for both")
+            << two << 400 << 2 << QStringList { "Downloading all parameters failed.", "Stopped at step 3." } << false;
+        QTest::newRow("two paragraphs, one line high")
+            << two << 400 << 1 << QStringList { "Downloading all parameters failed. Stopped at step 3." } << false;
+        QTest::newRow("wrapped") << "alpha beta gamma delta" << 14 << 2 << QStringList { "alpha beta", "gamma delta" }
+                                 << false;
+        QTest::newRow("cut short") << "alpha beta gamma delta epsilon" << 14 << 2
+                                   << QStringList { "alpha beta", "gamma delta" } << true;
+        QTest::newRow("empty") << "" << 100 << 2 << QStringList {} << false;
+    }
+
+    // The text wraps into the lines the label's height holds, the last cut short with an
+    // ellipsis when more remains; only then is the whole text its tool tip.
+    void elidedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, elided);
+        ZuElidedLabel label;
+        QFont font(QStringLiteral("Monospace"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setPixelSize(12);
+        label.setFont(font);
+        const QFontMetrics metrics(label.font());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("a")) == metrics.horizontalAdvance(QStringLiteral("M")));
+        label.setText(text);
+        label.resize(width * metrics.horizontalAdvance(QLatin1Char('a')) + 1, lines * metrics.lineSpacing() + 2);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        const QStringList drawn = label.shownLines();
+        QCOMPARE(label.isElided(), elided);
+        if (elided) {
+            // The last line as far as it goes, then the ellipsis.
+            QCOMPARE(drawn.size(), shown.size());
+            QCOMPARE(drawn.mid(0, drawn.size() - 1), shown.mid(0, shown.size() - 1));
+            QVERIFY2(drawn.last().startsWith(shown.last()) && drawn.last().endsWith(QChar(0x2026)),
+                qPrintable(drawn.last()));
+        } else {
+            QCOMPARE(drawn, shown);
+        }
+        QCOMPARE(label.text(), text);
+        QCOMPARE(label.toolTip(), elided ? text : QString());
+        // It asks for its whole text's width, at most two lines, and a few characters at least.
+        QVERIFY(label.sizeHint().height() <= 2 * metrics.lineSpacing());
+        QVERIFY(label.minimumSizeHint().width() < 10 * metrics.horizontalAdvance(QLatin1Char('a')));
+    }
 };
 
 KV_TEST(TestLabels)
