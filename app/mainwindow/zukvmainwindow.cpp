@@ -198,6 +198,16 @@ void ZUKVMainWindow::buildForm()
     setFont(QFont(QString::fromUtf8("微软雅黑"), 10));
     setWindowTitle(tr("MsgGNCKeldroSoftware"));
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(buildTopBar());
+    layout->addLayout(buildPageArea(), 1);
+    layout->addLayout(buildBottomBar());
+}
+
+QHBoxLayout* ZUKVMainWindow::buildTopBar()
+{
     auto* top = new QHBoxLayout;
     top->setContentsMargins(10, 6, 10, 6);
     top->setSpacing(10);
@@ -244,7 +254,11 @@ void ZUKVMainWindow::buildForm()
     top->addSpacing(10);
     top->addWidget(m_minButton, 0, Qt::AlignTop);
     top->addWidget(m_closeButton, 0, Qt::AlignTop);
+    return top;
+}
 
+QHBoxLayout* ZUKVMainWindow::buildPageArea()
+{
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("listWidget_contentGuide"));
     m_list->setMinimumSize(100, 600);
@@ -262,7 +276,11 @@ void ZUKVMainWindow::buildForm()
     middle->setSpacing(0);
     middle->addWidget(m_list);
     middle->addLayout(m_pagesLayout, 1);
+    return middle;
+}
 
+QHBoxLayout* ZUKVMainWindow::buildBottomBar()
+{
     m_bottomLayout = new QHBoxLayout;
     m_bottomLayout->setObjectName(QStringLiteral("hLayoutBottom"));
     m_bottomLayout->setContentsMargins(6, 2, 2, 2);
@@ -274,6 +292,38 @@ void ZUKVMainWindow::buildForm()
     m_logo->setAlignment(Qt::AlignCenter);
     m_logo->setPixmap(QPixmap(QStringLiteral(":/images/mainwindow/logo-small.png")));
     m_bottomLayout->addWidget(m_logo);
+    m_bottomLayout->addWidget(buildGauges());
+    m_bottomLayout->addStretch();
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(24);
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar{border:none;color:white;text-align:center;"
+                                             "background:rgb(152, 152, 152);}"
+                                             "QProgressBar::chunk{background:rgb(0, 160, 230);}"));
+    // The kept outcome takes the room the gauges leave: wrapped, or cut short with the whole
+    // text as its tool tip.
+    m_progressMessage = new ZuElidedLabel(this);
+    m_progressMessage->setObjectName(QStringLiteral("labProMsg"));
+    m_bottomLayout->addWidget(m_progress);
+    m_bottomLayout->addWidget(m_progressMessage);
+    m_overRangeButton = new QPushButton(this);
+    m_overRangeButton->setObjectName(QStringLiteral("btn_overRangeList"));
+    m_overRangeButton->setFlat(true);
+    m_overRangeButton->setCursor(Qt::PointingHandCursor);
+    m_overRangeButton->setStyleSheet(QStringLiteral("QPushButton{border:none;color:rgb(0,160,230);"
+                                                    "text-decoration:underline;padding:0 8px;}"));
+    m_overRangeButton->hide();
+    m_bottomLayout->addWidget(m_overRangeButton);
+    auto* grip = new ZuSizeGrip(this);
+    grip->setObjectName(QStringLiteral("sizeGrip_window"));
+    m_sizeGrip = grip;
+    m_bottomLayout->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
+    return m_bottomLayout;
+}
+
+QWidget* ZUKVMainWindow::buildGauges()
+{
     m_gaugeBox = new QWidget(this);
     m_gaugeBox->setObjectName(QStringLiteral("widget_bottomGauges"));
     m_gaugeBox->setMinimumHeight(46); // the bar keeps its height when the logo gives way
@@ -311,40 +361,7 @@ void ZUKVMainWindow::buildForm()
     }
     // Room the box is given beyond its gauges stays behind them: each caption keeps to its gauge.
     bars->addStretch(1);
-    m_bottomLayout->addWidget(m_gaugeBox);
-    m_bottomLayout->addStretch();
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("progressBar"));
-    m_progress->setRange(0, 100);
-    m_progress->setValue(24);
-    m_progress->setStyleSheet(QStringLiteral("QProgressBar{border:none;color:white;text-align:center;"
-                                             "background:rgb(152, 152, 152);}"
-                                             "QProgressBar::chunk{background:rgb(0, 160, 230);}"));
-    // The kept outcome takes the room the gauges leave: wrapped, or cut short with the whole
-    // text as its tool tip.
-    m_progressMessage = new ZuElidedLabel(this);
-    m_progressMessage->setObjectName(QStringLiteral("labProMsg"));
-    m_bottomLayout->addWidget(m_progress);
-    m_bottomLayout->addWidget(m_progressMessage);
-    m_overRangeButton = new QPushButton(this);
-    m_overRangeButton->setObjectName(QStringLiteral("btn_overRangeList"));
-    m_overRangeButton->setFlat(true);
-    m_overRangeButton->setCursor(Qt::PointingHandCursor);
-    m_overRangeButton->setStyleSheet(QStringLiteral("QPushButton{border:none;color:rgb(0,160,230);"
-                                                    "text-decoration:underline;padding:0 8px;}"));
-    m_overRangeButton->hide();
-    m_bottomLayout->addWidget(m_overRangeButton);
-    auto* grip = new ZuSizeGrip(this);
-    grip->setObjectName(QStringLiteral("sizeGrip_window"));
-    m_sizeGrip = grip;
-    m_bottomLayout->addWidget(grip, 0, Qt::AlignBottom | Qt::AlignRight);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(top);
-    layout->addLayout(middle, 1);
-    layout->addLayout(m_bottomLayout);
+    return m_gaugeBox;
 }
 
 void ZUKVMainWindow::loadSettings()

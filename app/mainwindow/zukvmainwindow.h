@@ -172,6 +172,14 @@ protected:
 
 private:
     void buildForm();
+    // The title bar: name, vehicle type, link, batch and save buttons, signal, help, frame.
+    QHBoxLayout* buildTopBar();
+    // The page list beside the page stack's layout.
+    QHBoxLayout* buildPageArea();
+    // The bottom bar: logo, gauges, batch progress and outcome, over-range link, size grip.
+    QHBoxLayout* buildBottomBar();
+    // The bottom bar's gauges with their captions.
+    QWidget* buildGauges();
     // The bottom bar at the window's width: the gauges stay; the small logo gives way when it
     // would not fit beside them (with the download progress, when shown).
     void updateBottomRoom();
