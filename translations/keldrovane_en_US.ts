@@ -4668,11 +4668,15 @@
     </message>
     <message>
         <source>MsgLocalPortInUse</source>
-        <translation>No flight controller can answer: another program uses the local UDP port of sysconfig.xml. Close that program or set another local port, then choose the firmware type. Local port:</translation>
+        <translation>No flight controller can answer: another program uses the local UDP port of sysconfig.xml. Choose the firmware type: Keldrovane connects to the controller as soon as that program frees the port. Local port:</translation>
     </message>
     <message>
         <source>MsgLinkNotOpened</source>
         <translation>The link to the flight controller could not be opened. Check sysconfig.xml and the device, then choose the firmware type.</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortNotOpened</source>
+        <translation>No flight controller can answer: the serial port of sysconfig.xml cannot be opened. Choose the firmware type: Keldrovane tries the port again every few seconds and connects as soon as it opens. Serial port:</translation>
     </message>
     <message>
         <source>MsgSystemConfigMissing</source>
@@ -8232,7 +8236,7 @@
     </message>
     <message>
         <source>MsgSerialPortNotFound</source>
-        <translation>The configured serial port was not found:</translation>
+        <translation>The configured serial port was not found. Keldrovane opens it as soon as it is plugged in:</translation>
     </message>
     <message>
         <source>MsgMustSelectBaudRate</source>
@@ -8276,7 +8280,11 @@
     </message>
     <message>
         <source>MsgLocalPortInUse</source>
-        <translation>Another program uses this local UDP port. Close that program or choose another local port:</translation>
+        <translation>Another program uses this local UDP port. Keldrovane connects as soon as that program frees it. Local port:</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortNotOpened</source>
+        <translation>The serial port cannot be opened now. Keldrovane tries it again every few seconds and connects as soon as it opens:</translation>
     </message>
 </context>
 <context>

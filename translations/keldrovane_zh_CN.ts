@@ -4668,11 +4668,15 @@
     </message>
     <message>
         <source>MsgLocalPortInUse</source>
-        <translation>飞控无法应答:sysconfig.xml 中的本地 UDP 端口已被其他程序占用。请关闭该程序或改用其他本地端口,然后选择固件类型。本地端口:</translation>
+        <translation>飞控无法应答：sysconfig.xml 中的本地 UDP 端口已被其他程序占用。请选择固件类型：该程序释放端口后，Keldrovane 会立即连接飞控。本地端口：</translation>
     </message>
     <message>
         <source>MsgLinkNotOpened</source>
         <translation>无法打开与飞控的链路。请检查 sysconfig.xml 和设备,然后选择固件类型。</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortNotOpened</source>
+        <translation>飞控无法应答：无法打开 sysconfig.xml 中的串口。请选择固件类型：Keldrovane 每隔几秒重试一次，串口一打开就连接飞控。串口：</translation>
     </message>
     <message>
         <source>MsgSystemConfigMissing</source>
@@ -8232,7 +8236,7 @@
     </message>
     <message>
         <source>MsgSerialPortNotFound</source>
-        <translation>未找到配置的串口：</translation>
+        <translation>未找到配置的串口。插入后，Keldrovane 会立即打开：</translation>
     </message>
     <message>
         <source>MsgMustSelectBaudRate</source>
@@ -8276,7 +8280,11 @@
     </message>
     <message>
         <source>MsgLocalPortInUse</source>
-        <translation>本地 UDP 端口已被其他程序占用。请关闭该程序或改用其他本地端口:</translation>
+        <translation>本地 UDP 端口已被其他程序占用。该程序释放端口后，Keldrovane 会立即连接。本地端口：</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortNotOpened</source>
+        <translation>串口暂时无法打开。Keldrovane 每隔几秒重试一次，串口一打开就连接：</translation>
     </message>
 </context>
 <context>

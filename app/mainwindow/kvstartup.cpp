@@ -189,6 +189,14 @@ QString detectionFailure(const ZuDetectDeviceFIRMType& detector)
         if (ZuKvCommCfgDialog::localPortInUse(port))
             return QStringLiteral("%1 %2").arg(QObject::tr("MsgLocalPortInUse")).arg(port);
     }
+    // The window opens a serial port that is there later, or that another program lets go.
+    if (settings.ctrlType == 1 && settings.ctrlCfg && settings.ctrlCfg->kind() == ZUCtrlCfgBase::KindSerial) {
+        const QString com = static_cast<const ZUSerialCtrlCfg*>(settings.ctrlCfg)->com;
+        if (!com.isEmpty()) {
+            const QString text = QStringLiteral("%1 %2").arg(QObject::tr("MsgSerialPortNotOpened"), com);
+            return detector.linkError().isEmpty() ? text : QStringLiteral("%1\n%2").arg(text, detector.linkError());
+        }
+    }
     return detector.linkError().isEmpty()
         ? QObject::tr("MsgLinkNotOpened")
         : QStringLiteral("%1\n%2").arg(QObject::tr("MsgLinkNotOpened"), detector.linkError());

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPortInfo>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QVBoxLayout>
 
@@ -35,6 +36,13 @@ void warn(const QString& text)
 {
     ZuCustomMessageBox::warning(
         nullptr, ZuKvCommCfgDialog::tr("MsgError"), text, QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+// A failed open: the link's reason under the translated line.
+QString openFailedText(const QString& reason)
+{
+    const QString failed = ZuKvCommCfgDialog::tr("MsgOpenLinkFailed");
+    return reason.isEmpty() ? failed : QStringLiteral("%1\n%2").arg(failed, reason);
 }
 
 } // namespace
@@ -58,6 +66,10 @@ ZuKvCommCfgDialog::ZuKvCommCfgDialog(QWidget* parent)
     setFixedWidth(778);
     setMinimumHeight(239);
     setMaximumHeight(250);
+    m_retryTimer = new QTimer(this);
+    m_retryTimer->setSingleShot(true);
+    m_retryTimer->setInterval(RetryMs);
+    connect(m_retryTimer, &QTimer::timeout, this, &ZuKvCommCfgDialog::retryOpen);
     searchSerialPorts(m_portList);
     refreshControls();
 }
@@ -325,11 +337,55 @@ void ZuKvCommCfgDialog::returnToOpenButton()
 void ZuKvCommCfgDialog::refuse(const QString& message)
 {
     returnToOpenButton();
+    stopRetry();
     warn(message);
+}
+
+void ZuKvCommCfgDialog::refuseAndRetry(const QString& message)
+{
+    returnToOpenButton();
+    if (!m_retrying) {
+        m_retrying = true;
+        m_retries = 0;
+        ZULogger::instance()->warn(0, "%s", message.toUtf8().constData());
+        emit retryStarted();
+        warn(message);
+    }
+    if (m_retrying) m_retryTimer->start();
+}
+
+void ZuKvCommCfgDialog::setRetryInterval(int ms)
+{
+    m_retryTimer->setInterval(qMax(1, ms));
+}
+
+void ZuKvCommCfgDialog::stopRetry()
+{
+    m_retrying = false;
+    m_retryTimer->stop();
+}
+
+void ZuKvCommCfgDialog::retryOpen()
+{
+    if (!m_retrying || m_open) return;
+    ++m_retries;
+    if (m_serialRadio->isChecked() && !m_missingPort.isEmpty()) {
+        // The configured serial port is taken once it is there, never another in its place.
+        const QString wanted = m_missingPort;
+        searchSerialPorts(m_portList);
+        const int index = m_portNames.indexOf(wanted);
+        m_portList->setCurrentIndex(index);
+        if (index >= 0) m_missingPort.clear();
+    }
+    m_retryClick = true;
+    m_openClose->click();
+    m_retryClick = false;
 }
 
 void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
 {
+    // The user's own press ends the retries of an earlier open.
+    if (!m_retryClick) stopRetry();
     if (!m_serialRadio->isChecked() && !m_udpRadio->isChecked()) {
         m_openClose->setChecked(m_open);
         warn(tr("MsgNotSelectAnyDevice"));
@@ -370,8 +426,10 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
     } else {
         const int portIndex = m_portList->currentIndex();
         if (portIndex < 0 || portIndex >= m_portNames.size()) {
-            refuse(m_missingPort.isEmpty() ? tr("MsgMustSelectSerialport")
-                                           : tr("MsgSerialPortNotFound") + QLatin1Char(' ') + m_missingPort);
+            if (m_missingPort.isEmpty())
+                refuse(tr("MsgMustSelectSerialport"));
+            else
+                refuseAndRetry(tr("MsgSerialPortNotFound") + QLatin1Char(' ') + m_missingPort);
             return;
         }
         const int baudIndex = m_baudList->currentIndex();
@@ -434,19 +492,32 @@ void ZuKvCommCfgDialog::onOpenPlaneComm(bool udp, bool ok, int token, const QStr
     if (token == 0 || token != m_pendingToken) return;
     m_pendingToken = 0;
     if (!ok) {
-        // A local port held by another program is said as such; other reasons follow the
-        // translated line.
-        if (udp && localPortInUse(m_localPort))
-            refuse(QStringLiteral("%1 %2").arg(tr("MsgLocalPortInUse")).arg(m_localPort));
+        // A local port held by another program, or a serial port that cannot be opened now, is
+        // tried again until it opens; other reasons follow the translated line. A port that was
+        // held is tried again also when it was freed after this open failed.
+        if (udp && (localPortInUse(m_localPort) || m_retrying))
+            refuseAndRetry(QStringLiteral("%1 %2").arg(tr("MsgLocalPortInUse")).arg(m_localPort));
+        else if (!udp)
+            refuseAndRetry(reason.isEmpty()
+                    ? QStringLiteral("%1 %2").arg(tr("MsgSerialPortNotOpened"), m_portName)
+                    : QStringLiteral("%1 %2\n%3").arg(tr("MsgSerialPortNotOpened"), m_portName, reason));
         else
-            refuse(reason.isEmpty() ? tr("MsgOpenLinkFailed")
-                                    : QStringLiteral("%1\n%2").arg(tr("MsgOpenLinkFailed"), reason));
+            refuse(openFailedText(reason));
         return;
     }
+    if (m_retrying) ZULogger::instance()->info(0, "The link opened after %d retries", m_retries);
+    stopRetry();
     m_connected = true;
     m_status = udp ? QStringLiteral("%1%2:%3").arg(tr("MsgDriverUDPConnected"), m_peerAddress).arg(m_peerPort)
                    : QStringLiteral("%1%2").arg(tr("MsgDriverSerialPortConnected"), m_portName);
     emit updateComStateInfo(m_status);
+}
+
+void ZuKvCommCfgDialog::refuseOpen(int token, const QString& reason)
+{
+    if (token == 0 || token != m_pendingToken) return;
+    m_pendingToken = 0;
+    refuse(openFailedText(reason));
 }
 
 void ZuKvCommCfgDialog::retranslate()

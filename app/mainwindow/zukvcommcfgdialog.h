@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class ZUCtrlCfgBase;
 class ZuGroupBox;
 
@@ -21,6 +22,10 @@ class ZuKvCommCfgDialog : public ZuCustomDialog {
     Q_OBJECT
 
 public:
+    // A failed open that can succeed later (a local UDP port that another program holds, a serial
+    // port that cannot be opened or is not there) is told once and made again every RetryMs.
+    enum { RetryMs = 3000 };
+
     explicit ZuKvCommCfgDialog(QWidget* parent = nullptr);
 
     void setLooper(QObject* looper) { m_looper = looper; }
@@ -40,6 +45,12 @@ public:
     QList<int> baudRates() const { return m_baudRates; }
     int baudRate() const { return m_baudRate; }
     QString statusText() const { return m_status; }
+    void setRetryInterval(int ms);
+    bool isRetrying() const { return m_retrying; }
+    // Opens made again since the first failure told.
+    int retryCount() const { return m_retries; }
+    // Ends the retries; the next failure is told again.
+    void stopRetry();
     // True when another socket holds the local UDP port (a bind to it is refused as in use).
     static bool localPortInUse(int port);
 
@@ -60,6 +71,8 @@ signals:
     void closeGNCDriver();
     void startReceiveData();
     void updateComStateInfo(QString& text);
+    // An open failed for a reason that can pass: it is made again until it succeeds.
+    void retryStarted();
 
 public slots:
     void clickOpenDriverBtn(bool);
@@ -69,12 +82,17 @@ public slots:
     void on_btn_OpenCloseDriver_clicked(bool checked);
     // The loop's answer to an open; only the answer to the request in flight counts.
     void onOpenPlaneComm(bool udp, bool ok, int token, const QString& reason);
+    // A refusal of the open in flight that no retry can change.
+    void refuseOpen(int token, const QString& reason);
 
 private:
     void buildForm();
     // Back to the closed state after a refused or failed open.
     void returnToOpenButton();
     void refuse(const QString& message);
+    // Tells message on the first failure of a run of retries, then makes the open again later.
+    void refuseAndRetry(const QString& message);
+    void retryOpen();
     static bool portInRange(const QString& text, int& port);
     void sendUdpOpen(const QString& address);
     void onHostLookedUp(int token, const QString& host, const QString& address);
@@ -114,5 +132,9 @@ private:
     int m_nextToken = 0;
     int m_pendingToken = 0;
     int m_lookupId = -1; // host-name lookup in flight
+    QTimer* m_retryTimer;
+    bool m_retrying = false;
+    bool m_retryClick = false; // the open button is pressed by a retry, not the user
+    int m_retries = 0;
     QString m_status;
 };

@@ -540,6 +540,7 @@ void ZUKVMainWindow::initLinkDialog()
     connect(m_linkDialog, &ZuKvCommCfgDialog::closeGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
     connect(m_linkDialog, &ZuKvCommCfgDialog::updateComStateInfo, this, &ZUKVMainWindow::onUpdateComStateInfo);
     connect(m_looper, &MsgLooper::openPlaneComm, m_linkDialog, &ZuKvCommCfgDialog::onOpenPlaneComm);
+    connect(m_linkDialog, &ZuKvCommCfgDialog::retryStarted, m_linkWatch, &ZuLinkWatch::checkTypeOnNextReport);
     // A loop that has ended carries out no request: the dialog learns why instead.
     connect(
         m_linkDialog, &ZuKvCommCfgDialog::openGNCUdpDriver, this,

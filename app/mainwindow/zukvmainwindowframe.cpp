@@ -550,6 +550,8 @@ void ZUKVMainWindow::closeEvent(QCloseEvent* event)
     }
     if (yes) {
         m_terminateRequested = true;
+        // A link that waits for its port is not opened while the loop ends.
+        if (m_linkDialog) m_linkDialog->stopRetry();
         releaseEscBeforeClose();
         if (m_linkWatch) m_linkWatch->stop();
         emit readyCloseGNCDriver();
@@ -571,7 +573,7 @@ QString ZUKVMainWindow::noLinkReason() const
 void ZUKVMainWindow::refuseLinkOpen(int token)
 {
     if (!m_loopEnded || token == 0 || !m_linkDialog) return;
-    m_linkDialog->onOpenPlaneComm(m_linkDialog->udpRadio()->isChecked(), false, token, noLinkReason());
+    m_linkDialog->refuseOpen(token, noLinkReason());
 }
 
 void ZUKVMainWindow::onMsgLooperFinished()

@@ -42,6 +42,9 @@ public:
     static void clampLevel(int& good, int& bad, int bars);
 
 public slots:
+    // The link could not be opened at first, so no start-up detection met the controller that
+    // answers later: its next version report is checked against the window's vehicle type.
+    void checkTypeOnNextReport() { m_checkType = true; }
     void onGNCDataRx();
     void onDLStateChekcTimeOut();
     void onUpdateGNCVerType();

@@ -46,7 +46,8 @@ private slots:
     void peerHost_data();
     void peerHost();
     void serialDeviceAppearsLater();
-    void busyLocalPort();
+    void failedOpenRetried_data();
+    void failedOpenRetried();
 
 private:
     QStringList m_boxes; // "title|text" of every box shown
@@ -268,6 +269,7 @@ void TestDialogs::openAnswers()
     QVERIFY(dialog.udpRadio()->isEnabled());
     QVERIFY(dialog.addressEdit()->isEnabled());
     QCOMPARE(status, 0);
+    QVERIFY(!dialog.isRetrying()); // a reason that does not pass by itself
 
     // Open again: a late answer to the first request changes nothing, the own answer connects.
     dialog.clickOpenDriverBtn(true);
@@ -448,25 +450,87 @@ void TestDialogs::serialDeviceAppearsLater()
     QVERIFY(m_boxes.isEmpty());
 }
 
-// A failed open on a local port that another program holds says so.
-void TestDialogs::busyLocalPort()
+void TestDialogs::failedOpenRetried_data()
 {
+    QTest::addColumn<bool>("udp");
+    QTest::newRow("local UDP port that another program holds") << true;
+    QTest::newRow("serial port that cannot be opened") << false;
+}
+
+// An open that fails for a reason that can pass is told once, as such, and made again with the
+// same settings until it succeeds; the user's own press starts anew, and a refusal that no retry
+// can change ends the retries.
+void TestDialogs::failedOpenRetried()
+{
+    QFETCH(bool, udp);
     QUdpSocket holder;
     QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
     const int port = holder.localPort();
     QVERIFY(ZuKvCommCfgDialog::localPortInUse(port));
-    ZUUdpCtrlCfg cfg;
-    cfg.host = QStringLiteral("127.0.0.1");
-    cfg.localPort = port;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ttyKV0"));
+    QVERIFY(mwtest::writeFile(path, QByteArray()));
+    ZUUdpCtrlCfg udpCfg;
+    udpCfg.host = QStringLiteral("127.0.0.1");
+    udpCfg.localPort = port;
+    ZUSerialCtrlCfg serialCfg;
+    serialCfg.com = path;
     ZuKvCommCfgDialog dialog;
-    dialog.setLinkConfig(true, &cfg);
-    QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
+    dialog.setLinkConfig(udp, udp ? static_cast<ZUCtrlCfgBase*>(&udpCfg) : &serialCfg);
+    dialog.setRetryInterval(1);
+    QSignalSpy udpOpen(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
+    QSignalSpy serialOpen(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver);
+    QSignalSpy& open = udp ? udpOpen : serialOpen;
+    // The request's token and what it opens: the local port, or the serial port's name.
+    const auto token = [&] { return open.last().last().toInt(); };
+    const auto target = [&] { return open.last().at(udp ? 2 : 0).toString(); };
+    const auto fail = [&] { dialog.onOpenPlaneComm(udp, false, token(), QStringLiteral("busy")); };
+    const QString told = udp ? QStringLiteral("MsgError|MsgLocalPortInUse %1").arg(port)
+                             : QStringLiteral("MsgError|MsgSerialPortNotOpened %1\nbusy").arg(path);
+
     dialog.clickOpenDriverBtn(true);
     QCOMPARE(open.count(), 1);
-    dialog.onOpenPlaneComm(true, false, open.first().at(3).toInt(), QStringLiteral("cannot bind"));
-    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgLocalPortInUse %1").arg(port) });
-    holder.close();
-    QVERIFY(!ZuKvCommCfgDialog::localPortInUse(port));
+    fail();
+    QCOMPARE(m_boxes, QStringList { told });
+    QVERIFY(dialog.isRetrying());
+    QVERIFY(!dialog.isOpen());
+    for (int attempt = 2; attempt <= 3; ++attempt) {
+        QTRY_COMPARE(open.count(), attempt);
+        QCOMPARE(target(), udp ? QString::number(port) : path);
+        QCOMPARE(dialog.retryCount(), attempt - 1);
+        fail();
+    }
+    QCOMPARE(m_boxes.size(), 1);
+    QTRY_COMPARE(open.count(), 4);
+    dialog.onOpenPlaneComm(udp, true, token(), QString());
+    QVERIFY(dialog.isConnected());
+    QVERIFY(!dialog.isRetrying());
+    QCOMPARE(m_boxes.size(), 1);
+
+    dialog.openButton()->click(); // close
+    dialog.openButton()->click(); // open again: a failure is told again
+    QCOMPARE(open.count(), 5);
+    fail();
+    QCOMPARE(m_boxes, (QStringList { told, told }));
+    QTRY_COMPARE(open.count(), 6);
+    dialog.refuseOpen(token(), QStringLiteral("no link"));
+    QCOMPARE(m_boxes.last(), QStringLiteral("MsgError|MsgOpenLinkFailed\nno link"));
+    QVERIFY(!dialog.isRetrying());
+    QVERIFY(!dialog.isOpen());
+    if (udp) {
+        // A port freed between the failed bind and its answer is tried again, not refused.
+        dialog.openButton()->click();
+        QCOMPARE(open.count(), 7);
+        fail();
+        QCOMPARE(m_boxes.size(), 4);
+        QTRY_COMPARE(open.count(), 8);
+        holder.close();
+        QVERIFY(!ZuKvCommCfgDialog::localPortInUse(port));
+        fail();
+        QVERIFY(dialog.isRetrying());
+        QCOMPARE(m_boxes.size(), 4);
+        QTRY_COMPARE(open.count(), 9);
+    }
 }
 
 KV_TEST(TestDialogs)

@@ -31,6 +31,7 @@ private slots:
     void detection();
     void noSystemConfig();
     void busyLocalPort();
+    void serialPortNotOpened();
     void manualType_data();
     void manualType();
     void saveOnController();
@@ -183,6 +184,22 @@ void TestEndToEnd::busyLocalPort()
         QStringLiteral("box %1|%2 %3")
             .arg(translated("QObject", "MsgError"), translated("QObject", "MsgLocalPortInUse"))
             .arg(port));
+}
+
+// A serial port that cannot be opened is named at start-up with the link's reason.
+void TestEndToEnd::serialPortNotOpened()
+{
+    Fixture f;
+    QVERIFY(prepare(f, 0, false));
+    const QString device = f.dir.filePath(QStringLiteral("ttyAbsent"));
+    QVERIFY(mwtest::writeFile(f.dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::serialConfig(device, 115200)));
+    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } }, 25000);
+    QVERIFY2(run.finished, run.output.constData());
+    QCOMPARE(run.report.value(0),
+        QStringLiteral("box %1|%2 %3")
+            .arg(translated("QObject", "MsgError"), translated("QObject", "MsgSerialPortNotOpened"), device));
+    // The link's own reason follows on the next line.
+    QVERIFY2(run.report.value(1).contains(device), qPrintable(run.report.join('\n')));
 }
 
 void TestEndToEnd::manualType_data()
