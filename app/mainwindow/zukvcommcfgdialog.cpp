@@ -344,14 +344,14 @@ void ZuKvCommCfgDialog::refuse(const QString& message)
 void ZuKvCommCfgDialog::refuseAndRetry(const QString& message)
 {
     returnToOpenButton();
-    if (!m_retrying) {
-        m_retrying = true;
-        m_retries = 0;
-        ZULogger::instance()->warn(0, "%s", message.toUtf8().constData());
-        emit retryStarted();
-        warn(message);
-    }
-    if (m_retrying) m_retryTimer->start();
+    // The retries go on while the box is up.
+    m_retryTimer->start();
+    if (m_retrying) return;
+    m_retrying = true;
+    m_retries = 0;
+    ZULogger::instance()->warn(0, "%s", message.toUtf8().constData());
+    emit retryStarted();
+    warn(message);
 }
 
 void ZuKvCommCfgDialog::setRetryInterval(int ms)

@@ -492,8 +492,7 @@ void TestDialogs::failedOpenRetried()
     QCOMPARE(open.count(), 1);
     fail();
     QCOMPARE(m_boxes, QStringList { told });
-    QVERIFY(dialog.isRetrying());
-    QVERIFY(!dialog.isOpen());
+    QVERIFY(dialog.isRetrying()); // also while the box is up
     for (int attempt = 2; attempt <= 3; ++attempt) {
         QTRY_COMPARE(open.count(), attempt);
         QCOMPARE(target(), udp ? QString::number(port) : path);
