@@ -360,7 +360,6 @@ ZuBatchStep ZuMRAssignCtrlExForm::sbusStep(int channel)
     return ZuBatchStep::call([this, channel](bool isDownload) {
         setSbusNumber(channel);
         kit()->showChannel(Sbus, channel);
-        m_inFlightChannel = channel;
         ZULogger::instance()->debug(1,
             isDownload ? "Download SBUS[%d] Actuator control parameter[%s]"
                        : "Upload SBUS[%d] Actuator control parameter[%s][%s]",
@@ -460,7 +459,6 @@ void ZuMRAssignCtrlExForm::sendPwm(int n, bool upload)
             kit()->reportStep(false);
         return;
     }
-    m_inFlightChannel = n;
     int group = SpecPwmGroup;
     bool uploadable = false;
     if (n == 9) {
@@ -550,7 +548,6 @@ void ZuMRAssignCtrlExForm::on_btn_ActuatorSBUSInfoDownload_clicked()
         return;
     }
     kit()->showChannel(Sbus, n);
-    m_inFlightChannel = n;
     ZULogger::instance()->debug(1, "Download SBUS[%d] Actuator control parameter[%s]", n, tag());
     kit()->startDownload(SbusGroup);
 }
@@ -562,7 +559,6 @@ void ZuMRAssignCtrlExForm::on_btn_ActuatorSBUSInfoUpload_clicked()
         invalidNumber();
         return;
     }
-    m_inFlightChannel = n;
     ZULogger::instance()->debug(1, "Upload SBUS[%d] Actuator control parameter[%s][%s]", n,
         kit()->isUploadable(Sbus) ? "Permit" : "Forbidden", tag());
     kit()->startUpload(SbusGroup);
@@ -586,10 +582,12 @@ void ZuMRAssignCtrlExForm::onEnded(int group, bool isDownload, bool ok)
 {
     if (group == SpecPwmGroup || group == Pwm9Group || group == SbusGroup) {
         const bool sbus = group == SbusGroup;
+        // The channel of the transfer that ended: in a batch the next channel's request may be out.
         const QByteArray line
             = QStringLiteral("%1 to %2 %3[%4] Actuator control parameter[%5]")
                   .arg(QLatin1String(ok ? "Successful" : "Failed"), QLatin1String(isDownload ? "download" : "upload"),
-                      QLatin1String(sbus ? "SBUS" : "PWM"), QString::number(m_inFlightChannel), QLatin1String(tag()))
+                      QLatin1String(sbus ? "SBUS" : "PWM"), QString::number(channelOfId(kit()->endedId(group)).channel),
+                      QLatin1String(tag()))
                   .toUtf8();
         if (sbus || !isDownload)
             ZULogger::instance()->info(0, "%s", line.constData());

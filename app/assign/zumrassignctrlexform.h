@@ -118,5 +118,4 @@ private:
     quint32 m_sbusMask = 0;
     bool m_marked[4] = {};
     QString m_ownMessage;
-    int m_inFlightChannel = 0; // the channel of the last PWM or S.BUS request
 };

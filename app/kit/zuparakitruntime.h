@@ -176,6 +176,10 @@ public:
     int retries(int group = -1) const { return transferOf(group).retries; }
     // The id whose request a group gave up on last (0: none yet).
     int givenUpId(int group) const { return m_groups[size_t(group)].givenUpId; }
+    // The id of the transfer that transferEnded reports, while its handlers run (a batch may
+    // have started the next transfer of the group already); a transfer that sent nothing names
+    // its first structure.
+    int endedId(int group) const { return m_groups[size_t(group)].endedId; }
     const ZuTransferOptions& optionsOf(int group) const;
     const ZuTransferLog& logOf(int group) const;
     int vehicleType() const { return m_vehicleType; }
@@ -265,8 +269,10 @@ private:
         QPushButton* upload = nullptr;
         bool ok = false; // group state
         int givenUpId = 0;
+        int endedId = 0;
     };
 
+    void announceEnd(int group, bool isDownload, bool ok, int id);
     void loadRanges(const QString& file);
     void connectValueSlot(int s, int f);
     void fieldEdited(int s, int f, double value);

@@ -183,7 +183,7 @@ void ZuParaPageKit::onRequestDropped(quint64 ticket)
             // Never sent, so no acknowledgement settles it; the later ones keep their order.
             t.unanswered.erase(earlier);
             flash(int(g), false);
-            emit transferEnded(int(g), false, false);
+            announceEnd(int(g), false, false, t.currentId);
             return;
         }
         if (t.ticket != ticket) continue;

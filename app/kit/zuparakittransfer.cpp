@@ -176,7 +176,7 @@ void ZuParaPageKit::startUpload(int group)
             // Nothing to send until the page is synced: running the step again changes nothing.
             if (optionsOf(group).reportsToBatch) reportRefused(text("MsgMustSyncDataFirst"));
             flash(group, false);
-            emit transferEnded(group, false, false);
+            announceEnd(group, false, false, m_desc.structs[size_t(chain.front())].id);
             return;
         }
         if (inBatch() && optionsOf(group).forbiddenInBatch == ZuTransferOptions::Quiet) return;
@@ -475,6 +475,7 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
 void ZuParaPageKit::settleUnanswered(int group, int result)
 {
     Transfer& t = m_groups[size_t(group)].transfer;
+    const int id = t.currentId;
     const QByteArray sent = t.unanswered.front().bytes;
     t.unanswered.pop_front();
     const int s = structOfGroupChain(group);
@@ -506,13 +507,14 @@ void ZuParaPageKit::settleUnanswered(int group, int result)
         }
     }
     flash(group, stored);
-    emit transferEnded(group, false, stored);
+    announceEnd(group, false, stored, id);
 }
 
 void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
 {
     stopTimer(group);
     Transfer& t = m_groups[size_t(group)].transfer;
+    const int id = t.currentId;
     t.state = PARA_TRANS_IDLE;
     t.position = 0;
     t.refused = false;
@@ -534,7 +536,14 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     // pass after it, lists at its end (a reply taken while it runs joins its list).
     if (t.downloading && m_item.taskMode() == DOWNUP_TASK_MANUAL && !DownUpRunLedger::instance().isOpen())
         ZuKeldroInstance::instance()->noticeOverRange();
-    emit transferEnded(group, t.downloading, ok);
+    announceEnd(group, t.downloading, ok, id);
+}
+
+void ZuParaPageKit::announceEnd(int group, bool isDownload, bool ok, int id)
+{
+    // Set at the signal: a step the batch started meanwhile may have ended a transfer of its own.
+    m_groups[size_t(group)].endedId = id;
+    emit transferEnded(group, isDownload, ok);
 }
 
 void ZuParaPageKit::report(bool ok)

@@ -5,11 +5,13 @@
 
 #include "assigncontrolform.h"
 #include "batchdriver.h"
+#include "logtail.h"
 #include "ui_zumrassignctrlexform.h"
 #include "zucustommessagebox.h"
 #include "zuenginelayoutsettingform.h"
 #include "zumrassignctrlexform.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cstring>
@@ -32,6 +34,19 @@ int u16(const QByteArray& b, int at)
 {
     return quint8(b[at]) | (quint8(b[at + 1]) << 8);
 }
+
+// The output-channel page in its container on a 15-output controller; the container registers
+// its pages with the loop.
+struct ExChannelBench {
+    ExChannelBench()
+    {
+        container.updateFCModel();
+        page = qobject_cast<ZuMRAssignCtrlExForm*>(container.tabPage(AssignControlForm::TabExChannel));
+    }
+    Bench bench { 1, 41, 2, 19, 0 };
+    AssignControlForm container { nullptr, &bench.looper };
+    ZuMRAssignCtrlExForm* page = nullptr;
+};
 
 } // namespace
 
@@ -112,14 +127,11 @@ private slots:
     // reaches only that channel.
     void batchRoundTrip()
     {
-        Bench bench(1, 41, 2, 19, 0);
-        QVERIFY(bench.started);
-        // The container registers its pages with the loop.
-        AssignControlForm container(nullptr, &bench.looper);
-        container.updateFCModel();
-        auto* page = qobject_cast<ZuMRAssignCtrlExForm*>(container.tabPage(AssignControlForm::TabExChannel));
-        QVERIFY(page);
-        paratest::BatchDriver batch(&container);
+        ExChannelBench rig;
+        QVERIFY(rig.bench.started && rig.page);
+        Bench& bench = rig.bench;
+        ZuMRAssignCtrlExForm* page = rig.page;
+        paratest::BatchDriver batch(&rig.container);
         QVERIFY(batch.run(true, 20000));
         for (int n = 1; n <= 16; ++n)
             QVERIFY(page->kit()->channelFilled(ZuMRAssignCtrlExForm::Sbus, n));
@@ -149,6 +161,48 @@ private slots:
         QCOMPARE(u16(bench.sim->block(pwmKey(5)), 0), 2000);
         // Outputs the batch never touches stay as they were.
         QVERIFY(bench.sim->uploadHistory(208).isEmpty());
+    }
+
+    // The log line at the end of each channel's transfer names that channel, also when the batch
+    // starts the next channel's request from inside the report.
+    void batchLogNamesChannels_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("download-all") << true;
+        QTest::newRow("upload-all") << false;
+    }
+    void batchLogNamesChannels()
+    {
+        QFETCH(bool, download);
+        ExChannelBench rig;
+        QVERIFY(rig.bench.started && rig.page);
+        ZuMRAssignCtrlExForm* page = rig.page;
+        {
+            paratest::BatchDriver read(page);
+            read.atOnce = true;
+            QVERIFY(read.run(true, 20000));
+        }
+        paratest::LogTail log;
+        paratest::BatchDriver batch(page);
+        batch.atOnce = true;
+        QVERIFY(batch.run(download, 20000));
+        const QString text = log.text();
+        const QString verb = QLatin1String(download ? "download" : "upload");
+        auto named = [&](const char* kind) {
+            QList<int> channels;
+            QRegularExpressionMatchIterator it
+                = QRegularExpression(QStringLiteral("Successful to %1 %2\\[(\\d+)\\] Actuator control parameter")
+                                         .arg(verb, QLatin1String(kind)))
+                      .globalMatch(text);
+            while (it.hasNext())
+                channels << it.next().captured(1).toInt();
+            return channels;
+        };
+        QList<int> sbus;
+        for (int n = 1; n <= 16; ++n)
+            sbus << n;
+        QCOMPARE(named("SBUS"), sbus);
+        QCOMPARE(named("PWM"), (QList<int> { 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 }));
     }
 };
 

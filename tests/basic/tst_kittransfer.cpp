@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
+#include <functional>
+#include <utility>
 
 #include <cstring>
 
@@ -601,6 +603,42 @@ private slots:
             h->kit->onTimeout();
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
         QCOMPARE(h->kit->givenUpId(0), second);
+    }
+
+    // The transfer's end names its own id, also when the report started the next transfer of
+    // the group before the end was announced (the window's batch starts its next step at once).
+    void endedIdNamesTheEndedTransfer()
+    {
+        struct Chaining : Owner {
+            void onStepReport(DownUpTaskProxy* p, quint64 t, bool isDownload, bool succeeded) override
+            {
+                Owner::onStepReport(p, t, isDownload, succeeded);
+                if (next) std::exchange(next, nullptr)();
+            }
+            std::function<void()> next;
+        } owner;
+        auto h = twinHarness();
+        DownUpTaskProxy proxy(&owner);
+        auto* item = dynamic_cast<DownUpTaskItem*>(h->page.get());
+        item->setTaskHandler(&proxy);
+        item->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        proxy.beginStep();
+        QVERIFY(item->startTaskStep(true, 0));
+        const int first = h->kit->currentId(0);
+        const int second = first + 1;
+        owner.next = [&] {
+            proxy.beginStep();
+            h->kit->repoint(0, second, h->kit->registryKey(0));
+            h->kit->startDownload(0);
+        };
+        QList<QPair<int, int>> ends; // ended id, id in flight
+        connect(h->kit, &ZuParaPageKit::transferEnded, this,
+            [&](int group, bool, bool) { ends << qMakePair(h->kit->endedId(group), h->kit->currentId(group)); });
+        h->reply(h->replyFor(0, u16At2(7)));
+        QCOMPARE(owner.reports, QStringList { QStringLiteral("1:1") });
+        QCOMPARE(ends, (QList<QPair<int, int>> { qMakePair(first, second) }));
+        item->setTaskMode(DOWNUP_TASK_MANUAL);
+        item->setTaskHandler(nullptr);
     }
 
     // An upload the page may not make yet, asked by a batch step: a failed report at once

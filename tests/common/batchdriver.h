@@ -1,6 +1,7 @@
 #pragma once
 // Runs every batch step of a container or of a page in one direction, one after the other, as
-// the batch owner does: each report starts the next step.
+// the batch owner does: each report starts the next step (queued, or with atOnce inside the
+// report, as the window's task does).
 #include "downuptask.h"
 #include "zucontainerkit.h"
 
@@ -42,12 +43,19 @@ struct BatchDriver : IDownUpTaskHandler {
     void onTaskStepSucceeded(bool) override
     {
         ++ok;
-        QTimer::singleShot(0, &context, [this] { step(); });
+        next_();
     }
     void onTaskStepFailed(bool) override
     {
         ++failed;
-        QTimer::singleShot(0, &context, [this] { step(); });
+        next_();
+    }
+    void next_()
+    {
+        if (atOnce)
+            step();
+        else
+            QTimer::singleShot(0, &context, [this] { step(); });
     }
     bool startDownloadAll() override { return true; }
     bool startUploadAll() override { return true; }
@@ -56,6 +64,7 @@ struct BatchDriver : IDownUpTaskHandler {
     std::function<void(IDownUpTaskHandler*)> attach;
     QObject context; // the queued next steps end with the driver
     bool down = true;
+    bool atOnce = false;
     int total = 0, next = 0, ok = 0, failed = 0;
 
 private:
