@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>MsgBasicFeatureForm</source>
-        <translation>Basic flight profile</translation>
+        <translation>Basic profile</translation>
     </message>
     <message>
         <source>MsgBasicPara</source>
@@ -6627,6 +6627,10 @@
         <source>LabLevelTrigger</source>
         <translation>Level trigger</translation>
     </message>
+    <message>
+        <source>WndZuCtrlLayoutAcutorForm</source>
+        <translation>Actuator adjustment</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHPitchForm</name>
@@ -7850,6 +7854,10 @@
     <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgAssignControlForm</source>
+        <translation>Control assignment</translation>
     </message>
 </context>
 <context>

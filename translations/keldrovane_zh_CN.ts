@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>MsgBasicFeatureForm</source>
-        <translation>基本飞行参数</translation>
+        <translation>基本参数</translation>
     </message>
     <message>
         <source>MsgBasicPara</source>
@@ -6627,6 +6627,10 @@
         <source>LabLevelTrigger</source>
         <translation>电平触发</translation>
     </message>
+    <message>
+        <source>WndZuCtrlLayoutAcutorForm</source>
+        <translation>执行机构调整</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHPitchForm</name>
@@ -7850,6 +7854,10 @@
     <message>
         <source>MsgInfo</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgAssignControlForm</source>
+        <translation>控制分配</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,10 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     desc.titleKey = QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "WndACActCHPhotoForm");
     desc.configElement = "ExtPrefParaForm";
     desc.structs = { channel, info };
-    desc.groups = { { nullptr, nullptr, "label_PhotoRxDataIcon", "btn_PhotoDownload", "btn_PhotoUpload",
-                        { Channel, CameraInfo } },
+    // Its over-range entries name the actuator page the form is shown on and the form.
+    desc.groups = { ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "WndACActCHPhotoForm"),
+                        "label_PhotoRxDataIcon", "btn_PhotoDownload", "btn_PhotoUpload", { Channel, CameraInfo } }
+                        .overRangeTitle(QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "WndZuCtrlLayoutAcutorForm")),
         { nullptr, nullptr, "label_PhotoRxDataIcon", nullptr, nullptr, { CameraInfo } } };
     desc.batchGroups = { BatchGroup };
     desc.options = ZuTransferOptions::timed(500);

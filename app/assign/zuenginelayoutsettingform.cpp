@@ -109,9 +109,10 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     ZuTransferLog escLog;
     escLog.uploadResult = "%s to upload MR ESC calibration value[%s]";
     desc.groups = {
-        ZuParaGroup { nullptr, nullptr, "label_ModelSelectDataIcon", "btn_ModelSelectDownload", "btn_ModelSelectUpload",
-            { SAlloc, SThrust } }
-            .overRangeWithoutGroup(),
+        // Its over-range entries name the page the tab is on and the tab.
+        ZuParaGroup { nullptr, QT_TR_NOOP("MsgInstallationGuideForm"), "label_ModelSelectDataIcon",
+            "btn_ModelSelectDownload", "btn_ModelSelectUpload", { SAlloc, SThrust } }
+            .overRangeTitle(QT_TR_NOOP("MsgAssignControlForm")),
         { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc } },
         ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SThrust } }.logs(thrustLog),
         ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc } }.transfer(esc).logs(escLog),

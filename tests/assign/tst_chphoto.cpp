@@ -149,6 +149,19 @@ private slots:
         QCOMPARE(h->last().id, 240);
     }
 
+    // Camera times beyond their boxes are listed under the actuator page and the form, each with
+    // its caption, as every other page's entries are.
+    void overRangeEntries()
+    {
+        auto h = make();
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        download(*h, record(1900, 0, 1100, 0, 0), info(5000, 50000));
+        const QString page = QStringLiteral("WndZuCtrlLayoutAcutorForm-WndACActCHPhotoForm:");
+        QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
+            (QStringList { page + "LabExpoDeley", page + "LabHoldTime" }));
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+    }
+
     // Loading shows the registry's record when valid, the rising edge otherwise; nothing stored.
     void showsWithoutStoring()
     {

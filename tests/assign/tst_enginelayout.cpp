@@ -207,12 +207,13 @@ private slots:
         QCOMPARE(int(quint8(up[SAlloc][0])), type);
     }
 
-    // A value beyond its box is listed as the page title, a colon and the box's caption.
+    // A value beyond its box is listed as the container's page, the tab, a colon and the box's
+    // caption.
     void overRangeEntries_data()
     {
         QTest::addColumn<QByteArray>("alloc");
         QTest::addColumn<QStringList>("entries");
-        const QString page = QStringLiteral("MsgInstallationGuideForm:");
+        const QString page = QStringLiteral("MsgAssignControlForm-MsgInstallationGuideForm:");
         QTest::newRow("none") << allocBytes(1, 1, 1, 1940, 1100, 920) << QStringList();
         QTest::newRow("tilt") << allocBytes(1, 150, 1, 1940, 1100, 920) << QStringList { page + "LabTiltCoeff" };
         QTest::newRow("all three") << allocBytes(1, 150, -1, 1940, 3000, 920)

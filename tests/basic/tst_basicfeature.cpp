@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -420,6 +421,26 @@ private slots:
         form(*h)->retranslate();
         for (int i = 0; i < boxes.size(); ++i)
             QVERIFY2(boxes[i]->currentIndex() == before[i], qPrintable(boxes[i]->objectName()));
+    }
+
+    // The over-range and import panels name the page as its entry does, in both languages.
+    void pageNamedAsItsEntry_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Chinese") << "zh_CN";
+    }
+    void pageNamedAsItsEntry()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        const QString entry = QCoreApplication::translate("BasicCfgPageForm", "BtnBasicFeature");
+        const QString title = QCoreApplication::translate("BasicFeatureForm", "MsgBasicFeatureForm");
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(entry != QLatin1String("BtnBasicFeature"));
+        QCOMPARE(title, entry);
     }
 
     // Two batch steps on every vehicle type, the basic chain first; step 2 does not exist.
