@@ -6,9 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QVector>
 
 #include <cmath>
 
@@ -24,6 +26,11 @@ const char kHead[]
       "<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; "
       "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><br /></p>";
 const char kTail[] = "</body></html>";
+// The table's scroll bar: a grey handle on a light groove, no arrows.
+const char kBarStyle[] = "QScrollBar:vertical{width:10px;background:rgb(242,242,242);margin:0px;border-radius:5px;}"
+                         "QScrollBar::handle:vertical{background:rgb(190,190,190);border-radius:5px;min-height:30px;}"
+                         "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+                         "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}";
 } // namespace
 
 const ZuMagDecTipForm::Row ZuMagDecTipForm::kRows[] = {
@@ -106,11 +113,17 @@ ZuMagDecTipForm::ZuMagDecTipForm(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint);
+    // Set on the bar itself: inside a page with a style sheet of its own, rules set on the
+    // scroll area did not reach the bar.
+    ui->scrollAreaTable->verticalScrollBar()->setStyleSheet(QLatin1String(kBarStyle));
     // The explanation's lines fill its box without page or paragraph margins, and the box
     // grows to its text: its last line is not cut.
     ui->labelTipDesc->document()->setDocumentMargin(0);
     ui->labelTipDesc->document()->setDefaultStyleSheet(QStringLiteral("p { margin-top:0px; margin-bottom:0px; }"));
     ui->labelTipDesc->installEventFilter(this);
+    // The four columns scroll together in one area: each is as high as its text.
+    for (QTextBrowser* area : columns())
+        area->installEventFilter(this);
     retranslate();
 }
 
@@ -161,7 +174,23 @@ void ZuMagDecTipForm::retranslate()
     for (int i = 0; i < 5; ++i)
         areas[i]->setHtml(docs.at(i));
     setWindowTitle(QCoreApplication::translate(kContext, "MsgMagDecTipForm"));
+    fitColumns();
     fitNote();
+}
+
+QVector<QTextBrowser*> ZuMagDecTipForm::columns() const
+{
+    return { ui->txtBArea1, ui->txtBArea2, ui->txtBArea3, ui->txtBArea4 };
+}
+
+void ZuMagDecTipForm::fitColumns()
+{
+    if (!isVisible()) return;
+    for (QTextBrowser* area : columns()) {
+        QTextDocument* doc = area->document();
+        doc->setTextWidth(area->viewport()->width());
+        area->setFixedHeight(int(std::ceil(doc->size().height())) + 2 * area->frameWidth());
+    }
 }
 
 void ZuMagDecTipForm::fitNote()
@@ -180,14 +209,21 @@ void ZuMagDecTipForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (layout()) layout()->activate();
+    fitColumns();
     fitNote();
 }
 
 bool ZuMagDecTipForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->labelTipDesc && event->type() == QEvent::Resize
-        && static_cast<QResizeEvent*>(event)->oldSize().width() != ui->labelTipDesc->width())
-        fitNote();
+    if (event->type() == QEvent::Resize) {
+        auto* resized = static_cast<QResizeEvent*>(event);
+        if (resized->oldSize().width() != resized->size().width()) {
+            if (watched == ui->labelTipDesc)
+                fitNote();
+            else if (columns().contains(qobject_cast<QTextBrowser*>(watched)))
+                fitColumns();
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

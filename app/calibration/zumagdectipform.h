@@ -4,9 +4,12 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
+
+class QTextBrowser;
 
 namespace Ui {
 class ZuMagDecTipForm;
@@ -55,6 +58,9 @@ private:
     static constexpr int kNoteHeight = 80;
     static constexpr int kNoteMinimum = 50;
     void fitNote();
+    // The four table columns, each as high as its text: they scroll together in scrollAreaTable.
+    QVector<QTextBrowser*> columns() const;
+    void fitColumns();
 
     Ui::ZuMagDecTipForm* ui;
     bool m_dragging = false;

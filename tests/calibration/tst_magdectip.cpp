@@ -7,8 +7,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTranslator>
 
 namespace {
@@ -162,8 +166,89 @@ private slots:
         QCOMPARE(tip.width(), 660);
         QVERIFY2(tip.height() <= 620, qPrintable(QString::number(tip.height())));
         // The table keeps its room.
-        QVERIFY(tip.findChild<QTextBrowser*>("txtBArea1")->height() >= 450);
+        auto* table = tip.findChild<QScrollArea*>("scrollAreaTable");
+        QVERIFY(table && table->viewport()->height() >= 450);
         QVERIFY(paratest::savedNonBlank(&tip, QStringLiteral(KV_SCREENSHOT_DIR "/magdectip-%1.png").arg(language)));
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The four columns stand in one scroll area, in line and each shown whole; scrolling its
+    // one bar brings every province heading and every place into view, the last line included.
+    void everyProvinceReachable_data() { noteShownWhole_data(); }
+
+    void everyProvinceReachable()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        ZuMagDecTipForm tip;
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QCoreApplication::processEvents();
+        auto* scroll = tip.findChild<QScrollArea*>("scrollAreaTable");
+        QVERIFY(scroll);
+        QWidget* content = scroll->widget();
+        QVERIFY(content);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QWidget* view = scroll->viewport();
+
+        QTextBrowser* areas[4];
+        for (int i = 0; i < 4; ++i) {
+            areas[i] = tip.findChild<QTextBrowser*>(QStringLiteral("txtBArea%1").arg(i + 1));
+            QVERIFY(areas[i] && content->isAncestorOf(areas[i]));
+            // Nothing of a column hides inside it.
+            QVERIFY2(areas[i]->document()->size().height() <= areas[i]->viewport()->height(),
+                qPrintable(QStringLiteral("column %1: %2 px of text in %3 px")
+                               .arg(i + 1)
+                               .arg(areas[i]->document()->size().height())
+                               .arg(areas[i]->viewport()->height())));
+            QCOMPARE(areas[i]->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(areas[i]->mapTo(content, QPoint(0, 0)).y(), areas[0]->mapTo(content, QPoint(0, 0)).y());
+        }
+        // More table than room: the bar shows.
+        if (content->height() > view->height()) QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), qMax(0, content->height() - view->height()));
+
+        auto reachable = [&](QTextBrowser* area, const QString& text) {
+            QTextCursor found = area->document()->find(text);
+            if (found.isNull()) return QStringLiteral("%1 not in %2").arg(text, area->objectName());
+            // The whole line of the text, in the content's coordinates.
+            QTextCursor start(found);
+            start.setPosition(found.selectionStart());
+            QTextCursor end(found);
+            end.setPosition(found.selectionEnd());
+            const QRect first = area->cursorRect(start);
+            const QRect last = area->cursorRect(end);
+            const int top = area->viewport()->mapTo(content, first.topLeft()).y();
+            const int bottom = area->viewport()->mapTo(content, last.bottomLeft()).y();
+            bar->setValue(qMax(0, bottom - view->height() + 1));
+            QCoreApplication::processEvents();
+            const int shownTop = content->mapTo(view, QPoint(0, top)).y();
+            const int shownBottom = content->mapTo(view, QPoint(0, bottom)).y();
+            if (shownTop < 0 || shownBottom >= view->height())
+                return QStringLiteral("%1 at %2..%3 of %4 px shown")
+                    .arg(text)
+                    .arg(shownTop)
+                    .arg(shownBottom)
+                    .arg(view->height());
+            return QString();
+        };
+        QStringList unreachable;
+        for (int i = 0; i < ZuMagDecTipForm::kRowCount; ++i) {
+            const ZuMagDecTipForm::Row& row = ZuMagDecTipForm::kRows[i];
+            QTextBrowser* area = areas[row.area - 1];
+            if (row.heading)
+                unreachable << reachable(area, QCoreApplication::translate("ZuMagDecTipForm", row.heading));
+            unreachable << reachable(area,
+                QCoreApplication::translate("ZuMagDecTipForm", row.place) + QStringLiteral(": ")
+                    + QString::number(row.value));
+        }
+        unreachable.removeAll(QString());
+        QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QStringLiteral("; "))));
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(paratest::savedNonBlank(&tip, QStringLiteral(KV_SCREENSHOT_DIR "/magdectip-%1-end.png").arg(language)));
         QCoreApplication::removeTranslator(&translator);
     }
 };
