@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +251,8 @@ private slots:
     void progressArcColour();
     void calMsgForm();
     void screenshots();
+    void plotsAlike_data();
+    void plotsAlike();
 };
 
 void TestCaliMagPage::declination_data()
@@ -966,6 +969,45 @@ void TestCaliMagPage::screenshots()
         saveShot(rig.page, QStringLiteral("calimag-rejected"));
         rig.page->hide();
     }
+}
+
+void TestCaliMagPage::plotsAlike_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1000 x 640") << QSize(1000, 640);
+    // The page's room in a window maximised to 1600 x 1000.
+    QTest::newRow("1400 x 880") << QSize(1400, 880);
+}
+
+// Each compass's three plots fill their frames and draw at one size as the page grows.
+void TestCaliMagPage::plotsAlike()
+{
+    QFETCH(QSize, size);
+    PageRig rig;
+    rig.page->onUpdateCompassState(2);
+    rig.page->resize(size);
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page));
+    QCoreApplication::processEvents();
+    for (const CompassCase& c : kCompasses) {
+        auto* first = rig.child<CompassCorrectItem>(c.plots[0]);
+        QVERIFY(first && first->isVisible());
+        for (const char* name : c.plots) {
+            auto* plot = rig.child<CompassCorrectItem>(name);
+            QVERIFY(plot && plot->isVisible());
+            auto* frame = qobject_cast<QFrame*>(plot->parentWidget());
+            QVERIFY(frame);
+            QVERIFY2(plot->size() == frame->contentsRect().size(),
+                qPrintable(QStringLiteral("%1: %2 x %3 in a %4 x %5 frame")
+                               .arg(QLatin1String(name))
+                               .arg(plot->width())
+                               .arg(plot->height())
+                               .arg(frame->contentsRect().width())
+                               .arg(frame->contentsRect().height())));
+            QCOMPARE(plot->size(), first->size());
+        }
+    }
+    saveShot(rig.page, QStringLiteral("calimag-%1x%2").arg(size.width()).arg(size.height()));
 }
 
 KV_TEST(TestCaliMagPage)
