@@ -3,6 +3,7 @@
 // batch steps, the parameter file and the help tips.
 #include "basicfeatureform.h"
 #include "kvtest.h"
+#include "pagesimsupport.h"
 #include "paraconformance.h"
 #include "testpages.h"
 #include "zukeldroinstance.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTranslator>
@@ -421,6 +423,58 @@ private slots:
         form(*h)->retranslate();
         for (int i = 0; i < boxes.size(); ++i)
             QVERIFY2(boxes[i]->currentIndex() == before[i], qPrintable(boxes[i]->objectName()));
+    }
+
+    // As the window grows, every shown field stays beside its caption at its own width.
+    void fieldsBesideLabels_data() { vehicles_data(); }
+    void fieldsBesideLabels()
+    {
+        QFETCH(int, type);
+        auto h = featureHarness(type);
+        QWidget* page = h->page.get();
+        struct Place {
+            QString name;
+            int gap;
+            int width;
+        };
+        auto measure = [&](const QSize& size) {
+            page->resize(size);
+            page->show();
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            QList<Place> places;
+            for (const ZuParaStruct& st : h->kit->desc().structs)
+                for (const ZuParaField& f : st.fields) {
+                    if (!f.box || !f.caption) continue;
+                    auto* box = page->findChild<QWidget*>(QLatin1String(f.box));
+                    auto* caption = page->findChild<QWidget*>(QLatin1String(f.caption));
+                    if (!box || !caption || !box->isVisible() || !caption->isVisible()) continue;
+                    const QRect b(box->mapTo(page, QPoint(0, 0)), box->size());
+                    const QRect c(caption->mapTo(page, QPoint(0, 0)), caption->size());
+                    // The caption's text, not its cell: a left-aligned label ends where its text does.
+                    const int textEnd = c.left()
+                        + caption->fontMetrics().horizontalAdvance(
+                            qobject_cast<QLabel*>(caption) ? qobject_cast<QLabel*>(caption)->text() : QString());
+                    places << Place { QLatin1String(f.box), b.left() - textEnd, b.width() };
+                }
+            return places;
+        };
+        const QList<Place> small = measure(QSize(780, 520));
+        QVERIFY(small.size() >= 5);
+        // The page's room in a window maximised to 1600 x 1000.
+        const QList<Place> large = measure(QSize(1300, 850));
+        QCOMPARE(large.size(), small.size());
+        QStringList moved;
+        for (int i = 0; i < small.size(); ++i)
+            if (large[i].gap > small[i].gap + 4 || large[i].width > small[i].width + 4)
+                moved << QStringLiteral("%1: %2 px from its caption, %3 px wide (%4 and %5 at 780 x 520)")
+                             .arg(large[i].name)
+                             .arg(large[i].gap)
+                             .arg(large[i].width)
+                             .arg(small[i].gap)
+                             .arg(small[i].width);
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("; "))));
+        QVERIFY(saveScreenshot(page, QStringLiteral("basicfeature-1300x850-%1.png").arg(type)));
     }
 
     // The over-range and import panels name the page as its entry does, in both languages.
