@@ -6196,6 +6196,14 @@
         <translation>Nothing was sent: the upload was declined.</translation>
     </message>
     <message>
+        <source>MsgUploadTaskCancelled</source>
+        <translation>Upload of all parameters cancelled at your answer.</translation>
+    </message>
+    <message>
+        <source>MsgBatchWriteRefused</source>
+        <translation>Stopped at &quot;%1&quot;: the controller refused a write of this step, sent %2 times; %3 structures had been written before.</translation>
+    </message>
+    <message>
         <source>MsgSaveOnControllerDone</source>
         <translation>The controller saved the parameters; they take effect after a reboot.</translation>
     </message>

@@ -6196,6 +6196,14 @@
         <translation>未发送任何参数：已取消上传。</translation>
     </message>
     <message>
+        <source>MsgUploadTaskCancelled</source>
+        <translation>已按您的选择取消全部参数上传。</translation>
+    </message>
+    <message>
+        <source>MsgBatchWriteRefused</source>
+        <translation>在“%1”处停止：控制器拒绝了该步骤的一次写入（共发送 %2 次）；此前已写入 %3 个参数结构。</translation>
+    </message>
+    <message>
         <source>MsgSaveOnControllerDone</source>
         <translation>飞控已保存参数，重启后生效。</translation>
     </message>

@@ -64,7 +64,7 @@ void DownUpTaskCheck::refuse(const QString& where, const QString& why)
     refusal = why;
 }
 
-void DownUpTaskCheck::ask(const QString& text, const QString& subject)
+void DownUpTaskCheck::ask(const QString& text, const QString& subject, const QString& where)
 {
     for (Question& q : questions) {
         if (q.text != text) continue;
@@ -73,6 +73,7 @@ void DownUpTaskCheck::ask(const QString& text, const QString& subject)
     }
     Question q;
     q.text = text;
+    q.where = where;
     if (!subject.isEmpty()) q.subjects << subject;
     questions.push_back(q);
 }
@@ -142,9 +143,14 @@ void DownUpTaskProxy::onTaskStepRefused(bool isDownload, const QString& reason)
     reportRefusal(m_token, isDownload, reason);
 }
 
-void DownUpTaskProxy::onTaskStructureWritten()
+void DownUpTaskProxy::onTaskStructureWritten(const QString& structure)
 {
-    if (m_owner) m_owner->onStructureWritten(this);
+    if (m_owner) m_owner->onStructureWritten(this, structure);
+}
+
+void DownUpTaskProxy::onTaskStructureRefused(const QString& structure)
+{
+    if (m_owner) m_owner->onStructureRefused(this, structure);
 }
 
 bool DownUpTaskProxy::startDownloadAll()

@@ -23,6 +23,7 @@ struct DownUpTaskCheck {
     struct Question {
         QString text; // translated; "%1" takes the subjects
         QStringList subjects;
+        QString where; // shown title of the first step that asks it
         int answer = 0; // 0 not asked, 1 yes, 2 no
         // The text with its subjects (appended when it has no "%1").
         QString shown() const;
@@ -34,8 +35,9 @@ struct DownUpTaskCheck {
     bool refused() const { return !refusedAt.isEmpty() || !refusal.isEmpty(); }
     // Only the first refusal is kept.
     void refuse(const QString& where, const QString& why);
-    // The question text, with subject added (once) to its subjects.
-    void ask(const QString& text, const QString& subject);
+    // The question text, with subject added (once) to its subjects; where: the asking step's
+    // title (the first one is kept).
+    void ask(const QString& text, const QString& subject, const QString& where = QString());
     // The answer given to text: 0 none, 1 yes, 2 no.
     int answerTo(const QString& text) const;
 };
@@ -54,8 +56,10 @@ public:
         Q_UNUSED(reason);
         onTaskStepFailed(isDownload);
     }
-    // The controller accepted one structure written by the running batch (any of its steps).
-    virtual void onTaskStructureWritten() { }
+    // The controller accepted (or refused) one write of a structure by the running batch (any of
+    // its steps); structure names the record ("registry key#id").
+    virtual void onTaskStructureWritten(const QString& structure) { Q_UNUSED(structure); }
+    virtual void onTaskStructureRefused(const QString& structure) { Q_UNUSED(structure); }
     virtual bool startDownloadAll() = 0;
     virtual bool startUploadAll() = 0;
 
@@ -121,8 +125,17 @@ public:
         Q_UNUSED(proxy);
         Q_UNUSED(sent);
     }
-    // A structure written by the page of proxy while a batch runs; by default nothing.
-    virtual void onStructureWritten(DownUpTaskProxy* proxy) { Q_UNUSED(proxy); }
+    // A structure written (or refused) by the page of proxy while a batch runs; by default nothing.
+    virtual void onStructureWritten(DownUpTaskProxy* proxy, const QString& structure)
+    {
+        Q_UNUSED(proxy);
+        Q_UNUSED(structure);
+    }
+    virtual void onStructureRefused(DownUpTaskProxy* proxy, const QString& structure)
+    {
+        Q_UNUSED(proxy);
+        Q_UNUSED(structure);
+    }
 
 protected:
     ~IDownUpStepOwner() = default;
@@ -155,7 +168,8 @@ public:
     void onTaskStepSucceeded(bool isDownload) override;
     void onTaskStepFailed(bool isDownload) override;
     void onTaskStepRefused(bool isDownload, const QString& reason) override;
-    void onTaskStructureWritten() override;
+    void onTaskStructureWritten(const QString& structure) override;
+    void onTaskStructureRefused(const QString& structure) override;
     bool startDownloadAll() override;
     bool startUploadAll() override;
 

@@ -130,7 +130,7 @@ void ZuParaPageKit::checkTask(bool isDownload, DownUpTaskCheck& check)
                     check.refuse(groupTitle(step.group, s), text(verdict.textKey));
                 if (verdict.kind == ZuUploadVerdict::Ask) {
                     m_structs[size_t(s)].batchQuestion = text(verdict.textKey);
-                    check.ask(m_structs[size_t(s)].batchQuestion, verdict.subject);
+                    check.ask(m_structs[size_t(s)].batchQuestion, verdict.subject, groupTitle(step.group, s));
                 }
             }
             if (check.refused()) return;

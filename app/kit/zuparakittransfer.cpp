@@ -422,8 +422,14 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
     const ZuTransferOptions& o = optionsOf(group);
     const ZuTransferLog& log = logOf(group);
     const bool accepted = result == 0;
-    if (accepted && inBatch() && o.reportsToBatch && m_item.taskMode() == DOWNUP_TASK_UPLOAD_ALL)
-        m_item.taskHandler()->onTaskStructureWritten();
+    if (inBatch() && o.reportsToBatch && m_item.taskMode() == DOWNUP_TASK_UPLOAD_ALL) {
+        // One record on the controller: the registry key and the id (a port, a channel).
+        const QString structure = QStringLiteral("%1#%2").arg(registryKey(s)).arg(st.id);
+        if (accepted)
+            m_item.taskHandler()->onTaskStructureWritten(structure);
+        else
+            m_item.taskHandler()->onTaskStructureRefused(structure);
+    }
     if (log.uploadResult)
         logLine(isDebug(log.uploadResultLevel), false,
             formatLog(log.uploadResult, accepted ? "Successful" : "Failed", batchTag(), t.currentId));

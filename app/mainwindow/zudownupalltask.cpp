@@ -87,11 +87,25 @@ QString ZuDownUpAllTask::pageName(int slot) const
     return text(slotCaptionKey(slot));
 }
 
+QString ZuDownUpAllTask::taskMessage() const
+{
+    return (m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadAllParameter"))
+                       : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadAllParameter")))
+        + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgCanNotCancelOnceStarted"));
+}
+
+QString ZuDownUpAllTask::stepTitle(int slot, int local) const
+{
+    if (slot < 0 || slot >= SlotCount || !m_items[slot]) return QString();
+    return joinedTaskTitle(pageName(slot), m_items[slot]->taskStepTitle(m_download, local));
+}
+
 QString ZuDownUpAllTask::runningMessage(bool bar) const
 {
-    if (m_retries <= 0 || m_slot < 0) return m_taskMessage;
+    const QString task = taskMessage();
+    if (m_retries <= 0 || m_slot < 0) return task;
     // The bottom bar has room for two lines: the task's first line and the repeat.
-    return (bar ? m_taskMessage.section(QLatin1Char('\n'), 0, 0) : m_taskMessage) + QLatin1Char('\n')
+    return (bar ? task.section(QLatin1Char('\n'), 0, 0) : task) + QLatin1Char('\n')
         + zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStepRepeat"),
             { QString::number(m_retries), QString::number(int(MaxRepeats)), pageName(m_slot) });
 }
@@ -159,8 +173,9 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_refused = false;
     m_refusal.clear();
     m_refusedBeforeSending = false;
-    m_written = 0;
-    m_stepTitle.clear();
+    m_writtenStructures.clear();
+    m_refusedSends = 0;
+    m_stopSlot = -1;
     m_stopTitle.clear();
     m_syncStarted = false;
     setButtonsEnabled(false);
@@ -175,20 +190,18 @@ bool ZuDownUpAllTask::start(bool isDownload)
         DownUpRunLedger::instance().open();
     }
     setPagesMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
-    if (!isDownload && !checkBeforeSending()) {
-        finish(OutcomeFailed);
+    bool declined = false;
+    if (!isDownload && !checkBeforeSending(declined)) {
+        finish(declined ? OutcomeDeclined : OutcomeFailed);
         return true;
     }
-    const QString message = (isDownload ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadAllParameter"))
-                                        : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadAllParameter")))
-        + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgCanNotCancelOnceStarted"));
-    m_taskMessage = message;
+    const QString message = taskMessage();
     if (isDownload && bottomBarMode()) {
         m_barMax = m_total + syncTableSize();
         if (m_bar) m_bar->setMaximum(m_barMax);
         setBar(m_current);
         showBar(true);
-        setBarMessage(message);
+        setBarText([this] { return runningMessage(true); });
     } else {
         if (!m_syncStarted) hideBar(false); // the text of an earlier automatic attempt
         closeDialog();
@@ -207,13 +220,16 @@ bool ZuDownUpAllTask::start(bool isDownload)
     return true;
 }
 
-bool ZuDownUpAllTask::checkBeforeSending()
+bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
 {
     DownUpTaskCheck check;
     for (int s = 0; s < SlotCount && !check.refused(); ++s) {
         if (!m_items[s] || m_counts[s] <= 0) continue;
+        const size_t asked = check.questions.size();
         m_items[s]->checkTask(false, check);
         if (check.refused()) check.refusedAt = joinedTaskTitle(pageName(s), check.refusedAt);
+        for (size_t q = asked; q < check.questions.size(); ++q)
+            check.questions[q].where = joinedTaskTitle(pageName(s), check.questions[q].where);
     }
     if (!check.refused()) {
         // Each question once for the run, naming everything it is about.
@@ -223,7 +239,8 @@ bool ZuDownUpAllTask::checkBeforeSending()
                 == QDialogButtonBox::Yes;
             q.answer = yes ? 1 : 2;
             if (!yes) {
-                check.refuse(QString(), text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchDeclinedBeforeSending")));
+                declined = true;
+                check.refuse(q.where, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchDeclinedBeforeSending")));
                 break;
             }
         }
@@ -277,12 +294,13 @@ bool ZuDownUpAllTask::runCurrentStep()
     }
     if (slot >= SlotCount || !m_items[slot]) return false;
     m_slot = slot;
-    m_stepTitle = joinedTaskTitle(pageName(slot), m_items[slot]->taskStepTitle(m_download, local));
+    m_stepLocal = local;
+    m_refusedSends = 0;
     // A repeat says so, with its page; the next step shows the task's text again.
     const bool bar = m_download && bottomBarMode();
     const QString shown = runningMessage(bar);
     if (bar) {
-        if (m_barMessage != shown) setBarMessage(shown);
+        if (m_barMessage != shown) setBarText([this] { return runningMessage(true); });
     } else if (m_dialog && m_dialog->message() != dialogText(shown)) {
         m_dialog->setMessage(dialogText(shown));
     }
@@ -335,9 +353,15 @@ void ZuDownUpAllTask::onStepRequest(DownUpTaskProxy* proxy, int sent)
     if (m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get()) m_stepRequests = qMax(0, m_stepRequests + sent);
 }
 
-void ZuDownUpAllTask::onStructureWritten(DownUpTaskProxy*)
+void ZuDownUpAllTask::onStructureWritten(DownUpTaskProxy*, const QString& structure)
 {
-    if (m_running && !m_download) ++m_written;
+    if (m_running && !m_download) m_writtenStructures.insert(structure);
+}
+
+void ZuDownUpAllTask::onStructureRefused(DownUpTaskProxy* proxy, const QString&)
+{
+    if (!m_running || m_download || m_slot < 0 || proxy != m_proxies[m_slot].get()) return;
+    ++m_refusedSends;
 }
 
 void ZuDownUpAllTask::stepRefused(const QString& reason)
@@ -380,7 +404,8 @@ void ZuDownUpAllTask::onStepTimeout()
 void ZuDownUpAllTask::stepFailed(bool timedOut)
 {
     m_stepTimer->stop();
-    if (m_retries < MaxRepeats) {
+    // The controller's refusal: running the step again sends the same write once more.
+    if (m_retries < MaxRepeats && (timedOut || m_refusedSends == 0)) {
         ++m_retries;
         if (!runCurrentStep()) m_stepTimer->start(m_timings.stepTimeoutMs);
         return;
@@ -396,35 +421,34 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     const bool download = m_download;
     const bool bottom = download && bottomBarMode();
     m_outcome = outcome;
-    QString message;
     if (outcome == OutcomeSucceeded) {
         if (download && !m_flags.vehicleMismatch) m_flags.downloadAllDone = true;
         ZULogger::instance()->fatal(0, "Success to %s all UI parameters %s your GNC!", download ? "download" : "upload",
             download ? "from" : "to");
-        message = download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess"))
-                           : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskSuccess"));
     } else if (outcome == OutcomeFailed) {
         m_current = 0;
         if (download) m_flags.downloadAllDone = false;
         ZULogger::instance()->fatal(0, "Failed to %s all control parameters %s your GNC!",
             download ? "download" : "upload", download ? "from" : "to");
-        message = download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskFailed"))
-                           : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskFailed"));
+    } else if (outcome == OutcomeDeclined) {
+        m_current = 0;
     } else {
         m_current = 0;
         if (download) {
             m_flags.downloadAllDone = false;
             ZULogger::instance()->fatal(1, "Time out downloaded all control parameters from your GNC!");
-            message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncDownloadTaskTimOut"));
         } else {
             ZULogger::instance()->fatal(1, "Time out to upload all control parameters!");
-            message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncUploadTaskTimOut"));
         }
     }
-    if (!m_refusedBeforeSending)
-        m_stopTitle = (m_refused || outcome != OutcomeSucceeded) && stoppedAt >= 0 ? m_stepTitle : QString();
-    const QString stop = stopLine(outcome);
-    if (!stop.isEmpty()) message += QLatin1Char('\n') + stop;
+    if (!m_refusedBeforeSending) {
+        const bool stopped = (m_refused || outcome != OutcomeSucceeded) && stoppedAt >= 0;
+        m_stopSlot = stopped ? stoppedAt : -1;
+        m_stopLocal = m_stepLocal;
+        m_stopTitle = stopped ? stepTitle(m_stopSlot, m_stopLocal) : QString();
+    }
+    logStop(outcome);
+    const QString message = outcomeText(outcome);
     setPagesMode(DOWNUP_TASK_MANUAL);
     m_running = false;
 
@@ -437,6 +461,9 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), message);
             m_flags.manualTask = false;
             m_flags.autoDownloadDone = true;
+        } else if (outcome == OutcomeDeclined) {
+            // The user's own No: nothing failed.
+            ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), message);
         } else {
             ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), message,
                 QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
@@ -453,13 +480,11 @@ void ZuDownUpAllTask::finish(Outcome outcome)
                 m_sync->startSyncParam(true);
             }
             setBar(m_total);
-            if (!m_syncStarted) setBarMessage(message);
         } else if (outcome == OutcomeFailed) {
             setBar(m_total);
-            setBarMessage(message);
-        } else {
-            setBarMessage(message);
         }
+        // During the sync pass the bar keeps the task's text.
+        if (!m_syncStarted) setBarText([this, outcome] { return outcomeText(outcome); });
         QTimer::singleShot(m_timings.autoEndDelayMs, this, &ZuDownUpAllTask::onDownLoadParaAutoTimeOut);
     }
     // The sync pass after an automatic download-all belongs to the run.
@@ -469,36 +494,81 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     emit taskEnded(download, outcome);
 }
 
-QString ZuDownUpAllTask::stopLine(Outcome outcome)
+QString ZuDownUpAllTask::outcomeText(Outcome outcome) const
+{
+    QString message;
+    switch (outcome) {
+    case OutcomeSucceeded:
+        message = m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess"))
+                             : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskSuccess"));
+        break;
+    case OutcomeFailed:
+        message = m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskFailed"))
+                             : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskFailed"));
+        break;
+    case OutcomeDeclined:
+        message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskCancelled"));
+        break;
+    case OutcomeTimedOut:
+        message = m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncDownloadTaskTimOut"))
+                             : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncUploadTaskTimOut"));
+        break;
+    case OutcomeNone:
+        break;
+    }
+    const QString stop = stopLine(outcome);
+    if (!stop.isEmpty()) message += QLatin1Char('\n') + stop;
+    return message;
+}
+
+void ZuDownUpAllTask::logStop(Outcome outcome)
 {
     const QByteArray where = m_stopTitle.toUtf8();
     const QByteArray why = m_refusal.toUtf8();
+    const int written = writtenCount();
     if (m_refusedBeforeSending) {
         ZULogger::instance()->fatal(0, "Upload-all sent nothing: %s (%s)", where.constData(), why.constData());
-        if (m_stopTitle.isEmpty()) return m_refusal;
+    } else if (m_stopTitle.isEmpty() || outcome == OutcomeSucceeded) {
+        return;
+    } else if (m_refused) {
+        ZULogger::instance()->fatal(0, "Stopped at %s after %d structures were written: its step sent nothing (%s)",
+            where.constData(), written, why.constData());
+    } else if (m_refusedSends > 0 && outcome == OutcomeFailed) {
+        ZULogger::instance()->fatal(0,
+            "Stopped at %s: the controller refused a write of its step, sent %d times; %d structures were written",
+            where.constData(), m_refusedSends, written);
+    } else {
+        ZULogger::instance()->fatal(0,
+            "Stopped at %s after %d runs of its step, %d requests sent; %d structures were written", where.constData(),
+            m_retries + 1, m_stepRequests, written);
+    }
+}
+
+QString ZuDownUpAllTask::stopLine(Outcome outcome) const
+{
+    if (m_refusedBeforeSending) {
+        if (m_stopTitle.isEmpty() || outcome == OutcomeDeclined) return m_refusal;
         return zuWindowText(
             QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedBeforeSending"), { m_stopTitle, m_refusal });
     }
     if (m_stopTitle.isEmpty()) return QString();
-    const QString written = QString::number(m_written);
+    const QString written = QString::number(writtenCount());
     if (m_refused) {
-        ZULogger::instance()->fatal(0, "Stopped at %s after %d structures were written: its step sent nothing (%s)",
-            where.constData(), m_written, why.constData());
         const QString reason
             = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
-        if (m_written == 0)
+        if (writtenCount() == 0)
             return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { m_stopTitle, reason });
         return zuWindowText(
             QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAfterWrites"), { m_stopTitle, written, reason });
     }
     if (outcome == OutcomeSucceeded) return QString();
+    if (m_refusedSends > 0 && outcome == OutcomeFailed)
+        return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchWriteRefused"),
+            { m_stopTitle, QString::number(m_refusedSends), written });
     // The requests that really went out, not the runs of the step (a run may send several,
     // or none when its page takes the bytes another page received in the run).
     const QString sent = QString::number(m_stepRequests);
-    ZULogger::instance()->fatal(0,
-        "Stopped at %s after %d runs of its step, %d requests sent; %d structures were written", where.constData(),
-        m_retries + 1, m_stepRequests, m_written);
-    if (m_download || m_written == 0)
+    if (m_download || writtenCount() == 0)
         return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAtPage"), { m_stopTitle, sent });
     return zuWindowText(
         QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStoppedAfterWrites"), { m_stopTitle, sent, written });
@@ -546,11 +616,13 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
     const int total = m_sync ? m_sync->heldEntries() : 0;
     if (failures == 0) {
         ZULogger::instance()->fatal(0, "Success to download all bkg parameters from your GNC!");
-        setBarMessage(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")));
+        setBarText([] { return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")); });
     } else {
         ZULogger::instance()->fatal(0, "Failed to download %d of %d bkg parameters from your GNC!", failures, total);
-        setBarMessage(zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBkgSyncFailed"),
-            { QString::number(failures), QString::number(total) }));
+        setBarText([failures, total] {
+            return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBkgSyncFailed"),
+                { QString::number(failures), QString::number(total) });
+        });
     }
     if (m_sync) m_sync->stopSync();
     m_syncStarted = false;
@@ -585,18 +657,18 @@ void ZuDownUpAllTask::hideBar(bool keepMessage)
     showMessage();
 }
 
-void ZuDownUpAllTask::setBarMessage(const QString& message)
+void ZuDownUpAllTask::setBarText(std::function<QString()> compose)
 {
-    m_barMessage = message;
+    m_barText = std::move(compose);
+    m_barMessage = m_barText();
     showMessage();
 }
 
-void ZuDownUpAllTask::showNotice(const QString& text)
+void ZuDownUpAllTask::showNotice(const char* key)
 {
     if ((m_running && bottomBarMode()) || m_syncStarted) return; // the progress has the line
-    m_barMessage = text;
     m_messageShown = true;
-    showMessage();
+    setBarText([key] { return text(key); });
 }
 
 void ZuDownUpAllTask::setLinkLost(bool lost)
@@ -608,7 +680,15 @@ void ZuDownUpAllTask::setLinkLost(bool lost)
 
 void ZuDownUpAllTask::retranslate()
 {
-    if (m_linkLost) showMessage();
+    // What the line keeps says the same in the new language; a hidden line stays hidden.
+    if (!m_refusedBeforeSending && m_stopSlot >= 0) m_stopTitle = stepTitle(m_stopSlot, m_stopLocal);
+    if (m_barText) m_barMessage = m_barText();
+    showMessage();
+    if (m_dialog && m_running) {
+        m_dialog->setTitle(m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "TipDownloadAllParameter"))
+                                      : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "TipUploadAllParameter")));
+        m_dialog->setMessage(dialogText(runningMessage()));
+    }
 }
 
 void ZuDownUpAllTask::showMessage()

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -44,7 +45,8 @@ class ZuDownUpAllTask : public QObject, public IDownUpStepOwner {
 public:
     // Batch order of the pages.
     enum Slot { SlotBasic, SlotAdvanced, SlotFW, SlotMR, SlotVersion, SlotDevPara, SlotCount };
-    enum Outcome { OutcomeNone, OutcomeSucceeded, OutcomeFailed, OutcomeTimedOut };
+    // Declined: the user answered No to a question before anything was sent.
+    enum Outcome { OutcomeNone, OutcomeSucceeded, OutcomeFailed, OutcomeTimedOut, OutcomeDeclined };
     enum { MaxRepeats = 3, InitialBarValue = 24 };
 
     struct Timings {
@@ -89,19 +91,22 @@ public:
     bool barShown() const { return m_barShown; }
     ZuProgressDialog* progressDialog() const { return m_dialog; }
     Outcome lastOutcome() const { return m_outcome; }
-    // The last run: the structures the controller accepted, and the shown title of what
-    // stopped it (empty: it did not stop, or stopped before its first step).
-    int writtenCount() const { return m_written; }
+    // The last run: the distinct structures the controller accepted, and the shown title of
+    // what stopped it (empty: it did not stop, or stopped before its first step).
+    int writtenCount() const { return int(m_writtenStructures.size()); }
     QString stoppedAt() const { return m_stopTitle; }
-    // An outcome of the window's own (the save on the controller) on the message line, while no
-    // automatic download-all shows its progress there.
-    void showNotice(const QString& text);
+    // The sends of a write the controller refused in the run that stopped the task (0: none).
+    int refusedSends() const { return m_refusedSends; }
+    // An outcome of the window's own (the save on the controller; key of the ZUKVMainWindow
+    // context) on the message line, while no automatic download-all shows its progress there.
+    void showNotice(const char* key);
     int syncTableSize() const;
     // Caption key of the page of a slot (ZUKVMainWindow context).
     static const char* slotCaptionKey(int slot);
     // The link is lost: the message shows it instead of the task's text until it comes back.
     void setLinkLost(bool lost);
-    // The link-lost text in the current language.
+    // The message line (the link-lost text, the progress or the kept outcome) and the progress
+    // dialog in the current language.
     void retranslate();
     bool linkLost() const { return m_linkLost; }
 
@@ -109,7 +114,10 @@ public:
     // The page sent nothing: no repeat, the task ends and says why.
     void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason) override;
     void onStepRequest(DownUpTaskProxy* proxy, int sent) override;
-    void onStructureWritten(DownUpTaskProxy* proxy) override;
+    void onStructureWritten(DownUpTaskProxy* proxy, const QString& structure) override;
+    // A refused write is the controller's answer: the page's resends are all its tries, the
+    // step is not run again.
+    void onStructureRefused(DownUpTaskProxy* proxy, const QString& structure) override;
 
 public slots:
     void onSyncParamSucc(int step);
@@ -126,10 +134,16 @@ signals:
 private:
     bool start(bool isDownload);
     // Upload-all: every item's check, then its questions, each once; false: the run is refused
-    // (m_refusal says why), nothing was sent.
-    bool checkBeforeSending();
-    // The line of the box and the log that says where and why a run stopped.
-    QString stopLine(Outcome outcome);
+    // (m_refusal says why) or declined (a No to a question), nothing was sent.
+    bool checkBeforeSending(bool& declined);
+    // The log line that says where and why a run stopped.
+    void logStop(Outcome outcome);
+    // The line of the box that says it, in the current language.
+    QString stopLine(Outcome outcome) const;
+    // The text of the run's end, in the current language.
+    QString outcomeText(Outcome outcome) const;
+    // The shown title of a step of a slot's page.
+    QString stepTitle(int slot, int local) const;
     int countSteps(bool isDownload);
     void setPagesMode(DownUpTaskMode mode);
     // Runs the current step on its page under a new token; false when no page has it.
@@ -145,11 +159,13 @@ private:
     void finish(Outcome outcome);
     void setBar(int value);
     void showBar(bool on);
-    void setBarMessage(const QString& text);
+    // The message line's text, made again in the current language at each retranslation.
+    void setBarText(std::function<QString()> compose);
     // Hides the bar; a failure text stays readable below it until the next task.
     void hideBar(bool keepMessage);
     // The message of the running task, with the repeat of its step when it is one.
     QString runningMessage(bool bar = false) const;
+    QString taskMessage() const;
     QString pageName(int slot) const;
     // The message label: the link-lost text while the link is lost, else the task's text.
     void showMessage();
@@ -180,17 +196,20 @@ private:
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;
     bool m_linkLost = false;
-    QString m_taskMessage; // the running task's text without the repeat line
     bool m_refused = false; // the task ended on a step its page refused
     QString m_refusal; // and why
     bool m_refusedBeforeSending = false; // by the check before the first step
-    int m_written = 0; // structures the controller accepted in this run
-    QString m_stepTitle; // shown title of the running step
-    QString m_stopTitle; // of the step that stopped the run
+    QSet<QString> m_writtenStructures; // the controller accepted them in this run
+    int m_refusedSends = 0; // writes the controller refused in the step's run in progress
+    int m_stepLocal = 0; // the running step within its page
+    int m_stopSlot = -1; // the step that stopped the run
+    int m_stopLocal = 0;
+    QString m_stopTitle; // its shown title
     Outcome m_outcome = OutcomeNone;
     int m_barValue = InitialBarValue;
     int m_barMax = 100;
     bool m_barShown = false;
     bool m_messageShown = false;
     QString m_barMessage;
+    std::function<QString()> m_barText;
 };

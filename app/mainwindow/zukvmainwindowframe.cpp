@@ -265,9 +265,6 @@ void ZUKVMainWindow::retranslate()
     updateBottomBars();
     if (m_linkDialog) m_linkDialog->retranslate();
     retranslatePageList();
-    if (!m_progressMessage->isHidden())
-        m_progressMessage->setText(
-            tr("MsgDownloadAllParameter") + QLatin1Char('\n') + tr("MsgCanNotCancelOnceStarted"));
     if (m_batch) m_batch->retranslate();
     updateOverRangeButton();
     // The page shown stays; only the device-parameter page gives way when its entry is hidden.
@@ -384,7 +381,7 @@ void ZUKVMainWindow::handleSaveReply(const tdu1* record)
     ZULogger::instance()->info(
         0, "%s to save all control parameter on your GNC", result == 0 ? "Successful" : "Failed");
     showSaveResult(result == 0);
-    m_batch->showNotice(result == 0 ? tr("MsgSaveOnControllerDone") : tr("MsgSaveOnControllerFailed"));
+    m_batch->showNotice(result == 0 ? QT_TR_NOOP("MsgSaveOnControllerDone") : QT_TR_NOOP("MsgSaveOnControllerFailed"));
 }
 
 void ZUKVMainWindow::onGNCSaveCtrlParaTimeOut()
@@ -393,7 +390,7 @@ void ZUKVMainWindow::onGNCSaveCtrlParaTimeOut()
     ZULogger::instance()->warn(
         0, "No reply to save all control parameter on your GNC within %d ms", int(SaveTimeoutMs));
     showSaveResult(false);
-    m_batch->showNotice(tr("MsgSaveOnControllerNoReply"));
+    m_batch->showNotice(QT_TR_NOOP("MsgSaveOnControllerNoReply"));
 }
 
 void ZUKVMainWindow::showSaveResult(bool ok)

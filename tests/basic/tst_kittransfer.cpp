@@ -57,10 +57,12 @@ public:
         reports << QString::fromLatin1("%1:refused:%2").arg(isDownload).arg(reason);
     }
     void onStepRequest(DownUpTaskProxy*, int sent) override { requests += sent; }
-    void onStructureWritten(DownUpTaskProxy*) override { ++written; }
+    void onStructureWritten(DownUpTaskProxy*, const QString& structure) override { written << structure; }
+    void onStructureRefused(DownUpTaskProxy*, const QString& structure) override { refused << structure; }
     QStringList reports;
     int requests = 0;
-    int written = 0;
+    QStringList written; // one for each acknowledgement
+    QStringList refused;
 };
 
 // A page of the harness in a batch of the given mode, reporting to owner.
@@ -1413,7 +1415,8 @@ private slots:
     // Before a batch upload sends anything the kit tells what its steps would meet: a structure
     // not read yet or a pre-upload refusal with a text refuses the run at the group's title (a
     // refusal without a text is left to the step); the questions of all structures are one
-    // question naming each, and its answer holds for the run's steps.
+    // question naming each and the group that asks first, and its answer holds for the run's
+    // steps. Each write the controller takes or refuses is told by the structure's key.
     void checkBeforeSending_data()
     {
         QTest::addColumn<QString>("kind");
@@ -1425,6 +1428,7 @@ private slots:
                                       << "MsgMustSyncDataFirst";
         QTest::newRow("questions, yes") << "yes" << QString();
         QTest::newRow("questions, no") << "no" << QString();
+        QTest::newRow("the controller refuses B") << "refusedByController" << QString();
     }
     void checkBeforeSending()
     {
@@ -1465,21 +1469,36 @@ private slots:
         QCOMPARE(int(check.questions.size()), asks ? 1 : 0);
         if (asks) {
             QCOMPARE(check.questions[0].subjects, (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
+            QCOMPARE(check.questions[0].where, h->kit->text("GpbTwinA"));
             QVERIFY(check.questions[0].shown().contains(QLatin1String("A, B")));
             check.questions[0].answer = kind == QLatin1String("yes") ? 1 : 2;
         }
         h->kit->takeTaskAnswers(check);
         const bool sends = kind != QLatin1String("no") && kind != QLatin1String("quiet");
+        const bool refusedByController = kind == QLatin1String("refusedByController");
         for (int step = 0; step < 2; ++step) {
             run.proxy.beginStep();
             QVERIFY(run.item->startTaskStep(false, step));
+            const int result = refusedByController && step == 1 ? 1 : 0;
             if (h->sent.size() > sentBefore + step)
-                h->reply(uploadAck(1, step == 0 ? TwinGroupTestPage::IdA : TwinGroupTestPage::IdB, 0));
+                h->reply(uploadAck(1, step == 0 ? TwinGroupTestPage::IdA : TwinGroupTestPage::IdB, result));
         }
+        const QString keyA
+            = QStringLiteral("%1TwinA#%2").arg(QLatin1String(zucat::kKeyPrefix)).arg(int(TwinGroupTestPage::IdA));
+        const QString keyB
+            = QStringLiteral("%1TwinB#%2").arg(QLatin1String(zucat::kKeyPrefix)).arg(int(TwinGroupTestPage::IdB));
+        if (refusedByController) {
+            QCOMPARE(run.owner.written, QStringList { keyA });
+            QCOMPARE(run.owner.refused, QStringList { keyB });
+            run.item->setTaskMode(DOWNUP_TASK_MANUAL);
+            return;
+        }
+        QVERIFY(run.owner.refused.isEmpty());
         // The run's answer: no box during its steps.
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QLatin1Char('|'))));
         QCOMPARE(h->sent.size() - sentBefore, sends ? 2 : (kind == QLatin1String("quiet") ? 1 : 0));
-        QCOMPARE(run.owner.written, h->sent.size() - sentBefore);
+        QCOMPARE(run.owner.written.size(), h->sent.size() - sentBefore);
+        if (sends) QCOMPARE(run.owner.written, (QStringList { keyA, keyB }));
         run.item->setTaskMode(DOWNUP_TASK_MANUAL);
     }
 

@@ -24,7 +24,9 @@
 #include "ZUKVSettings/zuctrlcfg.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -96,6 +98,12 @@ public:
         m_script = script;
         m_next = 0;
     }
+    // Upload-all's check: the question, asked by the group "Group A" (none when empty).
+    void checkTask(bool isDownload, DownUpTaskCheck& check) override
+    {
+        if (!isDownload && !question.isEmpty()) check.ask(question, QStringLiteral("A"), QStringLiteral("Group A"));
+    }
+    QString question;
 
     QStringList runs;
     int late = 0;
@@ -109,8 +117,23 @@ private:
     int m_next = 0;
 };
 
+// The kind of a message box by its icon: "information", "warning", "error", "question",
+// "success", or empty for another one.
+inline QString boxKind(const ZuCustomMessageBox& box)
+{
+    const QImage icon = box.iconLabel()->pixmap(Qt::ReturnByValue).toImage();
+    if (icon.isNull()) return QString();
+    const char* const kinds[][2] = { { "information", "informationblue" }, { "warning", "warningyellow" },
+        { "error", "errorred" }, { "question", "questionblue" }, { "success", "successgreen" } };
+    for (const auto& k : kinds) {
+        if (QPixmap(QStringLiteral(":/images/utils/%1.png").arg(QLatin1String(k[1]))).toImage() == icon)
+            return QLatin1String(k[0]);
+    }
+    return QString();
+}
+
 // Answers every message box: the question with `answer`, the others with their only button,
-// and keeps the texts.
+// and keeps the texts, the titles and the kinds.
 struct BoxRecorder {
     explicit BoxRecorder(QDialogButtonBox::StandardButton answer = QDialogButtonBox::Yes)
     {
@@ -120,6 +143,9 @@ struct BoxRecorder {
                 if (qobject_cast<ZuProgressDialog*>(w) && w->isVisible())
                     overProgress << QStringLiteral("%1 under the box \"%2\"").arg(w->windowTitle(), texts.last());
             }
+            titles << box.windowTitle();
+            kinds << boxKind(box);
+            if (onBox) onBox(box);
             QPushButton* b = box.buttonBox()->button(answer);
             if (!b) b = box.buttonBox()->button(QDialogButtonBox::Ok);
             if (b) b->click();
@@ -136,6 +162,9 @@ struct BoxRecorder {
     QStringList texts;
     // A progress window that showed while a box was open (it would lie over the box).
     QStringList overProgress;
+    QStringList titles;
+    QStringList kinds;
+    std::function<void(ZuCustomMessageBox&)> onBox; // before it is answered
 };
 
 // The program's English texts while it lives (texts with arguments need their translation).

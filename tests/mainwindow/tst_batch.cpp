@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <optional>
+
 using downup::BoxRecorder;
 using downup::FakeItem;
 
@@ -39,6 +41,17 @@ private:
         QPushButton upload;
         QProgressBar bar;
         QLabel message;
+    };
+    // The program's texts in a language while it lives.
+    struct Language {
+        explicit Language(const QString& code)
+            : loaded(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(code)))
+        {
+            QCoreApplication::installTranslator(&translator);
+        }
+        ~Language() { QCoreApplication::removeTranslator(&translator); }
+        QTranslator translator;
+        const bool loaded;
     };
 
 private slots:
@@ -239,13 +252,8 @@ private slots:
     {
         QFETCH(QString, reason);
         QFETCH(QString, language);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&translator);
-        struct Remove {
-            QTranslator* t;
-            ~Remove() { QCoreApplication::removeTranslator(t); }
-        } remove { &translator };
+        const Language program(language);
+        QVERIFY(program.loaded);
         auto tr = [](const char* key) { return QCoreApplication::translate("ZUKVMainWindow", key); };
         QStringList texts;
         struct CloseAfter {
@@ -391,6 +399,130 @@ private slots:
         if (automatic) QCOMPARE(seen.at(1).count(QLatin1Char('\n')), 1);
         QVERIFY2(seen.at(2).endsWith(repeat(2)), qPrintable(seen.at(2)));
         QCOMPARE(seen.at(3), seen.at(0)); // step 1
+    }
+
+    // The outcome an automatic download-all keeps on the bar follows a language switch: after
+    // it the bar reads as the same run reads in that language from the start. Also the
+    // repeat of a step that is still running.
+    void barTextFollowsLanguage_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("succeeded") << "S" << false;
+        QTest::newRow("failed four times") << "F" << false;
+        QTest::newRow("timed out") << "N" << false;
+        QTest::newRow("repeat running") << "FN" << true;
+    }
+    void barTextFollowsLanguage()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, running);
+        std::optional<Language> language;
+        BoxRecorder boxes;
+        // Runs in the current language; returns the bar's text once the run has ended (or, for
+        // a running one, once its second run has begun).
+        auto runIn = [running](Bench& b, FakeItem& a) {
+            b.add(ZuDownUpAllTask::SlotMR, &a);
+            if (running) b.task.setTimings({ 60000, 10, 10 }); // the repeat stays while compared
+            b.task.startAutoDownload();
+            if (running) return QTest::qWaitFor([&] { return a.runs.size() == 2; }, 5000);
+            return b.wait() && QTest::qWaitFor([&] { return !b.task.barShown(); }, 5000);
+        };
+        language.emplace(QStringLiteral("en_US"));
+        QVERIFY(language->loaded);
+        Bench switched;
+        FakeItem a(1, 0, script);
+        QVERIFY(runIn(switched, a));
+        const QString before = switched.message.text();
+        QVERIFY(!switched.message.isHidden() && !before.isEmpty());
+        language.reset();
+        language.emplace(QStringLiteral("zh_CN"));
+        QVERIFY(language->loaded);
+        switched.task.retranslate();
+        Bench chineseRun;
+        FakeItem c(1, 0, script);
+        QVERIFY(runIn(chineseRun, c));
+        QCOMPARE(switched.message.text(), chineseRun.message.text());
+        QCOMPARE(switched.task.barMessage(), switched.message.text());
+        QVERIFY(switched.message.text() != before);
+        QVERIFY(!switched.message.isHidden());
+        // And back.
+        language.reset();
+        language.emplace(QStringLiteral("en_US"));
+        switched.task.retranslate();
+        QCOMPARE(switched.message.text(), before);
+    }
+
+    // A write the controller refuses ends the step: it is not run again (the page's resends
+    // were its tries), and the end names the step, tells how often the write was refused and
+    // counts each structure written in the run once, however often it went out. A No to the
+    // question before sending cancels the run as information, says that nothing was sent and
+    // keeps what asked. (The boxes are saved in both languages.)
+    void endsOfAnUpload_data()
+    {
+        QTest::addColumn<bool>("declined");
+        QTest::addColumn<QString>("language");
+        for (const char* language : { "en_US", "zh_CN" }) {
+            QTest::addRow("refused write %s", language) << false << QString::fromLatin1(language);
+            QTest::addRow("declined %s", language) << true << QString::fromLatin1(language);
+        }
+    }
+    void endsOfAnUpload()
+    {
+        QFETCH(bool, declined);
+        QFETCH(QString, language);
+        const Language program(language);
+        QVERIFY(program.loaded);
+        auto tr = [](const char* key) { return QCoreApplication::translate("ZUKVMainWindow", key); };
+        BoxRecorder boxes(QDialogButtonBox::No);
+        boxes.onBox = [declined, language](ZuCustomMessageBox& box) {
+            if (box.buttonBox()->button(QDialogButtonBox::No)) return;
+            box.grab().save(mwtest::screenshotPath(
+                QStringLiteral("upload-all-%1-%2.png").arg(declined ? "declined" : "refused-write", language)));
+        };
+        Bench b;
+        FakeItem a(0, 2, QStringLiteral("FSF"));
+        FakeItem m(0, 1);
+        if (declined) m.question = QStringLiteral("Send %1?");
+        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuDownUpAllTask::SlotMR, &m);
+        IDownUpTaskHandler* handler = b.task.proxy(ZuDownUpAllTask::SlotBasic);
+        a.onRun = [&] {
+            // Step 0 writes A in both runs (the first one fails after it); step 1 writes B and
+            // then C, which the controller refuses on each of the page's two sends.
+            if (a.runs.last() == QLatin1String("u0")) {
+                handler->onTaskStructureWritten(QStringLiteral("A"));
+                return;
+            }
+            handler->onTaskStructureWritten(QStringLiteral("B"));
+            handler->onTaskStructureRefused(QStringLiteral("C"));
+            handler->onTaskStructureRefused(QStringLiteral("C"));
+        };
+        b.task.flags().downloadAllDone = true;
+        b.task.pressUploadAll();
+        QVERIFY(b.wait());
+        QVERIFY(m.runs.isEmpty());
+        if (declined) {
+            QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeDeclined));
+            QVERIFY(a.runs.isEmpty());
+            QCOMPARE(boxes.texts.size(), 2);
+            QCOMPARE(boxes.texts.last(),
+                tr("MsgUploadTaskCancelled") + QLatin1Char('\n') + tr("MsgBatchDeclinedBeforeSending"));
+            QCOMPARE(boxes.kinds, QStringList({ "question", "information" }));
+            QCOMPARE(boxes.titles.last(), tr("MsgInfo"));
+            const QString asker = tr("BtnMRPara") + QStringLiteral(" \u25B8 Group A");
+            QCOMPARE(b.task.stoppedAt(), asker);
+            return;
+        }
+        QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
+        QCOMPARE(a.runs, QStringList({ "u0", "u0", "u1" }));
+        QCOMPARE(b.task.writtenCount(), 2);
+        QCOMPARE(b.task.refusedSends(), 2);
+        QCOMPARE(b.task.stoppedAt(), tr("BtnBasicPara"));
+        QVERIFY(tr("MsgBatchWriteRefused") != QLatin1String("MsgBatchWriteRefused"));
+        const QString line = tr("MsgBatchWriteRefused").arg(tr("BtnBasicPara")).arg(2).arg(2);
+        QCOMPARE(boxes.texts, QStringList { tr("MsgUploadTaskFailed") + QLatin1Char('\n') + line });
+        QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
     }
 
     // The progress dialog of a batch is titled by what it does, in the current language.

@@ -204,10 +204,11 @@ private slots:
             QVERIFY(rig.task.flags().downloadAllDone);
         } else if (kind == QLatin1String("refused")) {
             QCOMPARE(after0, before0);
-            // The refused structure in each of the four runs (the page resends a refusal itself); the
-            // structure after it never.
-            QVERIFY(uploads(rig) >= 4);
-            QCOMPARE(rig.task.retryCount(), int(ZuDownUpAllTask::MaxRepeats));
+            // The page resends a refusal itself; the step is not run again, and the structure
+            // after it is never sent.
+            QVERIFY(rig.sim->counters().uploadsRefused >= 1);
+            QCOMPARE(quint64(rig.task.refusedSends()), rig.sim->counters().uploadsRefused);
+            QCOMPARE(rig.task.retryCount(), 0);
         } else {
             QCOMPARE(uploads(rig), quint64(0));
             QCOMPARE(after0, before0);

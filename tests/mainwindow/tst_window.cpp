@@ -101,6 +101,7 @@ private slots:
     void spaceTargets();
     void spaceKeys();
     void languageSwitch();
+    void barOutcomeFollowsLanguage();
     void languageSwitchTakesQtTexts();
     void languageSwitchKeepsPage_data();
     void languageSwitchKeepsPage();
@@ -552,6 +553,50 @@ void TestWindow::languageSwitch()
     auto bare = makeWindow(2);
     bare->englishAction()->trigger();
     QCOMPARE(bare->language(), QStringLiteral("en_US"));
+}
+
+// A live switch shows the outcome the bottom bar keeps in the new language, and nothing on a
+// bar that keeps none: never the text of a download-all that does not run.
+void TestWindow::barOutcomeFollowsLanguage()
+{
+    QMap<QString, QString> files = mwtest::translationFiles();
+    QCOMPARE(files.size(), 2);
+    QTranslator translator;
+    QVERIFY(translator.load(files.value(QStringLiteral("en_US"))));
+    QCoreApplication::installTranslator(&translator);
+    struct Remove {
+        QTranslator* t;
+        ~Remove() { QCoreApplication::removeTranslator(t); }
+    } remove { &translator };
+    auto window = makeWindow(1);
+    window->setTranslator(&translator, &files);
+    window->setLanguage(QStringLiteral("en_US"));
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* bar = window->findChild<QLabel*>(QStringLiteral("labProMsg"));
+    QVERIFY(bar);
+    auto tr = [](const char* key) { return QCoreApplication::translate("ZUKVMainWindow", key); };
+    window->chineseAction()->trigger();
+    QVERIFY(bar->isHidden());
+    window->englishAction()->trigger();
+    QVERIFY(bar->isHidden());
+    // The save on a controller that does not answer leaves its outcome on the bar.
+    window->saveButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!bar->isHidden(), 10000);
+    const QString english = tr("MsgSaveOnControllerNoReply");
+    QCOMPARE(bar->text(), english);
+    for (const char* language : { "zh_CN", "en_US" }) {
+        const bool chinese = qstrcmp(language, "zh_CN") == 0;
+        (chinese ? window->chineseAction() : window->englishAction())->trigger();
+        QCOMPARE(window->language(), QString::fromLatin1(language));
+        QCOMPARE(bar->text(), tr("MsgSaveOnControllerNoReply"));
+        QVERIFY(chinese == (bar->text() != english));
+        QVERIFY(!bar->isHidden());
+        QCoreApplication::processEvents();
+        window->grab().save(
+            mwtest::screenshotPath(QStringLiteral("bar-outcome-after-switch-%1.png").arg(QLatin1String(language))));
+    }
 }
 
 // Qt's own dialogs (file dialogs, standard buttons) follow the language, at start and on a

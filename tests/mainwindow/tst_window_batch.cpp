@@ -18,7 +18,63 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 
+#include <array>
+
 using downup::BoxRecorder;
+
+namespace {
+
+// What an upload-all wrote, as the simulator saw it: the requests the window sends while it
+// idles are taken first and left out, and every other request of the run is one write.
+struct RunWrites {
+    explicit RunWrites(gncsim::Simulator& s)
+        : sim(s)
+    {
+        const auto idleStart = sim.counters().requests;
+        QTest::qWait(600);
+        requests = sim.counters().requests;
+        for (int id = 0; id < 256; ++id)
+            if (requests[size_t(id)] > idleStart[size_t(id)]) periodic << id;
+        stored = storedUploads();
+    }
+    QMap<int, int> storedUploads() const
+    {
+        QMap<int, int> n;
+        for (int id = 0; id < 0x1000; ++id)
+            if (const int k = sim.uploadHistory(id).size()) n.insert(id, k);
+        return n;
+    }
+    // Write requests of the run, and the distinct structures the controller took: each 0xFC
+    // structure id stored once, and each write of a command of its own.
+    quint64 writes(QStringList* ids = nullptr) const
+    {
+        const auto now = sim.counters().requests;
+        quint64 n = 0;
+        for (int id = 0; id < 256; ++id) {
+            if (periodic.contains(id) || now[size_t(id)] == requests[size_t(id)]) continue;
+            n += now[size_t(id)] - requests[size_t(id)];
+            if (ids) *ids << QStringLiteral("0x%1 x%2").arg(id, 2, 16).arg(now[size_t(id)] - requests[size_t(id)]);
+        }
+        return n;
+    }
+    int distinctWritten() const
+    {
+        const QMap<int, int> now = storedUploads();
+        int n = 0;
+        for (auto it = now.begin(); it != now.end(); ++it)
+            n += it.value() > stored.value(it.key());
+        const auto after = sim.counters().requests;
+        for (int id = 0; id < 256; ++id)
+            if (id != 0xFC && !periodic.contains(id)) n += int(after[size_t(id)] - requests[size_t(id)]);
+        return n;
+    }
+    gncsim::Simulator& sim;
+    std::array<quint64, 256> requests;
+    QSet<int> periodic;
+    QMap<int, int> stored;
+};
+
+} // namespace
 
 class TestBatchWindow : public mwtest::WindowTestCase {
     Q_OBJECT
@@ -224,14 +280,8 @@ private slots:
         QVERIFY(runs.automatic(20000));
         QVERIFY(runs.succeeded());
         QCOMPARE(rig.sim.counters().requests[0xFC], quint64(0));
-        // The requests the window sends while idle (telemetry keep-alive and such).
         QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
-        const auto idleStart = rig.sim.counters().requests;
-        QTest::qWait(600);
-        const auto before = rig.sim.counters().requests;
-        QSet<int> periodic;
-        for (int id = 0; id < 256; ++id)
-            if (before[size_t(id)] > idleStart[size_t(id)]) periodic << id;
+        const RunWrites run(rig.sim);
         QTimer leave;
         QObject::connect(&leave, &QTimer::timeout, [&] {
             if (rig.sim.counters().requests[0xFC] >= 1) rig.sim.setFcMode(3);
@@ -242,15 +292,8 @@ private slots:
         leave.stop();
         QTest::qWait(200);
         QCOMPARE(int(w.batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
-        // Every request of the run is one write.
-        const auto after = rig.sim.counters().requests;
-        quint64 writes = 0;
         QStringList ids;
-        for (int id = 0; id < 256; ++id) {
-            if (periodic.contains(id) || after[size_t(id)] == before[size_t(id)]) continue;
-            writes += after[size_t(id)] - before[size_t(id)];
-            ids << QStringLiteral("0x%1 x%2").arg(id, 2, 16).arg(after[size_t(id)] - before[size_t(id)]);
-        }
+        const quint64 writes = run.writes(&ids);
         qInfo("requests of the run: %s", qPrintable(ids.join(QLatin1Char(' '))));
         QCOMPARE(boxes.texts.size(), 1);
         const QString box = boxes.texts.first();
@@ -258,8 +301,11 @@ private slots:
             QCOMPARE(writes, quint64(0));
         } else {
             QVERIFY(writes >= 1);
-            QVERIFY2(box.contains(QString::number(writes)), qPrintable(box));
-            QCOMPARE(quint64(w.batchTask()->writtenCount()), writes);
+            // A structure two steps write counts once.
+            const int written = run.distinctWritten();
+            QVERIFY(written >= 1 && quint64(written) <= writes);
+            QVERIFY2(box.contains(QString::number(written)), qPrintable(box));
+            QCOMPARE(w.batchTask()->writtenCount(), written);
         }
         const QString why = QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMustOnWaitMode");
         const QString stoppedAt = w.batchTask()->stoppedAt();
@@ -269,7 +315,7 @@ private slots:
         QVERIFY2(stoppedAt.endsWith(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMRControlAllocation")),
             qPrintable(stoppedAt));
         const QString line = leavesDuringRun
-            ? english.text("MsgBatchRefusedAfterWrites").arg(stoppedAt).arg(writes).arg(why)
+            ? english.text("MsgBatchRefusedAfterWrites").arg(stoppedAt).arg(w.batchTask()->writtenCount()).arg(why)
             : english.text("MsgBatchRefusedBeforeSending").arg(stoppedAt, why);
         QVERIFY2(
             box.contains(line.toHtmlEscaped()) || box.contains(line), qPrintable(box + QStringLiteral("\n") + line));
@@ -311,6 +357,11 @@ private slots:
         QVERIFY(matrix->setCellValue(sbus, 1, 2, 120));
         QVERIFY(matrix->setCellValue(sbus, 1, 3, -20));
         const quint64 before = run.requests({ 0xFC });
+        boxes.onBox = [type](ZuCustomMessageBox& box) {
+            box.grab().save(mwtest::screenshotPath(QStringLiteral("upload-all-question-%1-%2.png")
+                                                       .arg(QLatin1String(mwtest::vehicleTag(type)))
+                                                       .arg(box.iconLabel() ? downup::boxKind(box) : QString())));
+        };
         boxes.texts.clear();
         QVERIFY(runs.clicked(w.uploadAllButton(), 30000));
         const QString question
@@ -324,9 +375,70 @@ private slots:
             QVERIFY(run.requests({ 0xFC }) > before);
             return;
         }
-        QCOMPARE(int(w.batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
+        // The user's own No: cancelled, as information; nothing was sent.
+        QCOMPARE(int(w.batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeDeclined));
         QCOMPARE(run.requests({ 0xFC }), before);
-        QVERIFY(!boxes.texts.filter(english.text("MsgBatchDeclinedBeforeSending")).isEmpty());
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.last(),
+            english.text("MsgUploadTaskCancelled") + QLatin1Char('\n') + english.text("MsgBatchDeclinedBeforeSending"));
+        QCOMPARE(boxes.kinds.last(), QStringLiteral("information"));
+        QCOMPARE(boxes.titles.last(), english.text("MsgInfo"));
+        // The log line names what asked.
+        const QString asker = w.batchTask()->stoppedAt();
+        QVERIFY2(asker.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(asker));
+        QVERIFY(
+            mwtest::openOperationLog().contains(QStringLiteral("Upload-all sent nothing: %1 (").arg(asker).toUtf8()));
+    }
+
+    // A write the controller refuses stops upload-all at its step. The page's resend rule alone
+    // decides how often the refused write goes out (the step is not run again); the box names
+    // the step, tells that number and counts the distinct structures the controller took.
+    void uploadAllStopsAtARefusedWrite()
+    {
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes;
+        Run run(PROTOCOL_FCS_FW, m_dir);
+        QVERIFY(run.started);
+        ZUKVMainWindow& w = *run.window;
+        ZuDownUpAllTask* task = w.batchTask();
+        mwtest::BatchRuns runs(task);
+        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.succeeded());
+        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+        const RunWrites writes(*run.sim);
+        gncsim::Faults faults;
+        faults.refuseUploadIds = { zucat::find("FWAirspeedCtrlPara")->wireId };
+        run.sim->setFaults(faults);
+        const gncsim::Counters before = run.sim->counters();
+        boxes.onBox = [](ZuCustomMessageBox& box) {
+            box.grab().save(mwtest::screenshotPath(QStringLiteral("upload-all-refused-write.png")));
+        };
+        boxes.texts.clear();
+        QVERIFY(runs.clicked(w.uploadAllButton(), 60000));
+        QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
+        const gncsim::Counters after = run.sim->counters();
+        const int refused = int(after.uploadsRefused - before.uploadsRefused);
+        // One send and the page's three resends, each answered with a refusal.
+        QCOMPARE(refused, 4);
+        QCOMPARE(task->refusedSends(), refused);
+        QCOMPARE(task->retryCount(), 0);
+        const int stored = writes.distinctWritten();
+        QVERIFY(stored > 0);
+        QCOMPARE(task->writtenCount(), stored);
+        const QString stoppedAt = task->stoppedAt();
+        QVERIFY2(
+            stoppedAt.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(stoppedAt));
+        const QString line = english.text("MsgBatchWriteRefused").arg(stoppedAt).arg(refused).arg(stored);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(line), qPrintable(boxes.texts.first() + QStringLiteral("\n") + line));
+        QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
+        // The log names the step and the sends too.
+        const QByteArray log = mwtest::openOperationLog();
+        QVERIFY(log.contains(QStringLiteral("Stopped at %1: the controller refused a write of its step, sent %2 times")
+                                 .arg(stoppedAt)
+                                 .arg(refused)
+                                 .toUtf8()));
     }
 
     void exportImportUploadThroughTheWindow()
