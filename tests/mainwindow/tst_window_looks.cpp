@@ -53,6 +53,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <list>
 #include <memory>
 
 namespace {
@@ -837,7 +838,13 @@ void TestLooks::bottomBarKeepsGauges()
                         QStringLiteral("MRThrustCurvePara.K: 9") }
                     : QStringList());
             if (window->paraFile()->overRangeTip()) window->paraFile()->overRangeTip()->close();
-            if (!state.text.isEmpty()) window->batchTask()->showNotice(state.text);
+            if (!state.text.isEmpty()) {
+                // The task keeps the notice's key (untranslated, it is its own text) for the
+                // next language: it lives as long as the program.
+                static std::list<QByteArray> keys;
+                keys.push_back(state.text.toUtf8());
+                window->batchTask()->showNotice(keys.back().constData());
+            }
             settle();
             const QString where = QStringLiteral("%1x%2 %3: ").arg(size.width()).arg(size.height()).arg(state.name);
             for (const QString& name : gauges) {
