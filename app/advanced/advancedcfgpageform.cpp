@@ -10,10 +10,6 @@
 
 namespace {
 
-const char kTakeOffKey[] = QT_TRANSLATE_NOOP("AdvancedCfgPageForm", "BtnAutoTOL");
-const char kTakeOffImportKey[] = QT_TRANSLATE_NOOP("AdvancedCfgPageForm", "MsgAutoTOL");
-const char kProtectKey[] = QT_TRANSLATE_NOOP("AdvancedCfgPageForm", "BtnProtectFeature");
-
 ZuNavigator advancedList()
 {
     ZuNavigator n = ZuNavigator::guideList("listWidget_AdvancedGuideII", QPoint(80, 1));
@@ -23,7 +19,23 @@ ZuNavigator advancedList()
 
 } // namespace
 
-AdvancedCfgPageForm::AdvancedCfgPageForm(QWidget* parent, MsgLooper* looper, const StandIn& protectStandIn)
+// The take-off rows name only themselves in a failed import (the QP page adds its own message
+// before the ";"); the protection container names its own pages.
+const ZuRowTable& AdvancedCfgPageForm::rows()
+{
+    static const ZuChildDesc takeOff
+        = ZuChildDesc(QT_TR_NOOP("BtnAutoTOL"), QT_TR_NOOP("MsgAutoTOL")).batchAt(0).fileAt(0).importFormat("  %1;");
+    static const ZuRowTable table {
+        ZuRow(RowMrTakeOff, takeOff).page<AutoToMrForm>({ PROTOCOL_FCS_MR }),
+        ZuRow(RowFwTakeOff, takeOff).page<AutoTOFwForm>({ PROTOCOL_FCS_FW }),
+        ZuRow(RowQpTakeOff, ZuChildDesc(takeOff).importFormat("  %1%2;")).page<ZuAutoTOQpForm>({ PROTOCOL_FCS_QP }),
+        ZuRow(RowProtect, ZuChildDesc(QT_TR_NOOP("BtnProtectFeature")).batchAt(1).fileAt(1).importFormat("  %2;"))
+            .page<ProtectFuncForm>(),
+    };
+    return table;
+}
+
+AdvancedCfgPageForm::AdvancedCfgPageForm(QWidget* parent, MsgLooper* looper, const StandIn& standIn)
     : ZuContainerPage(parent, looper, "AdvancedCfgPageForm", advancedList())
 {
     setFont(QFont(QString::fromUtf8("微软雅黑"), 10));
@@ -33,38 +45,44 @@ AdvancedCfgPageForm::AdvancedCfgPageForm(QWidget* parent, MsgLooper* looper, con
     list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
     // A child's refused step fails the batch step at once.
     children().setPassStepResult(true);
-
-    ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
-    const int type = protocol ? protocol->getProtocolType() : 0;
-    ZuChildDesc takeOff(kTakeOffKey, kTakeOffImportKey);
-    takeOff.importFormat("  %1;");
-    if (type == PROTOCOL_FCS_MR) {
-        m_mr = addChild<AutoToMrForm>(takeOff);
-        m_takeOff = m_mr;
-    } else if (type == PROTOCOL_FCS_FW) {
-        m_fw = addChild<AutoTOFwForm>(takeOff);
-        m_takeOff = m_fw;
-    } else if (type == PROTOCOL_FCS_QP) {
-        // The page's own import message stands between its name and the ";".
-        m_qp = addChild<ZuAutoTOQpForm>(ZuChildDesc(takeOff).importFormat("  %1%2;"));
-        m_takeOff = m_qp;
-    }
-    ZuChildDesc protect(kProtectKey);
-    protect.importFormat("  %2;");
-    if (protectStandIn)
-        protectStandIn(*this, protect);
-    else
-        m_protect = addChild<ProtectFuncForm>(protect);
+    placeRows(rows(), vehicleTypeOf(looper), standIn);
     children().setCurrent(0);
+}
+
+QWidget* AdvancedCfgPageForm::takeOffPage() const
+{
+    for (Row row : { RowMrTakeOff, RowFwTakeOff, RowQpTakeOff })
+        if (QWidget* page = rowPage(row)) return page;
+    return nullptr;
 }
 
 void AdvancedCfgPageForm::updateFCModel()
 {
-    if (m_protect) m_protect->updateFCModel();
+    if (ProtectFuncForm* protect = protectPage()) protect->updateFCModel();
 }
 
 void AdvancedCfgPageForm::setChildTaskHandler(IDownUpTaskHandler* handler)
 {
     ZuContainerPage::setChildTaskHandler(handler);
-    if (m_protect) m_protect->setChildTaskHandler(handler);
+    if (ProtectFuncForm* protect = protectPage()) protect->setChildTaskHandler(handler);
+}
+
+AutoToMrForm* AdvancedCfgPageForm::mrPage() const
+{
+    return rowPage<AutoToMrForm>(RowMrTakeOff);
+}
+
+AutoTOFwForm* AdvancedCfgPageForm::fwPage() const
+{
+    return rowPage<AutoTOFwForm>(RowFwTakeOff);
+}
+
+ZuAutoTOQpForm* AdvancedCfgPageForm::qpPage() const
+{
+    return rowPage<ZuAutoTOQpForm>(RowQpTakeOff);
+}
+
+ProtectFuncForm* AdvancedCfgPageForm::protectPage() const
+{
+    return rowPage<ProtectFuncForm>(RowProtect);
 }

@@ -5,8 +5,6 @@
 // container only.
 #include "zucontainerkit.h"
 
-#include <functional>
-
 #include "protectfuncform.h"
 
 class MsgLooper;
@@ -17,35 +15,24 @@ class ZuAutoTOQpForm;
 class AdvancedCfgPageForm : public ZuContainerPage {
     Q_OBJECT
 public:
-    // Puts a page into the protection row in place of the protection container (tests).
-    using StandIn = std::function<void(AdvancedCfgPageForm& form, const ZuChildDesc& desc)>;
+    // Rows in list and stack order; each vehicle type has one of the take-off rows.
+    enum Row { RowMrTakeOff, RowFwTakeOff, RowQpTakeOff, RowProtect, RowCount };
+    using StandIn = ZuStandIn<AdvancedCfgPageForm, Row>;
 
-    AdvancedCfgPageForm(QWidget* parent, MsgLooper* looper, const StandIn& protectStandIn = {});
+    AdvancedCfgPageForm(QWidget* parent, MsgLooper* looper, const StandIn& standIn = {});
 
     // The take-off page of the vehicle type; null for another type.
-    QWidget* takeOffPage() const { return m_takeOff; }
-    AutoToMrForm* mrPage() const { return m_mr; }
-    AutoTOFwForm* fwPage() const { return m_fw; }
-    ZuAutoTOQpForm* qpPage() const { return m_qp; }
-    ProtectFuncForm* protectPage() const { return m_protect; }
+    QWidget* takeOffPage() const;
+    AutoToMrForm* mrPage() const;
+    AutoTOFwForm* fwPage() const;
+    ZuAutoTOQpForm* qpPage() const;
+    ProtectFuncForm* protectPage() const;
 
     void updateFCModel();
     // The take-off page's handler, and the protection container's for its own pages.
     void setChildTaskHandler(IDownUpTaskHandler* handler);
 
-    template <class P> P* placeStandIn(const ZuChildDesc& desc, P* page)
-    {
-        adopt(desc, page);
-        m_standIn = page;
-        return page;
-    }
-    QWidget* protectRow() const { return m_protect ? static_cast<QWidget*>(m_protect) : m_standIn; }
-
-private:
-    QWidget* m_takeOff = nullptr;
-    AutoToMrForm* m_mr = nullptr;
-    AutoTOFwForm* m_fw = nullptr;
-    ZuAutoTOQpForm* m_qp = nullptr;
-    ProtectFuncForm* m_protect = nullptr;
-    QWidget* m_standIn = nullptr;
+    // The page table: each row's caption and import keys, its place in the batch and in the
+    // parameter file, the import message format and the vehicle types that have it.
+    static const ZuRowTable& rows();
 };

@@ -41,6 +41,31 @@ QString ProtectFuncForm::inactiveTabStyle()
     return QString::fromUtf8("font-family:微软雅黑;font:10pt; color: black;");
 }
 
+const ZuRowTable& ProtectFuncForm::rows()
+{
+    static const ZuRowTable table {
+        ZuRow(EnergyTab,
+            ZuChildDesc(QT_TR_NOOP("BtnTabEnergyPower"), QT_TR_NOOP("MsgEnergyPower"))
+                .batchAt(0)
+                .fileAt(0)
+                .button("btnTabEngPower"))
+            .page<EnergyPowerForm>(),
+        ZuRow(DataLinkTab,
+            ZuChildDesc(QT_TR_NOOP("BtnTabDataLinkNav"), QT_TR_NOOP("MsgDLNav"))
+                .batchAt(1)
+                .fileAt(1)
+                .button("btnTabDLNav"))
+            .page<DLNavForm>(),
+        ZuRow(AttitudeTab,
+            ZuChildDesc(QT_TR_NOOP("BtnTabAttManage"), QT_TR_NOOP("MsgAttitudeMgr"))
+                .batchAt(2)
+                .fileAt(2)
+                .button("btnTabAttMgr"))
+            .page<AttMgrForm>(),
+    };
+    return table;
+}
+
 ProtectFuncForm::ProtectFuncForm(QWidget* parent, MsgLooper* looper)
     : ZuContainerPage(parent, looper, kContext, tabRow())
 {
@@ -48,25 +73,20 @@ ProtectFuncForm::ProtectFuncForm(QWidget* parent, MsgLooper* looper)
     setWindowTitle(tr("MsgProtectFuncForm"));
     // A child's refused step fails the batch step at once.
     children().setPassStepResult(true);
-    m_energy = addChild<EnergyPowerForm>(
-        ZuChildDesc(QT_TR_NOOP("BtnTabEnergyPower"), QT_TR_NOOP("MsgEnergyPower")).button("btnTabEngPower"));
-    m_dlNav = addChild<DLNavForm>(
-        ZuChildDesc(QT_TR_NOOP("BtnTabDataLinkNav"), QT_TR_NOOP("MsgDLNav")).button("btnTabDLNav"));
-    m_attMgr = addChild<AttMgrForm>(
-        ZuChildDesc(QT_TR_NOOP("BtnTabAttManage"), QT_TR_NOOP("MsgAttitudeMgr")).button("btnTabAttMgr"));
+    placeRows(rows(), vehicleTypeOf(looper));
     if (QStackedWidget* stack = children().stack()) stack->setObjectName(QStringLiteral("stkWidget_Content"));
     children().setCurrent(EnergyTab);
 }
 
 void ProtectFuncForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
-    if (m_energy) giveProtocol(m_energy, protocol);
+    if (EnergyPowerForm* energy = energyPage()) giveProtocol(energy, protocol);
     on_btnTabEngPower_clicked();
 }
 
 void ProtectFuncForm::updateFCModel()
 {
-    if (m_energy) m_energy->updateGNCVerType();
+    if (EnergyPowerForm* energy = energyPage()) energy->updateGNCVerType();
 }
 
 void ProtectFuncForm::on_btnTabEngPower_clicked()

@@ -13,13 +13,17 @@ class ZUFcsProtocolBase;
 class ProtectFuncForm : public ZuContainerPage {
     Q_OBJECT
 public:
-    enum Tab { EnergyTab, DataLinkTab, AttitudeTab };
+    // Tabs in button (and stack) order: the rows of the page table.
+    enum Tab { EnergyTab, DataLinkTab, AttitudeTab, TabCount };
 
     ProtectFuncForm(QWidget* parent, MsgLooper* looper);
 
-    EnergyPowerForm* energyPage() const { return m_energy; }
-    DLNavForm* dlNavPage() const { return m_dlNav; }
-    AttMgrForm* attMgrPage() const { return m_attMgr; }
+    EnergyPowerForm* energyPage() const { return rowPage<EnergyPowerForm>(EnergyTab); }
+    DLNavForm* dlNavPage() const { return rowPage<DLNavForm>(DataLinkTab); }
+    AttMgrForm* attMgrPage() const { return rowPage<AttMgrForm>(AttitudeTab); }
+    // The page table: each tab's caption and import keys, its button, its place in the batch
+    // and in the parameter file.
+    static const ZuRowTable& rows();
 
     // The energy page takes the protocol again and its tab is chosen.
     void setProtocol(ZUFcsProtocolBase* protocol);
@@ -35,9 +39,4 @@ public slots:
     void on_btnTabEngPower_clicked();
     void on_btnTabDLNav_clicked();
     void on_btnTabAttMgr_clicked();
-
-private:
-    EnergyPowerForm* m_energy = nullptr;
-    DLNavForm* m_dlNav = nullptr;
-    AttMgrForm* m_attMgr = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "zuacextparaform.h"
 #include "zuenginelayoutsettingform.h"
 #include "zumrassignctrlexform.h"
-#include "zupendingpageform.h"
 
 #include <QAbstractButton>
 
@@ -29,29 +28,43 @@ ZuNavigator tabButtons()
 }
 } // namespace
 
-AssignControlForm::AssignControlForm(QWidget* parent, MsgLooper* looper, StandIn standIn)
+// Batch and file in tab order; the extended-parameter entry of a failed import breaks its
+// line before the page's own message.
+const ZuRowTable& AssignControlForm::rows()
+{
+    static const ZuRowTable table {
+        ZuRow(TabModelSelect,
+            ZuChildDesc(QT_TR_NOOP("BtnTabModelSelect"), QT_TR_NOOP("MsgEngLayoutSetLoop"))
+                .batchAt(0)
+                .fileAt(0)
+                .button("BtnTabModelSelect")
+                .forwardVersion())
+            .page<ZuEngineLayoutSettingForm>(),
+        ZuRow(TabExChannel,
+            ZuChildDesc(QT_TR_NOOP("BtnTabExChannel"), QT_TR_NOOP("MsgAuctuatorExParaLoop"))
+                .batchAt(1)
+                .fileAt(1)
+                .button("BtnTabExChannel")
+                .forwardVersion())
+            .page<ZuMRAssignCtrlExForm>(),
+        ZuRow(TabExtPara,
+            ZuChildDesc(QT_TR_NOOP("BtnTabExtPara"), QT_TR_NOOP("MsgCtrlExtParaLoop"))
+                .batchAt(2)
+                .fileAt(2)
+                .button(kExtParaButton)
+                .importFormat("  %1\n  %2;")
+                .forwardVersion())
+            .page<ZuACExtParaForm>(),
+    };
+    return table;
+}
+
+AssignControlForm::AssignControlForm(QWidget* parent, MsgLooper* looper, const StandIn& standIn)
     : ZuContainerPage(parent, looper, kContext, tabButtons())
-    , m_standIn(std::move(standIn))
 {
     setWindowTitle(tr("MsgAssignControlForm"));
-    // Every page hears of version changes; the extended-parameter entry of a failed import
-    // breaks its line before the page's own message.
-    place(TabModelSelect,
-        ZuChildDesc(QT_TRANSLATE_NOOP("AssignControlForm", "BtnTabModelSelect"),
-            QT_TRANSLATE_NOOP("AssignControlForm", "MsgEngLayoutSetLoop"))
-            .button("BtnTabModelSelect")
-            .forwardVersion());
-    place(TabExChannel,
-        ZuChildDesc(QT_TRANSLATE_NOOP("AssignControlForm", "BtnTabExChannel"),
-            QT_TRANSLATE_NOOP("AssignControlForm", "MsgAuctuatorExParaLoop"))
-            .button("BtnTabExChannel")
-            .forwardVersion());
-    place(TabExtPara,
-        ZuChildDesc(QT_TRANSLATE_NOOP("AssignControlForm", "BtnTabExtPara"),
-            QT_TRANSLATE_NOOP("AssignControlForm", "MsgCtrlExtParaLoop"))
-            .button(kExtParaButton)
-            .importFormat("  %1\n  %2;")
-            .forwardVersion());
+    placeRows(rows(), vehicleTypeOf(looper), standIn);
+    connectPages();
     for (int tab = 0; tab < TabCount; ++tab)
         if (QAbstractButton* b = children().button(tab)) b->setMinimumSize(150, 30);
     // The routed page's answer goes back to the batch owner.
@@ -59,55 +72,37 @@ AssignControlForm::AssignControlForm(QWidget* parent, MsgLooper* looper, StandIn
     setProtocol(looper ? looper->fcsProtocol() : nullptr);
 }
 
-void AssignControlForm::place(Tab tab, const ZuChildDesc& desc)
+// The layout page's ESC answers go out through the container; a layout change refreshes the
+// output channels.
+void AssignControlForm::connectPages()
 {
-    const int before = int(children().pages().size());
-    if (m_standIn && m_standIn(*this, tab, desc)) {
-        // the test's page
-    } else if (tab == TabModelSelect) {
-        placeLayoutPage(desc);
-    } else if (tab == TabExtPara) {
-        adopt(desc, new ZuACExtParaForm(this, looper()));
-    } else if (tab == TabExChannel) {
-        auto* page = new ZuMRAssignCtrlExForm(this, looper());
-        adopt(desc, page);
-        if (ZuEngineLayoutSettingForm* layout = layoutPage())
-            connect(layout, &ZuEngineLayoutSettingForm::sigUpdateFlightLayoutType, page,
-                &ZuMRAssignCtrlExForm::onReflashSpecPWMInfo);
-    } else {
-        ZuChildDesc pending = desc;
-        pending.noProtocol().noHandler().notExported().notImported();
-        adopt(pending, new ZuPendingPageForm(this, looper(), desc.listKey));
-    }
-    if (int(children().pages().size()) > before) m_pages[tab] = children().pages().back().page;
-}
-
-void AssignControlForm::placeLayoutPage(const ZuChildDesc& desc)
-{
-    auto* page = new ZuEngineLayoutSettingForm(this, looper());
-    adopt(desc, page);
-    connect(page, &ZuEngineLayoutSettingForm::sigSendEscResult, this, &AssignControlForm::sigSendEscResult);
-    connect(page, &ZuEngineLayoutSettingForm::sigEscReleased, this, &AssignControlForm::sigEscReleased);
-    connect(page, &ZuEngineLayoutSettingForm::sigEscAbandoned, this, &AssignControlForm::sigEscAbandoned);
+    ZuEngineLayoutSettingForm* layout = layoutPage();
+    if (!layout) return;
+    connect(layout, &ZuEngineLayoutSettingForm::sigSendEscResult, this, &AssignControlForm::sigSendEscResult);
+    connect(layout, &ZuEngineLayoutSettingForm::sigEscReleased, this, &AssignControlForm::sigEscReleased);
+    connect(layout, &ZuEngineLayoutSettingForm::sigEscAbandoned, this, &AssignControlForm::sigEscAbandoned);
+    if (auto* channels = rowPage<ZuMRAssignCtrlExForm>(TabExChannel))
+        connect(layout, &ZuEngineLayoutSettingForm::sigUpdateFlightLayoutType, channels,
+            &ZuMRAssignCtrlExForm::onReflashSpecPWMInfo);
 }
 
 void AssignControlForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     if (protocol) setVehicleType(protocol->getProtocolType());
     children().setCurrent(TabModelSelect);
-    setChildHidden(m_pages[TabExtPara], true);
+    setChildHidden(rowPage(TabExtPara), true);
 }
 
 void AssignControlForm::updateFCModel()
 {
     setGNCVer(*ZuKeldroInstance::instance()->getGNCVer());
-    setChildHidden(m_pages[TabExtPara], !isGNCModel4Or5(gncVer().firmwareType));
+    setChildHidden(rowPage(TabExtPara), !isGNCModel4Or5(gncVer().firmwareType));
     children().updateGNCVerType();
 }
 
 ZuEngineLayoutSettingForm* AssignControlForm::layoutPage() const
 {
-    return qobject_cast<ZuEngineLayoutSettingForm*>(m_pages[TabModelSelect]);
+    return rowPage<ZuEngineLayoutSettingForm>(TabModelSelect);
 }
 
 bool AssignControlForm::releaseEsc()

@@ -1,11 +1,9 @@
 #pragma once
 // The multirotor control-assignment container: motor layout, output channels and the extended
 // parameters behind three tab buttons. The extended-parameter tab shows only for model 4 and 5
-// controllers. Pages the program does not have yet stand in as "not available" pages.
+// controllers.
 #include "zucontainerkit.h"
 #include "zuescadjusttype.h"
-
-#include <functional>
 
 class MsgLooper;
 class ZUFcsProtocolBase;
@@ -17,13 +15,15 @@ class AssignControlForm : public ZuContainerPage {
 public:
     // Tabs in button (and stack) order.
     enum Tab { TabModelSelect, TabExChannel, TabExtPara, TabCount };
-    // Builds a tab's page in place of the program's own one and adopts it with the given
-    // description (tests); returns false to keep the program's page.
-    using StandIn = std::function<bool(AssignControlForm& form, Tab tab, const ZuChildDesc& desc)>;
+    using StandIn = ZuStandIn<AssignControlForm, Tab>;
 
-    AssignControlForm(QWidget* parent, MsgLooper* looper, StandIn standIn = {});
+    AssignControlForm(QWidget* parent, MsgLooper* looper, const StandIn& standIn = {});
 
-    QWidget* tabPage(Tab tab) const { return m_pages[tab]; }
+    QWidget* tabPage(Tab tab) const { return rowPage(tab); }
+    // The page table: each tab's caption and import keys, its button, its place in the batch
+    // and in the parameter file and the import message format; every tab hears of version
+    // changes.
+    static const ZuRowTable& rows();
     // The pages were given the protocol when they were made: the vehicle type is kept, tab 0
     // selected and the extended-parameter tab hidden until the version is known.
     void setProtocol(ZUFcsProtocolBase* protocol);
@@ -37,8 +37,6 @@ public:
     // Closing: a live ESC calibration, or a release still owed, is released; true when a
     // release went out (its answer is sigEscReleased).
     bool releaseEsc();
-
-    template <class Page> void adoptStandIn(const ZuChildDesc& desc, Page* page) { adopt(desc, page); }
 
 signals:
     void sigSendEscResult(bool ok, ESCAdjustType type);
@@ -58,9 +56,5 @@ public slots:
     void onLinkLost();
 
 private:
-    void place(Tab tab, const ZuChildDesc& desc);
-    void placeLayoutPage(const ZuChildDesc& desc);
-
-    StandIn m_standIn;
-    QWidget* m_pages[TabCount] = {};
+    void connectPages();
 };

@@ -11,7 +11,6 @@
 #include "zuenginelayoutsettingform.h"
 #include "zuescadjustmentform.h"
 #include "zumonitorparaform.h"
-#include "zupendingpageform.h"
 #include "zuxboxjsparaform.h"
 
 #include "msglooper.h"
@@ -21,27 +20,100 @@
 namespace {
 constexpr const char* kContext = "BasicCfgPageForm";
 
-// Batch cells, export, import, retranslation and version orders of the rows.
-struct RowOrders {
-    int batch, exported, imported, retranslated, version;
-};
-constexpr RowOrders kOrders[BasicCfgPageForm::RowCount] = {
-    { 0, 3, 1, 0, 3 }, // installation
-    { 4, 1, 4, 3, 2 }, // control assignment
-    { -1, -1, -1, 5, -1 }, // ESC calibration
-    { 1, 0, 0, 1, 0 }, // basic flight profile
-    { 2, 5, 3, 2, 5 }, // remote control
-    { 3, 4, 2, 4, 1 }, // peripherals
-    { -1, -1, -1, 6, -1 }, // link
-    { 7, 8, 8, 9, 4 }, // motor monitor
-    { 5, 6, 6, 7, 6 }, // payload
-    { 6, 7, 7, 8, 7 }, // game pad
-};
+// A row that hears of version changes at its place in the version notices.
+ZuChildDesc versioned(ZuChildDesc desc, int rank)
+{
+    return desc.versionAt(rank).forwardVersion();
+}
 } // namespace
 
-BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value, StandIn standIn)
+// The batch runs installation, basic flight profile, remote control, peripherals, control
+// assignment, payload, game pad, motor monitor; the ESC calibration wizard and the link page
+// take no part in the batch or the parameter file. The assignment containers name themselves
+// in their import messages.
+const ZuRowTable& BasicCfgPageForm::rows()
+{
+    static const ZuRowTable table {
+        ZuRow(RowInstall,
+            versioned(ZuChildDesc(QT_TR_NOOP("BtnInstallGuide"), QT_TR_NOOP("MsgInstallGuide"))
+                          .batchAt(0)
+                          .exportAt(3)
+                          .importAt(1)
+                          .retranslateAt(0),
+                3))
+            .page<InstallationGuideForm>(),
+        ZuRow(RowAssign,
+            versioned(ZuChildDesc(QT_TR_NOOP("BtnAssignCtrl"))
+                          .batchAt(4)
+                          .exportAt(1)
+                          .importAt(4)
+                          .retranslateAt(3)
+                          .importFormat("  %2;")
+                          .relayTelemetry(),
+                2))
+            .page<AssignControlForm>({ PROTOCOL_FCS_MR })
+            .page<ZuAssignControlFwQpForm>(),
+        ZuRow(RowEsc,
+            ZuChildDesc(QT_TR_NOOP("BtnESCAdjustment")).retranslateAt(5).relayTelemetry().notExported().notImported())
+            .page<ZuESCAdjustmentForm>({ PROTOCOL_FCS_MR }),
+        ZuRow(RowBasicFeature,
+            versioned(ZuChildDesc(QT_TR_NOOP("BtnBasicParaFlight"), QT_TR_NOOP("MsgBasicFeature"))
+                          .batchAt(1)
+                          .exportAt(0)
+                          .importAt(0)
+                          .retranslateAt(1)
+                          .retranslatedAs(QT_TR_NOOP("BtnBasicFeature")),
+                0))
+            .page<BasicFeatureForm>(),
+        ZuRow(RowYokeMode,
+            versioned(ZuChildDesc(QT_TR_NOOP("BtnYokeModePara"), QT_TR_NOOP("MsgYokeMode"))
+                          .batchAt(2)
+                          .exportAt(5)
+                          .importAt(3)
+                          .retranslateAt(2),
+                5))
+            .page<YokeModeCfgForm>(),
+        ZuRow(RowExtPref,
+            versioned(ZuChildDesc(QT_TR_NOOP("BtnAssignCamera"), QT_TR_NOOP("MsgExtPrefPara"))
+                          .batchAt(3)
+                          .exportAt(4)
+                          .importAt(2)
+                          .retranslateAt(4)
+                          .retranslatedAs(QT_TR_NOOP("BtnExtPrefPara")),
+                1))
+            .page<ExtPrefParaForm>(),
+        ZuRow(RowComLink, ZuChildDesc(QT_TR_NOOP("BtnComLinkConfig")).retranslateAt(6).notExported().notImported())
+            .page<ZuComLinkCfgForm>(),
+        ZuRow(RowMonitor,
+            versioned(ZuChildDesc(QT_TR_NOOP("BtnDetectedMotor"), QT_TR_NOOP("MsgDetectedMotor"))
+                          .batchAt(7)
+                          .exportAt(8)
+                          .importAt(8)
+                          .retranslateAt(9),
+                4))
+            .page<ZuMonitorParaForm>(),
+        ZuRow(RowPayload,
+            versioned(ZuChildDesc(QT_TR_NOOP("BtnPayloadConfig"), QT_TR_NOOP("MsgPayloadConfig"))
+                          .batchAt(5)
+                          .exportAt(6)
+                          .importAt(6)
+                          .retranslateAt(7),
+                6))
+            .page<PayloadParaForm>(),
+        ZuRow(RowXBox,
+            versioned(ZuChildDesc(QT_TR_NOOP("BtnXBOXConfig"), QT_TR_NOOP("MsgXBOXConfig"))
+                          .batchAt(6)
+                          .exportAt(7)
+                          .importAt(7)
+                          .retranslateAt(8),
+                7))
+            .page<ZuXBOXJSParaForm>({ PROTOCOL_FCS_QP }),
+    };
+    return table;
+}
+
+BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value, const StandIn& standIn)
     : ZuContainerPage(parent, looper, kContext, ZuNavigator::guideList("listWidget_BasicGuideII", QPoint(80, 0)))
-    , m_standIn(std::move(standIn))
     , m_value(value)
 {
     registerTelemetryMetaTypes();
@@ -50,65 +122,14 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
     children().list()->setMaximumWidth(80);
     ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
     if (protocol) setVehicleType(protocol->getProtocolType());
-    const int type = vehicleType();
-
-    // Every row states its batch cell, its orders and its import title; rows of pages the
-    // program does not have yet hold the "not available" page.
-    auto row = [](Row r, const char* listKey, const char* importKey = nullptr) {
-        ZuChildDesc d(listKey, importKey);
-        const RowOrders& o = kOrders[r];
-        if (o.batch >= 0) d.at(ZuChildDesc::BatchOrder, o.batch);
-        if (o.exported >= 0) d.at(ZuChildDesc::ExportOrder, o.exported);
-        if (o.imported >= 0) d.at(ZuChildDesc::ImportOrder, o.imported);
-        d.at(ZuChildDesc::RetranslateOrder, o.retranslated);
-        if (o.version >= 0) d.at(ZuChildDesc::VersionOrder, o.version).forwardVersion();
-        return d;
-    };
-    place<InstallationGuideForm>(RowInstall,
-        row(RowInstall, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnInstallGuide"),
-            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgInstallGuide")));
-    // The assignment containers name themselves in their import messages.
-    const ZuChildDesc assign
-        = row(RowAssign, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCtrl")).importFormat("  %2;");
-    if (type == PROTOCOL_FCS_MR)
-        place<AssignControlForm>(RowAssign, ZuChildDesc(assign).relayTelemetry());
-    else
-        place<ZuAssignControlFwQpForm>(RowAssign, ZuChildDesc(assign).relayTelemetry());
-    // The ESC calibration wizard: telemetry only, nothing in the batch or the parameter file.
-    if (type == PROTOCOL_FCS_MR)
-        place<ZuESCAdjustmentForm>(RowEsc,
-            row(RowEsc, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnESCAdjustment"))
-                .relayTelemetry()
-                .notExported()
-                .notImported());
+    // The game pad counts in the batch from firmware 2.15.5 on.
+    ZuRowTable table = rows();
+    table[RowXBox].desc.batchWhen([this] { return isGNCVerAtLeast(2, 15, 5); });
+    placeRows(table, vehicleType(), standIn);
     connectEscAdjustment();
-    place<BasicFeatureForm>(RowBasicFeature,
-        row(RowBasicFeature, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicParaFlight"),
-            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgBasicFeature"))
-            .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnBasicFeature")));
-    place<YokeModeCfgForm>(RowYokeMode,
-        row(RowYokeMode, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnYokeModePara"),
-            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgYokeMode")));
-    place<ExtPrefParaForm>(RowExtPref,
-        row(RowExtPref, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnAssignCamera"),
-            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgExtPrefPara"))
-            .retranslatedAs(QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnExtPrefPara")));
-    // The link page exports and imports nothing; its telemetry rate goes on to the main window.
-    place<ZuComLinkCfgForm>(RowComLink,
-        row(RowComLink, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnComLinkConfig")).notExported().notImported());
-    if (auto* link = qobject_cast<ZuComLinkCfgForm*>(m_pages[RowComLink]))
+    // The link page's telemetry rate goes on to the main window.
+    if (auto* link = rowPage<ZuComLinkCfgForm>(RowComLink))
         connect(link, &ZuComLinkCfgForm::sigUploadTelcCycle, this, &BasicCfgPageForm::sigUploadTelcCycle);
-    place<ZuMonitorParaForm>(RowMonitor,
-        row(RowMonitor, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnDetectedMotor"),
-            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgDetectedMotor")));
-    place<PayloadParaForm>(RowPayload,
-        row(RowPayload, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnPayloadConfig"),
-            QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgPayloadConfig")));
-    if (type == PROTOCOL_FCS_QP)
-        place<ZuXBOXJSParaForm>(RowXBox,
-            row(RowXBox, QT_TRANSLATE_NOOP("BasicCfgPageForm", "BtnXBOXConfig"),
-                QT_TRANSLATE_NOOP("BasicCfgPageForm", "MsgXBOXConfig"))
-                .batchWhen([this] { return isGNCVerAtLeast(2, 15, 5); }));
     children().setCurrent(0);
 }
 
@@ -116,8 +137,8 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
 // released the outputs itself; a wizard left mid-calibration has them released.
 void BasicCfgPageForm::connectEscAdjustment()
 {
-    auto* assign = qobject_cast<AssignControlForm*>(m_pages[RowAssign]);
-    auto* esc = qobject_cast<ZuESCAdjustmentForm*>(m_pages[RowEsc]);
+    auto* assign = rowPage<AssignControlForm>(RowAssign);
+    auto* esc = rowPage<ZuESCAdjustmentForm>(RowEsc);
     if (!assign || !esc) return;
     connect(esc, &ZuESCAdjustmentForm::sigSendMaxOil, assign, &AssignControlForm::onSendMaxThrottle);
     connect(esc, &ZuESCAdjustmentForm::sigSendPowerOn, assign, &AssignControlForm::onSendPowerOn);
@@ -131,20 +152,9 @@ void BasicCfgPageForm::connectEscAdjustment()
     });
 }
 
-void BasicCfgPageForm::placePending(Row row, const ZuChildDesc& desc)
-{
-    const int before = int(children().pages().size());
-    if (!(m_standIn && m_standIn(*this, row, desc))) {
-        ZuChildDesc pending = desc;
-        pending.noProtocol().noHandler().notExported().notImported();
-        adopt(pending, new ZuPendingPageForm(this, looper(), desc.listKey));
-    }
-    if (int(children().pages().size()) > before) m_pages[row] = children().pages().back().page;
-}
-
 QListWidgetItem* BasicCfgPageForm::rowEntry(Row row) const
 {
-    const int index = m_pages[row] ? children().indexOf(m_pages[row]) : -1;
+    const int index = children().indexOfRow(row);
     return index >= 0 ? children().list()->item(index) : nullptr;
 }
 
@@ -159,7 +169,7 @@ void BasicCfgPageForm::updateFCModel()
 {
     setGNCVer(*ZuKeldroInstance::instance()->getGNCVer());
     children().updateGNCVerType();
-    setChildHidden(m_pages[RowPayload], !isGNCModel5(gncVer().firmwareType));
-    if (m_pages[RowXBox])
-        setChildHidden(m_pages[RowXBox], !(vehicleType() == PROTOCOL_FCS_QP && isGNCVerAtLeast(2, 15, 5)));
+    setChildHidden(rowPage(RowPayload), !isGNCModel5(gncVer().firmwareType));
+    if (QWidget* xbox = rowPage(RowXBox))
+        setChildHidden(xbox, !(vehicleType() == PROTOCOL_FCS_QP && isGNCVerAtLeast(2, 15, 5)));
 }

@@ -1,11 +1,9 @@
 #pragma once
 // The basic-configuration container: installation, control assignment, ESC calibration, basic
 // flight profile, remote control, peripherals, link, motor monitor, payload and game pad, chosen
-// by vehicle type. Pages the program does not have yet stand in as "not available" pages.
+// by vehicle type.
 #include "telemetrydata.h"
 #include "zucontainerkit.h"
-
-#include <functional>
 
 class MsgLooper;
 class QListWidgetItem;
@@ -27,14 +25,11 @@ public:
         RowXBox,
         RowCount
     };
-    // Builds a row's page in place of the program's own one and adopts it with the given
-    // description (tests); returns false to keep the program's page.
-    using StandIn = std::function<bool(BasicCfgPageForm& form, Row row, const ZuChildDesc& desc)>;
+    using StandIn = ZuStandIn<BasicCfgPageForm, Row>;
 
-    BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value = 0, StandIn standIn = {});
+    BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value = 0, const StandIn& standIn = {});
 
-    // The row's page, null when it was not created for the vehicle type.
-    QWidget* rowPage(Row row) const { return m_pages[row]; }
+    // The row's entry, null when the row was not created for the vehicle type.
     QListWidgetItem* rowEntry(Row row) const;
     // The main window's third argument, kept as given.
     int value() const { return m_value; }
@@ -44,24 +39,16 @@ public:
     // game-pad entries shown or hidden.
     void updateFCModel();
 
-    template <class Page> void adoptStandIn(const ZuChildDesc& desc, Page* page) { adopt(desc, page); }
+    // The page table: each row's caption and import keys, its places in the batch, the export,
+    // the import, the retranslation and the version notices, what the kit does with it and the
+    // page each vehicle type has in it.
+    static const ZuRowTable& rows();
 
 signals:
     void sigUploadTelcCycle(int period);
 
 private:
-    void placePending(Row row, const ZuChildDesc& desc);
     void connectEscAdjustment();
-    template <class Page> void place(Row row, const ZuChildDesc& desc)
-    {
-        if (m_standIn && m_standIn(*this, row, desc)) {
-            m_pages[row] = children().pages().back().page;
-            return;
-        }
-        m_pages[row] = addChild<Page>(desc);
-    }
 
-    StandIn m_standIn;
     int m_value;
-    QWidget* m_pages[RowCount] = {};
 };

@@ -9,31 +9,23 @@ namespace {
 const char kContext[] = "ZuDevParaPageForm";
 } // namespace
 
-ZuChildDesc ZuDevParaPageForm::motorEntry()
+const ZuRowTable& ZuDevParaPageForm::rows()
 {
-    return ZuChildDesc(QT_TRANSLATE_NOOP("ZuDevParaPageForm", "BtnMotorSetting"),
-        QT_TRANSLATE_NOOP("ZuDevParaPageForm", "MsgDevPara"));
+    static const ZuRowTable table {
+        ZuRow(RowMotor, ZuChildDesc(QT_TR_NOOP("BtnMotorSetting"), QT_TR_NOOP("MsgDevPara")).batchAt(0).fileAt(0))
+            .page<ZuMotorMonitorParaForm>(),
+    };
+    return table;
 }
 
-ZuDevParaPageForm::ZuDevParaPageForm(QWidget* parent, MsgLooper* looper)
-    : ZuDevParaPageForm(parent, looper, WithoutPage {})
-{
-    addChild<ZuMotorMonitorParaForm>(motorEntry());
-    children().setCurrent(0);
-}
-
-ZuDevParaPageForm::ZuDevParaPageForm(QWidget* parent, MsgLooper* looper, WithoutPage)
+ZuDevParaPageForm::ZuDevParaPageForm(QWidget* parent, MsgLooper* looper, const StandIn& standIn)
     : ZuContainerPage(parent, looper, kContext, ZuNavigator::guideList("listWidget_BasicGuideII", QPoint(80, 0)))
-{
-    setUp();
-}
-
-void ZuDevParaPageForm::setUp()
 {
     setStyleSheet(QString());
     setWindowTitle(tr("MsgBasicConfigForm"));
-    ZUFcsProtocolBase* protocol = looper() ? looper()->fcsProtocol() : nullptr;
-    setVehicleType(protocol ? protocol->getProtocolType() : 0);
+    setVehicleType(vehicleTypeOf(looper));
+    placeRows(rows(), vehicleType(), standIn);
+    children().setCurrent(0);
 }
 
 bool ZuDevParaPageForm::startTaskStep(bool isDownload, int step)
@@ -49,6 +41,5 @@ void ZuDevParaPageForm::updateFCModel()
 
 ZUPrivateWidget* ZuDevParaPageForm::motorPage() const
 {
-    const auto& pages = children().pages();
-    return pages.empty() ? nullptr : pages.front().page;
+    return rowPage<ZUPrivateWidget>(RowMotor);
 }

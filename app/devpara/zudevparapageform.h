@@ -9,7 +9,11 @@ class MsgLooper;
 class ZuDevParaPageForm : public ZuContainerPage {
     Q_OBJECT
 public:
-    ZuDevParaPageForm(QWidget* parent, MsgLooper* looper);
+    // Rows in list and stack order.
+    enum Row { RowMotor, RowCount };
+    using StandIn = ZuStandIn<ZuDevParaPageForm, Row>;
+
+    ZuDevParaPageForm(QWidget* parent, MsgLooper* looper, const StandIn& standIn = {});
 
     // False outside vehicle types 1 to 3 and for a step not below the last counted steps.
     bool startTaskStep(bool isDownload, int step) override;
@@ -19,13 +23,7 @@ public:
 
     // The page under the entry (null before it is added).
     ZUPrivateWidget* motorPage() const;
-
-protected:
-    // A container whose page the derived class adds with addChild<Page>(motorEntry()).
-    struct WithoutPage { };
-    ZuDevParaPageForm(QWidget* parent, MsgLooper* looper, WithoutPage);
-    static ZuChildDesc motorEntry();
-
-private:
-    void setUp();
+    // The page table: the entry's caption and import keys, its place in the batch and in the
+    // parameter file.
+    static const ZuRowTable& rows();
 };

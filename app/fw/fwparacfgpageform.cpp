@@ -5,48 +5,66 @@
 #include "fwheightform.h"
 #include "fwlocationform.h"
 #include "vibanalyzeform.h"
+#include "zufcsprotocolbase.h"
 #include "zufwgimbalfollowform.h"
-#include "zupendingpageform.h"
 #include "zutaxiinglandingform.h"
 #include "zutaxiingtakeoffform.h"
 
-const std::array<FWParaCfgPageForm::PageRow, FWParaCfgPageForm::PageCount>& FWParaCfgPageForm::pageTable()
+namespace {
+// Every row hears of version changes; telemetry reaches every row whose page takes it.
+ZuChildDesc entry(const char* listKey, const char* importKey)
 {
-    static const std::array<PageRow, PageCount> table { {
-        { QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnVIBSupp"), QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgVIBSupp"),
-            true, true, false, 5 },
-        { QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnFWAttitudePara"),
-            QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgFWAttitude"), false, true, false, 0 },
-        { QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnFWAirSpeedPara"),
-            QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgFWAirSpeed"), false, false, false, 1 },
-        { QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnFWHeightPara"),
-            QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgFWHeight"), false, false, false, 2 },
-        { QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnFWLocationPara"),
-            QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgFWLocation"), false, true, false, 3 },
-        { QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnGimbalFollowMe"),
-            QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgFWGimbalFollowMe"), false, true, false, 4 },
-        { QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnTaxiingTakeOff"),
-            QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgFWRunTakeOff"), true, true, true, 6 },
-        { QT_TRANSLATE_NOOP("FWParaCfgPageForm", "BtnTaxiingLand"),
-            QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgFWRunLanding"), true, true, true, 7 },
-    } };
-    return table;
+    return ZuChildDesc(listKey, importKey).forwardVersion().relayWhereTaken();
 }
+} // namespace
 
-ZuChildDesc FWParaCfgPageForm::describe(Page page) const
+// List, batch and file order alike; the retranslation and version notices take attitude to
+// gimbal follow, vibration, then the taxi rows. The airspeed and height pages' own import
+// messages are left out; the taxi entries keep the list's font and alignment.
+const ZuRowTable& FWParaCfgPageForm::rows()
 {
-    const PageRow& row = pageTable()[size_t(page)];
-    ZuChildDesc desc(row.captionKey, row.importKey);
-    desc.at(ZuChildDesc::BatchOrder, int(page))
-        .at(ZuChildDesc::ExportOrder, int(page))
-        .at(ZuChildDesc::ImportOrder, int(page))
-        .at(ZuChildDesc::RetranslateOrder, row.laterRank)
-        .at(ZuChildDesc::VersionOrder, row.laterRank)
-        .forwardVersion()
-        .relayWhereTaken();
-    if (!row.ownMessage) desc.importFormat("  %1;");
-    if (row.plainEntry) desc.plainEntry();
-    return desc;
+    static const ZuRowTable table {
+        ZuRow(RowVibration, entry(QT_TR_NOOP("BtnVIBSupp"), QT_TR_NOOP("MsgVIBSupp")).batchAt(0).fileAt(0).laterAt(5))
+            .page<VIBAnalyzeForm>({ PROTOCOL_FCS_FW }),
+        ZuRow(RowAttitude,
+            entry(QT_TR_NOOP("BtnFWAttitudePara"), QT_TR_NOOP("MsgFWAttitude")).batchAt(1).fileAt(1).laterAt(0))
+            .page<FWAttitudeForm>(),
+        ZuRow(RowAirspeed,
+            entry(QT_TR_NOOP("BtnFWAirSpeedPara"), QT_TR_NOOP("MsgFWAirSpeed"))
+                .batchAt(2)
+                .fileAt(2)
+                .laterAt(1)
+                .importFormat("  %1;"))
+            .page<FWAirSpeedForm>(),
+        ZuRow(RowHeight,
+            entry(QT_TR_NOOP("BtnFWHeightPara"), QT_TR_NOOP("MsgFWHeight"))
+                .batchAt(3)
+                .fileAt(3)
+                .laterAt(2)
+                .importFormat("  %1;"))
+            .page<FWHeightForm>(),
+        ZuRow(RowLocation,
+            entry(QT_TR_NOOP("BtnFWLocationPara"), QT_TR_NOOP("MsgFWLocation")).batchAt(4).fileAt(4).laterAt(3))
+            .page<FWLocationForm>(),
+        ZuRow(RowGimbalFollow,
+            entry(QT_TR_NOOP("BtnGimbalFollowMe"), QT_TR_NOOP("MsgFWGimbalFollowMe")).batchAt(5).fileAt(5).laterAt(4))
+            .page<ZuFWGimbalFollowForm>(),
+        ZuRow(RowTaxiTakeOff,
+            entry(QT_TR_NOOP("BtnTaxiingTakeOff"), QT_TR_NOOP("MsgFWRunTakeOff"))
+                .batchAt(6)
+                .fileAt(6)
+                .laterAt(6)
+                .plainEntry())
+            .page<ZuTaxiingTakeOffForm>({ PROTOCOL_FCS_FW }),
+        ZuRow(RowTaxiLanding,
+            entry(QT_TR_NOOP("BtnTaxiingLand"), QT_TR_NOOP("MsgFWRunLanding"))
+                .batchAt(7)
+                .fileAt(7)
+                .laterAt(7)
+                .plainEntry())
+            .page<ZuTaxiingLandingForm>({ PROTOCOL_FCS_FW }),
+    };
+    return table;
 }
 
 FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const StandIn& standIn)
@@ -55,42 +73,21 @@ FWParaCfgPageForm::FWParaCfgPageForm(QWidget* parent, MsgLooper* looper, const S
     registerTelemetryMetaTypes();
     setWindowTitle(tr("MsgFWParaConfigForm"));
     children().setPassStepResult(true);
-    ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
-    const bool fw = protocol && protocol->getProtocolType() == PROTOCOL_FCS_FW;
-    for (int i = 0; i < PageCount; ++i) {
-        const Page which = Page(i);
-        if (pageTable()[size_t(i)].fwOnly && !fw) continue;
-        const ZuChildDesc desc = describe(which);
-        switch (which) {
-        case Vibration:
-            m_vib = addChild<VIBAnalyzeForm>(desc);
-            m_page[size_t(i)] = m_vib;
-            break;
-        default:
-            if (standIn) standIn(*this, which, desc);
-            if (!m_page[size_t(i)] && which == Attitude) {
-                m_attitude = addChild<FWAttitudeForm>(desc);
-                m_page[size_t(i)] = m_attitude;
-            }
-            if (!m_page[size_t(i)] && which == Airspeed) {
-                m_airspeed = addChild<FWAirSpeedForm>(desc);
-                m_page[size_t(i)] = m_airspeed;
-            }
-            if (!m_page[size_t(i)] && which == Height) m_page[size_t(i)] = addChild<FWHeightForm>(desc);
-            if (!m_page[size_t(i)] && which == Location) m_page[size_t(i)] = addChild<FWLocationForm>(desc);
-            if (!m_page[size_t(i)] && which == GimbalFollow) m_page[size_t(i)] = addChild<ZuFWGimbalFollowForm>(desc);
-            if (!m_page[size_t(i)] && which == TaxiTakeOff) m_page[size_t(i)] = addChild<ZuTaxiingTakeOffForm>(desc);
-            if (!m_page[size_t(i)] && which == TaxiLanding) m_page[size_t(i)] = addChild<ZuTaxiingLandingForm>(desc);
-            if (!m_page[size_t(i)]) {
-                // Not built yet: the row is kept, and the placeholder takes no part in anything.
-                ZuChildDesc held = ZuChildDesc(desc).noProtocol().noHandler().notExported().notImported();
-                held.relay = false;
-                auto* pending = new ZuPendingPageForm(this, looper, desc.listKey);
-                adopt(held, pending);
-                m_page[size_t(i)] = pending;
-            }
-            break;
-        }
-    }
+    placeRows(rows(), vehicleTypeOf(looper), standIn);
     children().setCurrent(0);
+}
+
+VIBAnalyzeForm* FWParaCfgPageForm::vibPage() const
+{
+    return rowPage<VIBAnalyzeForm>(RowVibration);
+}
+
+FWAirSpeedForm* FWParaCfgPageForm::airspeedPage() const
+{
+    return rowPage<FWAirSpeedForm>(RowAirspeed);
+}
+
+FWAttitudeForm* FWParaCfgPageForm::attitudePage() const
+{
+    return rowPage<FWAttitudeForm>(RowAttitude);
 }

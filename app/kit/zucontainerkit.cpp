@@ -1,6 +1,7 @@
 #include "zucontainerkit.h"
 
 #include "telemetryfeed.h"
+#include "zufcsprotocolbase.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -180,6 +181,25 @@ ZuChildDesc& ZuChildDesc::plainEntry()
     return *this;
 }
 
+ZuRow::ZuRow(int row, const ZuChildDesc& desc)
+    : row(row)
+    , desc(desc)
+{
+}
+
+ZuRow::Make ZuRow::maker(int vehicleType) const
+{
+    Make otherwise = nullptr;
+    for (const Maker& m : makers) {
+        if (m.vehicles.empty()) {
+            if (!otherwise) otherwise = m.make;
+        } else if (std::find(m.vehicles.begin(), m.vehicles.end(), vehicleType) != m.vehicles.end()) {
+            return m.make;
+        }
+    }
+    return otherwise;
+}
+
 ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const ZuNavigator& navigator)
     : m_container(container)
     , m_context(context)
@@ -335,6 +355,20 @@ int ZuContainerKit::indexOf(const QWidget* page) const
 {
     for (size_t i = 0; i < m_pages.size(); ++i)
         if (m_pages[i].page == page) return int(i);
+    return -1;
+}
+
+QWidget* ZuContainerKit::rowPage(int row) const
+{
+    const int index = indexOfRow(row);
+    return index >= 0 ? m_pages[size_t(index)].page : nullptr;
+}
+
+int ZuContainerKit::indexOfRow(int row) const
+{
+    if (row < 0) return -1;
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i].row == row) return int(i);
     return -1;
 }
 
@@ -705,8 +739,29 @@ ZuContainerPage::~ZuContainerPage()
         looper()->removeMsgHandler(handler);
 }
 
-void ZuContainerPage::addPage(const ZuChildPage& child)
+int ZuContainerPage::vehicleTypeOf(MsgLooper* looper)
 {
+    ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
+    return protocol ? protocol->getProtocolType() : 0;
+}
+
+void ZuContainerPage::placeRows(const ZuRowTable& rows, int vehicleType, const ZuStandIn<ZuContainerPage, int>& standIn)
+{
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ZuRow& r = rows[i];
+        Q_ASSERT_X(r.row == int(i), "ZuContainerPage::placeRows", "the table's rows are out of the Row order");
+        const ZuRow::Make make = r.maker(vehicleType);
+        if (!make) continue;
+        m_placing = r.row;
+        if (!(standIn && standIn(*this, r.row, r.desc))) make(*this, r.desc);
+        m_placing = -1;
+    }
+}
+
+void ZuContainerPage::addPage(const ZuChildPage& placed)
+{
+    ZuChildPage child = placed;
+    child.row = m_placing;
     m_children.add(child);
     if (!child.handler || !looper()) return;
     m_handlers.push_back(child.handler);

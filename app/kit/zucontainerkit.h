@@ -1,12 +1,12 @@
 #pragma once
-// What a container page does for its child pages. A container declares each child once with
-// addChild<Page>(ZuChildDesc(...)): the kit creates it with the looper (when its condition
-// holds), sets its advanced flag and protocol, registers its message handler, relays the
-// telemetry to it and puts it under the navigator (a list, a tab bar, a row of buttons, or
-// none). The batch is the sum of the children's steps, routed in the batch order; export,
-// import, retranslation and version notices go to the children in their own orders; failing
-// imports are joined in each child's message format. Hidden entries keep their rows, so a row
-// is always its page's stack index.
+// What a container page does for its child pages. A container lists its rows in a page table
+// (ZuRow: the entry's description and the page each vehicle type gets) and places them with
+// placeRows; the kit creates each page with the looper, sets its advanced flag and protocol,
+// registers its message handler, relays the telemetry to it and puts it under the navigator (a
+// list, a tab bar, a row of buttons, or none). The batch is the sum of the children's steps,
+// routed in the batch order; export, import, retranslation and version notices go to the
+// children in their own orders; failing imports are joined in each child's message format.
+// Hidden entries keep their places, so an entry's place is always its page's stack index.
 #include "downuptask.h"
 #include "imsghandler.h"
 #include "msglooper.h"
@@ -77,6 +77,15 @@ struct ZuChildDesc {
     explicit ZuChildDesc(const char* listKey, const char* importKey = nullptr);
 
     ZuChildDesc& at(Order order, int rank);
+    ZuChildDesc& batchAt(int r) { return at(BatchOrder, r); }
+    // Export and import.
+    ZuChildDesc& fileAt(int r) { return at(ExportOrder, r).at(ImportOrder, r); }
+    ZuChildDesc& exportAt(int r) { return at(ExportOrder, r); }
+    ZuChildDesc& importAt(int r) { return at(ImportOrder, r); }
+    ZuChildDesc& retranslateAt(int r) { return at(RetranslateOrder, r); }
+    ZuChildDesc& versionAt(int r) { return at(VersionOrder, r); }
+    // Retranslation and version notices.
+    ZuChildDesc& laterAt(int r) { return at(RetranslateOrder, r).at(VersionOrder, r); }
     // Import message entry: "%1" the translated import key, "%2" the child's own message.
     ZuChildDesc& importFormat(const char* format);
     // The entry's caption from the first retranslation on.
@@ -132,7 +141,40 @@ struct ZuChildPage {
     std::function<QString()> importMessage;
     std::function<std::vector<ZuParaPageKit*>()> kits;
     int steps = 0; // of the last taskStepCount
+    int row = -1; // its row of the container's page table; -1: placed without one
 };
+
+class ZuContainerPage;
+
+// One row of a container's page table: its entry (caption and import keys, its places in the
+// orders, what the kit does with it) and the page it holds for each vehicle type
+// (PROTOCOL_TYPE). page<P>() without types holds P for every type the row's other pages do not
+// name; a row whose pages name none of a vehicle's type is not made for that vehicle. The
+// table lists the rows in the container's Row order, which is the list and stack order of the
+// rows a vehicle has.
+struct ZuRow {
+    using Make = ZUPrivateWidget* (*)(ZuContainerPage& container, const ZuChildDesc& desc);
+    struct Maker {
+        std::vector<int> vehicles; // empty: every type no other maker names
+        Make make;
+    };
+
+    ZuRow(int row, const ZuChildDesc& desc);
+    template <class Page> ZuRow& page(std::initializer_list<int> vehicles = {});
+    // The maker for the vehicle type; null: the row is not made for it.
+    Make maker(int vehicleType) const;
+    bool madeFor(int vehicleType) const { return maker(vehicleType) != nullptr; }
+
+    int row;
+    ZuChildDesc desc;
+    std::vector<Maker> makers;
+};
+using ZuRowTable = std::vector<ZuRow>;
+
+// A test's page in place of a row's own one: it places its page with placeStandIn and returns
+// true, or returns false to keep the row's page.
+template <class Container, class Row>
+using ZuStandIn = std::function<bool(Container& container, Row row, const ZuChildDesc& desc)>;
 
 namespace zuchild {
 template <class P, class = void> struct HasImportState : std::false_type {
@@ -189,6 +231,9 @@ public:
     int add(const ZuChildPage& child);
     const std::vector<ZuChildPage>& pages() const { return m_pages; }
     int indexOf(const QWidget* page) const;
+    // The page of a row of the page table (null when the row was not made) and its index.
+    QWidget* rowPage(int row) const;
+    int indexOfRow(int row) const;
     // The entry stays in its row; a hidden current entry gives way to the first shown one.
     void setHidden(int row, bool hidden);
     bool isHidden(int row) const;
@@ -298,6 +343,17 @@ public:
 
     ZuContainerKit& children() { return m_children; }
     const ZuContainerKit& children() const { return m_children; }
+    // The page of a row of the page table; null when the row was not made (or holds another class).
+    QWidget* rowPage(int row) const { return m_children.rowPage(row); }
+    template <class P> P* rowPage(int row) const { return dynamic_cast<P*>(m_children.rowPage(row)); }
+    // A stand-in's page, adopted into the row being placed.
+    template <class Page> Page* placeStandIn(const ZuChildDesc& desc, Page* page)
+    {
+        adopt(desc, page);
+        return page;
+    }
+    // The vehicle type of the looper's controller; 0 without one.
+    static int vehicleTypeOf(MsgLooper* looper);
     std::vector<ZuParaPageKit*> kits() const { return m_children.kits(); }
     void setChildHidden(QWidget* page, bool hidden);
 
@@ -315,6 +371,20 @@ public slots:
     void switchContentWidget(QListWidgetItem* current, QListWidgetItem* previous);
 
 protected:
+    // Makes the rows of the table the vehicle type has, in table order; a stand-in may put its
+    // own page into a row.
+    void placeRows(const ZuRowTable& rows, int vehicleType,
+        const ZuStandIn<ZuContainerPage, int>& standIn = ZuStandIn<ZuContainerPage, int>());
+    template <class Container, class Row>
+    void placeRows(const ZuRowTable& rows, int vehicleType, const ZuStandIn<Container, Row>& standIn)
+    {
+        ZuStandIn<ZuContainerPage, int> any;
+        if (standIn)
+            any = [standIn](ZuContainerPage& c, int row, const ZuChildDesc& desc) {
+                return standIn(static_cast<Container&>(c), Row(row), desc);
+            };
+        placeRows(rows, vehicleType, any);
+    }
     // Creates the child with (this, looper) when the desc's condition holds; null otherwise.
     template <class Page> Page* addChild(const ZuChildDesc& desc)
     {
@@ -358,7 +428,19 @@ protected:
     void addPage(const ZuChildPage& child);
 
 private:
+    friend struct ZuRow;
     ZuContainerKit m_children;
     std::vector<IMsgHandler*> m_handlers;
     QString m_importMessage;
+    int m_placing = -1; // the row placeRows is making
 };
+
+template <class Page> ZuRow& ZuRow::page(std::initializer_list<int> vehicles)
+{
+    makers.push_back({ std::vector<int>(vehicles), [](ZuContainerPage& container, const ZuChildDesc& d) {
+                          auto* page = new Page(&container, container.looper());
+                          container.adopt(d, page);
+                          return static_cast<ZUPrivateWidget*>(page);
+                      } });
+    return *this;
+}

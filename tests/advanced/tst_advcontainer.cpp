@@ -3,6 +3,7 @@
 #include "advancedcfgpageform.h"
 #include "advancedpages.h"
 #include "autotomrform.h"
+#include "containerrows.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "protectfuncform.h"
@@ -56,11 +57,43 @@ public:
     QList<int> modes;
 };
 
+// A row the tests do not name: no batch steps, an import that passes.
+class IdleRow : public ZUPrivateWidget {
+    Q_OBJECT
+public:
+    using ZUPrivateWidget::ZUPrivateWidget;
+    bool loadParaFromFile(QJsonObject, bool) override { return true; }
+};
+
+bool namedRow(int row)
+{
+    return row == AdvancedCfgPageForm::RowMrTakeOff || row == AdvancedCfgPageForm::RowFwTakeOff
+        || row == AdvancedCfgPageForm::RowQpTakeOff || row == AdvancedCfgPageForm::RowProtect;
+}
+
+// The stand-in in the protection row, idle ones in the rows the tests do not name; the
+// take-off pages are the program's.
 AdvancedCfgPageForm::StandIn stubIn(StubProtect** out)
 {
-    return [out](AdvancedCfgPageForm& form, const ZuChildDesc& desc) {
-        *out = form.placeStandIn(desc, new StubProtect(&form, form.looper()));
+    return [out](AdvancedCfgPageForm& form, AdvancedCfgPageForm::Row row, const ZuChildDesc& desc) {
+        if (row == AdvancedCfgPageForm::RowProtect)
+            *out = form.placeStandIn(desc, new StubProtect(&form, form.looper()));
+        else if (!namedRow(row))
+            form.placeStandIn(desc, new IdleRow(&form, form.looper()));
+        return row == AdvancedCfgPageForm::RowProtect || !namedRow(row);
     };
+}
+
+// The batch step of the protection row's step own: the steps of the rows before it in the
+// batch order added.
+int protectBatchStep(AdvancedCfgPageForm& form, int type, int own)
+{
+    int before = 0;
+    for (int r : containertest::rowsInOrder(AdvancedCfgPageForm::rows(), type, ZuChildDesc::BatchOrder)) {
+        if (r == AdvancedCfgPageForm::RowProtect) return before + own;
+        if (auto* item = form.rowPage<DownUpTaskItem>(r)) before += item->taskStepCount(true);
+    }
+    return -1;
 }
 
 } // namespace
@@ -71,7 +104,8 @@ class tst_AdvContainer : public QObject {
 private slots:
     void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
 
-    // Types 1 to 3 list the take-off entry first, then protection; another type only protection.
+    // Types 1 to 3 list the take-off entry first, then protection; another type only protection;
+    // the table's other rows among them.
     void entries_data()
     {
         QTest::addColumn<int>("type");
@@ -97,10 +131,16 @@ private slots:
         QCOMPARE(list->width(), 80);
         QCOMPARE(list->viewMode(), QListView::IconMode);
         QCOMPARE(list->iconSize(), QSize(80, 76));
-        QCOMPARE(list->count(), entries);
-        QCOMPARE(form.children().stack()->count(), entries);
-        QCOMPARE(list->item(entries - 1)->text(), QStringLiteral("BtnProtectFeature"));
-        QCOMPARE(form.children().stack()->widget(entries - 1), form.protectRow());
+        const QStringList captions = containertest::listKeys(AdvancedCfgPageForm::rows(), type);
+        QCOMPARE(captions.count(QStringLiteral("BtnAutoTOL")) + captions.count(QStringLiteral("BtnProtectFeature")),
+            entries);
+        QCOMPARE(list->count(), captions.size());
+        QCOMPARE(form.children().stack()->count(), captions.size());
+        for (int index = 0; index < list->count(); ++index)
+            QCOMPARE(list->item(index)->text(), captions[index]);
+        const int protectIndex = form.children().indexOfRow(AdvancedCfgPageForm::RowProtect);
+        QCOMPARE(list->item(protectIndex)->text(), QStringLiteral("BtnProtectFeature"));
+        QCOMPARE(form.children().stack()->widget(protectIndex), static_cast<QWidget*>(form.protectPage()));
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(bool(form.takeOffPage()), entries == 2);
         if (entries == 2) {
@@ -109,32 +149,37 @@ private slots:
             QCOMPARE(list->item(0)->sizeHint(), QSize(80, 80));
         }
         QCOMPARE(bool(form.mrPage()), type == 1);
-        // The take-off steps come first, then the protection container's.
+        // The take-off steps, the protection container's and the other rows'.
         const int protect = form.protectPage()->taskStepCount(true);
-        QCOMPARE(form.taskStepCount(true), steps + protect);
-        QCOMPARE(form.taskStepCount(false), steps + protect);
-        QCOMPARE(form.protectRow(), static_cast<QWidget*>(form.protectPage()));
-        list->setCurrentRow(entries - 1);
-        QCOMPARE(form.children().stack()->currentIndex(), entries - 1);
+        std::vector<int> named;
+        for (int r = 0; r < AdvancedCfgPageForm::RowCount; ++r)
+            if (namedRow(r)) named.push_back(r);
+        const auto others = containertest::otherRows(form.children(), named);
+        QCOMPARE(form.taskStepCount(true), steps + protect + containertest::stepsOf(others, true));
+        QCOMPARE(form.taskStepCount(false), steps + protect + containertest::stepsOf(others, false));
+        list->setCurrentRow(protectIndex);
+        QCOMPARE(form.children().stack()->currentIndex(), protectIndex);
     }
 
-    // Take-off count 3 and protection count 10: step 2 is the take-off page's step 2, 3 to 12 the
-    // protection row's 0 to 9, 13 is refused; vehicle type 0 has no take-off positions.
+    // Take-off count 3 and protection count 10: step 2 is the take-off page's step 2, the next
+    // ten the protection row's 0 to 9, the one after refused; vehicle type 0 has no take-off
+    // positions. A step is the take-off page's own (protectStep -1) or counted from the
+    // protection row's place in the batch order.
     void batchRouting_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("step");
-        QTest::addColumn<int>("protectStep"); // -1: not reached
+        QTest::addColumn<int>("protectStep"); // -1: a take-off step; 10: past the sum
         QTest::addColumn<int>("takeOffId"); // the take-off request sent, 0: none
         QTest::addColumn<bool>("result");
         QTest::newRow("mr 2") << 1 << 2 << -1 << int(paratest::wireIdOf("AutoLandThrdPara", 1)) << true;
         QTest::newRow("mr 0") << 1 << 0 << -1 << int(paratest::wireIdOf("MRLandingCtrlPara", 1)) << true;
         QTest::newRow("mr 1") << 1 << 1 << -1 << int(paratest::wireIdOf("MRTakeOffCtrlPara", 1)) << true;
-        QTest::newRow("mr 3") << 1 << 3 << 0 << 0 << true;
-        QTest::newRow("mr 12") << 1 << 12 << 9 << 0 << true;
-        QTest::newRow("mr 13") << 1 << 13 << -1 << 0 << false;
-        QTest::newRow("none 0") << 0 << 0 << 0 << 0 << true;
-        QTest::newRow("none 10") << 0 << 10 << -1 << 0 << false;
+        QTest::newRow("mr 3") << 1 << -1 << 0 << 0 << true;
+        QTest::newRow("mr 12") << 1 << -1 << 9 << 0 << true;
+        QTest::newRow("mr 13") << 1 << -1 << 10 << 0 << false;
+        QTest::newRow("none 0") << 0 << -1 << 0 << 0 << true;
+        QTest::newRow("none 10") << 0 << -1 << 10 << 0 << false;
     }
     void batchRouting()
     {
@@ -157,8 +202,9 @@ private slots:
             });
         form.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
         QCOMPARE(form.taskStepCount(true), (type == 1 ? 3 : 0) + 10);
+        if (protectStep >= 0) step = protectBatchStep(form, type, protectStep);
         QCOMPARE(form.startTaskStep(true, step), result);
-        QCOMPARE(protect->started, protectStep < 0 ? QList<int>() : QList<int> { protectStep });
+        QCOMPARE(protect->started, protectStep < 0 || protectStep >= 10 ? QList<int>() : QList<int> { protectStep });
         QCOMPARE(sent, takeOffId ? QList<int> { takeOffId } : QList<int>());
     }
 
@@ -170,8 +216,8 @@ private slots:
         AdvancedCfgPageForm form(nullptr, &loop.looper, stubIn(&protect));
         protect->accepts = false;
         QCOMPARE(form.taskStepCount(false), 13);
-        QVERIFY(!form.startTaskStep(false, 3));
-        QVERIFY(!form.startTaskStep(false, 3 + 9));
+        QVERIFY(!form.startTaskStep(false, protectBatchStep(form, 1, 0)));
+        QVERIFY(!form.startTaskStep(false, protectBatchStep(form, 1, 9)));
         // The MR page refuses a step beyond its three.
         QVERIFY(!form.mrPage()->startTaskStep(false, 3));
     }

@@ -71,7 +71,7 @@ AssignControlForm::StandIn standIns(QList<TabSpec> specs, QStringList* log)
     return [specs, log](AssignControlForm& form, AssignControlForm::Tab tab, const ZuChildDesc& desc) {
         static const char* const names[] = { "layout", "channel", "ext" };
         const TabSpec& s = specs[int(tab)];
-        form.adoptStandIn(desc, new TabPage(&form, QLatin1String(names[tab]), s.steps, s.answer, s.importOk, log));
+        form.placeStandIn(desc, new TabPage(&form, QLatin1String(names[tab]), s.steps, s.answer, s.importOk, log));
         return true;
     };
 }

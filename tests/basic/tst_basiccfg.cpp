@@ -105,10 +105,10 @@ BasicCfgPageForm::StandIn standIns(Log* log, QList<int> failingImports = {})
         static const int steps[BasicCfgPageForm::RowCount] = { 2, 4, 0, 3, 1, 0, 0, 1, 2, 1 };
         if (row == BasicCfgPageForm::RowEsc || row == BasicCfgPageForm::RowComLink) return false;
         if (row == BasicCfgPageForm::RowAssign) {
-            form.adoptStandIn(desc, new StandInContainer(&form, form.looper(), log));
+            form.placeStandIn(desc, new StandInContainer(&form, form.looper(), log));
             return true;
         }
-        form.adoptStandIn(desc,
+        form.placeStandIn(desc,
             new StandInPage(
                 &form, form.looper(), QLatin1String(kNames[row]), steps[row], !failingImports.contains(int(row)), log));
         return true;

@@ -15,6 +15,7 @@
 #include "telemetrydata.h"
 #include "vibanalyzeform.h"
 #include "zucontainerkit.h"
+#include "zufcsprotocolbase.h"
 #include "zumrgimbalfollowform.h"
 
 #include <QListWidget>
@@ -132,7 +133,24 @@ public:
         return addChild<StandInChild>(desc);
     }
     QuietChild* addQuiet(const ZuChildDesc& desc) { return addChild<QuietChild>(desc); }
+    void place(const ZuRowTable& rows, int vehicleType, const ZuStandIn<StandInContainer, int>& standIn = {})
+    {
+        placeRows(rows, vehicleType, standIn);
+    }
 };
+
+// A page table of four rows: A for every type, B only on FW and QP, C a quiet page on MR and
+// the stand-in child elsewhere, D after them with the first batch place.
+const ZuRowTable& tableOfFour()
+{
+    static const ZuRowTable rows {
+        ZuRow(0, ZuChildDesc("A").batchAt(1)).page<StandInChild>(),
+        ZuRow(1, ZuChildDesc("B").batchAt(2)).page<StandInChild>({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }),
+        ZuRow(2, ZuChildDesc("C").batchAt(3)).page<QuietChild>({ PROTOCOL_FCS_MR }).page<StandInChild>(),
+        ZuRow(3, ZuChildDesc("D").batchAt(0)).page<StandInChild>(),
+    };
+    return rows;
+}
 
 using looprig::Loop;
 
@@ -631,6 +649,74 @@ private slots:
             QCOMPARE(items[i].taskMode(), counts[i] < 0 ? DOWNUP_TASK_MANUAL : DOWNUP_TASK_UPLOAD_ALL);
     }
 
+    // A page table: the rows a vehicle type has, in table order, each page of its type; a row
+    // keeps its number whatever rows before it are left out; a stand-in takes a row's place;
+    // the batch by the table's ranks.
+    void pageTable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QList<int>>("indexes"); // of rows 0 to 3; -1: not made
+        QTest::addColumn<bool>("quietC");
+        QTest::newRow("mr") << 1 << QStringList { "A", "C", "D" } << QList<int> { 0, -1, 1, 2 } << true;
+        QTest::newRow("fw") << 2 << QStringList { "A", "B", "C", "D" } << QList<int> { 0, 1, 2, 3 } << false;
+        QTest::newRow("none") << 0 << QStringList { "A", "C", "D" } << QList<int> { 0, -1, 1, 2 } << false;
+    }
+    void pageTable()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, indexes);
+        QFETCH(bool, quietC);
+        reset();
+        nextSetup() = ChildSetup();
+        StandInContainer c(nullptr);
+        c.place(tableOfFour(), type);
+        QCOMPARE(c.children().list()->count(), entries.size());
+        for (int i = 0; i < entries.size(); ++i)
+            QCOMPARE(c.children().list()->item(i)->text(), entries[i]);
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(c.children().indexOfRow(row), indexes[row]);
+            QCOMPARE(c.rowPage(row) != nullptr, indexes[row] >= 0);
+            if (indexes[row] >= 0) QCOMPARE(c.children().pages()[size_t(indexes[row])].row, row);
+        }
+        QCOMPARE(c.rowPage<QuietChild>(2) != nullptr, quietC);
+        QCOMPARE(c.rowPage<StandInChild>(2) != nullptr, !quietC);
+        QVERIFY(!c.rowPage(4));
+        QCOMPARE(c.children().indexOfRow(-1), -1);
+        // D, A, B (FW), C (not MR): each one step.
+        c.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        QStringList order;
+        for (int step = 0; step < c.taskStepCount(true); ++step) {
+            calls().clear();
+            c.startTaskStep(true, step);
+            order << calls().filter(QStringLiteral(":step")).join(QString()).section(QLatin1Char(':'), 0, 0);
+        }
+        QStringList names;
+        for (int row : { 3, 0, 1, 2 })
+            if (auto* child = c.rowPage<StandInChild>(row)) names << child->name;
+        QCOMPARE(order, names);
+
+        // A stand-in in row 2; the other rows keep their pages.
+        reset();
+        StandInContainer s(nullptr);
+        QList<int> asked;
+        s.place(tableOfFour(), type, [&asked](StandInContainer& form, int row, const ZuChildDesc& desc) {
+            asked << row;
+            if (row != 2) return false;
+            form.placeStandIn(desc, new QuietChild(&form, nullptr))->setObjectName(QStringLiteral("stand-in"));
+            return true;
+        });
+        QList<int> made;
+        for (int row = 0; row < 4; ++row)
+            if (indexes[row] >= 0) made << row;
+        QCOMPARE(asked, made);
+        QCOMPARE(s.rowPage(2)->objectName(), QStringLiteral("stand-in"));
+        QCOMPARE(s.children().indexOfRow(2), indexes[2]);
+        QCOMPARE(s.children().list()->item(indexes[2])->text(), QStringLiteral("C"));
+        QVERIFY(s.rowPage<StandInChild>(0));
+    }
+
     void kits()
     {
         Loop mrLoop(1);
@@ -647,8 +733,9 @@ private slots:
             std::vector<ZuParaPageKit*> kits;
             const std::vector<ZuChildPage>& rows = c.children().pages();
             for (int r = 0; r < int(rows.size()); ++r) {
+                const int row = rows[size_t(r)].row;
                 const auto n
-                    = std::find_if(std::begin(named), std::end(named), [r](const auto& e) { return e.first == r; });
+                    = std::find_if(std::begin(named), std::end(named), [row](const auto& e) { return e.first == row; });
                 if (n != std::end(named))
                     kits.push_back(n->second);
                 else
@@ -661,11 +748,25 @@ private slots:
         QCOMPARE(mr.kits(), rowKits(mr));
         Loop qpLoop(3);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
-        auto kitOf = [&fw](FWParaCfgPageForm::Page p) { return static_cast<ZuParaPage*>(fw.page(p))->kit(); };
-        QCOMPARE(fw.kits(),
-            std::vector<ZuParaPageKit*>(
-                { fw.attitudePage()->kit(), fw.airspeedPage()->kit(), kitOf(FWParaCfgPageForm::Height),
-                    kitOf(FWParaCfgPageForm::Location), kitOf(FWParaCfgPageForm::GimbalFollow) }));
+        // The QP rows' kits in row order: the named pages' in their rows, the other rows' as they are.
+        const std::pair<FWParaCfgPageForm::Row, ZuParaPageKit*> fwNamed[] = { { FWParaCfgPageForm::RowAttitude,
+                                                                                  fw.attitudePage()->kit() },
+            { FWParaCfgPageForm::RowAirspeed, fw.airspeedPage()->kit() },
+            { FWParaCfgPageForm::RowHeight, fw.rowPage<ZuParaPage>(FWParaCfgPageForm::RowHeight)->kit() },
+            { FWParaCfgPageForm::RowLocation, fw.rowPage<ZuParaPage>(FWParaCfgPageForm::RowLocation)->kit() },
+            { FWParaCfgPageForm::RowGimbalFollow, fw.rowPage<ZuParaPage>(FWParaCfgPageForm::RowGimbalFollow)->kit() } };
+        std::vector<ZuParaPageKit*> fwKits;
+        for (const ZuChildPage& c : fw.children().pages()) {
+            const auto n = std::find_if(
+                std::begin(fwNamed), std::end(fwNamed), [&c](const auto& e) { return e.first == c.row; });
+            if (n != std::end(fwNamed))
+                fwKits.push_back(n->second);
+            else if (c.kits)
+                for (ZuParaPageKit* k : c.kits())
+                    fwKits.push_back(k);
+        }
+        QVERIFY(fwKits.size() >= 5);
+        QCOMPARE(fw.kits(), fwKits);
 
         class Outer : public ZuContainerPage {
         public:

@@ -32,8 +32,17 @@ using looprig::Loop;
 std::vector<const ZuChildPage*> otherRows(const MRParaCfgPageForm& mr)
 {
     return containertest::otherRows(mr.children(),
-        { mr.vibPage(), mr.angleVelocityPage(), mr.attitudePage(), mr.heightPage(), mr.locationPage(),
-            mr.gimbalFollowPage() });
+        std::vector<const QWidget*> { mr.vibPage(), mr.angleVelocityPage(), mr.attitudePage(), mr.heightPage(),
+            mr.locationPage(), mr.gimbalFollowPage() });
+}
+
+// The FW container's rows beyond its eight named ones.
+std::vector<const ZuChildPage*> otherRows(const FWParaCfgPageForm& fw)
+{
+    return containertest::otherRows(fw.children(),
+        std::vector<int> { FWParaCfgPageForm::RowVibration, FWParaCfgPageForm::RowAttitude,
+            FWParaCfgPageForm::RowAirspeed, FWParaCfgPageForm::RowHeight, FWParaCfgPageForm::RowLocation,
+            FWParaCfgPageForm::RowGimbalFollow, FWParaCfgPageForm::RowTaxiTakeOff, FWParaCfgPageForm::RowTaxiLanding });
 }
 
 } // namespace
@@ -72,8 +81,9 @@ private slots:
             FWParaCfgPageForm fw(nullptr, &loop.looper);
             QCOMPARE(fw.vibPage() != nullptr, inFw);
             // The attitude (two steps), airspeed and height pages upload for both vehicles; the
-            // vibration, taxi take-off and taxi landing pages for FW only.
-            QCOMPARE(fw.taskStepCount(false), inFw ? 7 : 4);
+            // vibration, taxi take-off and taxi landing pages for FW only; and the container's
+            // other rows.
+            QCOMPARE(fw.taskStepCount(false), (inFw ? 7 : 4) + containertest::stepsOf(otherRows(fw), false));
             QJsonObject empty;
             QVERIFY(!fw.loadParaFromFile(empty, true));
             QCOMPARE(fw.importMsg().contains(QLatin1String("MsgVIBSupp")), inFw);
@@ -112,7 +122,8 @@ private slots:
         }
         QVERIFY2(othersOnly(rest), qPrintable(rest));
         QVERIFY(!mr.startTaskStep(true, mr.taskStepCount(true)));
-        mr.children().setCurrent(MRParaCfgPageForm::RowVibration); // readouts are set on screen
+        mr.children().setCurrent(
+            mr.children().indexOfRow(MRParaCfgPageForm::RowVibration)); // readouts are set on screen
         mr.show();
         DispatchedTelemetryData d;
         emit mr.readyDispatchTelemetry(d);

@@ -69,13 +69,18 @@ public:
     QStringList calls;
 };
 
+// The container with the stand-in in its motor row.
 class Container : public ZuDevParaPageForm {
 public:
     explicit Container(MsgLooper* looper, MotorSetup setup = MotorSetup())
-        : ZuDevParaPageForm(nullptr, looper, WithoutPage {})
+        : ZuDevParaPageForm(nullptr, looper,
+            [setup](ZuDevParaPageForm& form, Row, const ZuChildDesc& desc) {
+                nextMotor() = setup;
+                form.placeStandIn(desc, new StandInMotorPage(&form, form.looper()));
+                return true;
+            })
+        , motor(rowPage<StandInMotorPage>(RowMotor))
     {
-        nextMotor() = setup;
-        motor = addChild<StandInMotorPage>(motorEntry());
     }
     StandInMotorPage* motor;
 };

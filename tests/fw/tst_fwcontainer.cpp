@@ -1,6 +1,7 @@
 // The fixed-wing container: its page table by vehicle type, the list looks, the batch routing,
 // the import messages and the orders of retranslation and version notices, with stand-ins in
-// the rows whose pages are not built yet.
+// its rows; the orders and counts come from the table.
+#include "containerrows.h"
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
 #include "fwheightform.h"
@@ -12,7 +13,6 @@
 #include "vibanalyzeform.h"
 #include "zucustommessagebox.h"
 #include "zufwgimbalfollowform.h"
-#include "zupendingpageform.h"
 #include "zutaxiinglandingform.h"
 #include "zutaxiingtakeoffform.h"
 
@@ -75,18 +75,61 @@ public slots:
 };
 
 using looprig::Loop;
+using Row = FWParaCfgPageForm::Row;
 
-const char* const stubNames[] = { "vib", "att", "air", "hgt", "loc", "gim", "tto", "tld" };
+// The rows the tests name, with their short names; any other row goes by its caption key.
+const std::pair<int, const char*> kNamed[]
+    = { { FWParaCfgPageForm::RowVibration, "vib" }, { FWParaCfgPageForm::RowAttitude, "att" },
+          { FWParaCfgPageForm::RowAirspeed, "air" }, { FWParaCfgPageForm::RowHeight, "hgt" },
+          { FWParaCfgPageForm::RowLocation, "loc" }, { FWParaCfgPageForm::RowGimbalFollow, "gim" },
+          { FWParaCfgPageForm::RowTaxiTakeOff, "tto" }, { FWParaCfgPageForm::RowTaxiLanding, "tld" } };
 
-// Stand-ins: attitude downloads and uploads in two steps; location and gimbal follow upload nothing.
+QString stubName(int row)
+{
+    for (const auto& n : kNamed)
+        if (n.first == row) return QLatin1String(n.second);
+    return QLatin1String(FWParaCfgPageForm::rows()[size_t(row)].desc.listKey);
+}
+
+// Stand-in steps: attitude downloads and uploads in two; location and gimbal follow upload
+// nothing; every other row takes one step each way.
+int stubSteps(int row, bool download)
+{
+    if (row == FWParaCfgPageForm::RowAttitude) return 2;
+    if (!download && (row == FWParaCfgPageForm::RowLocation || row == FWParaCfgPageForm::RowGimbalFollow)) return 0;
+    return 1;
+}
+
+// Stand-ins in every row.
 FWParaCfgPageForm::StandIn stubs(QStringList failing = {})
 {
-    return [failing](FWParaCfgPageForm& form, FWParaCfgPageForm::Page page, const ZuChildDesc& desc) {
-        const QString name = QLatin1String(stubNames[page]);
-        const int down = page == FWParaCfgPageForm::Attitude ? 2 : 1;
-        const int up = page == FWParaCfgPageForm::Location || page == FWParaCfgPageForm::GimbalFollow ? 0 : down;
-        form.placeStandIn(page, desc, new StubPage(&form, name, down, up, !failing.contains(name)));
+    return [failing](FWParaCfgPageForm& form, Row row, const ZuChildDesc& desc) {
+        const QString name = stubName(row);
+        form.placeStandIn(
+            desc, new StubPage(&form, name, stubSteps(row, true), stubSteps(row, false), !failing.contains(name)));
+        return true;
     };
+}
+
+// The rows the vehicle type has in the order's visiting order, by the table.
+QStringList namesInOrder(int type, ZuChildDesc::Order order)
+{
+    QStringList names;
+    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), type, order))
+        names << stubName(r);
+    return names;
+}
+
+// The batch step of a stand-in's own step: the steps of the rows before it in the batch order
+// added; the sum of all for an empty name.
+int globalStep(int type, bool download, const QString& name, int own)
+{
+    int before = 0;
+    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), type, ZuChildDesc::BatchOrder)) {
+        if (stubName(r) == name) return before + own;
+        before += stubSteps(r, download);
+    }
+    return before;
 }
 
 QStringList stubCalls(const QString& what)
@@ -109,7 +152,7 @@ private slots:
     void pageTable_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("named");
         QTest::newRow("fw") << 2
                             << QStringList { "BtnVIBSupp", "BtnFWAttitudePara", "BtnFWAirSpeedPara", "BtnFWHeightPara",
                                    "BtnFWLocationPara", "BtnGimbalFollowMe", "BtnTaxiingTakeOff", "BtnTaxiingLand" };
@@ -117,11 +160,12 @@ private slots:
                             << QStringList { "BtnFWAttitudePara", "BtnFWAirSpeedPara", "BtnFWHeightPara",
                                    "BtnFWLocationPara", "BtnGimbalFollowMe" };
     }
-    // Rows, captions and looks; the taxi entries keep the list's font and alignment.
+    // Rows, captions and looks: one entry per row of the table the vehicle has, the named ones
+    // among them in this order; the taxi entries keep the list's font and alignment.
     void pageTable()
     {
         QFETCH(int, type);
-        QFETCH(QStringList, captions);
+        QFETCH(QStringList, named);
         Loop loop(type);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
         QCOMPARE(fw.objectName(), QStringLiteral("FWParaCfgPageForm"));
@@ -129,81 +173,94 @@ private slots:
         QCOMPARE(fw.minimumSize(), QSize(900, 600));
         QListWidget* list = fw.children().list();
         QCOMPARE(list->objectName(), QStringLiteral("listWidget_GuideII"));
+        const std::vector<int> rows = containertest::madeRows(FWParaCfgPageForm::rows(), type);
+        const QStringList captions = containertest::listKeys(FWParaCfgPageForm::rows(), type);
+        QCOMPARE(containertest::keptInOrder(captions, named), named);
         QCOMPARE(list->count(), captions.size());
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem* item = list->item(row);
-            QCOMPARE(item->text(), captions[row]);
-            const bool taxi = captions[row].startsWith(QLatin1String("BtnTaxiing"));
-            QCOMPARE(item->data(Qt::FontRole).isValid(), !taxi);
-            QCOMPARE(item->data(Qt::TextAlignmentRole).isValid(), !taxi);
+        for (int index = 0; index < list->count(); ++index) {
+            QListWidgetItem* item = list->item(index);
+            QCOMPARE(item->text(), captions[index]);
+            QCOMPARE(fw.children().indexOfRow(rows[size_t(index)]), index);
+            const bool plain = FWParaCfgPageForm::rows()[size_t(rows[size_t(index)])].desc.plain;
+            QCOMPARE(plain, captions[index].startsWith(QLatin1String("BtnTaxiing")));
+            QCOMPARE(item->data(Qt::FontRole).isValid(), !plain);
+            QCOMPARE(item->data(Qt::TextAlignmentRole).isValid(), !plain);
             // 80 high, or lower alike when the 600-high list does not hold them (eight FW entries).
-            QCOMPARE(item->sizeHint(), QSize(80, type == 2 ? 75 : 80));
+            QCOMPARE(item->sizeHint(), QSize(80, qMin(80, 600 / list->count())));
         }
-        QCOMPARE(fw.vibPage() != nullptr, type == 2);
-        QCOMPARE(fw.page(FWParaCfgPageForm::TaxiLanding) != nullptr, type == 2);
+        QCOMPARE(fw.rowPage(FWParaCfgPageForm::RowVibration) != nullptr, type == 2);
+        QCOMPARE(fw.rowPage(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == 2);
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(fw.children().stack()->currentWidget(),
-            type == 2 ? static_cast<QWidget*>(fw.vibPage()) : fw.page(FWParaCfgPageForm::Attitude));
+        QCOMPARE(fw.children().stack()->currentWidget(), fw.rowPage(rows.front()));
         list->setCurrentRow(3);
         QCOMPARE(fw.children().stack()->currentIndex(), 3);
         fw.switchContentWidget(nullptr, list->item(1));
         QCOMPARE(fw.children().stack()->currentIndex(), 1);
     }
 
-    // The counts 1, 2, 1, 1, 1, 1, 1, 1 for an FW download (sum 9), upload sum 7; QP download sum 6.
+    // A page's own steps at its place in the batch order (the sums and places from the table):
+    // attitude takes two steps; location and gimbal follow take no upload-all step; a page's
+    // refusal is the container's; past the sum nothing runs.
     void batchRouting_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("download");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<int>("sum");
-        QTest::addColumn<QString>("runs");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("own");
         QTest::addColumn<bool>("routed");
-        QTest::newRow("fw vibration") << 2 << true << 0 << 9 << "" << true;
-        QTest::newRow("fw attitude 0") << 2 << true << 1 << 9 << "att:d0" << true;
-        QTest::newRow("fw attitude 1") << 2 << true << 2 << 9 << "att:d1" << true;
-        QTest::newRow("fw airspeed") << 2 << true << 3 << 9 << "air:d0" << true;
-        QTest::newRow("fw taxi landing") << 2 << true << 8 << 9 << "tld:d0" << true;
-        QTest::newRow("fw past the sum") << 2 << true << 9 << 9 << "" << false;
-        QTest::newRow("fw upload taxi take-off") << 2 << false << 5 << 7 << "tto:u0" << true;
-        QTest::newRow("fw upload taxi landing") << 2 << false << 6 << 7 << "tld:u0" << true;
-        QTest::newRow("qp attitude") << 3 << true << 0 << 6 << "att:d0" << true;
-        QTest::newRow("qp location") << 3 << true << 4 << 6 << "loc:d0" << true;
-        QTest::newRow("qp gimbal follow") << 3 << true << 5 << 6 << "gim:d0" << true;
-        QTest::newRow("fw refused by the page") << 2 << true << 4 << 9 << "hgt:d0" << false;
-        QTest::newRow("qp upload past the sum") << 3 << false << 4 << 4 << "" << false;
+        QTest::newRow("fw vibration") << 2 << true << "vib" << 0 << true;
+        QTest::newRow("fw attitude 0") << 2 << true << "att" << 0 << true;
+        QTest::newRow("fw attitude 1") << 2 << true << "att" << 1 << true;
+        QTest::newRow("fw airspeed") << 2 << true << "air" << 0 << true;
+        QTest::newRow("fw taxi landing") << 2 << true << "tld" << 0 << true;
+        QTest::newRow("fw past the sum") << 2 << true << "" << 0 << false;
+        QTest::newRow("fw upload taxi take-off") << 2 << false << "tto" << 0 << true;
+        QTest::newRow("fw upload taxi landing") << 2 << false << "tld" << 0 << true;
+        QTest::newRow("qp attitude") << 3 << true << "att" << 0 << true;
+        QTest::newRow("qp location") << 3 << true << "loc" << 0 << true;
+        QTest::newRow("qp gimbal follow") << 3 << true << "gim" << 0 << true;
+        QTest::newRow("fw refused by the page") << 2 << true << "hgt" << 0 << false;
+        QTest::newRow("qp upload past the sum") << 3 << false << "" << 0 << false;
     }
     void batchRouting()
     {
         QFETCH(int, type);
         QFETCH(bool, download);
-        QFETCH(int, step);
-        QFETCH(int, sum);
-        QFETCH(QString, runs);
+        QFETCH(QString, page);
+        QFETCH(int, own);
         QFETCH(bool, routed);
         Loop loop(type);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
         // The routed page's own result is the container's.
         refusing() = QStringList { QStringLiteral("hgt") };
         fw.setTaskMode(download ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+        const int sum = globalStep(type, download, QString(), 0);
         QCOMPARE(fw.taskStepCount(download), sum);
         calls().clear();
-        QCOMPARE(fw.startTaskStep(download, step), routed);
+        QCOMPARE(fw.startTaskStep(download, globalStep(type, download, page, own)), routed);
+        const QString runs = page.isEmpty()
+            ? QString()
+            : QStringLiteral("%1:%2%3").arg(page, download ? QStringLiteral("d") : QStringLiteral("u")).arg(own);
         QCOMPARE(calls().join(QLatin1Char(',')), runs);
         refusing().clear();
     }
 
-    // Retranslation and version notices: attitude to gimbal follow, (vibration), then taxi.
+    // Retranslation and version notices: attitude to gimbal follow, vibration, then taxi.
     void laterOrders()
     {
         Loop loop(2);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
-        const QStringList order { "att", "air", "hgt", "loc", "gim", "tto", "tld" };
+        const QStringList named { "att", "air", "hgt", "loc", "gim", "vib", "tto", "tld" };
+        const QStringList version = namesInOrder(2, ZuChildDesc::VersionOrder);
+        const QStringList retranslation = namesInOrder(2, ZuChildDesc::RetranslateOrder);
+        QCOMPARE(containertest::keptInOrder(version, named), named);
+        QCOMPARE(containertest::keptInOrder(retranslation, named), named);
         fw.updateGNCVerType();
-        QCOMPARE(stubCalls(QStringLiteral(":version")), order);
+        QCOMPARE(stubCalls(QStringLiteral(":version")), version);
         fw.retranslate();
-        QCOMPARE(stubCalls(QStringLiteral(":retranslate")), order);
-        QCOMPARE(fw.children().list()->item(2)->text(), QStringLiteral("BtnFWAirSpeedPara"));
+        QCOMPARE(stubCalls(QStringLiteral(":retranslate")), retranslation);
+        QCOMPARE(fw.children().list()->item(fw.children().indexOfRow(FWParaCfgPageForm::RowAirspeed))->text(),
+            QStringLiteral("BtnFWAirSpeedPara"));
     }
 
     // The airspeed and height pages add only their name; the others also their own message.
@@ -225,7 +282,9 @@ private slots:
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs(failing));
         QVERIFY(!fw.loadParaFromFile(QJsonObject(), false));
         QCOMPARE(fw.importMsg(), message.section(QStringLiteral("  MsgFWRunLanding"), 0, 0));
-        QCOMPARE(stubCalls(QStringLiteral(":load")), QStringList({ "att", "air", "hgt", "loc", "gim" }));
+        const QStringList named { "att", "air", "hgt", "loc", "gim" };
+        QCOMPARE(containertest::keptInOrder(namesInOrder(3, ZuChildDesc::ImportOrder), named), named);
+        QCOMPARE(stubCalls(QStringLiteral(":load")), namesInOrder(3, ZuChildDesc::ImportOrder));
         QCOMPARE(stubCalls(QStringLiteral(":missing")), failing.filter(QRegularExpression("att|air|hgt")));
         Loop fwLoop(2);
         FWParaCfgPageForm full(nullptr, &fwLoop.looper, stubs(failing));
@@ -233,81 +292,87 @@ private slots:
         QJsonObject file;
         QVERIFY(!full.loadParaFromFile(file, false));
         QVERIFY(full.importMsg().endsWith(message));
-        QCOMPARE(stubCalls(QStringLiteral(":load")), QStringList(std::begin(stubNames) + 1, std::end(stubNames)));
+        const QStringList all { "vib", "att", "air", "hgt", "loc", "gim", "tto", "tld" };
+        QCOMPARE(containertest::keptInOrder(namesInOrder(2, ZuChildDesc::ImportOrder), all), all);
+        QCOMPARE(stubCalls(QStringLiteral(":load")), namesInOrder(2, ZuChildDesc::ImportOrder));
     }
 
-    // The telemetry reaches every built page.
+    // The telemetry reaches every page that takes it.
     void telemetryRelay()
     {
         Loop loop(2);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
         DispatchedTelemetryData d;
         emit fw.readyDispatchTelemetry(d);
-        for (int p = FWParaCfgPageForm::Attitude; p < FWParaCfgPageForm::PageCount; ++p)
-            QCOMPARE(static_cast<StubPage*>(fw.page(FWParaCfgPageForm::Page(p)))->telemetry, 1);
+        for (int r : containertest::madeRows(FWParaCfgPageForm::rows(), 2))
+            QCOMPARE(fw.rowPage<StubPage>(r)->telemetry, 1);
     }
 
-    // Without stand-ins: the built pages in their rows; the rows not built yet hold the
-    // placeholder, which takes no part in the batch, the file or the telemetry.
-    void placeholders_data()
+    // Without stand-ins: the pages in their rows, their steps, kits and import messages; the
+    // table's other rows counted as they are.
+    void pages_data()
     {
         QTest::addColumn<int>("type");
         QTest::newRow("fw") << 2;
         QTest::newRow("qp") << 3;
     }
-    void placeholders()
+    void pages()
     {
         QFETCH(int, type);
         Loop loop(type);
         FWParaCfgPageForm fw(nullptr, &loop.looper);
         QVERIFY(fw.airspeedPage());
-        QCOMPARE(fw.page(FWParaCfgPageForm::Airspeed), static_cast<QWidget*>(fw.airspeedPage()));
+        QCOMPARE(fw.rowPage(FWParaCfgPageForm::RowAirspeed), static_cast<QWidget*>(fw.airspeedPage()));
         QCOMPARE(fw.airspeedPage()->vehicleType(), type);
         QVERIFY(fw.attitudePage());
-        QCOMPARE(fw.page(FWParaCfgPageForm::Attitude), static_cast<QWidget*>(fw.attitudePage()));
+        QCOMPARE(fw.rowPage(FWParaCfgPageForm::RowAttitude), static_cast<QWidget*>(fw.attitudePage()));
         QCOMPARE(fw.attitudePage()->vehicleType(), type);
-        QVERIFY(qobject_cast<FWHeightForm*>(fw.page(FWParaCfgPageForm::Height)));
-        QVERIFY(qobject_cast<FWLocationForm*>(fw.page(FWParaCfgPageForm::Location)));
-        QVERIFY(qobject_cast<ZuFWGimbalFollowForm*>(fw.page(FWParaCfgPageForm::GimbalFollow)));
-        for (int p = FWParaCfgPageForm::Height; p < FWParaCfgPageForm::PageCount; ++p) {
-            QWidget* page = fw.page(FWParaCfgPageForm::Page(p));
-            if (!page) continue;
-            if (p == FWParaCfgPageForm::TaxiTakeOff) {
-                QVERIFY(qobject_cast<ZuTaxiingTakeOffForm*>(page));
-                continue;
-            }
-            if (p == FWParaCfgPageForm::TaxiLanding) {
-                QVERIFY(qobject_cast<ZuTaxiingLandingForm*>(page));
-                continue;
-            }
-            auto* pending = qobject_cast<ZuPendingPageForm*>(page);
-            if (!pending) continue;
-            QCOMPARE(pending->captionKey(), QLatin1String(FWParaCfgPageForm::pageTable()[size_t(p)].captionKey));
+        QVERIFY(fw.rowPage<FWHeightForm>(FWParaCfgPageForm::RowHeight));
+        QVERIFY(fw.rowPage<FWLocationForm>(FWParaCfgPageForm::RowLocation));
+        QVERIFY(fw.rowPage<ZuFWGimbalFollowForm>(FWParaCfgPageForm::RowGimbalFollow));
+        QCOMPARE(fw.vibPage() != nullptr, type == 2);
+        QCOMPARE(fw.rowPage<ZuTaxiingTakeOffForm>(FWParaCfgPageForm::RowTaxiTakeOff) != nullptr, type == 2);
+        QCOMPARE(fw.rowPage<ZuTaxiingLandingForm>(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == 2);
+        QCOMPARE(fw.children().list()->count(), int(containertest::madeRows(FWParaCfgPageForm::rows(), type).size()));
+        std::vector<int> namedRows;
+        size_t namedPages = 0;
+        for (const auto& n : kNamed) {
+            namedRows.push_back(n.first);
+            namedPages += fw.rowPage(n.first) ? 1 : 0;
         }
-        QCOMPARE(fw.children().list()->count(), type == 2 ? 8 : 5);
+        const std::vector<const ZuChildPage*> others = containertest::otherRows(fw.children(), namedRows);
         // Vibration, taxi take-off and taxi landing (FW only, one step each), attitude (two
         // steps), airspeed, height, location and gimbal follow (one each); location and gimbal
         // follow take no upload-all step.
-        QCOMPARE(fw.taskStepCount(true), (type == 2 ? 3 : 0) + 6);
-        QCOMPARE(fw.taskStepCount(false), (type == 2 ? 3 : 0) + 4);
-        QCOMPARE(int(fw.kits().size()), type == 2 ? 8 : 5);
+        QCOMPARE(fw.taskStepCount(true), (type == 2 ? 3 : 0) + 6 + containertest::stepsOf(others, true));
+        QCOMPARE(fw.taskStepCount(false), (type == 2 ? 3 : 0) + 4 + containertest::stepsOf(others, false));
+        size_t otherKits = 0;
+        for (const ZuChildPage* c : others)
+            otherKits += c->kits ? c->kits().size() : 0;
+        QCOMPARE(fw.kits().size(), namedPages + otherKits);
         QJsonObject file;
         QVERIFY(fw.saveParaToFile(file));
         // An empty file: the airspeed and height pages name themselves once and add nothing of
-        // their own; the attitude, location and gimbal pages add their own message after their
-        // names.
+        // their own; the attitude, location, gimbal and taxi pages add their own message after
+        // their names; the entries in the import order.
         QVERIFY(!fw.loadParaFromFile(QJsonObject(), false));
-        QCOMPARE(fw.importMsg().count(QLatin1String("  MsgFWAirSpeed;")), 1);
-        QCOMPARE(fw.importMsg().count(QLatin1String("  MsgFWHeight;")), 1);
-        QVERIFY(fw.importMsg().contains(QLatin1String("  MsgFWAttitude;  ")));
-        QVERIFY(
-            fw.importMsg().contains(QLatin1String("  MsgFWAirSpeed;  MsgFWHeight;  MsgFWLocation;    MsgFWGuiCtrl;")));
+        const QString message = fw.importMsg();
+        QCOMPARE(message.count(QLatin1String("  MsgFWAirSpeed;")), 1);
+        QCOMPARE(message.count(QLatin1String("  MsgFWHeight;")), 1);
+        QStringList entries { "  MsgFWAttitude;  ", "  MsgFWAirSpeed;", "  MsgFWHeight;",
+            "  MsgFWLocation;    MsgFWGuiCtrl;", "  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;" };
         if (type == 2)
-            QVERIFY(fw.importMsg().contains(QLatin1String("  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;  "
-                                                          "MsgFWRunTakeOff;    MsgRunTakeOff;  MsgFWRunLanding;"))
-                && fw.importMsg().endsWith(QLatin1String("  MsgFWRunLanding;    MsgLanding;  MsgExternalLanding;")));
-        else
-            QVERIFY(fw.importMsg().endsWith(QLatin1String("  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;")));
+            entries = QStringList { "  MsgVIBSupp;  " } + entries
+                + QStringList { "  MsgFWRunTakeOff;    MsgRunTakeOff;",
+                      "  MsgFWRunLanding;    MsgLanding;  MsgExternalLanding;" };
+        int at = 0;
+        for (const QString& entry : entries) {
+            const int next = message.indexOf(entry, at);
+            QVERIFY2(next >= 0, qPrintable(entry));
+            at = next + entry.size();
+        }
+        for (const ZuChildPage* c : others)
+            if (c->desc.imported) QVERIFY(message.contains(QLatin1String(c->desc.importKey)));
         fw.updateGNCVerType();
         fw.retranslate();
     }

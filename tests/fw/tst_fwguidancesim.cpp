@@ -202,8 +202,9 @@ private slots:
         QVERIFY(b.sim->counters().requests[0xFC] > uploads);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(b.sim->block(keyOf(names[i])), before[i]);
-        container.children().setCurrent(container.children().indexOf(container.page(FWParaCfgPageForm::Location)));
-        feedCharts(container.page(FWParaCfgPageForm::Location), type);
+        container.children().setCurrent(
+            container.children().indexOf(container.rowPage(FWParaCfgPageForm::RowLocation)));
+        feedCharts(container.rowPage(FWParaCfgPageForm::RowLocation), type);
         QVERIFY(saveScreenshot(shown(&container), QStringLiteral("fw_container_location_%1.png").arg(type)));
     }
 };

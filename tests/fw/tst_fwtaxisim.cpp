@@ -65,8 +65,8 @@ struct Rig {
         bench.sim->setBlock(kLandingEx, ex);
         container = std::make_unique<FWParaCfgPageForm>(nullptr, &bench.looper);
         container->updateGNCVerType();
-        landing = qobject_cast<ZuTaxiingLandingForm*>(container->page(FWParaCfgPageForm::TaxiLanding));
-        takeOff = qobject_cast<ZuTaxiingTakeOffForm*>(container->page(FWParaCfgPageForm::TaxiTakeOff));
+        landing = qobject_cast<ZuTaxiingLandingForm*>(container->rowPage(FWParaCfgPageForm::RowTaxiLanding));
+        takeOff = qobject_cast<ZuTaxiingTakeOffForm*>(container->rowPage(FWParaCfgPageForm::RowTaxiTakeOff));
     }
     ~Rig()
     {

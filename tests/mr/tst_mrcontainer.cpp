@@ -1,5 +1,6 @@
 // The multirotor container's page table: entries per controller, the batch routing in the
 // batch order and the joined import message.
+#include "containerrows.h"
 #include "kvtest.h"
 #include "looprig.h"
 #include "mrangvelocityform.h"
@@ -89,7 +90,7 @@ QString stubName(Row row)
     case MRParaCfgPageForm::RowGimbalFollow:
         return QStringLiteral("gimbal");
     default:
-        return QLatin1String(MRParaCfgPageForm::rowDesc(row).listKey);
+        return QLatin1String(MRParaCfgPageForm::rows()[size_t(row)].desc.listKey);
     }
 }
 
@@ -97,50 +98,42 @@ QString stubName(Row row)
 QList<Row> createdRows(MsgLooper* looper)
 {
     QList<Row> rows;
-    for (int r = 0; r < MRParaCfgPageForm::RowCount; ++r)
-        if (MRParaCfgPageForm::rowCreated(Row(r), looper)) rows << Row(r);
+    for (int r : containertest::madeRows(MRParaCfgPageForm::rows(), ZuContainerPage::vehicleTypeOf(looper)))
+        rows << Row(r);
     return rows;
 }
 
-// The rows the given order visits, by its ranks in the row table (ties in row order).
+// The rows the given order visits, by its ranks in the row table.
 QStringList namesInOrder(MsgLooper* looper, ZuChildDesc::Order order)
 {
-    QList<Row> rows = createdRows(looper);
-    std::stable_sort(rows.begin(), rows.end(), [order](Row a, Row b) {
-        const int ra = MRParaCfgPageForm::rowDesc(a).rank[order];
-        const int rb = MRParaCfgPageForm::rowDesc(b).rank[order];
-        return (ra < 0 ? int(a) : ra) < (rb < 0 ? int(b) : rb);
-    });
     QStringList names;
-    for (Row r : rows)
-        names << stubName(r);
+    for (int r : containertest::rowsInOrder(MRParaCfgPageForm::rows(), ZuContainerPage::vehicleTypeOf(looper), order))
+        names << stubName(Row(r));
     return names;
 }
 
-// The names of got in the order of want (those got has), as got holds them.
-QStringList keptInOrder(const QStringList& got, const QStringList& want)
-{
-    QStringList kept;
-    for (const QString& n : got)
-        if (want.contains(n)) kept << n;
-    return kept;
-}
+// What the stand-ins record, made before the container places them.
+struct StubLog {
+    QStringList calls;
+    QList<StubPage*> pages;
+};
 
-class StubContainer : public MRParaCfgPageForm {
+// Stand-ins in every row.
+class StubContainer : private StubLog, public MRParaCfgPageForm {
 public:
     // quiet: the row whose page takes no telemetry (none by default).
     explicit StubContainer(MsgLooper* looper, int quiet = -1)
-        : MRParaCfgPageForm(nullptr, looper, Empty)
-    {
-        for (Row r : createdRows(looper)) {
+        : MRParaCfgPageForm(nullptr, looper, [this, quiet](MRParaCfgPageForm& form, Row r, const ZuChildDesc& desc) {
             if (r == quiet)
-                placeRow(r, new QuietPage(this, looper));
+                form.placeStandIn(desc, new QuietPage(&form, form.looper()));
             else
-                pages << placeRow(r, new StubPage(this, looper, stubName(r), &calls));
-        }
+                pages << form.placeStandIn(desc, new StubPage(&form, form.looper(), stubName(r), &calls));
+            return true;
+        })
+    {
     }
-    QStringList calls;
-    QList<StubPage*> pages;
+    using StubLog::calls;
+    using StubLog::pages;
 };
 
 } // namespace
@@ -185,21 +178,22 @@ private slots:
             { MRParaCfgPageForm::RowLocation, "BtnMRLocationPara" },
             { MRParaCfgPageForm::RowGimbalFollow, "BtnGimbalFollowMe" } };
         for (const auto& k : keys)
-            if (rows.contains(k.first)) QCOMPARE(list->item(int(k.first))->text(), QLatin1String(k.second));
+            if (rows.contains(k.first))
+                QCOMPARE(list->item(mr.children().indexOfRow(k.first))->text(), QLatin1String(k.second));
         for (int r = 0; r < entries; ++r) {
-            QCOMPARE(list->item(r)->text(), QLatin1String(MRParaCfgPageForm::rowDesc(rows[r]).listKey));
+            QCOMPARE(list->item(r)->text(), QLatin1String(MRParaCfgPageForm::rows()[size_t(rows[r])].desc.listKey));
             QCOMPARE(list->item(r)->sizeHint(), QSize(80, 80));
         }
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(int(MRParaCfgPageForm::RowVibration), 0);
         QCOMPARE(mr.children().stack()->currentWidget(), mr.vibPage());
-        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAttitude), mr.attitudePage());
-        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
-        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowHeight), mr.heightPage());
-        QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowLocation), mr.locationPage());
+        const auto stacked = [&mr](Row row) { return mr.children().stack()->widget(mr.children().indexOfRow(row)); };
+        QCOMPARE(stacked(MRParaCfgPageForm::RowAttitude), mr.attitudePage());
+        QCOMPARE(stacked(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
+        QCOMPARE(stacked(MRParaCfgPageForm::RowHeight), mr.heightPage());
+        QCOMPARE(stacked(MRParaCfgPageForm::RowLocation), mr.locationPage());
         QCOMPARE(mr.gimbalFollowPage() != nullptr, type == 1);
-        if (type == 1)
-            QCOMPARE(mr.children().stack()->widget(MRParaCfgPageForm::RowGimbalFollow), mr.gimbalFollowPage());
+        if (type == 1) QCOMPARE(stacked(MRParaCfgPageForm::RowGimbalFollow), mr.gimbalFollowPage());
         QCOMPARE(mr.taskStepCount(true), entries);
         QCOMPARE(mr.taskStepCount(false), entries);
         // The named pages' kits in their rows; the container's kits are the rows' in row order.
@@ -212,7 +206,7 @@ private slots:
         const std::vector<ZuChildPage>& pages = mr.children().pages();
         QCOMPARE(int(pages.size()), entries);
         for (const auto& n : named)
-            QCOMPARE(pages[size_t(n.first)].kits(), std::vector<ZuParaPageKit*> { n.second });
+            QCOMPARE(pages[size_t(mr.children().indexOfRow(n.first))].kits(), std::vector<ZuParaPageKit*> { n.second });
         std::vector<ZuParaPageKit*> kits;
         for (const ZuChildPage& c : pages) {
             QVERIFY(c.kits);
@@ -255,7 +249,7 @@ private slots:
             runs << c.calls[0].chopped(3);
         }
         QCOMPARE(runs, order);
-        QCOMPARE(keptInOrder(runs, named), named);
+        QCOMPARE(containertest::keptInOrder(runs, named), named);
         c.calls.clear();
         QVERIFY(!c.startTaskStep(true, sum));
         QVERIFY(c.calls.isEmpty());
@@ -283,8 +277,8 @@ private slots:
         const QStringList named { "att", "vib", "angvel", "height", "loc", "gimbal" };
         const QStringList exportOrder = namesInOrder(&loop.looper, ZuChildDesc::ExportOrder);
         const QStringList importOrder = namesInOrder(&loop.looper, ZuChildDesc::ImportOrder);
-        QCOMPARE(keptInOrder(exportOrder, named), named);
-        QCOMPARE(keptInOrder(importOrder, named), named);
+        QCOMPARE(containertest::keptInOrder(exportOrder, named), named);
+        QCOMPARE(containertest::keptInOrder(importOrder, named), named);
         for (StubPage* p : c.pages)
             p->loads = !failing.contains(p->name);
         QJsonObject json;

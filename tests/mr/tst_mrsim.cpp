@@ -106,7 +106,7 @@ bool downloadAndShow(MRParaCfgPageForm* container, ZuParaPage* page, const QStri
         page->findChild<QPushButton*>(name)->click();
         if (!ended.wait(5000) || !ended.last().at(2).toBool()) return false;
     }
-    container->children().setCurrent(row);
+    container->children().setCurrent(container->children().indexOfRow(row));
     container->show();
     return true;
 }
@@ -221,8 +221,8 @@ private slots:
         // The six named pages (QP without gimbal follow) and the container's other rows.
         const MRParaCfgPageForm& c = *b.container;
         const auto others = containertest::otherRows(c.children(),
-            { c.vibPage(), c.angleVelocityPage(), c.attitudePage(), c.heightPage(), c.locationPage(),
-                c.gimbalFollowPage() });
+            std::vector<const QWidget*> { c.vibPage(), c.angleVelocityPage(), c.attitudePage(), c.heightPage(),
+                c.locationPage(), c.gimbalFollowPage() });
         QCOMPARE(batch.total, (type == 1 ? 6 : 5) + containertest::stepsOf(others, true));
         QVERIFY(batch.run(false));
         QCOMPARE(b.uploads(), quint64((type == 1 ? 9 : 8) + containertest::batchStructuresOf(others)));
@@ -247,7 +247,7 @@ private slots:
         QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
         b.button("btn_AttitudeSensitivityDownload")->click();
         QVERIFY(ended.wait(5000));
-        b.container->children().setCurrent(MRParaCfgPageForm::RowAttitude);
+        b.container->children().setCurrent(b.container->children().indexOfRow(MRParaCfgPageForm::RowAttitude));
         b.container->show();
         QTRY_VERIFY_WITH_TIMEOUT(b.att->rollPanel()->chart()->sampleCount(1) > 20, 5000);
         QVERIFY(b.att->pitchPanel()->chart()->sampleCount(1) > 0);
@@ -352,7 +352,7 @@ private slots:
         QVERIFY(ended.wait(5000));
         page->findChild<QPushButton*>(QStringLiteral("btn_BrakeVibrationDownload"))->click();
         QVERIFY(ended.wait(5000));
-        b.container->children().setCurrent(MRParaCfgPageForm::RowAngleVelocity);
+        b.container->children().setCurrent(b.container->children().indexOfRow(MRParaCfgPageForm::RowAngleVelocity));
         b.container->show();
         QTRY_VERIFY_WITH_TIMEOUT(page->panel(0)->chart()->sampleCount(1) > 20, 5000);
         QVERIFY(page->panel(2)->chart()->sampleCount(1) > 0);
@@ -616,7 +616,7 @@ private slots:
         Bench b(1, 20);
         QVERIFY(b.started);
         LiveTelemetry live(b);
-        auto* page = qobject_cast<ZuParaPage*>(b.container->children().stack()->widget(row));
+        auto* page = b.container->rowPage<ZuParaPage>(row);
         QVERIFY(page);
         QVERIFY(downloadAndShow(b.container.get(), page, { download }, row));
         const QList<TelemetryChartPanel*> panels = page->findChildren<TelemetryChartPanel*>();
@@ -631,7 +631,7 @@ private slots:
     {
         Bench b(3);
         QVERIFY(b.started);
-        b.container->children().setCurrent(MRParaCfgPageForm::RowAttitude);
+        b.container->children().setCurrent(b.container->children().indexOfRow(MRParaCfgPageForm::RowAttitude));
         b.container->show();
         for (int i = 0; i < 30; ++i) {
             DispatchedTelemetryData d {};
