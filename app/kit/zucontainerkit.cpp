@@ -751,7 +751,7 @@ void ZuContainerPage::placeRows(const ZuRowTable& rows, int vehicleType, const Z
         const ZuRow& r = rows[i];
         Q_ASSERT_X(r.row == int(i), "ZuContainerPage::placeRows", "the table's rows are out of the Row order");
         const ZuRow::Make make = r.maker(vehicleType);
-        if (!make) continue;
+        if (!make || (r.desc.condition && !r.desc.condition())) continue;
         m_placing = r.row;
         if (!(standIn && standIn(*this, r.row, r.desc))) make(*this, r.desc);
         m_placing = -1;

@@ -371,8 +371,8 @@ public slots:
     void switchContentWidget(QListWidgetItem* current, QListWidgetItem* previous);
 
 protected:
-    // Makes the rows of the table the vehicle type has, in table order; a stand-in may put its
-    // own page into a row.
+    // Makes the rows of the table the vehicle type has (and whose condition holds), in table
+    // order; a stand-in may put its own page into a row.
     void placeRows(const ZuRowTable& rows, int vehicleType,
         const ZuStandIn<ZuContainerPage, int>& standIn = ZuStandIn<ZuContainerPage, int>());
     template <class Container, class Row>

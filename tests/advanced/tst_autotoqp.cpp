@@ -213,8 +213,9 @@ private slots:
                 QVERIFY(reg.setParaData(page->kit()->registryKey(s), block, size));
                 QVERIFY(reg.paraToJson(page->kit()->registryKey(s), json));
             }
-            // The protection pages' structures are in the file.
-            QVERIFY(form.protectPage()->saveParaToFile(json));
+            // The structures of the container's other rows are in the file.
+            for (const ZuChildPage& c : form.children().pages())
+                if (c.page != page) QVERIFY(c.page->saveParaToFile(json));
             QVERIFY(!form.loadParaFromFile(json, true));
             QCOMPARE(page->importMessage(), QStringLiteral("  MsgMRHorBrakeCtrlPara;"));
             QCOMPARE(form.importMsg(), QStringLiteral("  MsgAutoTOL  MsgMRHorBrakeCtrlPara;;"));

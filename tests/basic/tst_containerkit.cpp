@@ -715,6 +715,15 @@ private slots:
         QCOMPARE(s.children().indexOfRow(2), indexes[2]);
         QCOMPARE(s.children().list()->item(indexes[2])->text(), QStringLiteral("C"));
         QVERIFY(s.rowPage<StandInChild>(0));
+
+        // A row whose condition does not hold is not made.
+        StandInContainer w(nullptr);
+        const ZuRowTable held { ZuRow(0, ZuChildDesc("E").when([] { return false; })).page<StandInChild>(),
+            ZuRow(1, ZuChildDesc("F")).page<StandInChild>() };
+        w.place(held, type);
+        QCOMPARE(w.children().list()->count(), 1);
+        QCOMPARE(w.children().indexOfRow(1), 0);
+        QVERIFY(!w.rowPage(0));
     }
 
     void kits()
