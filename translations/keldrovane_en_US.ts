@@ -6399,6 +6399,10 @@
         <source>MsgAddLinkConfiguration</source>
         <translation>Add a &quot;ctrl&quot; element (type 0 for UDP, 1 for a serial port) and start the program again.</translation>
     </message>
+    <message>
+        <source>MsgImportValuesNotUploaded</source>
+        <translation>Values taken as the controller stores them that upload all parameters does not send (upload them from their own page): %1</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>
@@ -9054,6 +9058,66 @@
     <message>
         <source>LitUnknownValue</source>
         <translation>%1 (?)</translation>
+    </message>
+    <message>
+        <source>LitPlusInfinity</source>
+        <translation>+∞</translation>
+    </message>
+    <message>
+        <source>LitMinusInfinity</source>
+        <translation>−∞</translation>
+    </message>
+    <message>
+        <source>LitPlusInfiniteEntry</source>
+        <translation>%1 (+∞, infinite)</translation>
+    </message>
+    <message>
+        <source>LitMinusInfiniteEntry</source>
+        <translation>%1 (−∞, infinite)</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalMissing</source>
+        <translation>not in the file</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotObject</source>
+        <translation>not an object of members</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotText</source>
+        <translation>not a text</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotDigits</source>
+        <translation>not a text of decimal digits</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotNumber</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotWhole</source>
+        <translation>not a whole number</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotArray</source>
+        <translation>not a list of numbers</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalOutOfRange</source>
+        <translation>outside %1 to %2</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotFloat</source>
+        <translation>not a number a float holds</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotPinned</source>
+        <translation>not %1</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalTooLong</source>
+        <translation>more than %1 digits</translation>
     </message>
 </context>
 <context>

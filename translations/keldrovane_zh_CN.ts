@@ -6399,6 +6399,10 @@
         <source>MsgAddLinkConfiguration</source>
         <translation>请添加 &quot;ctrl&quot; 元素(类型 0 为 UDP,1 为串口),然后重新启动程序。</translation>
     </message>
+    <message>
+        <source>MsgImportValuesNotUploaded</source>
+        <translation>按飞控的存储方式取用、但上传全部参数不会发送的文件值（请在其所在页面上传）：%1 个</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>
@@ -9054,6 +9058,66 @@
     <message>
         <source>LitUnknownValue</source>
         <translation>%1 (?)</translation>
+    </message>
+    <message>
+        <source>LitPlusInfinity</source>
+        <translation>正无穷</translation>
+    </message>
+    <message>
+        <source>LitMinusInfinity</source>
+        <translation>负无穷</translation>
+    </message>
+    <message>
+        <source>LitPlusInfiniteEntry</source>
+        <translation>%1（正无穷大）</translation>
+    </message>
+    <message>
+        <source>LitMinusInfiniteEntry</source>
+        <translation>%1（负无穷大）</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalMissing</source>
+        <translation>文件中没有此项</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotObject</source>
+        <translation>不是成员对象</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotText</source>
+        <translation>不是文本</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotDigits</source>
+        <translation>不是十进制数字文本</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotNumber</source>
+        <translation>不是数值</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotWhole</source>
+        <translation>不是整数</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotArray</source>
+        <translation>不是数值列表</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalOutOfRange</source>
+        <translation>超出 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotFloat</source>
+        <translation>不是浮点数能表示的数值</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalNotPinned</source>
+        <translation>不等于 %1</translation>
+    </message>
+    <message>
+        <source>MsgFileRefusalTooLong</source>
+        <translation>超过 %1 位数字</translation>
     </message>
 </context>
 <context>

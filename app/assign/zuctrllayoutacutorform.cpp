@@ -87,9 +87,9 @@ const std::vector<ChannelTexts>& channelTexts()
     return texts;
 }
 
-bool actuatorParaFromJson(const QJsonObject& obj, tActuatorPara& para)
+bool actuatorParaFromJson(const QJsonObject& obj, tActuatorPara& para, QList<zuconv::Refusal>* why = nullptr)
 {
-    return zuconv::readMembers(actuatorRecord(), obj, reinterpret_cast<uchar*>(&para));
+    return zuconv::readMembers(actuatorRecord(), obj, reinterpret_cast<uchar*>(&para), why);
 }
 
 QJsonObject actuatorParaToJson(const tActuatorPara& p)
@@ -671,9 +671,9 @@ bool ZuCtrlLayoutAcutorForm::loadChannels(bool isPWM, const QJsonObject& json, b
     note.clear();
     const QString info
         = QStringLiteral("  ") + tr(isPWM ? kImportKeys[0] : kImportKeys[1]) + tr(kImportKeys[2]) + QLatin1Char(';');
-    auto channel = [&](int n, const QJsonObject& obj) {
+    auto channel = [&](int n, const QJsonObject& obj, QList<zuconv::Refusal>& why) {
         tActuatorPara para {};
-        if (!actuatorParaFromJson(obj, para)) return false;
+        if (!actuatorParaFromJson(obj, para, &why)) return false;
         if (realLoad) {
             registry().setParaData(paraKeyOfChannel(n - 1, isPWM), reinterpret_cast<const uchar*>(&para), kRecordSize);
             onUpdateActCtrlUIData(n - 1, isPWM, para);
@@ -682,13 +682,16 @@ bool ZuCtrlLayoutAcutorForm::loadChannels(bool isPWM, const QJsonObject& json, b
         return true;
     };
     const zuconv::ChannelRead read = zuconv::readChannelObject(channelObject(isPWM), json, channel);
+    if (read.found && read.unread.isEmpty()) return true;
+    const QString why = zuconv::refusalsText(read.refusals);
+    if (realLoad && !read.refusals.isEmpty()) ZuParaPageKit::logRefusals(channelObject(isPWM).name, read.refusals);
     if (!read.found) {
         note = info;
+        if (!why.isEmpty()) note.insert(note.size() - 1, QStringLiteral(" (%1)").arg(why));
         return false;
     }
-    if (read.unread.isEmpty()) return true;
     note = QStringLiteral("  ")
-        + zuconv::unreadChannelsText(tr(isPWM ? kImportKeys[4] : kImportKeys[5]), tr(kImportKeys[3]), read.unread)
+        + zuconv::unreadChannelsWithWhy(tr(isPWM ? kImportKeys[4] : kImportKeys[5]), tr(kImportKeys[3]), read)
         + QLatin1Char(';') + info;
     return false;
 }

@@ -202,11 +202,13 @@ ZuCtrlLayoutMatrixForm::ZuCtrlLayoutMatrixForm(QWidget* parent, MsgLooper* loope
     pwmObject.load = [this](const QJsonObject& json, bool realLoad) { return loadMatrixObject(json, true, realLoad); };
     pwmObject.titleKey = kPwmTitle;
     pwmObject.required = true;
+    pwmObject.note = [this] { return m_matrixNote[0]; };
     ZuFileObject sbusObject = pwmObject;
     sbusObject.save = [this](QJsonObject& json) { saveMatrixObject(json, false); };
     sbusObject.load
         = [this](const QJsonObject& json, bool realLoad) { return loadMatrixObject(json, false, realLoad); };
     sbusObject.titleKey = kSbusTitle;
+    sbusObject.note = [this] { return m_matrixNote[1]; };
     desc.fileObjects = { pwmObject, sbusObject };
     buildKit(desc, kvconfigFile);
 
@@ -911,10 +913,10 @@ bool ZuCtrlLayoutMatrixForm::matrixRowToJson(QJsonObject& obj, const qint8* row)
     return true;
 }
 
-bool ZuCtrlLayoutMatrixForm::matrixRowFromJson(const QJsonObject& obj, qint8* row)
+bool ZuCtrlLayoutMatrixForm::matrixRowFromJson(const QJsonObject& obj, qint8* row, QList<zuconv::Refusal>* why)
 {
     const zuconv::Structure* table = zuconv::findChannelRecord(QStringLiteral("MatrixPWMInfo.PWM%1"));
-    return row && table && zuconv::readMembers(*table, obj, reinterpret_cast<uchar*>(row));
+    return row && table && zuconv::readMembers(*table, obj, reinterpret_cast<uchar*>(row), why);
 }
 
 zuconv::ChannelObject ZuCtrlLayoutMatrixForm::matrixObject(bool pwm) const
@@ -942,14 +944,20 @@ void ZuCtrlLayoutMatrixForm::saveMatrixObject(QJsonObject& json, bool pwm) const
 
 bool ZuCtrlLayoutMatrixForm::loadMatrixObject(const QJsonObject& json, bool pwm, bool realLoad)
 {
-    auto row = [&](int n, const QJsonObject& obj) {
+    auto row = [&](int n, const QJsonObject& obj, QList<zuconv::Refusal>& why) {
         qint8 bytes[zumatrix::kColumns] = {};
-        if (!matrixRowFromJson(obj, bytes)) return false;
+        if (!matrixRowFromJson(obj, bytes, &why)) return false;
         // The checking pass changes nothing; rows read before a bad one stay applied.
         if (realLoad) kit()->apply(zumatrix::matrixRow(n - 1, pwm), reinterpret_cast<const uchar*>(bytes), 7, true);
         return true;
     };
     const zuconv::ChannelRead read = zuconv::readChannelObject(matrixObject(pwm), json, row);
+    // The object's title and why it was not taken, in the import message and the log.
+    QString& note = m_matrixNote[pwm ? 0 : 1];
+    note = QStringLiteral("  ") + tr(pwm ? kPwmTitle : kSbusTitle);
+    if (!read.refusals.isEmpty()) note += QStringLiteral(" (%1)").arg(zuconv::refusalsText(read.refusals));
+    note += QLatin1Char(';');
+    if (realLoad && !read.refusals.isEmpty()) ZuParaPageKit::logRefusals(matrixObject(pwm).name, read.refusals);
     if (!read.found) return false;
     if (realLoad) applyRecognition(pwm);
     return read.unread.isEmpty();

@@ -68,7 +68,7 @@ public:
     static QString matrixRowKeyByIndex(int row, bool pwm);
     static bool matrixRowToJson(QJsonObject& obj, const qint8* row);
     // Strict: every key present with a decimal string within -128..127.
-    static bool matrixRowFromJson(const QJsonObject& obj, qint8* row);
+    static bool matrixRowFromJson(const QJsonObject& obj, qint8* row, QList<zuconv::Refusal>* why = nullptr);
     int recogniseLayout(bool pwm) const;
     void fillDefaultMatrix(int code, bool pwm);
 
@@ -143,4 +143,5 @@ private:
     bool m_inCellUpdate = false;
     QString m_picture;
     QString m_importMsg;
+    QString m_matrixNote[2]; // why the last import did not take the PWM (0) or S.BUS (1) rows
 };

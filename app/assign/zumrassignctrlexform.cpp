@@ -47,10 +47,11 @@ const zuconv::Structure& pwm9Record()
     return *table;
 }
 
-bool readRecord(const zuconv::Structure& table, const QJsonObject& o, QByteArray& bytes)
+bool readRecord(
+    const zuconv::Structure& table, const QJsonObject& o, QByteArray& bytes, QList<zuconv::Refusal>* why = nullptr)
 {
     bytes = QByteArray(kRecordSize, '\0');
-    return zuconv::readMembers(table, o, reinterpret_cast<uchar*>(bytes.data()));
+    return zuconv::readMembers(table, o, reinterpret_cast<uchar*>(bytes.data()), why);
 }
 
 // One actuator record's widgets: Max, Mid, Min, direction, Unload (prefix "PWMCM", "SpecPWM" or "SBUS").
@@ -678,9 +679,9 @@ void ZuMRAssignCtrlExForm::savePwm9(QJsonObject& json) const
 
 bool ZuMRAssignCtrlExForm::loadChannels(const QJsonObject& json, bool realLoad, bool sbus)
 {
-    auto channel = [&](int n, const QJsonObject& obj) {
+    auto channel = [&](int n, const QJsonObject& obj, QList<zuconv::Refusal>& why) {
         QByteArray record;
-        if (!readRecord(fileRecord(sbus), obj, record)) return false;
+        if (!readRecord(fileRecord(sbus), obj, record, &why)) return false;
         // The checking pass lists the record's values outside the boxes' ranges, as a download does.
         if (!realLoad) {
             kit()->apply(sbus ? Sbus : (n == 9 ? Pwm9 : SpecPwm), reinterpret_cast<const uchar*>(record.constData()),
@@ -705,21 +706,26 @@ bool ZuMRAssignCtrlExForm::loadChannels(const QJsonObject& json, bool realLoad, 
     if (complete) {
         if (realLoad) m_verNo = read.verNo;
         if (!read.unread.isEmpty()) {
-            m_ownMessage
-                += zuconv::unreadChannelsText(text(sbus ? QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorSBUS")
-                                                        : QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWM")),
-                       text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgChannel")), read.unread)
+            m_ownMessage += zuconv::unreadChannelsWithWhy(
+                                text(sbus ? QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorSBUS")
+                                          : QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWM")),
+                                text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgChannel")), read)
                 + QLatin1Char(';');
             complete = false;
         }
         if (!sbus && realLoad) showSelectedSpec();
         if (sbus && realLoad) showSbusChannel(m_ui->spinBox_Actuator_SBUS_NumValue->value());
     }
-    if (!complete)
+    if (!complete) {
         m_ownMessage += QStringLiteral("  ")
             + text(sbus ? QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgMRActuatorSBUSInfo")
                         : QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPWMInfo"))
-            + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgAllChannel")) + QLatin1Char(';');
+            + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgAllChannel"));
+        if (!read.found && !read.refusals.isEmpty())
+            m_ownMessage += QStringLiteral(" (%1)").arg(zuconv::refusalsText(read.refusals));
+        m_ownMessage += QLatin1Char(';');
+        if (realLoad && !read.refusals.isEmpty()) ZuParaPageKit::logRefusals(channelObject(sbus).name, read.refusals);
+    }
     return complete;
 }
 
@@ -728,11 +734,17 @@ bool ZuMRAssignCtrlExForm::loadPwm9(const QJsonObject& json, bool realLoad)
     bool found = false;
     const QJsonObject object = zuconv::findObject(json, QLatin1String(kPwm9Object), &found);
     QByteArray record;
-    const bool ok = found && !object.isEmpty() && object.contains(QStringLiteral("VerNo"))
-        && readRecord(pwm9Record(), object, record);
+    QList<zuconv::Refusal> why;
+    if (!found || object.isEmpty())
+        zuconv::refuseWrongType(json, QLatin1String(kPwm9Object), &why);
+    else if (!object.contains(QStringLiteral("VerNo")))
+        why << zuconv::Refusal(QStringLiteral("VerNo"));
+    const bool ok = why.isEmpty() && found && !object.isEmpty() && readRecord(pwm9Record(), object, record, &why);
     if (!ok) {
-        m_ownMessage += QStringLiteral("  ") + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPrcht"))
-            + QLatin1Char(';');
+        m_ownMessage += QStringLiteral("  ") + text(QT_TRANSLATE_NOOP("ZuMRAssignCtrlExForm", "MsgActuatorPrcht"));
+        if (!why.isEmpty()) m_ownMessage += QStringLiteral(" (%1)").arg(zuconv::refusalsText(why));
+        m_ownMessage += QLatin1Char(';');
+        if (realLoad && !why.isEmpty()) ZuParaPageKit::logRefusals(QLatin1String(kPwm9Object), why);
         return false;
     }
     if (!realLoad) kit()->apply(Pwm9, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, false);

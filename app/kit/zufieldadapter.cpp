@@ -111,9 +111,10 @@ public:
         else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box))
             dbox->setValue(v);
     }
-    void showNoNumber() override
+    void showNoNumber(double value) override
     {
-        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box)) shows->showNoNumber(noNumberText());
+        m_held = value;
+        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box)) shows->showNoNumber(noNumberText(value));
     }
     void showClosed(bool closed) override
     {
@@ -153,7 +154,7 @@ public:
     {
         ZuFieldAdapter::retranslate(translate);
         if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box))
-            if (shows->showsNoNumber()) shows->showNoNumber(noNumberText());
+            if (shows->showsNoNumber()) shows->showNoNumber(noNumberText(m_held));
         if (!m_selector) return;
         const QSignalBlocker block(m_selector);
         const int index = m_selector->currentIndex();
@@ -166,6 +167,7 @@ public:
 
 private:
     QAbstractSpinBox* m_box = nullptr;
+    double m_held = std::numeric_limits<double>::quiet_NaN(); // the value its text stands for
     QComboBox* m_selector = nullptr;
     QAbstractButton* m_open = nullptr;
     QAbstractButton* m_close = nullptr;
@@ -199,11 +201,11 @@ public:
         m_hasUnknown = true;
         showUnknown();
     }
-    void showNoNumber() override
+    void showNoNumber(double value) override
     {
         if (!m_box) return;
         const QSignalBlocker block(m_box);
-        m_unknown = std::numeric_limits<double>::quiet_NaN();
+        m_unknown = value;
         m_hasUnknown = true;
         showUnknown();
     }
@@ -258,7 +260,7 @@ private:
     }
     QString unknownText(double v) const
     {
-        if (!std::isfinite(v)) return noNumberText();
+        if (!std::isfinite(v)) return noNumberText(v);
         static const char* const key = QT_TRANSLATE_NOOP("ZuParaPageKit", "LitUnknownValue");
         const QString format = m_tr ? m_tr(key) : QCoreApplication::translate("ZuParaPageKit", key);
         const QString number = QString::number(v, 'g', 10);
@@ -302,7 +304,7 @@ public:
         }
     }
     // A check box shows neither state; a switch keeps what it shows (it has no third state).
-    void showNoNumber() override
+    void showNoNumber(double) override
     {
         if (auto* box = qobject_cast<QCheckBox*>(m_check)) {
             const QSignalBlocker block(box);
@@ -341,7 +343,7 @@ public:
         over = false;
         return v;
     }
-    void showNoNumber() override { show(std::numeric_limits<double>::quiet_NaN()); }
+    void showNoNumber(double) override { show(std::numeric_limits<double>::quiet_NaN()); }
     void show(double v) override
     {
         const int index = std::isfinite(v) ? m_field.itemOfValue(v) : -1;
@@ -395,9 +397,9 @@ public:
         if (!it) return;
         m_shown = v;
         const QSignalBlocker block(m_table);
-        it->setText(std::isfinite(v) ? QString::number(v, 'f', decimalsOf(m_field)) : noNumberText());
+        it->setText(std::isfinite(v) ? QString::number(v, 'f', decimalsOf(m_field)) : noNumberText(v));
     }
-    void showNoNumber() override { show(std::numeric_limits<double>::quiet_NaN()); }
+    void showNoNumber(double value) override { show(value); }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
     {
         if (!m_table) return;
@@ -449,9 +451,14 @@ void ZuFieldAdapter::range(double& min, double& max) const
     max = double(m_field.doubleCfg.MAX) * scale;
 }
 
-QString ZuFieldAdapter::noNumberText() const
+QString ZuFieldAdapter::noNumberText(double value) const
 {
-    static const char* const key = QT_TRANSLATE_NOOP("ZuParaPageKit", "LitNoNumber");
+    static const char* const keys[] = {
+        QT_TRANSLATE_NOOP("ZuParaPageKit", "LitNoNumber"),
+        QT_TRANSLATE_NOOP("ZuParaPageKit", "LitPlusInfinity"),
+        QT_TRANSLATE_NOOP("ZuParaPageKit", "LitMinusInfinity"),
+    };
+    const char* key = keys[std::isnan(value) ? 0 : value > 0 ? 1 : 2];
     return m_tr ? m_tr(key) : QCoreApplication::translate("ZuParaPageKit", key);
 }
 

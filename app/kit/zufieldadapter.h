@@ -30,9 +30,9 @@ public:
     // Shows a value; a value the widget has no entry for shows in a combo as its number with the
     // "unknown" text and leaves radio buttons without selection.
     virtual void show(double value) = 0;
-    // Shows that the field holds no number (a float that is not finite): no value is made up
-    // and none is reported back until the user sets one.
-    virtual void showNoNumber() { }
+    // Shows that the field holds no number or an infinite one (a float that is not finite,
+    // value): no value is made up and none is reported back until the user sets one.
+    virtual void showNoNumber(double) { }
     // Shows the Open/Close selector's state (fields with a sentinel).
     virtual void showClosed(bool) { }
     // edited: a value the user set; closed: the Open/Close selector changed.
@@ -43,8 +43,9 @@ public:
     void range(double& min, double& max) const;
 
 protected:
-    // The kit's text for a field without a number, in the language of the last retranslation.
-    QString noNumberText() const;
+    // The kit's text for a field without a number or with an infinite one (NaN, +∞, −∞), in
+    // the language of the last retranslation.
+    QString noNumberText(double value) const;
 
     const ZuParaField& m_field;
     Tr m_tr;

@@ -146,15 +146,21 @@ void ZuParaPageKit::writeFamily(int s, QJsonObject& json) const
 }
 
 namespace {
-// A member of a family channel object: decimal text (or a JSON number) that the wire type holds.
-bool memberValue(const QJsonValue& value, ZuWire wire, double& out)
+// A member of a family channel object: decimal text (or a JSON number) that the wire type holds;
+// else why not.
+bool memberValue(const QJsonValue& value, ZuWire wire, double& out, zuconv::Refusal& why)
 {
     bool ok = value.isDouble();
     out = value.toDouble();
     if (value.isString()) out = value.toString().trimmed().toDouble(&ok);
+    why.value = value;
+    why.why = value.isUndefined() ? zuconv::Refusal::Missing : zuconv::Refusal::NotNumber;
     if (!ok || !std::isfinite(out)) return false;
     if (zuwire::isFloat(wire)) return true;
-    return out == std::trunc(out) && out >= zuwire::lowest(wire) && out <= zuwire::highest(wire);
+    why.why = zuconv::Refusal::NotWhole;
+    if (out != std::trunc(out)) return false;
+    why = { why.path, value, zuconv::Refusal::OutOfRange, qint64(zuwire::lowest(wire)), qint64(zuwire::highest(wire)) };
+    return out >= zuwire::lowest(wire) && out <= zuwire::highest(wire);
 }
 } // namespace
 
@@ -164,17 +170,28 @@ bool ZuParaPageKit::readFamily(int s, const QJsonObject& json, bool realLoad)
     const ZuRecordFamily& f = *desc.family;
     bool found = false;
     const QJsonObject object = zuconv::findObject(json, QLatin1String(f.object), &found);
-    if (!found || object.isEmpty()) return false;
+    if (!found || object.isEmpty()) {
+        zuconv::refuseWrongType(json, QLatin1String(f.object), &m_refusals);
+        return false;
+    }
     std::vector<QByteArray> rows;
     for (int n = 1; n <= f.count; ++n) {
-        const QJsonValue channel = object.value(QLatin1String(f.prefix) + QString::number(n));
-        if (!channel.isObject()) return false;
+        const QString key = QLatin1String(f.prefix) + QString::number(n);
+        const QJsonValue channel = object.value(key);
+        if (!channel.isObject()) {
+            zuconv::refuseWrongType(object, key, &m_refusals);
+            return false;
+        }
         QByteArray bytes(desc.size, '\0');
         registry().copyParaData(f.key(n), raw(bytes), desc.size);
         for (const ZuRecordFamily::Member& m : f.members) {
             const ZuParaField& field = desc.fields[size_t(m.field)];
             double v = 0;
-            if (!memberValue(channel.toObject().value(QLatin1String(m.name)), field.wire, v)) return false;
+            zuconv::Refusal why { key + QLatin1Char('.') + QLatin1String(m.name) };
+            if (!memberValue(channel.toObject().value(QLatin1String(m.name)), field.wire, v, why)) {
+                m_refusals << why;
+                return false;
+            }
             zuwire::write(raw(bytes) + field.offset, field.wire, v);
         }
         rows.push_back(bytes);

@@ -116,6 +116,8 @@ public:
     void clearImportState();
     void markImportMissing();
     QString importMessage() const { return m_importMessage; }
+    // Logs why the file object named what could not be taken.
+    static void logRefusals(const QString& what, const QList<zuconv::Refusal>& refusals);
     // The parameter file carries structure s now (its file gate, and its export gate when
     // exporting) in the direction asked.
     bool inFile(int s, bool exporting) const;
@@ -166,6 +168,9 @@ public:
     // unchanged (the widgets show the copies again; nothing is marked filled).
     QByteArray saveState() const;
     bool restoreState(const QByteArray& state);
+    // What differs now from a saved state: the structures by file object name, the groups by
+    // page and title key.
+    QStringList stateChanges(const QByteArray& earlier) const;
     void retranslateGroups();
 
     const ZuParaPageDesc& desc() const { return m_desc; }
@@ -339,6 +344,10 @@ private:
     const char* batchTag() const;
     void logLine(bool debug, bool sent, const QString& text) const;
     bool readFromFile(int s, const QJsonObject& json, QByteArray& bytes, bool realLoad, bool& valid);
+    // A saved state's parts; false when it is not one of this page's.
+    bool decodeState(const QByteArray& state, std::vector<StructRuntime>& saved, std::vector<bool>& groupOk) const;
+    // The name of structure s's object in the file (its registry name where it has none).
+    QString fileObjectName(int s) const;
     // The refused values of a file read, for the import message.
     static QString refusedText(const QStringList& issues);
     // Records over-range entries (a float that is no number names its field); with doApply shows
@@ -384,6 +393,7 @@ private:
     QString m_refusal; // why the last upload was held back before sending
     QString m_importMessage;
     QStringList m_refused; // what the last structure read from a file could not take
+    QList<zuconv::Refusal> m_refusals; // and why, where the converter says so
     std::vector<bool> m_objectLoaded;
     QStringList m_missing;
     QStringList m_unresolved;

@@ -41,13 +41,14 @@ QByteArray ZuParaPageKit::saveState() const
     return out;
 }
 
-bool ZuParaPageKit::restoreState(const QByteArray& state)
+bool ZuParaPageKit::decodeState(
+    const QByteArray& state, std::vector<StructRuntime>& saved, std::vector<bool>& groupOk) const
 {
     QDataStream ds(state);
     quint32 structs = 0;
     ds >> structs;
     if (structs != m_structs.size()) return false;
-    std::vector<StructRuntime> saved(m_structs.size());
+    saved.assign(m_structs.size(), StructRuntime());
     std::vector<quint32> channels(m_structs.size());
     for (size_t s = 0; s < saved.size(); ++s) {
         ds >> saved[s].copy >> saved[s].confirmed >> saved[s].filled >> saved[s].groupOk >> saved[s].longFilled
@@ -69,13 +70,42 @@ bool ZuParaPageKit::restoreState(const QByteArray& state)
     quint32 groups = 0;
     ds >> groups;
     if (groups != m_groups.size()) return false;
-    std::vector<bool> groupOk(groups);
+    groupOk.assign(groups, false);
     for (quint32 g = 0; g < groups; ++g) {
         bool ok = false;
         ds >> ok;
         groupOk[g] = ok;
     }
-    if (ds.status() != QDataStream::Ok) return false;
+    return ds.status() == QDataStream::Ok;
+}
+
+QStringList ZuParaPageKit::stateChanges(const QByteArray& earlier) const
+{
+    std::vector<StructRuntime> saved;
+    std::vector<bool> groupOk;
+    if (!decodeState(earlier, saved, groupOk)) return { QLatin1String(m_desc.context) };
+    QStringList out;
+    for (size_t s = 0; s < saved.size(); ++s) {
+        const StructRuntime& was = saved[s];
+        const StructRuntime& now = m_structs[s];
+        const bool channelsDiffer = !was.channelRecords.empty()
+            && (was.channelRecords != now.channelRecords || was.channelFilledFlags != now.channelFilledFlags
+                || was.channel != now.channel);
+        if (was.copy != now.copy || was.confirmed != now.confirmed || was.filled != now.filled
+            || was.groupOk != now.groupOk || was.longFilled != now.longFilled || channelsDiffer)
+            out << fileObjectName(int(s));
+    }
+    for (size_t g = 0; g < groupOk.size(); ++g)
+        if (groupOk[g] != m_groups[g].ok)
+            out << QStringLiteral("%1 %2").arg(QLatin1String(m_desc.context), QLatin1String(m_desc.groups[g].titleKey));
+    return out;
+}
+
+bool ZuParaPageKit::restoreState(const QByteArray& state)
+{
+    std::vector<StructRuntime> saved;
+    std::vector<bool> groupOk;
+    if (!decodeState(state, saved, groupOk)) return false;
     for (size_t s = 0; s < saved.size(); ++s) {
         StructRuntime& rt = m_structs[s];
         showFields(int(s), saved[s].copy);

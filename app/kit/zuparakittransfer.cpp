@@ -35,6 +35,8 @@ namespace {
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadRefused"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadDeclined"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "LitNotANumberEntry"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "LitPlusInfiniteEntry"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "LitMinusInfiniteEntry"),
 };
 } // namespace
 

@@ -431,9 +431,12 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
         if (!adapter || !fieldActive(s, int(i)) || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v)) continue;
         const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
-        // A float that is no number (erased flash holds 0xFF) is taken as it came; the box says so.
+        // A float that is no number (erased flash holds 0xFF) or infinite is taken as it came; the
+        // box says so.
         if (!std::isfinite(v)) {
-            const QString format = text("LitNotANumberEntry");
+            const QString format = text(std::isnan(v) ? "LitNotANumberEntry"
+                    : v > 0                           ? "LitPlusInfiniteEntry"
+                                                      : "LitMinusInfiniteEntry");
             const QString named = format.contains(QLatin1String("%1")) ? format.arg(caption)
                                                                        : QStringLiteral("%1 (%2)").arg(caption, format);
             ZUPrivateWidget::addOverRangedParaInfo(listed, entryStart + named);
@@ -486,7 +489,7 @@ void ZuParaPageKit::showFields(int s, const QByteArray& data)
         if (rt.fields[i].box && fieldValue(f, raw(rt.copy), old) && old == v && !f.isClosed(raw(rt.copy))) continue;
         const QScopedValueRollback<bool> showing(m_showing, true);
         if (!std::isfinite(v)) {
-            adapter->showNoNumber();
+            adapter->showNoNumber(v);
             continue;
         }
         bool over = false;
@@ -606,6 +609,15 @@ bool ZuParaPageKit::requiredInFile(int s) const
     return m_desc.structs[size_t(s)].requiredGate.allows(m_vehicleType, m_version);
 }
 
+QString ZuParaPageKit::fileObjectName(int s) const
+{
+    const char* object = m_desc.structs[size_t(s)].object;
+    if (!object)
+        if (const zuconv::Structure* table = converterOf(s)) object = table->object;
+    if (!object) object = m_desc.structs[size_t(s)].name;
+    return QLatin1String(object);
+}
+
 // The file holds structure s's object, not empty (an object the kit cannot name: assumed so).
 bool ZuParaPageKit::fileHolds(int s, const QJsonObject& json) const
 {
@@ -661,6 +673,7 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
         QStringList issues;
         zuconv::Context ctx = converterContext(&issues);
         ctx.strict = desc.strictFile;
+        ctx.refusals = &m_refusals;
         const bool read = zuconv::readStructure(*table, { raw(bytes), desc.size, &valid }, ctx, json);
         m_refused = issues;
         for (const QString& issue : qAsConst(issues)) {
@@ -700,7 +713,8 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
     scratch.setParaValid(key, held);
     QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
     const int mark = over->size();
-    const bool read = scratch.paraFromJson(key, file) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
+    const bool read
+        = scratch.paraFromJson(key, file, &m_refusals) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
     m_refused = over->mid(mark);
     if (!realLoad || !read) return read;
     while (over->size() > mark)
@@ -738,18 +752,34 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
         QByteArray bytes;
         bool valid = false;
         m_refused.clear();
+        m_refusals.clear();
         const bool ok = m_desc.structs[s].family
             ? readFamily(int(s), json, realLoad)
             : readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
         if (!ok && (requiredInFile(int(s)) || fileHolds(int(s), json))) {
             // The structure, and the values of the file it could not take with the reason.
             QString line = QStringLiteral("  ") + text(m_desc.structs[s].titleKey);
-            if (!m_refused.isEmpty()) line += QStringLiteral(" (%1)").arg(refusedText(m_refused));
+            // The converter's reasons where it gave them, else the page's own texts.
+            if (!m_refusals.isEmpty())
+                line += QStringLiteral(" (%1)").arg(zuconv::refusalsText(m_refusals));
+            else if (!m_refused.isEmpty())
+                line += QStringLiteral(" (%1)").arg(refusedText(m_refused));
+            // Range issues that the structure logs carry their reason already.
+            const zuconv::Structure* table = converterOf(int(s));
+            const bool logged = m_desc.structs[s].refusalsToLog && table && (table->flags & zuconv::kRangeIssues)
+                && !m_refused.isEmpty();
+            if (realLoad && !m_refusals.isEmpty() && !logged) logRefusals(fileObjectName(int(s)), m_refusals);
             m_importMessage += line + QLatin1String(m_desc.structs[s].importSeparator);
             all = false;
         }
     }
     return all;
+}
+
+void ZuParaPageKit::logRefusals(const QString& what, const QList<zuconv::Refusal>& refusals)
+{
+    ZULogger::instance()->warn(0, "Import: the file's %s not taken: %s", what.toUtf8().constData(),
+        zuconv::refusalsText(refusals, false).toUtf8().constData());
 }
 
 QString ZuParaPageKit::refusedText(const QStringList& issues)

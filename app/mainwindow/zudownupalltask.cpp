@@ -262,7 +262,7 @@ int ZuDownUpAllTask::countSteps(bool isDownload)
     int total = 0;
     for (int s = 0; s < SlotCount; ++s) {
         m_counts[s] = 0;
-        if (!m_items[s] || (!isDownload && (s == SlotVersion || s == SlotDevPara))) continue;
+        if (!m_items[s] || (!isDownload && !uploadsSlot(s))) continue;
         m_counts[s] = qBound(0, m_items[s]->taskStepCount(isDownload), 255);
         total += m_counts[s];
     }

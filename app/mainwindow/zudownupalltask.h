@@ -103,6 +103,8 @@ public:
     int syncTableSize() const;
     // Caption key of the page of a slot (ZUKVMainWindow context).
     static const char* slotCaptionKey(int slot);
+    // Whether a slot's page takes part in upload-all (the version and device pages do not).
+    static bool uploadsSlot(int slot) { return slot != SlotVersion && slot != SlotDevPara; }
     // The link is lost: the message shows it instead of the task's text until it comes back.
     void setLinkLost(bool lost);
     // The message line (the link-lost text, the progress or the kept outcome) and the progress

@@ -65,9 +65,12 @@ template <class Container> Container* inBatch(Container* page, const ZuPageHost&
     return page;
 }
 
-template <class Container> void fileJoin(Container* page, ZuParaFileExchange& file, ZuParaFileExchange::Part part)
+template <class Container>
+void fileJoin(Container* page, ZuParaFileExchange& file, ZuParaFileExchange::Part part, ZuDownUpAllTask::Slot slot)
 {
-    file.setPart(part, { page, [page] { return page->importMsg(); }, [page](bool flag) { page->importFlag = flag; } });
+    file.setPart(part,
+        { page, [page] { return page->importMsg(); }, [page](bool flag) { page->importFlag = flag; },
+            ZuDownUpAllTask::uploadsSlot(slot) });
     for (ZuParaPageKit* kit : page->kits())
         file.addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
 }
@@ -117,7 +120,8 @@ ZUPrivateWidget* makeBasicPage(const ZuPageHost& host)
 
 void basicFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
 {
-    if (auto* basic = qobject_cast<BasicCfgPageForm*>(page)) fileJoin(basic, file, ZuParaFileExchange::PartBasic);
+    if (auto* basic = qobject_cast<BasicCfgPageForm*>(page))
+        fileJoin(basic, file, ZuParaFileExchange::PartBasic, ZuDownUpAllTask::SlotBasic);
 }
 
 QWidget* assignRowOf(ZUPrivateWidget* page)
@@ -199,7 +203,8 @@ ZUPrivateWidget* makeMrPage(const ZuPageHost& host)
 
 void mrFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
 {
-    if (auto* mr = qobject_cast<MRParaCfgPageForm*>(page)) fileJoin(mr, file, ZuParaFileExchange::PartMR);
+    if (auto* mr = qobject_cast<MRParaCfgPageForm*>(page))
+        fileJoin(mr, file, ZuParaFileExchange::PartMR, ZuDownUpAllTask::SlotMR);
 }
 #else
 constexpr ZuPageRegistry::Factory makeMrPage = nullptr;
@@ -217,7 +222,8 @@ ZUPrivateWidget* makeFwPage(const ZuPageHost& host)
 
 void fwFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
 {
-    if (auto* fw = qobject_cast<FWParaCfgPageForm*>(page)) fileJoin(fw, file, ZuParaFileExchange::PartFW);
+    if (auto* fw = qobject_cast<FWParaCfgPageForm*>(page))
+        fileJoin(fw, file, ZuParaFileExchange::PartFW, ZuDownUpAllTask::SlotFW);
 }
 #else
 constexpr ZuPageRegistry::Factory makeFwPage = nullptr;
@@ -280,7 +286,8 @@ ZUPrivateWidget* makeDevParaPage(const ZuPageHost& host)
 
 void devParaFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
 {
-    if (auto* dev = qobject_cast<ZuDevParaPageForm*>(page)) fileJoin(dev, file, ZuParaFileExchange::PartDevPara);
+    if (auto* dev = qobject_cast<ZuDevParaPageForm*>(page))
+        fileJoin(dev, file, ZuParaFileExchange::PartDevPara, ZuDownUpAllTask::SlotDevPara);
 }
 
 void devParaVersionType(ZUPrivateWidget* page)

@@ -312,6 +312,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
     app->clearOverRangedParaInfo();
     forgetOverRange();
     m_importChanges.clear();
+    m_importKept.clear();
     if (m_errorTip) m_errorTip->close();
     m_failureList.clear();
     m_problem.clear();
@@ -335,8 +336,10 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
     QStringList restoredNames;
     const int restored = restoreSnapshot(before, &restoredNames);
     restoredNames.removeDuplicates();
+    restoredNames.removeAll(QString());
     if (restored > 0)
-        ZULogger::instance()->warn(1, "The checking pass of an import changed %d entries (put back): %s", restored,
+        ZULogger::instance()->warn(1, "The checking pass of an import changed %d entries (put back): %s",
+            restoredNames.isEmpty() ? restored : int(restoredNames.size()),
             restoredNames.join(QStringLiteral(", ")).toUtf8().constData());
     if (checked == ResultUnreadable && !m_problem.isEmpty()) {
         reportProblem();
@@ -370,18 +373,31 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
             text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportParameterDone")), zuBreakablePath(fileName));
         // Values taken otherwise than the file holds them (flags as 0 or 1, numbers as stored)
         // are counted and named, and that they are only in the program until an upload.
-        m_importChanges = changedByImport(root);
+        m_importChanges = changedByImport(root, &m_importKept);
+        // The first kChangesShown values of a list, and how many more the log names.
+        auto shown = [](const QStringList& values) {
+            QStringList lines = values.mid(0, kChangesShown);
+            if (values.size() > kChangesShown)
+                lines << text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportMoreValues"))
+                             .arg(values.size() - kChangesShown);
+            return lines.join(QLatin1Char('\n'));
+        };
         if (!m_importChanges.isEmpty()) {
             ZULogger::instance()->warn(1, "The import took %d values otherwise than the file holds them: %s",
                 int(m_importChanges.size()), m_importChanges.join(QStringLiteral("; ")).toUtf8().constData());
-            QStringList shown = m_importChanges.mid(0, kChangesShown);
-            if (m_importChanges.size() > kChangesShown)
-                shown << text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportMoreValues"))
-                             .arg(m_importChanges.size() - kChangesShown);
             done += QLatin1Char('\n')
                 + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportValuesAdjusted")).arg(m_importChanges.size())
-                + QLatin1Char('\n') + shown.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                + QLatin1Char('\n') + shown(m_importChanges) + QLatin1Char('\n')
                 + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportNothingSentYet"));
+        }
+        // Values of pages that upload-all leaves out: counted and named apart, sent from their page.
+        if (!m_importKept.isEmpty()) {
+            ZULogger::instance()->warn(1,
+                "The import took %d values otherwise than the file holds them that upload-all does not send: %s",
+                int(m_importKept.size()), m_importKept.join(QStringLiteral("; ")).toUtf8().constData());
+            done += QLatin1Char('\n')
+                + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportValuesNotUploaded")).arg(m_importKept.size())
+                + QLatin1Char('\n') + shown(m_importKept);
         }
         ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), done);
     } else {
@@ -439,15 +455,21 @@ void differing(const QString& path, const QJsonValue& file, const QJsonValue& no
 
 } // namespace
 
-QStringList ZuParaFileExchange::changedByImport(const QJsonObject& file)
+QStringList ZuParaFileExchange::changedByImport(const QJsonObject& file, QStringList* notUploaded)
 {
     QJsonObject now;
     saveAllParaToFile(now, nullptr);
     if (m_sync) m_sync->saveParaToFile(now);
+    // The objects that upload-all sends: those of its pages and of the sync table.
+    QJsonObject uploaded;
+    for (const PartHandler& part : m_parts)
+        if (part.page && part.sentByUploadAll) part.page->saveParaToFile(uploaded);
+    if (m_sync) m_sync->saveParaToFile(uploaded);
     QStringList out;
     for (auto it = file.constBegin(); it != file.constEnd(); ++it) {
         if (it.key() == QLatin1String("Information") || it.key() == QLatin1String("KeldroVer")) continue;
-        differing(it.key(), it.value(), now.value(it.key()), out);
+        QStringList* into = notUploaded && !uploaded.contains(it.key()) ? notUploaded : &out;
+        differing(it.key(), it.value(), now.value(it.key()), *into);
     }
     return out;
 }
@@ -495,6 +517,7 @@ ZuParaFileExchange::CopyHook ZuParaFileExchange::pageCopyHook(ZuParaPageKit* kit
     CopyHook hook;
     hook.capture = [kit] { return kit->saveState(); };
     hook.restore = [kit](const QByteArray& state) { kit->restoreState(state); };
+    hook.changes = [kit](const QByteArray& state) { return kit->stateChanges(state); };
     return hook;
 }
 
@@ -542,10 +565,12 @@ int ZuParaFileExchange::restoreSnapshot(const Snapshot& snapshot, QStringList* n
         }
     }
     for (int i = 0; i < snapshot.copies.size() && i < int(m_copyHooks.size()) && i < now.copies.size(); ++i) {
-        if (now.copies.at(i) == snapshot.copies.at(i) || !m_copyHooks[size_t(i)].restore) continue;
+        const CopyHook& hook = m_copyHooks[size_t(i)];
+        if (now.copies.at(i) == snapshot.copies.at(i) || !hook.restore) continue;
         ++changed;
-        if (names && !m_copyHooks[size_t(i)].name.isEmpty()) *names << m_copyHooks[size_t(i)].name;
-        m_copyHooks[size_t(i)].restore(snapshot.copies.at(i));
+        if (names && hook.changes) *names << hook.changes(snapshot.copies.at(i));
+        if (names && !hook.changes && !hook.name.isEmpty()) *names << hook.name;
+        hook.restore(snapshot.copies.at(i));
     }
     return changed;
 }
@@ -663,6 +688,8 @@ void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
     m_lastOverRange = entries;
     emit overRangeListChanged(int(entries.size()));
     if (entries.isEmpty()) return;
+    ZULogger::instance()->warn(0, "%d values outside their ranges or not finite: %s", int(entries.size()),
+        entries.join(QStringLiteral("; ")).toUtf8().constData());
     m_overRangeTip->setMsgTip(
         overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), entries));
     m_overRangeTip->show();

@@ -47,12 +47,15 @@ public:
         ZUPrivateWidget* page = nullptr;
         std::function<QString()> importMessage;
         std::function<void(bool)> setImportFlag; // the containers that keep the import flag
+        bool sentByUploadAll = true; // upload-all sends what the page holds
     };
     // A page copy that the checking pass must leave as it was.
     struct CopyHook {
         std::function<QByteArray()> capture;
         std::function<void(const QByteArray&)> restore;
         QString name; // the page, as the user knows it
+        // What differs now from a captured state (names for the log); unset: the name.
+        std::function<QStringList(const QByteArray&)> changes;
     };
     // Registry contents of one moment: bytes and valid flag by key.
     struct Snapshot {
@@ -96,10 +99,13 @@ public:
     // Puts the registry and the page copies back as they were; returns the entries changed and
     // names them (the structures' file objects) into changed.
     int restoreSnapshot(const Snapshot& snapshot, QStringList* changed = nullptr) const;
-    // The values the last import took otherwise than its file holds them ("path: file -> now").
+    // The values the last import took otherwise than its file holds them ("path: file -> now"):
+    // those upload-all sends, and those it does not (their pages send them).
     const QStringList& importChanges() const { return m_importChanges; }
-    // Every member of the file that the program now holds otherwise.
-    QStringList changedByImport(const QJsonObject& file);
+    const QStringList& importChangesNotUploaded() const { return m_importKept; }
+    // Every member of the file that the program now holds otherwise; those of objects that
+    // upload-all does not send go to notUploaded when it is given.
+    QStringList changedByImport(const QJsonObject& file, QStringList* notUploaded = nullptr);
 
     static QString importErrorHtml(const QString& title, const QStringList& failures);
     static QString overRangeHtml(const QString& title, const QStringList& entries);
@@ -159,6 +165,7 @@ private:
     QPointer<ZuMsgTipForm> m_overRangeTip;
     QStringList m_lastOverRange;
     QStringList m_importChanges;
+    QStringList m_importKept;
     Result m_lastResult = ResultNone;
     QString m_problem;
     QString m_fileName;

@@ -200,12 +200,15 @@ bool ZuPlaneParaManage::paraToJson(const QString& key, QJsonObject& json)
     return (this->*(entry->writer))(json);
 }
 
-bool ZuPlaneParaManage::paraFromJson(const QString& key, QJsonObject& json)
+bool ZuPlaneParaManage::paraFromJson(const QString& key, QJsonObject& json, QList<zuconv::Refusal>* why)
 {
     Lock lock(m_mutex);
     const ParaEntry* entry = entryLocked(key);
     if (!entry || !entry->reader) return false;
-    return (this->*(entry->reader))(json);
+    m_refusals = why;
+    const bool ok = (this->*(entry->reader))(json);
+    m_refusals = nullptr;
+    return ok;
 }
 
 bool ZuPlaneParaManage::addPara(

@@ -10,6 +10,9 @@
 #include <mutex>
 
 class QJsonObject;
+namespace zuconv {
+struct Refusal;
+}
 
 class ZuPlaneParaManage : public QObject {
     Q_OBJECT
@@ -43,7 +46,8 @@ public:
     bool setParaData(const QString& key, const uchar* data, int len);
 
     bool paraToJson(const QString& key, QJsonObject& json);
-    bool paraFromJson(const QString& key, QJsonObject& json);
+    // why, when given, receives why values of the file were not taken.
+    bool paraFromJson(const QString& key, QJsonObject& json, QList<zuconv::Refusal>* why = nullptr);
 
     bool addPara(const QString& key, uchar* data, int size, bool* valid, Converter reader, Converter writer);
 
@@ -77,6 +81,7 @@ private:
     QMap<QString, ParaEntry> m_paras;
     int m_planeType = 0;
     int m_layoutMemory = 0; // layout in which the version-dependent structure was last read
+    QList<zuconv::Refusal>* m_refusals = nullptr; // of the read running, for its converter
     bool m_valid[zucat::kStructureCount] = {};
     std::unique_ptr<uchar[]> m_blocks[zucat::kStructureCount];
     bool m_channelValid[zucat::kChannelCount] = {};

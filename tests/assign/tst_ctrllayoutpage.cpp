@@ -3,6 +3,7 @@
 // and the channel objects of the parameter file.
 #include "actuatorrecords.h"
 #include "kvtest.h"
+#include "logtail.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
 #include "zuacactchphotoform.h"
@@ -457,34 +458,61 @@ private slots:
         QCOMPARE(small.page->importMessage(), QStringLiteral("  MsgActuatorSBUSInfoMsgAllChannel;"));
     }
 
-    // Members: positions only as decimal strings within 0-65535; a bad one lists the channel and
-    // keeps its record. "Reverse" reads 1 for any non-zero number.
+    // Members: positions only as decimal strings within 0-65535; a bad one lists the channel with
+    // the member and why (in the import message and the log) and keeps its record. "Reverse"
+    // reads 1 for any non-zero number.
     void channelMembers_data()
     {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<bool>("read");
         QTest::addColumn<int>("reverse");
-        QTest::newRow("plain") << "PosMax" << QJsonValue(QStringLiteral("2000")) << true << 0;
-        QTest::newRow("70000") << "PosMax" << QJsonValue(QStringLiteral("70000")) << false << 0;
-        QTest::newRow("65535") << "PosMid" << QJsonValue(QStringLiteral("65535")) << true << 0;
-        QTest::newRow("json number") << "PosMax" << QJsonValue(2000) << false << 0;
-        QTest::newRow("negative") << "PosMin" << QJsonValue(QStringLiteral("-1")) << false << 0;
-        QTest::newRow("text") << "Unload" << QJsonValue(QStringLiteral("abc")) << false << 0;
-        QTest::newRow("empty") << "Unload" << QJsonValue(QString()) << false << 0;
-        QTest::newRow("no unload") << "Unload" << QJsonValue(QJsonValue::Undefined) << false << 0;
-        QTest::newRow("reverse 2") << "Reverse" << QJsonValue(QStringLiteral("2")) << true << 1;
-        QTest::newRow("reverse 0") << "Reverse" << QJsonValue(QStringLiteral("0")) << true << 0;
-        QTest::newRow("reverse text") << "Reverse" << QJsonValue(QStringLiteral("x")) << true << 0;
-        QTest::newRow("leading space") << "PosMax" << QJsonValue(QStringLiteral(" 2000")) << false << 0;
-        QTest::newRow("plus sign") << "PosMax" << QJsonValue(QStringLiteral("+2000")) << false << 0;
-        QTest::newRow("five digits") << "PosMax" << QJsonValue(QStringLiteral("02000")) << true << 0;
-        QTest::newRow("six digits") << "PosMax" << QJsonValue(QStringLiteral("002000")) << false << 0;
-        QTest::newRow("point zero") << "PosMid" << QJsonValue(QStringLiteral("2000.0")) << false << 0;
-        QTest::newRow("reverse -1") << "Reverse" << QJsonValue(QStringLiteral("-1")) << true << 1;
-        QTest::newRow("reverse beyond 32 bits") << "Reverse" << QJsonValue(QStringLiteral("3000000000")) << true << 0;
-        QTest::newRow("reverse number") << "Reverse" << QJsonValue(1) << true << 0;
-        QTest::newRow("no reverse") << "Reverse" << QJsonValue(QJsonValue::Undefined) << false << 0;
+        QTest::addColumn<QString>("why"); // the refusal, without translation, as the log gives it
+        const QString digits = QStringLiteral("not a text of decimal digits");
+        const QString range = QStringLiteral("outside 0 to 65535");
+        const QString forty = QString(40, QLatin1Char('9'));
+        const QString huge = QString(5000000, QLatin1Char('7'));
+        QTest::newRow("plain") << "PosMax" << QJsonValue(QStringLiteral("2000")) << true << 0 << "";
+        QTest::newRow("70000") << "PosMax" << QJsonValue(QStringLiteral("70000")) << false << 0
+                               << "PWM3.PosMax \"70000\": " + range;
+        QTest::newRow("65535") << "PosMid" << QJsonValue(QStringLiteral("65535")) << true << 0 << "";
+        QTest::newRow("json number") << "PosMax" << QJsonValue(2000) << false << 0 << "PWM3.PosMax 2000: " + digits;
+        QTest::newRow("in a list") << "PosMid" << QJsonValue(QJsonArray { 1500 }) << false << 0
+                                   << "PWM3.PosMid [1500]: " + digits;
+        QTest::newRow("40 digits") << "PosMid" << QJsonValue(forty) << false << 0
+                                   << "PWM3.PosMid \"" + forty + "\": " + range;
+        QTest::newRow("5 000 000 digits")
+            << "PosMid" << QJsonValue(huge) << false << 0
+            << "PWM3.PosMid \"" + QString(39, QLatin1Char('7')) + QChar(0x2026) + "\": " + range;
+        QTest::newRow("NaN") << "PosMid" << QJsonValue(QStringLiteral("NaN")) << false << 0
+                             << "PWM3.PosMid \"NaN\": " + digits;
+        QTest::newRow("no mid") << "PosMid" << QJsonValue(QJsonValue::Undefined) << false << 0
+                                << "PWM3.PosMid: not in the file";
+        QTest::newRow("negative") << "PosMin" << QJsonValue(QStringLiteral("-1")) << false << 0
+                                  << "PWM3.PosMin \"-1\": " + digits;
+        QTest::newRow("text") << "Unload" << QJsonValue(QStringLiteral("abc")) << false << 0
+                              << "PWM3.Unload \"abc\": " + digits;
+        QTest::newRow("empty") << "Unload" << QJsonValue(QString()) << false << 0 << "PWM3.Unload \"\": " + digits;
+        QTest::newRow("no unload") << "Unload" << QJsonValue(QJsonValue::Undefined) << false << 0
+                                   << "PWM3.Unload: not in the file";
+        QTest::newRow("reverse 2") << "Reverse" << QJsonValue(QStringLiteral("2")) << true << 1 << "";
+        QTest::newRow("reverse 0") << "Reverse" << QJsonValue(QStringLiteral("0")) << true << 0 << "";
+        QTest::newRow("reverse text") << "Reverse" << QJsonValue(QStringLiteral("x")) << true << 0 << "";
+        QTest::newRow("leading space") << "PosMax" << QJsonValue(QStringLiteral(" 2000")) << false << 0
+                                       << "PWM3.PosMax \" 2000\": " + digits;
+        QTest::newRow("plus sign") << "PosMax" << QJsonValue(QStringLiteral("+2000")) << false << 0
+                                   << "PWM3.PosMax \"+2000\": " + digits;
+        QTest::newRow("five digits") << "PosMax" << QJsonValue(QStringLiteral("02000")) << true << 0 << "";
+        QTest::newRow("six digits") << "PosMax" << QJsonValue(QStringLiteral("002000")) << false << 0
+                                    << "PWM3.PosMax \"002000\": more than 5 digits";
+        QTest::newRow("point zero") << "PosMid" << QJsonValue(QStringLiteral("2000.0")) << false << 0
+                                    << "PWM3.PosMid \"2000.0\": " + digits;
+        QTest::newRow("reverse -1") << "Reverse" << QJsonValue(QStringLiteral("-1")) << true << 1 << "";
+        QTest::newRow("reverse beyond 32 bits")
+            << "Reverse" << QJsonValue(QStringLiteral("3000000000")) << true << 0 << "";
+        QTest::newRow("reverse number") << "Reverse" << QJsonValue(1) << true << 0 << "";
+        QTest::newRow("no reverse") << "Reverse" << QJsonValue(QJsonValue::Undefined) << false << 0
+                                    << "PWM3.Reverse: not in the file";
     }
     void channelMembers()
     {
@@ -492,6 +520,7 @@ private slots:
         QFETCH(QJsonValue, value);
         QFETCH(bool, read);
         QFETCH(int, reverse);
+        QFETCH(QString, why);
         Rig rig(2, 44);
         const QByteArray kept = record(1500, 1500, 1500, 0, 1500);
         registry().setParaData(pwmKey(3), reinterpret_cast<const uchar*>(kept.constData()), 9);
@@ -512,14 +541,24 @@ private slots:
         for (int n = 1; n <= 16; ++n)
             sbus.insert(QStringLiteral("SBUS%1").arg(n), base);
         file.insert(QStringLiteral("ActuatorSBUSInfo"), sbus);
+        const paratest::LogTail log;
         QCOMPARE(rig.page->loadParaFromFile(file, true), read);
         const QByteArray now = stored(pwmKey(3));
         if (!read) {
             QCOMPARE(now, kept);
+            // Untranslated, the reason is its key; the log gives it in words.
+            const QString key = why.endsWith(QLatin1String("decimal digits")) ? "MsgFileRefusalNotDigits"
+                : why.endsWith(QLatin1String("5 digits"))                     ? "MsgFileRefusalTooLong"
+                : why.endsWith(QLatin1String("file"))                         ? "MsgFileRefusalMissing"
+                                                                              : "MsgFileRefusalOutOfRange";
+            const QString named = why.left(why.lastIndexOf(QLatin1String(": ")) + 2) + key;
             QCOMPARE(rig.page->importMessage(),
-                QStringLiteral("  MsgActuatorPWM:MsgChannel3;  MsgActuatorPWMInfoMsgAllChannel;"));
+                "  MsgActuatorPWM:MsgChannel3 (" + named + ");  MsgActuatorPWMInfoMsgAllChannel;");
+            QVERIFY2(
+                log.text().contains("Import: the file's ActuatorPWMInfo not taken: " + why), qPrintable(log.text()));
             return;
         }
+        QVERIFY(why.isEmpty());
         QCOMPARE(quint8(now[6]), quint8(reverse));
         QJsonObject again;
         QVERIFY(rig.page->saveParaToFile(again));
@@ -529,6 +568,36 @@ private slots:
                      .toObject()
                      .value(QStringLiteral("Reverse")),
             QJsonValue(QString::number(reverse)));
+    }
+
+    // A family object of another JSON type: the part's item says so, and the log; a missing one
+    // is the item alone.
+    void familyObjectOfWrongType_data()
+    {
+        QTest::addColumn<QJsonValue>("object");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a text") << QJsonValue(QStringLiteral("x")) << "ActuatorPWMInfo \"x\": not an object of members";
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << "ActuatorPWMInfo null: not an object of members";
+        QTest::newRow("a list") << QJsonValue(QJsonArray { 1 }) << "ActuatorPWMInfo [1]: not an object of members";
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << "";
+    }
+    void familyObjectOfWrongType()
+    {
+        QFETCH(QJsonValue, object);
+        QFETCH(QString, why);
+        Rig rig(2, 44);
+        QJsonObject file;
+        QVERIFY(rig.page->saveParaToFile(file));
+        file.remove(QStringLiteral("ActuatorPWMInfo"));
+        if (!object.isUndefined()) file.insert(QStringLiteral("ActuatorPWMInfo"), object);
+        const paratest::LogTail log;
+        rig.page->clearImportState();
+        QVERIFY(!rig.page->loadParaFromFile(file, true));
+        const QString item = why.isEmpty()
+            ? QStringLiteral("  MsgActuatorPWMInfoMsgAllChannel;")
+            : "  MsgActuatorPWMInfoMsgAllChannel (" + why.left(why.lastIndexOf(": ") + 2) + "MsgFileRefusalNotObject);";
+        QVERIFY2(rig.page->importMessage().contains(item), qPrintable(rig.page->importMessage()));
+        QCOMPARE(log.text().contains("Import: the file's ActuatorPWMInfo not taken: " + why), !why.isEmpty());
     }
 
     // A selection in manual mode makes the shown form download (the lift motors their four

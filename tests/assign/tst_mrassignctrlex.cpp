@@ -372,12 +372,15 @@ private slots:
         QTest::newRow("no S.BUS object") << "MRActuatorSBUSInfo"
                                          << QStringLiteral("  ") + pageText("MsgMRActuatorSBUSInfo")
                 + pageText("MsgAllChannel") + ";";
-        QTest::newRow("S.BUS 3 incomplete") << "SBUS3/Unload"
-                                            << pageText("MsgActuatorSBUS") + ":" + pageText("MsgChannel") + "3;  "
+        QTest::newRow("S.BUS 3 incomplete")
+            << "SBUS3/Unload"
+            << pageText("MsgActuatorSBUS") + ":" + pageText("MsgChannel") + "3 (SBUS3.Unload: MsgFileRefusalMissing);  "
                 + pageText("MsgMRActuatorSBUSInfo") + pageText("MsgAllChannel") + ";";
         QTest::newRow("S.BUS 3 and 5 out of range") << "SBUS3/PosMax=70000,SBUS5/PosMin=x"
                                                     << pageText("MsgActuatorSBUS") + ":" + pageText("MsgChannel")
-                + "3 ,5;  " + pageText("MsgMRActuatorSBUSInfo") + pageText("MsgAllChannel") + ";";
+                + "3 ,5 (SBUS3.PosMax \"70000\": MsgFileRefusalOutOfRange, SBUS5.PosMin \"x\": "
+                  "MsgFileRefusalNotWhole);  "
+                + pageText("MsgMRActuatorSBUSInfo") + pageText("MsgAllChannel") + ";";
         QTest::newRow("no PWM9 object") << "Actuator_PWM9_MR"
                                         << QStringLiteral("  ") + pageText("MsgActuatorPrcht") + ";";
         QTest::newRow("no landing gear") << "MRLandingGearCtrlPara"
@@ -431,31 +434,56 @@ private slots:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QJsonValue>("value"); // undefined: left out
         QTest::addColumn<QString>("saved"); // empty: the channel is refused
+        QTest::addColumn<QString>("why"); // of a refused one, as the import message names it
         const QString sbus = QStringLiteral("MRActuatorSBUSInfo"), pwm9 = QStringLiteral("Actuator_PWM9_MR");
-        QTest::newRow("number") << sbus << "PosMax" << QJsonValue(1004) << "1004";
-        QTest::newRow("spaces") << sbus << "PosMax" << QJsonValue(QStringLiteral(" 1004 ")) << "1004";
-        QTest::newRow("exponent") << sbus << "PosMax" << QJsonValue(QStringLiteral("1e3")) << "1000";
-        QTest::newRow("point zero") << sbus << "PosMid" << QJsonValue(QStringLiteral("1004.0")) << "1004";
-        QTest::newRow("65535") << sbus << "PosMin" << QJsonValue(QStringLiteral("65535")) << "65535";
-        QTest::newRow("fraction") << sbus << "PosMax" << QJsonValue(QStringLiteral("1004.5")) << "";
-        QTest::newRow("fraction number") << sbus << "PosMax" << QJsonValue(1004.5) << "";
-        QTest::newRow("over range") << sbus << "PosMax" << QJsonValue(QStringLiteral("70000")) << "";
-        QTest::newRow("negative") << sbus << "PosMin" << QJsonValue(QStringLiteral("-1")) << "";
-        QTest::newRow("infinite") << sbus << "Unload" << QJsonValue(QStringLiteral("inf")) << "";
-        QTest::newRow("bool") << sbus << "Unload" << QJsonValue(true) << "";
-        QTest::newRow("empty") << sbus << "Unload" << QJsonValue(QString()) << "";
-        QTest::newRow("missing") << sbus << "Unload" << QJsonValue(QJsonValue::Undefined) << "";
-        QTest::newRow("reverse 5") << sbus << "Reverse" << QJsonValue(QStringLiteral("5")) << "1";
-        QTest::newRow("reverse -3") << sbus << "Reverse" << QJsonValue(-3) << "1";
-        QTest::newRow("reverse 0") << sbus << "Reverse" << QJsonValue(0) << "0";
-        QTest::newRow("reverse fraction") << sbus << "Reverse" << QJsonValue(QStringLiteral("0.5")) << "";
-        QTest::newRow("reverse beyond 32 bits") << sbus << "Reverse" << QJsonValue(QStringLiteral("3000000000")) << "";
-        QTest::newRow("reverse text") << sbus << "Reverse" << QJsonValue(QStringLiteral("x")) << "";
-        QTest::newRow("direction 7") << pwm9 << "Direction" << QJsonValue(QStringLiteral("7")) << "1";
-        QTest::newRow("direction fraction") << pwm9 << "Direction" << QJsonValue(2.5) << "";
-        QTest::newRow("direction missing") << pwm9 << "Direction" << QJsonValue(QJsonValue::Undefined) << "";
-        QTest::newRow("pwm9 max spaces") << pwm9 << "PosMax" << QJsonValue(QStringLiteral(" 1009")) << "1009";
-        QTest::newRow("pwm9 max over range") << pwm9 << "PosMax" << QJsonValue(-5) << "";
+        QTest::newRow("number") << sbus << "PosMax" << QJsonValue(1004) << "1004"
+                                << "";
+        QTest::newRow("spaces") << sbus << "PosMax" << QJsonValue(QStringLiteral(" 1004 ")) << "1004"
+                                << "";
+        QTest::newRow("exponent") << sbus << "PosMax" << QJsonValue(QStringLiteral("1e3")) << "1000"
+                                  << "";
+        QTest::newRow("point zero") << sbus << "PosMid" << QJsonValue(QStringLiteral("1004.0")) << "1004"
+                                    << "";
+        QTest::newRow("65535") << sbus << "PosMin" << QJsonValue(QStringLiteral("65535")) << "65535"
+                               << "";
+        QTest::newRow("fraction") << sbus << "PosMax" << QJsonValue(QStringLiteral("1004.5")) << ""
+                                  << "SBUS3.PosMax \"1004.5\": MsgFileRefusalNotWhole";
+        QTest::newRow("fraction number") << sbus << "PosMax" << QJsonValue(1004.5) << ""
+                                         << "SBUS3.PosMax 1004.5: MsgFileRefusalNotWhole";
+        QTest::newRow("over range") << sbus << "PosMax" << QJsonValue(QStringLiteral("70000")) << ""
+                                    << "SBUS3.PosMax \"70000\": MsgFileRefusalOutOfRange";
+        QTest::newRow("negative") << sbus << "PosMin" << QJsonValue(QStringLiteral("-1")) << ""
+                                  << "SBUS3.PosMin \"-1\": MsgFileRefusalOutOfRange";
+        QTest::newRow("infinite") << sbus << "Unload" << QJsonValue(QStringLiteral("inf")) << ""
+                                  << "SBUS3.Unload \"inf\": MsgFileRefusalNotWhole";
+        QTest::newRow("bool") << sbus << "Unload" << QJsonValue(true) << ""
+                              << "SBUS3.Unload true: MsgFileRefusalNotWhole";
+        QTest::newRow("empty") << sbus << "Unload" << QJsonValue(QString()) << ""
+                               << "SBUS3.Unload \"\": MsgFileRefusalNotWhole";
+        QTest::newRow("missing") << sbus << "Unload" << QJsonValue(QJsonValue::Undefined) << ""
+                                 << "SBUS3.Unload: MsgFileRefusalMissing";
+        QTest::newRow("reverse 5") << sbus << "Reverse" << QJsonValue(QStringLiteral("5")) << "1"
+                                   << "";
+        QTest::newRow("reverse -3") << sbus << "Reverse" << QJsonValue(-3) << "1"
+                                    << "";
+        QTest::newRow("reverse 0") << sbus << "Reverse" << QJsonValue(0) << "0"
+                                   << "";
+        QTest::newRow("reverse fraction") << sbus << "Reverse" << QJsonValue(QStringLiteral("0.5")) << ""
+                                          << "SBUS3.Reverse \"0.5\": MsgFileRefusalNotWhole";
+        QTest::newRow("reverse beyond 32 bits") << sbus << "Reverse" << QJsonValue(QStringLiteral("3000000000")) << ""
+                                                << "SBUS3.Reverse \"3000000000\": MsgFileRefusalOutOfRange";
+        QTest::newRow("reverse text") << sbus << "Reverse" << QJsonValue(QStringLiteral("x")) << ""
+                                      << "SBUS3.Reverse \"x\": MsgFileRefusalNotWhole";
+        QTest::newRow("direction 7") << pwm9 << "Direction" << QJsonValue(QStringLiteral("7")) << "1"
+                                     << "";
+        QTest::newRow("direction fraction") << pwm9 << "Direction" << QJsonValue(2.5) << ""
+                                            << "Direction 2.5: MsgFileRefusalNotWhole";
+        QTest::newRow("direction missing") << pwm9 << "Direction" << QJsonValue(QJsonValue::Undefined) << ""
+                                           << "Direction: MsgFileRefusalMissing";
+        QTest::newRow("pwm9 max spaces") << pwm9 << "PosMax" << QJsonValue(QStringLiteral(" 1009")) << "1009"
+                                         << "";
+        QTest::newRow("pwm9 max over range") << pwm9 << "PosMax" << QJsonValue(-5) << ""
+                                             << "PosMax -5: MsgFileRefusalOutOfRange";
     }
     void memberValues()
     {
@@ -463,6 +491,7 @@ private slots:
         QFETCH(QString, member);
         QFETCH(QJsonValue, value);
         QFETCH(QString, saved);
+        QFETCH(QString, why);
         const bool sbus = object == QLatin1String("MRActuatorSBUSInfo");
         auto h = harness(30);
         auto* f = form(*h);
@@ -482,9 +511,9 @@ private slots:
         QCOMPARE(f->loadParaFromFile(file, true), !saved.isEmpty());
         if (saved.isEmpty()) {
             QCOMPARE(f->importMessage(),
-                sbus ? pageText("MsgActuatorSBUS") + ":" + pageText("MsgChannel") + "3;  "
+                sbus ? pageText("MsgActuatorSBUS") + ":" + pageText("MsgChannel") + "3 (" + why + ");  "
                         + pageText("MsgMRActuatorSBUSInfo") + pageText("MsgAllChannel") + ";"
-                     : QStringLiteral("  ") + pageText("MsgActuatorPrcht") + ";");
+                     : "  " + pageText("MsgActuatorPrcht") + " (" + why + ");");
             if (sbus) QVERIFY(!h->kit->channelFilled(ZuMRAssignCtrlExForm::Sbus, 3));
             return;
         }

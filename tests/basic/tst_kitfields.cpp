@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -415,10 +416,11 @@ private slots:
         QCOMPARE(sent, max);
     }
 
-    // A float that is no number (erased flash: 0xFF bytes; infinities) is taken as it came, from
+    // A float that is no number (erased flash: 0xFF bytes) or infinite is taken as it came, from
     // the controller or from a file the program wrote: the bytes are kept byte for byte (page
-    // copy and registry), the box says that it holds no number, the over-range list names the
-    // field, and upload sends the bytes back unchanged until the user types a value.
+    // copy and registry), the box says that it holds no number or which infinity, the over-range
+    // list names the field so, and upload sends the bytes back unchanged until the user types a
+    // value.
     void notFiniteIsTakenAsNoNumber_data()
     {
         QTest::addColumn<bool>("fromFile");
@@ -436,6 +438,19 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1, member not shown, +inf").arg(from)))
                 << file << 4 << 0x7F800000u;
         }
+    }
+    // What the box and the over-range entry say of the bits.
+    static QString shownText(quint32 bits)
+    {
+        return bits == 0x7F800000u ? QStringLiteral("+\u221E")
+            : bits == 0xFF800000u  ? QStringLiteral("\u2212\u221E")
+                                   : QStringLiteral("NaN");
+    }
+    static QString entryText(quint32 bits)
+    {
+        return bits == 0x7F800000u ? QStringLiteral("(+\u221E, infinite)")
+            : bits == 0xFF800000u  ? QStringLiteral("(\u2212\u221E, infinite)")
+                                   : QStringLiteral("(not a number)");
     }
     void notFiniteIsTakenAsNoNumber()
     {
@@ -478,10 +493,26 @@ private slots:
         QCOMPARE(registryBytes(kAttitudeKey, 36), bad);
         QCOMPARE(h->kit->pageCopy(0), bad);
         QCOMPARE(box->showsNoNumber(), shown);
-        QCOMPARE(box->text(), shown ? QStringLiteral("NaN") : QStringLiteral("1.50"));
-        const QString entry = QStringLiteral("%1-%2:%3 (not a number)")
+        QCOMPARE(box->text(), shown ? shownText(bits) : QStringLiteral("1.50"));
+        if (shown && !fromFile && bits != 0xFFFFFFFFu) {
+            // The box in both languages, for a look.
+            QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+            const QString name
+                = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+            QVERIFY(descPage(*h)->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/field-%1-en.png").arg(name)));
+            QTranslator chinese;
+            QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
+            QCoreApplication::installTranslator(&chinese);
+            h->kit->retranslateFields();
+            QVERIFY(box->text() != shownText(bits));
+            QVERIFY(descPage(*h)->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/field-%1-zh.png").arg(name)));
+            QCoreApplication::removeTranslator(&chinese);
+            h->kit->retranslateFields();
+            QCOMPARE(box->text(), shownText(bits));
+        }
+        const QString entry = QStringLiteral("%1-%2:%3 %4")
                                   .arg(h->kit->text("MsgDescPage"), h->kit->text("GpbTest"),
-                                      descPage(*h)->find<QLabel>("label_Pitch")->text());
+                                      descPage(*h)->find<QLabel>("label_Pitch")->text(), entryText(bits));
         const QStringList* listed = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         if (shown)
             QVERIFY2(listed->contains(entry), qPrintable(listed->join(QLatin1Char('|'))));
@@ -492,6 +523,7 @@ private slots:
         h->kit->retranslateFields();
         h->kit->setFieldRange(0, 0, 0, 10);
         h->kit->restoreFieldRange(0, 0);
+        QCOMPARE(box->text(), shown ? shownText(bits) : QStringLiteral("1.50"));
         QList<QByteArray> up = h->upload(0);
         QCOMPARE(up.value(0), bad);
         if (!shown) return;

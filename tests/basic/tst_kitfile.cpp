@@ -2,6 +2,9 @@
 // and a page's own file objects beside the structures under the two passes of an import.
 #include "fieldpages.h"
 #include "kvtest.h"
+#include "logtail.h"
+
+#include <QJsonArray>
 
 #include <QJsonValue>
 #include <QtTest>
@@ -190,7 +193,10 @@ private slots:
             file.remove(QStringLiteral("MRMotorMonitorPara"));
         else
             file.insert(QStringLiteral("MRMotorMonitorPara"), monitor);
-        const QString message = result ? QString() : QStringLiteral("  MsgMonitor;");
+        // A missing object is named by its title; a bare one also by the first member it lacks.
+        const QString message = result        ? QString()
+            : object == QLatin1String("bare") ? QStringLiteral("  MsgMonitor (ThrError_Th: MsgFileRefusalMissing);")
+                                              : QStringLiteral("  MsgMonitor;");
         QCOMPARE(h->kit->loadFromJson(file, false), result);
         QCOMPARE(h->kit->importMessage(), message);
         QCOMPARE(h->kit->loadFromJson(file, true), result);
@@ -342,7 +348,92 @@ private slots:
         const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(listed, logged ? QStringList() : QStringList { QStringLiteral("Actuator-PosMid:70000") });
         QVERIFY(!h->kit->isUploadable(0));
-        QCOMPARE(h->kit->importMessage(), QStringLiteral("  MsgActuator (PosMid \"70000\": MsgFileValueNotTaken);"));
+        QCOMPARE(
+            h->kit->importMessage(), QStringLiteral("  MsgActuator (PosMid \"70000\": MsgFileRefusalOutOfRange);"));
+    }
+
+    // A structure the file cannot give names the member and why in the import message, and in
+    // the log in words: a member left out, an object or group of another JSON type, a value
+    // an own copy refuses (integers and floats alike).
+    void importNamesFieldAndWhy_data()
+    {
+        QTest::addColumn<QString>(
+            "structure"); // "test": the self-check on the registry road, else the camera's own copy
+        QTest::addColumn<QString>("member"); // empty: the object itself
+        QTest::addColumn<QJsonValue>("value"); // undefined: left out
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("logged");
+        const QJsonValue out(QJsonValue::Undefined);
+        QTest::newRow("member left out") << "test"
+                                         << "Type" << out << "  MsgTest (Type: MsgFileRefusalMissing);"
+                                         << "MRMotorTestPara not taken: Type: not in the file";
+        QTest::newRow("no VerNo") << "test"
+                                  << "VerNo" << out << "  MsgTest (VerNo: MsgFileRefusalMissing);"
+                                  << "MRMotorTestPara not taken: VerNo: not in the file";
+        QTest::newRow("object a text") << "test"
+                                       << "" << QJsonValue("x")
+                                       << "  MsgTest (MRMotorTestPara \"x\": MsgFileRefusalNotObject);"
+                                       << "MRMotorTestPara not taken: MRMotorTestPara \"x\": not an object of members";
+        QTest::newRow("object null") << "test"
+                                     << "" << QJsonValue(QJsonValue::Null)
+                                     << "  MsgTest (MRMotorTestPara null: MsgFileRefusalNotObject);"
+                                     << "MRMotorTestPara not taken: MRMotorTestPara null: not an object of members";
+        QTest::newRow("integer in a list")
+            << "camera"
+            << "PosMax" << QJsonValue(QJsonArray { 1500 }) << "  MsgActuator (PosMax [1500]: MsgFileRefusalNotNumber);"
+            << "Actuator not taken: PosMax [1500]: not a number";
+        QTest::newRow("integer as NaN") << "camera"
+                                        << "PosMax" << QJsonValue("NaN")
+                                        << "  MsgActuator (PosMax \"NaN\": MsgFileRefusalNotWhole);"
+                                        << "Actuator not taken: PosMax \"NaN\": not a whole number";
+        QTest::newRow("integer of 40 digits, shown whole")
+            << "camera"
+            << "PosMax" << QJsonValue(QString(40, QLatin1Char('8')))
+            << "  MsgActuator (PosMax \"" + QString(40, QLatin1Char('8')) + "\": MsgFileRefusalOutOfRange);"
+            << "Actuator not taken: PosMax \"" + QString(40, QLatin1Char('8')) + "\": outside 0 to 65535";
+        QTest::newRow("integer of 41 digits, cut") << "camera"
+                                                   << "PosMax" << QJsonValue(QString(41, QLatin1Char('8')))
+                                                   << "  MsgActuator (PosMax \"" + QString(39, QLatin1Char('8'))
+                + QChar(0x2026) + "\": MsgFileRefusalOutOfRange);"
+                                                   << "Actuator not taken: PosMax \"" + QString(39, QLatin1Char('8'))
+                + QChar(0x2026) + "\": outside 0 to 65535";
+        QTest::newRow("integer member left out") << "camera"
+                                                 << "Unload" << out << "  MsgActuator (Unload: MsgFileRefusalMissing);"
+                                                 << "Actuator not taken: Unload: not in the file";
+    }
+    void importNamesFieldAndWhy()
+    {
+        QFETCH(QString, structure);
+        QFETCH(QString, member);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, logged);
+        const bool test = structure == QLatin1String("test");
+        ZuParaStruct camera { "CameraActuatorPara", 217, 9, "MsgActuator", 0,
+            { ZuParaField::member("PosMax").shown("spinBox_PosMax", "label_PosMax") }, {}, {} };
+        camera.ownCopy().strict().refusalsLogged();
+        auto h = descHarness(test ? gatedDesc() : descWith({ camera }));
+        if (test) h->download(0, { withFloat(25, 2, 12.5f), withFloat(15, 0, 7.5f) });
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        const QString object = test ? QStringLiteral("MRMotorTestPara") : QStringLiteral("Actuator");
+        if (member.isEmpty()) {
+            file.insert(object, value);
+        } else {
+            QJsonObject o = file.value(object).toObject();
+            if (value.isUndefined())
+                o.remove(member);
+            else
+                o.insert(member, value);
+            file.insert(object, o);
+        }
+        const LogTail log;
+        QVERIFY(!h->kit->loadFromJson(file, false));
+        QCOMPARE(h->kit->importMessage(), shown);
+        QVERIFY(!log.text().contains(QLatin1String("not taken")));
+        QVERIFY(!h->kit->loadFromJson(file, true));
+        QCOMPARE(h->kit->importMessage(), shown);
+        QVERIFY2(log.text().contains("Import: the file's " + logged), qPrintable(log.text()));
     }
 
     // A gated page object is neither written nor read.

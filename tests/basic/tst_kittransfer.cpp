@@ -1566,9 +1566,11 @@ private slots:
         channel2.insert(QStringLiteral("PosMax"), QStringLiteral("x12"));
         family.insert(QStringLiteral("PWM2"), channel2);
         file.insert(QStringLiteral("ActuatorPWMInfo"), family);
-        const QString familyMissing = QStringLiteral("  ") + h->kit->text("MsgTwinB") + QLatin1Char(';');
+        // Named with the channel's member and why.
+        const QString familyMissing = QStringLiteral("  ") + h->kit->text("MsgTwinB");
         h->kit->loadFromJson(file, true);
-        QVERIFY(h->kit->importMessage().contains(familyMissing));
+        QVERIFY2(h->kit->importMessage().contains(familyMissing + " (PWM2.PosMax \"x12\": MsgFileRefusalNotNumber);"),
+            qPrintable(h->kit->importMessage()));
         QCOMPARE(stored(2), pwm(0));
         channel2.insert(QStringLiteral("PosMax"), QStringLiteral("1200"));
         family.insert(QStringLiteral("PWM2"), channel2);

@@ -551,8 +551,9 @@ private slots:
         QCOMPARE(registry(*h), sent);
     }
 
-    // A height import missing "IsOpenIntegration" fails for the page, names it and paints its
-    // group; the registry, the boxes and the valid flag keep what they held.
+    // A height import missing "IsOpenIntegration" fails for the page, names the structure and the
+    // member it lacks and paints its group; the registry, the boxes and the valid flag keep what
+    // they held.
     void heightImportMissingMember_data()
     {
         QTest::addColumn<bool>("realLoad");
@@ -575,7 +576,7 @@ private slots:
         const QByteArray before = registry(*h);
         page->clearImportState();
         QVERIFY(!page->loadParaFromFile(file, realLoad));
-        QCOMPARE(page->importMessage(), QStringLiteral("  MsgFWHeight;"));
+        QCOMPARE(page->importMessage(), QStringLiteral("  MsgFWHeight (IsOpenIntegration: MsgFileRefusalMissing);"));
         QCOMPARE(registry(*h), before);
         QCOMPARE(page->form()->spinBox_KpFWHeightValue->value(), 1.5);
         QVERIFY(h->kit->isUploadable(0));

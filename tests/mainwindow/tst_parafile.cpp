@@ -3,6 +3,7 @@
 #include "downuprig.h"
 
 #include "kvtest.h"
+#include "zujsonconvert.h"
 #include "zuprogressdialog.h"
 
 #include <QApplication>
@@ -212,10 +213,21 @@ private slots:
             QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(QLatin1String(lang))));
             QCoreApplication::installTranslator(&translator);
             ZuMsgTipForm tip;
+            // A long reason as a page gives it: the channel, the member, its value cut short, why.
+            zuconv::Refusal refusal(QStringLiteral("PWM1.PosMid"), QJsonValue(QString(5000000, QLatin1Char('7'))),
+                zuconv::Refusal::OutOfRange, 0, 65535);
+            const QString reason
+                = QStringLiteral("  %1:%2 (%3);")
+                      .arg(QCoreApplication::translate("ZuCtrlLayoutAcutorForm", "MsgActuatorPWM"),
+                          QCoreApplication::translate("ZuCtrlLayoutAcutorForm", "MsgChannel") + QLatin1Char('1'),
+                          zuconv::refusalsText({ refusal,
+                              zuconv::Refusal(QStringLiteral("PWM2.PosMax"), QJsonValue(QJsonArray { 1500 }),
+                                  zuconv::Refusal::NotDigits) }));
             tip.setMsgTip(ZuParaFileExchange::importErrorHtml(
                 QCoreApplication::translate("ZUKVMainWindow", "MsgImportLocalParaErr"),
-                { QCoreApplication::translate("ZUKVMainWindow", "MsgLoadMRConfiguationFailed"), "MRVIBAnalyze" }));
-            tip.resize(320, 240);
+                { QCoreApplication::translate("ZUKVMainWindow", "MsgLoadMRConfiguationFailed"), "MRVIBAnalyze",
+                    QCoreApplication::translate("ZUKVMainWindow", "MsgLoadBasicFailed"), reason }));
+            tip.resize(320, 420);
             QVERIFY(tip.grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/importpanel-%1.png").arg(QLatin1String(lang))));
             QCoreApplication::removeTranslator(&translator);
         }
@@ -434,6 +446,20 @@ private slots:
             QVERIFY(rig.exchange->overRangeTip() && rig.exchange->overRangeTip()->isVisible());
             QVERIFY(ZuKeldroInstance::instance()->hasOverRangedParaInfo());
         }
+    }
+
+    // What a pass changed is put back and named, page copies by their structures' file objects
+    // (the checking pass's log line lists these names).
+    void restoreNamesWhatChanged()
+    {
+        Rig& rig = *m_rig;
+        const ZuParaFileExchange::Snapshot before = rig.exchange->takeSnapshot();
+        const QByteArray edited = QByteArray::fromHex("0522");
+        QVERIFY(rig.vib()->kit()->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
+        QStringList names;
+        QCOMPARE(rig.exchange->restoreSnapshot(before, &names), 1);
+        QCOMPARE(names, QStringList { QStringLiteral("IMUFilter") });
+        QVERIFY(rig.exchange->takeSnapshot().copies == before.copies);
     }
 
     // Files that are no parameter files: where the JSON text broke, or that nothing in them is known.

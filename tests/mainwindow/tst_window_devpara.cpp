@@ -22,10 +22,12 @@
 #include "kvtest.h"
 
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -202,6 +204,62 @@ private slots:
         QVERIFY(sim.counters().requests[0xFC] > uploadsBefore);
         for (int i = 0; i < structures.size(); ++i)
             QCOMPARE(sim.block(keyOf(structures[i])), held[i]);
+    }
+
+    // An import that takes values otherwise than the file holds them counts those upload-all
+    // sends and names apart those of the device page, which upload-all leaves out.
+    void importChangesUploadAllLeavesOut()
+    {
+        gncsim::Config config = mwtest::windowSimConfig(1);
+        config.fcMode = 0x10;
+        mwtest::WindowSim rig(m_dir, config);
+        QVERIFY(rig.started);
+        ZuKeldroInstance::instance()->setDevParaAdMode(false);
+        ZUKVMainWindow w;
+        mwtest::quickTick(w);
+        mwtest::BatchRuns batch(w.batchTask());
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        QVERIFY(batch.automatic(90000));
+        QVERIFY(batch.succeeded());
+        // The sync pass after it is over: nothing overwrites what the import takes.
+        QVERIFY(synced.count() > 0 || synced.wait(90000));
+        const QString file = m_dir.filePath(QStringLiteral("changes.json"));
+        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+        f.close();
+        QJsonObject test = root.value(QStringLiteral("MRMotorTestPara")).toObject();
+        QVERIFY(test.contains(QStringLiteral("Enable")));
+        test.insert(QStringLiteral("Enable"), QStringLiteral("2")); // taken as 1
+        root.insert(QStringLiteral("MRMotorTestPara"), test);
+        QJsonObject curve = root.value(QStringLiteral("MRThrustCurvePara")).toObject();
+        QVERIFY(curve.contains(QStringLiteral("K")));
+        curve.insert(QStringLiteral("K"), QStringLiteral("0.1234567891")); // finer than a float
+        root.insert(QStringLiteral("MRThrustCurvePara"), curve);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QJsonDocument(root).toJson());
+        f.close();
+
+        downup::BoxRecorder boxes;
+        QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+        const QString sent = QStringLiteral("MRThrustCurvePara.K: 0.1234567891 -> 0.12345679");
+        const QString kept = QStringLiteral("MRMotorTestPara.Enable: 2 -> 1");
+        QCOMPARE(w.paraFile()->importChanges(), QStringList { sent });
+        QCOMPARE(w.paraFile()->importChangesNotUploaded(), QStringList { kept });
+        // The box: the one value upload-all sends, counted, before its advice; the other after.
+        const QString done = boxes.texts.value(boxes.texts.size() - 1);
+        // Where a text starts in the box, in whichever language the window runs.
+        const auto at = [&done](const char* key) {
+            const QString t = QCoreApplication::translate("ZUKVMainWindow", key);
+            return done.indexOf(t.left(t.indexOf(QLatin1String("%1"))));
+        };
+        const int adjusted = at("MsgImportValuesAdjusted");
+        const int advice = at("MsgImportNothingSentYet");
+        const int apart = at("MsgImportValuesNotUploaded");
+        QVERIFY2(adjusted >= 0 && advice > adjusted && apart > advice, qPrintable(done));
+        QVERIFY2(done.indexOf(sent) > adjusted && done.indexOf(sent) < advice, qPrintable(done));
+        QVERIFY2(done.indexOf(kept) > apart, qPrintable(done));
     }
 
 private:

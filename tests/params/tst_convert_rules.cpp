@@ -873,13 +873,14 @@ void ConvertRulesTest::channelObjectReads()
     o.needsVerNo = needsVerNo;
     o.stopAtUnread = stop;
     QList<int> taken;
-    const zuconv::ChannelRead r = zuconv::readChannelObject(o, file, [&](int n, const QJsonObject& ch) {
-        const int v = ch.value(QStringLiteral("V")).toInt();
-        if (v < 0) return false;
-        // Each channel is handed its own member.
-        if (v == n) taken << n;
-        return true;
-    });
+    const zuconv::ChannelRead r
+        = zuconv::readChannelObject(o, file, [&](int n, const QJsonObject& ch, QList<zuconv::Refusal>&) {
+              const int v = ch.value(QStringLiteral("V")).toInt();
+              if (v < 0) return false;
+              // Each channel is handed its own member.
+              if (v == n) taken << n;
+              return true;
+          });
     QTEST(r.found, "found");
     if (r.found) QTEST(r.verNo, "verNo");
     QTEST(r.unread, "unread");

@@ -25,6 +25,7 @@ struct ZuConvAccess {
         ctx.layoutMemory = &registry.m_layoutMemory;
         ctx.find = &zuconv::findObject;
         ctx.issues = &issues;
+        if (!write) ctx.refusals = registry.m_refusals;
         const zuconv::Block block { entry->data, entry->size, entry->valid };
         const bool ok = write ? zuconv::writeStructure(*row.structure, block, ctx, json)
                               : zuconv::readStructure(*row.structure, block, ctx, json);

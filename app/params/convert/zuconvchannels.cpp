@@ -24,18 +24,34 @@ void writeChannelObject(
     json.insert(QLatin1String(o.name), object);
 }
 
-ChannelRead readChannelObject(
-    const ChannelObject& o, const QJsonObject& json, const std::function<bool(int, const QJsonObject&)>& channel)
+ChannelRead readChannelObject(const ChannelObject& o, const QJsonObject& json, const ChannelReader& channel)
 {
     ChannelRead r;
     const QJsonObject object = findObject(json, QLatin1String(o.name), &r.found);
-    r.found = r.found && !object.isEmpty() && (!o.needsVerNo || object.contains(QStringLiteral("VerNo")));
-    if (!r.found) return r;
+    r.found = r.found && !object.isEmpty();
+    if (!r.found) {
+        refuseWrongType(json, QLatin1String(o.name), &r.refusals);
+        return r;
+    }
+    if (o.needsVerNo && !object.contains(QStringLiteral("VerNo"))) {
+        r.found = false;
+        r.refusals << Refusal { QStringLiteral("%1.VerNo").arg(QLatin1String(o.name)), QJsonValue::Undefined };
+        return r;
+    }
     r.verNo = object.value(QStringLiteral("VerNo")).toInt();
     for (int n = 1; n <= o.count; ++n) {
-        const QJsonValue v = object.value(channelKey(o, n));
-        if (v.isObject() && channel(n, v.toObject())) continue;
+        const QString key = channelKey(o, n);
+        const QJsonValue v = object.value(key);
+        QList<Refusal> why;
+        if (v.isObject() && channel(n, v.toObject(), why)) continue;
         r.unread << n;
+        if (!v.isObject()) {
+            why.clear();
+            refuseWrongType(object, key, &why);
+        }
+        for (Refusal& one : why)
+            one.path = one.path == key ? key : key + QLatin1Char('.') + one.path;
+        r.refusals << why;
         if (o.stopAtUnread) break;
     }
     return r;
@@ -47,6 +63,12 @@ QString unreadChannelsText(const QString& family, const QString& channelWord, co
     for (int i = 0; i < unread.size(); ++i)
         text += (i ? QStringLiteral(" ,") : QString()) + QString::number(unread[i]);
     return text;
+}
+
+QString unreadChannelsWithWhy(const QString& family, const QString& channelWord, const ChannelRead& read)
+{
+    const QString text = unreadChannelsText(family, channelWord, read.unread);
+    return read.refusals.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, refusalsText(read.refusals));
 }
 
 } // namespace zuconv

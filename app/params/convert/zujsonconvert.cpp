@@ -117,6 +117,16 @@ QJsonValue writtenValue(const Member& m, const uchar* data)
     return QString::number(readInt(p, m.type));
 }
 
+// A text of decimal digits, with a sign or not.
+bool isDecimal(const QString& text)
+{
+    const int start = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (text.size() <= start) return false;
+    for (int i = start; i < text.size(); ++i)
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9')) return false;
+    return true;
+}
+
 // The range text of a member that kRangeIssues reports.
 QString rangeIssue(const Structure& s, const Member& m)
 {
@@ -145,10 +155,10 @@ public:
     void read(const Member& m, const QJsonValue& v)
     {
         qint64 n = 0;
-        if (m.pinned && (!pinnedValue(m, v, n) || n != m.pin)) return report(m, v);
+        if (m.pinned && (!pinnedValue(m, v, n) || n != m.pin)) return report(m, v, Refusal::NotPinned);
         switch (m.form) {
         case Form::Plain:
-            if (!v.isString()) return report(m, v);
+            if (!v.isString()) return report(m, v, Refusal::NotText);
             if (m.type == Type::F32) return readFloatText(m, v);
             return readIntText(m, m.offset, v);
         case Form::Number:
@@ -197,20 +207,38 @@ private:
         ++m_stored;
     }
 
-    void report(const Member& m, const QJsonValue& v, const QString& suffix = QString())
+    void report(const Member& m, const QJsonValue& v, Refusal::Why why, const QString& suffix = QString())
     {
         ++m_refused;
-        if (!m_ctx.issues) return;
-        if (m_s.flags & kRangeIssues) return m_ctx.issues->append(rangeIssue(m_s, m));
         QString name = QLatin1String(m.name) + suffix;
         if (m.group) name = QLatin1String(m.group) + QLatin1Char('.') + name;
-        m_ctx.issues->append(QLatin1String(m_s.object) + QLatin1Char('-') + name + QLatin1Char(':') + valueText(v));
+        if (m_ctx.refusals) {
+            const bool range = why == Refusal::OutOfRange || why == Refusal::NotPinned;
+            const qint64 lo = m.pinned ? m.pin : zuwire::minOf(m.type);
+            const qint64 hi = m.pinned ? m.pin : zuwire::maxOf(m.type);
+            m_ctx.refusals->append({ name, v, why, range ? lo : 0, range ? hi : 0 });
+        }
+        if (!m_ctx.issues) return;
+        if (m_s.flags & kRangeIssues) return m_ctx.issues->append(rangeIssue(m_s, m));
+        m_ctx.issues->append(
+            QLatin1String(m_s.object) + QLatin1Char('-') + name + QLatin1Char(':') + shortValueText(v));
+    }
+
+    // A range other than the member type's (a whole-number flag takes any signed 32-bit number).
+    void reportRange(const Member& m, const QJsonValue& v, qint64 lo, qint64 hi, Refusal::Why why = Refusal::OutOfRange)
+    {
+        const int at = m_ctx.refusals ? int(m_ctx.refusals->size()) : 0;
+        report(m, v, why);
+        if (m_ctx.refusals && m_ctx.refusals->size() > at) {
+            m_ctx.refusals->last().lo = lo;
+            m_ctx.refusals->last().hi = hi;
+        }
     }
 
     void readFloatText(const Member& m, const QJsonValue& v)
     {
         float f = 0.0f;
-        if (!zuTextToFloat(v.toString(), f)) return report(m, v);
+        if (!zuTextToFloat(v.toString(), f)) return report(m, v, Refusal::NotFloat);
         writeFloat(m_copy + m.offset, f);
         mark(m.offset, 4);
     }
@@ -219,7 +247,8 @@ private:
     {
         bool ok = false;
         const qint64 n = v.toString().toLongLong(&ok, 10);
-        if (!ok || n < zuwire::minOf(m.type) || n > zuwire::maxOf(m.type)) return report(m, v);
+        if (!ok) return report(m, v, isDecimal(v.toString()) ? Refusal::OutOfRange : Refusal::NotWhole);
+        if (n < zuwire::minOf(m.type) || n > zuwire::maxOf(m.type)) return report(m, v, Refusal::OutOfRange);
         writeInt(m_copy + offset, m.type, n);
         mark(offset, typeSize(m.type));
     }
@@ -231,16 +260,17 @@ private:
             writeFloat(m_copy + offset, text);
             return mark(offset, 4);
         }
-        if (!v.isDouble()) return report(m, v, suffix);
+        if (!v.isDouble()) return report(m, v, Refusal::NotNumber, suffix);
         const double d = v.toDouble();
         if (m.type == Type::F32) {
             if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
-                return report(m, v, suffix);
+                return report(m, v, Refusal::NotFloat, suffix);
             writeFloat(m_copy + offset, float(d));
             return mark(offset, 4);
         }
-        if (d != std::floor(d) || d < double(zuwire::minOf(m.type)) || d > double(zuwire::maxOf(m.type)))
-            return report(m, v, suffix);
+        if (d != std::floor(d)) return report(m, v, Refusal::NotWhole, suffix);
+        if (d < double(zuwire::minOf(m.type)) || d > double(zuwire::maxOf(m.type)))
+            return report(m, v, Refusal::OutOfRange, suffix);
         writeInt(m_copy + offset, m.type, qint64(d));
         mark(offset, typeSize(m.type));
     }
@@ -249,11 +279,20 @@ private:
     {
         const QString text = v.toString();
         const int longest = QString::number(zuwire::maxOf(m.type)).size();
-        if (!v.isString() || text.isEmpty() || text.size() > longest) return report(m, v);
+        if (!v.isString() || text.isEmpty()) return report(m, v, Refusal::NotDigits);
         for (const QChar c : text)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return report(m, v);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return report(m, v, Refusal::NotDigits);
+        if (text.size() > longest) {
+            // Leading zeros make a text too long that is no larger than the highest.
+            int zeros = 0;
+            while (zeros < text.size() - 1 && text.at(zeros) == QLatin1Char('0'))
+                ++zeros;
+            const bool larger = text.size() - zeros > longest || text.mid(zeros).toLongLong() > zuwire::maxOf(m.type);
+            if (!larger) return reportRange(m, v, longest, longest, Refusal::TooLong);
+            return report(m, v, Refusal::OutOfRange);
+        }
         const qint64 n = text.toLongLong();
-        if (n < zuwire::minOf(m.type) || n > zuwire::maxOf(m.type)) return report(m, v);
+        if (n < zuwire::minOf(m.type) || n > zuwire::maxOf(m.type)) return report(m, v, Refusal::OutOfRange);
         writeInt(m_copy + m.offset, m.type, n);
         mark(m.offset, typeSize(m.type));
     }
@@ -262,22 +301,26 @@ private:
     {
         bool ok = v.isDouble();
         double d = v.toDouble();
-        if (v.isString()) d = v.toString().trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(d) || d != std::trunc(d)) return report(m, v);
-        if (m.form == Form::WholeFlag) {
-            if (d < double(std::numeric_limits<qint32>::min()) || d > double(std::numeric_limits<qint32>::max()))
-                return report(m, v);
+        const QString text = v.toString().trimmed();
+        if (v.isString()) d = text.toDouble(&ok);
+        const bool flag = m.form == Form::WholeFlag;
+        const qint64 lo = flag ? std::numeric_limits<qint32>::min() : zuwire::minOf(m.type);
+        const qint64 hi = flag ? std::numeric_limits<qint32>::max() : zuwire::maxOf(m.type);
+        // A long run of digits is a whole number, only too large.
+        const bool digits = v.isString() && isDecimal(text);
+        if (!digits && (!ok || !std::isfinite(d) || d != std::trunc(d))) return report(m, v, Refusal::NotWhole);
+        if (!ok || !(d >= double(lo) && d <= double(hi))) return reportRange(m, v, lo, hi);
+        if (flag) {
             m_copy[m.offset] = d != 0 ? 1 : 0;
             return mark(m.offset, 1);
         }
-        if (d < double(zuwire::minOf(m.type)) || d > double(zuwire::maxOf(m.type))) return report(m, v);
         writeInt(m_copy + m.offset, m.type, qint64(d));
         mark(m.offset, typeSize(m.type));
     }
 
     void readArray(const Member& m, const QJsonValue& v)
     {
-        if (!v.isArray()) return report(m, v);
+        if (!v.isArray()) return report(m, v, Refusal::NotArray);
         const QJsonArray arr = v.toArray();
         const int n = qMin(int(m.count), arr.size());
         for (int k = 0; k < n; ++k)
@@ -365,17 +408,21 @@ void writeMembers(const Structure& s, const uchar* data, QJsonObject& obj)
         obj.insert(QLatin1String(s.members[i].name), writtenValue(s.members[i], data));
 }
 
-bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data)
+bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data, QList<Refusal>* refusals)
 {
     if (s.size > kMaxBlock) return false;
     uchar copy[kMaxBlock];
     std::memcpy(copy, data, size_t(s.size));
     std::bitset<kMaxBlock> carried;
-    const Context ctx;
+    Context ctx;
+    ctx.refusals = refusals;
     MemberReader reader(s, ctx, copy, carried);
     for (int i = 0; i < s.count; ++i) {
         const QJsonValue v = obj.value(QLatin1String(s.members[i].name));
-        if (v.isUndefined()) return false;
+        if (v.isUndefined()) {
+            if (refusals) refusals->append({ QLatin1String(s.members[i].name), v, Refusal::Missing, 0, 0 });
+            return false;
+        }
         reader.read(s.members[i], v);
         if (reader.refused() > 0) return false;
     }
@@ -389,12 +436,19 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
     bool found = false;
     const QJsonObject obj = ctx.find(tree, QLatin1String(s.object), &found);
     const bool ranges = s.flags & kRangeIssues;
-    auto fail = [&](const QString& issue) {
+    auto fail = [&](const QString& issue, const Refusal& why) {
         if (ranges && ctx.issues) ctx.issues->append(issue);
+        if (ctx.refusals) ctx.refusals->append(why);
         return false;
     };
-    if (!found || obj.isEmpty()) return fail(QLatin1String(s.object) + QLatin1String(": missing"));
-    if (ranges && !obj.contains(kVerNo)) return fail(QLatin1String(s.object) + QLatin1String(".VerNo: missing"));
+    auto missing = [](const QString& path) { return Refusal { path, QJsonValue(QJsonValue::Undefined) }; };
+    if (!found || obj.isEmpty()) {
+        refuseWrongType(tree, QLatin1String(s.object), ctx.refusals);
+        if (ranges && ctx.issues) ctx.issues->append(QLatin1String(s.object) + QLatin1String(": missing"));
+        return false;
+    }
+    if (ranges && !obj.contains(kVerNo))
+        return fail(QLatin1String(s.object) + QLatin1String(".VerNo: missing"), missing(kVerNo));
     if ((s.flags & kOwnMembersOnly) && !ownsAllMembers(s, obj)) return false;
 
     uchar copy[kMaxBlock];
@@ -413,7 +467,12 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
             if (!groupName || std::strcmp(groupName, m.group) != 0) {
                 bool groupFound = false;
                 groupObj = ctx.find(obj, QLatin1String(m.group), &groupFound);
-                if (!groupFound || groupObj.isEmpty()) return false;
+                if (!groupFound || groupObj.isEmpty()) {
+                    if (ctx.refusals && !obj.value(QLatin1String(m.group)).isObject())
+                        ctx.refusals->append({ QLatin1String(m.group), obj.value(QLatin1String(m.group)),
+                            obj.contains(QLatin1String(m.group)) ? Refusal::NotObject : Refusal::Missing });
+                    return false;
+                }
                 groupName = m.group;
             }
             from = &groupObj;
@@ -421,15 +480,19 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
         const QJsonValue v = from->value(QLatin1String(m.name));
         if (v.isUndefined()) {
             if (m.optional) continue;
-            return fail(rangeIssue(s, m));
+            return fail(rangeIssue(s, m),
+                missing(m.group ? QStringLiteral("%1.%2").arg(QLatin1String(m.group), QLatin1String(m.name))
+                                : QLatin1String(m.name)));
         }
         reader.read(m, v);
         if (ranges && reader.refused() > 0) return false;
     }
     const QJsonValue verNo = obj.value(kVerNo);
-    if ((verNo.isUndefined() && !(s.flags & kVerNoOptional)) || reader.stored() == 0
-        || (ctx.strict && reader.refused() > 0))
+    if (verNo.isUndefined() && !(s.flags & kVerNoOptional)) {
+        if (ctx.refusals) ctx.refusals->append(missing(kVerNo));
         return false;
+    }
+    if (reader.stored() == 0 || (ctx.strict && reader.refused() > 0)) return false;
 
     std::memcpy(block.data, copy, size_t(s.size));
     if (s.fullLayoutVersion && ctx.layoutMemory) *ctx.layoutMemory = layout;

@@ -1,6 +1,8 @@
 #pragma once
 // Table-driven conversion between a structure block and its JSON structure object.
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -237,6 +239,44 @@ constexpr Structure structure(
 
 using FindObject = QJsonObject (*)(const QJsonObject& root, const QString& key, bool* found);
 
+// Why a value of the file was not taken, for the user and the log.
+struct Refusal {
+    enum Why : quint8 {
+        Missing, // not in the file
+        NotObject, // a structure, group or channel that is no object of members
+        NotText,
+        NotDigits, // no text of decimal digits
+        NotNumber,
+        NotWhole,
+        NotArray,
+        OutOfRange, // a whole number outside lo to hi
+        NotFloat, // no number a float32 holds
+        NotPinned, // the member always holds lo
+        TooLong, // a text of more than lo digits
+    };
+    Refusal(const QString& p = QString(), const QJsonValue& v = QJsonValue(QJsonValue::Undefined), Why w = Missing,
+        qint64 low = 0, qint64 high = 0)
+        : path(p)
+        , value(v)
+        , why(w)
+        , lo(low)
+        , hi(high)
+    {
+    }
+    QString path; // "PosMid", "Group.Member", "Member[2]", "PWM1.PosMid" or the object's name
+    QJsonValue value; // undefined when missing
+    Why why;
+    qint64 lo;
+    qint64 hi;
+};
+// `path "value": reason` (the value shortened), translated or in the log's English.
+QString refusalText(const Refusal& r, bool translated = true);
+// The refusals as one text of the failure list (", " between them, never its ';').
+QString refusalsText(const QList<Refusal>& refusals, bool translated = true);
+// Adds to refusals (when given) that root holds name as another JSON type than an object;
+// an object that is only missing is none.
+void refuseWrongType(const QJsonObject& root, const QString& name, QList<Refusal>* refusals);
+
 // What a conversion needs besides the block.
 struct Context {
     int planeType = 0;
@@ -245,6 +285,7 @@ struct Context {
     FindObject find = nullptr; // depth-first search for a non-empty object of a name
     QStringList* issues = nullptr; // receives "<object>-<member>:<text>" for values that were not taken
     bool strict = false; // a value that is not taken fails the whole object (nothing stored)
+    QList<Refusal>* refusals = nullptr; // receives why values, members and the object were not taken
 };
 
 struct Block {
@@ -281,7 +322,7 @@ const Structure* findChannelRecord(const QString& name);
 // masks are not looked at), and read back: every member present and taken, else false and
 // data unchanged.
 void writeMembers(const Structure& s, const uchar* data, QJsonObject& obj);
-bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data);
+bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data, QList<Refusal>* refusals = nullptr);
 
 // A channel family's file object kept by a page: "VerNo" and "<prefix>1" to "<prefix><count>",
 // each a channel's members.
@@ -299,13 +340,16 @@ struct ChannelRead {
     bool found = false; // present, not empty (and with "VerNo" where needed)
     int verNo = 0; // "VerNo" as a whole number (0 when it is none)
     QList<int> unread; // channels missing, not objects or refused by channel()
+    // Why: the object's own when it was not found, else the unread channels' ("PWM1.PosMid").
+    QList<Refusal> refusals;
 };
-// Reads the object found by the registry's search: channel(n, member) takes each channel
-// object in turn and says whether it was read.
-ChannelRead readChannelObject(
-    const ChannelObject& o, const QJsonObject& json, const std::function<bool(int, const QJsonObject&)>& channel);
-// "family:channelWord3 ,5 ,7" for the unread channels.
+// Reads the object found by the registry's search: channel(n, member, refusals) takes each
+// channel object in turn, says whether it was read and, when not, why.
+using ChannelReader = std::function<bool(int, const QJsonObject&, QList<Refusal>&)>;
+ChannelRead readChannelObject(const ChannelObject& o, const QJsonObject& json, const ChannelReader& channel);
+// "family:channelWord3 ,5 ,7" for the unread channels, then why, when the read says so.
 QString unreadChannelsText(const QString& family, const QString& channelWord, const QList<int>& unread);
+QString unreadChannelsWithWhy(const QString& family, const QString& channelWord, const ChannelRead& read);
 
 // A page's file object of named values, each a text or a whole number, kept in the page's own
 // record rather than in a structure block.
@@ -345,5 +389,7 @@ extern const Member kMotorMonitorMembers[5];
 
 // The JSON value as text for messages: a string's own text, else its compact JSON form.
 QString valueText(const QJsonValue& value);
+// The same, cut to 40 characters with an ellipsis, so that a file of any size gives short lines.
+QString shortValueText(const QJsonValue& value);
 
 } // namespace zuconv
