@@ -75,6 +75,12 @@ void fileJoin(Container* page, ZuParaFileExchange& file, ZuParaFileExchange::Par
         file.addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
 }
 
+// A page made on its parent alone.
+template <class Page> ZUPrivateWidget* madeOn(const ZuPageHost& host)
+{
+    return new Page(host.parent);
+}
+
 // A container with no page for this vehicle type yet: the entry says so (null).
 template <class Container> ZUPrivateWidget* unlessEmpty(Container* page)
 {
@@ -84,28 +90,19 @@ template <class Container> ZUPrivateWidget* unlessEmpty(Container* page)
 }
 
 #if defined(KV_HAVE_MR_TELEMETRY)
-ZUPrivateWidget* makeMrTelemetryPage(const ZuPageHost& host)
-{
-    return new MRTelemetryCfgPageForm(host.parent);
-}
+constexpr ZuPageRegistry::Factory makeMrTelemetryPage = madeOn<MRTelemetryCfgPageForm>;
 #else
 constexpr ZuPageRegistry::Factory makeMrTelemetryPage = nullptr;
 #endif
 
 #if defined(KV_HAVE_FW_TELEMETRY)
-ZUPrivateWidget* makeFwTelemetryPage(const ZuPageHost& host)
-{
-    return new FWTelemetryCfgPageForm(host.parent);
-}
+constexpr ZuPageRegistry::Factory makeFwTelemetryPage = madeOn<FWTelemetryCfgPageForm>;
 #else
 constexpr ZuPageRegistry::Factory makeFwTelemetryPage = nullptr;
 #endif
 
 #if defined(KV_HAVE_QP_TELEMETRY)
-ZUPrivateWidget* makeQpTelemetryPage(const ZuPageHost& host)
-{
-    return new QPTelemetryCfgPageForm(host.parent);
-}
+constexpr ZuPageRegistry::Factory makeQpTelemetryPage = madeOn<QPTelemetryCfgPageForm>;
 #else
 constexpr ZuPageRegistry::Factory makeQpTelemetryPage = nullptr;
 #endif
