@@ -9,17 +9,19 @@
 
 namespace {
 
-// Library-wide default guard code of the engine-stop and parachute records.
+// Library-wide default guard code of the engine-stop and parachute records; constant-initialised,
+// so it is ready before any other static object of the program uses it.
 struct GuardCode {
-    QMutex mutex;
+    QBasicMutex mutex;
     uchar code[8] = {};
     bool set = false;
 };
 
+GuardCode g_guardCode;
+
 GuardCode& guardCode()
 {
-    static GuardCode g;
-    return g;
+    return g_guardCode;
 }
 
 // Puts the caller's guard code, or the default one, at out; false when
