@@ -99,8 +99,11 @@ function(kv_qt_test name)
       endif()
     endforeach()
     math(EXPR cost "${cost} / ${parts}")
+    # Qt's watchdog ends a hanging test function (with its stack) before CTest ends the entry, at
+    # nine tenths of the entry's time: on a loaded machine a function may take as long as its entry.
+    math(EXPR function_ms "${ARG_TIMEOUT} * 900")
     set(env "QT_QPA_PLATFORM=offscreen" "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp"
-      "KV_TEST_ONLY=${class}")
+      "KV_TEST_ONLY=${class}" "QTEST_FUNCTION_TIMEOUT=${function_ms}")
     math(EXPR last "${parts} - 1")
     foreach(i RANGE ${last})
       if(parts GREATER 1)

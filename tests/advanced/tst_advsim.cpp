@@ -149,21 +149,21 @@ void groupRoundTrip(int type, int group, const char* const* names, const QList<Q
     QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
     const std::vector<int> chain = kit->desc().groups[size_t(group)].chain;
     kit->startDownload(group);
-    QVERIFY(ended.wait(5000));
+    QVERIFY(kvtest::waitSignal(ended));
     QCOMPARE(ended.last().at(2).toBool(), true);
     for (int s : chain)
         QCOMPARE(advtest::registryBlock(names[s]), seeds[s]);
     QList<QByteArray> expected = seeds;
     editGroup(kit, group, expected);
     kit->startUpload(group);
-    QVERIFY(ended.wait(5000));
+    QVERIFY(kvtest::waitSignal(ended));
     QCOMPARE(ended.last().at(2).toBool(), true);
     for (int s : chain) {
         QCOMPARE(b.sim->block(advtest::keyOf(names[s])), expected[s]);
         QCOMPARE(advtest::registryBlock(names[s]), expected[s]);
     }
     kit->startDownload(group);
-    QVERIFY(ended.wait(5000));
+    QVERIFY(kvtest::waitSignal(ended));
     for (int s : chain)
         QCOMPARE(kit->pageCopy(s), expected[s]);
 }
@@ -198,13 +198,13 @@ private slots:
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
 
         g.download(ui);
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(advtest::registryBlock(g.name), g.seed);
 
         g.edit(ui);
         g.upload(ui);
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QByteArray expected = g.seed;
         g.expect(expected);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(advtest::registryBlock(g.name), expected);
 
         g.download(ui);
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(advtest::registryBlock(g.name), expected);
         QCOMPARE(page->kit()->pageCopy(group), expected);
     }
@@ -230,14 +230,14 @@ private slots:
         Ui::AutoToMrForm* ui = page->form();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         g.download(ui);
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         gncsim::Faults refuse;
         refuse.refuseUploadIds = { paratest::wireIdOf("MRLandingCtrlPara", 1) };
         b.sim->setFaults(refuse);
         ui->spinBox_HomingHeightValue->setValue(44);
         paratest::BoxCatcher boxes;
         g.upload(ui);
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgUploadingAutoFallOffParameterFailed") });
         QCOMPARE(ui->spinBox_HomingHeightValue->value(), 30.0);
@@ -280,7 +280,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         ui->btn_InfoDownload->click();
-        QVERIFY(ended.wait(6000));
+        QVERIFY(kvtest::waitSignal(ended));
         QVERIFY(clock.elapsed() >= 900); // answered only after the resend
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(page->kit()->pageCopy(AutoTOFwForm::EjectEx3), seeds[AutoTOFwForm::EjectEx3]);
@@ -290,7 +290,7 @@ private slots:
         b.sim->fallSilent(8000);
         ui->btn_InfoDownload->click();
         QVERIFY(!ui->btn_InfoDownload->isEnabled());
-        QVERIFY(abandoned.wait(7000));
+        QVERIFY(kvtest::waitSignal(abandoned));
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgDownloadFailedTimeOut") });
         QVERIFY(ui->btn_InfoDownload->isEnabled());
         QVERIFY(ui->btn_InfoUpload->isEnabled());
@@ -307,14 +307,14 @@ private slots:
         AutoTOFwForm* page = container.fwPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         page->form()->btn_PrchtThrdDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         gncsim::Faults refuse;
         refuse.refuseUploadIds = { paratest::wireIdOf("FWParachuteThPara", 2) };
         b.sim->setFaults(refuse);
         page->form()->spinBox_LineErrThrdValue->setValue(9);
         paratest::BoxCatcher boxes;
         page->form()->btn_PrchtThrdUpload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgUploadingParachuteLandParaFailed") });
         QCOMPARE(page->form()->spinBox_LineErrThrdValue->value(), 5.0);
@@ -358,7 +358,7 @@ private slots:
         lose.dropDownloadReplies = { { paratest::wireIdOf("QPLandingCtrlPara2", 3), 1 } };
         b.sim->setFaults(lose);
         ui->btn_TAPLEDownload->click();
-        QVERIFY(ended.wait(8000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(timer->lastMs, 1000);
         QCOMPARE(timer->timeouts, 1); // answered only after the resend
@@ -370,7 +370,7 @@ private slots:
             QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
             b.sim->fallSilent(60000);
             ui->btn_TakeOffOptDownload->click();
-            QVERIFY(abandoned.wait(7000));
+            QVERIFY(kvtest::waitSignal(abandoned));
             QCOMPARE(timer->timeouts, 1 + 4);
             QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgDownloadFailedTimeOut") });
             QVERIFY(ui->btn_TakeOffOptDownload->isEnabled());
@@ -378,14 +378,14 @@ private slots:
         b.sim->fallSilent(0); // the controller answers again
 
         page->form()->btn_FWMRConvtDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         gncsim::Faults refuse;
         refuse.refuseUploadIds = { paratest::wireIdOf("FWToMRConverThPara", 3) };
         b.sim->setFaults(refuse);
         ui->spinBox_HeightThrdFWMRConvtValue->setValue(9);
         paratest::BoxCatcher boxes;
         ui->btn_FWMRConvtUpload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgUploadingFWtoMRConvertParameterFailed") });
         QCOMPARE(ui->spinBox_HeightThrdFWMRConvtValue->value(), 6.0);

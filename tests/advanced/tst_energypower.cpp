@@ -525,7 +525,7 @@ private slots:
         for (int step = 0; step < steps; ++step) {
             const int reports = counter.ok + counter.failed;
             QVERIFY(page.startTaskStep(true, step));
-            QTRY_VERIFY_WITH_TIMEOUT(counter.ok + counter.failed > reports, 3000);
+            KV_TRY_VERIFY(counter.ok + counter.failed > reports);
         }
         QCOMPARE(counter.ok, steps);
         page.setTaskMode(DownUpTaskMode(0));

@@ -44,7 +44,7 @@ bool transfer(ZuParaPageKit* kit, int group, bool down, int waitMs = 6000)
         kit->startDownload(group);
     else
         kit->startUpload(group);
-    if (!ended.wait(waitMs)) return false;
+    if (!paratest::waitTransferEnd(ended, kit, group, waitMs)) return false;
     return ended.last().at(0).toInt() == group && ended.last().at(2).toBool();
 }
 

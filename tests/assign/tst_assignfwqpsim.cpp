@@ -115,7 +115,7 @@ private slots:
         QSignalSpy reopened(rig.sim.get(), &gncsim::Simulator::linkReopened);
         rig.sim->closeLinkFor(200);
         rig.loseLink();
-        QVERIFY(reopened.wait(5000));
+        QVERIFY(kvtest::waitSignal(reopened));
         rig.linkBack();
         QCOMPARE(rig.form->matrixPage()->flightLayout(), layout);
         QCOMPARE(actuator->flightLayout(), layout);

@@ -108,10 +108,10 @@ private slots:
         QVERIFY(rig.started);
         rig.sim->clearRecorded();
         rig.form->onPhotoOnce();
-        QTRY_COMPARE_WITH_TIMEOUT(photos(*rig.sim), 1, 2000);
+        KV_TRY_COMPARE(photos(*rig.sim), 1);
         rig.form->onPhotoTen();
-        QTRY_COMPARE_WITH_TIMEOUT(photos(*rig.sim), 11, 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.form->photoTenTimer()->isActive(), 2000);
+        KV_TRY_COMPARE(photos(*rig.sim), 11);
+        KV_TRY_VERIFY(!rig.form->photoTenTimer()->isActive());
         QTest::qWait(700);
         QCOMPARE(photos(*rig.sim), 11);
     }

@@ -70,8 +70,8 @@ struct TuneRig : Bench {
     bool download()
     {
         form->downloadPara();
-        return QTest::qWaitFor(
-            [this] { return ZuKeldroInstance::instance()->paraManage.isParaValid(form->recordKey()); }, 3000);
+        return kvtest::waitFor(
+            [this] { return ZuKeldroInstance::instance()->paraManage.isParaValid(form->recordKey()); });
     }
     void unlock()
     {
@@ -153,9 +153,9 @@ private slots:
         b->setValue(edited);
         const int before = rig.sim->uploadHistory(id).size();
         rig.form->onUploadClicked();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.sim->uploadHistory(id).size(), before + 1, 3000);
+        KV_TRY_COMPARE(rig.sim->uploadHistory(id).size(), before + 1);
         const QByteArray stored = rig.sim->uploadHistory(id).last();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.registryBytes(), stored, 3000);
+        KV_TRY_COMPARE(rig.registryBytes(), stored);
         // Read back: a fresh download shows what was written.
         b->setValue(edited == 1700 ? 1200 : 1300);
         ZuKeldroInstance::instance()->paraManage.setParaValid(rig.form->recordKey(), false);
@@ -170,19 +170,19 @@ private slots:
         QVERIFY(rig.started);
         QVERIFY(rig.download());
         rig.sim->setFcMode(0x10);
-        QTRY_COMPARE_WITH_TIMEOUT(int(rig.form->fcState()), 0x10, 3000);
+        KV_TRY_COMPARE(int(rig.form->fcState()), 0x10);
         rig.unlock();
         const int before = rig.sim->uploadHistory(208).size();
         const qint64 ms = rig.drag(1000, 1600, 40);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            rig.sim->uploadHistory(208).size() > before && u16(rig.sim->uploadHistory(208).last(), 2) == 1600, 3000);
+        KV_TRY_VERIFY(
+            rig.sim->uploadHistory(208).size() > before && u16(rig.sim->uploadHistory(208).last(), 2) == 1600);
         QTest::qWait(300);
         const int uploads = rig.sim->uploadHistory(208).size() - before;
         // One upload per 100 ms tick at most, the last on the final value.
         QVERIFY2(uploads <= ms / 100 + 2, qPrintable(QString("%1 uploads in %2 ms").arg(uploads).arg(ms)));
         QCOMPARE(u16(rig.sim->uploadHistory(208).last(), 2), 1600);
         // A download of another record still gets through after the drag.
-        QTRY_COMPARE_WITH_TIMEOUT(rig.registryBytes(), rig.sim->uploadHistory(208).last(), 3000);
+        KV_TRY_COMPARE(rig.registryBytes(), rig.sim->uploadHistory(208).last());
     }
 
     void liveDragOutsideStandby()
@@ -190,7 +190,7 @@ private slots:
         TuneRig rig(2, 42, "pitch", 2, 50);
         QVERIFY(rig.started);
         QVERIFY(rig.download());
-        QTRY_COMPARE_WITH_TIMEOUT(int(rig.form->fcState()), 3, 3000);
+        KV_TRY_COMPARE(int(rig.form->fcState()), 3);
         rig.unlock();
         BoxCatcher boxes;
         const int before = rig.sim->uploadHistory(210).size();
@@ -205,10 +205,10 @@ private slots:
         TuneRig rig(2, 44, "yaw", 3, 50);
         QVERIFY(rig.started);
         rig.sim->setFcMode(0x10);
-        QTRY_COMPARE_WITH_TIMEOUT(int(rig.form->fcState()), 0x10, 3000);
+        KV_TRY_COMPARE(int(rig.form->fcState()), 0x10);
         rig.unlock();
         emit rig.form->findChild<ZuMultiClickBtn*>("btnTCLeftTurn")->onMultiClickEvent();
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.sim->recorded().isEmpty(), 3000);
+        KV_TRY_VERIFY(!rig.sim->recorded().isEmpty());
         const gncsim::Recorded test = rig.sim->recorded().last();
         QCOMPARE(int(test.id), 0x33);
         QCOMPARE(int(quint8(test.data[6])), 6);
@@ -218,14 +218,14 @@ private slots:
         prcht->setProtocol(rig.looper.fcsProtocol());
         rig.host.add(prcht.get());
         rig.add(prcht.get());
-        QTRY_COMPARE_WITH_TIMEOUT(int(prcht->fcState()), 0x10, 3000);
+        KV_TRY_COMPARE(int(prcht->fcState()), 0x10);
         if (auto* sw = prcht->findChild<SwitchControl*>(QStringLiteral("btnConfirmStandBy"))) sw->setOn(true);
         prcht->onSwtCtrlUIEnable(true);
         const quint8 wrong[8] = { 9, 9, 9, 9, 9, 9, 9, 9 };
         ZUFcsProtocolBase::setDefaultGuardCode(wrong);
         const int seen = rig.sim->recorded().size();
         emit prcht->findChild<ZuMultiClickBtn*>("btnTCOpenPrcht")->onMultiClickEvent();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.sim->recorded().size(), seen + 1, 3000);
+        KV_TRY_COMPARE(rig.sim->recorded().size(), seen + 1);
         QCOMPARE(int(rig.sim->recorded().last().id), 0x2B);
         QVERIFY(!rig.sim->recorded().last().accepted);
         ZUFcsProtocolBase::clearDefaultGuardCode();

@@ -99,7 +99,7 @@ struct PageBatch : IDownUpTaskHandler {
         f->setTaskHandler(this);
     }
     ~PageBatch() { f->setTaskHandler(nullptr); }
-    bool run(bool isDownload, int timeoutMs)
+    bool run(bool isDownload)
     {
         down = isDownload;
         ++run_;
@@ -107,7 +107,8 @@ struct PageBatch : IDownUpTaskHandler {
         f->setTaskMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
         total = f->taskStepCount(isDownload);
         step();
-        const bool done = QTest::qWaitFor([this] { return ok + failed == total; }, timeoutMs);
+        const bool done = kvtest::waitProgress(
+            [this] { return ok + failed == total; }, [this] { return ok + failed; }, kvtest::kStallMs, "batch steps");
         f->setTaskMode(DOWNUP_TASK_MANUAL);
         return done && failed == 0;
     }
@@ -226,13 +227,13 @@ private slots:
             for (int id : tableIds(pwm, true))
                 QVERIFY(rig.sim->setBlock(keyOf(id), rowFor(id)));
         PageBatch batch(rig.page.get());
-        QVERIFY(batch.run(true, 15000));
+        QVERIFY(batch.run(true));
         QCOMPARE(batch.total, 25);
         for (bool pwm : { true, false })
             for (int id : tableIds(pwm, true))
                 QCOMPARE(curRow(rig.page.get(), id), rowFor(id));
         rig.page->setCellValue(rig.page->ui()->tableWidget_PWM, 12, 3, 33);
-        QVERIFY(batch.run(false, 15000));
+        QVERIFY(batch.run(false));
         for (bool pwm : { true, false })
             for (int id : tableIds(pwm, true))
                 QCOMPARE(rig.sim->block(keyOf(id)), curRow(rig.page.get(), id));

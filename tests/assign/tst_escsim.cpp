@@ -113,7 +113,7 @@ struct EscRig {
         doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
         doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
         doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
-        return QTest::qWaitFor([this] { return esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled(); }, 3000);
+        return kvtest::waitFor([this] { return esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled(); });
     }
     QList<quint16> stopPulses() const
     {
@@ -163,9 +163,9 @@ private slots:
         BoxCatcher boxes;
         QVERIFY(r.maxThrottleConfirmed());
         r.doubleClick(&ZuESCAdjustmentForm::on_btnPowerOn_clicked);
-        QVERIFY(QTest::qWaitFor([&] { return r.esc->stepButton(ZuESCAdjustmentForm::StepEnd)->isEnabled(); }, 3000));
+        QVERIFY(kvtest::waitFor([&] { return r.esc->stepButton(ZuESCAdjustmentForm::StepEnd)->isEnabled(); }));
         r.doubleClick(&ZuESCAdjustmentForm::on_btnEndAdjust_clicked);
-        QVERIFY(QTest::qWaitFor([&] { return !r.esc->unlocked(); }, 3000));
+        QVERIFY(kvtest::waitFor([&] { return !r.esc->unlocked(); }));
         // The only box of the run says that the calibration finished.
         QCOMPARE(
             boxes.texts, QStringList { QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCAdjustFinished") });
@@ -214,8 +214,8 @@ private slots:
             QObject::disconnect(r.telemetry->feed(), nullptr, r.basic.get(), nullptr);
             break;
         }
-        QVERIFY(QTest::qWaitFor([&] { return r.stopPulses().last() == 920; }, 6000));
-        QVERIFY(QTest::qWaitFor([&] { return !r.esc->outputsLive(); }, 3000));
+        QVERIFY(kvtest::waitFor([&] { return r.stopPulses().last() == 920; }));
+        QVERIFY(kvtest::waitFor([&] { return !r.esc->outputsLive(); }));
         // The release carries the controller's bytes but for the stop pulse.
         QCOMPARE(r.bench.sim->uploadHistory(kAllocId).last().left(13), downloaded.left(13));
         if (how == 1) r.basic->setTaskMode(DOWNUP_TASK_MANUAL);
@@ -297,7 +297,7 @@ private slots:
         r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
         r.doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
         const QString releaseFailed = QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed");
-        QVERIFY(QTest::qWaitFor([&] { return boxes.texts.contains(releaseFailed); }, 7000));
+        QVERIFY(kvtest::waitFor([&] { return boxes.texts.contains(releaseFailed); }));
         QCOMPARE(r.stopPulses(), (QList<quint16> { 1940, 920 }));
         QVERIFY(!r.esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled());
         r.bench.sim->setFaults(gncsim::Faults());
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(r.ready());
         QVERIFY(r.download());
         if (silent) {
-            QVERIFY(QTest::qWaitFor([&] { return r.esc->controllerWaiting(); }, 3000));
+            QVERIFY(kvtest::waitFor([&] { return r.esc->controllerWaiting(); }));
             QObject::disconnect(r.telemetry->feed(), nullptr, r.basic.get(), nullptr);
         }
         BoxCatcher boxes;

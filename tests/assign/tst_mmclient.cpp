@@ -37,9 +37,9 @@ HttpStandIn::Answer body(const QByteArray& b)
 }
 
 // The one result of a query, waited for; -1 when none came.
-int waitCode(QSignalSpy& spy, int ms = 3000)
+int waitCode(QSignalSpy& spy)
 {
-    if (spy.isEmpty() && !spy.wait(ms)) return -1;
+    if (spy.isEmpty() && !kvtest::waitSignal(spy)) return -1;
     return spy.takeFirst().at(0).toInt();
 }
 
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(list.isEmpty() && all.isEmpty() && tmpl.isEmpty());
         QCOMPARE(waitCode(list), 2);
         QCOMPARE(waitCode(all), 2);
-        if (tmpl.isEmpty()) QVERIFY(tmpl.wait(1000));
+        if (tmpl.isEmpty()) QVERIFY(kvtest::waitSignal(tmpl));
         QCOMPARE(tmpl.first().at(0).toBool(), false);
         QCOMPARE(tmpl.first().at(1).toString(), QStringLiteral("/tmp/x/"));
         // An outside plain-http address counts as unusable too.
@@ -240,7 +240,7 @@ private slots:
         client.setBaseUrl(server.baseUrl());
         QSignalSpy spy(&client, &ZuMMFilePeloraHttpHelper::sigGetAllModelInfoResult);
         client.requestAllByModel(QStringLiteral("first"));
-        QTRY_COMPARE(server.requests.size(), 1);
+        KV_TRY_COMPARE(server.requests.size(), 1);
         client.requestAllByModel(QStringLiteral("second"));
         QCOMPARE(waitCode(spy), 0);
         QTest::qWait(500);
@@ -318,7 +318,7 @@ private slots:
         client.setBaseUrl(server.baseUrl());
         QSignalSpy spy(&client, &ZuMMFilePeloraHttpHelper::sigGetMotorModelTempResult);
         client.downloadTemplate(dir);
-        QVERIFY(spy.wait(3000));
+        QVERIFY(kvtest::waitSignal(spy));
         const QString path = dir + QStringLiteral("Taluno多旋翼动力选型模板.xlsx");
         QCOMPARE(spy.first().at(0).toBool(), true);
         QCOMPARE(spy.first().at(1).toString(), path);
@@ -381,7 +381,7 @@ private slots:
         client.setBaseUrl(server.baseUrl());
         QSignalSpy spy(&client, &ZuMMFilePeloraHttpHelper::sigGetMotorModelTempResult);
         client.downloadTemplate(dir);
-        QVERIFY(spy.wait(3000));
+        QVERIFY(kvtest::waitSignal(spy));
         QCOMPARE(spy.first().at(0).toBool(), false);
         QCOMPARE(spy.first().at(1).toString(), dir);
         QFile older(path);

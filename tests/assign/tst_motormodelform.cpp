@@ -504,13 +504,13 @@ private slots:
         form.client()->setBaseUrl(server.baseUrl());
         MessageRecorder boxes;
         form.form()->btnDownloadMMPT->click();
-        QTRY_COMPARE(boxes.texts.size(), 1);
+        KV_TRY_COMPARE(boxes.texts.size(), 1);
         const QString path = QDir::currentPath() + QStringLiteral("/downloads/Taluno多旋翼动力选型模板.xlsx");
         QCOMPARE(boxes.texts.first(), QStringLiteral("MsgDLMotorTempSucc: ") + path);
         QVERIFY(QFile::exists(path));
         form.client()->setBaseUrl(QString());
         form.form()->btnDownloadMMPT->click();
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        KV_TRY_COMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts.last(), QStringLiteral("MsgDownloadMotorTempFailed"));
         QVERIFY(QDir::setCurrent(old));
     }
@@ -533,7 +533,7 @@ private slots:
         MessageRecorder boxes;
         form.form()->lineEditMotorModel->setText(QStringLiteral("AB12"));
         form.form()->btnQueryMMFromPelora->click();
-        QTRY_COMPARE(boxes.texts, QStringList { QStringLiteral("DLNetWorkErr") });
+        KV_TRY_COMPARE(boxes.texts, QStringList { QStringLiteral("DLNetWorkErr") });
         QVERIFY(!form.form()->btnLoadLocalPara->isHidden());
         QVERIFY(!form.form()->btnDownloadMMPT->isHidden());
         QVERIFY(!form.form()->btnMsgTipMMPT->isHidden());
@@ -557,7 +557,7 @@ private slots:
         QSignalSpy fits(&form, &Form::sigUpdateNonlinCoeffThrtCurve);
         form.form()->lineEditMotorModel->setText(QStringLiteral(" AB12 "));
         form.form()->btnQueryMMFromPelora->click();
-        QTRY_COMPARE(form.model()->rowCount(), 2);
+        KV_TRY_COMPARE(form.model()->rowCount(), 2);
         QCOMPARE(offered, QStringList({ "AB12-A", "AB12-B" }));
         QCOMPARE(form.chosenModel(), QStringLiteral("AB12-B"));
         QCOMPARE(server.requests.size(), 2);
@@ -585,7 +585,7 @@ private slots:
         form.form()->btnQueryMMFromPelora->click();
         QVERIFY(!form.dataSet());
         QCOMPARE(form.model()->rowCount(), 0);
-        QTRY_COMPARE(boxes.texts, QStringList { QStringLiteral("DLNotFoundData") });
+        KV_TRY_COMPARE(boxes.texts, QStringList { QStringLiteral("DLNotFoundData") });
         QCOMPARE(form.client()->modelInfoList()->idCount(), 10);
         QVERIFY(!form.form()->btnLoadLocalPara->isHidden());
     }
@@ -604,7 +604,7 @@ private slots:
         MessageRecorder boxes;
         form.form()->lineEditMotorModel->setText(QStringLiteral("AB12"));
         form.form()->btnQueryMMFromPelora->click();
-        QTRY_COMPARE(runs, 1);
+        KV_TRY_COMPARE(runs, 1);
         QTest::qWait(100);
         QCOMPARE(server.requests.size(), 1);
         QVERIFY(form.chosenModel().isEmpty());
@@ -641,7 +641,7 @@ private slots:
         MessageRecorder boxes;
         form.form()->lineEditMotorModel->setText(QStringLiteral("AB12"));
         form.form()->btnQueryMMFromPelora->click();
-        QTRY_COMPARE(form.model()->rowCount(), 2);
+        KV_TRY_COMPARE(form.model()->rowCount(), 2);
         QCOMPARE(server.requests.size(), 2);
 
         const auto pressAgain = [&form] {
@@ -660,7 +660,7 @@ private slots:
         }
         // Right after the interrupted slot: the newer query reset everything.
         QCOMPARE(form.model()->rowCount(), 0);
-        QTRY_COMPARE(form.model()->rowCount(), 2);
+        KV_TRY_COMPARE(form.model()->rowCount(), 2);
         QTest::qWait(100);
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(server.requests.size(), 4);
@@ -690,7 +690,7 @@ private slots:
         MessageRecorder boxes;
         form->form()->lineEditMotorModel->setText(QStringLiteral("AB12"));
         form->form()->btnQueryMMFromPelora->click();
-        QTRY_COMPARE(boxes.texts.size(), 1);
+        KV_TRY_COMPARE(boxes.texts.size(), 1);
         SheetFixture f;
         f.rows = { assigntest::headerRow() };
         int t = 0;

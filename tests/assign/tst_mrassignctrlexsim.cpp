@@ -132,7 +132,7 @@ private slots:
         Bench& bench = rig.bench;
         ZuMRAssignCtrlExForm* page = rig.page;
         paratest::BatchDriver batch(&rig.container);
-        QVERIFY(batch.run(true, 20000));
+        QVERIFY(batch.run(true));
         for (int n = 1; n <= 16; ++n)
             QVERIFY(page->kit()->channelFilled(ZuMRAssignCtrlExForm::Sbus, n));
         // Six rotors: 7 and 8 listed; PWM5 and 6 travel with their own records.
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(count, 27);
         for (int i = 0; i < count; ++i) {
             QVERIFY(page->startTaskStep(false, i));
-            QVERIFY(QTest::qWaitFor([&steps, i] { return steps.ok + steps.failed == i + 1; }, 3000));
+            QVERIFY(kvtest::waitFor([&steps, i] { return steps.ok + steps.failed == i + 1; }));
         }
         page->setTaskMode(DOWNUP_TASK_MANUAL);
         page->setTaskHandler(nullptr);

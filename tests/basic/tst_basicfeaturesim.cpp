@@ -166,7 +166,7 @@ private slots:
             f.dropReplyIds = { 0xFD };
             rig.sim->setFaults(f);
             rig.page->findChild<QPushButton*>(QStringLiteral("btn_HPTDefParaDownload"))->click();
-            QVERIFY(abandoned.wait(6000));
+            QVERIFY(kvtest::waitSignal(abandoned));
             QCOMPARE(rig.sim->counters().requests[0xFD] - before, quint64(4));
             QCOMPARE(timer->timeouts - timeouts, 4);
             QVERIFY(rig.page->findChild<QPushButton*>(QStringLiteral("btn_HPTDefParaDownload"))->isEnabled());

@@ -238,7 +238,7 @@ private slots:
         Link l;
         l.reply(multiPlaneRecord(1));
         l.choose(false);
-        QTRY_VERIFY(!l.find<ZuTwinkleLabel>("label_MultiPlaneInfoRxDataIcon")->isFlashing());
+        KV_TRY_VERIFY(!l.find<ZuTwinkleLabel>("label_MultiPlaneInfoRxDataIcon")->isFlashing());
         coretest::LogCapture log;
         BoxCatcher boxes;
         QSignalSpy rate(l.page.get(), &ZuComLinkCfgForm::sigUploadTelcCycle);

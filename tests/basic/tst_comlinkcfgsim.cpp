@@ -35,7 +35,7 @@ private slots:
         combo->setCurrentIndex(1);
         emit combo->activated(1);
         click("btn_TelPeriodInfoUpload");
-        QTRY_COMPARE(rate.size(), 1);
+        KV_TRY_COMPARE(rate.size(), 1);
         QCOMPARE(rate.first().first().toInt(), 10);
         QCOMPARE(sim.telemetryPeriodMs(), 100);
         const quint64 before = sim.counters().telemetrySent;
@@ -45,7 +45,7 @@ private slots:
         combo->setCurrentIndex(0);
         emit combo->activated(0);
         click("btn_TelPeriodInfoUpload");
-        QTRY_COMPARE(rate.size(), 2);
+        KV_TRY_COMPARE(rate.size(), 2);
         QCOMPARE(rate.last().first().toInt(), 5);
         QCOMPARE(sim.telemetryPeriodMs(), 200);
 
@@ -56,7 +56,7 @@ private slots:
         combo->setCurrentIndex(1);
         emit combo->activated(1);
         click("btn_TelPeriodInfoUpload");
-        QTRY_COMPARE(boxes.texts.size(), 1);
+        KV_TRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts.first(), QStringLiteral("MsgUploadingSetTelPeriodFailed"));
         QCOMPARE(rate.size(), 2);
         QCOMPARE(sim.telemetryPeriodMs(), 200);
@@ -65,16 +65,16 @@ private slots:
         sim.setFaults(gncsim::Faults());
         enabled->click();
         click("btn_MultiPlaneInfoUpload");
-        QTRY_COMPARE(int(sim.multiPlaneId()), 1);
+        KV_TRY_COMPARE(int(sim.multiPlaneId()), 1);
         disabled->click();
         click("btn_MultiPlaneInfoDownload");
-        QTRY_VERIFY(enabled->isChecked());
+        KV_TRY_VERIFY(enabled->isChecked());
 
         // Refused: the box, the mode last read shown again, the controller unchanged.
         sim.setFaults(refuse);
         disabled->click();
         click("btn_MultiPlaneInfoUpload");
-        QTRY_COMPARE(boxes.texts.size(), 2);
+        KV_TRY_COMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts.last(), QStringLiteral("MsgUploadingSetMultiPlaneFcsIdFailed"));
         QVERIFY(enabled->isChecked());
         QCOMPARE(int(sim.multiPlaneId()), 1);

@@ -322,7 +322,7 @@ private slots:
             for (int step = 0; step < steps; ++step) {
                 proxy.beginStep();
                 QVERIFY(rig.page->startTaskStep(down, step));
-                QTRY_COMPARE_WITH_TIMEOUT(owner.reports.size(), step + 1, 3000);
+                KV_TRY_COMPARE(owner.reports.size(), step + 1);
                 QVERIFY2(owner.reports.last(), qPrintable(QStringLiteral("step %1").arg(step)));
             }
             rig.page->setTaskMode(DOWNUP_TASK_MANUAL);

@@ -195,7 +195,7 @@ private slots:
         else if (how == QLatin1String("silent")) {
             // The watch's own timer finds the report too old on the helper's clock.
             rig.clock += 3001;
-            QTRY_VERIFY_WITH_TIMEOUT(!rig.reasons.isEmpty(), 5000);
+            KV_TRY_VERIFY(!rig.reasons.isEmpty());
         } else
             rig.live.setBatchRunning(true);
         QVERIFY(!rig.reasons.isEmpty());
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(live.offer(1));
         QVERIFY(live.offer(2));
         QVERIFY(live.offer(3));
-        QTRY_COMPARE_WITH_TIMEOUT(sent, QStringList({ "1", "3" }), 1000);
+        KV_TRY_COMPARE(sent, QStringList({ "1", "3" }));
     }
 };
 

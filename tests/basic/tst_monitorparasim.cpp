@@ -51,7 +51,7 @@ private slots:
             const uint vehicle = uint(type);
             QVERIFY(bench.looper.sendRequest(
                 [id, vehicle](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, vehicle, len); }));
-            QTRY_COMPARE(page->findChild<QLabel*>(QLatin1String(r.label))->text(), QLatin1String(r.text));
+            KV_TRY_COMPARE(page->findChild<QLabel*>(QLatin1String(r.label))->text(), QLatin1String(r.text));
         }
         page->retranslate();
         QVERIFY(paratest::saveScreenshot(

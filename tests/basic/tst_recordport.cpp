@@ -176,7 +176,7 @@ void TestRecordPort::handOverAcrossThreads()
     });
     loop.join();
     QCOMPARE(queued.count(), 3); // one signal per package taken
-    QTRY_COMPARE(threads.size(), 3);
+    KV_TRY_COMPARE(threads.size(), 3);
     for (Qt::HANDLE t : threads)
         QCOMPARE(t, QThread::currentThreadId());
 }
@@ -239,7 +239,7 @@ void TestRecordPort::replyTimeout()
     QSignalSpy timedOut(&page.port, &ZuRecordPort::replyTimedOut);
     page.port.send([](ZUFcsProtocolBase*, uchar&) { return nullptr; }, 0xD1, 30, &dot);
     QVERIFY(page.port.replyTimer()->isActive());
-    QTRY_COMPARE(timedOut.count(), 1);
+    KV_TRY_COMPARE(timedOut.count(), 1);
     QCOMPARE(timedOut.at(0).at(0).value<uchar>(), uchar(0xD1));
     QCOMPARE(dot.currentColor(), QColor(Qt::red));
     // A late reply still ends the request.
@@ -291,7 +291,7 @@ void TestRecordPort::droppedRequestEndsLikeATimeOut()
     QTest::qWait(20);
     QCOMPARE(timedOut.count(), 0);
     QVERIFY(looper.sendRequest(version));
-    QTRY_COMPARE(timedOut.count(), 1);
+    KV_TRY_COMPARE(timedOut.count(), 1);
     QCOMPARE(timedOut.at(0).at(0).value<uchar>(), uchar(0xE2));
     QVERIFY(!port.replyTimer()->isActive());
     QCOMPARE(dot.currentColor(), QColor(Qt::red));

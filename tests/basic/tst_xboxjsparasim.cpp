@@ -50,7 +50,7 @@ struct Pad {
     {
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         page->findChild<QPushButton*>(QLatin1String(button))->click();
-        if (!ended.wait(waitMs)) return false;
+        if (!paratest::waitTransferEnd(ended, page->kit(), -1, waitMs)) return false;
         return ended.takeFirst().at(2).toBool();
     }
     QDoubleSpinBox* box(const char* name) const { return page->findChild<QDoubleSpinBox*>(QLatin1String(name)); }
@@ -136,7 +136,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(ended.isEmpty());
         sim.setFaults(gncsim::Faults());
-        QVERIFY(ended.wait(4000));
+        QVERIFY(kvtest::waitSignal(ended));
         QVERIFY(ended.first().at(2).toBool());
         QCOMPARE(p.page->kit()->pageCopy(1), sim.block(kPitchKey));
 

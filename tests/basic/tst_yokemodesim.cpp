@@ -89,7 +89,7 @@ struct Rc {
             kit()->startDownload(group);
         else
             kit()->startUpload(group);
-        if (!ended.wait(waitMs)) return false;
+        if (!paratest::waitTransferEnd(ended, kit(), group, waitMs)) return false;
         return ended.takeFirst().at(2).toBool();
     }
     bool runAll(bool download)
@@ -224,7 +224,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(ended.isEmpty());
         sim.setFaults(gncsim::Faults());
-        QVERIFY(ended.wait(4000));
+        QVERIFY(kvtest::waitSignal(ended));
         QVERIFY(ended.first().at(2).toBool());
         QVERIFY(rc.copiesMatchController());
 

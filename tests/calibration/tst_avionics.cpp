@@ -105,7 +105,7 @@ private slots:
         QVERIFY(r.tab->replyWindowOpen());
         r.reply(queryReply(0x00AB, 0) + queryReply(0x0102, 1, Tab::AmAddress2));
         QCOMPARE(int(r.tab->devices().size()), 2);
-        QTRY_VERIFY(!r.tab->replyWindowOpen());
+        KV_TRY_VERIFY(!r.tab->replyWindowOpen());
         // After the window a query reply is dropped; a set-channel reply is taken at any time.
         r.reply(queryReply(0x0200, 0));
         QCOMPARE(int(r.tab->devices().size()), 2);

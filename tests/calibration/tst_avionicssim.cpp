@@ -20,19 +20,18 @@ private slots:
         b.add(&tab);
         tab.updateGNCVerType();
         QVERIFY(tab.polling());
-        QTRY_COMPARE_WITH_TIMEOUT(int(tab.devices().size()), 2, 5000);
+        KV_TRY_COMPARE(int(tab.devices().size()), 2);
         QCOMPARE(int(tab.devices().at(0x00AB).channel), 0);
         QCOMPARE(int(tab.devices().at(0x0102).channel), 1);
 
         tab.findChild<QPushButton*>("btn_SetAM1CH")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(int(b.sim->amDevices().at(0).channel), 1, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(int(tab.devices().at(0x00AB).channel), 1, 5000);
+        KV_TRY_COMPARE(int(b.sim->amDevices().at(0).channel), 1);
+        KV_TRY_COMPARE(int(tab.devices().at(0x00AB).channel), 1);
 
         tab.findChild<QPushButton*>("btn_FlightLightUpload")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(b.sim->flightLightCommand(),
+        KV_TRY_COMPARE(b.sim->flightLightCommand(),
             ZuInstAvionicsParaForm::lightBlock(ZuInstAvionicsParaForm::ModeState, ZuInstAvionicsParaForm::ColourRed,
-                ZuInstAvionicsParaForm::StateAlwaysOn, 0xFF0000),
-            5000);
+                ZuInstAvionicsParaForm::StateAlwaysOn, 0xFF0000));
         b.remove(&tab);
     }
 };

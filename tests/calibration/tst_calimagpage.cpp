@@ -584,7 +584,7 @@ void TestCaliMagPage::transferOnRequestPath()
     QCOMPARE(rig.sentIds(), QList<int> { 0xC2 });
     QVERIFY(rig.page->transferTimer()->isActive());
     emit rig.looper.requestDropped(port->lastTicket());
-    QTRY_COMPARE(rig.page->sendRetries(), 1);
+    KV_TRY_COMPARE(rig.page->sendRetries(), 1);
     QCOMPARE(rig.sentIds(), (QList<int> { 0xC2, 0xC2 }));
     QVERIFY(rig.page->transferTimer()->isActive());
 }
@@ -666,9 +666,9 @@ void TestCaliMagPage::twoCompassTransfer()
     QCOMPARE(rig.sentIds(), QList<int> { 0xC2 });
     rig.reply(0xC2, 0);
     QCOMPARE(rig.page->sendStep(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.sentIds(), (QList<int> { 0xC2, 0xCC }), 1000);
+    KV_TRY_COMPARE(rig.sentIds(), (QList<int> { 0xC2, 0xCC }));
     rig.reply(0xCC, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.sentIds(), (QList<int> { 0xC2, 0xCC, 0xC0 }), 1000);
+    KV_TRY_COMPARE(rig.sentIds(), (QList<int> { 0xC2, 0xCC, 0xC0 }));
     QVERIFY(!rig.page->running(CaliMagPageForm::BuiltInCompass));
     QVERIFY(!rig.page->running(CaliMagPageForm::ExternalCompass));
     QCOMPARE(rig.button()->text(), QStringLiteral("BtnStart"));
@@ -711,7 +711,7 @@ void TestCaliMagPage::endShowsOutcome()
     QCOMPARE(rig.sentIds().value(0), 0xC2);
     rig.reply(0xC2, uchar(builtInRc));
     if (exRc >= 0) {
-        QTRY_VERIFY_WITH_TIMEOUT(rig.sentIds().contains(0xCC), 1000);
+        KV_TRY_VERIFY(rig.sentIds().contains(0xCC));
         rig.reply(0xCC, uchar(exRc));
     }
     QCOMPARE(status->text(), shown);
@@ -756,7 +756,7 @@ void TestCaliMagPage::transferWithoutReplies()
     rig.page->onExMagCalibratedResult(PageRig::result(2), true);
     rig.clearSent();
     rig.button()->click();
-    QTRY_COMPARE_WITH_TIMEOUT(boxes, QStringList { QStringLiteral("CaliMagSendBothDecTimeOut") }, 3000);
+    KV_TRY_COMPARE(boxes, QStringList { QStringLiteral("CaliMagSendBothDecTimeOut") });
     QCOMPARE(rig.sentIds(), QVector<int>(7, 0xC2).toList()); // the first send and six re-sends
     QVERIFY(!rig.page->transferTimer()->isActive());
 }

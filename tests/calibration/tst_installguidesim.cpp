@@ -165,9 +165,9 @@ private slots:
         QVERIFY(rig.page->findChild<QPushButton*>("btnTabAvionics")->isVisibleTo(rig.page.get()));
         tab->setIntervals(1000, 1000);
         tab->updateGNCVerType();
-        QTRY_COMPARE_WITH_TIMEOUT(int(tab->devices().size()), 2, 5000);
+        KV_TRY_COMPARE(int(tab->devices().size()), 2);
         tab->findChild<QPushButton*>("btn_SetAM1CH")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(int(rig.sim->amDevices().at(0).channel), 1, 5000);
+        KV_TRY_COMPARE(int(rig.sim->amDevices().at(0).channel), 1);
     }
 
     void screenshots_data()
@@ -197,9 +197,9 @@ private slots:
         const char* files[3] = { "attitude", "antennas", "avionics" };
         rig.page->avionicsForm()->setIntervals(1000, 1000);
         rig.page->avionicsForm()->updateGNCVerType();
-        QTRY_COMPARE_WITH_TIMEOUT(int(rig.page->avionicsForm()->devices().size()), 2, 5000);
+        KV_TRY_COMPARE(int(rig.page->avionicsForm()->devices().size()), 2);
         QWidget* amGroup = rig.page->avionicsForm()->findChild<QWidget*>("group_AMCHSetting");
-        QTRY_VERIFY_WITH_TIMEOUT(amGroup->isVisibleTo(rig.page->avionicsForm()), 5000);
+        KV_TRY_VERIFY(amGroup->isVisibleTo(rig.page->avionicsForm()));
         for (int t = 0; t < 3; ++t) {
             rig.page->findChild<QPushButton*>(tabs[t])->click();
             QTest::qWait(50);

@@ -3,6 +3,7 @@
 // the batch owner does: each report starts the next step (queued, or with atOnce inside the
 // report, as the window's task does).
 #include "downuptask.h"
+#include "kvwait.h"
 #include "zucontainerkit.h"
 
 #include <QObject>
@@ -24,15 +25,16 @@ struct BatchDriver : IDownUpTaskHandler {
     {
     }
     ~BatchDriver() { attach(nullptr); }
-    // True when every step reported success within timeoutMs.
-    bool run(bool isDownload, int timeoutMs = 10000)
+    // True when every step reported success; fails when no step has reported for the stall time.
+    bool run(bool isDownload)
     {
         down = isDownload;
         ok = failed = next = 0;
         c->setTaskMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
         total = c->taskStepCount(isDownload);
         step();
-        const bool done = QTest::qWaitFor([this] { return ok + failed == total; }, timeoutMs);
+        const bool done = kvtest::waitProgress(
+            [this] { return ok + failed == total; }, [this] { return ok + failed; }, kvtest::kStallMs, "batch steps");
         c->setTaskMode(DOWNUP_TASK_MANUAL);
         return done && failed == 0;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Several QObject test classes share one executable per area; each registers
 // itself with KV_TEST(Class) and the shared runner executes them in turn.
+#include "kvwait.h"
+
 #include <QObject>
 #include <QtTest>
 #include <functional>

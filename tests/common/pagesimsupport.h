@@ -9,12 +9,14 @@
 #include "paraconformance.h"
 
 #include "gncsimulator.h"
+#include "kvwait.h"
 #include "msglooper.h"
 #include "zuctrlcfg.h"
 #include "zukeldroinstance.h"
 #include "zuparapagekit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace paratest {
@@ -116,13 +119,33 @@ inline SimLossTimer* lossTimer(ZuParaPageKit* kit, const gncsim::Simulator* sim)
     return raw;
 }
 
+// Waits for the end of a transfer of the kit's group that was just asked for (ended: its
+// transferEnded spy, made before; an end inside the start counts). While the group has a
+// transfer under way the wait fails only when it has not moved (state, structure, repeats) for
+// the stall time; a group with none (the start was refused) has idleMs for an end to come.
+inline bool waitTransferEnd(QSignalSpy& ended, ZuParaPageKit* kit, int group, int idleMs)
+{
+    QElapsedTimer idle;
+    idle.start();
+    auto idleSpent = [&] {
+        if (kit->state(group) != PARA_TRANS_IDLE) idle.restart();
+        return idle.elapsed() >= idleMs;
+    };
+    auto progress = [kit, group] {
+        return std::make_tuple(
+            int(kit->state(group)), kit->chainPosition(group), kit->retries(group), kit->currentId(group));
+    };
+    kvtest::waitProgress([&] { return !ended.isEmpty() || idleSpent(); }, progress, kvtest::kStallMs, "transferEnded");
+    return !ended.isEmpty();
+}
+
 // Clicks the page's button and waits for a transfer to end: true when it was the group's and
 // it ended well.
 inline bool clickAndWait(QWidget* page, ZuParaPageKit* kit, const char* button, int group, int waitMs = 3000)
 {
     QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
     page->findChild<QPushButton*>(QLatin1String(button))->click();
-    if (!ended.wait(waitMs)) return false;
+    if (!waitTransferEnd(ended, kit, group, waitMs)) return false;
     const QList<QVariant> args = ended.takeFirst();
     return args.at(0).toInt() == group && args.at(2).toBool();
 }

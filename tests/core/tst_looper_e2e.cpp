@@ -131,7 +131,7 @@ void TestLooperE2e::requestsOnePerTickOldestFirst()
     RecordingHandler h;
     loop.looper.addMsgHandler(&h);
     loop.looper.startLooper(true);
-    QTRY_COMPARE_WITH_TIMEOUT(loop.opens.openResults().size(), 1, kWait);
+    KV_TRY_COMPARE(loop.opens.openResults().size(), 1);
     QCOMPARE(loop.opens.openResults().at(0), QVariantList({ true, true, 0, QString() }));
 
     const QList<int> asked { 0x7B, 0xE2, 0xE3, 0xEA, 0xE5, 0xDB };
@@ -139,7 +139,7 @@ void TestLooperE2e::requestsOnePerTickOldestFirst()
     clock.start();
     for (int id : asked)
         QVERIFY(loop.ask(uchar(id)));
-    QTRY_COMPARE_WITH_TIMEOUT(h.count(), asked.size(), kWait);
+    KV_TRY_COMPARE(h.count(), asked.size());
     const qint64 elapsed = clock.elapsed();
 
     // One request per package, answered in the order asked.
@@ -171,12 +171,12 @@ void TestLooperE2e::handlersInOrderBadCrcOffered()
     loop.looper.addMsgHandler(&second);
     loop.looper.addMsgHandler(&third);
     loop.looper.startLooper(true);
-    QTRY_COMPARE_WITH_TIMEOUT(loop.opens.openResults().size(), 1, kWait);
+    KV_TRY_COMPARE(loop.opens.openResults().size(), 1);
 
     const QList<int> asked { 0x7B, 0xE2, 0xE3, 0xEA };
     for (int id : asked)
         QVERIFY(loop.ask(uchar(id)));
-    QTRY_COMPARE_WITH_TIMEOUT(third.count(), asked.size(), kWait);
+    KV_TRY_COMPARE(third.count(), asked.size());
     QCOMPARE(sim.counters().packagesCorrupted, quint64(2));
     for (RecordingHandler* h : { &first, &second, &third }) {
         QCOMPARE(h->count(), asked.size());
@@ -221,10 +221,10 @@ void TestLooperE2e::openRequests()
     RecordingHandler h;
     loop.looper.addMsgHandler(&h);
     loop.looper.startLooper(true);
-    QTRY_COMPARE_WITH_TIMEOUT(loop.opens.openResults().size(), 1, kWait);
+    KV_TRY_COMPARE(loop.opens.openResults().size(), 1);
     QCOMPARE(loop.opens.openResults().at(0), QVariantList({ startType == COMM_DEVICE_UDP, true, 0, QString() }));
     QVERIFY(loop.ask(0x7B));
-    QTRY_VERIFY_WITH_TIMEOUT(repliedWith(h, 0x7B), kWait);
+    KV_TRY_VERIFY(repliedWith(h, 0x7B));
     QCOMPARE(startSim.counters().requests[0x7B], quint64(1));
 
     // A full ring, then the open: what the ring held never leaves.
@@ -238,14 +238,14 @@ void TestLooperE2e::openRequests()
         QMetaObject::invokeMethod(&loop.looper, "onOpenPlaneSerial", Qt::QueuedConnection,
             Q_ARG(QString, ptySim.serialPath()), Q_ARG(int, 115200), Q_ARG(int, 8), Q_ARG(int, 0), Q_ARG(int, 1),
             Q_ARG(int, 7));
-    QTRY_COMPARE_WITH_TIMEOUT(loop.opens.openResults().size(), 2, kWait);
+    KV_TRY_COMPARE(loop.opens.openResults().size(), 2);
     QCOMPARE(loop.opens.openResults().at(1), QVariantList({ openType == COMM_DEVICE_UDP, true, 7, QString() }));
     QCOMPARE(loop.looper.pendingRequests(), 0);
     QCOMPARE(loop.linksMade.load(), linksMade);
 
     // The next request goes out on the new link; had the ring kept the others, they went first.
     QVERIFY(loop.ask(0xE2));
-    QTRY_VERIFY_WITH_TIMEOUT(repliedWith(h, 0xE2), kWait);
+    KV_TRY_VERIFY(repliedWith(h, 0xE2));
     QCOMPARE(openSim.counters().requests[0xE2], quint64(1));
     if (&openSim != &startSim) QCOMPARE(startSim.counters().requests[0xE2], quint64(0));
     // At most the one or two ticks before the open sent a held request.

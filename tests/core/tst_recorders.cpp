@@ -156,7 +156,7 @@ void TestRecorders::rawDumpTruncates()
     DRExPortWorkTask task;
     task.setFilePath(path);
     QVERIFY(task.start());
-    QTRY_VERIFY(task.isRunning());
+    KV_TRY_VERIFY(task.isRunning());
     QTest::qWait(20);
     QMetaObject::invokeMethod(&task, "onReadRawData", Qt::QueuedConnection, Q_ARG(QByteArray, QByteArray("new")));
     QMetaObject::invokeMethod(&task, "onReadRawData", Qt::QueuedConnection, Q_ARG(QByteArray, QByteArray()));

@@ -145,17 +145,17 @@ void TestTransmitLog::closeStartsNewFile()
     looper.setLinkCreator(links.creator());
     looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, &cfg, 0, nullptr, 1000);
     looper.startLooper(true);
-    QTRY_VERIFY(links.last() && links.last()->up);
+    KV_TRY_VERIFY(links.last() && links.last()->up);
     looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->getTelPeriod(len); });
-    QTRY_COMPARE(links.last()->written().size(), 1);
-    QTRY_COMPARE(rcFiles(work.dir).size(), 1); // the record is written just after the link write
+    KV_TRY_COMPARE(links.last()->written().size(), 1);
+    KV_TRY_COMPARE(rcFiles(work.dir).size(), 1); // the record is written just after the link write
     QMetaObject::invokeMethod(&looper, "onClosePlaneComm", Qt::QueuedConnection);
-    QTRY_VERIFY(!links.last()->up);
+    KV_TRY_VERIFY(!links.last()->up);
     QMetaObject::invokeMethod(&looper, "onOpenPlaneUdp", Qt::QueuedConnection, Q_ARG(QString, "127.0.0.1"),
         Q_ARG(int, 1), Q_ARG(int, 2), Q_ARG(int, 0));
-    QTRY_VERIFY(links.last()->up);
+    KV_TRY_VERIFY(links.last()->up);
     looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->getTelPeriod(len); });
-    QTRY_COMPARE(links.last()->written().size(), 2);
+    KV_TRY_COMPARE(links.last()->written().size(), 2);
     // A new file: a second one, or the first name opened again (truncated) within the same second.
     QTest::qWait(20);
     const auto oneRecordEach = [&work] {
@@ -164,7 +164,7 @@ void TestTransmitLog::closeStartsNewFile()
             if (QFileInfo(work.dir.path() + QStringLiteral("/log/RC/") + name).size() != 64) return false;
         return !names.isEmpty();
     };
-    QTRY_VERIFY(oneRecordEach());
+    KV_TRY_VERIFY(oneRecordEach());
     QVERIFY(coretest::stopLooper(looper));
 }
 

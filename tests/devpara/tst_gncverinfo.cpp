@@ -364,16 +364,16 @@ void TestGNCVerInfo::restoreReply()
     p.inject({ record(0xD1, QByteArray(1, 0)) });
     QVERIFY(!p.page->restoreTimer()->isActive());
     QCOMPARE(dot->currentColor(), QColor(Qt::green));
-    QTRY_VERIFY(!dot->isFlashing());
+    KV_TRY_VERIFY(!dot->isFlashing());
 
     fourClicks();
     p.inject({ record(0xD1, QByteArray(1, 2)) });
     QCOMPARE(dot->currentColor(), QColor(Qt::red));
-    QTRY_VERIFY(!dot->isFlashing());
+    KV_TRY_VERIFY(!dot->isFlashing());
 
     fourClicks();
     QVERIFY(p.page->restoreTimer()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!p.page->restoreTimer()->isActive(), 3000);
+    KV_TRY_VERIFY(!p.page->restoreTimer()->isActive());
     QCOMPARE(dot->currentColor(), QColor(Qt::red));
     QVERIFY(p.page->isWaiting());
     QCOMPARE(p.looper.pendingRequests(), 3);
@@ -502,16 +502,16 @@ void TestGNCVerInfo::againstSimulator()
     connect(
         &looper, &MsgLooper::openPlaneComm, &looper, [&](bool, bool ok) { opened = ok ? 1 : 0; }, Qt::DirectConnection);
     looper.startLooper(true);
-    QTRY_VERIFY(opened.load() >= 0);
+    KV_TRY_VERIFY(opened.load() >= 0);
     QCOMPARE(opened.load(), 1);
 
     QSignalSpy synced(&page, &GNCVerInfoPageForm::sigSynGNCFirmwareVerType);
     page.onGetVersionType();
-    QTRY_COMPARE(synced.count(), 1);
+    KV_TRY_COMPARE(synced.count(), 1);
     QCOMPARE(page.currentVersionText(), QStringLiteral("[N9 FW GNC]2.19.3"));
     QCOMPARE(ZuKeldroInstance::instance()->getGNCVer()->firmwareType, quint8(42));
     QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("btn_GetVerBuildTime")), Qt::LeftButton);
-    QTRY_COMPARE(page.currentBuildTimeText(), QStringLiteral("2024-05-20 10:30:00"));
+    KV_TRY_COMPARE(page.currentBuildTimeText(), QStringLiteral("2024-05-20 10:30:00"));
 
     // Restore defaults: a changed structure is back at its default after the confirmed command.
     const std::string key = "Taluno.keldro.adjctrl.FWVelDCtrlPara";
@@ -540,8 +540,8 @@ void TestGNCVerInfo::againstSimulator()
         now += 100;
         QTest::mouseClick(restore, Qt::LeftButton);
     }
-    QTRY_COMPARE(sim.counters().requests[0xD1], quint64(1));
-    QTRY_VERIFY(!page.restoreTimer()->isActive());
+    KV_TRY_COMPARE(sim.counters().requests[0xD1], quint64(1));
+    KV_TRY_VERIFY(!page.restoreTimer()->isActive());
     QCOMPARE(dot->currentColor(), QColor(Qt::green));
     QCOMPARE(sim.block(key), sim.defaultBlock(key));
 

@@ -79,14 +79,14 @@ private slots:
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
 
         ui->btn_AirSpeedParaDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(registryBlock(), b.sim->block(kAirKey));
 
         ui->spinBox_KpAirSpeedValue->setValue(12.34);
         ui->spinBox_KIAirSpeedValue->setValue(0.56);
         ui->btn_AirSpeedParaUpload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         const QByteArray stored = b.sim->block(kAirKey);
         QCOMPARE(floatAt(stored, 0), 12.34f);
@@ -96,9 +96,9 @@ private slots:
 
         // Download then upload with no edit leaves the block as it was.
         ui->btn_AirSpeedParaDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         ui->btn_AirSpeedParaUpload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(b.sim->block(kAirKey), stored);
 
@@ -128,7 +128,7 @@ private slots:
         FWAirSpeedForm* page = container.airspeedPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         page->form()->btn_AirSpeedParaDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         const QByteArray before = b.sim->block(kAirKey);
         gncsim::Faults refuse;
         refuse.refuseUploadIds = { 50 };
@@ -140,7 +140,7 @@ private slots:
             ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
         });
         page->form()->btn_AirSpeedParaUpload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(boxes, QStringList { QStringLiteral("MsgUploadingFWAirSpeedParaFailed") });

@@ -139,10 +139,10 @@ private slots:
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
 
         ui->btn_ATRDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         ui->btn_TARLDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         for (int s = 0; s < 4; ++s)
             QCOMPARE(registryBlock(s), b.block(s));
@@ -191,10 +191,10 @@ private slots:
         ui->spinBox_KpPitchChannelValue->setValue(3.5);
         ui->spinBox_TARLRollRLValue->setValue(21.25);
         ui->btn_ATRUpload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         ui->btn_TARLUpload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QByteArray inner = before[0];
         inner[1] = 0;
@@ -232,7 +232,7 @@ private slots:
         b.sim->setFaults(f);
         const quint64 asked = b.sim->counters().requests[0xFD];
         page->form()->btn_ATRDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(b.sim->counters().requests[0xFD] - asked, quint64(4)); // 250, 48, 48, 39
         QCOMPARE(b.sim->counters().repliesDropped, quint64(1));
@@ -255,7 +255,7 @@ private slots:
         const quint64 ignored = b.sim->counters().ignoredWhileSilent;
         page->form()->btn_ATRDownload->click();
         QVERIFY(!page->form()->btn_ATRDownload->isEnabled());
-        QVERIFY(abandoned.wait(6000));
+        QVERIFY(kvtest::waitSignal(abandoned));
         QCOMPARE(b.sim->counters().ignoredWhileSilent - ignored, quint64(4));
         QCOMPARE(timer->timeouts, 4);
         QCOMPARE(ended.size(), 0);
@@ -276,9 +276,9 @@ private slots:
         Ui::FWAttitudeForm* ui = page->form();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         ui->btn_ATRDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         ui->btn_TARLDownload->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         const QByteArray twl = b.block(FWAttitudeForm::RateTwl);
 
         gncsim::Faults f;
@@ -286,7 +286,7 @@ private slots:
         b.sim->setFaults(f);
         ui->spinBox_DLCPitchKPValue->setValue(33);
         ui->btn_ATRUpload->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 3, 5000);
+        KV_TRY_COMPARE(ended.size(), 3);
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(b.sim->counters().uploadsRefused, quint64(4));
         QCOMPARE(b.block(FWAttitudeForm::RateTwl), twl);
@@ -300,7 +300,7 @@ private slots:
         page->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         ui->spinBox_DLCPitchKPValue->setValue(34);
         QVERIFY(page->startTaskStep(false, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(counter.failed, 1, 5000);
+        KV_TRY_COMPARE(counter.failed, 1);
         QCOMPARE(counter.ok, 0);
         QCOMPARE(b.block(FWAttitudeForm::RateTwl), twl); // the resent stored values
         page->setTaskMode(DOWNUP_TASK_MANUAL);
@@ -318,7 +318,7 @@ private slots:
         });
         const int before = ended.size();
         ui->btn_TARLUpload->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), before + 1, 5000);
+        KV_TRY_COMPARE(ended.size(), before + 1);
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(boxes, QStringList { QStringLiteral("MsgUploadTARLParaFailed") });

@@ -177,7 +177,7 @@ private slots:
         for (int attempt = 1; attempt <= 4; ++attempt) {
             QCOMPARE(p.h->sent.size(), attempt);
             QCOMPARE(p.h->last().id, 56);
-            QTRY_VERIFY(!p.dot()->isFlashing());
+            KV_TRY_VERIFY(!p.dot()->isFlashing());
             p.h->reply(downloadReply(2, 56, landing()));
             QVERIFY(p.dot()->isFlashing());
             QCOMPARE(p.dot()->currentColor(), QColor(Qt::red));
@@ -193,7 +193,7 @@ private slots:
     void chainedDownload()
     {
         Page p;
-        QTRY_VERIFY(!p.dot()->isFlashing());
+        KV_TRY_VERIFY(!p.dot()->isFlashing());
         LogTail log;
         p.ui->btn_LPDownload->click();
         QCOMPARE(p.h->last().id, 56);
@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(p.h->last().id, 61);
         QCOMPARE(floatAt(p.h->last().bytes, 0), 20.5f);
         for (int i = 0; i < refusals; ++i) {
-            QTRY_VERIFY(!p.dot()->isFlashing());
+            KV_TRY_VERIFY(!p.dot()->isFlashing());
             p.h->reply(uploadAck(2, 61, 1));
             QCOMPARE(p.ui->spinBox_SlopeToDropHeightThValue->value(), 12.75);
             QCOMPARE(p.ui->spinBox_RelAltimeterSignalThValue->value(), 40);
@@ -341,7 +341,7 @@ private slots:
         }
         if (refusals < 4) {
             QCOMPARE(p.h->last().bytes, landingEx());
-            QTRY_VERIFY(!p.dot()->isFlashing());
+            KV_TRY_VERIFY(!p.dot()->isFlashing());
             p.h->reply(uploadAck(2, 61, 0));
         }
         QCOMPARE(p.h->sent.size(), 2 + 2 + qMin(refusals, 3));
@@ -377,7 +377,7 @@ private slots:
     {
         Page p;
         p.ui->btn_LPDownload->click();
-        QTRY_VERIFY(!p.dot()->isFlashing());
+        KV_TRY_VERIFY(!p.dot()->isFlashing());
         p.h->reply(downloadReply(2, 56, landingEx()));
         QCOMPARE(p.h->kit->chainPosition(), 0);
         QCOMPARE(p.h->kit->retries(), 1);

@@ -172,7 +172,7 @@ private slots:
         paratest::BoxCatcher boxes;
         QSignalSpy abandoned(r.landing->kit(), &ZuParaPageKit::transferAbandoned);
         r.landing->form()->btn_LPDownload->click();
-        QVERIFY(abandoned.wait(6000));
+        QVERIFY(kvtest::waitSignal(abandoned));
         QCOMPARE(r.bench.sim->counters().repliesDropped, quint64(4));
         QVERIFY(r.landing->form()->btn_LPDownload->isEnabled());
         QVERIFY(boxes.texts.isEmpty());
@@ -215,10 +215,10 @@ private slots:
         paratest::BatchDriver batch(r.container.get());
         QElapsedTimer clock;
         clock.start();
-        const bool downloaded = batch.run(true, 20000);
+        const bool downloaded = batch.run(true);
         qInfo("download-all of the FW container (%d steps): %lld ms", batch.total, clock.elapsed());
         QVERIFY(downloaded);
-        QVERIFY(batch.run(false, 20000));
+        QVERIFY(batch.run(false));
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(r.bench.sim->block(keys[i]), before[i]);
             QCOMPARE(registryBlock(keys[i]), before[i]);

@@ -122,7 +122,7 @@ private slots:
                     return int(telemetry->fcMode);
             return -1;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(lastMode(), fcMode, kTimeout);
+        KV_TRY_COMPARE(lastMode(), fcMode);
         c.oddValues = odd;
         // --erased 1: every block holds 0xFF.
         const bool erased = args.contains(QStringLiteral("--erased"));

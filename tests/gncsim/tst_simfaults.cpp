@@ -70,7 +70,7 @@ private slots:
             b.sim.setFaults(f);
             for (int i = 0; i < 9; ++i)
                 QVERIFY(version());
-            QTRY_COMPARE_WITH_TIMEOUT(b.sim.counters().requests[0xE2], quint64(9), kTimeout);
+            KV_TRY_COMPARE(b.sim.counters().requests[0xE2], quint64(9));
             QTest::qWait(50);
             QCOMPARE(countReplies(0xE2), 6);
             QCOMPARE(b.sim.counters().repliesDropped, quint64(3));
@@ -114,7 +114,7 @@ private slots:
                 len = 0;
                 QVERIFY(b.client.send(p.downloadCtrlPara(uint(id), 2, len), len));
             }
-            QTRY_COMPARE_WITH_TIMEOUT(countReplies(0xFC), 2, kTimeout);
+            KV_TRY_COMPARE(countReplies(0xFC), 2);
             QCOMPARE(b.sim.counters().repliesDropped, quint64(1));
             const QByteArray fresh(48, '\x22');
             QList<uchar> results;
@@ -140,7 +140,7 @@ private slots:
             b.sim.setFaults(f);
             for (int i = 0; i < 6; ++i)
                 QVERIFY(version());
-            QTRY_COMPARE_WITH_TIMEOUT(b.client.packages.size(), 6, kTimeout);
+            KV_TRY_COMPARE(b.client.packages.size(), 6);
             QCOMPARE(b.client.oks.count(false), 3);
             QCOMPARE(b.sim.counters().packagesCorrupted, quint64(3));
             break;
@@ -168,7 +168,7 @@ private slots:
             QVERIFY(!b.sim.isOpen());
             QVERIFY(version());
             QVERIFY(b.client.waitReply(0xE2, 100).isEmpty());
-            QTRY_COMPARE_WITH_TIMEOUT(reopened.count(), 1, kTimeout);
+            KV_TRY_COMPARE(reopened.count(), 1);
             QVERIFY(b.sim.isOpen());
             if (transport == gncsim::Transport::Pty) {
                 // A pseudo-terminal comes back under a new path: the program opens that one.

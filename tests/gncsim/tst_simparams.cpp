@@ -246,11 +246,11 @@ private slots:
                     return int(t->fcMode);
             return -1;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(lastMode(0) == 3, kTimeout);
+        KV_TRY_VERIFY(lastMode(0) == 3);
         b.sim.setFcMode(0x10);
         QCOMPARE(b.sim.fcMode(), quint8(0x10));
         const int from = b.client.packages.size();
-        QTRY_VERIFY_WITH_TIMEOUT(lastMode(from) == 0x10, kTimeout);
+        KV_TRY_VERIFY(lastMode(from) == 0x10);
     }
 
     void saveAndRestore()
@@ -397,8 +397,8 @@ private slots:
         QByteArray bad = good;
         bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 0x01);
         QCOMPARE(b.client.link().write(reinterpret_cast<const uchar*>(bad.constData()), bad.size()), bad.size());
-        QTRY_COMPARE_WITH_TIMEOUT(b.sim.counters().badCrc, quint64(1), kTimeout);
-        QTRY_COMPARE_WITH_TIMEOUT(b.sim.counters().strangers, quint64(1), kTimeout);
+        KV_TRY_COMPARE(b.sim.counters().badCrc, quint64(1));
+        KV_TRY_COMPARE(b.sim.counters().strangers, quint64(1));
         QVERIFY(b.client.sync());
         QCOMPARE(b.sim.counters().requests[0xE2], quint64(1));
         QVERIFY(!stranger.hasPendingDatagrams());
@@ -428,15 +428,15 @@ private slots:
         QCOMPARE(sim.counters().telemetrySent, quint64(0));
         QCOMPARE(sim.counters().sendFailures, quint64(0));
         QCOMPARE(client.writeDatagram(request, QHostAddress::LocalHost, sim.udpPort()), qint64(request.size()));
-        QTRY_VERIFY_WITH_TIMEOUT(client.hasPendingDatagrams(), kTimeout);
+        KV_TRY_VERIFY(client.hasPendingDatagrams());
         QCOMPARE(sim.peerPort(), client.localPort());
         QCOMPARE(sim.counters().packagesReceived, quint64(1));
-        QTRY_VERIFY_WITH_TIMEOUT(sim.counters().telemetrySent > 0, kTimeout);
+        KV_TRY_VERIFY(sim.counters().telemetrySent > 0);
 
         QUdpSocket stranger;
         QVERIFY(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
         QCOMPARE(stranger.writeDatagram(request, QHostAddress::LocalHost, sim.udpPort()), qint64(request.size()));
-        QTRY_COMPARE_WITH_TIMEOUT(sim.counters().strangers, quint64(1), kTimeout);
+        KV_TRY_COMPARE(sim.counters().strangers, quint64(1));
         QCOMPARE(sim.counters().packagesReceived, quint64(1));
         QCOMPARE(sim.peerPort(), client.localPort());
         sim.stop();

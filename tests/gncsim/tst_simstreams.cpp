@@ -51,7 +51,7 @@ private slots:
         c.telemetryPeriodMs = 5;
         Bench b(c);
         QVERIFY(b.start());
-        QTRY_VERIFY_WITH_TIMEOUT(b.client.packages.size() >= 30, kTimeout);
+        KV_TRY_VERIFY(b.client.packages.size() >= 30);
 
         std::unique_ptr<TelemetryBase> base(
             ZUProtocolPluginFactory::instance()->createTelemetryInstance(PROTOCOL_TYPE(vehicle)));
@@ -170,7 +170,7 @@ private slots:
 
         // The sensor block tells whether an external compass is online.
         b.client.skipAll();
-        QTRY_VERIFY_WITH_TIMEOUT(b.client.packages.size() > 0, kTimeout);
+        KV_TRY_VERIFY(b.client.packages.size() > 0);
         quint8 valid = 0xFF;
         for (int i = 0; i < 400 && valid == 0xFF; ++i) {
             QTest::qWait(2);

@@ -2,6 +2,7 @@
 // What the link tests share: package building, a recorder of received packages,
 // free loopback ports, a pseudo-terminal pair and the table of stream chunkings.
 
+#include "kvwait.h"
 #include "zubasectrl.h"
 #include "zufcsmrprotocol.h"
 #include "zuprotocolbase.h"
@@ -189,10 +190,10 @@ inline void addStreamRows()
 
 // After a row of addStreamRows was fed: its packages came out whole and in order, each in the
 // protocol object's receive buffer.
-inline void checkStreamRow(const PackageRecorder& recorder, TestProtocol& protocol, int timeoutMs)
+inline void checkStreamRow(const PackageRecorder& recorder, TestProtocol& protocol)
 {
     QFETCH(QList<QByteArray>, packages);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.packages.size(), packages.size(), timeoutMs);
+    KV_TRY_COMPARE(recorder.packages.size(), packages.size());
     QCOMPARE(recorder.packages, packages);
     QTEST(recorder.oks, "oks");
     for (const tdu1* pointer : recorder.pointers)

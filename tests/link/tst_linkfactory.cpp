@@ -107,7 +107,7 @@ private slots:
         QVERIFY2(link->start(), qPrintable(link->errorString()));
         const uchar bytes[3] = { 7, 8, 9 };
         QCOMPARE(link->write(bytes, 3), 3);
-        QTRY_VERIFY_WITH_TIMEOUT(peer.hasPendingDatagrams(), 10000);
+        KV_TRY_VERIFY(peer.hasPendingDatagrams());
         QCOMPARE(peer.pendingDatagramSize(), qint64(3));
     }
 

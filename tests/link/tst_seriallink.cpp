@@ -5,12 +5,6 @@
 
 using namespace linktest;
 
-namespace {
-
-const int kTimeout = 10000;
-
-} // namespace
-
 // The link opens the slave side of a pseudo-terminal; the test works the master side.
 class TestSerialLink : public QObject {
     Q_OBJECT
@@ -39,11 +33,11 @@ private slots:
         TestProtocol builder;
         const QByteArray out = makePackage(builder, 0xE2, QByteArray());
         QCOMPARE(link.write(reinterpret_cast<const uchar*>(out.constData()), out.size()), out.size());
-        QTRY_COMPARE_WITH_TIMEOUT(pty.received(), out, kTimeout);
+        KV_TRY_COMPARE(pty.received(), out);
 
         const QByteArray in = makePackage(builder, 0x10, QByteArray("reply"));
         QVERIFY(pty.writeAll(in));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.packages.size(), 1, kTimeout);
+        KV_TRY_COMPARE(recorder.packages.size(), 1);
         QCOMPARE(recorder.packages.first(), in);
         QCOMPARE(recorder.oks.first(), true);
     }
@@ -73,14 +67,14 @@ private slots:
         QCOMPARE(burst.size(), 4096);
 
         QVERIFY(pty.writeAll(burst));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.packages.size(), packages.size(), kTimeout);
+        KV_TRY_COMPARE(recorder.packages.size(), packages.size());
         QCOMPARE(recorder.packages, packages);
         QVERIFY(!recorder.oks.contains(false));
 
         // And the other way.
         for (const QByteArray& package : qAsConst(packages))
             QCOMPARE(link.write(reinterpret_cast<const uchar*>(package.constData()), package.size()), package.size());
-        QTRY_COMPARE_WITH_TIMEOUT(pty.received().size(), burst.size(), kTimeout);
+        KV_TRY_COMPARE(pty.received().size(), burst.size());
         QCOMPARE(pty.received(), burst);
     }
 
@@ -177,7 +171,7 @@ private slots:
         QCOMPARE(link.name(), second.slavePath());
         QCOMPARE(device->baudRate(), 57600);
         QCOMPARE(link.write(bytes, 5), 5);
-        QTRY_COMPARE_WITH_TIMEOUT(second.received(), QByteArray(reinterpret_cast<const char*>(bytes), 5), kTimeout);
+        KV_TRY_COMPARE(second.received(), QByteArray(reinterpret_cast<const char*>(bytes), 5));
     }
 
     void streamChunks_data() { addStreamRows(); }
@@ -199,7 +193,7 @@ private slots:
             QVERIFY(pty.writeAll(chunk));
             QTest::qWait(30);
         }
-        checkStreamRow(recorder, protocol, kTimeout);
+        checkStreamRow(recorder, protocol);
     }
 };
 

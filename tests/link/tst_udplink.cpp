@@ -7,8 +7,6 @@ using namespace linktest;
 
 namespace {
 
-const int kTimeout = 10000;
-
 QByteArray receiveOne(QUdpSocket& socket, QHostAddress* sender = nullptr, quint16* senderPort = nullptr)
 {
     QByteArray datagram(int(socket.pendingDatagramSize()), Qt::Uninitialized);
@@ -70,7 +68,7 @@ private slots:
         TestProtocol builder;
         const QByteArray out = makePackage(builder, 0xE2, QByteArray());
         QCOMPARE(link.write(reinterpret_cast<const uchar*>(out.constData()), out.size()), out.size());
-        QTRY_VERIFY_WITH_TIMEOUT(peer.hasPendingDatagrams(), kTimeout);
+        KV_TRY_VERIFY(peer.hasPendingDatagrams());
         QHostAddress sender;
         quint16 senderPort = 0;
         QCOMPARE(receiveOne(peer, &sender, &senderPort), out);
@@ -81,7 +79,7 @@ private slots:
         const QByteArray second = makePackage(builder, 0x02, QByteArray("second"));
         peer.writeDatagram(first, QHostAddress::LocalHost, quint16(link.port()));
         peer.writeDatagram(second, QHostAddress::LocalHost, quint16(link.port()));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.packages.size(), 2, kTimeout);
+        KV_TRY_COMPARE(recorder.packages.size(), 2);
         QCOMPARE(recorder.packages, (QList<QByteArray> { first, second }));
         QCOMPARE(recorder.oks, (QList<bool> { true, true }));
         QCOMPARE(link.droppedDatagrams(), quint64(0));
@@ -102,12 +100,12 @@ private slots:
         const QByteArray forged = makePackage(builder, 0x10, QByteArray("forged"));
         const QByteArray genuine = makePackage(builder, 0x10, QByteArray("genuine"));
         stranger.writeDatagram(forged, QHostAddress::LocalHost, quint16(link.port()));
-        QTRY_COMPARE_WITH_TIMEOUT(link.droppedDatagrams(), quint64(1), kTimeout);
+        KV_TRY_COMPARE(link.droppedDatagrams(), quint64(1));
         // From the peer address, another source port is fine.
         QUdpSocket otherPort;
         QVERIFY(otherPort.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
         otherPort.writeDatagram(genuine, QHostAddress::LocalHost, quint16(link.port()));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.packages.size(), 1, kTimeout);
+        KV_TRY_COMPARE(recorder.packages.size(), 1);
         QCOMPARE(recorder.packages.first(), genuine);
         QCOMPARE(link.droppedDatagrams(), quint64(1));
     }
@@ -127,7 +125,7 @@ private slots:
         TestProtocol builder;
         sender.writeDatagram(
             makePackage(builder, 0x10, QByteArray("x")), QHostAddress::LocalHost, quint16(link.port()));
-        QTRY_COMPARE_WITH_TIMEOUT(link.droppedDatagrams(), quint64(1), kTimeout);
+        KV_TRY_COMPARE(link.droppedDatagrams(), quint64(1));
         QVERIFY(recorder.packages.isEmpty());
     }
 
@@ -198,7 +196,7 @@ private slots:
         QCOMPARE(link.port(), port);
         // The peer is unchanged: datagrams still reach the test.
         QCOMPARE(link.write(&byte, 1), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(peer.hasPendingDatagrams(), kTimeout);
+        KV_TRY_VERIFY(peer.hasPendingDatagrams());
         QCOMPARE(receiveOne(peer), QByteArray(1, '\0'));
 
         QVERIFY(link.close());
@@ -221,7 +219,7 @@ private slots:
 
         for (const QByteArray& chunk : chunks)
             QCOMPARE(peer.writeDatagram(chunk, QHostAddress::LocalHost, quint16(link.port())), qint64(chunk.size()));
-        checkStreamRow(recorder, protocol, kTimeout);
+        checkStreamRow(recorder, protocol);
     }
 };
 

@@ -5,6 +5,7 @@
 // over UDP loopback, with every period scaled down.
 #include "../gncsim/simtestsupport.h"
 #include "looprig.h"
+#include "mainwindowtest.h"
 
 #include "fwparacfgpageform.h"
 #include "gncverinfopageform.h"
@@ -332,18 +333,24 @@ struct Rig : looprig::SimLink {
     VIBAnalyzeForm* vib() const { return vibPages().value(0); }
 
     // Waits until the task has ended (and a pending automatic end has run).
-    bool waitTaskEnd(int timeoutMs = 15000)
+    bool waitTaskEnd()
     {
         QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
         if (!task.isRunning()) return true;
-        const bool ok = ended.wait(timeoutMs) || ended.count() > 0;
+        const bool ok = waitFor(ended);
         QTest::qWait(60);
         return ok;
     }
-    bool waitSyncEnd(int timeoutMs = 30000)
+    bool waitSyncEnd()
     {
         QSignalSpy ended(&task, &ZuDownUpAllTask::syncEnded);
-        return ended.wait(timeoutMs) || ended.count() > 0;
+        return waitFor(ended);
+    }
+    // Until spy (a signal of the task) has counted once, while the task moves.
+    bool waitFor(const QSignalSpy& spy)
+    {
+        return kvtest::waitProgress([&spy] { return spy.count() > 0; }, [this] { return mwtest::taskProgress(task); },
+            kvtest::kStallMs, spy.signal().constData());
     }
     // Starts the watch and waits for the automatic download-all (and its sync) to end.
     bool connectAndDownload(bool withSync = true)
@@ -351,9 +358,9 @@ struct Rig : looprig::SimLink {
         QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
         QSignalSpy synced(&task, &ZuDownUpAllTask::syncEnded);
         watch->start();
-        if (!(ended.wait(20000) || ended.count() > 0)) return false;
+        if (!waitFor(ended)) return false;
         if (task.lastOutcome() != ZuDownUpAllTask::OutcomeSucceeded) return false;
-        if (withSync && !(synced.wait(40000) || synced.count() > 0)) return false;
+        if (withSync && !waitFor(synced)) return false;
         QTest::qWait(60);
         return true;
     }

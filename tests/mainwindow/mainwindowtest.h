@@ -5,6 +5,7 @@
 #include "../gncsim/simtestsupport.h"
 #include "gncsimulator.h"
 #include "kvmainwindowresources.h"
+#include "kvwait.h"
 #include "msglooper.h"
 #include "telemetrydata.h"
 #include "zucustommessagebox.h"
@@ -29,6 +30,7 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <tuple>
 #include <unistd.h>
 
 namespace mwtest {
@@ -226,6 +228,14 @@ struct WindowSim {
     bool started = false;
 };
 
+// What a batch task has done so far (its steps, their requests and repeats, the bar its
+// background sync moves too): a wait on the task fails only when none of it moves.
+inline auto taskProgress(const ZuDownUpAllTask& t)
+{
+    return std::make_tuple(
+        t.isRunning(), t.currentStep(), t.stepRequests(), t.retryCount(), t.barValue(), t.barShown());
+}
+
 // The window's download-all and upload-all runs as its batch task reports them. With the
 // window's loop given, a link the window could not open ends the wait for the automatic run.
 struct BatchRuns {
@@ -239,29 +249,43 @@ struct BatchRuns {
                 if (!ok && token != 0 && linkFailure.isEmpty()) linkFailure = why.isEmpty() ? QStringLiteral("?") : why;
             });
     }
-    // The download-all the window starts once the link is up: true when it began within 30 s and
-    // ended within ms. A run that began and ended between two looks counts as begun.
-    bool automatic(int ms)
+    // The download-all the window starts once the link is up: true when it began and ended, each
+    // wait failing only on no progress. A run that began and ended between two looks counts as
+    // begun.
+    bool automatic()
     {
-        if (!QTest::qWaitFor(
-                [this] { return task->isRunning() || !ended.isEmpty() || !linkFailure.isEmpty(); }, 30000)) {
-            qWarning("no download-all began within 30 s");
+        if (!kvtest::waitFor([this] { return task->isRunning() || !ended.isEmpty() || !linkFailure.isEmpty(); },
+                kvtest::kStallMs, "the automatic download-all to begin"))
             return false;
-        }
         if (!linkFailure.isEmpty() && !task->isRunning() && ended.isEmpty()) {
             qWarning("the window's link did not open: %s", qPrintable(linkFailure));
             return false;
         }
-        return !ended.isEmpty() || ended.wait(ms);
+        return waitEnded();
     }
-    // Waits up to 30 s for the button to take clicks, clicks it and waits ms for its run to end.
-    bool clicked(QPushButton* button, int ms)
+    // Waits for the button to take clicks, clicks it and waits for its run to end.
+    bool clicked(QPushButton* button)
     {
-        if (!QTest::qWaitFor([button] { return button->isEnabled(); }, 30000)) return false;
+        if (!kvtest::waitFor([button] { return button->isEnabled(); }, kvtest::kStallMs, "the button")) return false;
         ended.clear();
         button->click();
         // A run refused before its first step ends inside the click.
-        return !ended.isEmpty() || ended.wait(ms);
+        return waitEnded();
+    }
+    // What the runs have done so far (the steps, their requests, the bar the background sync
+    // moves too): the waits on them fail only when none of it moves.
+    auto progress() const { return std::make_pair(taskProgress(*task), int(ended.count())); }
+    // Until a run has ended (one that ended before counts).
+    bool waitEnded()
+    {
+        return kvtest::waitProgress([this] { return !ended.isEmpty(); }, [this] { return progress(); },
+            kvtest::kStallMs, "the batch run to end");
+    }
+    // Until spy (a signal of the batch task, its sync's end) has counted once, while the runs move.
+    bool waitFor(const QSignalSpy& spy)
+    {
+        return kvtest::waitProgress([&spy] { return spy.count() > 0; }, [this] { return progress(); }, kvtest::kStallMs,
+            spy.signal().constData());
     }
     // The last run succeeded; else its outcome is printed.
     bool succeeded() const
@@ -300,11 +324,22 @@ struct Run {
     }
 };
 
+// Ticks of user and system time of a process, from /proc.
+inline qint64 cpuTicks(qint64 pid)
+{
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    if (close < 0) return -1;
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    return fields.size() > 13 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+}
+
 // Starts the hooked program in dir and spins this thread's event loop (an in-process simulator
-// keeps answering) until it ends or timeoutMs pass (then it is killed). watch, when given, runs
-// every 50 ms with the process.
-inline Run runProgram(const QString& dir, const QMap<QString, QString>& vars, int timeoutMs,
-    const std::function<void(QProcess&)>& watch = {})
+// keeps answering) until it ends, or until it has shown no progress (no CPU time used, no
+// output, no report line) for the stall time; then it is killed. watch, when given, runs every
+// 50 ms with the process.
+inline Run runProgram(
+    const QString& dir, const QMap<QString, QString>& vars, const std::function<void(QProcess&)>& watch = {})
 {
     Run run;
     QProcess process;
@@ -320,18 +355,22 @@ inline Run runProgram(const QString& dir, const QMap<QString, QString>& vars, in
     process.setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(&process, &QProcess::started, [&run] { run.startedMs = QDateTime::currentMSecsSinceEpoch(); });
     process.start(QStringLiteral(KV_HOOKED_PROGRAM), QStringList());
-    QElapsedTimer clock;
-    clock.start();
+    const QString reportFile = dir + QStringLiteral("/report.txt");
+    auto progress = [&] {
+        return std::make_tuple(cpuTicks(process.processId()), process.bytesAvailable(), QFileInfo(reportFile).size());
+    };
     QElapsedTimer lastWatch;
     lastWatch.start();
-    while (process.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        process.waitForFinished(5);
-        if (watch && lastWatch.elapsed() >= 50) {
-            watch(process);
-            lastWatch.restart();
-        }
-    }
+    kvtest::waitProgress(
+        [&] {
+            process.waitForFinished(5);
+            if (watch && lastWatch.elapsed() >= 50) {
+                watch(process);
+                lastWatch.restart();
+            }
+            return process.state() == QProcess::NotRunning;
+        },
+        progress, kvtest::kStallMs, "the program");
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(3000);
@@ -343,16 +382,6 @@ inline Run runProgram(const QString& dir, const QMap<QString, QString>& vars, in
     run.report
         = QString::fromUtf8(readFile(dir + QStringLiteral("/report.txt"))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return run;
-}
-
-// Ticks of user and system time of a process, from /proc.
-inline qint64 cpuTicks(qint64 pid)
-{
-    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
-    const int close = stat.lastIndexOf(')');
-    if (close < 0) return -1;
-    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-    return fields.size() > 13 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
 
 inline qint64 residentKb(qint64 pid)
@@ -392,7 +421,7 @@ inline StartupFigures measureStartupAndIdle(const QString& dir)
             figures.residentKb = residentKb(process.processId());
         }
     };
-    figures.run = runProgram(dir, { { "KV_TEST_QUIT_MS", "8000" } }, 25000, watch);
+    figures.run = runProgram(dir, { { "KV_TEST_QUIT_MS", "8000" } }, watch);
     if (figures.run.has(QStringLiteral("shown ")))
         figures.shownMs = figures.run.value(QStringLiteral("shown")).toLongLong() - figures.run.startedMs;
     if (firstTicks >= 0 && lastTicks >= 0)

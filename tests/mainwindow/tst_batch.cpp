@@ -31,10 +31,12 @@ private:
             task.setItem(slot, item);
             item->setTaskHandler(task.proxy(slot));
         }
-        bool wait(int ms = 5000)
+        bool wait()
         {
             QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
-            return !task.isRunning() || ended.wait(ms) || ended.count() > 0;
+            return !task.isRunning()
+                || kvtest::waitProgress([&ended] { return ended.count() > 0; },
+                    [this] { return mwtest::taskProgress(task); }, kvtest::kStallMs, "taskEnded");
         }
         ZuDownUpAllTask task;
         QPushButton download;
@@ -191,7 +193,7 @@ private slots:
         b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(false);
         b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
         QCOMPARE(b.task.currentStep(), 0);
-        QTRY_COMPARE(a.runs.size(), 2);
+        KV_TRY_COMPARE(a.runs.size(), 2);
         QCOMPARE(b.task.retryCount(), 1);
         b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
         b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
@@ -585,7 +587,7 @@ private slots:
         QVERIFY(!b.download.isEnabled());
         QVERIFY(b.wait());
         QVERIFY(!b.download.isEnabled()); // until the end of the attempt
-        QTRY_VERIFY(b.download.isEnabled());
+        KV_TRY_VERIFY(b.download.isEnabled());
         QCOMPARE(b.task.flags().autoTaskStarted, downup::fetch<bool>("startedAfter"));
         QCOMPARE(b.task.flags().autoDownloadDone, downup::fetch<bool>("doneAfter"));
         QCOMPARE(b.task.flags().autoRetryAfterLoss, script == QLatin1String("N"));

@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(rig.task.barMessage(), QStringLiteral("MsgDownloadTaskSuccess"));
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(uploads(rig), quint64(0));
-        QTRY_VERIFY(!rig.task.barShown());
+        KV_TRY_VERIFY(!rig.task.barShown());
         // The outcome stays on the message line once the bar has gone.
         QTest::qWait(100);
         QVERIFY(rig.barMessage.isVisibleTo(&rig.barMessage));
@@ -103,12 +103,12 @@ private slots:
         QSignalSpy ended(&rig.task, &ZuDownUpAllTask::taskEnded);
         QElapsedTimer clock;
         rig.watch->start();
-        QTRY_VERIFY_WITH_TIMEOUT(rig.task.isRunning(), 5000);
+        KV_TRY_VERIFY(rig.task.isRunning());
         clock.start();
         const int steps = rig.task.totalSteps();
         const int runs = int(ZuDownUpAllTask::MaxRepeats) + 1;
         const int budgetMs = steps * 350 * runs; // the rig's step timer
-        QVERIFY(ended.wait(budgetMs + 2000));
+        QVERIFY(rig.waitFor(ended));
         const qint64 took = clock.elapsed();
         qInfo("%d steps; the silent controller's batch ended after %lld ms (one step: %d x 350 ms; budget %d ms; "
               "with the program's 3500 ms step timer %d s per step, %d s for the whole batch)",
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(int(rig.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
         // The text counts the requests that went out for the step (every one the simulator saw),
         // not the runs of the step.
-        QTRY_COMPARE(quint64(rig.task.stepRequests()), rig.sim->counters().requests[0xFD]);
+        KV_TRY_COMPARE(quint64(rig.task.stepRequests()), rig.sim->counters().requests[0xFD]);
         QVERIFY(rig.task.stepRequests() >= runs);
         // Named by its shown title, beginning with the page's.
         QVERIFY2(rig.task.stoppedAt().startsWith(english.text(page.constData())), qPrintable(rig.task.stoppedAt()));
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(rig.waitTaskEnd());
         QCOMPARE(int(rig.task.lastOutcome()), downup::fetch<int>("outcome"));
         QVERIFY(boxes.saw(downup::fetch<QString>("box").toLatin1().constData()));
-        QTRY_VERIFY(rig.downloadButton.isEnabled());
+        KV_TRY_VERIFY(rig.downloadButton.isEnabled());
 
         const QByteArray after0 = rig.sim->block(downup::vibKey(0).toStdString());
         const QByteArray after1 = rig.sim->block(downup::vibKey(1).toStdString());
@@ -250,14 +250,14 @@ private slots:
         const quint16 port = rig.sim->udpPort();
         rig.sim->stop();
         rig.sim.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.watch->linkLosses(), 1, 3000);
+        KV_TRY_COMPARE(rig.watch->linkLosses(), 1);
         QVERIFY(!rig.version->versionSynced());
         gncsim::Config c = rig.simConfig;
         c.vehicleType = newType;
         c.listenPort = port;
         rig.sim = std::make_unique<gncsim::Simulator>(c);
         QVERIFY(rig.sim->start());
-        QTRY_VERIFY_WITH_TIMEOUT(rig.task.flags().verTypeKnown, 5000);
+        KV_TRY_VERIFY(rig.task.flags().verTypeKnown);
         QVERIFY(rig.sim->counters().requests[0xE2] > 0 || versionAsks > 0);
         QTest::qWait(300);
         QVERIFY(!rig.task.isRunning()); // the automatic download does not run again

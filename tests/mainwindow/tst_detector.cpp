@@ -88,22 +88,22 @@ void TestDetector::firmwareCode()
     auto* detector = new ZuDetectDeviceFIRMType;
     QSignalSpy types(detector, &ZuDetectDeviceFIRMType::sigDevFirmwareType);
     QSignalSpy results(detector, &ZuDetectDeviceFIRMType::sigDetectResult);
-    QTRY_VERIFY_WITH_TIMEOUT(types.count() > 0, 3000);
+    KV_TRY_VERIFY(types.count() > 0);
     QCOMPARE(types.first().first().value<PROTOCOL_TYPE>(), PROTOCOL_TYPE(type));
     if (detected) {
-        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 1000);
+        KV_TRY_VERIFY(!results.isEmpty());
         QCOMPARE(results.first().first().value<tdu1>(), tdu1(0));
         QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), type);
     } else {
         // Replies keep coming; none counts, and the sixth tick reports failure.
-        QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 5000);
+        KV_TRY_VERIFY(!results.isEmpty());
         for (const QList<QVariant>& r : results)
             QCOMPARE(r.first().value<tdu1>(), tdu1(1));
         QVERIFY(types.count() >= 2);
         QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), 1);
     }
     detector->onTerminate();
-    QTRY_VERIFY_WITH_TIMEOUT(detector->isLooperFinished(), 3000);
+    KV_TRY_VERIFY(detector->isLooperFinished());
     delete detector;
     sim.stop();
 }
@@ -134,7 +134,7 @@ void TestDetector::noVersionReply()
     clock.start();
     auto* detector = new ZuDetectDeviceFIRMType;
     QSignalSpy results(detector, &ZuDetectDeviceFIRMType::sigDetectResult);
-    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 6000);
+    KV_TRY_VERIFY(!results.isEmpty());
     const qint64 failedAfter = clock.elapsed();
     QCOMPARE(results.first().first().value<tdu1>(), tdu1(1));
     // 200 ms to start plus six 500 ms ticks.
@@ -169,7 +169,7 @@ void TestDetector::peerHostName()
 
     auto* detector = new ZuDetectDeviceFIRMType;
     QSignalSpy results(detector, &ZuDetectDeviceFIRMType::sigDetectResult);
-    QTRY_VERIFY_WITH_TIMEOUT(!results.isEmpty(), 6000);
+    KV_TRY_VERIFY(!results.isEmpty());
     QCOMPARE(results.first().first().value<tdu1>(), tdu1(detected ? 0 : 1));
     QCOMPARE(detector->linkOpened(), detected);
     if (detected) {
@@ -180,7 +180,7 @@ void TestDetector::peerHostName()
         QCOMPARE(detector->linkError(), QStringLiteral("MsgPeerHostNotFound no-such-host.invalid"));
     }
     detector->onTerminate();
-    QTRY_VERIFY_WITH_TIMEOUT(detector->isLooperFinished(), 3000);
+    KV_TRY_VERIFY(detector->isLooperFinished());
     delete detector;
     sim.stop();
 }

@@ -379,7 +379,7 @@ void TestDialogs::linkDialogTakesFocus()
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.localPortEdit()->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.localPortEdit()));
+    KV_TRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.localPortEdit()));
 }
 
 void TestDialogs::peerHost_data()
@@ -417,12 +417,12 @@ void TestDialogs::peerHost()
     QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
     dialog.clickOpenDriverBtn(true);
     if (sent.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(m_boxes, QStringList { box }, 10000);
+        KV_TRY_COMPARE(m_boxes, QStringList { box });
         QCOMPARE(open.count(), 0);
         QVERIFY(!dialog.isOpen());
         QCOMPARE(dialog.openButton()->text(), QStringLiteral("BtnOpen"));
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(open.count(), 1, 10000);
+        KV_TRY_COMPARE(open.count(), 1);
         QCOMPARE(open.first().at(0).toString(), sent);
         QVERIFY(m_boxes.isEmpty());
         QVERIFY(dialog.isOpen());

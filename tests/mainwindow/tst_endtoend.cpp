@@ -127,7 +127,7 @@ void TestEndToEnd::detection()
         vars.insert(QStringLiteral("KV_TEST_SCREENSHOT"), shotPath);
         vars.insert(QStringLiteral("KV_TEST_SHOT_MS"), QStringLiteral("2000"));
     }
-    const mwtest::Run run = mwtest::runProgram(f.dir.path(), vars, 20000);
+    const mwtest::Run run = mwtest::runProgram(f.dir.path(), vars);
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(!run.has(QStringLiteral("type-dialog")), qPrintable(run.report.join('\n')));
@@ -151,7 +151,7 @@ void TestEndToEnd::noSystemConfig()
 {
     QTemporaryDir dir;
     QVERIFY(mwtest::copyTranslations(dir.path()));
-    const mwtest::Run run = mwtest::runProgram(dir.path(), {}, 10000);
+    const mwtest::Run run = mwtest::runProgram(dir.path(), {});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.report.isEmpty(), qPrintable(run.report.join('\n')));
@@ -162,7 +162,7 @@ void TestEndToEnd::noSystemConfig()
         qPrintable(output));
     // Started outside any working directory: no translation, the English wording.
     QTemporaryDir bare;
-    const QString bareOutput = QString::fromLocal8Bit(mwtest::runProgram(bare.path(), {}, 10000).output);
+    const QString bareOutput = QString::fromLocal8Bit(mwtest::runProgram(bare.path(), {}).output);
     QVERIFY2(bareOutput.contains(QStringLiteral("Keldrovane cannot find its settings file: ")
                  + QFileInfo(bare.path()).canonicalFilePath() + QStringLiteral("/sysconfig.xml")),
         qPrintable(bareOutput));
@@ -178,7 +178,7 @@ void TestEndToEnd::busyLocalPort()
     const int from = config.indexOf("<localPort>") + 11;
     const quint16 port = quint16(config.mid(from, config.indexOf("</localPort>") - from).toInt());
     QVERIFY(holder.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress));
-    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } }, 25000);
+    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } });
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.report.value(0),
         QStringLiteral("box %1|%2 %3")
@@ -228,7 +228,7 @@ void TestEndToEnd::manualType()
     Fixture f;
     QVERIFY(prepare(f, vehicle, false, firmwareCode));
     const mwtest::Run run
-        = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", answer }, { "KV_TEST_QUIT_MS", "1000" } }, 25000);
+        = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", answer }, { "KV_TEST_QUIT_MS", "1000" } });
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.exitCode, exitCode);
     const QString box = QStringLiteral("box ") + translated("QObject", "MsgError") + QLatin1Char('|')
@@ -244,7 +244,7 @@ void TestEndToEnd::saveOnController()
     Fixture f;
     QVERIFY(prepare(f, 1, false));
     const mwtest::Run run
-        = mwtest::runProgram(f.dir.path(), { { "KV_TEST_SAVE", "1" }, { "KV_TEST_QUIT_MS", "3500" } }, 20000);
+        = mwtest::runProgram(f.dir.path(), { { "KV_TEST_SAVE", "1" }, { "KV_TEST_QUIT_MS", "3500" } });
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.value(QStringLiteral("save")), QStringLiteral("ok"));

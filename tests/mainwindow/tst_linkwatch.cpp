@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(b.versionRequests, 2);
         QVERIFY(b.task.isRunning());
         QVERIFY(b.task.bottomBarMode());
-        QTRY_VERIFY(b.task.flags().autoDownloadDone);
+        KV_TRY_VERIFY(b.task.flags().autoDownloadDone);
         QCOMPARE(b.item.runs, QStringList { "d0" });
         // Done: the next ticks start nothing.
         b.rx();
@@ -145,7 +145,7 @@ private slots:
         b.reportVersion(6);
         b.watch.onDLStateChekcTimeOut();
         QVERIFY(b.task.isRunning());
-        QTRY_VERIFY(b.task.flags().autoRetryAfterLoss);
+        KV_TRY_VERIFY(b.task.flags().autoRetryAfterLoss);
         QVERIFY(!b.task.isRunning());
         b.item.setScript(QStringLiteral("S"));
         for (int i = 0; i < 3; ++i) {
@@ -163,7 +163,7 @@ private slots:
         b.reportVersion(6);
         b.watch.onDLStateChekcTimeOut();
         QVERIFY(b.task.isRunning());
-        QTRY_VERIFY(b.task.flags().autoDownloadDone);
+        KV_TRY_VERIFY(b.task.flags().autoDownloadDone);
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -214,7 +214,7 @@ private slots:
         b.rx();
         b.reportVersion(6);
         b.watch.onDLStateChekcTimeOut();
-        QTRY_VERIFY(b.task.flags().autoDownloadDone);
+        KV_TRY_VERIFY(b.task.flags().autoDownloadDone);
         QVERIFY(b.task.flags().downloadAllDone);
         b.now += 3500;
         b.watch.onDLStateChekcTimeOut();
@@ -236,7 +236,7 @@ private slots:
         b.task.flags().autoTaskStarted = false; // as after an attempt that timed out
         b.watch.onDLStateChekcTimeOut();
         QCOMPARE(b.task.isRunning(), !mismatch);
-        QTRY_VERIFY(!b.task.isRunning());
+        KV_TRY_VERIFY(!b.task.isRunning());
     }
 };
 

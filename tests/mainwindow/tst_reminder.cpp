@@ -120,7 +120,7 @@ void TestReminder::fetch()
     QSignalSpy failed(&manager, &ZuFIRMRemndManger::taskfailed);
     manager.start();
     if (outcome == QLatin1String("completed")) {
-        QTRY_VERIFY_WITH_TIMEOUT(manager.isFinished(), 5000);
+        KV_TRY_VERIFY(manager.isFinished());
         QCOMPARE(completed.count(), 1);
         QVERIFY(manager.isDone());
         // The local copy is written with the time of writing.
@@ -129,11 +129,11 @@ void TestReminder::fetch()
         QVERIFY(written.contains("2.19.0"));
         QVERIFY(!written.contains("<TimeStamp>1</TimeStamp>"));
     } else if (outcome == QLatin1String("failed")) {
-        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 5000);
+        KV_TRY_COMPARE(failed.count(), 1);
         QCOMPARE(completed.count(), 0);
         QCOMPARE(mwtest::readFile(local), before);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(manager.isFinished(), 5000);
+        KV_TRY_VERIFY(manager.isFinished());
         QCOMPARE(completed.count() + failed.count(), 0);
     }
     QTest::qWait(100);

@@ -864,15 +864,15 @@ void TestWindow::saveOnController()
     QVERIFY2(rig.started, qPrintable(sim.errorString()));
 
     auto window = makeWindow(1);
-    QTRY_VERIFY_WITH_TIMEOUT(window->isLooperStarted(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(sim.counters().packagesSent > 0, 3000);
+    KV_TRY_VERIFY(window->isLooperStarted());
+    KV_TRY_VERIFY(sim.counters().packagesSent > 0);
     const quint64 before = sim.counters().requests[0xD0];
     window->saveButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(sim.counters().requests[0xD0] > before, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(window->saveButton()->styleSheet().contains(shown), 3000);
+    KV_TRY_VERIFY(sim.counters().requests[0xD0] > before);
+    KV_TRY_VERIFY(window->saveButton()->styleSheet().contains(shown));
     QElapsedTimer held;
     held.start();
-    QTRY_VERIFY_WITH_TIMEOUT(window->saveButton()->styleSheet().contains(QLatin1String("normal")), 5000);
+    KV_TRY_VERIFY(window->saveButton()->styleSheet().contains(QLatin1String("normal")));
     QVERIFY2(held.elapsed() >= heldMs, qPrintable(QString::number(held.elapsed())));
     // The outcome stays on the message line once the button looks as before.
     auto* line = window->findChild<QLabel*>(QStringLiteral("labProMsg"));
@@ -921,7 +921,7 @@ void TestWindow::noLinkConfiguration()
     QVERIFY(refused.contains(config));
     for (int press = 1; press <= 2; ++press) {
         dialog->openButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_boxes.count(refused), press, 3000);
+        KV_TRY_COMPARE(m_boxes.count(refused), press);
         QVERIFY(window->isLoopEnded());
         QVERIFY(!dialog->isOpen());
         QCOMPARE(dialog->openButton()->text(), QStringLiteral("BtnOpen"));

@@ -164,7 +164,7 @@ private slots:
             QVERIFY(advanced->kits().size() > 1);
             ZuParaPageKit* kit = advanced->kits().front();
             mwtest::BatchRuns batch(w.batchTask());
-            QVERIFY(batch.automatic(30000));
+            QVERIFY(batch.automatic());
             for (int s = 0; s < names.size(); ++s) {
                 QCOMPARE(kit->pageCopy(s), seeds[s]);
                 QCOMPARE(registryBlock(qPrintable(names[s])), seeds[s]);
@@ -184,7 +184,7 @@ private slots:
                 v = d->value();
             }
             field.storeIn(reinterpret_cast<uchar*>(expected[0].data()), v);
-            QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+            QVERIFY(batch.clicked(w.uploadAllButton()));
             QVERIFY(batch.succeeded());
             for (int s = 0; s < names.size(); ++s) {
                 QCOMPARE(sim.block(key(names[s])), expected[s]);

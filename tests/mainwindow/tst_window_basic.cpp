@@ -115,7 +115,7 @@ private slots:
             auto* rc = qobject_cast<YokeModeCfgForm*>(basic->rowPage(BasicCfgPageForm::RowYokeMode));
             QVERIFY(rc);
             mwtest::BatchRuns batch(w.batchTask());
-            QVERIFY(batch.automatic(30000));
+            QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             QCOMPARE(rc->taskStepCount(true), 4);
             QCOMPARE(rc->kit()->pageCopy(rc->structOf("MRYokeModeCtrlPara")), yoke);
@@ -123,7 +123,7 @@ private slots:
 
             rc->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_AttitudeLimitValue"))->setValue(35);
             rc->findChild<QSpinBox*>(QStringLiteral("spinBox_RollRodValue"))->setValue(12);
-            QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+            QVERIFY(batch.clicked(w.uploadAllButton()));
             QVERIFY(batch.succeeded());
             const float edited[5] = { 35, 90, 3, 2, 10 };
             QCOMPARE(sim.block(yokeKey), QByteArray(reinterpret_cast<const char*>(edited), sizeof edited));
@@ -156,14 +156,14 @@ private slots:
             auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
             QVERIFY(payload);
             mwtest::BatchRuns batch(w.batchTask());
-            QVERIFY(batch.automatic(20000));
+            QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowPayload)->isHidden());
             QCOMPARE(payload->kit()->pageCopy(0), setup);
             QCOMPARE(payload->kit()->pageCopy(1), QByteArray::fromHex("e80301020304"));
 
             payload->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_CCPMinCapIntervalValue"))->setValue(2);
-            QVERIFY(batch.clicked(w.uploadAllButton(), 20000));
+            QVERIFY(batch.clicked(w.uploadAllButton()));
             QVERIFY(batch.succeeded());
             QCOMPARE(sim.block(captureKey), QByteArray::fromHex("d00701020304"));
             QCOMPARE(sim.block(setupKey), setup);
@@ -198,7 +198,7 @@ private slots:
             auto* info = qobject_cast<GNCVerInfoPageForm*>(w.page(ZUKVMainWindow::PageInfo));
             QVERIFY(payload && feature && info);
             mwtest::BatchRuns batch(w.batchTask());
-            QVERIFY(batch.automatic(20000));
+            QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             const std::vector<ZuParaPageKit*> kits { payload->kit(), feature->kit() };
             QList<QByteArray> exported;
@@ -227,7 +227,7 @@ private slots:
                 }
             const int home = feature->homePoint();
             QVERIFY(sim.block(feature->kit()->registryKey(home).toStdString()) != exported[2 + home]);
-            QVERIFY(batch.clicked(w.downloadAllButton(), 20000));
+            QVERIFY(batch.clicked(w.downloadAllButton()));
             QVERIFY(batch.succeeded());
             QVERIFY(feature->kit()->pageCopy(home) != exported[2 + home]);
 
@@ -239,7 +239,7 @@ private slots:
                 for (size_t s = 0; s < kit->desc().structs.size(); ++s)
                     QCOMPARE(kit->pageCopy(int(s)), exported[i++]);
 
-            QVERIFY(batch.clicked(w.uploadAllButton(), 20000));
+            QVERIFY(batch.clicked(w.uploadAllButton()));
             QVERIFY(batch.succeeded());
             i = 0;
             for (ZuParaPageKit* kit : kits)
@@ -273,14 +273,14 @@ private slots:
             auto* pad = qobject_cast<ZuXBOXJSParaForm*>(basic->rowPage(BasicCfgPageForm::RowXBox));
             QVERIFY(pad);
             mwtest::BatchRuns batch(w.batchTask());
-            QVERIFY(batch.automatic(30000));
+            QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowXBox)->isHidden());
             QCOMPARE(pad->kit()->pageCopy(0), manual);
             QCOMPARE(pad->kit()->pageCopy(1), pitch);
 
             pad->findChild<QDoubleSpinBox*>(QStringLiteral("doubleSpinBox_FWASTPMaxGlideDiveAngValue"))->setValue(10);
-            QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+            QVERIFY(batch.clicked(w.uploadAllButton()));
             QVERIFY(batch.succeeded());
             QCOMPARE(sim.block(pitchKey), QByteArray::fromHex("0000803f000000000000a041000020c1"));
             QCOMPARE(sim.block(manualKey), manual);
@@ -292,7 +292,7 @@ private slots:
             rates->setCurrentIndex(1);
             emit rates->activated(1);
             link->findChild<QPushButton*>(QStringLiteral("btn_TelPeriodInfoUpload"))->click();
-            QTRY_COMPARE_WITH_TIMEOUT(w.telemetryCycle(), 10, 5000);
+            KV_TRY_COMPARE(w.telemetryCycle(), 10);
             QCOMPARE(sim.telemetryPeriodMs(), 100);
         }
     }

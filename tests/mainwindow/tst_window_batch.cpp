@@ -131,17 +131,18 @@ private slots:
         QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
         QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
         QSignalSpy syncStep(w.syncThread(), &ZuBkgSyncParamThread::sigSyncParamSucc);
-        QTRY_VERIFY_WITH_TIMEOUT(task->isRunning(), 8000);
+        mwtest::BatchRuns runs(task);
+        KV_TRY_VERIFY(task->isRunning());
         QElapsedTimer clock;
         clock.start();
         const quint64 before = run.requests({ 0xFD, 0xE2, 0xE3 });
         QVERIFY(!w.downloadAllButton()->isEnabled() && !w.uploadAllButton()->isEnabled());
-        QVERIFY(ended.wait(20000));
+        QVERIFY(runs.waitFor(ended));
         const qint64 batchMs = clock.elapsed();
         const quint64 batchRequests = run.requests({ 0xFD, 0xE2, 0xE3 }) - before;
         QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
         clock.restart();
-        QVERIFY(synced.wait(30000));
+        QVERIFY(runs.waitFor(synced));
         const qint64 syncMs = clock.elapsed();
         qInfo("vehicle %d: download-all %llu requests in %lld ms (floor %llu ms); sync %d entries in %lld ms "
               "(floor %d ms)",
@@ -149,7 +150,7 @@ private slots:
             (w.syncThread()->syncTableSize() + 1) * 100);
         QVERIFY(syncStep.count() > 0);
         QVERIFY(task->flags().downloadAllDone);
-        QTRY_VERIFY_WITH_TIMEOUT(w.downloadAllButton()->isEnabled() && w.uploadAllButton()->isEnabled(), 2000);
+        KV_TRY_VERIFY(w.downloadAllButton()->isEnabled() && w.uploadAllButton()->isEnabled());
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(run.requests({ 0xFC }), quint64(0));
     }
@@ -186,9 +187,9 @@ private slots:
         QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
         QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
         mwtest::BatchRuns runs(w.batchTask());
-        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
-        QVERIFY(synced.count() > 0 || synced.wait(60000));
+        QVERIFY(runs.waitFor(synced));
         QVERIFY(shown.count() <= 1);
         const QStringList over = shown.isEmpty() ? QStringList() : shown.first().first().toStringList();
         QStringList emptyCombos;
@@ -231,9 +232,9 @@ private slots:
         ZUKVMainWindow& w = *run.window;
         QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
         mwtest::BatchRuns runs(w.batchTask());
-        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
-        QVERIFY(synced.wait(40000) || synced.count() > 0);
+        QVERIFY(runs.waitFor(synced));
         QStringList twice;
         const QMap<int, quint64> automatic = run.sim->counters().downloads;
         for (int id : w.syncThread()->syncIds()) {
@@ -241,7 +242,7 @@ private slots:
         }
         QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("sync pass: ") + twice.join(QLatin1Char(' '))));
 
-        QVERIFY(runs.clicked(w.downloadAllButton(), 20000));
+        QVERIFY(runs.clicked(w.downloadAllButton()));
         QVERIFY(runs.succeeded());
         const QMap<int, quint64> after = run.sim->counters().downloads;
         int asked = 0;
@@ -277,10 +278,10 @@ private slots:
         ZUKVMainWindow w;
         mwtest::quickTick(w);
         mwtest::BatchRuns runs(w.batchTask());
-        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QCOMPARE(rig.sim.counters().requests[0xFC], quint64(0));
-        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+        KV_TRY_VERIFY_PROGRESS(w.uploadAllButton()->isEnabled(), [&] { return runs.progress(); });
         const RunWrites run(rig.sim);
         QTimer leave;
         QObject::connect(&leave, &QTimer::timeout, [&] {
@@ -288,7 +289,7 @@ private slots:
         });
         if (leavesDuringRun) leave.start(1);
         boxes.texts.clear();
-        QVERIFY(runs.clicked(w.uploadAllButton(), 30000));
+        QVERIFY(runs.clicked(w.uploadAllButton()));
         leave.stop();
         QTest::qWait(200);
         QCOMPARE(int(w.batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
@@ -344,7 +345,7 @@ private slots:
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
         mwtest::BatchRuns runs(w.batchTask());
-        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         // Two rows over the sum, one in each table.
         ZuCtrlLayoutMatrixForm* matrix = w.findChild<ZuCtrlLayoutMatrixForm*>();
@@ -363,7 +364,7 @@ private slots:
                                                        .arg(box.iconLabel() ? downup::boxKind(box) : QString())));
         };
         boxes.texts.clear();
-        QVERIFY(runs.clicked(w.uploadAllButton(), 30000));
+        QVERIFY(runs.clicked(w.uploadAllButton()));
         const QString question
             = QCoreApplication::translate("ZuCtrlLayoutMatrixForm", "MsgSumParaOver100EachChannelContinue");
         const QStringList asked = boxes.texts.filter(question.section(QStringLiteral("%1"), 0, 0));
@@ -403,7 +404,7 @@ private slots:
         ZUKVMainWindow& w = *run.window;
         ZuDownUpAllTask* task = w.batchTask();
         mwtest::BatchRuns runs(task);
-        QVERIFY(runs.automatic(20000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
         const RunWrites writes(*run.sim);
@@ -448,7 +449,8 @@ private slots:
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
         QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(synced.wait(40000));
+        mwtest::BatchRuns runs(w.batchTask());
+        QVERIFY(runs.waitFor(synced));
         auto* mr = qobject_cast<MRParaCfgPageForm*>(w.page(ZUKVMainWindow::PageMR));
         QVERIFY(mr && mr->vibPage());
         ZuParaPageKit* kit = mr->vibPage()->kit();
@@ -457,7 +459,8 @@ private slots:
         ZuParaPageKit* angleVelocity = mr->angleVelocityPage()->kit();
         QSignalSpy brake(angleVelocity, &ZuParaPageKit::transferEnded);
         angleVelocity->startDownload(MRAngleVelocityForm::Brake);
-        QVERIFY(brake.wait(5000));
+        QVERIFY(kvtest::waitSignal(
+            brake, [&] { return run.requests({ 0xFD }); }, kvtest::kStallMs, 0));
 
         const QString file = m_dir.filePath(QStringLiteral("window.json"));
         ZuFileNameSeam::setHook([file](bool, const QString&, const QString&, const QString&) { return file; });
@@ -482,11 +485,11 @@ private slots:
         QVERIFY(kit->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
         QSignalSpy ended(w.batchTask(), &ZuDownUpAllTask::taskEnded);
         // The buttons come back a moment after the automatic run's end.
-        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 5000);
+        KV_TRY_VERIFY_PROGRESS(w.uploadAllButton()->isEnabled(), [&] { return runs.progress(); });
         w.uploadAllButton()->click();
         QVERIFY2(w.batchTask()->isRunning(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
         QVERIFY(!w.downloadAllButton()->isEnabled());
-        QVERIFY(ended.wait(15000));
+        QVERIFY(runs.waitFor(ended));
         QVERIFY(boxes.saw("MsgUploadTaskSuccess"));
         QCOMPARE(run.sim->block(downup::vibKey(0).toStdString()), edited);
         QCOMPARE(run.sim->block(downup::vibKey(1).toStdString()), kit->pageCopy(1));

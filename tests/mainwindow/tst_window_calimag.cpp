@@ -95,32 +95,32 @@ private slots:
         const int row = ZUKVMainWindow::listedPages(1).indexOf(ZUKVMainWindow::PageCaliMag);
         w.pageList()->setCurrentRow(row);
         // The sensor record tells the page which compasses are online.
-        QTRY_VERIFY_WITH_TIMEOUT(state.count() > 0, 8000);
+        KV_TRY_VERIFY(state.count() > 0);
         QCOMPARE(page->compassMode(), external ? 2 : 1);
 
         page->findChild<QLineEdit*>(QStringLiteral("lineMagDecl"))->setText(QStringLiteral("-12.5"));
         auto* button = page->findChild<QToolButton*>(QStringLiteral("btn_CaliMagParaStartEnd"));
         button->click();
-        QTRY_VERIFY_WITH_TIMEOUT(page->accepted(CaliMagPageForm::BuiltInCompass), 15000);
-        if (external && !withheld) QTRY_VERIFY_WITH_TIMEOUT(page->accepted(CaliMagPageForm::ExternalCompass), 15000);
+        KV_TRY_VERIFY(page->accepted(CaliMagPageForm::BuiltInCompass));
+        if (external && !withheld) KV_TRY_VERIFY(page->accepted(CaliMagPageForm::ExternalCompass));
         QVERIFY(sim.calibrationResult(false).isEmpty());
         button->click(); // end
 
         if (dropC2) {
-            QTRY_VERIFY_WITH_TIMEOUT(boxes.texts.size() == 1, 8000);
+            KV_TRY_VERIFY(boxes.texts.size() == 1);
             QCOMPARE(sim.counters().requests[0xC2], quint64(7)); // the first send and six re-sends
             QCOMPARE(sim.counters().requests[0xCC], quint64(0));
             QVERIFY(!page->transferTimer()->isActive());
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!sim.calibrationResult(false).isEmpty(), 5000);
+        KV_TRY_VERIFY(!sim.calibrationResult(false).isEmpty());
         checkResult(sim.calibrationResult(false), c.compass, -125);
         if (external && !withheld) {
-            QTRY_VERIFY_WITH_TIMEOUT(!sim.calibrationResult(true).isEmpty(), 5000);
+            KV_TRY_VERIFY(!sim.calibrationResult(true).isEmpty());
             checkResult(sim.calibrationResult(true), c.externalCompassModel, -125);
         }
         // The run ends with the controller told to stop streaming.
-        QTRY_VERIFY_WITH_TIMEOUT(!sim.calibrating(), 5000);
+        KV_TRY_VERIFY(!sim.calibrating());
         QTest::qWait(200);
         if (withheld) {
             QVERIFY(sim.calibrationResult(true).isEmpty());

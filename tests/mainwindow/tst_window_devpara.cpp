@@ -133,7 +133,7 @@ private slots:
 
         // The automatic download-all after the version runs the page's steps.
         mwtest::BatchRuns batch(w.batchTask());
-        QVERIFY(batch.ended.wait(20000));
+        QVERIFY(batch.waitEnded());
         QVERIFY(batch.succeeded());
         QCOMPARE(page->taskStepCount(true), structures.size());
         for (int s : structures)
@@ -144,10 +144,10 @@ private slots:
         auto* monitor = qobject_cast<ZuMonitorParaForm*>(basic->rowPage(BasicCfgPageForm::RowMonitor));
         QVERIFY(monitor);
         if (type != 2)
-            QTRY_COMPARE(monitor->findChild<QLabel*>(QStringLiteral("label_CMIMRVoltStdValue"))->text(),
+            KV_TRY_COMPARE(monitor->findChild<QLabel*>(QStringLiteral("label_CMIMRVoltStdValue"))->text(),
                 QStringLiteral("22.2V"));
         if (type != 1)
-            QTRY_COMPARE(
+            KV_TRY_COMPARE(
                 monitor->findChild<QLabel*>(QStringLiteral("label_CMIFWVoltStdValue"))->text(), QStringLiteral("24V"));
 
         // The entry shows in the device-parameter mode only.
@@ -199,7 +199,7 @@ private slots:
             held << sim.block(keyOf(s));
         const QString box = QLatin1String(type == 2 ? "spinBox_FWMTPVoltStdValue" : "spinBox_MRMTPVoltStdValue");
         page->findChild<QDoubleSpinBox*>(box)->setValue(12);
-        QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+        QVERIFY(batch.clicked(w.uploadAllButton()));
         QVERIFY(batch.succeeded());
         QVERIFY(sim.counters().requests[0xFC] > uploadsBefore);
         for (int i = 0; i < structures.size(); ++i)

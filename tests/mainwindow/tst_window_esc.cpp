@@ -52,7 +52,7 @@ private slots:
         auto* esc = qobject_cast<ZuESCAdjustmentForm*>(basic->rowPage(BasicCfgPageForm::RowEsc));
         QVERIFY(esc);
         mwtest::BatchRuns batch(w->batchTask());
-        QVERIFY(batch.automatic(30000));
+        QVERIFY(batch.automatic());
         QVERIFY(batch.succeeded());
 
         qint64 clock = 1000000;
@@ -67,7 +67,7 @@ private slots:
         doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
         doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
         doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
-        QTRY_VERIFY_WITH_TIMEOUT(esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled(), 3000);
+        KV_TRY_VERIFY(esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled());
         const QList<QByteArray> before = sim.uploadHistory(23);
         QVERIFY(!before.isEmpty());
         QCOMPARE(quint8(before.last().at(13)) | (quint8(before.last().at(14)) << 8), 1940);

@@ -96,9 +96,9 @@ private slots:
         mwtest::quickTick(w);
         mwtest::BatchRuns runs(w.batchTask());
         QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic(90000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
-        QVERIFY(synced.count() > 0 || synced.wait(90000));
+        QVERIFY(runs.waitFor(synced));
 
         // The motor description is the user's, kept beside the structures.
         auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));

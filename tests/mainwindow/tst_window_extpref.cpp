@@ -61,7 +61,7 @@ private slots:
             auto* page = qobject_cast<ExtPrefParaForm*>(basic->rowPage(BasicCfgPageForm::RowExtPref));
             QVERIFY(page);
             mwtest::BatchRuns batch(w.batchTask());
-            QVERIFY(batch.automatic(30000));
+            QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             QCOMPARE(page->taskStepCount(true), 4);
             QCOMPARE(page->kit()->confirmed(ExtPrefParaForm::Com5), port5);
@@ -71,7 +71,7 @@ private slots:
             page->findChild<QSpinBox*>(QStringLiteral("spinBox_FilterParaValue"))->setValue(30);
             page->findChild<QComboBox*>(QStringLiteral("cmb_PWM10ForSigValue"))->setCurrentIndex(1);
             page->findChild<QComboBox*>(QStringLiteral("cmb_Com5RxFunValue"))->setCurrentIndex(1);
-            QVERIFY(batch.clicked(w.uploadAllButton(), 30000));
+            QVERIFY(batch.clicked(w.uploadAllButton()));
             QVERIFY(batch.succeeded());
             QCOMPARE(sim.block(tachKey), QByteArray::fromHex("011e01020304"));
             QCOMPARE(sim.block(starterKey), QByteArray::fromHex("0105060708"));

@@ -110,17 +110,17 @@ struct WindowRig {
     int autoDownload()
     {
         ZuDownUpAllTask* task = window->batchTask();
-        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-        if (!QTest::qWaitFor([task] { return task->isRunning(); }, 8000)) return -1;
-        if (!ended.wait(90000)) return -2;
+        mwtest::BatchRuns runs(task);
+        if (!kvtest::waitFor([task] { return task->isRunning(); })) return -1;
+        if (!runs.waitEnded()) return -2;
         return int(task->lastOutcome());
     }
     int uploadAll()
     {
         ZuDownUpAllTask* task = window->batchTask();
-        QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
+        mwtest::BatchRuns runs(task);
         if (!window->startUploadAll()) return -1;
-        if (!ended.wait(90000)) return -2;
+        if (!runs.waitEnded()) return -2;
         return int(task->lastOutcome());
     }
     // Output commands the simulator took (motor test, servo drive, parachute).
@@ -312,7 +312,7 @@ private slots:
         QVERIFY(rig.container);
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
         ZuCtrlLayoutAcutorForm* page = rig.container->actuatorPage();
-        QTRY_COMPARE_WITH_TIMEOUT(page->fcState(), rig.sim.fcMode(), 3000);
+        KV_TRY_COMPARE(page->fcState(), rig.sim.fcMode());
         QVERIFY((rig.sim.fcMode() >> 4) != 1);
         QList<ZuActuningForm*> forms;
         for (int i = 0; i < zulayout::kItemCount; ++i)
@@ -323,14 +323,14 @@ private slots:
             QVERIFY(!f->live()->gateOpen());
         }
         rig.sim.setFcMode(0x10);
-        QTRY_COMPARE_WITH_TIMEOUT(page->fcState(), quint8(0x10), 3000);
+        KV_TRY_COMPARE(page->fcState(), quint8(0x10));
         for (ZuActuningForm* f : forms) {
             QCOMPARE(f->fcState(), quint8(0x10));
             QVERIFY(f->live()->gateOpen());
         }
         // The controller falls silent: the link watch reports the link lost.
         rig.sim.fallSilent(15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!forms.first()->live()->isUnlocked(), 12000);
+        KV_TRY_VERIFY(!forms.first()->live()->isUnlocked());
         for (ZuActuningForm* f : forms)
             QVERIFY(!f->live()->isUnlocked());
         QCOMPARE(rig.outputCommands(), QList<int>());
@@ -370,10 +370,10 @@ private slots:
 
         QSignalSpy reopened(&rig.sim, &gncsim::Simulator::linkReopened);
         rig.sim.closeLinkFor(1000);
-        QTRY_COMPARE_WITH_TIMEOUT(watch->linkLosses(), 1, 5000);
-        QVERIFY(reopened.wait(5000));
+        KV_TRY_COMPARE(watch->linkLosses(), 1);
+        QVERIFY(kvtest::waitSignal(reopened));
         ZuTaskFlags& flags = rig.window->batchTask()->flags();
-        QTRY_VERIFY_WITH_TIMEOUT(watch->isLinkUp() && flags.verTypeKnown, 8000);
+        KV_TRY_VERIFY(watch->isLinkUp() && flags.verTypeKnown);
         QCOMPARE(rig.container->matrixPage()->flightLayout(), layout);
         QCOMPARE(page->flightLayout(), layout);
         QVERIFY(page->item(zulayout::Custom)->isHidden());

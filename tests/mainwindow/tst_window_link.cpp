@@ -53,7 +53,7 @@ private slots:
         auto* status = w.findChild<QLabel*>(QStringLiteral("labProMsg"));
         QVERIFY(status);
         ProgressBar* roll = w.bar(ZUKVMainWindow::BarRoll);
-        QTRY_VERIFY_WITH_TIMEOUT(watch->isLinkUp(), 8000);
+        KV_TRY_VERIFY(watch->isLinkUp());
         QVERIFY(!w.bottomBarStale());
         QVERIFY(roll->isEnabled());
         const QColor live = roll->shownFillColor();
@@ -62,23 +62,23 @@ private slots:
         sim.closeLinkFor(1500);
         // Unplugged, the device goes: its old terminal may be another run's by now.
         QVERIFY(QFile::remove(device));
-        QTRY_VERIFY_WITH_TIMEOUT(w.bottomBarStale(), 3000);
+        KV_TRY_VERIFY(w.bottomBarStale());
         QCOMPARE(watch->linkLosses(), 1);
         QVERIFY(!roll->isEnabled());
         QVERIFY(roll->shownFillColor() != live);
         QVERIFY(status->isVisibleTo(&w));
         QCOMPARE(status->text(), english.text("MsgLinkLost"));
 
-        QVERIFY(reopened.wait(5000));
+        QVERIFY(kvtest::waitSignal(reopened));
         QVERIFY(plugIn(device, sim));
         const quint64 before = sim.counters().requests[0xE2];
-        QTRY_VERIFY_WITH_TIMEOUT(watch->isLinkUp(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.bottomBarStale(), 2000);
+        KV_TRY_VERIFY(watch->isLinkUp());
+        KV_TRY_VERIFY(!w.bottomBarStale());
         QVERIFY(roll->isEnabled());
         QCOMPARE(roll->shownFillColor(), live);
         QVERIFY(status->text() != english.text("MsgLinkLost"));
         // Requests go out again on the reopened port: the version is asked after the loss.
-        QTRY_VERIFY_WITH_TIMEOUT(sim.counters().requests[0xE2] > before, 3000);
+        KV_TRY_VERIFY(sim.counters().requests[0xE2] > before);
         QCOMPARE(watch->linkLosses(), 1);
     }
 

@@ -667,8 +667,8 @@ void TestLooks::unknownComboValues()
     mwtest::quickTick(*window);
     mwtest::BatchRuns runs(window->batchTask(), window->looper());
     QSignalSpy synced(window->batchTask(), &ZuDownUpAllTask::syncEnded);
-    QVERIFY(runs.automatic(90000));
-    QVERIFY(synced.count() > 0 || synced.wait(90000));
+    QVERIFY(runs.automatic());
+    QVERIFY(runs.waitFor(synced));
     if (ZuMsgTipForm* tip = window->paraFile()->overRangeTip()) tip->close();
     window->resize(window->minimumSize());
     QCoreApplication::processEvents();
@@ -766,7 +766,7 @@ void TestLooks::bottomBarDuringDownload()
     window->batchTask()->setTimings(quick);
     const QString repeat
         = QCoreApplication::translate("ZUKVMainWindow", "MsgBatchStepRepeat").section(QLatin1Char('%'), 0, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(message->text().contains(repeat), 30000);
+    KV_TRY_VERIFY(message->text().contains(repeat));
     for (const QString& c : cutWidgets(window.get()))
         faults << QStringLiteral("repeating: ") + c;
     for (const QString& fault : faults)

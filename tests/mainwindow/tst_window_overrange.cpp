@@ -83,10 +83,10 @@ private slots:
         connect(w.paraFile(), &ZuParaFileExchange::overRangeShown, this, [&] {
             shownBeforeSyncEnd = shownBeforeSyncEnd || w.batchTask()->barValue() < w.batchTask()->barMaximum();
         });
-        QVERIFY(runs.automatic(90000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
-        QVERIFY(synced.count() > 0 || synced.wait(90000));
-        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 2000);
+        QVERIFY(runs.waitFor(synced));
+        KV_TRY_COMPARE(shown.count(), 1);
         QVERIFY(!shownBeforeSyncEnd);
         const QStringList downloaded = shown.takeFirst().first().toStringList();
         QVERIFY(!downloaded.isEmpty());
@@ -111,7 +111,7 @@ private slots:
         bool keptAtStart = false;
         connect(w.batchTask(), &ZuDownUpAllTask::taskStarted, this,
             [&] { keptAtStart = keptAtStart || w.overRangeButton()->isVisibleTo(&w); });
-        QVERIFY(runs.clicked(w.downloadAllButton(), 90000));
+        QVERIFY(runs.clicked(w.downloadAllButton()));
         QVERIFY(runs.succeeded());
         QVERIFY(!keptAtStart);
         QCOMPARE(shown.count(), 2);

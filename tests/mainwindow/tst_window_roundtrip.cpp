@@ -99,12 +99,12 @@ private slots:
         QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
         mwtest::BatchRuns runs(w.batchTask());
         QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic(90000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
-        QVERIFY(synced.count() > 0 || synced.wait(90000));
+        QVERIFY(runs.waitFor(synced));
         // Once, at the end of the run, naming page, group (where the page has groups) and field
         // of every entry.
-        QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 2000);
+        KV_TRY_COMPARE(shown.count(), 1);
         const QStringList entries = shown.first().first().toStringList();
         QVERIFY(!entries.isEmpty());
         for (const QString& e : entries) {
@@ -138,9 +138,9 @@ private slots:
         QVERIFY2(altered.isEmpty(), qPrintable(altered.join(QLatin1Char('\n'))));
         if (erasedEvery) QVERIFY2(erasedRead > 10, qPrintable(QString::number(erasedRead)));
 
-        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 60000);
+        KV_TRY_VERIFY_PROGRESS(w.uploadAllButton()->isEnabled(), [&] { return runs.progress(); });
         QTest::qWait(200);
-        QVERIFY(runs.clicked(w.uploadAllButton(), 120000));
+        QVERIFY(runs.clicked(w.uploadAllButton()));
         QVERIFY(runs.succeeded());
         QCOMPARE(shown.count(), 1);
         QStringList changed;

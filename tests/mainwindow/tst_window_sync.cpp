@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(rig.sync.heldEntries(), total); // MR: the registry holds every structure of the table
         const QString report = english.text("MsgBkgSyncFailed").arg(failed).arg(total);
         QCOMPARE(rig.task.barMessage(), report);
-        QTRY_VERIFY(!rig.task.barShown());
+        KV_TRY_VERIFY(!rig.task.barShown());
         QVERIFY(rig.barMessage.isVisibleTo(&rig.barMessage)); // the failure stays readable
         QCOMPARE(rig.barMessage.text(), report);
         QCOMPARE(logLines("Success to download all bkg parameters"), successLines);

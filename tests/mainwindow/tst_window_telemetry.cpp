@@ -54,7 +54,7 @@ private slots:
         w.resize(1000, 700);
         w.show();
         // A normal record has come (voltage and height are in it) and a few more after it.
-        QTRY_VERIFY_WITH_TIMEOUT(key.systemVoltage == 1200 && keys > 10, 8000);
+        KV_TRY_VERIFY(key.systemVoltage == 1200 && keys > 10);
         QVERIFY(telemetry->isHidden());
 
         // What the simulator flies: a 15 degree bank at 100 m over the ground, 22 m/s, 14-16
@@ -87,8 +87,8 @@ private slots:
             vib = mr->vibPage();
         }
         QVERIFY(vib);
-        QTRY_VERIFY_WITH_TIMEOUT(vib->gyroPanel()->chart()->sampleCount(1) > 0, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(vib->accPanel()->chart()->sampleCount(3) > 0, 3000);
+        KV_TRY_VERIFY(vib->gyroPanel()->chart()->sampleCount(1) > 0);
+        KV_TRY_VERIFY(vib->accPanel()->chart()->sampleCount(3) > 0);
 
         const QString shot = mwtest::screenshotPath(
             QStringLiteral("window-telemetry-%1.png").arg(vehicle == 2 ? QStringLiteral("fw") : QStringLiteral("qp")));

@@ -104,7 +104,7 @@ bool downloadAndShow(MRParaCfgPageForm* container, ZuParaPage* page, const QStri
     QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
     for (const QString& name : buttons) {
         page->findChild<QPushButton*>(name)->click();
-        if (!ended.wait(5000) || !ended.last().at(2).toBool()) return false;
+        if (!kvtest::waitSignal(ended) || !ended.last().at(2).toBool()) return false;
     }
     container->children().setCurrent(container->children().indexOfRow(row));
     container->show();
@@ -146,12 +146,12 @@ private slots:
 
         QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
         b.button("btn_AttitudeSensitivityDownload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(b.box("spinBox_RollContrlValue")->value(), double(floatAt(before, 12)) * 10);
         b.box("spinBox_RollContrlValue")->setValue(3.0);
         b.button("btn_AttitudeSensitivityUpload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         const QByteArray after = b.sim->block(kAttKey);
         QCOMPARE(floatAt(after, 12), 0.3f);
@@ -166,14 +166,14 @@ private slots:
         QVERIFY(b.started);
         QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
         b.button("btn_AttitudeSensitivityDownload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         const QByteArray before = b.sim->block(kAttKey);
         gncsim::Faults refuse;
         refuse.refuseUploadIds = { 17 };
         b.sim->setFaults(refuse);
         b.box("spinBox_PitchContrlValue")->setValue(12.3);
         b.button("btn_AttitudeSensitivityUpload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(b.sim->block(kAttKey), before);
         QVERIFY(b.button("btn_AttitudeSensitivityUpload")->isEnabled());
@@ -246,10 +246,10 @@ private slots:
         LiveTelemetry live(b);
         QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
         b.button("btn_AttitudeSensitivityDownload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         b.container->children().setCurrent(b.container->children().indexOfRow(MRParaCfgPageForm::RowAttitude));
         b.container->show();
-        QTRY_VERIFY_WITH_TIMEOUT(b.att->rollPanel()->chart()->sampleCount(1) > 20, 5000);
+        KV_TRY_VERIFY(b.att->rollPanel()->chart()->sampleCount(1) > 20);
         QVERIFY(b.att->pitchPanel()->chart()->sampleCount(1) > 0);
         QVERIFY(b.att->yawPanel()->chart()->sampleCount(1) > 0);
         QVERIFY(b.att->rollPanel()->vectorLabel()->text().contains(QStringLiteral(">15.0<"))); // target roll 150
@@ -274,7 +274,7 @@ private slots:
 
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         click("btn_BasicSensitivityDownload");
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         click("btn_BrakeVibrationUpload");
         QTest::qWait(300);
@@ -295,7 +295,7 @@ private slots:
         b.sim->setFaults(drop);
         QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
         page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
-        QVERIFY(abandoned.wait(7000));
+        QVERIFY(kvtest::waitSignal(abandoned));
         QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
         QCOMPARE(timer->timeouts, 4);
         QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
@@ -319,7 +319,7 @@ private slots:
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         const QByteArray before = b.sim->block(kRateExKey);
         gncsim::Faults refuse;
@@ -328,10 +328,10 @@ private slots:
         page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_RollDampValue"))->setValue(7);
         page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityUpload"))->click();
         if (thenAccepted) {
-            QTRY_VERIFY_WITH_TIMEOUT(b.sim->counters().requests[0xFC] >= 2, 3000);
+            KV_TRY_VERIFY(b.sim->counters().requests[0xFC] >= 2);
             b.sim->setFaults(gncsim::Faults());
         }
-        QVERIFY(ended.wait(8000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), false);
         if (!thenAccepted) {
             QCOMPARE(b.sim->counters().requests[0xFC], quint64(5)); // 16 once, 30 four times
@@ -349,12 +349,12 @@ private slots:
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         page->findChild<QPushButton*>(QStringLiteral("btn_BasicSensitivityDownload"))->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         page->findChild<QPushButton*>(QStringLiteral("btn_BrakeVibrationDownload"))->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         b.container->children().setCurrent(b.container->children().indexOfRow(MRParaCfgPageForm::RowAngleVelocity));
         b.container->show();
-        QTRY_VERIFY_WITH_TIMEOUT(page->panel(0)->chart()->sampleCount(1) > 20, 5000);
+        KV_TRY_VERIFY(page->panel(0)->chart()->sampleCount(1) > 20);
         QVERIFY(page->panel(2)->chart()->sampleCount(1) > 0);
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), QStringLiteral("mr_angvelocity_live"))));
     }
@@ -377,13 +377,13 @@ private slots:
 
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         button("btn_HeightContrlDownload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         auto* box = page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_HeightRespValue"));
         QCOMPARE(box->value(), std::round(double(floatAt(before, 12)) * 100) / 10);
         box->setValue(4.2);
         button("btn_HeightContrlUpload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         const QByteArray after = b.sim->block(kOverloadKey);
         QCOMPARE(floatAt(after, 12), 0.42f);
@@ -399,14 +399,14 @@ private slots:
         MRHeightForm* page = b.container->heightPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlDownload"))->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         const QByteArray before = b.sim->block(kOverloadKey);
         gncsim::Faults refuse;
         refuse.refuseUploadIds = { 28 };
         b.sim->setFaults(refuse);
         page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_HeightRespValue"))->setValue(7.7);
         page->findChild<QPushButton*>(QStringLiteral("btn_HeightContrlUpload"))->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(b.sim->block(kOverloadKey), before);
         QCOMPARE(b.uploads(), quint64(1));
@@ -460,13 +460,13 @@ private slots:
 
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         button("btn_LocationContrlDownload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(b.sim->counters().requests[0xFD], quint64(2));
         box("spinBox_PositionValue")->setValue(1.5);
         box("spinBox_MobilityValue")->setValue(3.25);
         button("btn_LocationContrlUpload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(b.uploads(), quint64(2));
         QCOMPARE(floatAt(b.sim->block(kPositionKey), 0), 1.5f);
@@ -501,15 +501,15 @@ private slots:
         clock.start();
         page->findChild<QPushButton*>(QStringLiteral("btn_LocationContrlDownload"))->click();
         if (!silent) {
-            QTRY_VERIFY_WITH_TIMEOUT(b.sim->counters().repliesDropped >= 1, 3000);
+            KV_TRY_VERIFY(b.sim->counters().repliesDropped >= 1);
             b.sim->setFaults(gncsim::Faults());
-            QVERIFY(ended.wait(5000));
+            QVERIFY(kvtest::waitSignal(ended));
             QCOMPARE(ended.last().at(2).toBool(), true);
             QVERIFY(clock.elapsed() >= 900);
             QCOMPARE(b.sim->counters().requests[0xFD], quint64(3)); // 450 twice, then 20
             return;
         }
-        QVERIFY(abandoned.wait(7000));
+        QVERIFY(kvtest::waitSignal(abandoned));
         QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
         QCOMPARE(timer->timeouts, 4);
         QCOMPARE(ended.size(), 0);
@@ -559,11 +559,11 @@ private slots:
         QCOMPARE(b.uploads(), quint64(0));
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         button("btn_MRGTCDownload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         page->findChild<QSpinBox*>(QStringLiteral("spinBox_MRGTCKP1Value"))->setValue(40);
         button("btn_MRGTCUpload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         const QByteArray after = b.sim->block(kTrackKey);
         QCOMPARE(floatAt(after, 0), 0.40f);
@@ -579,19 +579,19 @@ private slots:
         ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCDownload"))->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         const QByteArray before = b.sim->block(kTrackKey);
         gncsim::Faults refuse;
         refuse.refuseUploadIds = { 455 };
         b.sim->setFaults(refuse);
         page->findChild<QSpinBox*>(QStringLiteral("spinBox_MRGTCKP2Value"))->setValue(77);
         page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCUpload"))->click();
-        QVERIFY(ended.wait(8000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(b.uploads(), quint64(4)); // the upload and three resends of the restored values
         QCOMPARE(b.sim->block(kTrackKey), before);
-        QTRY_VERIFY_WITH_TIMEOUT(page->kit()->state() == PARA_TRANS_IDLE, 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCUpload"))->isEnabled(), 3000);
+        KV_TRY_VERIFY(page->kit()->state() == PARA_TRANS_IDLE);
+        KV_TRY_VERIFY(page->findChild<QPushButton*>(QStringLiteral("btn_MRGTCUpload"))->isEnabled());
     }
 
     // The height, location and gimbal-follow charts on live MR telemetry, each page with its
@@ -622,7 +622,7 @@ private slots:
         const QList<TelemetryChartPanel*> panels = page->findChildren<TelemetryChartPanel*>();
         QCOMPARE(panels.size(), 2);
         for (TelemetryChartPanel* panel : panels)
-            QTRY_VERIFY_WITH_TIMEOUT(panel->chart()->sampleCount(panel->curveCount()) > 20, 5000);
+            KV_TRY_VERIFY(panel->chart()->sampleCount(panel->curveCount()) > 20);
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(b.container.get(), shot)));
     }
 

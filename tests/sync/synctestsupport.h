@@ -133,10 +133,11 @@ struct SimBench : looprig::SimLink {
         if (sim) sim->stop();
     }
     // Runs a pass and waits for its end (the simulator answers in this thread meanwhile).
-    bool runPass(bool isDownload, QSignalSpy& finished, int timeoutMs = 60000)
+    bool runPass(bool isDownload, QSignalSpy& finished)
     {
         sync.startSyncParam(isDownload);
-        return finished.wait(timeoutMs) || finished.count() > 0;
+        return kvtest::waitSignal(
+            finished, [this] { return sync.step(); }, kvtest::kStallMs, 0);
     }
 
     bool started = false;

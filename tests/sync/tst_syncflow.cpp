@@ -38,7 +38,7 @@ void TestSyncFlow::startsReachTheThread()
     // after the thread was started and after it was stopped and started again.
     for (int round = 1; round <= 3; ++round) {
         bench.sync.startSyncParam(true);
-        QTRY_COMPARE(bench.looper.pendingRequests(), 2 * round);
+        KV_TRY_COMPARE(bench.looper.pendingRequests(), 2 * round);
         QCOMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
         QTest::qWait(50);
         QCOMPARE(bench.looper.pendingRequests(), 2 * round);
@@ -52,14 +52,14 @@ void TestSyncFlow::startsReachTheThread()
     // A start while a pass runs starts over from the first entry.
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
     bench.sync.startSyncParam(true);
-    QTRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
+    KV_TRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
     bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
-    QTRY_COMPARE(succ.count(), 1);
+    KV_TRY_COMPARE(succ.count(), 1);
     QCOMPARE(bench.sync.step(), 1);
     bench.sync.startSyncParam(true);
-    QTRY_COMPARE(bench.sync.step(), 0);
+    KV_TRY_COMPARE(bench.sync.step(), 0);
     bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 2)) });
-    QTRY_COMPARE(succ.count(), 2);
+    KV_TRY_COMPARE(succ.count(), 2);
     QCOMPARE(succ.at(1).at(0).toInt(), 1);
 }
 
@@ -90,7 +90,7 @@ void TestSyncFlow::advancesOnlyOnTheRequestInFlight()
     Bench bench(1);
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
     bench.sync.startSyncParam(true);
-    QTRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
+    KV_TRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
     for (const QByteArray& r : records)
         bench.inject({ r });
     // A marker: the reply for the entry in flight afterwards, so every package before it was handled.
@@ -98,7 +98,7 @@ void TestSyncFlow::advancesOnlyOnTheRequestInFlight()
     const QString key = bench.sync.keyOf(bench.sync.syncIds().at(step));
     bench.inject({ downloadReply(1, bench.sync.syncIds().at(step), structureBytes(key, 5)) });
     // A loaded machine under the thread sanitizer can keep the thread waiting for seconds.
-    QTRY_COMPARE_WITH_TIMEOUT(succ.count(), expectedSucc, 30000);
+    KV_TRY_COMPARE(succ.count(), expectedSucc);
     QTest::qWait(20);
     QCOMPARE(succ.count(), expectedSucc);
     QCOMPARE(bench.sync.step(), step + 1);
@@ -130,10 +130,10 @@ void TestSyncFlow::telemetryPeriod()
     bench.sync.setTeleCycle(9);
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
     bench.sync.startSyncParam(true);
-    QTRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
+    KV_TRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
     bench.inject({ record(0xDB, data) });
     bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
-    QTRY_COMPARE(succ.count(), 1);
+    KV_TRY_COMPARE(succ.count(), 1);
     QCOMPARE(bench.sync.teleCycle(), cycle);
 }
 
@@ -145,15 +145,15 @@ void TestSyncFlow::successResetsTimeouts()
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
     bench.sync.startSyncParam(true);
     // Two resends of the first entry, each with the period request.
-    QTRY_COMPARE_WITH_TIMEOUT(bench.looper.pendingRequests(), 6, 2000);
+    KV_TRY_COMPARE(bench.looper.pendingRequests(), 6);
     QCOMPARE(timeouts.count(), 0);
     bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
-    QTRY_COMPARE(succ.count(), 1);
-    QTRY_COMPARE(bench.looper.pendingRequests(), 7);
+    KV_TRY_COMPARE(succ.count(), 1);
+    KV_TRY_COMPARE(bench.looper.pendingRequests(), 7);
     // The second entry has three tries of its own: nothing is given up after one time-out.
     QTest::qWait(450);
     QCOMPARE(timeouts.count(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(timeouts.count(), 1, 3000);
+    KV_TRY_COMPARE(timeouts.count(), 1);
     QCOMPARE(timeouts.at(0).at(0).toInt(), 1);
     QCOMPARE(bench.sync.step(), 2);
     bool valid = true;

@@ -146,9 +146,9 @@ void TestSyncSim::silentMidPass()
     QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
     QSignalSpy timeouts(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
     bench.sync.startSyncParam(true);
-    QTRY_VERIFY(bench.sync.step() >= 5);
+    KV_TRY_VERIFY(bench.sync.step() >= 5);
     bench.sim->fallSilent(1000);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(kvtest::waitSignal(finished, [&] { return bench.sync.step(); }));
     QCOMPARE(finished.at(0).at(0).toInt(), 34);
     const QList<int> lost = intArgs(timeouts);
     QVERIFY(!lost.isEmpty());
@@ -312,7 +312,7 @@ void TestSyncSim::passTiming()
     QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
     connect(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc, this, [&] { lastSucc = clock.elapsed(); });
     clock.start();
-    QVERIFY(bench.runPass(true, finished, 120000));
+    QVERIFY(bench.runPass(true, finished));
     const qint64 total = clock.elapsed();
     const int sent = int(bench.sim->counters().requests[0xFD]);
     const int floorMs = (sent + 1) * 100;

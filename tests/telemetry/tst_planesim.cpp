@@ -160,7 +160,7 @@ private slots:
             [&](DispatchedTelemetryData& d) { kinds.insert(d.updateKind); });
         const QSet<int> all
             = vehicle == 2 ? QSet<int> { 1, 2, 3, 4, 0x40, 0xBB } : QSet<int> { 5, 6, 7, 8, 0x44, 0xBB };
-        QTRY_VERIFY_WITH_TIMEOUT(rig.probe->ids.contains(all), 5000);
+        KV_TRY_VERIFY(rig.probe->ids.contains(all));
         QTest::qWait(300);
         const int base = vehicle == 2 ? 8 : 4;
         QCOMPARE(kinds, (QSet<int> { base, base + 1, base + 2, base + 3 }));
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(b.started);
         PlaneRig rig(b, vehicle);
         QSignalSpy compass(rig.page.get(), &TelemetryWidget::updateCompassState);
-        QTRY_VERIFY_WITH_TIMEOUT(compass.size() >= 1, 5000);
+        KV_TRY_VERIFY(compass.size() >= 1);
         QTest::qWait(600); // a few more sensor records, unchanged
         QCOMPARE(compass.size(), 1);
         QCOMPARE(compass.at(0).at(0).toInt(), 2);

@@ -134,7 +134,7 @@ private slots:
         auto page = vibOn(b);
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         button(page.get(), "btn_VIBSDownload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(page->kit()->confirmed(0), b.sim->block(kImuKey));
         QCOMPARE(page->kit()->confirmed(1), b.sim->block(kLpfKey));
@@ -146,14 +146,14 @@ private slots:
         auto* slosh = page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_VSSloshSuppValue"));
         slosh->setValue(12.5);
         button(page.get(), "btn_VIBSUpload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(quint8(b.sim->block(kImuKey)[1]), quint8(edited));
         QCOMPARE(b.sim->block(kLpfKey), page->kit()->confirmed(1));
 
         vib->setValue(0);
         button(page.get(), "btn_VIBSDownload")->click();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(vib->value(), edited);
         QCOMPARE(slosh->value(), 12.5);
     }
@@ -169,9 +169,9 @@ private slots:
         b.sim->setFaults(drop);
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         button(page.get(), "btn_VIBSDownload")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(b.sim->counters().repliesDropped >= 1, 3000);
+        KV_TRY_VERIFY(b.sim->counters().repliesDropped >= 1);
         b.sim->setFaults(gncsim::Faults());
-        QVERIFY(ended.wait(5000));
+        QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(b.sim->counters().requests[0xFD], quint64(3));
     }
@@ -189,7 +189,7 @@ private slots:
         QSignalSpy abandoned(page->kit(), &ZuParaPageKit::transferAbandoned);
         button(page.get(), "btn_VIBSDownload")->click();
         QVERIFY(!button(page.get(), "btn_VIBSDownload")->isEnabled());
-        QVERIFY(abandoned.wait(7000));
+        QVERIFY(kvtest::waitSignal(abandoned));
         QCOMPARE(b.sim->counters().requests[0xFD], quint64(4));
         QCOMPARE(ended.size(), 0);
         QCOMPARE(page->kit()->state(), PARA_TRANS_IDLE);
@@ -209,8 +209,7 @@ private slots:
         QSet<int> kinds;
         connect(telemetry.feed(), &TelemetryFeed::dispatched, this,
             [&](DispatchedTelemetryData& d) { kinds.insert(d.updateKind); });
-        QTRY_VERIFY_WITH_TIMEOUT(
-            telemetry.ids.contains(9) && telemetry.ids.contains(10) && telemetry.ids.contains(0x48), 5000);
+        KV_TRY_VERIFY(telemetry.ids.contains(9) && telemetry.ids.contains(10) && telemetry.ids.contains(0x48));
         QTest::qWait(300);
         VIBAnalyzeForm* vib = container.vibPage();
         QVERIFY(vib->gyroPanel()->chart()->sampleCount(1) > 0);

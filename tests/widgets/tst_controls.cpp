@@ -200,7 +200,7 @@ private slots:
         QPointer<ZuPrivateSelectePrefPushButton> pref = new ZuPrivateSelectePrefPushButton;
         plain->deleteLater();
         pref->deleteLater();
-        QTRY_VERIFY(!plain && !pref);
+        KV_TRY_VERIFY(!plain && !pref);
     }
 
     void sliderLeavesWheelToParent()

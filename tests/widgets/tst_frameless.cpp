@@ -280,11 +280,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.frame()->contentsMargins(), QMargins(4, 4, 4, 4));
         dialog.titleBar()->maximizeButton()->click();
-        QTRY_VERIFY(dialog.isMaximized());
+        KV_TRY_VERIFY(dialog.isMaximized());
         QCOMPARE(dialog.frame()->contentsMargins(), QMargins(0, 0, 0, 0));
         QCOMPARE(dialog.titleBar()->maximizeButton()->property("maximizeProperty").toString(), QString("restore"));
         dialog.titleBar()->maximizeButton()->click();
-        QTRY_VERIFY(!dialog.isMaximized());
+        KV_TRY_VERIFY(!dialog.isMaximized());
         QCOMPARE(dialog.frame()->contentsMargins(), QMargins(4, 4, 4, 4));
     }
 
@@ -360,7 +360,7 @@ private slots:
         moveTo(&dialog, QPoint(150, 100), Qt::NoButton);
         QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
         dialog.showMaximized();
-        QTRY_VERIFY(dialog.isMaximized());
+        KV_TRY_VERIFY(dialog.isMaximized());
         moveTo(&dialog, QPoint(1, 100), Qt::NoButton);
         QCOMPARE(dialog.cursor().shape(), Qt::ArrowCursor);
     }
@@ -376,7 +376,7 @@ private slots:
         dialog.setContentWidget(fresh);
         QCOMPARE(dialog.contentWidget(), static_cast<QWidget*>(fresh));
         QVERIFY(!dialog.contentLayout());
-        QTRY_VERIFY(!old);
+        KV_TRY_VERIFY(!old);
     }
 
     void dialogWithParentIsAWindow()

@@ -23,7 +23,7 @@ private slots:
         dot.setTwinkleColor(Qt::red);
         dot.twinkle();
         QCOMPARE(dot.currentColor(), QColor(Qt::green));
-        QTRY_VERIFY_WITH_TIMEOUT(!dot.isFlashing(), 1000);
+        KV_TRY_VERIFY(!dot.isFlashing());
         QCOMPARE(dot.currentColor(), QColor(Qt::white));
         dot.twinkle();
         QCOMPARE(dot.currentColor(), QColor(Qt::red));
