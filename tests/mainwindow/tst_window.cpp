@@ -866,6 +866,8 @@ void TestWindow::saveOnController()
     auto window = makeWindow(1);
     KV_TRY_VERIFY(window->isLooperStarted());
     KV_TRY_VERIFY(sim.counters().packagesSent > 0);
+    // The loop sends (a request before it has its protocol goes nowhere).
+    KV_TRY_VERIFY(sim.counters().packagesReceived > 0);
     const quint64 before = sim.counters().requests[0xD0];
     window->saveButton()->click();
     KV_TRY_VERIFY(sim.counters().requests[0xD0] > before);
