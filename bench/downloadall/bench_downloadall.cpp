@@ -50,7 +50,7 @@ void BM_DownloadAllMemory(benchmark::State& state)
             w.show();
             mwtest::BatchRuns batch(w.batchTask());
             QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-            if (!kvbench::check(state, synced.wait(40000), "no automatic download-all and sync")) {
+            if (!kvbench::check(state, kvtest::waitSignal(synced), "no automatic download-all and sync")) {
                 dir.leave();
                 return;
             }
@@ -58,7 +58,7 @@ void BM_DownloadAllMemory(benchmark::State& state)
             qint64 rss0 = 0;
             int widgets0 = 0;
             for (int n = 0; n < WarmUp + Runs; ++n) {
-                if (!kvbench::check(state, batch.clicked(w.downloadAllButton(), 30000) && batch.succeeded(),
+                if (!kvbench::check(state, batch.clicked(w.downloadAllButton()) && batch.succeeded(),
                         "a download-all failed")) {
                     dir.leave();
                     return;

@@ -30,7 +30,7 @@ bool runChain(ZuCtrlLayoutMatrixForm* page, bool download)
         page->on_btn_ACDownload_clicked();
     else
         page->on_btn_ACUpload_clicked();
-    return ended.wait(5000) && ended.first().at(0).toInt() == ZuCtrlLayoutMatrixForm::GPwm
+    return kvtest::waitSignal(ended) && ended.first().at(0).toInt() == ZuCtrlLayoutMatrixForm::GPwm
         && ended.first().at(2).toBool();
 }
 

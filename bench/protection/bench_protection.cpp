@@ -57,7 +57,7 @@ void BM_QpCrashDownload(benchmark::State& state)
         const bool ok = kvbench::timeChain(state, *rig.sim, figures, [&] {
             QSignalSpy ended(kit, &ZuParaPageKit::transferEnded);
             kit->startDownload(group);
-            return ended.wait(5000) && ended.first().at(0).toInt() == group && ended.first().at(2).toBool();
+            return kvtest::waitSignal(ended) && ended.first().at(0).toInt() == group && ended.first().at(2).toBool();
         });
         if (!ok) return;
     }

@@ -64,12 +64,12 @@ void BM_WholeJob(benchmark::State& state)
     ZuDownUpAllTask* task = window->batchTask();
     mwtest::BatchRuns runs(task, window->looper());
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
-    if (!kvbench::check(state, runs.automatic(90000) && runs.succeeded(),
+    if (!kvbench::check(state, runs.automatic() && runs.succeeded(),
             "the automatic download-all failed (UDP port " + std::to_string(config.peerPort) + ")"))
         return;
     // The background sync after a download-all sends requests of its own: it ends first.
     const auto waitForSync = [&synced] {
-        if (synced.isEmpty()) synced.wait(60000);
+        if (synced.isEmpty()) kvtest::waitSignal(synced);
         synced.clear();
     };
     waitForSync();
@@ -83,7 +83,7 @@ void BM_WholeJob(benchmark::State& state)
     double seconds = 0;
     double startSeconds = 0;
     for (auto _ : state) {
-        if (!kvbench::check(state, QTest::qWaitFor([button] { return button->isEnabled(); }, 30000),
+        if (!kvbench::check(state, kvtest::waitFor([button] { return button->isEnabled(); }),
                 name + ": the button took no clicks"))
             return;
         const quint64 before = packagesReceived(rig.sim);
@@ -93,7 +93,7 @@ void BM_WholeJob(benchmark::State& state)
         const QMetaObject::Connection first = QObject::connect(socket, &QUdpSocket::readyRead, [&] {
             if (firstNs < 0 && packagesReceived(rig.sim) > before) firstNs = clock.nsecsElapsed();
         });
-        const bool ended = runs.clicked(button, 120000);
+        const bool ended = runs.clicked(button);
         const qint64 ns = clock.nsecsElapsed();
         QObject::disconnect(first);
         if (!kvbench::check(state, ended && runs.succeeded(), name + " failed")) return;
@@ -142,8 +142,8 @@ void BM_GuiLoad(benchmark::State& state)
     ZuDownUpAllTask* task = window->batchTask();
     mwtest::BatchRuns runs(task, window->looper());
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
-    if (!kvbench::check(state, runs.automatic(90000), "the automatic download-all did not run")) return;
-    if (synced.isEmpty()) synced.wait(60000);
+    if (!kvbench::check(state, runs.automatic(), "the automatic download-all did not run")) return;
+    if (synced.isEmpty()) kvtest::waitSignal(synced);
     window->looper()->setSendInterval(100);
     const int page = vibration ? ZUKVMainWindow::PageMR : ZUKVMainWindow::PageBasic;
     auto* mr = qobject_cast<MRParaCfgPageForm*>(window->page(ZUKVMainWindow::PageMR));

@@ -249,27 +249,27 @@ private slots:
         r.bench.sim->setFcMode(0x30);
         QLabel* notice = r.esc->stopNotice();
         const QString why = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopLeftStandby");
-        QVERIFY(QTest::qWaitFor([&] { return notice->isVisible() && notice->text().startsWith(why); }, 10000));
+        QVERIFY(kvtest::waitFor([&] { return notice->isVisible() && notice->text().startsWith(why); }));
         QVERIFY(!r.esc->unlocked());
         QVERIFY(!r.esc->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled());
         QVERIFY(r.esc->stepButton(ZuESCAdjustmentForm::StepScull)->isEnabled());
         const QString confirmed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseConfirmed");
         const QString owed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseRefused");
         if (refused) {
-            QVERIFY(QTest::qWaitFor([&] { return notice->text().endsWith(owed); }, 10000));
+            QVERIFY(kvtest::waitFor([&] { return notice->text().endsWith(owed); }));
             QCOMPARE(r.bench.sim->counters().uploadsRefused, refusedBefore + 1);
             QCOMPARE(r.stopPulses().last(), quint16(1940));
             QVERIFY(
                 boxes.texts.contains(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")));
         } else {
-            QVERIFY(QTest::qWaitFor([&] { return notice->text().endsWith(confirmed); }, 10000));
+            QVERIFY(kvtest::waitFor([&] { return notice->text().endsWith(confirmed); }));
             QCOMPARE(r.stopPulses().last(), quint16(920));
         }
         // Standby comes back: an owed stop pulse goes out, and nothing else.
         r.bench.sim->setFcMode(0x10);
-        QVERIFY(QTest::qWaitFor([&] { return r.esc->controllerWaiting(); }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return r.stopPulses().last() == 920; }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return notice->text().endsWith(confirmed); }, 10000));
+        QVERIFY(kvtest::waitFor([&] { return r.esc->controllerWaiting(); }));
+        QVERIFY(kvtest::waitFor([&] { return r.stopPulses().last() == 920; }));
+        QVERIFY(kvtest::waitFor([&] { return notice->text().endsWith(confirmed); }));
         const int uploads = r.stopPulses().size();
         boxes.texts.clear();
         r.doubleClick(&ZuESCAdjustmentForm::on_btnPowerOn_clicked);

@@ -180,12 +180,12 @@ private slots:
         {
             paratest::BatchDriver read(page);
             read.atOnce = true;
-            QVERIFY(read.run(true, 20000));
+            QVERIFY(read.run(true));
         }
         paratest::LogTail log;
         paratest::BatchDriver batch(page);
         batch.atOnce = true;
-        QVERIFY(batch.run(download, 20000));
+        QVERIFY(batch.run(download));
         const QString text = log.text();
         const QString verb = QLatin1String(download ? "download" : "upload");
         auto named = [&](const char* kind) {

@@ -427,8 +427,8 @@ private slots:
             b.add(ZuDownUpAllTask::SlotMR, &a);
             if (running) b.task.setTimings({ 60000, 10, 10 }); // the repeat stays while compared
             b.task.startAutoDownload();
-            if (running) return QTest::qWaitFor([&] { return a.runs.size() == 2; }, 5000);
-            return b.wait() && QTest::qWaitFor([&] { return !b.task.barShown(); }, 5000);
+            if (running) return kvtest::waitFor([&] { return a.runs.size() == 2; });
+            return b.wait() && kvtest::waitFor([&] { return !b.task.barShown(); });
         };
         language.emplace(QStringLiteral("en_US"));
         QVERIFY(language->loaded);

@@ -494,13 +494,13 @@ void TestDialogs::failedOpenRetried()
     QCOMPARE(m_boxes, QStringList { told });
     QVERIFY(dialog.isRetrying()); // also while the box is up
     for (int attempt = 2; attempt <= 3; ++attempt) {
-        QTRY_COMPARE(open.count(), attempt);
+        KV_TRY_COMPARE(open.count(), attempt);
         QCOMPARE(target(), udp ? QString::number(port) : path);
         QCOMPARE(dialog.retryCount(), attempt - 1);
         fail();
     }
     QCOMPARE(m_boxes.size(), 1);
-    QTRY_COMPARE(open.count(), 4);
+    KV_TRY_COMPARE(open.count(), 4);
     dialog.onOpenPlaneComm(udp, true, token(), QString());
     QVERIFY(dialog.isConnected());
     QVERIFY(!dialog.isRetrying());
@@ -511,7 +511,7 @@ void TestDialogs::failedOpenRetried()
     QCOMPARE(open.count(), 5);
     fail();
     QCOMPARE(m_boxes, (QStringList { told, told }));
-    QTRY_COMPARE(open.count(), 6);
+    KV_TRY_COMPARE(open.count(), 6);
     dialog.refuseOpen(token(), QStringLiteral("no link"));
     QCOMPARE(m_boxes.last(), QStringLiteral("MsgError|MsgOpenLinkFailed\nno link"));
     QVERIFY(!dialog.isRetrying());
@@ -522,13 +522,13 @@ void TestDialogs::failedOpenRetried()
         QCOMPARE(open.count(), 7);
         fail();
         QCOMPARE(m_boxes.size(), 4);
-        QTRY_COMPARE(open.count(), 8);
+        KV_TRY_COMPARE(open.count(), 8);
         holder.close();
         QVERIFY(!ZuKvCommCfgDialog::localPortInUse(port));
         fail();
         QVERIFY(dialog.isRetrying());
         QCOMPARE(m_boxes.size(), 4);
-        QTRY_COMPARE(open.count(), 9);
+        KV_TRY_COMPARE(open.count(), 9);
     }
 }
 

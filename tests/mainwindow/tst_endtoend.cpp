@@ -193,7 +193,7 @@ void TestEndToEnd::serialPortNotOpened()
     QVERIFY(prepare(f, 0, false));
     const QString device = f.dir.filePath(QStringLiteral("ttyAbsent"));
     QVERIFY(mwtest::writeFile(f.dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::serialConfig(device, 115200)));
-    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } }, 25000);
+    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } });
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.report.value(0),
         QStringLiteral("box %1|%2 %3")

@@ -583,7 +583,7 @@ void TestWindow::barOutcomeFollowsLanguage()
     QVERIFY(bar->isHidden());
     // The save on a controller that does not answer leaves its outcome on the bar.
     window->saveButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!bar->isHidden(), 10000);
+    KV_TRY_VERIFY(!bar->isHidden());
     const QString english = tr("MsgSaveOnControllerNoReply");
     QCOMPARE(bar->text(), english);
     for (const char* language : { "zh_CN", "en_US" }) {

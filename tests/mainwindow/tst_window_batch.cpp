@@ -406,7 +406,7 @@ private slots:
         mwtest::BatchRuns runs(task);
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
-        QTRY_VERIFY_WITH_TIMEOUT(w.uploadAllButton()->isEnabled(), 30000);
+        KV_TRY_VERIFY(w.uploadAllButton()->isEnabled());
         const RunWrites writes(*run.sim);
         gncsim::Faults faults;
         faults.refuseUploadIds = { zucat::find("FWAirspeedCtrlPara")->wireId };
@@ -416,7 +416,7 @@ private slots:
             box.grab().save(mwtest::screenshotPath(QStringLiteral("upload-all-refused-write.png")));
         };
         boxes.texts.clear();
-        QVERIFY(runs.clicked(w.uploadAllButton(), 60000));
+        QVERIFY(runs.clicked(w.uploadAllButton()));
         QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
         const gncsim::Counters after = run.sim->counters();
         const int refused = int(after.uploadsRefused - before.uploadsRefused);

@@ -219,10 +219,10 @@ private slots:
         mwtest::quickTick(w);
         mwtest::BatchRuns batch(w.batchTask());
         QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(batch.automatic(90000));
+        QVERIFY(batch.automatic());
         QVERIFY(batch.succeeded());
         // The sync pass after it is over: nothing overwrites what the import takes.
-        QVERIFY(synced.count() > 0 || synced.wait(90000));
+        QVERIFY(synced.count() > 0 || kvtest::waitSignal(synced));
         const QString file = m_dir.filePath(QStringLiteral("changes.json"));
         QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QFile f(file);

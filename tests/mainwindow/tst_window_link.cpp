@@ -133,7 +133,7 @@ private slots:
 
         // Held: told once that the program connects when it can, and it keeps trying; nothing
         // goes out meanwhile.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->retryCount() >= 5, 10000);
+        KV_TRY_VERIFY(dialog->retryCount() >= 5);
         QCOMPARE(boxes.texts, QStringList { told });
         QVERIFY(dialog->isRetrying());
         QVERIFY(!dialog->isConnected());
@@ -147,18 +147,18 @@ private slots:
             QVERIFY(QFile::link(sim.serialPath(), device));
         else
             holder.close();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->isConnected(), 10000);
+        KV_TRY_VERIFY(dialog->isConnected());
         QVERIFY(!dialog->isRetrying());
-        QTRY_VERIFY_WITH_TIMEOUT(sim.counters().requests[0xE2] > 0, 10000);
+        KV_TRY_VERIFY(sim.counters().requests[0xE2] > 0);
         if (simVehicle != 1) {
             const QString changed = english.text("MsgGNCTypeChangedRestart");
-            QTRY_VERIFY_WITH_TIMEOUT(boxes.texts.size() == 2, 10000);
+            KV_TRY_VERIFY(boxes.texts.size() == 2);
             QVERIFY2(boxes.texts.last().startsWith(changed), qPrintable(boxes.texts.last()));
             QVERIFY(w.batchTask()->flags().vehicleMismatch);
             QCOMPARE(started.count(), 0);
             return;
         }
-        QVERIFY(runs.automatic(60000));
+        QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QCOMPARE(boxes.texts, QStringList { told });
         QFile::remove(device);

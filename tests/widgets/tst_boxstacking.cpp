@@ -78,7 +78,7 @@ private slots:
             if (!QTest::qWaitForWindowExposed(&box)) return;
             if (stepDuringBox) progress.setProgress(40);
             // Once the window manager has placed and stacked the box, the screen shows it whole.
-            if (!QTest::qWaitFor([&] { return (covered = coveredShare(box, program)) < 0.02; }, 10000))
+            if (!kvtest::waitFor([&] { return (covered = coveredShare(box, program)) < 0.02; }))
                 qWarning("the box is not on top");
             progressShown = progress.isVisible();
             QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
@@ -91,7 +91,7 @@ private slots:
             qPrintable(QStringLiteral("%1 % of the box covered").arg(covered * 100, 0, 'f', 1)));
         QVERIFY(!progressShown);
         // The task goes on: its progress shows again.
-        QTRY_VERIFY(progress.isVisible());
+        KV_TRY_VERIFY(progress.isVisible());
     }
 };
 

@@ -140,7 +140,7 @@ private slots:
         QVERIFY2(shownUnderBox.isEmpty(), qPrintable(shownUnderBox.join(QLatin1Char(' '))));
         QCOMPARE(stepped.value(), 5);
         QVERIFY(!ZuProgressDialog::heldForBox());
-        QTRY_VERIFY(open.isVisible() && stepped.isVisible());
+        KV_TRY_VERIFY(open.isVisible() && stepped.isVisible());
         QVERIFY(!closed.isVisible());
         // A progress closed right after its box does not show again.
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
