@@ -58,8 +58,8 @@ void BM_DownloadAllMemory(benchmark::State& state)
             qint64 rss0 = 0;
             int widgets0 = 0;
             for (int n = 0; n < WarmUp + Runs; ++n) {
-                if (!kvbench::check(state, batch.clicked(w.downloadAllButton()) && batch.succeeded(),
-                        "a download-all failed")) {
+                if (!kvbench::check(
+                        state, batch.clicked(w.downloadAllButton()) && batch.succeeded(), "a download-all failed")) {
                     dir.leave();
                     return;
                 }

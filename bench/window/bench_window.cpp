@@ -83,8 +83,8 @@ void BM_WholeJob(benchmark::State& state)
     double seconds = 0;
     double startSeconds = 0;
     for (auto _ : state) {
-        if (!kvbench::check(state, kvtest::waitFor([button] { return button->isEnabled(); }),
-                name + ": the button took no clicks"))
+        if (!kvbench::check(
+                state, kvtest::waitFor([button] { return button->isEnabled(); }), name + ": the button took no clicks"))
             return;
         const quint64 before = packagesReceived(rig.sim);
         QElapsedTimer clock;
