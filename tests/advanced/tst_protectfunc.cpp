@@ -1,6 +1,7 @@
 // The protection container: its tab row, the batch routing by the pages' step counts, the
 // joined import message and the pages it forwards to.
 #include "advancedpages.h"
+#include "containerrows.h"
 #include "kvtest.h"
 #include "msglooper.h"
 #include "protectfuncform.h"
@@ -37,6 +38,19 @@ struct Container {
 
 const QColor kOrange(255, 140, 80, 200);
 
+// The batch step of the tab's step own: the steps of the tabs before it in the batch order
+// added (the counts of the last taskStepCount).
+int batchStepOf(const ProtectFuncForm& form, int type, int tab, int own)
+{
+    int before = 0;
+    for (int r : containertest::rowsInOrder(ProtectFuncForm::rows(), type, ZuChildDesc::BatchOrder)) {
+        if (r == tab) return before + own;
+        for (const ZuChildPage& c : form.children().pages())
+            if (c.row == r) before += c.steps;
+    }
+    return -1;
+}
+
 } // namespace
 
 class tst_ProtectFunc : public QObject {
@@ -45,43 +59,56 @@ class tst_ProtectFunc : public QObject {
 private slots:
     void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
 
-    // Three buttons over the stack in page order; the chosen one takes the active style.
+    // A button for each tab over the stack in page order, the three named ones among them; the
+    // chosen one takes the active style.
     void tabs()
     {
         Container c(1);
         ProtectFuncForm& f = c.form;
         QStackedWidget* stack = f.findChild<QStackedWidget*>(QStringLiteral("stkWidget_Content"));
         QVERIFY(stack);
-        QCOMPARE(stack->count(), 3);
-        QCOMPARE(stack->widget(0), static_cast<QWidget*>(f.energyPage()));
-        QCOMPARE(stack->widget(1), static_cast<QWidget*>(f.dlNavPage()));
-        QCOMPARE(stack->widget(2), static_cast<QWidget*>(f.attMgrPage()));
+        const std::vector<int> made = containertest::madeRows(ProtectFuncForm::rows(), 1);
+        QCOMPARE(stack->count(), int(made.size()));
+        const int energy = f.children().indexOfRow(ProtectFuncForm::EnergyTab);
+        const int dataLink = f.children().indexOfRow(ProtectFuncForm::DataLinkTab);
+        const int attitude = f.children().indexOfRow(ProtectFuncForm::AttitudeTab);
+        QCOMPARE(energy, 0);
+        QVERIFY(energy < dataLink && dataLink < attitude);
+        QCOMPARE(stack->widget(energy), static_cast<QWidget*>(f.energyPage()));
+        QCOMPARE(stack->widget(dataLink), static_cast<QWidget*>(f.dlNavPage()));
+        QCOMPARE(stack->widget(attitude), static_cast<QWidget*>(f.attMgrPage()));
         const char* names[] = { "btnTabEngPower", "btnTabDLNav", "btnTabAttMgr" };
         const char* keys[] = { "BtnTabEnergyPower", "BtnTabDataLinkNav", "BtnTabAttManage" };
+        const int named[] = { energy, dataLink, attitude };
         QList<QAbstractButton*> buttons;
-        for (int i = 0; i < 3; ++i) {
-            buttons << f.findChild<QAbstractButton*>(QLatin1String(names[i]));
+        for (int i = 0; i < int(made.size()); ++i) {
+            const ZuChildDesc& d = ProtectFuncForm::rows()[size_t(made[size_t(i)])].desc;
+            buttons << f.findChild<QAbstractButton*>(QLatin1String(d.buttonName));
             QVERIFY(buttons.last());
-            QCOMPARE(buttons.last()->text(), QLatin1String(keys[i]));
+            QCOMPARE(buttons.last()->text(), QLatin1String(d.listKey));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(buttons[named[i]]->objectName(), QLatin1String(names[i]));
+            QCOMPARE(buttons[named[i]]->text(), QLatin1String(keys[i]));
         }
         auto check = [&](int chosen) {
             QCOMPARE(stack->currentIndex(), chosen);
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < buttons.size(); ++i)
                 QCOMPARE(buttons[i]->styleSheet(),
                     i == chosen ? ProtectFuncForm::activeTabStyle() : ProtectFuncForm::inactiveTabStyle());
         };
-        check(0);
-        buttons[2]->click();
-        check(2);
-        buttons[2]->click();
-        check(2);
+        check(energy);
+        buttons[attitude]->click();
+        check(attitude);
+        buttons[attitude]->click();
+        check(attitude);
         f.on_btnTabDLNav_clicked();
-        check(1);
+        check(dataLink);
         f.setProtocol(c.loop.looper.fcsProtocol());
-        check(0);
-        buttons[1]->setText(QStringLiteral("x"));
+        check(energy);
+        buttons[dataLink]->setText(QStringLiteral("x"));
         f.retranslate();
-        QCOMPARE(buttons[1]->text(), QStringLiteral("BtnTabDataLinkNav"));
+        QCOMPARE(buttons[dataLink]->text(), QStringLiteral("BtnTabDataLinkNav"));
         QCOMPARE(f.windowTitle(), QStringLiteral("MsgProtectFuncForm"));
     }
 
@@ -93,8 +120,8 @@ private slots:
         QTest::newRow("qp") << 3;
     }
     // Every step inside the pages' counts reaches its page's own step in page order; the step
-    // equal to the total is refused. The data-link and attitude pages start the request of that
-    // step.
+    // equal to the total is refused; the table's other tabs count their steps. The data-link and attitude pages start
+    // the request of that step.
     void routing()
     {
         QFETCH(int, type);
@@ -108,11 +135,16 @@ private slots:
             Container c(type);
             energySteps = c.form.energyPage()->taskStepCount(true);
             total = c.form.taskStepCount(true);
+            const auto others = containertest::otherRows(c.form.children(),
+                std::vector<int> {
+                    ProtectFuncForm::EnergyTab, ProtectFuncForm::DataLinkTab, ProtectFuncForm::AttitudeTab });
+            const int otherSteps = containertest::stepsOf(others, true);
             QCOMPARE(total,
-                energySteps + c.form.dlNavPage()->taskStepCount(true) + c.form.attMgrPage()->taskStepCount(true));
+                energySteps + c.form.dlNavPage()->taskStepCount(true) + c.form.attMgrPage()->taskStepCount(true)
+                    + otherSteps);
             QCOMPARE(c.form.dlNavPage()->taskStepCount(false), 3);
             QCOMPARE(c.form.attMgrPage()->taskStepCount(false), 2);
-            QCOMPARE(total, type == 1 ? 6 : type == 2 ? 7 : 8);
+            QCOMPARE(total - otherSteps, type == 1 ? 6 : type == 2 ? 7 : 8);
             c.form.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
             QVERIFY(!c.form.startTaskStep(true, total));
             QVERIFY(!c.form.startTaskStep(true, total + 3));
@@ -133,7 +165,10 @@ private slots:
                 Container c(type);
                 c.form.taskStepCount(down);
                 c.form.setTaskMode(down ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
-                c.form.startTaskStep(down, energySteps + i);
+                QCOMPARE(batchStepOf(c.form, type, ProtectFuncForm::EnergyTab, energySteps), energySteps);
+                c.form.startTaskStep(down,
+                    expected[i].dataLink ? batchStepOf(c.form, type, ProtectFuncForm::DataLinkTab, i)
+                                         : batchStepOf(c.form, type, ProtectFuncForm::AttitudeTab, i - 3));
                 ZuParaPage* page = expected[i].dataLink ? static_cast<ZuParaPage*>(c.form.dlNavPage())
                                                         : static_cast<ZuParaPage*>(c.form.attMgrPage());
                 ZuParaPage* other = expected[i].dataLink ? static_cast<ZuParaPage*>(c.form.attMgrPage())

@@ -3,6 +3,7 @@
 // the basic-configuration container.
 #include "assigncontrolform.h"
 #include "basiccfgpageform.h"
+#include "containerrows.h"
 #include "kvtest.h"
 #include "looprig.h"
 #include "msglooper.h"
@@ -16,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -66,14 +69,37 @@ struct TabSpec {
     bool importOk;
 };
 
+// The tabs the tests name, in tab order.
+const AssignControlForm::Tab kNamed[]
+    = { AssignControlForm::TabModelSelect, AssignControlForm::TabExChannel, AssignControlForm::TabExtPara };
+
+// The specs' pages in the named tabs (layout, channel, ext), idle ones in the others.
 AssignControlForm::StandIn standIns(QList<TabSpec> specs, QStringList* log)
 {
     return [specs, log](AssignControlForm& form, AssignControlForm::Tab tab, const ZuChildDesc& desc) {
         static const char* const names[] = { "layout", "channel", "ext" };
-        const TabSpec& s = specs[int(tab)];
-        form.placeStandIn(desc, new TabPage(&form, QLatin1String(names[tab]), s.steps, s.answer, s.importOk, log));
+        const auto* named = std::find(std::begin(kNamed), std::end(kNamed), tab);
+        if (named == std::end(kNamed)) {
+            form.placeStandIn(desc, new containertest::IdleRow(&form, form.looper()));
+            return true;
+        }
+        const int i = int(named - std::begin(kNamed));
+        const TabSpec& s = specs[i];
+        form.placeStandIn(desc, new TabPage(&form, QLatin1String(names[i]), s.steps, s.answer, s.importOk, log));
         return true;
     };
+}
+
+// The tabs the tests do not name.
+std::vector<const ZuChildPage*> otherTabs(const AssignControlForm& form)
+{
+    return containertest::otherRows(form.children(), std::vector<int>(std::begin(kNamed), std::end(kNamed)));
+}
+
+// The tab's button.
+QAbstractButton* tabButton(const AssignControlForm& form, AssignControlForm::Tab tab)
+{
+    return form.children().button(form.children().indexOfRow(tab));
 }
 
 } // namespace
@@ -91,11 +117,21 @@ private slots:
         QCOMPARE(form.objectName(), QStringLiteral("AssignControlForm"));
         QCOMPARE(form.vehicleType(), 1);
         const char* const names[] = { "BtnTabModelSelect", "BtnTabExChannel", "BtnTabACExtPara" };
-        for (int tab = 0; tab < AssignControlForm::TabCount; ++tab) {
-            QAbstractButton* b = form.children().button(tab);
+        for (int i = 0; i < 3; ++i) {
+            QAbstractButton* b = tabButton(form, kNamed[i]);
             QVERIFY(b);
-            QCOMPARE(b->objectName(), QLatin1String(names[tab]));
+            QCOMPARE(b->objectName(), QLatin1String(names[i]));
         }
+        // A button for every tab the table makes, the named ones among them in tab order.
+        const std::vector<int> made = containertest::madeRows(AssignControlForm::rows(), 1);
+        QCOMPARE(form.children().stack()->count(), int(made.size()));
+        for (int i = 0; i < int(made.size()); ++i)
+            QVERIFY(form.children().button(i));
+        const int layoutTab = form.children().indexOfRow(AssignControlForm::TabModelSelect);
+        const int channelTab = form.children().indexOfRow(AssignControlForm::TabExChannel);
+        const int extTab = form.children().indexOfRow(AssignControlForm::TabExtPara);
+        QCOMPARE(layoutTab, 0);
+        QVERIFY(channelTab > layoutTab && extTab > channelTab);
         auto* channels = qobject_cast<ZuMRAssignCtrlExForm*>(form.tabPage(AssignControlForm::TabExChannel));
         QVERIFY(channels);
         // The layout page's frame type reaches the output-channel page's spare-PWM list.
@@ -103,20 +139,21 @@ private slots:
         QCOMPARE(channels->layoutType(), 2);
         QVERIFY(qobject_cast<ZuACExtParaForm*>(form.tabPage(AssignControlForm::TabExtPara)));
         // Not yet known: no extended parameters; tab 0 selected with its look.
-        QVERIFY(form.children().isHidden(AssignControlForm::TabExtPara));
-        QCOMPARE(form.children().current(), 0);
-        QVERIFY(form.children().button(0)->styleSheet().contains(QStringLiteral("rgb(22,148,241)")));
-        QVERIFY(form.children().button(1)->styleSheet().contains(QStringLiteral("color: black")));
-        form.children().button(1)->click();
-        QCOMPARE(form.children().stack()->currentIndex(), 1);
-        QVERIFY(form.children().button(1)->styleSheet().contains(QStringLiteral("rgb(22,148,241)")));
-        QVERIFY(form.children().button(0)->styleSheet().contains(QStringLiteral("color: black")));
+        QVERIFY(form.children().isHidden(extTab));
+        QCOMPARE(form.children().current(), layoutTab);
+        QVERIFY(form.children().button(layoutTab)->styleSheet().contains(QStringLiteral("rgb(22,148,241)")));
+        QVERIFY(form.children().button(channelTab)->styleSheet().contains(QStringLiteral("color: black")));
+        form.children().button(channelTab)->click();
+        QCOMPARE(form.children().stack()->currentIndex(), channelTab);
+        QVERIFY(form.children().button(channelTab)->styleSheet().contains(QStringLiteral("rgb(22,148,241)")));
+        QVERIFY(form.children().button(layoutTab)->styleSheet().contains(QStringLiteral("color: black")));
         // Before the version is known the motor layout page's control allocation and the
-        // output-channel page's 21 steps take part in the batch; a file without them fails the
-        // import.
+        // output-channel page's 21 steps take part in the batch, the other tabs' with them; a file
+        // without them fails the import.
         QVERIFY(form.layoutPage());
-        QCOMPARE(form.taskStepCount(true), 22);
-        QVERIFY(!form.startTaskStep(true, 22));
+        const int total = form.taskStepCount(true);
+        QCOMPARE(total, 22 + containertest::stepsOf(otherTabs(form), true));
+        QVERIFY(!form.startTaskStep(true, total));
         QVERIFY(!form.loadParaFromFile(QJsonObject(), true));
         QVERIFY(!form.importMsg().isEmpty());
     }
@@ -139,20 +176,21 @@ private slots:
             nullptr, &loop.looper, standIns({ { 1, true, true }, { 0, true, true }, { 1, true, true } }, &log));
         setVersion(47);
         form.updateFCModel();
-        QVERIFY(!form.children().isHidden(AssignControlForm::TabExtPara));
-        form.children().button(AssignControlForm::TabExtPara)->click();
-        QCOMPARE(form.children().current(), int(AssignControlForm::TabExtPara));
+        const int extTab = form.children().indexOfRow(AssignControlForm::TabExtPara);
+        QVERIFY(!form.children().isHidden(extTab));
+        form.children().button(extTab)->click();
+        QCOMPARE(form.children().current(), extTab);
         log.clear();
         setVersion(quint8(code));
         form.updateFCModel();
         QCOMPARE(form.gncVer().firmwareType, quint8(code));
-        QCOMPARE(!form.children().isHidden(AssignControlForm::TabExtPara), shown);
+        QCOMPARE(!form.children().isHidden(extTab), shown);
         // Hiding the shown tab selects the first one; every page hears of the version.
-        QCOMPARE(form.children().current(), shown ? int(AssignControlForm::TabExtPara) : 0);
+        QCOMPARE(form.children().current(), shown ? extTab : 0);
         QCOMPARE(log, QStringList({ "version layout", "version channel", "version ext" }));
         // The protocol hand-over hides it again.
         form.setProtocol(loop.looper.fcsProtocol());
-        QVERIFY(form.children().isHidden(AssignControlForm::TabExtPara));
+        QVERIFY(form.children().isHidden(extTab));
         QCOMPARE(form.children().current(), 0);
     }
 
@@ -180,7 +218,7 @@ private slots:
         Loop loop(1);
         AssignControlForm form(
             nullptr, &loop.looper, standIns({ { 2, true, true }, { 0, true, true }, { 1, answer, true } }, &log));
-        QCOMPARE(form.taskStepCount(true), 3);
+        QCOMPARE(form.taskStepCount(true), 3 + containertest::stepsOf(otherTabs(form), true));
         QCOMPARE(form.startTaskStep(true, step), result);
         QCOMPARE(log.join(QLatin1Char(',')), reached);
     }
@@ -242,7 +280,7 @@ private slots:
         // The version notice reaches it through the basic container.
         setVersion(48);
         basic.updateFCModel();
-        QVERIFY(!form->children().isHidden(AssignControlForm::TabExtPara));
+        QVERIFY(!form->children().isHidden(form->children().indexOfRow(AssignControlForm::TabExtPara)));
     }
 
     void screenshot_data()
@@ -265,7 +303,7 @@ private slots:
         form.resize(820, 560);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (int tab = 0; tab < AssignControlForm::TabCount; ++tab) {
+        for (int tab = 0; tab < form.children().stack()->count(); ++tab) {
             QAbstractButton* b = form.children().button(tab);
             QVERIFY(!b->text().startsWith(QStringLiteral("Btn")));
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));

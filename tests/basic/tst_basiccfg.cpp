@@ -3,6 +3,7 @@
 #include "assigncontrolform.h"
 #include "basiccfgpageform.h"
 #include "basicfeatureform.h"
+#include "containerrows.h"
 #include "extprefparaform.h"
 #include "installationguideform.h"
 #include "kvtest.h"
@@ -95,24 +96,75 @@ private:
     Log* m_log;
 };
 
-const char* const kNames[BasicCfgPageForm::RowCount]
-    = { "install", "assign", "esc", "basic", "yoke", "ext", "link", "monitor", "payload", "xbox" };
+// The rows the tests name, with their stand-ins' names and steps: 2, 3, 1, 0, 4 (assignment),
+// 2, 1 (game pad), 1.
+struct NamedRow {
+    BasicCfgPageForm::Row row;
+    const char* name;
+    int steps;
+};
+const NamedRow kNamed[]
+    = { { BasicCfgPageForm::RowInstall, "install", 2 }, { BasicCfgPageForm::RowAssign, "assign", 4 },
+          { BasicCfgPageForm::RowEsc, "esc", 0 }, { BasicCfgPageForm::RowBasicFeature, "basic", 3 },
+          { BasicCfgPageForm::RowYokeMode, "yoke", 1 }, { BasicCfgPageForm::RowExtPref, "ext", 0 },
+          { BasicCfgPageForm::RowComLink, "link", 0 }, { BasicCfgPageForm::RowMonitor, "monitor", 1 },
+          { BasicCfgPageForm::RowPayload, "payload", 2 }, { BasicCfgPageForm::RowXBox, "xbox", 1 } };
 
-// Stand-ins on every batch row: steps 2, 3, 1, 0, 4 (assignment), 2, 1 (game pad), 1.
+const NamedRow* namedRow(int row)
+{
+    for (const NamedRow& n : kNamed)
+        if (int(n.row) == row) return &n;
+    return nullptr;
+}
+
+std::vector<int> namedRows()
+{
+    std::vector<int> rows;
+    for (const NamedRow& n : kNamed)
+        rows.push_back(n.row);
+    return rows;
+}
+
+// Idle pages in the rows the tests do not name, the program's pages in the named ones.
+BasicCfgPageForm::StandIn idleOthers()
+{
+    return [](BasicCfgPageForm& form, BasicCfgPageForm::Row row, const ZuChildDesc& desc) {
+        if (namedRow(row)) return false;
+        form.placeStandIn(desc, new containertest::IdleRow(&form, form.looper()));
+        return true;
+    };
+}
+
+// Stand-ins on every named batch row, idle ones on the rows the tests do not name.
 BasicCfgPageForm::StandIn standIns(Log* log, QList<int> failingImports = {})
 {
     return [log, failingImports](BasicCfgPageForm& form, BasicCfgPageForm::Row row, const ZuChildDesc& desc) {
-        static const int steps[BasicCfgPageForm::RowCount] = { 2, 4, 0, 3, 1, 0, 0, 1, 2, 1 };
+        const NamedRow* named = namedRow(row);
+        if (!named) {
+            form.placeStandIn(desc, new containertest::IdleRow(&form, form.looper()));
+            return true;
+        }
         if (row == BasicCfgPageForm::RowEsc || row == BasicCfgPageForm::RowComLink) return false;
         if (row == BasicCfgPageForm::RowAssign) {
             form.placeStandIn(desc, new StandInContainer(&form, form.looper(), log));
             return true;
         }
         form.placeStandIn(desc,
-            new StandInPage(
-                &form, form.looper(), QLatin1String(kNames[row]), steps[row], !failingImports.contains(int(row)), log));
+            new StandInPage(&form, form.looper(), QLatin1String(named->name), named->steps,
+                !failingImports.contains(int(row)), log));
         return true;
     };
+}
+
+// The entries' captions after a retranslation, in list order, from the table.
+QStringList tableCaptions(int type)
+{
+    QStringList keys;
+    for (int r : containertest::madeRows(BasicCfgPageForm::rows(), type)) {
+        const ZuChildDesc& d = BasicCfgPageForm::rows()[size_t(r)].desc;
+        keys << QLatin1String(d.retranslatedKey ? d.retranslatedKey : d.listKey);
+    }
+    return keys;
 }
 
 void setVersion(quint8 type, quint8 major, quint8 minor, quint8 patch)
@@ -154,15 +206,20 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, entries);
         Loop loop(type);
-        BasicCfgPageForm form(nullptr, &loop.looper, 7);
+        BasicCfgPageForm form(nullptr, &loop.looper, 7, idleOthers());
         QCOMPARE(form.objectName(), QStringLiteral("BasicCfgPageForm"));
         QCOMPARE(form.size(), QSize(900, 600));
         QCOMPARE(form.children().list()->objectName(), QStringLiteral("listWidget_BasicGuideII"));
         QCOMPARE(form.value(), 7);
         QCOMPARE(form.rowEntry(BasicCfgPageForm::RowBasicFeature)->text(), QStringLiteral("BtnBasicParaFlight"));
         form.retranslate();
-        QCOMPARE(entryTexts(form), entries);
-        QCOMPARE(form.children().stack()->count(), entries.size());
+        // The named entries in their order, the table's other rows among them.
+        const QStringList captions = tableCaptions(type);
+        QCOMPARE(entryTexts(form), captions);
+        QCOMPARE(containertest::keptInOrder(captions, entries), entries);
+        QCOMPARE(form.children().stack()->count(), captions.size());
+        const auto others = containertest::otherRows(form.children(), namedRows());
+        QCOMPARE(int(others.size()), captions.size() - entries.size());
         auto* install = qobject_cast<InstallationGuideForm*>(form.rowPage(BasicCfgPageForm::RowInstall));
         QVERIFY(install);
         QCOMPARE(form.rowPage(BasicCfgPageForm::RowEsc) != nullptr, type == 1);
@@ -186,8 +243,15 @@ private slots:
         // the FW/QP assignment container, with its three tabs' steps.
         auto* fwqp = qobject_cast<ZuAssignControlFwQpForm*>(form.rowPage(BasicCfgPageForm::RowAssign));
         QCOMPARE(fwqp != nullptr, type != 1);
-        const int steps = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4)
-            + (type == 1 ? 1 + 2 + 27 : 0) + (fwqp ? fwqp->taskStepCount(true) : 0);
+        int steps = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4)
+            + (type == 1 ? 1 + 2 + 27 : 0) + (fwqp ? fwqp->taskStepCount(true) : 0)
+            + containertest::stepsOf(others, true);
+        // The multirotor assignment container's other tabs count their own.
+        if (auto* assign = qobject_cast<AssignControlForm*>(form.rowPage(BasicCfgPageForm::RowAssign)))
+            steps += containertest::stepsOf(containertest::otherRows(assign->children(),
+                                                std::vector<int> { AssignControlForm::TabModelSelect,
+                                                    AssignControlForm::TabExChannel, AssignControlForm::TabExtPara }),
+                true);
         if (fwqp) QVERIFY(fwqp->taskStepCount(true) > 31);
         QCOMPARE(form.taskStepCount(true), steps);
         QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);

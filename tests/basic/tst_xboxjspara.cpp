@@ -2,6 +2,7 @@
 // and refusal rules, wrong replies, batch steps by firmware, the safety-mode choice across a
 // language change, clamped imports and the import of an incomplete file.
 #include "basiccfgpageform.h"
+#include "containerrows.h"
 #include "kvtest.h"
 #include "testpages.h"
 #include "zuassigncontrolfwqpform.h"
@@ -307,7 +308,7 @@ private slots:
 
         // In the container, beside the installation page's seven steps, the basic profile's two,
         // the payload page's two on a model-5 controller, the remote-control page's two and the
-        // peripherals page's four.
+        // peripherals page's four; the table's other rows count their own.
         MsgLooper looper;
         looper.initLooper(nullptr, PROTOCOL_TYPE(3), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
@@ -319,7 +320,13 @@ private slots:
             // The quad-plane's assignment container adds its own.
             auto* assign = qobject_cast<ZuAssignControlFwQpForm*>(form.rowPage(BasicCfgPageForm::RowAssign));
             QVERIFY(assign);
-            QCOMPARE(form.taskStepCount(true), (counted ? 18 : 17) + assign->taskStepCount(true));
+            const auto others = containertest::otherRows(form.children(),
+                std::vector<int> { BasicCfgPageForm::RowInstall, BasicCfgPageForm::RowAssign, BasicCfgPageForm::RowEsc,
+                    BasicCfgPageForm::RowBasicFeature, BasicCfgPageForm::RowYokeMode, BasicCfgPageForm::RowExtPref,
+                    BasicCfgPageForm::RowComLink, BasicCfgPageForm::RowMonitor, BasicCfgPageForm::RowPayload,
+                    BasicCfgPageForm::RowXBox });
+            QCOMPARE(form.taskStepCount(true),
+                (counted ? 18 : 17) + assign->taskStepCount(true) + containertest::stepsOf(others, true));
             QCOMPARE(form.rowEntry(BasicCfgPageForm::RowXBox)->isHidden(), !counted);
         }
         delete looper.protocol();

@@ -14,6 +14,13 @@
 
 namespace containertest {
 
+// A page for a row the tests do not name: no batch steps, an import that passes.
+class IdleRow : public ZUPrivateWidget {
+public:
+    using ZUPrivateWidget::ZUPrivateWidget;
+    bool loadParaFromFile(QJsonObject, bool) override { return true; }
+};
+
 // The rows of the table the vehicle type has, in row order: the list and stack order.
 inline std::vector<int> madeRows(const ZuRowTable& rows, int vehicleType)
 {

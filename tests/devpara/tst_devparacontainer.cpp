@@ -1,5 +1,6 @@
 // The device-parameter container on a stand-in motor page: the vehicle-type and step-count gate
 // of the batch, the import message, the export result, retranslation and the version notice.
+#include "containerrows.h"
 #include "kvtest.h"
 #include "looprig.h"
 #include "msglooper.h"
@@ -69,12 +70,26 @@ public:
     QStringList calls;
 };
 
-// The container with the stand-in in its motor row.
+// Idle pages in the rows other than the motor's, the program's motor page.
+ZuDevParaPageForm::StandIn idleOthers()
+{
+    return [](ZuDevParaPageForm& form, ZuDevParaPageForm::Row row, const ZuChildDesc& desc) {
+        if (row == ZuDevParaPageForm::RowMotor) return false;
+        form.placeStandIn(desc, new containertest::IdleRow(&form, form.looper()));
+        return true;
+    };
+}
+
+// The container with the stand-in in its motor row, idle pages in the table's other rows.
 class Container : public ZuDevParaPageForm {
 public:
     explicit Container(MsgLooper* looper, MotorSetup setup = MotorSetup())
         : ZuDevParaPageForm(nullptr, looper,
-            [setup](ZuDevParaPageForm& form, Row, const ZuChildDesc& desc) {
+            [setup](ZuDevParaPageForm& form, Row row, const ZuChildDesc& desc) {
+                if (row != RowMotor) {
+                    form.placeStandIn(desc, new containertest::IdleRow(&form, form.looper()));
+                    return true;
+                }
                 nextMotor() = setup;
                 form.placeStandIn(desc, new StandInMotorPage(&form, form.looper()));
                 return true;
@@ -92,6 +107,13 @@ QString text(const char* key)
     return QCoreApplication::translate("ZuDevParaPageForm", key);
 }
 
+// The batch steps of the rows other than the motor's.
+int otherSteps(const ZuDevParaPageForm& c)
+{
+    return containertest::stepsOf(
+        containertest::otherRows(c.children(), std::vector<int> { ZuDevParaPageForm::RowMotor }), true);
+}
+
 } // namespace
 
 class tst_DevParaContainer : public QObject {
@@ -104,25 +126,32 @@ private slots:
         Loop loop(1);
         const tVer unknown { 0xFF, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&unknown);
-        ZuDevParaPageForm c(nullptr, &loop.looper);
+        ZuDevParaPageForm c(nullptr, &loop.looper, idleOthers());
         QCOMPARE(c.objectName(), QStringLiteral("ZuDevParaPageForm"));
         QCOMPARE(c.size(), QSize(900, 600));
         QCOMPARE(c.windowTitle(), text("MsgBasicConfigForm"));
         QCOMPARE(c.vehicleType(), 1);
         auto* list = c.findChild<QListWidget*>(QStringLiteral("listWidget_BasicGuideII"));
         QVERIFY(list);
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), text("BtnMotorSetting"));
+        // An entry for each row of the table, the motor's among them.
+        const QStringList keys = containertest::listKeys(ZuDevParaPageForm::rows(), 1);
+        QCOMPARE(list->count(), keys.size());
+        for (int i = 0; i < list->count(); ++i)
+            QCOMPARE(list->item(i)->text(), text(keys[i].toLatin1().constData()));
+        const int motor = c.children().indexOfRow(ZuDevParaPageForm::RowMotor);
+        QCOMPARE(list->item(motor)->text(), text("BtnMotorSetting"));
         QCOMPARE(list->currentRow(), 0);
         auto* holder = c.findChild<QWidget*>(QStringLiteral("horizontalLayoutWidget"));
         QVERIFY(holder);
         QCOMPARE(holder->geometry(), QRect(80, 0, 821, 601));
         QVERIFY(c.motorPage());
-        QCOMPARE(c.children().stack()->currentWidget(), c.motorPage());
+        QCOMPARE(c.children().stack()->widget(motor), c.motorPage());
+        QCOMPARE(c.children().stack()->currentIndex(), 0);
         // Before the firmware version is known the motor page takes no batch step.
         QVERIFY(qobject_cast<ZuMotorMonitorParaForm*>(c.motorPage()));
-        QCOMPARE(c.taskStepCount(true), 0);
-        QVERIFY(!c.startTaskStep(true, 0));
+        const int total = c.taskStepCount(true);
+        QCOMPARE(total, otherSteps(c));
+        QVERIFY(!c.startTaskStep(true, total));
         QJsonObject json;
         QVERIFY(c.saveParaToFile(json));
         QVERIFY(c.loadParaFromFile(json, true));
@@ -154,7 +183,7 @@ private slots:
         std::unique_ptr<Loop> loop(type ? new Loop(type) : nullptr);
         Container c(loop ? &loop->looper : nullptr);
         QCOMPARE(c.vehicleType(), type);
-        if (counted) QCOMPARE(c.taskStepCount(true), 4);
+        if (counted) QCOMPARE(c.taskStepCount(true), 4 + otherSteps(c));
         c.motor->calls.clear();
         QCOMPARE(c.startTaskStep(true, step), runs);
         QCOMPARE(c.motor->calls, runs ? QStringList { QStringLiteral("stepd%1").arg(step) } : QStringList());
@@ -218,7 +247,7 @@ private slots:
     {
         Loop loop(1);
         Container c(&loop.looper);
-        QListWidgetItem* entry = c.children().list()->item(0);
+        QListWidgetItem* entry = c.children().list()->item(c.children().indexOfRow(ZuDevParaPageForm::RowMotor));
         entry->setText(QStringLiteral("stale"));
         c.retranslate();
         QCOMPARE(entry->text(), text("BtnMotorSetting"));

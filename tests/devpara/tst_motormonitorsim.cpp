@@ -3,6 +3,7 @@
 // read back, a refused upload, the file part round trip, and the container's screenshot.
 #include "../core/coretestsupport.h"
 #include "../gncsim/simtestsupport.h"
+#include "containerrows.h"
 #include "kvtest.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
@@ -146,7 +147,12 @@ private slots:
         QFETCH(int, type);
         Rig rig(type);
         QVERIFY(rig.started);
-        QCOMPARE(rig.container->taskStepCount(true), structuresOf(type).size());
+        // The motor page's structures, the table's other rows' steps beside them.
+        QCOMPARE(rig.container->taskStepCount(true),
+            structuresOf(type).size()
+                + containertest::stepsOf(containertest::otherRows(rig.container->children(),
+                                             std::vector<int> { ZuDevParaPageForm::RowMotor }),
+                    true));
         for (int s : structuresOf(type)) {
             // Download, then an unchanged upload leaves the controller's bytes as they were.
             const QByteArray initial = initialBytes(s);

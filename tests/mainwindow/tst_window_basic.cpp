@@ -6,6 +6,7 @@
 #include "../gncsim/simtestsupport.h"
 #include "basiccfgpageform.h"
 #include "basicfeatureform.h"
+#include "containerrows.h"
 #include "downuprig.h"
 #include "gncsimulator.h"
 #include "gncverinfopageform.h"
@@ -69,7 +70,17 @@ private slots:
         QVERIFY(basic);
         QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotBasic), static_cast<DownUpTaskItem*>(basic));
         QCOMPARE(basic->vehicleType(), vehicleType);
-        QCOMPARE(basic->children().stack()->count(), rows);
+        // The rows the table makes for the type, the named ones among them.
+        const std::vector<int> made = containertest::madeRows(BasicCfgPageForm::rows(), vehicleType);
+        QCOMPARE(basic->children().stack()->count(), int(made.size()));
+        const BasicCfgPageForm::Row named[] = { BasicCfgPageForm::RowInstall, BasicCfgPageForm::RowAssign,
+            BasicCfgPageForm::RowEsc, BasicCfgPageForm::RowBasicFeature, BasicCfgPageForm::RowYokeMode,
+            BasicCfgPageForm::RowExtPref, BasicCfgPageForm::RowComLink, BasicCfgPageForm::RowMonitor,
+            BasicCfgPageForm::RowPayload, BasicCfgPageForm::RowXBox };
+        int namedMade = 0;
+        for (BasicCfgPageForm::Row r : named)
+            if (basic->rowPage(r)) ++namedMade;
+        QCOMPARE(namedMade, rows);
         QVERIFY(qobject_cast<InstallationGuideForm*>(basic->rowPage(BasicCfgPageForm::RowInstall)));
 
         // The version hand-over reaches the container: a model-5 controller shows the payload.
