@@ -61,7 +61,12 @@ private slots:
         for (int i = 0; i < 30; ++i) {
             const auto* p = reinterpret_cast<const uchar*>(b.client.packages.at(i).constData());
             QVERIFY(b.client.oks.at(i));
-            QVERIFY(b.client.protocol().isTelemetryData(p[3]) || b.client.protocol().isAirborneData(p[3]));
+            // Telemetry, airborne data or the smart battery (its period is its own, so under load it
+            // can come among the first records).
+            const ZUFcsProtocolBase& protocol = b.client.protocol();
+            QVERIFY2(protocol.isTelemetryData(p[3]) || protocol.isAirborneData(p[3])
+                    || protocol.isTelemetrySmartBattery(p[3]),
+                qPrintable(QString::number(p[3])));
             if (t->convertFromBuffer(p)) {
                 ++decoded;
                 externs += t->externRecord;
