@@ -4,6 +4,7 @@
 #include "kvwait.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 
 #include <utility>
@@ -18,6 +19,9 @@ private slots:
     void tupleProbe();
     void signalWait();
     void compareFollowsValue();
+    void chainTakenAsItComes_data();
+    void chainTakenAsItComes();
+    void movingProbeBoundedInAll();
 };
 
 namespace {
@@ -35,6 +39,63 @@ struct Ticker {
     QTimer timer;
     int count = 0;
 };
+// Sends back what it is given, from its own thread.
+class Echo : public QObject {
+    Q_OBJECT
+signals:
+    void back();
+};
+
+// A chain of steps, each started by a 0-ms timer when the last one ended; with echo, each step
+// also goes through another thread and back (as a simulator's reply does). finished is emitted
+// after the last step.
+class Chain : public QObject {
+    Q_OBJECT
+public:
+    Chain(int steps, bool echo)
+        : m_left(steps)
+    {
+        if (echo) {
+            m_echo.moveToThread(&m_thread);
+            connect(this, &Chain::ping, &m_echo, &Echo::back, Qt::QueuedConnection);
+            connect(&m_echo, &Echo::back, this, &Chain::next, Qt::QueuedConnection);
+            m_thread.start();
+        }
+        m_echoed = echo;
+    }
+    ~Chain() override
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+    void start() { QTimer::singleShot(0, this, &Chain::step); }
+
+signals:
+    void ping();
+    void finished();
+
+private:
+    void step()
+    {
+        if (m_echoed)
+            emit ping();
+        else
+            next();
+    }
+    void next()
+    {
+        if (--m_left <= 0) {
+            emit finished();
+            return;
+        }
+        QTimer::singleShot(0, this, &Chain::step);
+    }
+    QThread m_thread;
+    Echo m_echo;
+    bool m_echoed = false;
+    int m_left;
+};
+
 } // namespace
 
 void TestProgressWait::movingProbeOutlastsStall()
@@ -119,6 +180,40 @@ void TestProgressWait::compareFollowsValue()
     auto counted = [&] { return ticker.count / 40; };
     QVERIFY(kvtest::waitProgress([&] { return counted() == 8; }, counted, kStall));
     KV_TRY_COMPARE(ticker.count >= 50, true);
+}
+
+void TestProgressWait::chainTakenAsItComes_data()
+{
+    QTest::addColumn<bool>("echo");
+    QTest::newRow("0-ms timers") << false;
+    QTest::newRow("0-ms timers and another thread") << true;
+}
+
+// A wait takes each event as it comes: a chain of 200 steps ends in far fewer than the 10 ms a
+// step would take if the wait slept between its looks.
+void TestProgressWait::chainTakenAsItComes()
+{
+    QFETCH(bool, echo);
+    enum { Steps = 200 };
+    Chain chain(Steps, echo);
+    QSignalSpy done(&chain, &Chain::finished);
+    QElapsedTimer clock;
+    clock.start();
+    chain.start();
+    QVERIFY(kvtest::waitSignal(done));
+    QVERIFY2(clock.elapsed() < Steps * 10 / 4, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+}
+
+// A probe that always moves (a process's CPU time) fails the wait once its whole bound passed.
+void TestProgressWait::movingProbeBoundedInAll()
+{
+    Ticker ticker(1000000);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^endless: not done after")));
+    QVERIFY(!kvtest::waitProgress([] { return false; }, [&] { return ticker.count; }, kStall, "endless", 2 * kStall));
+    QVERIFY(clock.elapsed() >= 2 * kStall);
+    QVERIFY2(clock.elapsed() < 10 * kStall, qPrintable(QString::number(clock.elapsed())));
 }
 
 KV_TEST(TestProgressWait)

@@ -334,12 +334,16 @@ inline qint64 cpuTicks(qint64 pid)
     return fields.size() > 13 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
 }
 
-// Starts the hooked program in dir and spins this thread's event loop (an in-process simulator
+// How long a run of the hooked program may take in all: an idle program still uses CPU time, so
+// its probe never stalls, and one that never quits would hold the wait for ever.
+constexpr qint64 kProgramMs = 300000;
+
+// Starts the hooked program in dir and runs this thread's event loop (an in-process simulator
 // keeps answering) until it ends, or until it has shown no progress (no CPU time used, no
-// output, no report line) for the stall time; then it is killed. watch, when given, runs every
-// 50 ms with the process.
-inline Run runProgram(
-    const QString& dir, const QMap<QString, QString>& vars, const std::function<void(QProcess&)>& watch = {})
+// output, no report line) for the stall time, or until totalMs passed; then it is killed.
+// watch, when given, runs every 50 ms with the process.
+inline Run runProgram(const QString& dir, const QMap<QString, QString>& vars,
+    const std::function<void(QProcess&)>& watch = {}, qint64 totalMs = kProgramMs)
 {
     Run run;
     QProcess process;
@@ -363,14 +367,13 @@ inline Run runProgram(
     lastWatch.start();
     kvtest::waitProgress(
         [&] {
-            process.waitForFinished(5);
             if (watch && lastWatch.elapsed() >= 50) {
                 watch(process);
                 lastWatch.restart();
             }
             return process.state() == QProcess::NotRunning;
         },
-        progress, kvtest::kStallMs, "the program");
+        progress, kvtest::kStallMs, "the program", totalMs);
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(3000);

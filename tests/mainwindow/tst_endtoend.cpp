@@ -36,6 +36,7 @@ private slots:
     void manualType();
     void saveOnController();
     void startupAndIdleLoad();
+    void neverQuittingProgramFails();
 
 private:
     struct Fixture {
@@ -264,6 +265,20 @@ void TestEndToEnd::startupAndIdleLoad()
         figures.idleCpuPercent, figures.residentKb / 1024, kSanitized ? " (sanitizer build)" : "");
     // The figures are reported, not checked: on a shared machine they measure its load.
     QVERIFY(figures.residentKb > 0);
+}
+
+// A program that never quits uses CPU time while idle, so its probe never stalls: the run's
+// bound in all ends the wait, and the program is killed.
+void TestEndToEnd::neverQuittingProgramFails()
+{
+    Fixture f;
+    QVERIFY(prepare(f, 1, false));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the program: not done after")));
+    const mwtest::Run run = mwtest::runProgram(f.dir.path(), {}, {}, 6000);
+    QVERIFY(!run.finished);
+    QVERIFY2(clock.elapsed() < kvtest::kStallMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 KV_TEST(TestEndToEnd)
