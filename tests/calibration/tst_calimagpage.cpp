@@ -7,6 +7,7 @@
 #include "progressview.h"
 #include "zucustommessagebox.h"
 #include "zumagdectipform.h"
+#include "zuprotocolpluginfactory.h"
 #include "zurecordport.h"
 
 #include "ZUKVSettings/zuctrlcfg.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -40,6 +43,7 @@ public:
         looper.setLinkCreator(links.creator());
         looper.initLooper(nullptr, type, COMM_DEVICE_UDP, &cfg, 0, nullptr, 1000);
         coretest::startLooper(looper);
+        builder.reset(ZUProtocolPluginFactory::instance()->createInstance(type));
         page = new CaliMagPageForm(nullptr, &looper);
         page->setProtocol(looper.protocol());
         page->setTransferIntervalMs(40);
@@ -92,8 +96,9 @@ public:
         for (const QByteArray& r : records)
             body += r;
         uchar len = uchar(body.size());
-        const uchar* p
-            = looper.protocol()->bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);
+        // Built apart from the loop's protocol, whose send buffer the loop thread fills meanwhile
+        // (the start command goes out while a sample is injected).
+        const uchar* p = builder->bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);
         page->handleMessage(p, len, true);
         QCoreApplication::processEvents();
     }
@@ -131,6 +136,7 @@ public:
     ZUUdpCtrlCfg cfg;
     coretest::FakeLinks links;
     MsgLooper looper;
+    std::unique_ptr<ZUProtocolBase> builder;
     CaliMagPageForm* page = nullptr;
 };
 
