@@ -19,9 +19,10 @@ namespace paratest {
 
 class DescPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
-    // skip: names left out (to see them reported); wrongKind: names built as plain labels.
+    // skip: names left out (to see them reported); wrongKind: names built as plain labels;
+    // otherNumber: spin boxes built of the other number kind than their field's.
     DescPage(const ZuParaPageDesc& desc, const QString& kvconfig, int vehicleType, const QSet<QString>& skip = {},
-        const QSet<QString>& wrongKind = {})
+        const QSet<QString>& wrongKind = {}, const QSet<QString>& otherNumber = {})
         : ZUPrivateWidget(nullptr, nullptr)
         , m_skip(skip)
         , m_wrong(wrongKind)
@@ -47,7 +48,7 @@ public:
             for (const ZuParaField& f : s.fields) {
                 switch (f.kind) {
                 case ZuFieldKind::Spin:
-                    if (f.integerBox)
+                    if (f.integerBox != otherNumber.contains(QLatin1String(f.box)))
                         add(make<ZUSpinBox>(f.box, holder), holder);
                     else
                         add(make<ZUDboubleSpinBox>(f.box, holder), holder);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -324,6 +325,19 @@ PageUnderTest descPageUnderTest(const char* name, ZuParaPageDesc (*desc)())
         [](QWidget* w) { return static_cast<DescPage*>(w)->kit; } };
 }
 
+// The pitch gain shown in a QSpinBox while its field has no .intRange: the kit leaves the box
+// unbound.
+PageUnderTest unboundBoxPage()
+{
+    return { "DescPage/unbound box", 1,
+        [](const QString& kv, int type) {
+            prepareRegistry(type);
+            return static_cast<QWidget*>(
+                new DescPage(attitudeDesc(), kv, type, {}, {}, { QStringLiteral("spinBox_Pitch") }));
+        },
+        [](QWidget* w) { return static_cast<DescPage*>(w)->kit; } };
+}
+
 } // namespace
 
 // Every widget kind, and a page of two groups, through the conformance test.
@@ -339,10 +353,53 @@ protected:
     QString rangeSections() const override { return QString(); }
 };
 
+// The conformance test on a page with a box the kit did not bind. It fails by design, so it runs
+// only in the process unboundBoxFailsNamingIt starts (KV_UNBOUND_BOX_SUITE set).
+class tst_UnboundBoxConformance : public ParaConformanceSuite {
+    Q_OBJECT
+
+protected:
+    QList<PageUnderTest> pages() const override { return { unboundBoxPage() }; }
+    QString rangeSections() const override { return QString(); }
+};
+
 class tst_KitFields : public QObject {
     Q_OBJECT
 
 private slots:
+    // The conformance suite on a box the kit did not bind: each test that reads or sets the
+    // widget fails and names it, and the run ends as a failure, not a crash.
+    void unboundBoxFailsNamingIt()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KV_UNBOUND_BOX_SUITE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("KV_TEST_ONLY"), QStringLiteral("tst_UnboundBoxConformance"));
+        env.remove(QStringLiteral("KV_TEST_PART"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray output;
+        QObject::connect(&child, &QProcess::readyRead, [&] { output += child.readAll(); });
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(kvtest::waitProgress([&] { return child.state() == QProcess::NotRunning; },
+            [&] { return output.size(); }, kvtest::kStallMs, "the unbound-box suite", 10 * kvtest::kStallMs));
+        output += child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
+        QCOMPARE(child.exitCode(), 1);
+        for (const char* function : { "downloadShowsAndStores", "clampsAndReportsOverRange",
+                 "editUploadsFieldAndKeepsOtherBytes", "wrongSizeChangesNothing" }) {
+            bool named = false;
+            for (const QByteArray& line : output.split('\n'))
+                named = named
+                    || (line.startsWith("FAIL!") && line.contains(QByteArray("::") + function + '(')
+                        && line.contains("spinBox_Pitch") && line.contains("QSpinBox"));
+            QVERIFY2(named,
+                qPrintable(QStringLiteral("%1 does not name the box:\n%2")
+                               .arg(QLatin1String(function), QString::fromLocal8Bit(output))));
+        }
+    }
+
     void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
     void init() { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); }
 
@@ -1607,4 +1664,6 @@ private slots:
 
 KV_TEST(tst_KitFields)
 KV_TEST(tst_KindsConformance)
+[[maybe_unused]] static const bool kUnboundBoxSuite = qEnvironmentVariableIsSet("KV_UNBOUND_BOX_SUITE")
+    && (kvtest::Registrar("tst_UnboundBoxConformance", [] { return new tst_UnboundBoxConformance; }), true);
 #include "tst_kitfields.moc"

@@ -239,6 +239,55 @@ inline QByteArray withValue(const ZuParaField& f, QByteArray bytes, double v)
     return bytes;
 }
 
+// Why the kit did not bind the field's widget as its kind needs (not found, of another class,
+// or a spin box of the other number kind), naming the widget; empty when it did. The tests read
+// and set the widget through the kit, so they stop at this first.
+inline QString unboundWidget(const Harness& h, int s, int f)
+{
+    const ZuParaPageKit& kit = *h.kit;
+    const ZuParaField& field = kit.desc().structs[size_t(s)].fields[size_t(f)];
+    QWidget* w = kit.fieldWidget(s, f);
+    bool bound = true;
+    switch (field.kind) {
+    case ZuFieldKind::Spin:
+        bound = qobject_cast<QSpinBox*>(kit.fieldBox(s, f)) || qobject_cast<QDoubleSpinBox*>(kit.fieldBox(s, f));
+        break;
+    case ZuFieldKind::Combo:
+        bound = qobject_cast<QComboBox*>(w);
+        break;
+    case ZuFieldKind::Check:
+        bound = qobject_cast<QAbstractButton*>(w);
+        break;
+    case ZuFieldKind::Switch:
+        bound = qobject_cast<SwitchControl*>(w);
+        break;
+    case ZuFieldKind::Radio:
+        bound = w;
+        for (const char* name : field.items)
+            bound = bound && w->window()->findChild<QAbstractButton*>(QLatin1String(name));
+        break;
+    case ZuFieldKind::Cell:
+        bound = qobject_cast<QTableWidget*>(w);
+        break;
+    case ZuFieldKind::PageSet:
+        break;
+    }
+    if (bound) return QString();
+    const QString name = QLatin1String(widgetName(field));
+    const QWidget* found = h.page->findChild<QWidget*>(name);
+    QString why = QStringLiteral("the kit did not bind %1, the %2 field's widget: ").arg(name, kindName(field.kind));
+    if (!found) return why + QStringLiteral("no widget of that name");
+    why += QStringLiteral("it is a %1").arg(QLatin1String(found->metaObject()->className()));
+    if (qobject_cast<const QSpinBox*>(found))
+        why += QStringLiteral(" (a QSpinBox)");
+    else if (qobject_cast<const QDoubleSpinBox*>(found))
+        why += QStringLiteral(" (a QDoubleSpinBox)");
+    if (field.kind == ZuFieldKind::Spin)
+        why += field.integerBox ? QStringLiteral(", an integer field (.intRange) needs a QSpinBox")
+                                : QStringLiteral(", a field without .intRange needs a QDoubleSpinBox");
+    return why;
+}
+
 inline QByteArray stored(const Harness& h, int s)
 {
     if (h.kit->isOwnCopy(s)) return h.kit->confirmed(s);
@@ -249,6 +298,13 @@ inline QByteArray stored(const Harness& h, int s)
 }
 
 } // namespace conformance
+
+// Fails the test function, naming the widget, when the kit did not bind the field's widget.
+#define KV_VERIFY_BOUND(h, structure, field)                                                                           \
+    do {                                                                                                               \
+        const QString unbound = paratest::conformance::unboundWidget(h, structure, field);                             \
+        QVERIFY2(unbound.isEmpty(), qPrintable(unbound));                                                              \
+    } while (false)
 
 // The conformance test of the parameter pages. A test directory subclasses it and lists
 // its pages in pages(); every shown field of every structure of those pages is tested.
@@ -331,6 +387,7 @@ private slots:
         QFETCH(int, structure);
         QFETCH(int, field);
         std::unique_ptr<Harness> h = harness(page);
+        KV_VERIFY_BOUND(*h, structure, field);
         const ZuParaField& f = h->kit->desc().structs[size_t(structure)].fields[size_t(field)];
         QList<QByteArray> bytes = baseline(h->kit->desc());
         const double v = otherValue(f, valueOf(f, bytes[structure]), 3);
@@ -351,6 +408,7 @@ private slots:
         QFETCH(int, structure);
         QFETCH(int, field);
         std::unique_ptr<Harness> h = harness(page);
+        KV_VERIFY_BOUND(*h, structure, field);
         const ZuParaField& f = h->kit->desc().structs[size_t(structure)].fields[size_t(field)];
         if (!f.checked) QSKIP("the field has no range check (its box clamps what it shows)");
         if (!ranged(f) || f.bitNo >= 0) QSKIP("the kind takes its entries only");
@@ -476,6 +534,7 @@ private slots:
         QFETCH(int, structure);
         QFETCH(int, field);
         std::unique_ptr<Harness> h = harness(page);
+        KV_VERIFY_BOUND(*h, structure, field);
         const ZuParaField& f = h->kit->desc().structs[size_t(structure)].fields[size_t(field)];
         QList<QByteArray> bytes = baseline(h->kit->desc());
         // Bytes the page does not show carry a pattern the upload must keep.
@@ -505,6 +564,7 @@ private slots:
         QFETCH(int, structure);
         QFETCH(int, field);
         std::unique_ptr<Harness> h = harness(page);
+        KV_VERIFY_BOUND(*h, structure, field);
         const int size = h->kit->desc().structs[size_t(structure)].size;
         const QByteArray before = h->kit->pageCopy(structure);
         const double shown = shownValue(*h->kit, structure, field);
@@ -583,6 +643,7 @@ private slots:
         source.reset();
 
         std::unique_ptr<Harness> h = harness(page);
+        KV_VERIFY_BOUND(*h, structure, field);
         const QList<QByteArray> shownBytes = baseline(h->kit->desc());
         h->download(group, shownBytes);
         const QByteArray copy = h->kit->pageCopy(structure);
@@ -617,6 +678,7 @@ private slots:
         QVERIFY(!path.isEmpty());
 
         std::unique_ptr<Harness> h = harness(page, path);
+        KV_VERIFY_BOUND(*h, structure, field);
         const double scale = f.scaleRange ? std::fabs(f.factor) : 1;
         const double max = (f.integerBox ? 42 : 12.5) * scale;
         const double min = (f.integerBox ? 3 : 1.5) * scale;
@@ -663,6 +725,7 @@ private slots:
         QVERIFY(shippedMin <= shippedMax);
         if (f.kind != ZuFieldKind::Spin) return;
         std::unique_ptr<Harness> h = harness(page, path);
+        KV_VERIFY_BOUND(*h, structure, field);
         const double scale = f.scaleRange ? std::fabs(f.factor) : 1;
         QAbstractSpinBox* box = h->kit->fieldBox(structure, field);
         double max = 0, min = 0;
