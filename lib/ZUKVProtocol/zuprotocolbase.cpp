@@ -8,6 +8,10 @@
 
 const QString ZUProtocolBase::PROT_TYPE = QStringLiteral("ZUProtocolBase");
 
+// The receive path runs once a byte on a byte-wise link: its functions start on a cache line of
+// their own, so their speed does not change with where the linker places the library's code.
+#define ZU_RX_PATH __attribute__((aligned(64)))
+
 namespace {
 
 // crcTables[0] is the byte-wise table; crcTables[k][x] is the CRC of byte x followed by k zero
@@ -30,7 +34,7 @@ constexpr CrcTables makeCrcTables()
     return t;
 }
 
-constexpr CrcTables crcTables = makeCrcTables();
+alignas(64) constexpr CrcTables crcTables = makeCrcTables();
 
 inline bool validLengthByte(uint l)
 {
@@ -142,7 +146,7 @@ bool ZUProtocolBase::isFrameId(const uchar* record, uchar id)
 // Between calls the held bytes are one of: nothing; one byte that may start a header; a header,
 // and its length byte when m_packageLen is set, with part of the package. A package is copied
 // into the receive area once; bytes before a header are skipped in the caller's chunk.
-int ZUProtocolBase::receiveData(uchar* data, uint len)
+ZU_RX_PATH int ZUProtocolBase::receiveData(uchar* data, uint len)
 {
     // A single byte that completes nothing and needs no check goes straight in: the usual call
     // of a byte-wise link. m_rxFast is 1 while nothing is held and L + 2 while a package is
@@ -163,14 +167,14 @@ int ZUProtocolBase::receiveData(uchar* data, uint len)
     return result;
 }
 
-void ZUProtocolBase::updateFastLimit()
+ZU_RX_PATH void ZUProtocolBase::updateFastLimit()
 {
     m_rxFast = m_packageLen != 0 ? quint16(m_packageLen + 2u) : quint16(m_rxCount == 0 ? 1 : 0);
 }
 
 // One byte that the fast path does not take: the second header byte, the length byte or the
 // last byte of a package.
-int ZUProtocolBase::receiveByte(uchar byte)
+ZU_RX_PATH int ZUProtocolBase::receiveByte(uchar byte)
 {
     const uint held = m_rxCount;
     int result = 0;
@@ -226,7 +230,7 @@ int ZUProtocolBase::receiveByte(uchar byte)
 
 // First position i < n - 1 where the header starts, n when there is none. Only positions that
 // hold the header word's first byte are asked (checkHeader compares the whole word).
-uint ZUProtocolBase::findHeader(const uchar* bytes, uint n)
+ZU_RX_PATH uint ZUProtocolBase::findHeader(const uchar* bytes, uint n)
 {
     if (n < 2) return n;
     const int first = int(m_header & 0xFF);
@@ -336,7 +340,7 @@ int ZUProtocolBase::receiveChunk(uchar* data, uint len)
 
 // Checks and reports the size bytes at the start of the receive area; clears the package
 // state, not the held count.
-bool ZUProtocolBase::deliverHeld(uint size)
+ZU_RX_PATH bool ZUProtocolBase::deliverHeld(uint size)
 {
     m_headerFound = true;
     m_packageLen = quint8(size - 3);
@@ -355,7 +359,7 @@ bool ZUProtocolBase::deliverHeld(uint size)
 // Delivers every complete package among the held bytes, in stream order. A package is moved
 // to offset 0 before it is checked and reported; the bytes before the next search position
 // are dropped at the end.
-int ZUProtocolBase::parseHeld()
+ZU_RX_PATH int ZUProtocolBase::parseHeld()
 {
     int result = 0;
     uint pos = 0;
@@ -494,12 +498,12 @@ void ZUProtocolBase::addExtraData(bool ok)
     m_rxBuf[259] = ok ? 0x4B : 0;
 }
 
-bool ZUProtocolBase::checkHeader(uchar* bytes)
+ZU_RX_PATH bool ZUProtocolBase::checkHeader(uchar* bytes)
 {
     return quint16(bytes[0] | (bytes[1] << 8)) == m_header;
 }
 
-bool ZUProtocolBase::checkCRC(uchar* package, uchar n)
+ZU_RX_PATH bool ZUProtocolBase::checkCRC(uchar* package, uchar n)
 {
     if (n < 2) return false;
     const quint16 stored = quint16(package[n - 2] | (package[n - 1] << 8));
@@ -569,7 +573,7 @@ uchar ZUProtocolBase::getFrameSize(const uchar* record)
     return record[1];
 }
 
-quint16 ZUProtocolBase::CRCCITT(const uchar* data, uchar count)
+ZU_RX_PATH quint16 ZUProtocolBase::CRCCITT(const uchar* data, uchar count)
 {
     const auto& t = crcTables;
     quint16 crc = 0xFFFF;
