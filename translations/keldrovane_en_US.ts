@@ -7441,6 +7441,10 @@
         <translation>Actuator S.BUS</translation>
     </message>
     <message>
+        <source>MsgOtherChannelsTaken</source>
+        <translation>%1: the other %2 channels were taken</translation>
+    </message>
+    <message>
         <source>BtnAIL</source>
         <translation>Aileron</translation>
     </message>

@@ -7441,6 +7441,10 @@
         <translation>执行机构S.BUS</translation>
     </message>
     <message>
+        <source>MsgOtherChannelsTaken</source>
+        <translation>%1：其余 %2 个通道已导入</translation>
+    </message>
+    <message>
         <source>BtnAIL</source>
         <translation>副翼</translation>
     </message>

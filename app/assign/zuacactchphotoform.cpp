@@ -250,7 +250,8 @@ void ZuACActCHPhotoForm::setChannelIndex(int index)
 
 void ZuACActCHPhotoForm::downloadPara()
 {
-    on_btn_PhotoDownload_clicked();
+    kit()->repoint(Channel, cameraChannelParaId(), cameraChannelKey());
+    kit()->startDownloadUnasked(ChainGroup);
 }
 
 void ZuACActCHPhotoForm::setDownUpBtnEnabled(bool enabled)

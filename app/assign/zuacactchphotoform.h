@@ -22,6 +22,7 @@ public:
 
     void setPWMSBUSModel(quint8 mode);
     void setChannelIndex(int index);
+    // The host showed the form: a read the user did not ask for (values not uploaded yet stay).
     void downloadPara();
     void setDownUpBtnEnabled(bool enabled);
     virtual bool applyActuatorPara(const uchar* data, int len, int paraId, bool store);

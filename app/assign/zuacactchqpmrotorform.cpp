@@ -108,7 +108,8 @@ ZuACActCHQpMRotorForm::~ZuACActCHQpMRotorForm()
 
 void ZuACActCHQpMRotorForm::downloadPara()
 {
-    on_btn_PWMDownload_clicked();
+    m_downloading = true;
+    kit()->startDownloadUnasked(0);
 }
 
 void ZuACActCHQpMRotorForm::setDownUpBtnEnabled(bool enable)

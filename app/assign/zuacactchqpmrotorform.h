@@ -15,6 +15,7 @@ public:
         QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
     ~ZuACActCHQpMRotorForm() override;
 
+    // The host showed the form: a read the user did not ask for (values not uploaded yet stay).
     void downloadPara();
     // Disabling stops the running step's time-out (the step then waits for its reply).
     void setDownUpBtnEnabled(bool enable);

@@ -299,9 +299,9 @@ void ZuActuningForm::repointRecord()
 
 void ZuActuningForm::reload()
 {
-    // Shows the registry's record without storing it.
+    // Shows the registry's record without storing it; an edit not uploaded yet stays.
     const QString key = recordKey();
-    if (key.isEmpty()) return;
+    if (key.isEmpty() || kit()->editedUnsent(Record)) return;
     QByteArray bytes(recordSize(), '\0');
     if (!registry().copyParaData(key, reinterpret_cast<uchar*>(bytes.data()), recordSize())) return;
     kit()->showWithoutSync(Record, bytes);
@@ -333,7 +333,8 @@ void ZuActuningForm::setFCState(tdu1 status)
 
 void ZuActuningForm::downloadPara()
 {
-    onDownloadClicked();
+    if (paraId() < 0) return;
+    kit()->startDownloadUnasked(0);
 }
 
 void ZuActuningForm::onDownloadClicked()
@@ -455,6 +456,7 @@ void ZuActuningForm::boxEdited(int which, int v)
     if (which == 2) field = aIsMin ? MaxField : MinField;
     if (which == 3) field = UnloadField;
     kit()->setFieldValue(Record, field, v);
+    kit()->markEdited(Record);
 }
 
 bool ZuActuningForm::adjustUpload(QByteArray& bytes)

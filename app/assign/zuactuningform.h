@@ -98,6 +98,7 @@ public:
     virtual void setChannelIndex(int index);
     void setPWMSBUSModel(tdu1 model, const QString& key = QString());
     void setFCState(tdu1 status);
+    // The host showed the form: a read the user did not ask for (values not uploaded yet stay).
     void downloadPara();
     void setDownUpBtnEnabled(bool enabled);
     // Locks the form and releases its outputs (the host calls it on link loss).

@@ -16,6 +16,7 @@
 #include "zuchannelformresources.h"
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
+#include "zulogger.h"
 #include "zumatrixdefaults.h"
 #include "zuplaneparamanage.h"
 #include "zuversion.h"
@@ -107,6 +108,7 @@ const char* const kImportKeys[] = {
     QT_TRANSLATE_NOOP("ZuCtrlLayoutAcutorForm", "MsgActuatorPWM"),
     QT_TRANSLATE_NOOP("ZuCtrlLayoutAcutorForm", "MsgActuatorSBUS"),
     QT_TRANSLATE_NOOP("ZuCtrlLayoutAcutorForm", "WndZuCtrlLayoutAcutorForm"),
+    QT_TRANSLATE_NOOP("ZuCtrlLayoutAcutorForm", "MsgOtherChannelsTaken"),
 };
 
 const char kGuideStyle[] = "QListWidget { background: transparent; }"
@@ -676,23 +678,38 @@ bool ZuCtrlLayoutAcutorForm::loadChannels(bool isPWM, const QJsonObject& json, b
         if (!actuatorParaFromJson(obj, para, &why)) return false;
         if (realLoad) {
             registry().setParaData(paraKeyOfChannel(n - 1, isPWM), reinterpret_cast<const uchar*>(&para), kRecordSize);
+            // Kept until an upload sends them: showing the channel reads nothing over them.
+            kit()->markImported(structOfChannel(n - 1, isPWM));
             onUpdateActCtrlUIData(n - 1, isPWM, para);
             showParaInForms(n - 1, QByteArray(reinterpret_cast<const char*>(&para), kRecordSize), isPWM);
         }
         return true;
     };
-    const zuconv::ChannelRead read = zuconv::readChannelObject(channelObject(isPWM), json, channel);
+    const zuconv::ChannelObject object = channelObject(isPWM);
+    const zuconv::ChannelRead read = zuconv::readChannelObject(object, json, channel);
     if (read.found && read.unread.isEmpty()) return true;
-    const QString why = zuconv::refusalsText(read.refusals);
-    if (realLoad && !read.refusals.isEmpty()) ZuParaPageKit::logRefusals(channelObject(isPWM).name, read.refusals);
+    // Every channel read is taken; a refused one alone keeps what the program held.
+    const int taken = read.found ? object.count - int(read.unread.size()) : 0;
+    if (realLoad && !read.refusals.isEmpty()) {
+        if (taken > 0) {
+            QStringList left;
+            for (int n : read.unread)
+                left << QLatin1String(object.prefix) + QString::number(n);
+            ZULogger::instance()->warn(0, "Import: the file's %s %s not taken, its other %d channels taken: %s",
+                object.name, left.join(QStringLiteral(", ")).toUtf8().constData(), taken,
+                zuconv::refusalsText(read.refusals, false).toUtf8().constData());
+        } else
+            ZuParaPageKit::logRefusals(object.name, read.refusals);
+    }
     if (!read.found) {
         note = info;
+        const QString why = zuconv::refusalsText(read.refusals);
         if (!why.isEmpty()) note.insert(note.size() - 1, QStringLiteral(" (%1)").arg(why));
         return false;
     }
-    note = QStringLiteral("  ")
-        + zuconv::unreadChannelsWithWhy(tr(isPWM ? kImportKeys[4] : kImportKeys[5]), tr(kImportKeys[3]), read)
-        + QLatin1Char(';') + info;
+    const QString family = tr(isPWM ? kImportKeys[4] : kImportKeys[5]);
+    note = QStringLiteral("  ") + zuconv::unreadChannelsWithWhy(family, tr(kImportKeys[3]), read) + QLatin1Char(';');
+    note += taken > 0 ? QStringLiteral("  ") + tr(kImportKeys[7]).arg(family).arg(taken) + QLatin1Char(';') : info;
     return false;
 }
 

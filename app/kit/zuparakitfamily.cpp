@@ -28,6 +28,8 @@ void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
 {
     m_desc.structs[size_t(s)].id = wireId;
     StructRuntime& rt = m_structs[size_t(s)];
+    // An edit of the page copy belongs to the entry it was made on.
+    if (key != registryKey(s)) rt.editedUnsent = false;
     rt.key = key;
     if (isOwnCopy(s)) return;
     QByteArray probe(m_desc.structs[size_t(s)].size, '\0');
@@ -198,7 +200,8 @@ bool ZuParaPageKit::readFamily(int s, const QJsonObject& json, bool realLoad)
     }
     if (!realLoad) return true;
     for (int n = 1; n <= f.count; ++n)
-        registry().setParaData(f.key(n), raw(rows[size_t(n - 1)]), desc.size);
+        if (registry().setParaData(f.key(n), raw(rows[size_t(n - 1)]), desc.size))
+            markImportedEntry(f.key(n), desc.size);
     showChannel(s, m_structs[size_t(s)].channel);
     ZUPrivateWidget::updateGroupState(m_groups[size_t(desc.group)].box, m_structs[size_t(s)].groupOk, true);
     return true;

@@ -74,6 +74,19 @@ public:
     // Each group has its own transfer state; a chained or timed transfer disables every
     // button of the page until it ends (the chain lock).
     void startDownload(int group);
+    // Values kept until an upload: a structure holds values an import stored or the user
+    // edited that no accepted upload has sent since (a download reply replaces them). A read the
+    // user did not ask for (a channel shown) starts only when no structure of the group's chain
+    // holds such values, and a reply of one that comes after an import stored them is dropped;
+    // false: nothing started (the log says why).
+    bool startDownloadUnasked(int group);
+    bool holdsUnsent(int s) const;
+    // A page's own file object stored imported values under structure s (its registry entry,
+    // or its own copy); the kit's own structures are marked by the applying import pass.
+    void markImported(int s);
+    // The user set a field of structure s through the page (not through a bound widget).
+    void markEdited(int s) { m_structs[size_t(s)].editedUnsent = true; }
+    bool editedUnsent(int s) const { return m_structs[size_t(s)].editedUnsent; }
     // An untimed single-structure group (a live upload) may send while earlier uploads are
     // unanswered: each acknowledgement, in send order, settles the oldest one.
     void startUpload(int group);
@@ -235,6 +248,8 @@ private:
         bool groupOk = false; // this structure has been applied since the last import start
         bool longFilled = false; // the last fill held the full form
         bool editedInFlight = false; // a field was edited after the last upload request
+        bool editedUnsent = false; // the page copy holds an edit no accepted upload has sent
+        bool importedUnsent = false; // own copy: imported, not sent since
         int batchAnswer = 0; // the running batch's answer to its upload question: 0 none, 1 yes, 2 no
         QString batchQuestion; // the question it asked in the running batch's check
         bool bytesShown = false; // the widgets have shown bytes of this structure
@@ -265,6 +280,7 @@ private:
         std::deque<SentUpload> unanswered; // earlier live uploads still in flight, oldest first
         bool handedOver = false; // the upload in flight went into the send ring
         bool live = false; // several live uploads were in flight: the live timer runs
+        bool unasked = false; // a download the user did not ask for
     };
     struct GroupRuntime {
         Transfer transfer;
@@ -337,6 +353,14 @@ private:
     // refused: nothing was sent, m_refusal says why (the batch is told so).
     void endSequence(int group, bool ok, bool refused = false);
     void giveUp(int group);
+    static void markImportedEntry(const QString& key, int size);
+    // A download reply or an accepted upload: structure s holds no unsent values (editedSince:
+    // but for an edit made while the upload travelled).
+    void settleUnsent(int s, bool editedSince = false);
+    // An unasked download's reply for structure s that holds unsent values: dropped, the
+    // transfer ended quietly.
+    bool dropsUnaskedReply(int group, int s);
+    void keptUnsent(int s) const;
     void report(bool ok);
     void reportRefused(const QString& reason);
     void flash(int group, bool ok);

@@ -360,8 +360,10 @@ void ZuParaPageKit::takeReply(int group, int n)
     const ZuTransferLog& log = logOf(group);
     // A reply carries the form the controller's firmware knows, nothing else.
     const int s = structOfGroupChain(group);
+    if (dropsUnaskedReply(group, s)) return;
     const bool ok = n == activeSize(s) && apply(s, m_reply, n, true);
     if (ok) {
+        settleUnsent(s);
         if (log.downloadOk)
             logLine(isDebug(log.downloadOkLevel), false, formatLog(log.downloadOk, batchTag(), nullptr, t.currentId));
         t.retries = 0;
@@ -451,6 +453,7 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
             showFields(s, edited);
             m_structs[size_t(s)].copy = edited;
         }
+        settleUnsent(s, editedSince);
         t.retries = 0;
         t.wrong = 0;
         if (++t.position < int(t.chain.size())) {

@@ -326,6 +326,7 @@ void ZuParaPageKit::fieldEdited(int s, int f, double value)
     QByteArray& copy = m_structs[size_t(s)].copy;
     if (m_showing || !fieldActive(s, f)) return;
     m_structs[size_t(s)].editedInFlight = true;
+    m_structs[size_t(s)].editedUnsent = true;
     if (field.derived) {
         field.derived->write(raw(copy), value);
         return;
@@ -506,6 +507,7 @@ bool ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
     if (!isOwnCopy(s) && markValid && !registry().setParaData(registryKey(s), raw(data), data.size())) return false;
     showFields(s, data);
     rt.copy = data;
+    rt.editedUnsent = false;
     if (isOwnCopy(s)) rt.confirmed = data;
     // An own copy is exactly what a valid source gave; the registry road keeps its valid flag.
     if (isOwnCopy(s))
@@ -756,6 +758,7 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
         const bool ok = m_desc.structs[s].family
             ? readFamily(int(s), json, realLoad)
             : readFromFile(int(s), json, bytes, realLoad, valid) && applyBytes(int(s), bytes, realLoad, valid);
+        if (ok && realLoad && valid && !m_desc.structs[s].family) markImported(int(s));
         if (!ok && (requiredInFile(int(s)) || fileHolds(int(s), json))) {
             // The structure, and the values of the file it could not take with the reason.
             QString line = QStringLiteral("  ") + text(m_desc.structs[s].titleKey);

@@ -22,6 +22,12 @@ inline QByteArray record(int posMax, int posMid, int posMin, int reverse = 0, in
     return b;
 }
 
+// The middle position of a record (0 for a record of another size).
+inline int posMid(const QByteArray& b)
+{
+    return b.size() == 9 ? quint8(b[2]) | quint8(b[3]) << 8 : 0;
+}
+
 inline QString pwmKey(int n)
 {
     return QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(n);

@@ -16,7 +16,9 @@
 
 #include <QJsonArray>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace paratest;
@@ -428,7 +430,8 @@ private slots:
         QCOMPARE(fresh.page->cacheEntry(25), sbus16);
     }
 
-    // A file of a 10-PWM controller on a 15-PWM one: PWM 11-15 listed, then the part's item.
+    // A file of a 10-PWM controller on a 15-PWM one: PWM 11-15 listed, then that the others
+    // were taken.
     void importMessage()
     {
         QJsonObject pwm;
@@ -448,7 +451,7 @@ private slots:
         rig.page->clearImportState();
         QVERIFY(!rig.page->loadParaFromFile(file, true));
         QCOMPARE(rig.page->importMessage(),
-            QStringLiteral("  MsgActuatorPWM:MsgChannel11 ,12 ,13 ,14 ,15;  MsgActuatorPWMInfoMsgAllChannel;"));
+            QStringLiteral("  MsgActuatorPWM:MsgChannel11 ,12 ,13 ,14 ,15;  MsgOtherChannelsTaken;"));
         QVERIFY(registry().isParaValid(pwmKey(10)));
         QVERIFY(registry().isParaValid(sbusKey(16)));
 
@@ -552,10 +555,11 @@ private slots:
                 : why.endsWith(QLatin1String("file"))                         ? "MsgFileRefusalMissing"
                                                                               : "MsgFileRefusalOutOfRange";
             const QString named = why.left(why.lastIndexOf(QLatin1String(": ")) + 2) + key;
-            QCOMPARE(rig.page->importMessage(),
-                "  MsgActuatorPWM:MsgChannel3 (" + named + ");  MsgActuatorPWMInfoMsgAllChannel;");
-            QVERIFY2(
-                log.text().contains("Import: the file's ActuatorPWMInfo not taken: " + why), qPrintable(log.text()));
+            QCOMPARE(
+                rig.page->importMessage(), "  MsgActuatorPWM:MsgChannel3 (" + named + ");  MsgOtherChannelsTaken;");
+            QVERIFY2(log.text().contains(
+                         "Import: the file's ActuatorPWMInfo PWM3 not taken, its other 9 channels taken: " + why),
+                qPrintable(log.text()));
             return;
         }
         QVERIFY(why.isEmpty());
@@ -568,6 +572,74 @@ private slots:
                      .toObject()
                      .value(QStringLiteral("Reverse")),
             QJsonValue(QString::number(reverse)));
+    }
+
+    // A refused channel alone keeps the record held; the others are taken, and the panel's
+    // text and the log say so, with their count. Refused everywhere, nothing is taken and the
+    // text says all channels.
+    void refusedChannelTold_data()
+    {
+        QTest::addColumn<QList<int>>("refused");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+        const QString digits = QStringLiteral("[1500]: not a text of decimal digits");
+        QTest::newRow("PWM1 of 10") << QList<int> { 1 }
+                                    << "  Actuator PWM:channel 1 (PWM1.PosMid [1500]: not a text of decimal digits);"
+                                       "  Actuator PWM: the other 9 channels were taken;"
+                                    << "the file's ActuatorPWMInfo PWM1 not taken, its other 9 channels taken: "
+                                       "PWM1.PosMid "
+                + digits;
+        QTest::newRow("PWM1 and PWM7 of 10")
+            << QList<int> { 1, 7 }
+            << "  Actuator PWM:channel 1 ,7 (PWM1.PosMid [1500]: not a text of decimal digits, PWM7.PosMid [1500]: not "
+               "a text of decimal digits);  Actuator PWM: the other 8 channels were taken;"
+            << "the file's ActuatorPWMInfo PWM1, PWM7 not taken, its other 8 channels taken: PWM1.PosMid " + digits;
+        QList<int> all;
+        for (int n = 1; n <= 10; ++n)
+            all << n;
+        QTest::newRow("every channel") << all << "Actuator PWM channels (all channels);"
+                                       << "the file's ActuatorPWMInfo not taken: PWM1.PosMid " + digits;
+    }
+    void refusedChannelTold()
+    {
+        QFETCH(QList<int>, refused);
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+        const auto removeLanguage = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        Rig rig(2, 44);
+        const QByteArray held = record(1500, 1500, 1500, 0, 1500);
+        for (int n = 1; n <= 10; ++n)
+            registry().setParaData(pwmKey(n), reinterpret_cast<const uchar*>(held.constData()), 9);
+        QJsonObject file;
+        QVERIFY(rig.page->saveParaToFile(file));
+        QJsonObject pwm = file.value(QStringLiteral("ActuatorPWMInfo")).toObject();
+        const QJsonObject base = pwm.value(QStringLiteral("PWM1")).toObject();
+        for (int n = 1; n <= 10; ++n) {
+            QJsonObject channel = base;
+            // The file: a list where a text belongs, and texts of other positions.
+            if (refused.contains(n))
+                channel.insert(QStringLiteral("PosMid"), QJsonArray { 1500 });
+            else
+                channel.insert(QStringLiteral("PosMax"), QString::number(1550 + n));
+            pwm.insert(QStringLiteral("PWM%1").arg(n), channel);
+        }
+        file.insert(QStringLiteral("ActuatorPWMInfo"), pwm);
+        QJsonObject sbus;
+        for (int n = 1; n <= 16; ++n)
+            sbus.insert(QStringLiteral("SBUS%1").arg(n), base);
+        file.insert(QStringLiteral("ActuatorSBUSInfo"), sbus);
+        const paratest::LogTail log;
+        rig.page->clearImportState();
+        QVERIFY(!rig.page->loadParaFromFile(file, true));
+        QVERIFY2(rig.page->importMessage().endsWith(message), qPrintable(rig.page->importMessage()));
+        QVERIFY2(log.text().contains("Import: " + logged), qPrintable(log.text()));
+        for (int n = 1; n <= 10; ++n) {
+            const QByteArray now = stored(pwmKey(n));
+            QCOMPARE(now, refused.contains(n) ? held : record(1550 + n, 1500, 1500, 0, 1500));
+        }
     }
 
     // A family object of another JSON type: the part's item says so, and the log; a missing one

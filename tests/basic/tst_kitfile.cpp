@@ -4,6 +4,7 @@
 #include "kvtest.h"
 #include "logtail.h"
 
+#include <QDoubleSpinBox>
 #include <QJsonArray>
 
 #include <QJsonValue>
@@ -275,6 +276,73 @@ private slots:
         QVERIFY(!h->kit->loadFromJson(file, false));
         QCOMPARE(h->kit->importMessage(), QStringLiteral("  Lacks:2;"));
         QCOMPARE(asked, 1);
+    }
+
+    // Values an import stored or the user edited stay until an upload sends them: a read the
+    // user did not ask for sends nothing over them (and says so in the log), one already on its
+    // way when the import came is dropped, and after an accepted upload the unasked read runs
+    // and takes the controller's bytes again.
+    void unaskedReadKeepsUnsentValues_data()
+    {
+        QTest::addColumn<bool>("ownCopy");
+        QTest::addColumn<QString>("event");
+        for (bool own : { false, true })
+            for (const char* e : { "import", "import during read", "edit" })
+                QTest::addRow("%s, %s", own ? "own copy" : "registry", e) << own << QString::fromLatin1(e);
+    }
+    void unaskedReadKeepsUnsentValues()
+    {
+        QFETCH(bool, ownCopy);
+        QFETCH(QString, event);
+        ZuTransferOptions options;
+        if (ownCopy) options.storage = ZuTransferOptions::OwnCopies;
+        auto h = descHarness(
+            descWith({ ZuParaStruct::of("MRMotorTestPara", 0)
+                             .title("MsgTest")
+                             .with({ ZuParaField::member("Volt_Std").shown("spinBox_Volt", "label_Volt") }) },
+                options));
+        auto* box = qobject_cast<QDoubleSpinBox*>(h->kit->fieldBox(0, 0));
+        QVERIFY(box);
+        const QByteArray inFile = withFloat(25, 2, 12.5f);
+        const QByteArray controller = withFloat(25, 2, 11.5f);
+        h->download(0, { inFile });
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        h->download(0, { controller });
+        QCOMPARE(h->kit->pageCopy(0), controller);
+        // A checking pass stores nothing: the unasked read still runs.
+        QVERIFY(h->kit->loadFromJson(file, false));
+        QVERIFY(!h->kit->holdsUnsent(0));
+
+        const paratest::LogTail log;
+        int sent = h->sent.size();
+        if (event == QLatin1String("import during read")) {
+            QVERIFY(h->kit->startDownloadUnasked(0));
+            QCOMPARE(h->sent.size(), ++sent);
+            QVERIFY(h->kit->loadFromJson(file, true));
+            h->reply(h->replyFor(0, controller));
+            QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        } else if (event == QLatin1String("import")) {
+            QVERIFY(h->kit->loadFromJson(file, true));
+        } else {
+            box->setValue(13.5);
+        }
+        QVERIFY(h->kit->holdsUnsent(0));
+        QVERIFY(!h->kit->startDownloadUnasked(0));
+        QCOMPARE(h->sent.size(), sent);
+        QVERIFY2(log.text().contains("holds values not uploaded yet"), qPrintable(log.text()));
+        const double kept = event == QLatin1String("edit") ? 13.5 : 12.5;
+        QCOMPARE(box->value(), kept);
+
+        const QList<QByteArray> up = h->upload(0);
+        QCOMPARE(up.size(), 1);
+        QCOMPARE(up[0].mid(2, 4), withFloat(4, 0, float(kept)));
+        QVERIFY(!h->kit->holdsUnsent(0));
+        QVERIFY(h->kit->startDownloadUnasked(0));
+        QCOMPARE(h->sent.size(), sent + 2);
+        h->reply(h->replyFor(0, controller));
+        QCOMPARE(h->kit->pageCopy(0), controller);
+        QCOMPARE(box->value(), 11.5);
     }
 
     // An own copy whose "VerNo" is the page's: written as the page gives it, learnt from the

@@ -25,7 +25,11 @@
 #include "zuparafileexchange.h"
 #include "zuversion.h"
 
+#include <QAbstractButton>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -377,6 +381,79 @@ private slots:
         QCOMPARE(rig.container->matrixPage()->flightLayout(), layout);
         QCOMPARE(page->flightLayout(), layout);
         QVERIFY(page->item(zulayout::Custom)->isHidden());
+    }
+
+    void importKeptWhenChannelsShown_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("code");
+        QTest::newRow("FW 34") << 2 << 34;
+        QTest::newRow("FW 42") << 2 << 42;
+        QTest::newRow("QP 43") << 3 << 43;
+    }
+    // An imported channel record waits for upload-all: showing every channel of every layout
+    // on both tabs reads nothing over it, and upload-all sends the file's values.
+    void importKeptWhenChannelsShown()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, code);
+        WindowRig rig(m_dir.path(), vehicle, quint8(code));
+        QVERIFY(rig.started);
+        QVERIFY(rig.container);
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        const QString file = m_dir.filePath(QStringLiteral("kept-%1-%2.json").arg(vehicle).arg(code));
+        QCOMPARE(int(rig.window->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QJsonObject root = QJsonDocument::fromJson(mwtest::readFile(file)).object();
+        QJsonObject pwm = root.value(QStringLiteral("ActuatorPWMInfo")).toObject();
+        const QStringList keys = channelKeys(code == 42);
+        const int pwmCount = code == 42 ? 15 : 10;
+        // Every channel's middle position becomes 1200 + its number, none the controller's.
+        for (int n = 1; n <= pwmCount; ++n) {
+            QJsonObject channel = pwm.value(QStringLiteral("PWM%1").arg(n)).toObject();
+            QVERIFY2(!channel.isEmpty(), qPrintable(QString::number(n)));
+            channel.insert(QStringLiteral("PosMid"), QString::number(1200 + n));
+            pwm.insert(QStringLiteral("PWM%1").arg(n), channel);
+        }
+        root.insert(QStringLiteral("ActuatorPWMInfo"), pwm);
+        QVERIFY(mwtest::writeFile(file, QJsonDocument(root).toJson()));
+        for (int n = 1; n <= pwmCount; ++n)
+            QVERIFY(acttest::posMid(rig.sim.block(keys[n - 1].toStdString())) != 1200 + n);
+        m_boxes.clear();
+        const int imported = int(rig.window->paraFile()->importFromFile(file, true));
+        QVERIFY2(imported == int(ZuParaFileExchange::ResultDone), qPrintable(m_boxes.join(QLatin1Char('|'))));
+
+        ZuCtrlLayoutAcutorForm* page = rig.container->actuatorPage();
+        auto* list = page->findChild<QListWidget*>(QStringLiteral("listWidget_Guide"));
+        QVERIFY(list);
+        const auto allIdle = [page] {
+            for (int i = 0; i < zulayout::kItemCount; ++i)
+                if (auto* form = qobject_cast<ZuParaPage*>(page->form(zulayout::Item(i))))
+                    for (size_t g = 0; g < form->kit()->desc().groups.size(); ++g)
+                        if (form->kit()->state(int(g)) != PARA_TRANS_IDLE) return false;
+            return true;
+        };
+        const int layout = page->flightLayout();
+        for (int tab : { int(ZuAssignControlFwQpForm::TabMatrix), int(ZuAssignControlFwQpForm::TabActuator) }) {
+            auto* button = qobject_cast<QAbstractButton*>(rig.container->tabButton(ZuAssignControlFwQpForm::Tab(tab)));
+            QVERIFY(button);
+            button->click();
+            for (int fl : { layout, 263, 512, 513, 518, layout }) {
+                page->onUpdateFLType(fl);
+                for (int row = 0; row < list->count(); ++row) {
+                    if (list->item(row)->isHidden()) continue;
+                    list->setCurrentRow(row);
+                    QVERIFY2(kvtest::waitFor(allIdle), qPrintable(QStringLiteral("layout %1 row %2").arg(fl).arg(row)));
+                }
+            }
+        }
+        for (int n = 1; n <= pwmCount; ++n)
+            QCOMPARE(int(acttest::posMid(stored(keys[n - 1], nullptr))), 1200 + n);
+        m_boxes.clear();
+        const int uploaded = rig.uploadAll();
+        QVERIFY2(uploaded == int(ZuDownUpAllTask::OutcomeSucceeded), qPrintable(m_boxes.join(QLatin1Char('|'))));
+        for (int n = 1; n <= pwmCount; ++n)
+            QCOMPARE(int(acttest::posMid(rig.sim.block(keys[n - 1].toStdString()))), 1200 + n);
+        QCOMPARE(rig.outputCommands(), QList<int>());
     }
 
     void failingChannel_data()

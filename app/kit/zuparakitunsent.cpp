@@ -1,0 +1,88 @@
+#include "zuparakit_p.h"
+#include "zuparapagekit.h"
+
+#include "zulogger.h"
+
+#include <map>
+
+using namespace zukit;
+
+// ---- values kept until an upload ----
+
+namespace {
+
+// Registry entries an import stored and no upload has sent since, with the bytes it stored:
+// shared by every kit, since several pages show the same entry. An entry whose bytes changed
+// otherwise (a reset registry, another store) holds no imported values any more.
+std::map<QString, QByteArray>& importedEntries()
+{
+    static std::map<QString, QByteArray> entries;
+    return entries;
+}
+
+} // namespace
+
+void ZuParaPageKit::markImported(int s)
+{
+    StructRuntime& rt = m_structs[size_t(s)];
+    if (isOwnCopy(s)) {
+        rt.importedUnsent = true;
+        return;
+    }
+    markImportedEntry(registryKey(s), m_desc.structs[size_t(s)].size);
+}
+
+void ZuParaPageKit::markImportedEntry(const QString& key, int size)
+{
+    QByteArray bytes(size, '\0');
+    if (registry().copyParaData(key, raw(bytes), size)) importedEntries()[key] = bytes;
+}
+
+bool ZuParaPageKit::holdsUnsent(int s) const
+{
+    const StructRuntime& rt = m_structs[size_t(s)];
+    if (rt.editedUnsent) return true;
+    if (isOwnCopy(s)) return rt.importedUnsent;
+    const auto it = importedEntries().find(registryKey(s));
+    if (it == importedEntries().end()) return false;
+    QByteArray now(it->second.size(), '\0');
+    return registry().copyParaData(it->first, raw(now), now.size()) && now == it->second;
+}
+
+void ZuParaPageKit::settleUnsent(int s, bool editedSince)
+{
+    StructRuntime& rt = m_structs[size_t(s)];
+    rt.importedUnsent = false;
+    rt.editedUnsent = editedSince;
+    if (!isOwnCopy(s)) importedEntries().erase(registryKey(s));
+}
+
+bool ZuParaPageKit::startDownloadUnasked(int group)
+{
+    if (group < 0 || size_t(group) >= m_groups.size()) return false;
+    for (int s : activeChain(group)) {
+        if (!holdsUnsent(s)) continue;
+        keptUnsent(s);
+        return false;
+    }
+    startDownload(group);
+    Transfer& t = m_groups[size_t(group)].transfer;
+    if (t.state != PARA_TRANS_DOWNLOAD) return false;
+    t.unasked = true;
+    return true;
+}
+
+bool ZuParaPageKit::dropsUnaskedReply(int group, int s)
+{
+    if (!m_groups[size_t(group)].transfer.unasked || !holdsUnsent(s)) return false;
+    // Values stored while the read travelled (an import) stay: the read ends without a trace.
+    keptUnsent(s);
+    abandonTransfer(group);
+    return true;
+}
+
+void ZuParaPageKit::keptUnsent(int s) const
+{
+    ZULogger::instance()->info(
+        1, "%s holds values not uploaded yet: kept, not read from the controller", registryKey(s).toUtf8().constData());
+}
