@@ -51,6 +51,16 @@ QByteArray stored(const QString& key, bool* valid = nullptr)
     return b;
 }
 
+// The file's PWM object, and every S.BUS channel as base.
+void withChannels(QJsonObject& file, const QJsonObject& pwm, const QJsonObject& base)
+{
+    file.insert(QStringLiteral("ActuatorPWMInfo"), pwm);
+    QJsonObject sbus;
+    for (int n = 1; n <= 16; ++n)
+        sbus.insert(QStringLiteral("SBUS%1").arg(n), base);
+    file.insert(QStringLiteral("ActuatorSBUSInfo"), sbus);
+}
+
 // A fresh registry of the vehicle type, the page on a controller of the version type code,
 // its requests recorded.
 struct Rig {
@@ -539,11 +549,7 @@ private slots:
             channel.insert(member, value);
         for (int n = 1; n <= 10; ++n)
             pwm.insert(QStringLiteral("PWM%1").arg(n), n == 3 ? channel : base);
-        file.insert(QStringLiteral("ActuatorPWMInfo"), pwm);
-        QJsonObject sbus;
-        for (int n = 1; n <= 16; ++n)
-            sbus.insert(QStringLiteral("SBUS%1").arg(n), base);
-        file.insert(QStringLiteral("ActuatorSBUSInfo"), sbus);
+        withChannels(file, pwm, base);
         const paratest::LogTail log;
         QCOMPARE(rig.page->loadParaFromFile(file, true), read);
         const QByteArray now = stored(pwmKey(3));
@@ -626,11 +632,7 @@ private slots:
                 channel.insert(QStringLiteral("PosMax"), QString::number(1550 + n));
             pwm.insert(QStringLiteral("PWM%1").arg(n), channel);
         }
-        file.insert(QStringLiteral("ActuatorPWMInfo"), pwm);
-        QJsonObject sbus;
-        for (int n = 1; n <= 16; ++n)
-            sbus.insert(QStringLiteral("SBUS%1").arg(n), base);
-        file.insert(QStringLiteral("ActuatorSBUSInfo"), sbus);
+        withChannels(file, pwm, base);
         const paratest::LogTail log;
         rig.page->clearImportState();
         QVERIFY(!rig.page->loadParaFromFile(file, true));
