@@ -67,9 +67,10 @@ struct TuneRig : Bench {
         ZuKeldroInstance::instance()->paraManage.copyParaData(form->recordKey(), reinterpret_cast<uchar*>(b.data()), 9);
         return b;
     }
+    // The user's read (the form's download button): it replaces an edit not uploaded.
     bool download()
     {
-        form->downloadPara();
+        form->onDownloadClicked();
         return kvtest::waitFor(
             [this] { return ZuKeldroInstance::instance()->paraManage.isParaValid(form->recordKey()); });
     }
