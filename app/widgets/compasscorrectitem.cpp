@@ -13,32 +13,26 @@ void CompassCorrectItem::addPoint(double x, double y)
     m_raw.append(QPointF(x, y));
     if (m_raw.size() > kMaxSamples) m_raw.removeFirst();
     m_current = QPointF(x, y);
-    m_currentScaled = false;
-    rescale();
+    updateExtents();
     update();
 }
 
 void CompassCorrectItem::clearPoints()
 {
     m_raw.clear();
-    m_plotted.clear();
+    update();
 }
 
 bool CompassCorrectItem::axesVisible() const
 {
-    return m_maxX != m_minX && m_maxY != m_minY;
+    const double spanX = m_maxX - m_minX;
+    const double spanY = m_maxY - m_minY;
+    return spanX > 0 && spanY > 0 && std::isfinite(spanX) && std::isfinite(spanY);
 }
 
-QPointF CompassCorrectItem::plottedOrigin() const
-{
-    const double c = width() / 2;
-    return QPointF(c, c);
-}
-
-void CompassCorrectItem::rescale()
+void CompassCorrectItem::updateExtents()
 {
     if (m_raw.isEmpty()) return;
-    double r = 0;
     m_maxX = m_minX = m_raw.first().x();
     m_maxY = m_minY = m_raw.first().y();
     for (const QPointF& p : qAsConst(m_raw)) {
@@ -46,17 +40,38 @@ void CompassCorrectItem::rescale()
         m_minX = qMin(m_minX, p.x());
         m_maxY = qMax(m_maxY, p.y());
         m_minY = qMin(m_minY, p.y());
-        r = qMax(r, std::sqrt(p.x() * p.x() + p.y() * p.y()));
     }
-    if (!axesVisible() || !(r > 0) || !std::isfinite(r)) return;
-    const double c = width() / 2;
-    const double s = c / r;
-    const auto plot = [c, s](const QPointF& p) { return QPointF(c + s * p.x(), c - s * p.y()); };
-    m_plotted.clear();
-    m_current = plot(m_current);
-    m_currentScaled = true;
+}
+
+QPointF CompassCorrectItem::toPixels(const QPointF& p) const
+{
+    const double roomX = qMax(1, width() - 2 * kMargin);
+    const double roomY = qMax(1, height() - 2 * kMargin);
+    const double s = qMin(roomX / (m_maxX - m_minX), roomY / (m_maxY - m_minY));
+    const double midX = (m_minX + m_maxX) / 2;
+    const double midY = (m_minY + m_maxY) / 2;
+    // Up on the screen is +y.
+    return QPointF(width() / 2.0 + s * (p.x() - midX), height() / 2.0 - s * (p.y() - midY));
+}
+
+QList<QPointF> CompassCorrectItem::plottedPoints() const
+{
+    QList<QPointF> out;
+    if (!axesVisible()) return out;
+    out.reserve(m_raw.size());
     for (const QPointF& p : qAsConst(m_raw))
-        m_plotted.append(plot(p));
+        out.append(toPixels(p));
+    return out;
+}
+
+QPointF CompassCorrectItem::currentPoint() const
+{
+    return crossVisible() ? toPixels(m_current) : m_current;
+}
+
+QPointF CompassCorrectItem::plottedOrigin() const
+{
+    return axesVisible() ? toPixels(QPointF(0, 0)) : QPointF(width() / 2.0, height() / 2.0);
 }
 
 void CompassCorrectItem::paintEvent(QPaintEvent*)
@@ -66,25 +81,22 @@ void CompassCorrectItem::paintEvent(QPaintEvent*)
     painter.setPen(QColor(233, 244, 255));
     painter.setBrush(QColor(233, 244, 255));
     painter.drawRect(rect());
+    if (!axesVisible()) return;
 
-    if (m_currentScaled) {
-        painter.setPen(QPen(Qt::red, 3, Qt::SolidLine));
-        const int x = static_cast<int>(qBound(-1e6, m_current.x(), 1e6));
-        const int y = static_cast<int>(qBound(-1e6, m_current.y(), 1e6));
-        painter.drawLine(x - 3, y, x + 3, y);
-        painter.drawLine(x, y - 3, x, y + 3);
-    }
+    const QPointF cross = currentPoint();
+    painter.setPen(QPen(Qt::red, 3, Qt::SolidLine));
+    painter.drawLine(cross - QPointF(3, 0), cross + QPointF(3, 0));
+    painter.drawLine(cross - QPointF(0, 3), cross + QPointF(0, 3));
 
     painter.setPen(Qt::black);
     painter.setBrush(Qt::black);
-    for (const QPointF& p : qAsConst(m_plotted))
+    for (const QPointF& p : plottedPoints())
         painter.drawEllipse(QRectF(p.x() - 1, p.y() - 1, 2, 2));
 
-    if (axesVisible()) {
-        QPen pen(Qt::blue, 2, Qt::DotLine);
-        painter.setPen(pen);
-        const QPointF o = plottedOrigin();
-        painter.drawLine(QPointF(0, o.y()), QPointF(width(), o.y()));
-        painter.drawLine(QPointF(o.x(), 0), QPointF(o.x(), height()));
-    }
+    // The axes are drawn where the origin falls, which may be outside the cloud's frame.
+    QPen pen(Qt::blue, 2, Qt::DotLine);
+    painter.setPen(pen);
+    const QPointF o = plottedOrigin();
+    painter.drawLine(QPointF(0, o.y()), QPointF(width(), o.y()));
+    painter.drawLine(QPointF(o.x(), 0), QPointF(o.x(), height()));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Scatter plot of the magnetometer samples of one plane, scaled so that the sample farthest
-// from the origin touches the edge.
+// Scatter plot of the magnetometer samples of one plane. The samples are kept in measured
+// units and mapped to pixels for the widget's present size: the cloud is centred in the widget
+// and scaled alike on both axes so that it fills the shorter side within a small margin.
 #include <QList>
 #include <QPointF>
 #include <QWidget>
@@ -9,17 +10,23 @@ class CompassCorrectItem : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxSamples = 1500;
+    // Pixels kept free at each edge: the red cross of the newest sample fits inside.
+    static constexpr int kMargin = 5;
 
     explicit CompassCorrectItem(QWidget* parent = nullptr);
 
     void addPoint(double x, double y);
+    // The samples go; the cross of the newest one and the axes stay where they were drawn.
     void clearPoints();
 
     int sampleCount() const { return m_raw.size(); }
-    const QList<QPointF>& plottedPoints() const { return m_plotted; }
-    QPointF currentPoint() const { return m_current; }
-    // The red cross marks the newest sample only once it is in widget pixels.
-    bool crossVisible() const { return m_currentScaled; }
+    // The samples in widget pixels at the present size; none while the extents do not span
+    // both axes.
+    QList<QPointF> plottedPoints() const;
+    // The newest sample: in widget pixels once the cross is shown, in measured units before.
+    QPointF currentPoint() const;
+    // The red cross marks the newest sample only once it can be put in widget pixels.
+    bool crossVisible() const { return axesVisible(); }
     // The axes pass through the plotted origin while the raw extents span both axes.
     bool axesVisible() const;
     QPointF plottedOrigin() const;
@@ -32,12 +39,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void rescale();
+    void updateExtents();
+    // A point in measured units in widget pixels at the present size.
+    QPointF toPixels(const QPointF& p) const;
 
     QList<QPointF> m_raw;
-    QList<QPointF> m_plotted;
     QPointF m_current;
-    bool m_currentScaled = false;
     double m_maxX = 0;
     double m_maxY = 0;
     double m_minX = 0;

@@ -300,10 +300,9 @@ private slots:
         item.addPoint(-100, -50);
         const QList<QPointF>& p = item.plottedPoints();
         QCOMPARE(p.size(), 2);
-        QCOMPARE(qRound(p[0].x() * 10), 1137);
-        QCOMPARE(qRound(p[0].y() * 10), 332);
-        QCOMPARE(qRound(p[1].x() * 10), 63);
-        QCOMPARE(qRound(p[1].y() * 10), 868);
+        // 200 x 100 units in 110 x 110 pixels (a 5 px margin): 0.55 px a unit, centred.
+        QCOMPARE(p[0], QPointF(115, 32.5));
+        QCOMPARE(p[1], QPointF(5, 87.5));
         QVERIFY(item.crossVisible());
         QCOMPARE(item.currentPoint(), p[1]);
         // Extents in raw units only; the axes pass through the plotted origin.
@@ -313,6 +312,83 @@ private slots:
         QCOMPARE(item.maxY(), 50.0);
         QVERIFY(item.axesVisible());
         QCOMPARE(item.plottedOrigin(), QPointF(60, 60));
+    }
+
+    // In any frame, and again after every resize, the cloud lies inside the frame (the cross
+    // too), centred, in its own proportions, filling the frame's shorter side.
+    void compassFitsFrame_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("resizedTo"); // empty: not resized after the samples
+        QTest::addColumn<QPointF>("centre"); // of the cloud, in measured units
+        QTest::addColumn<QSizeF>("radii"); // of the cloud, in measured units
+        const QSize none;
+        QTest::newRow("square") << QSize(200, 200) << none << QPointF(0, 0) << QSizeF(400, 400);
+        QTest::newRow("wide") << QSize(480, 150) << none << QPointF(0, 0) << QSizeF(400, 400);
+        QTest::newRow("tall") << QSize(150, 480) << none << QPointF(0, 0) << QSizeF(400, 400);
+        QTest::newRow("wide, cloud off the origin") << QSize(480, 150) << none << QPointF(300, -250) << QSizeF(120, 90);
+        QTest::newRow("tall, flat cloud") << QSize(150, 480) << none << QPointF(-40, 60) << QSizeF(500, 60);
+        QTest::newRow("square, then wide") << QSize(200, 200) << QSize(700, 260) << QPointF(0, 0) << QSizeF(400, 400);
+        QTest::newRow("wide, then tall") << QSize(700, 260) << QSize(180, 500) << QPointF(120, -80) << QSizeF(400, 300);
+        QTest::newRow("small, then maximised")
+            << QSize(120, 120) << QSize(420, 290) << QPointF(0, 0) << QSizeF(400, 400);
+    }
+    void compassFitsFrame()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, resizedTo);
+        QFETCH(QPointF, centre);
+        QFETCH(QSizeF, radii);
+        CompassCorrectItem item;
+        item.resize(size);
+        item.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        for (int i = 0; i < 90; ++i) {
+            const double a = i * 2 * M_PI / 90;
+            item.addPoint(centre.x() + radii.width() * std::cos(a), centre.y() + radii.height() * std::sin(a));
+        }
+        if (resizedTo.isValid()) {
+            item.resize(resizedTo);
+            QTRY_COMPARE(item.size(), resizedTo);
+        }
+        const double w = item.width();
+        const double h = item.height();
+        const QList<QPointF> p = item.plottedPoints();
+        QCOMPARE(p.size(), 90);
+        QRectF box(p.first(), p.first());
+        for (const QPointF& q : p)
+            box.setCoords(
+                qMin(box.left(), q.x()), qMin(box.top(), q.y()), qMax(box.right(), q.x()), qMax(box.bottom(), q.y()));
+        const double m = CompassCorrectItem::kMargin;
+        const QString where = QStringLiteral("cloud %1,%2 %3 x %4 in %5 x %6")
+                                  .arg(box.left())
+                                  .arg(box.top())
+                                  .arg(box.width())
+                                  .arg(box.height())
+                                  .arg(w)
+                                  .arg(h);
+        QVERIFY2(box.left() >= m - 1e-6 && box.top() >= m - 1e-6, qPrintable(where));
+        QVERIFY2(box.right() <= w - m + 1e-6 && box.bottom() <= h - m + 1e-6, qPrintable(where));
+        QVERIFY2(
+            std::abs(box.center().x() - w / 2) < 1e-6 && std::abs(box.center().y() - h / 2) < 1e-6, qPrintable(where));
+        // Fitted: one side fills its room; one scale on both axes.
+        QVERIFY2(std::abs(box.width() - (w - 2 * m)) < 1e-6 || std::abs(box.height() - (h - 2 * m)) < 1e-6,
+            qPrintable(where));
+        QVERIFY2(
+            std::abs(box.width() / box.height() - (item.maxX() - item.minX()) / (item.maxY() - item.minY())) < 1e-9,
+            qPrintable(where));
+        // The newest sample's cross is inside the frame, the first sample is on the right (+x)
+        // and the one a quarter round on top (+y).
+        const QPointF cross = item.currentPoint();
+        QVERIFY(cross.x() - 4.5 >= 0 && cross.x() + 4.5 <= w && cross.y() - 4.5 >= 0 && cross.y() + 4.5 <= h);
+        QCOMPARE(p[0].x(), box.right());
+        QCOMPARE(p[22].y() < box.center().y(), true);
+        // What is painted is what is plotted.
+        const QImage image = item.grab().toImage();
+        int dark = 0;
+        for (const QPointF& q : p)
+            dark += qGray(image.pixel(qBound(0, int(q.x()), int(w) - 1), qBound(0, int(q.y()), int(h) - 1))) < 200;
+        QVERIFY2(dark >= 80, qPrintable(QString::number(dark)));
     }
 
     void compassSharedAxisValue()
