@@ -12,6 +12,8 @@
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 
+#include <QEvent>
+#include <QImageReader>
 #include <QMovie>
 #include <QRegularExpression>
 #include <QTimer>
@@ -97,11 +99,6 @@ const GuideSet* guideOf(int vehicleType)
 QString guidePath(const char* file)
 {
     return QStringLiteral(":/images/calimag/") + QLatin1String(file);
-}
-
-QString staticStyle(const char* file)
-{
-    return QStringLiteral("border-image: url(%1);").arg(guidePath(file));
 }
 
 } // namespace
@@ -219,7 +216,9 @@ CaliMagPageForm::CaliMagPageForm(QWidget* parent, MsgLooper* looper)
     applyCompassLayout(m_compassMode);
     for (int i = 0; i < 3; ++i)
         m_guideMovies[i] = new QMovie(guidePath(kGuides[0].movies[i]), QByteArray(), this);
-    m_staticStyle = staticStyle(kGuides[0].picture);
+    m_staticPicture = QPixmap(guidePath(kGuides[0].picture));
+    ui->LabPicture->installEventFilter(this);
+    fitGuidePicture();
 }
 
 CaliMagPageForm::~CaliMagPageForm()
@@ -255,8 +254,8 @@ void CaliMagPageForm::chooseGuidePictures(int vehicleType)
 {
     const GuideSet* g = guideOf(vehicleType);
     if (!g) return;
-    m_staticStyle = staticStyle(g->picture);
-    if (m_guideStep == 0) ui->LabPicture->setStyleSheet(m_staticStyle);
+    m_staticPicture = QPixmap(guidePath(g->picture));
+    if (m_guideStep == 0) fitGuidePicture();
     for (int i = 0; i < 3; ++i) {
         if (m_guideStep == i + 1) continue;
         m_guideMovies[i]->setFileName(guidePath(g->movies[i]));
@@ -621,19 +620,39 @@ void CaliMagPageForm::updateGuide()
         for (QMovie* m : m_guideMovies)
             m->stop();
         ui->LabPicture->clear();
-        ui->LabPicture->setStyleSheet(m_staticStyle);
         m_guideStep = 0;
+        fitGuidePicture();
         ui->LabInfoMsg->setText(p == 0 ? tr("msgStartCalibration") : tr("msgEndCalibration"));
         return;
     }
     if (m_guideStep > 0) m_guideMovies[m_guideStep - 1]->stop();
     QMovie* movie = m_guideMovies[stage - 1];
-    movie->setScaledSize(ui->LabPicture->size());
-    ui->LabPicture->setStyleSheet(QString());
+    m_guideStep = stage;
+    fitGuidePicture();
     ui->LabPicture->setMovie(movie);
     movie->start();
-    m_guideStep = stage;
     ui->LabInfoMsg->setText(tr(kStageKeys[stage - 1]));
+}
+
+// The guide picture as large as its label allows, in its own proportions, centred.
+void CaliMagPageForm::fitGuidePicture()
+{
+    QLabel* label = ui->LabPicture;
+    if (m_guideStep == 0) {
+        label->setPixmap(m_staticPicture.isNull()
+                ? QPixmap()
+                : m_staticPicture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    QMovie* movie = m_guideMovies[m_guideStep - 1];
+    const QSize natural = QImageReader(movie->fileName()).size();
+    if (natural.isValid()) movie->setScaledSize(natural.scaled(label->size(), Qt::KeepAspectRatio));
+}
+
+bool CaliMagPageForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->LabPicture && event->type() == QEvent::Resize) fitGuidePicture();
+    return ZUPrivateWidget::eventFilter(watched, event);
 }
 
 void CaliMagPageForm::onUpdateCompassState(int state)

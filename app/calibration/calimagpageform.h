@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPixmap>
 
 class CalMsgForm;
 class CompassCorrectItem;
@@ -104,6 +105,10 @@ public slots:
     void on_btnUnNormalEx_clicked() { toggleMsgPanel(m_compass[ExternalCompass]); }
     void on_btnQueryMagDecTips_clicked();
 
+protected:
+    // The guide picture follows its label's size.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // One compass's run: not commanded; commanded on; commanded on with this run's result kept
     // (its samples no longer go to the worker).
@@ -156,6 +161,7 @@ private:
     void flashLamp(bool ok);
     void updateGuide();
     void chooseGuidePictures(int vehicleType);
+    void fitGuidePicture();
     bool readDeclination();
     void buildOnce();
 
@@ -172,6 +178,6 @@ private:
     QMovie* m_guideMovies[3];
     int m_guideStep = 0;
     const char* m_outcomeKey = nullptr; // the status line's outcome of the last result transfer
-    QString m_staticStyle;
+    QPixmap m_staticPicture; // the guide picture before and after a run
     QValidator* m_validator = nullptr;
 };

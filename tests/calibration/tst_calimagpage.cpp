@@ -18,9 +18,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <cmath>
 
 #include <memory>
 
@@ -259,6 +264,8 @@ private slots:
     void screenshots();
     void plotsAlike_data();
     void plotsAlike();
+    void runAtEverySize_data();
+    void runAtEverySize();
 };
 
 void TestCaliMagPage::declination_data()
@@ -1014,6 +1021,112 @@ void TestCaliMagPage::plotsAlike()
         }
     }
     saveShot(rig.page, QStringLiteral("calimag-%1x%2").arg(size.width()).arg(size.height()));
+}
+
+void TestCaliMagPage::runAtEverySize_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("resizedTo"); // mid-run; empty: not resized
+    for (const char* language : { "en_US", "zh_CN" }) {
+        const QString l = QLatin1String(language);
+        QTest::addRow("%s, 1000 x 640", language) << l << QSize(1000, 640) << QSize();
+        // The page's room in a window maximised to 1600 x 1000.
+        QTest::addRow("%s, 1400 x 880", language) << l << QSize(1400, 880) << QSize();
+        QTest::addRow("%s, 1000 x 640, then 1400 x 880", language) << l << QSize(1000, 640) << QSize(1400, 880);
+        QTest::addRow("%s, 1400 x 880, then 1000 x 640", language) << l << QSize(1400, 880) << QSize(1000, 640);
+    }
+}
+
+// A run at any size, also resized while it runs: every plot shows its whole cloud centred in
+// its frame, and the guide picture keeps its proportions while animated and after the run.
+void TestCaliMagPage::runAtEverySize()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QFETCH(QSize, resizedTo);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    PageRig rig;
+    rig.page->retranslate();
+    rig.page->resize(size);
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page));
+    // The test sets the progress; the workers report none.
+    rig.page->setWorkerIntervalMs(3600 * 1000);
+    rig.startIn(2);
+    for (int i = 0; i < 72; ++i) {
+        const double a = i * 2 * M_PI / 72;
+        // Clouds off the origin, as hard iron puts them.
+        rig.sample(
+            0xC1, qint16(350 + 420 * std::cos(a)), qint16(-200 + 420 * std::sin(a)), qint16(-300 + 300 * std::cos(a)));
+        rig.sample(
+            0xCB, qint16(-90 + 380 * std::sin(a)), qint16(60 + 380 * std::cos(a)), qint16(150 + 250 * std::sin(a)));
+    }
+    auto* picture = rig.child<QLabel>("LabPicture");
+    // The picture lies inside its label, centred, as tall as it is wide (as the pictures are).
+    const auto pictureFits = [&](const QSize& shown) {
+        const QString what = QStringLiteral("%1 x %2 in a %3 x %4 label")
+                                 .arg(shown.width())
+                                 .arg(shown.height())
+                                 .arg(picture->width())
+                                 .arg(picture->height());
+        QVERIFY2(shown.width() == shown.height(), qPrintable(what));
+        QVERIFY2(shown.width() <= picture->width() && shown.height() <= picture->height(), qPrintable(what));
+        QVERIFY2(shown.width() == qMin(picture->width(), picture->height()), qPrintable(what));
+        QCOMPARE(picture->alignment(), Qt::AlignCenter);
+    };
+    const auto plotsFit = [&] {
+        QCoreApplication::processEvents();
+        for (const CompassCase& c : kCompasses) {
+            for (const char* name : c.plots) {
+                auto* plot = rig.child<CompassCorrectItem>(name);
+                QVERIFY(plot && plot->isVisible());
+                const QList<QPointF> p = plot->plottedPoints();
+                QCOMPARE(p.size(), 72);
+                QRectF box(p.first(), p.first());
+                for (const QPointF& q : p)
+                    box.setCoords(qMin(box.left(), q.x()), qMin(box.top(), q.y()), qMax(box.right(), q.x()),
+                        qMax(box.bottom(), q.y()));
+                const QString what = QStringLiteral("%1: cloud %2,%3 %4 x %5 in %6 x %7")
+                                         .arg(QLatin1String(name))
+                                         .arg(box.left())
+                                         .arg(box.top())
+                                         .arg(box.width())
+                                         .arg(box.height())
+                                         .arg(plot->width())
+                                         .arg(plot->height());
+                QVERIFY2(QRectF(plot->rect()).contains(box), qPrintable(what));
+                QVERIFY2(std::abs(box.center().x() - plot->width() / 2.0) < 0.01
+                        && std::abs(box.center().y() - plot->height() / 2.0) < 0.01,
+                    qPrintable(what));
+            }
+        }
+    };
+    rig.page->onUpdateCaliProg(10);
+    QCOMPARE(rig.page->guideStep(), 1);
+    QVERIFY(picture->movie());
+    pictureFits(picture->movie()->scaledSize());
+    plotsFit();
+    if (QTest::currentTestFailed()) return;
+    const QString name = QStringLiteral("calimag-run-%1-%2x%3").arg(language).arg(size.width()).arg(size.height());
+    if (!resizedTo.isValid()) saveShot(rig.page, name);
+    if (resizedTo.isValid()) {
+        rig.page->resize(resizedTo);
+        QTRY_COMPARE(rig.page->size(), resizedTo);
+        QCoreApplication::processEvents();
+        pictureFits(picture->movie()->scaledSize());
+        plotsFit();
+        if (QTest::currentTestFailed()) return;
+    }
+    rig.page->onUpdateCaliProg(100);
+    rig.page->onUpdateExCaliProg(100);
+    QCOMPARE(rig.page->guideStep(), 0);
+    QCoreApplication::processEvents();
+    pictureFits(picture->pixmap(Qt::ReturnByValue).size());
+    if (!resizedTo.isValid()) saveShot(rig.page, name + QStringLiteral("-end"));
 }
 
 KV_TEST(TestCaliMagPage)
