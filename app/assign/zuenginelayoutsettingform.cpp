@@ -8,9 +8,11 @@
 #include "zulogger.h"
 #include "zuprivatepushbutton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QLabel>
 #include <QTimer>
 
 #include <cstring>
@@ -427,9 +429,21 @@ bool ZuEngineLayoutSettingForm::releaseEsc(ReleaseReason why)
 
 void ZuEngineLayoutSettingForm::releaseFailed()
 {
+    // Told before the box: while it is up (its own event loop) a later release may be confirmed,
+    // and nothing may say otherwise once it closes.
     m_releaseOwed = true;
-    ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgESCReleaseFailed"));
     emit sigEscReleased(false);
+    ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgESCReleaseFailed"));
+}
+
+// A confirmed release: the boxes saying that none was confirmed are no longer true.
+void ZuEngineLayoutSettingForm::closeReleaseFailedBoxes()
+{
+    const QString failed = tr("MsgESCReleaseFailed");
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<ZuCustomMessageBox*>(w);
+        if (box && box->isVisible() && box->textLabel()->text() == failed) box->reject();
+    }
 }
 
 void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
@@ -438,6 +452,7 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
         m_releasePending = false;
         if (ok) {
             m_releaseOwed = false;
+            closeReleaseFailedBoxes();
             emit sigEscReleased(true);
         } else {
             releaseFailed();
@@ -451,6 +466,7 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
         if (type == ESC_ADJUST_END) {
             setEscLive(false);
             m_releaseOwed = false;
+            closeReleaseFailedBoxes();
         }
         emit sigSendEscResult(true, type);
         return;

@@ -10,7 +10,7 @@
 // until an acknowledged end step the outputs are live: batch start, link loss, the controller
 // leaving standby, 3 s without a standby report, a time-out and releaseEsc() send the release
 // (the registry's bytes, stop pulse 920). A release refused or unanswered is owed until one is
-// confirmed: the return of standby and closing send it again.
+// confirmed: the return of standby and closing send it again. Its box goes once one is confirmed.
 // Every other upload of the record sends stop pulse 920 and needs fresh standby telemetry.
 #include "zuescadjusttype.h"
 #include "zuextractmotormodeldataform.h"
@@ -115,6 +115,7 @@ private:
     bool startEscUpload(quint16 stopPulse);
     void onEscAnswered(bool ok, bool timedOut);
     void releaseFailed();
+    void closeReleaseFailedBoxes();
     void setEscLive(bool live);
     bool standbyFresh() const;
     ZuUploadVerdict beforeUpload(int s, QByteArray& bytes);

@@ -388,12 +388,16 @@ void ZuESCAdjustmentForm::onEscAbandoned(int why)
     // reported none), the wizard says so until the next unlock.
     resetSteps();
     m_noticeWhy = nullptr;
-    if (why == ZuEngineLayoutSettingForm::ReleaseLeftStandby)
+    const char* logged = nullptr; // the log's English
+    if (why == ZuEngineLayoutSettingForm::ReleaseLeftStandby) {
         m_noticeWhy = QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopLeftStandby");
-    else if (why == ZuEngineLayoutSettingForm::ReleaseNoStandbyReport)
+        logged = "the flight controller left standby";
+    } else if (why == ZuEngineLayoutSettingForm::ReleaseNoStandbyReport) {
         m_noticeWhy = QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopNoStandbyReport");
+        logged = "no standby report from the flight controller for 3 s";
+    }
     m_noticePulse = m_noticeWhy ? QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopPulseSent") : nullptr;
-    if (m_noticeWhy) ZULogger::instance()->warn(1, "ESC calibration stopped: %s", m_noticeWhy);
+    if (logged) ZULogger::instance()->warn(1, "ESC calibration stopped: %s", logged);
     showNotice();
 }
 

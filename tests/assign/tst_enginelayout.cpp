@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QJsonObject>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -647,6 +649,66 @@ private slots:
         page->setFcsState(1);
         QVERIFY(!page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
         QCOMPARE(h->sent.size(), 4);
+    }
+
+    // Two releases unanswered, two boxes stacked, and a third confirmed while they are up: each
+    // failure is told when it happens, the confirmation is the last word, and it closes the
+    // boxes that say no release was confirmed (also one a confirmed end step answers).
+    void releaseConfirmedUnderBoxes_data()
+    {
+        QTest::addColumn<bool>("byEndStep");
+        QTest::newRow("third release confirmed") << false;
+        QTest::newRow("end step confirmed") << true;
+    }
+    void releaseConfirmedUnderBoxes()
+    {
+        QFETCH(bool, byEndStep);
+        qint64 now = 5000;
+        auto h = maxThrottleSent(&now, true);
+        QVERIFY(h);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        Results r(page);
+        const QString failed = QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed");
+        // What the page had said when each box showed, and whether each was still up after the
+        // confirmation.
+        QStringList saidAtBox;
+        QList<bool> upAfterConfirmation;
+        QList<QPointer<ZuCustomMessageBox>> boxes;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            saidAtBox << (box.textLabel()->text() == failed ? r.list.last() : box.textLabel()->text());
+            boxes << &box;
+            if (boxes.size() == 1) {
+                // Standby returns: the owed release goes out and is not answered either.
+                now += 4000;
+                page->setFcsState(1);
+                h->kit->onTimeout(GEsc);
+            } else if (boxes.size() == 2) {
+                now += 100;
+                if (byEndStep) {
+                    page->setFcsState(1);
+                    page->sendEscStop();
+                } else {
+                    // Out of standby and back: the third release.
+                    page->setFcsState(3);
+                    now += 4000;
+                    page->setFcsState(1);
+                }
+                h->reply(uploadAck(1, 23, 0));
+                for (const QPointer<ZuCustomMessageBox>& b : boxes)
+                    upAfterConfirmation << (b && b->isVisible());
+            }
+            if (box.isVisible()) ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+        const auto restore = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        now += 100;
+        page->setFcsState(3);
+        h->kit->onTimeout(GEsc);
+        QCOMPARE(r.list.last(), byEndStep ? QStringLiteral("1:2") : QStringLiteral("released:1"));
+        QCOMPARE(saidAtBox, (QStringList { "released:0", "released:0" }));
+        QCOMPARE(upAfterConfirmation, (QList<bool> { false, false }));
+        QVERIFY(!page->releaseOwed());
+        QVERIFY(!page->escOutputLive());
     }
 
     // A refused command answers (false, type) after the box and keeps the outputs as they were.

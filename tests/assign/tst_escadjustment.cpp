@@ -4,6 +4,7 @@
 // leaving the wizard mid-calibration, the notice of a calibration stopped by the controller,
 // and its screenshots.
 #include "kvtest.h"
+#include "logtail.h"
 #include "msglooper.h"
 #include "pagesimsupport.h"
 #include "telemetrydata.h"
@@ -501,16 +502,23 @@ private slots:
     {
         QTest::addColumn<int>("why");
         QTest::addColumn<QString>("key");
-        QTest::newRow("left standby") << int(ZuEngineLayoutSettingForm::ReleaseLeftStandby) << "MsgESCStopLeftStandby";
+        QTest::addColumn<QString>("logged"); // the log's line, in words
+        QTest::newRow("left standby") << int(ZuEngineLayoutSettingForm::ReleaseLeftStandby) << "MsgESCStopLeftStandby"
+                                      << "ESC calibration stopped: the flight controller left standby";
         QTest::newRow("no standby report")
-            << int(ZuEngineLayoutSettingForm::ReleaseNoStandbyReport) << "MsgESCStopNoStandbyReport";
-        QTest::newRow("batch") << int(ZuEngineLayoutSettingForm::ReleaseBatch) << "";
-        QTest::newRow("link lost") << int(ZuEngineLayoutSettingForm::ReleaseLinkLost) << "";
+            << int(ZuEngineLayoutSettingForm::ReleaseNoStandbyReport) << "MsgESCStopNoStandbyReport"
+            << "ESC calibration stopped: no standby report from the flight controller for 3 s";
+        QTest::newRow("batch") << int(ZuEngineLayoutSettingForm::ReleaseBatch) << ""
+                               << "";
+        QTest::newRow("link lost") << int(ZuEngineLayoutSettingForm::ReleaseLinkLost) << ""
+                                   << "";
     }
     void stopNotice()
     {
         QFETCH(int, why);
         QFETCH(QString, key);
+        QFETCH(QString, logged);
+        const paratest::LogTail log;
         Rig r;
         r.form->show();
         r.readyForPulses(10000);
@@ -519,6 +527,8 @@ private slots:
         QLabel* notice = r.form->stopNotice();
         QVERIFY(notice->isHidden());
         r.form->onEscAbandoned(why);
+        QVERIFY2(!log.text().contains(QLatin1String("MsgESC")), qPrintable(log.text()));
+        if (!logged.isEmpty()) QVERIFY2(log.text().contains(logged), qPrintable(log.text()));
         QVERIFY(!r.form->unlocked());
         QVERIFY(!r.form->outputsLive());
         QVERIFY(!r.form->stepButton(ZuESCAdjustmentForm::StepPowerOn)->isEnabled());

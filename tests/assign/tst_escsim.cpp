@@ -13,13 +13,17 @@
 #include "zuframetypes.h"
 
 #include "gncsimulator.h"
+#include "logtail.h"
 #include "zucustommessagebox.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -280,6 +284,59 @@ private slots:
         const QString order = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgPleaseClickedMaxOilBtn");
         QCOMPARE(boxes.texts, (QStringList { order, order }));
         r.bench.sim->setFaults(gncsim::Faults());
+    }
+
+    // The controller leaves standby and the stop pulse is not answered, twice (two boxes up),
+    // then confirmed while both are up: the notice ends saying so, the boxes go, and the log
+    // gives the reason in words.
+    void stopPulseConfirmedUnderBoxes()
+    {
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        r.showWizard();
+        QVERIFY(r.maxThrottleConfirmed());
+        const LogTail log;
+        QLabel* notice = r.esc->stopNotice();
+        const QString confirmed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseConfirmed");
+        const QString owed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseRefused");
+        QStringList noticeAtBox;
+        QList<QPointer<ZuCustomMessageBox>> boxes;
+        bool boxesGone = false;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            noticeAtBox << notice->text().section(QLatin1Char('\n'), 1);
+            boxes << &box;
+            if (boxes.size() == 1) {
+                // Standby returns: the owed stop pulse goes out, unanswered again.
+                r.bench.sim->setFcMode(0x10);
+                QVERIFY(kvtest::waitFor([&] { return boxes.size() == 2; }));
+            } else {
+                r.bench.sim->setFaults(gncsim::Faults());
+                r.bench.sim->setFcMode(0x30);
+                QVERIFY(kvtest::waitFor([&] { return !r.esc->controllerWaiting(); }));
+                r.bench.sim->setFcMode(0x10);
+                QVERIFY(kvtest::waitFor([&] { return !r.layout->releaseOwed(); }));
+                QCoreApplication::processEvents();
+                boxesGone = std::none_of(boxes.begin(), boxes.end(), [](auto& b) { return b && b->isVisible(); });
+            }
+            if (box.isVisible()) ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+        const auto restore = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        gncsim::Faults f;
+        f.dropReplyIds = { 0xFC };
+        r.bench.sim->setFaults(f);
+        r.bench.sim->setFcMode(0x30);
+        QVERIFY(kvtest::waitFor([&] { return boxes.size() == 2 && !r.layout->releaseOwed(); }));
+        QVERIFY(kvtest::waitFor([&] { return r.layout->kit()->state() == PARA_TRANS_IDLE; }));
+        QCoreApplication::processEvents();
+        QVERIFY2(notice->text().endsWith(confirmed), qPrintable(notice->text()));
+        QCOMPARE(noticeAtBox, (QStringList { owed, owed }));
+        QVERIFY(boxesGone);
+        QCOMPARE(r.stopPulses().mid(1), (QList<quint16> { 920, 920, 920 }));
+        QVERIFY2(!log.text().contains(QLatin1String("MsgESCStop")), qPrintable(log.text()));
+        QVERIFY2(log.text().contains(QLatin1String("ESC calibration stopped: the flight controller left standby")),
+            qPrintable(log.text()));
     }
 
     // Acknowledgements that never come: the step fails, the release is tried, and its box says
