@@ -281,6 +281,8 @@ private:
         bool handedOver = false; // the upload in flight went into the send ring
         bool live = false; // several live uploads were in flight: the live timer runs
         bool unasked = false; // a download the user did not ask for
+        bool batch = false; // a batch step started it
+        quint64 batchToken = 0; // the run of that step
     };
     struct GroupRuntime {
         Transfer transfer;
@@ -365,6 +367,10 @@ private:
     void reportRefused(const QString& reason);
     void flash(int group, bool ok);
     bool inBatch() const;
+    // A transfer a batch step started whose run has ended (the batch may have gone back to
+    // manual mode, or moved on): its end is the batch's, already told.
+    bool batchRunOver(const Transfer& t) const;
+    void markBatch(Transfer& t) const;
     const char* batchTag() const;
     void logLine(bool debug, bool sent, const QString& text) const;
     bool readFromFile(int s, const QJsonObject& json, QByteArray& bytes, bool realLoad, bool& valid);

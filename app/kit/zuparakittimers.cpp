@@ -193,16 +193,20 @@ void ZuParaPageKit::onRequestDropped(quint64 ticket)
     }
 }
 
-// After the last time-out; the current id goes back to the chain's first structure.
+// After the last time-out; the current id goes back to the chain's first structure. A give-up
+// of a transfer whose batch run has ended is the batch's: that run told its outcome, so it
+// reports nothing and shows no box.
 void ZuParaPageKit::giveUp(int group)
 {
     const ZuTransferOptions& o = optionsOf(group);
     Transfer& t = m_groups[size_t(group)].transfer;
     const bool download = t.downloading;
+    const bool runOver = batchRunOver(t);
+    const bool batch = inBatch() || runOver;
     m_groups[size_t(group)].givenUpId = t.currentId;
     t.currentId = m_desc.structs[size_t(t.chain.front())].id;
     m_currentId = t.currentId;
-    if (o.giveUp == ZuTransferOptions::Silent || (o.giveUp == ZuTransferOptions::QuietInBatch && inBatch())) {
+    if (o.giveUp == ZuTransferOptions::Silent || (o.giveUp == ZuTransferOptions::QuietInBatch && batch)) {
         t.state = PARA_TRANS_IDLE;
         t.position = 0;
         t.chainRunning = false;
@@ -210,10 +214,11 @@ void ZuParaPageKit::giveUp(int group)
         emit transferAbandoned(group);
         return;
     }
-    const bool box = o.giveUp == ZuTransferOptions::BoxAlways || o.giveUp == ZuTransferOptions::QuietInBatch
-        || (o.giveUp == ZuTransferOptions::BoxInManual && !inBatch());
+    const bool box = !runOver
+        && (o.giveUp == ZuTransferOptions::BoxAlways || o.giveUp == ZuTransferOptions::QuietInBatch
+            || (o.giveUp == ZuTransferOptions::BoxInManual && !batch));
     endSequence(group, false);
     emit transferAbandoned(group);
     const char* key = download ? o.giveUpDownloadKey : o.giveUpUploadKey;
-    if (box && key) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(key));
+    if (box && key) ZuCustomMessageBox::warning(nullptr, text("MsgError"), text(key));
 }

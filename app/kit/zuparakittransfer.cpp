@@ -28,6 +28,7 @@ namespace {
 // The kit's shared texts, found by ZuParaPageKit::text after the page's context.
 [[maybe_unused]] const char* const kKitTexts[] = {
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgInfo"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgError"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgQuestion"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgMustSyncDataFirst"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgDownloadFailedTimeOut"),
@@ -71,6 +72,17 @@ int ZuParaPageKit::currentId(int group) const
 bool ZuParaPageKit::inBatch() const
 {
     return !m_desc.noBatch && m_item.taskHandler() && m_item.taskMode() != DOWNUP_TASK_MANUAL;
+}
+
+bool ZuParaPageKit::batchRunOver(const Transfer& t) const
+{
+    return t.batch && (!inBatch() || t.batchToken != DownUpTaskProxy::tokenOf(m_item.taskHandler()));
+}
+
+void ZuParaPageKit::markBatch(Transfer& t) const
+{
+    t.batch = inBatch();
+    t.batchToken = t.batch ? m_token : 0;
 }
 
 const char* ZuParaPageKit::batchTag() const
@@ -149,6 +161,7 @@ void ZuParaPageKit::startDownload(int group)
     if (t.state != PARA_TRANS_IDLE) stopTimer(group);
     m_group = group;
     t = Transfer();
+    markBatch(t);
     t.chain = std::move(chain);
     t.downloading = true;
     t.state = PARA_TRANS_DOWNLOAD;
@@ -196,6 +209,7 @@ void ZuParaPageKit::startUpload(int group)
     }
     m_group = group;
     t = Transfer();
+    markBatch(t);
     t.live = !unanswered.empty();
     t.unanswered = std::move(unanswered);
     t.chain = chain;
@@ -535,7 +549,7 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     updateLiveTimer(group);
     const bool wasRunning = t.chainRunning;
     t.chainRunning = false;
-    if (inBatch() && optionsOf(group).reportsToBatch) {
+    if (inBatch() && optionsOf(group).reportsToBatch && !batchRunOver(t)) {
         if (refused)
             reportRefused(m_refusal);
         else

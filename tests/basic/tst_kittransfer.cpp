@@ -2,6 +2,7 @@
 // transfers and the outcome policies.
 #include "kvtest.h"
 #include "testpages.h"
+#include "zuresources.h"
 
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -148,7 +149,11 @@ class tst_KitTransfer : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
+    void initTestCase()
+    {
+        kvInitWidgetResources(); // the boxes' icons
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
+    }
 
     // An accepted upload stores the bytes that were sent, not what the box shows by then.
     void acceptedUploadStoresWhatWasSent_data()
@@ -537,28 +542,41 @@ private slots:
         QCOMPARE(own->starts, 0);
     }
 
-    // Give-up policies after the last time-out, in manual mode and in a batch.
+    // Give-up policies after the last time-out, in manual mode, in a batch, and for a batch step
+    // whose run the batch ended (back in manual mode, or still running another step) before the
+    // page's last try: the batch told that outcome, so the page reports nothing and shows no box.
+    // A give-up box is a warning.
     void giveUpPolicy_data()
     {
         QTest::addColumn<int>("policy");
-        QTest::addColumn<bool>("batch");
+        QTest::addColumn<int>("mode"); // 0 manual, 1 batch, 2 batch ended, 3 batch moved on
         QTest::addColumn<int>("boxes");
         QTest::addColumn<int>("ended");
         QTest::addColumn<QStringList>("reports");
         const QStringList none;
         const QStringList failed { QStringLiteral("1:0") };
-        QTest::newRow("silent manual") << int(ZuTransferOptions::Silent) << false << 0 << 0 << none;
-        QTest::newRow("silent batch") << int(ZuTransferOptions::Silent) << true << 0 << 0 << none;
-        QTest::newRow("red flash manual") << int(ZuTransferOptions::RedFlash) << false << 0 << 1 << none;
-        QTest::newRow("red flash batch") << int(ZuTransferOptions::RedFlash) << true << 0 << 1 << failed;
-        QTest::newRow("box in manual, manual") << int(ZuTransferOptions::BoxInManual) << false << 1 << 1 << none;
-        QTest::newRow("box in manual, batch") << int(ZuTransferOptions::BoxInManual) << true << 0 << 1 << failed;
-        QTest::newRow("box always, batch") << int(ZuTransferOptions::BoxAlways) << true << 1 << 1 << failed;
+        const int quiet = int(ZuTransferOptions::QuietInBatch);
+        QTest::newRow("silent manual") << int(ZuTransferOptions::Silent) << 0 << 0 << 0 << none;
+        QTest::newRow("silent batch") << int(ZuTransferOptions::Silent) << 1 << 0 << 0 << none;
+        QTest::newRow("red flash manual") << int(ZuTransferOptions::RedFlash) << 0 << 0 << 1 << none;
+        QTest::newRow("red flash batch") << int(ZuTransferOptions::RedFlash) << 1 << 0 << 1 << failed;
+        QTest::newRow("red flash, batch ended") << int(ZuTransferOptions::RedFlash) << 2 << 0 << 1 << none;
+        QTest::newRow("red flash, batch moved on") << int(ZuTransferOptions::RedFlash) << 3 << 0 << 1 << none;
+        QTest::newRow("box in manual, manual") << int(ZuTransferOptions::BoxInManual) << 0 << 1 << 1 << none;
+        QTest::newRow("box in manual, batch") << int(ZuTransferOptions::BoxInManual) << 1 << 0 << 1 << failed;
+        QTest::newRow("box in manual, batch ended") << int(ZuTransferOptions::BoxInManual) << 2 << 0 << 1 << none;
+        QTest::newRow("box in manual, batch moved on") << int(ZuTransferOptions::BoxInManual) << 3 << 0 << 1 << none;
+        QTest::newRow("box always, batch") << int(ZuTransferOptions::BoxAlways) << 1 << 1 << 1 << failed;
+        QTest::newRow("box always, batch ended") << int(ZuTransferOptions::BoxAlways) << 2 << 0 << 1 << none;
+        QTest::newRow("quiet in batch, manual") << quiet << 0 << 1 << 1 << none;
+        QTest::newRow("quiet in batch, batch") << quiet << 1 << 0 << 0 << none;
+        QTest::newRow("quiet in batch, batch ended") << quiet << 2 << 0 << 0 << none;
+        QTest::newRow("quiet in batch, batch moved on") << quiet << 3 << 0 << 0 << none;
     }
     void giveUpPolicy()
     {
         QFETCH(int, policy);
-        QFETCH(bool, batch);
+        QFETCH(int, mode);
         QFETCH(int, boxes);
         QFETCH(int, ended);
         QFETCH(QStringList, reports);
@@ -567,24 +585,36 @@ private slots:
             d.options.giveUp = ZuTransferOptions::GiveUp(policy);
         });
         std::unique_ptr<Batch> run;
-        if (batch) run = std::make_unique<Batch>(*h, DOWNUP_TASK_DOWNLOAD_ALL);
+        if (mode > 0) run = std::make_unique<Batch>(*h, DOWNUP_TASK_DOWNLOAD_ALL);
         QSignalSpy endedSpy(h->kit, &ZuParaPageKit::transferEnded);
         QSignalSpy abandoned(h->kit, &ZuParaPageKit::transferAbandoned);
         BoxCatcher catcher;
-        if (batch)
+        if (run)
             run->item->startTaskStep(true, 0);
         else
             h->kit->startDownload(0);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 3; ++i)
             h->kit->onTimeout();
+        // The batch's step timer ends the run while the page's last try is out.
+        if (mode == 2) {
+            run->proxy.endStep();
+            run->item->setTaskMode(DOWNUP_TASK_MANUAL);
+        }
+        if (mode == 3) run->proxy.beginStep();
+        h->kit->onTimeout();
         QCOMPARE(h->sent.size(), 4);
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
         QCOMPARE(abandoned.size(), 1);
         QCOMPARE(endedSpy.size(), ended);
         QCOMPARE(catcher.texts.size(), boxes);
-        if (boxes) QCOMPARE(catcher.texts.first(), h->kit->text("MsgDownloadFailedTimeOut"));
+        if (boxes) {
+            QCOMPARE(catcher.texts.first(), h->kit->text("MsgDownloadFailedTimeOut"));
+            QCOMPARE(catcher.kinds.first(), QStringLiteral("warning"));
+        }
         QCOMPARE(dot(*h, "label_TwinADataIcon")->isFlashing(), ended == 1);
         QCOMPARE(run ? run->owner.reports : QStringList(), reports);
+        QCOMPARE(run ? run->proxy.droppedReports() : 0, 0);
+        if (mode == 2) QVERIFY(h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
     }
 
     // A chain given up on its second structure names that structure's id, not the first one's.

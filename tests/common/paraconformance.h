@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QList>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QString>
 #include <QWidget>
@@ -374,16 +376,33 @@ inline QStringList missingRangeRecords(const ZuParaPageDesc& desc, const QString
 }
 
 // Captures the texts of the message boxes shown while it lives and answers them with Ok.
+// The kind of a message box by its icon: "information", "warning", "error", "question",
+// "success", or empty for another one.
+inline QString boxKind(const ZuCustomMessageBox& box)
+{
+    const QImage icon = box.iconLabel()->pixmap(Qt::ReturnByValue).toImage();
+    if (icon.isNull()) return QString();
+    const char* const kinds[][2] = { { "information", "informationblue" }, { "warning", "warningyellow" },
+        { "error", "errorred" }, { "question", "questionblue" }, { "success", "successgreen" } };
+    for (const auto& k : kinds) {
+        if (QPixmap(QStringLiteral(":/images/utils/%1.png").arg(QLatin1String(k[1]))).toImage() == icon)
+            return QLatin1String(k[0]);
+    }
+    return QString();
+}
+
 struct BoxCatcher {
     BoxCatcher()
     {
         ZuCustomMessageBox::setAutoAnswer([this](ZuCustomMessageBox& box) {
             texts << box.textLabel()->text();
+            kinds << boxKind(box);
             ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
         });
     }
     ~BoxCatcher() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
     QStringList texts;
+    QStringList kinds;
 };
 
 } // namespace paratest

@@ -6,6 +6,7 @@
 #include "../gncsim/simtestsupport.h"
 #include "looprig.h"
 #include "mainwindowtest.h"
+#include "paraconformance.h"
 
 #include "fwparacfgpageform.h"
 #include "gncverinfopageform.h"
@@ -118,20 +119,7 @@ private:
     int m_next = 0;
 };
 
-// The kind of a message box by its icon: "information", "warning", "error", "question",
-// "success", or empty for another one.
-inline QString boxKind(const ZuCustomMessageBox& box)
-{
-    const QImage icon = box.iconLabel()->pixmap(Qt::ReturnByValue).toImage();
-    if (icon.isNull()) return QString();
-    const char* const kinds[][2] = { { "information", "informationblue" }, { "warning", "warningyellow" },
-        { "error", "errorred" }, { "question", "questionblue" }, { "success", "successgreen" } };
-    for (const auto& k : kinds) {
-        if (QPixmap(QStringLiteral(":/images/utils/%1.png").arg(QLatin1String(k[1]))).toImage() == icon)
-            return QLatin1String(k[0]);
-    }
-    return QString();
-}
+using paratest::boxKind;
 
 // Answers every message box: the question with `answer`, the others with their only button,
 // and keeps the texts, the titles and the kinds.

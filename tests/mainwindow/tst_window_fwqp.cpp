@@ -7,11 +7,14 @@
 
 #include "../assign/actuatorrecords.h"
 #include "../gncsim/simtestsupport.h"
+#include "advancedcfgpageform.h"
 #include "basiccfgpageform.h"
 #include "gncsimulator.h"
 #include "kvtest.h"
+#include "paraconformance.h"
 #include "zuactuningform.h"
 #include "zuassigncontrolfwqpform.h"
+#include "zuautotoqpform.h"
 #include "zuctrllayoutacutorform.h"
 #include "zuctrllayoutmatrixform.h"
 #include "zucustommessagebox.h"
@@ -454,6 +457,38 @@ private slots:
         for (int n = 1; n <= pwmCount; ++n)
             QCOMPARE(int(acttest::posMid(rig.sim.block(keys[n - 1].toStdString()))), 1200 + n);
         QCOMPARE(rig.outputCommands(), QList<int>());
+    }
+
+    // A download-all that times out on the take-off optimisation chain (its second structure
+    // unanswered) ends with the batch's outcome; the page's last try, still out when the batch
+    // gave up, ends quietly after it: no page box follows the batch's.
+    void chainGiveUpAfterBatchEnded()
+    {
+        gncsim::Faults faults;
+        faults.dropDownloadReplies.insert(paratest::wireIdOf("QPTarPitchToThrustCtrlPara", 3), 100000);
+        WindowRig rig(m_dir.path(), 3, 44, faults);
+        QVERIFY(rig.started);
+        auto* advanced = qobject_cast<AdvancedCfgPageForm*>(rig.window->page(ZUKVMainWindow::PageAdvanced));
+        QVERIFY(advanced && advanced->qpPage());
+        ZuParaPageKit* kit = advanced->qpPage()->kit();
+        QSignalSpy abandoned(kit, &ZuParaPageKit::transferAbandoned);
+        m_boxes.clear();
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeTimedOut));
+        QVERIFY2(rig.window->batchTask()->stoppedAt().contains(
+                     QCoreApplication::translate("ZuAutoTOQpForm", "GpbAutoTakeOffOptPara")),
+            qPrintable(rig.window->batchTask()->stoppedAt()));
+        const QStringList atEnd = m_boxes;
+        const int before = abandoned.count();
+        QVERIFY(kvtest::waitFor([&] { return abandoned.count() > before; }));
+        QCOMPARE(kit->state(ZuAutoTOQpForm::GroupTakeOffOpt), PARA_TRANS_IDLE);
+        QCOMPARE(m_boxes, atEnd);
+        QVERIFY(!m_boxes.contains(QCoreApplication::translate("ZuParaPageKit", "MsgDownloadFailedTimeOut")));
+        QVERIFY(rig.window->batchTask()->barMessage().contains(
+            QCoreApplication::translate("ZUKVMainWindow", "MsgSyncDownloadTaskTimOut")));
+        // A download writes nothing: its stop line tells the steps that had read.
+        const QByteArray log = mwtest::openOperationLog();
+        QVERIFY2(log.contains(" steps read before"), log.right(2000).constData());
+        QVERIFY(!log.contains("were written"));
     }
 
     void failingChannel_data()
