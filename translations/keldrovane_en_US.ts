@@ -1942,11 +1942,11 @@
     </message>
     <message>
         <source>RbnClose</source>
-        <translation>Close</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>RbnOpen</source>
-        <translation>Open</translation>
+        <translation>On</translation>
     </message>
 </context>
 <context>
@@ -6179,13 +6179,16 @@
         <source>MsgBatchRefusedByPage</source>
         <translation>the page held its parameters back.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MsgBatchRefusedAfterWrites</source>
-        <translation>Stopped at &quot;%1&quot; after %2 structures had been written: %3</translation>
+        <translation>
+            <numerusform>Stopped at &quot;%1&quot; after %n structure had been written: %2</numerusform>
+            <numerusform>Stopped at &quot;%1&quot; after %n structures had been written: %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>MsgBatchStoppedAfterWrites</source>
-        <translation>Stopped at &quot;%1&quot;; requests sent for its step: %2; %3 structures had been written before.</translation>
+        <translation>Stopped at &quot;%1&quot;; requests sent for its step: %2; %3</translation>
     </message>
     <message>
         <source>MsgBatchRefusedBeforeSending</source>
@@ -6193,15 +6196,25 @@
     </message>
     <message>
         <source>MsgBatchDeclinedBeforeSending</source>
-        <translation>Nothing was sent: the upload was declined.</translation>
+        <translation>Nothing was sent.</translation>
     </message>
     <message>
         <source>MsgUploadTaskCancelled</source>
         <translation>Upload of all parameters cancelled at your answer.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MsgBatchWriteRefused</source>
-        <translation>Stopped at &quot;%1&quot;: the controller refused a write of this step, sent %2 times; %3 structures had been written before.</translation>
+        <translation>
+            <numerusform>Stopped at &quot;%1&quot;: the controller refused a write of this step, sent %n time; %2</numerusform>
+            <numerusform>Stopped at &quot;%1&quot;: the controller refused a write of this step, sent %n times; %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgBatchWrittenBefore</source>
+        <translation>
+            <numerusform>%n structure had been written before.</numerusform>
+            <numerusform>%n structures had been written before.</numerusform>
+        </translation>
     </message>
     <message>
         <source>MsgSaveOnControllerDone</source>
@@ -9022,6 +9035,10 @@
     <message>
         <source>MsgDownloadFailedTimeOut</source>
         <translation>Download failed: the controller did not answer in time.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
     <message>
         <source>MsgFileValueNotTaken</source>

@@ -6179,13 +6179,15 @@
         <source>MsgBatchRefusedByPage</source>
         <translation>该页面未发送其参数。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MsgBatchRefusedAfterWrites</source>
-        <translation>在“%1”处停止，此前已写入 %2 个参数结构：%3</translation>
+        <translation>
+            <numerusform>在“%1”处停止，此前已写入 %n 个参数结构：%2</numerusform>
+        </translation>
     </message>
     <message>
         <source>MsgBatchStoppedAfterWrites</source>
-        <translation>在“%1”处停止；为该步骤发出的请求：%2 个；此前已写入 %3 个参数结构。</translation>
+        <translation>在“%1”处停止；为该步骤发出的请求：%2 个；%3</translation>
     </message>
     <message>
         <source>MsgBatchRefusedBeforeSending</source>
@@ -6193,15 +6195,23 @@
     </message>
     <message>
         <source>MsgBatchDeclinedBeforeSending</source>
-        <translation>未发送任何参数：已取消上传。</translation>
+        <translation>未发送任何参数。</translation>
     </message>
     <message>
         <source>MsgUploadTaskCancelled</source>
         <translation>已按您的选择取消全部参数上传。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>MsgBatchWriteRefused</source>
-        <translation>在“%1”处停止：控制器拒绝了该步骤的一次写入（共发送 %2 次）；此前已写入 %3 个参数结构。</translation>
+        <translation>
+            <numerusform>在“%1”处停止：控制器拒绝了该步骤的一次写入（共发送 %n 次）；%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgBatchWrittenBefore</source>
+        <translation>
+            <numerusform>此前已写入 %n 个参数结构。</numerusform>
+        </translation>
     </message>
     <message>
         <source>MsgSaveOnControllerDone</source>
@@ -9022,6 +9032,10 @@
     <message>
         <source>MsgDownloadFailedTimeOut</source>
         <translation>下载失败：飞控未在规定时间内应答。</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>错误</translation>
     </message>
     <message>
         <source>MsgFileValueNotTaken</source>

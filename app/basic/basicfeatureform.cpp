@@ -380,9 +380,10 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
         "Successful to download Basic BasicFeatureForm parameter[0x%x]",
         "Failed to download Basic BasicFeatureForm parameter[0x%x]",
         "%s to upload BasicFeatureForm::handleMRUploaded 0x%x");
+    // The home point defaults are the same structure on every vehicle type.
     const ZuTransferLog homeLog = ZuTransferLog::lines(nullptr, "Upload Home Point Default parameter[%s][%s]",
-        "Successful to download Advanced Para FW parameter[0x%x]", "Failed to download Basic Caver FW parameter[0x%x]",
-        "%s to upload Home Point Default FW parameter 0x%x");
+        "Successful to download Home Point Default parameter[0x%x]",
+        "Failed to download Home Point Default parameter[0x%x]", "%s to upload Home Point Default parameter 0x%x");
 
     desc.context = kContext;
     desc.titleKey = QT_TRANSLATE_NOOP("BasicFeatureForm", "MsgBasicFeatureForm");

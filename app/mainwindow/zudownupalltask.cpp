@@ -32,13 +32,31 @@ QString dialogText(const QString& message)
 
 } // namespace
 
-QString zuWindowText(const char* key, const QStringList& args)
+namespace {
+QString withArgs(QString t, const QStringList& args)
 {
-    QString t = text(key);
     if (!t.contains(QLatin1String("%1"))) return (QStringList { t } + args).join(QLatin1Char(' '));
     for (const QString& a : args)
         t = t.arg(a);
     return t;
+}
+} // namespace
+
+QString zuWindowText(const char* key, const QStringList& args)
+{
+    return withArgs(text(key), args);
+}
+
+QString zuWindowText(const char* key, int n, const QStringList& args)
+{
+    QString t = QCoreApplication::translate("ZUKVMainWindow", key, nullptr, n);
+    if (t == QLatin1String(key)) return withArgs(t, QStringList { QString::number(n) } + args);
+    return withArgs(t, args);
+}
+
+QByteArray zuLogCount(int n, const char* one, const char* many)
+{
+    return QByteArray::number(n) + ' ' + (n == 1 ? one : many);
 }
 
 ZuDownUpAllTask::ZuDownUpAllTask(QObject* parent)
@@ -417,6 +435,7 @@ void ZuDownUpAllTask::finish(Outcome outcome)
 {
     m_stepTimer->stop();
     const int stoppedAt = m_slot; // the page whose step could not be completed
+    m_stepsBeforeStop = m_current;
     endAllSteps();
     const bool download = m_download;
     const bool bottom = download && bottomBarMode();
@@ -525,22 +544,25 @@ void ZuDownUpAllTask::logStop(Outcome outcome)
 {
     const QByteArray where = m_stopTitle.toUtf8();
     const QByteArray why = m_refusal.toUtf8();
-    const int written = writtenCount();
+    const QByteArray written = zuLogCount(writtenCount(), "structure was", "structures were");
     if (m_refusedBeforeSending) {
         ZULogger::instance()->fatal(0, "Upload-all sent nothing: %s (%s)", where.constData(), why.constData());
     } else if (m_stopTitle.isEmpty() || outcome == OutcomeSucceeded) {
         return;
     } else if (m_refused) {
-        ZULogger::instance()->fatal(0, "Stopped at %s after %d structures were written: its step sent nothing (%s)",
-            where.constData(), written, why.constData());
+        ZULogger::instance()->fatal(0, "Stopped at %s after %s written: its step sent nothing (%s)", where.constData(),
+            written.constData(), why.constData());
     } else if (m_refusedSends > 0 && outcome == OutcomeFailed) {
-        ZULogger::instance()->fatal(0,
-            "Stopped at %s: the controller refused a write of its step, sent %d times; %d structures were written",
-            where.constData(), m_refusedSends, written);
+        ZULogger::instance()->fatal(0, "Stopped at %s: the controller refused a write of its step, sent %s; %s written",
+            where.constData(), zuLogCount(m_refusedSends, "time", "times").constData(), written.constData());
     } else {
-        ZULogger::instance()->fatal(0,
-            "Stopped at %s after %d runs of its step, %d requests sent; %d structures were written", where.constData(),
-            m_retries + 1, m_stepRequests, written);
+        // A download writes nothing: it tells the steps that had read their structures.
+        const QByteArray done = m_download
+            ? QByteArray::number(m_stepsBeforeStop) + " of " + zuLogCount(m_total, "step", "steps") + " read before"
+            : written + " written";
+        ZULogger::instance()->fatal(0, "Stopped at %s after %s of its step, %s sent; %s", where.constData(),
+            zuLogCount(m_retries + 1, "run", "runs").constData(),
+            zuLogCount(m_stepRequests, "request", "requests").constData(), done.constData());
     }
 }
 
@@ -552,19 +574,20 @@ QString ZuDownUpAllTask::stopLine(Outcome outcome) const
             QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedBeforeSending"), { m_stopTitle, m_refusal });
     }
     if (m_stopTitle.isEmpty()) return QString();
-    const QString written = QString::number(writtenCount());
+    const QString written
+        = zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgBatchWrittenBefore"), writtenCount(), {});
     if (m_refused) {
         const QString reason
             = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
         if (writtenCount() == 0)
             return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { m_stopTitle, reason });
-        return zuWindowText(
-            QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAfterWrites"), { m_stopTitle, written, reason });
+        return zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgBatchRefusedAfterWrites"), writtenCount(),
+            { m_stopTitle, reason });
     }
     if (outcome == OutcomeSucceeded) return QString();
     if (m_refusedSends > 0 && outcome == OutcomeFailed)
-        return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchWriteRefused"),
-            { m_stopTitle, QString::number(m_refusedSends), written });
+        return zuWindowText(
+            QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgBatchWriteRefused"), m_refusedSends, { m_stopTitle, written });
     // The requests that really went out, not the runs of the step (a run may send several,
     // or none when its page takes the bytes another page received in the run).
     const QString sent = QString::number(m_stepRequests);

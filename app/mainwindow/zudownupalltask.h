@@ -38,6 +38,10 @@ struct ZuTaskFlags {
 // The main window's text of key with its arguments in turn; a text without "%1" (no translation
 // loaded) gets them appended, so that none is lost.
 QString zuWindowText(const char* key, const QStringList& args);
+// The same for a text with a count n (its "%n", in the singular or plural form of the language).
+QString zuWindowText(const char* key, int n, const QStringList& args);
+// "1 value", "2 values": a count in the English of the operation log.
+QByteArray zuLogCount(int n, const char* one, const char* many);
 
 class ZuDownUpAllTask : public QObject, public IDownUpStepOwner {
     Q_OBJECT
@@ -192,6 +196,7 @@ private:
     bool m_download = true;
     int m_current = 0;
     int m_total = 0;
+    int m_stepsBeforeStop = 0; // the steps that had completed when the run stopped
     int m_retries = 0;
     int m_stepRequests = 0;
     int m_slot = -1; // slot of the running step

@@ -383,8 +383,9 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
             return lines.join(QLatin1Char('\n'));
         };
         if (!m_importChanges.isEmpty()) {
-            ZULogger::instance()->warn(1, "The import took %d values otherwise than the file holds them: %s",
-                int(m_importChanges.size()), m_importChanges.join(QStringLiteral("; ")).toUtf8().constData());
+            ZULogger::instance()->warn(1, "The import took %s otherwise than the file holds them: %s",
+                zuLogCount(m_importChanges.size(), "value", "values").constData(),
+                m_importChanges.join(QStringLiteral("; ")).toUtf8().constData());
             done += QLatin1Char('\n')
                 + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportValuesAdjusted")).arg(m_importChanges.size())
                 + QLatin1Char('\n') + shown(m_importChanges) + QLatin1Char('\n')
@@ -393,8 +394,9 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         // Values of pages that upload-all leaves out: counted and named apart, sent from their page.
         if (!m_importKept.isEmpty()) {
             ZULogger::instance()->warn(1,
-                "The import took %d values otherwise than the file holds them that upload-all does not send: %s",
-                int(m_importKept.size()), m_importKept.join(QStringLiteral("; ")).toUtf8().constData());
+                "The import took %s otherwise than the file holds them that upload-all does not send: %s",
+                zuLogCount(m_importKept.size(), "value", "values").constData(),
+                m_importKept.join(QStringLiteral("; ")).toUtf8().constData());
             done += QLatin1Char('\n')
                 + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportValuesNotUploaded")).arg(m_importKept.size())
                 + QLatin1Char('\n') + shown(m_importKept);

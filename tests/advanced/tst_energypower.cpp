@@ -6,6 +6,7 @@
 #include "pagesimsupport.h"
 #include "ui_energypowerform.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -428,6 +429,40 @@ private slots:
         (open ? f->Rbn_AccLandClose : f->Rbn_AccLandOpen)->click();
         QCOMPARE(f->spinBox_LandSpeedValue->isEnabled(), !open);
         QCOMPARE(int(uchar(h->kit->pageCopy(E::RapidLand)[0])), open ? 0 : 1);
+    }
+
+    // In English every on/off pair of the page says On and Off, as the other pages do.
+    void englishOnOff_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        for (const char* level : { "I", "II", "III" }) {
+            QTest::addRow("power %s on", level) << QStringLiteral("Rbn_PowerOpen%1").arg(QLatin1String(level)) << "On";
+            QTest::addRow("power %s off", level)
+                << QStringLiteral("Rbn_PowerClose%1").arg(QLatin1String(level)) << "Off";
+        }
+        QTest::newRow("rapid landing on") << "Rbn_AccLandOpen"
+                                          << "On";
+        QTest::newRow("rapid landing off") << "Rbn_AccLandClose"
+                                           << "Off";
+        QTest::newRow("FW voltage I on") << "Rbn_FwSysVoltOpenI"
+                                         << "On";
+        QTest::newRow("FW voltage I off") << "Rbn_FwSysVoltCloseI"
+                                          << "Off";
+    }
+    void englishOnOff()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, shown);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+        auto h = energy(3);
+        static_cast<E*>(h->page.get())->retranslate();
+        auto* radio = h->page->findChild<QAbstractButton*>(button);
+        QCoreApplication::removeTranslator(&english);
+        QVERIFY(radio);
+        QCOMPARE(radio->text(), shown);
     }
 
     // Retranslation keeps the combos' choices and writes the rapid-landing captions.

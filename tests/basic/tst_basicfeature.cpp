@@ -3,6 +3,7 @@
 // batch steps, the parameter file and the help tips.
 #include "basicfeatureform.h"
 #include "kvtest.h"
+#include "logtail.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
 #include "testpages.h"
@@ -341,6 +342,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, flagsAfterEdit);
         auto h = featureHarness(type);
+        paratest::LogTail log;
         const int home = form(*h)->homePoint();
         QList<QByteArray> bytes = zeros(*h);
         putInt<qint32>(bytes[home], 0, 30500);
@@ -359,6 +361,14 @@ private slots:
         sent = h->upload(BasicFeatureForm::HomePointGroup);
         QCOMPARE(int(sent[home].at(8)), flagsAfterEdit);
         QCOMPARE(int(quint8(sent[home].at(4))) | int(quint8(sent[home].at(5))) << 8, 1500);
+        // The log names the structure, not another vehicle type's or page's.
+        const QString lines = log.text();
+        QVERIFY2(
+            lines.contains(QLatin1String("Successful to download Home Point Default parameter[0x")), qPrintable(lines));
+        QVERIFY2(
+            lines.contains(QLatin1String("Successful to upload Home Point Default parameter 0x")), qPrintable(lines));
+        for (const char* wrong : { "FW parameter", "Advanced Para", "Caver" })
+            QVERIFY2(!lines.contains(QLatin1String(wrong)), wrong);
     }
 
     // The home-point mode the user picks enables the three boxes; a downloaded mode does not.

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -267,6 +268,42 @@ private slots:
     {
         Page p;
         KV_CHECK_LAYOUT_ROW(p.page);
+    }
+
+    // In Chinese the captions of both taxi pages stand on one line at the width the page has in
+    // a 1000 px window: a caption without spaces must not break inside its words.
+    void chineseCaptionsOnOneLine_data()
+    {
+        QTest::addColumn<bool>("landing");
+        QTest::addColumn<QString>("label");
+        for (const char* stem :
+            { "SteerAngleLimit", "WheelBase", "TaxiPitch", "PullCAS", "ClimbPitch", "ClimbHeight", "LineKP" })
+            QTest::addRow("take-off %s", stem) << false << QStringLiteral("label_%1").arg(QLatin1String(stem));
+        for (const char* stem : { "LandVel", "SlopeToDropHeightTh", "RelAltimeterSignalTh" })
+            QTest::addRow("landing %s", stem) << true << QStringLiteral("label_%1").arg(QLatin1String(stem));
+    }
+    void chineseCaptionsOnOneLine()
+    {
+        QFETCH(bool, landing);
+        QFETCH(QString, label);
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
+        QCoreApplication::installTranslator(&chinese);
+        auto h = landing ? pageHarness<ZuTaxiingLandingForm>(2) : pageHarness<ZuTaxiingTakeOffForm>(2);
+        static_cast<ZuParaPage*>(h->page.get())->retranslate();
+        h->page->resize(760, 560);
+        h->page->show();
+        QCoreApplication::processEvents();
+        auto* caption = h->page->findChild<QLabel*>(label);
+        QVERIFY(caption);
+        const QString text = caption->text();
+        const int needed = caption->fontMetrics().horizontalAdvance(text);
+        const int width = caption->contentsRect().width();
+        h->page->hide();
+        QCoreApplication::removeTranslator(&chinese);
+        QVERIFY2(text != label && !text.startsWith(QLatin1String("Lab")), qPrintable(text));
+        QVERIFY2(
+            needed <= width, qPrintable(QStringLiteral("%1: %2 px wide, needs %3").arg(text).arg(width).arg(needed)));
     }
 
     // The help tip: toggled by its button, hidden by a language change.

@@ -510,6 +510,11 @@ private slots:
             QCOMPARE(boxes.texts.size(), 2);
             QCOMPARE(boxes.texts.last(),
                 tr("MsgUploadTaskCancelled") + QLatin1Char('\n') + tr("MsgBatchDeclinedBeforeSending"));
+            // The user's No is told once: one word of cancelling in the box.
+            const bool english = language.startsWith(QLatin1String("en"));
+            const QRegularExpression cancelling(
+                english ? QStringLiteral("cancel|declin") : QStringLiteral("取消|拒绝"));
+            QCOMPARE(boxes.texts.last().count(cancelling), 1);
             QCOMPARE(boxes.kinds, QStringList({ "question", "information" }));
             QCOMPARE(boxes.titles.last(), tr("MsgInfo"));
             const QString asker = tr("BtnMRPara") + QStringLiteral(" \u25B8 Group A");
@@ -522,7 +527,17 @@ private slots:
         QCOMPARE(b.task.refusedSends(), 2);
         QCOMPARE(b.task.stoppedAt(), tr("BtnBasicPara"));
         QVERIFY(tr("MsgBatchWriteRefused") != QLatin1String("MsgBatchWriteRefused"));
-        const QString line = tr("MsgBatchWriteRefused").arg(tr("BtnBasicPara")).arg(2).arg(2);
+        const QString line = zuWindowText(
+            "MsgBatchWriteRefused", 2, { tr("BtnBasicPara"), zuWindowText("MsgBatchWrittenBefore", 2, {}) });
+        const bool english = language.startsWith(QLatin1String("en"));
+        QVERIFY2(
+            !english || line.contains(QLatin1String("sent 2 times; 2 structures had been written")), qPrintable(line));
+        // One send and one structure in the singular.
+        const QString once = zuWindowText(
+            "MsgBatchWriteRefused", 1, { tr("BtnBasicPara"), zuWindowText("MsgBatchWrittenBefore", 1, {}) });
+        QVERIFY2(
+            !english || once.contains(QLatin1String("sent 1 time; 1 structure had been written")), qPrintable(once));
+        QVERIFY2(english || once.contains(QStringLiteral("共发送 1 次）；此前已写入 1 个参数结构")), qPrintable(once));
         QCOMPARE(boxes.texts, QStringList { tr("MsgUploadTaskFailed") + QLatin1Char('\n') + line });
         QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
     }

@@ -316,7 +316,7 @@ private slots:
         QVERIFY2(stoppedAt.endsWith(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMRControlAllocation")),
             qPrintable(stoppedAt));
         const QString line = leavesDuringRun
-            ? english.text("MsgBatchRefusedAfterWrites").arg(stoppedAt).arg(w.batchTask()->writtenCount()).arg(why)
+            ? zuWindowText("MsgBatchRefusedAfterWrites", w.batchTask()->writtenCount(), { stoppedAt, why })
             : english.text("MsgBatchRefusedBeforeSending").arg(stoppedAt, why);
         QVERIFY2(
             box.contains(line.toHtmlEscaped()) || box.contains(line), qPrintable(box + QStringLiteral("\n") + line));
@@ -430,15 +430,15 @@ private slots:
         const QString stoppedAt = task->stoppedAt();
         QVERIFY2(
             stoppedAt.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(stoppedAt));
-        const QString line = english.text("MsgBatchWriteRefused").arg(stoppedAt).arg(refused).arg(stored);
+        const QString line = zuWindowText(
+            "MsgBatchWriteRefused", refused, { stoppedAt, zuWindowText("MsgBatchWrittenBefore", stored, {}) });
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().contains(line), qPrintable(boxes.texts.first() + QStringLiteral("\n") + line));
         QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
         // The log names the step and the sends too.
         const QByteArray log = mwtest::openOperationLog();
-        QVERIFY(log.contains(QStringLiteral("Stopped at %1: the controller refused a write of its step, sent %2 times")
-                                 .arg(stoppedAt)
-                                 .arg(refused)
+        QVERIFY(log.contains(QStringLiteral("Stopped at %1: the controller refused a write of its step, sent %2")
+                                 .arg(stoppedAt, QString::fromLatin1(zuLogCount(refused, "time", "times")))
                                  .toUtf8()));
     }
 

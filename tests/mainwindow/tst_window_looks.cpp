@@ -810,10 +810,8 @@ void TestLooks::bottomBarKeepsGauges()
     QLabel* logo = window->findChild<QLabel*>(QStringLiteral("label_logo"));
     QVERIFY(logo);
     const QString failed = says("MsgDownloadTaskFailed") + QLatin1Char('\n')
-        + says("MsgBatchRefusedAfterWrites")
-              .arg(says("BtnFWPara") + QStringLiteral(" - ") + says("BtnFWPara"))
-              .arg(5)
-              .arg(says("MsgSaveOnControllerNoReply"));
+        + zuWindowText("MsgBatchRefusedAfterWrites", 5,
+            { says("BtnFWPara") + QStringLiteral(" - ") + says("BtnFWPara"), says("MsgSaveOnControllerNoReply") });
     const struct {
         const char* name;
         QString text;
