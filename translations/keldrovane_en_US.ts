@@ -4664,7 +4664,7 @@
     </message>
     <message>
         <source>MsgNeedConnectGNC</source>
-        <translation>No flight controller answered. Check the link, then choose the firmware type.</translation>
+        <translation>No flight controller answered.</translation>
     </message>
     <message>
         <source>MsgLocalPortInUse</source>
@@ -4672,7 +4672,7 @@
     </message>
     <message>
         <source>MsgLinkNotOpened</source>
-        <translation>The link to the flight controller could not be opened. Check sysconfig.xml and the device, then choose the firmware type.</translation>
+        <translation>The link to the flight controller could not be opened: see sysconfig.xml and the device. Choose the firmware type in the next window.</translation>
     </message>
     <message>
         <source>MsgSerialPortNotOpened</source>
@@ -4689,6 +4689,10 @@
     <message>
         <source>MsgStartInWorkingDir</source>
         <translation>The program reads sysconfig.xml, syslan.xml, kvconfig.xml and its translation files from the directory it is started in: start it from its working directory.</translation>
+    </message>
+    <message>
+        <source>MsgChooseTypeNext</source>
+        <translation>Choose its firmware type in the next window; a controller that answers meanwhile selects its type there.</translation>
     </message>
 </context>
 <context>
@@ -7351,6 +7355,13 @@
     <message>
         <source>MsgUploadingAutoLandThresholdParameterFailed</source>
         <translation>The controller refused the landing thresholds.</translation>
+    </message>
+</context>
+<context>
+    <name>ZuBlockWaitingMovie</name>
+    <message>
+        <source>MsgWaitingFirmwareType</source>
+        <translation>Asking the flight controller for its firmware type...</translation>
     </message>
 </context>
 <context>

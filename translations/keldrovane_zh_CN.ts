@@ -4664,7 +4664,7 @@
     </message>
     <message>
         <source>MsgNeedConnectGNC</source>
-        <translation>飞控无应答。请检查连接，然后选择固件类型。</translation>
+        <translation>飞控无应答。</translation>
     </message>
     <message>
         <source>MsgLocalPortInUse</source>
@@ -4672,7 +4672,7 @@
     </message>
     <message>
         <source>MsgLinkNotOpened</source>
-        <translation>无法打开与飞控的链路。请检查 sysconfig.xml 和设备,然后选择固件类型。</translation>
+        <translation>无法打开与飞控的链路：请查看 sysconfig.xml 和设备。请在下一个窗口中选择固件类型。</translation>
     </message>
     <message>
         <source>MsgSerialPortNotOpened</source>
@@ -4689,6 +4689,10 @@
     <message>
         <source>MsgStartInWorkingDir</source>
         <translation>程序从启动时所在的目录读取 sysconfig.xml、syslan.xml、kvconfig.xml 和翻译文件:请在其工作目录中启动程序。</translation>
+    </message>
+    <message>
+        <source>MsgChooseTypeNext</source>
+        <translation>请在下一个窗口中选择其固件类型；期间应答的飞控会在该窗口中自动选中其类型。</translation>
     </message>
 </context>
 <context>
@@ -7348,6 +7352,13 @@
     <message>
         <source>MsgUploadingAutoLandThresholdParameterFailed</source>
         <translation>飞控拒绝了降落阈值。</translation>
+    </message>
+</context>
+<context>
+    <name>ZuBlockWaitingMovie</name>
+    <message>
+        <source>MsgWaitingFirmwareType</source>
+        <translation>正在向飞控查询固件类型……</translation>
     </message>
 </context>
 <context>

@@ -182,7 +182,9 @@ QString systemConfigProblem()
 
 QString detectionFailure(const ZuDetectDeviceFIRMType& detector)
 {
-    if (detector.linkOpened()) return QObject::tr("MsgNeedConnectGNC");
+    // The box has only its Ok: the choice it leads to comes in the type dialog after it.
+    if (detector.linkOpened())
+        return QStringLiteral("%1\n%2").arg(QObject::tr("MsgNeedConnectGNC"), QObject::tr("MsgChooseTypeNext"));
     const ZUKVSettings& settings = detector.settings();
     if (settings.ctrlType == 0 && settings.ctrlCfg && settings.ctrlCfg->kind() == ZUCtrlCfgBase::KindUdp) {
         const int port = static_cast<const ZUUdpCtrlCfg*>(settings.ctrlCfg)->localPort;

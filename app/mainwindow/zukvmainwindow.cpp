@@ -658,10 +658,10 @@ void ZUKVMainWindow::initBatchAndFile()
 
 void ZUKVMainWindow::setBottomBarStale(bool stale)
 {
-    m_barsStale = stale;
-    for (int bar = 0; bar < BarCount; ++bar) {
-        m_bars[bar].setEnabled(!stale);
-        if (m_barLabels[bar]) m_barLabels[bar]->setEnabled(!stale);
+    if (stale) {
+        m_telemetryLive = false;
+        m_telemetryTimer->stop();
+        greyBars(true);
     }
     m_batch->setLinkLost(stale);
 }

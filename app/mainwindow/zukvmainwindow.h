@@ -50,6 +50,7 @@ class ZUKVMainWindow : public QWidget, public IMsgHandler, public DownUpTask, pu
 public:
     enum Bar { BarRoll, BarPitch, BarYaw, BarAil, BarEle, BarRud, BarThrMR, BarThrFW, BarCount };
     enum { SaveTimeoutMs = 1000, SaveSuccessShownMs = 100, SaveFailureShownMs = 3000, LoopStartDelayMs = 500 };
+    enum { TelemetryTimeoutMs = 3000 };
     // Log files kept per log directory: sysconfig.xml's fileNumMax, within 1 to MaxLogFiles.
     enum { DefaultLogFiles = 10, MaxLogFiles = 1000 };
 
@@ -114,9 +115,15 @@ public:
     // Checks the Help > Language entry of the language in use.
     void markLanguage();
     void updateBottomBars();
-    // Greys the bottom bar's gauges and captions while the link is lost: their values are old.
+    // The link went (true) or came back (false): the gauges grey at once; they are live again
+    // with the next telemetry record, not with the link alone.
     void setBottomBarStale(bool stale);
-    bool bottomBarStale() const { return m_barsStale; }
+    // Whether the gauges show no live value: none has come yet, the telemetry stopped or the
+    // link is lost. They are grey then, and empty until the first telemetry record.
+    bool bottomBarStale() const { return !m_telemetryLive; }
+    bool bottomBarMeasured() const { return m_telemetrySeen; }
+    // Without a telemetry record for this long the gauges grey (3000 ms).
+    void setTelemetryTimeout(int ms);
     void storeDevUseMode(bool on);
     void loadDevUseMode();
     bool saveLanguageFile();
@@ -222,6 +229,7 @@ private:
     void showSaveResult(bool ok);
     void configureBar(int bar, int width, int height, int min, int max, int orientation, QHBoxLayout* layout);
     void showBar(int bar, quint8 byte, bool throttle);
+    void greyBars(bool grey);
     // Answers the dialog's open request token with the reason, once the loop has ended by itself.
     void refuseLinkOpen(int token);
     // Closing mid-calibration: the ESC outputs are released, and their release awaited, before
@@ -278,7 +286,9 @@ private:
     QStackedWidget* m_stack = nullptr;
     ProgressBar m_bars[BarCount];
     TelemetryKeyItem m_lastKeyItem;
-    bool m_barsStale = false;
+    bool m_telemetrySeen = false; // a telemetry record has come: the gauges hold measured values
+    bool m_telemetryLive = false; // and they are current
+    QTimer* m_telemetryTimer = nullptr;
     bool m_exitReady = false;
     bool m_terminateRequested = false;
     bool m_loopEnded = false;

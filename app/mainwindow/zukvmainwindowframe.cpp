@@ -436,13 +436,20 @@ void ZUKVMainWindow::configureBar(
     gauge.setRange(min, max);
     gauge.setBarColor(QColor(255, 170, 0));
     gauge.setValue(0);
-    gauge.setValueText(QStringLiteral("0"));
+    gauge.clearValue();
     gauge.setOrientation(orientation);
     layout->addWidget(&gauge);
 }
 
 void ZUKVMainWindow::initBottomBars()
 {
+    m_telemetryTimer = new QTimer(this);
+    m_telemetryTimer->setSingleShot(true);
+    m_telemetryTimer->setInterval(TelemetryTimeoutMs);
+    connect(m_telemetryTimer, &QTimer::timeout, this, [this] {
+        m_telemetryLive = false;
+        greyBars(true);
+    });
     static const int mrBars[] = { BarRoll, BarPitch, BarYaw, BarThrMR };
     static const int fwBars[] = { BarThrFW, BarAil, BarEle, BarRud };
     if (m_vehicleType == PROTOCOL_FCS_FW) {
@@ -464,6 +471,20 @@ void ZUKVMainWindow::initBottomBars()
             configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
         }
     }
+    greyBars(true);
+}
+
+void ZUKVMainWindow::setTelemetryTimeout(int ms)
+{
+    m_telemetryTimer->setInterval(ms);
+}
+
+void ZUKVMainWindow::greyBars(bool grey)
+{
+    for (int bar = 0; bar < BarCount; ++bar) {
+        m_bars[bar].setEnabled(!grey);
+        if (m_barLabels[bar]) m_barLabels[bar]->setEnabled(!grey);
+    }
 }
 
 void ZUKVMainWindow::showBar(int bar, quint8 byte, bool throttle)
@@ -476,7 +497,9 @@ void ZUKVMainWindow::showBar(int bar, quint8 byte, bool throttle)
 void ZUKVMainWindow::onUpdateBottomItem(TelemetryKeyItem& item)
 {
     const TelemetryKeyItem& last = m_lastKeyItem;
-    auto changed = [](quint8 now, quint8 before) { return now != before || now == 0; };
+    // The first record draws every gauge: before it they showed nothing.
+    const bool first = !m_telemetrySeen;
+    auto changed = [first](quint8 now, quint8 before) { return first || now != before || now == 0; };
     if (showsMrBars(m_vehicleType)) {
         static const int bars[4] = { BarRoll, BarPitch, BarYaw, BarThrMR };
         for (int i = 0; i < 4; ++i) {
@@ -490,19 +513,31 @@ void ZUKVMainWindow::onUpdateBottomItem(TelemetryKeyItem& item)
         }
     }
     m_lastKeyItem = item;
+    m_telemetrySeen = true;
+    if (!m_telemetryLive) {
+        m_telemetryLive = true;
+        greyBars(false);
+    }
+    m_telemetryTimer->start();
 }
 
 void ZUKVMainWindow::updateBottomBars()
 {
-    if (showsMrBars(m_vehicleType)) {
-        static const int bars[4] = { BarRoll, BarPitch, BarYaw, BarThrMR };
-        for (int i = 0; i < 4; ++i)
-            showBar(bars[i], m_lastKeyItem.mrOutputs[i], i == 3);
-    }
-    if (showsFwBars(m_vehicleType)) {
-        static const int bars[4] = { BarAil, BarEle, BarRud, BarThrFW };
-        for (int i = 0; i < 4; ++i)
-            showBar(bars[i], m_lastKeyItem.fwOutputs[i], i == 3);
+    if (!m_telemetrySeen) {
+        // Nothing measured yet: no value, not even the zeros of an empty record.
+        for (ProgressBar& gauge : m_bars)
+            gauge.clearValue();
+    } else {
+        if (showsMrBars(m_vehicleType)) {
+            static const int bars[4] = { BarRoll, BarPitch, BarYaw, BarThrMR };
+            for (int i = 0; i < 4; ++i)
+                showBar(bars[i], m_lastKeyItem.mrOutputs[i], i == 3);
+        }
+        if (showsFwBars(m_vehicleType)) {
+            static const int bars[4] = { BarAil, BarEle, BarRud, BarThrFW };
+            for (int i = 0; i < 4; ++i)
+                showBar(bars[i], m_lastKeyItem.fwOutputs[i], i == 3);
+        }
     }
     for (int bar = 0; bar < BarCount; ++bar)
         m_barLabels[bar]->setText(tr(kBars[bar].caption));

@@ -45,15 +45,31 @@ ZuSelectFirmwareDialog::ZuSelectFirmwareDialog(QWidget* parent)
     titleLayout->addWidget(logo);
     titleLayout->addStretch();
 
-    m_mr = makeTypeButton("btnMR", "MRFlight");
-    m_fw = makeTypeButton("btnFW", "FWFlight");
-    m_qp = makeTypeButton("btnQP", "QPFlight");
-    m_hc = makeTypeButton("btnHC", "HCFlight");
+    m_mr = makeTypeButton("btnMR", "MRFlight", QT_TR_NOOP("LabProtMR"));
+    m_fw = makeTypeButton("btnFW", "FWFlight", QT_TR_NOOP("LabProtFW"));
+    m_qp = makeTypeButton("btnQP", "QPFlight", QT_TR_NOOP("LabProtQP"));
+    m_hc = makeTypeButton("btnHC", "HCFlight", nullptr);
+    // Each picture with its name below it, read before any is pressed.
     auto* types = new QHBoxLayout;
-    types->addStretch();
+    types->setSpacing(6);
+    types->setContentsMargins(10, 0, 10, 0);
     for (QPushButton* b : { m_mr, m_fw, m_qp, m_hc }) {
-        types->addWidget(b);
-        types->addStretch();
+        if (b == m_hc) {
+            types->addWidget(b);
+            continue;
+        }
+        auto* column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(b, 0, Qt::AlignHCenter);
+        auto* name = new QLabel(b->toolTip(), this);
+        name->setObjectName(b->objectName() + QStringLiteral("Name"));
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        name->setWordWrap(true);
+        name->setFixedWidth(130);
+        name->setBuddy(b);
+        m_typeNames.append(name);
+        column->addWidget(name, 0, Qt::AlignHCenter);
+        types->addLayout(column, 1);
     }
 
     m_protocol = new QLabel(tr("LabProtocol"), this);
@@ -102,19 +118,23 @@ ZuSelectFirmwareDialog::ZuSelectFirmwareDialog(QWidget* parent)
     connect(m_qp, &QPushButton::clicked, this, &ZuSelectFirmwareDialog::on_btnQP_clicked);
 }
 
-QPushButton* ZuSelectFirmwareDialog::makeTypeButton(const char* objectName, const char* picture)
+QPushButton* ZuSelectFirmwareDialog::makeTypeButton(const char* objectName, const char* picture, const char* name)
 {
     auto* b = new QPushButton(this);
     b->setObjectName(QString::fromLatin1(objectName));
+    if (name) {
+        b->setToolTip(tr(name));
+        b->setAccessibleName(tr(name));
+    }
     b->setCheckable(true);
     b->setAutoExclusive(true);
     b->setMinimumHeight(55);
     b->setMaximumWidth(55);
     b->setMinimumWidth(55);
-    const QString name = QString::fromLatin1(picture);
+    const QString file = QString::fromLatin1(picture);
     b->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/images/login/%1_HL.png);}"
                                     "QPushButton:checked{border-image:url(:/images/login/%1_GHL.png);}")
-                         .arg(name));
+                         .arg(file));
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include "ZUKVProtocol/zukvprotocol_global.h"
 
 #include <QDialog>
+#include <QList>
 #include <QMap>
 
 class QLabel;
@@ -25,6 +26,8 @@ public:
     QPushButton* loginButton() const { return m_login; }
     QPushButton* closeButton() const { return m_close; }
     QLabel* protocolLabel() const { return m_protocol; }
+    // The names shown below the MR, FW and QP pictures.
+    const QList<QLabel*>& typeNames() const { return m_typeNames; }
 
 public slots:
     void onFirwareProtocolType(PROTOCOL_TYPE type);
@@ -41,7 +44,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QPushButton* makeTypeButton(const char* objectName, const char* picture);
+    // A type button showing the picture, named (tool tip and accessible name) by the key name.
+    QPushButton* makeTypeButton(const char* objectName, const char* picture, const char* name);
     void choose(QPushButton* checked, const char* caption, int vehicleType);
 
     QPushButton* m_mr;
@@ -50,6 +54,7 @@ private:
     QPushButton* m_hc;
     QPushButton* m_login;
     QLabel* m_protocol;
+    QList<QLabel*> m_typeNames;
     QPushButton* m_close;
     QString m_language;
     QTranslator* m_translator = nullptr;

@@ -35,8 +35,12 @@ ZuBlockWaitingMovie::ZuBlockWaitingMovie(QWidget* parent)
     m_movieLayout->addWidget(m_movieLabel);
     m_movieLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
-    m_statusLabel = new QLabel(this);
+    // What the turning picture waits for, in words.
+    m_statusLabel = new QLabel(tr("MsgWaitingFirmwareType"), this);
+    m_statusLabel->setObjectName(QStringLiteral("labelWaiting"));
     m_statusLabel->setAlignment(Qt::AlignCenter);
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->setContentsMargins(12, 0, 12, 0);
     m_statusLabel->setStyleSheet(QString::fromUtf8("font: 75 11pt \"微软雅黑\";"));
 
     m_mainLayout = new QVBoxLayout(this);
@@ -49,7 +53,6 @@ ZuBlockWaitingMovie::ZuBlockWaitingMovie(QWidget* parent)
     m_mainLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     setFixedSize(400, 246);
-    m_statusLabel->hide();
     m_movie->start();
 }
 

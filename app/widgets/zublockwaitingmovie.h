@@ -1,5 +1,6 @@
 #pragma once
-// Modal waiting dialog with a turning animation; a result code ends it.
+// Modal waiting dialog with a turning animation and a line saying what it waits for; a result
+// code ends it.
 #include "zuwidgetutil.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@ public:
     explicit ZuBlockWaitingMovie(QWidget* parent = nullptr);
 
     QMovie* movie() const { return m_movie; }
+    QLabel* statusLabel() const { return m_statusLabel; }
 
 public slots:
     // 0, 2: success, accepted; 1, 4: waiting picture, rejected; 3: failure picture, rejected;

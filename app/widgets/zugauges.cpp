@@ -13,14 +13,23 @@ ProgressBar::ProgressBar()
 
 void ProgressBar::setValue(double value)
 {
-    if (std::isnan(value) || value < m_min || value > m_max || value == m_value) return;
+    if (std::isnan(value) || value < m_min || value > m_max) return;
+    if (value == m_value && m_hasValue) return;
     m_value = value;
+    m_hasValue = true;
     update();
 }
 
 void ProgressBar::setValueText(const QString& text)
 {
     m_text = text;
+    update();
+}
+
+void ProgressBar::clearValue()
+{
+    m_hasValue = false;
+    m_text.clear();
     update();
 }
 
@@ -58,7 +67,7 @@ QRectF ProgressBar::barRect() const
 
 QRectF ProgressBar::fillRect() const
 {
-    if (m_span == 0 || !std::isfinite(m_span)) return QRectF();
+    if (!m_hasValue || m_span == 0 || !std::isfinite(m_span)) return QRectF();
     const QRectF bar = barRect();
     QRectF fill;
     if (m_orientation == 2) {

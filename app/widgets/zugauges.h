@@ -12,8 +12,12 @@ public:
 
     QSize sizeHint() const override { return QSize(200, 120); }
 
+    // A value in the range moves the fill; one outside leaves the fill as it was.
     void setValue(double value);
     void setValueText(const QString& text);
+    // Nothing measured: no fill and no text until the next value.
+    void clearValue();
+    bool hasValue() const { return m_hasValue; }
     void setTextFont(const QFont& font);
     void setBarSize(double width, double height);
     void setRange(double min, double max);
@@ -21,6 +25,7 @@ public:
     void setOrientation(int orientation);
 
     double value() const { return m_value; }
+    QString valueText() const { return m_text; }
     QRectF barRect() const;
     // Empty while the range has no span.
     QRectF fillRect() const;
@@ -38,6 +43,7 @@ private:
     double m_value = 100;
     QColor m_fillColor;
     QString m_text = QStringLiteral("0");
+    bool m_hasValue = true;
     int m_orientation = 1;
     QFont m_font;
 };

@@ -4,6 +4,8 @@
 #include "zukvcommcfgdialog.h"
 #include "zuselectfirmwaredialog.h"
 
+#include "zublockwaitingmovie.h"
+
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
 
@@ -17,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QUdpSocket>
 
 class TestDialogs : public QObject {
@@ -32,6 +36,8 @@ private slots:
     void selectFirmware();
     void selectFirmwareLateReply_data();
     void selectFirmwareLateReply();
+    void startupDialogsSayWhatTheyShow_data();
+    void startupDialogsSayWhatTheyShow();
 
     void accessCode_data();
     void accessCode();
@@ -133,6 +139,80 @@ void TestDialogs::selectFirmwareLateReply()
     // Closing the dialog any way but its accept button rejects it.
     QTimer::singleShot(0, dialog.closeButton(), &QPushButton::click);
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+}
+
+void TestDialogs::startupDialogsSayWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("Chinese") << "zh_CN";
+}
+
+// Before the window: the waiting dialog says in words what it waits for, and the type dialog's
+// pictures have their names below them, as tool tips and accessible names, before any is
+// pressed; every text whole inside its dialog.
+void TestDialogs::startupDialogsSayWhatTheyShow()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    auto guard = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    QStringList faults;
+    auto whole = [&](const QString& where, QLabel* label, const QString& text) {
+        if (!label || !label->isVisible()) {
+            faults << where + QStringLiteral(": no text shown");
+            return;
+        }
+        if (label->text() != text) faults << where + QStringLiteral(": shows \"%1\"").arg(label->text());
+        if (text.isEmpty() || text.startsWith(QLatin1String("Msg")) || text.startsWith(QLatin1String("Lab")))
+            faults << where + QStringLiteral(": no words but \"%1\"").arg(text);
+        const QRect inside = QRect(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+        if (!label->window()->rect().contains(inside)) faults << where + QStringLiteral(": outside its dialog");
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (needed > label->height() || (!label->wordWrap() && label->sizeHint().width() > label->width()))
+            faults << where + QStringLiteral(": cut (%1 high of %2)").arg(needed).arg(label->height());
+    };
+
+    ZuBlockWaitingMovie waiting;
+    waiting.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&waiting));
+    whole(QStringLiteral("waiting"), waiting.statusLabel(),
+        QCoreApplication::translate("ZuBlockWaitingMovie", "MsgWaitingFirmwareType"));
+    QVERIFY(waiting.grab().save(mwtest::screenshotPath(QStringLiteral("startup-waiting-%1.png").arg(language))));
+    waiting.close();
+
+    ZuSelectFirmwareDialog select;
+    select.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&select));
+    const char* const names[] = { "LabProtMR", "LabProtFW", "LabProtQP" };
+    QCOMPARE(select.typeNames().size(), 3);
+    for (int type = 1; type <= 3; ++type) {
+        QPushButton* b = select.button(type);
+        const QString name = QCoreApplication::translate("ZuSelectFirmwareDialog", names[type - 1]);
+        const QString where = QStringLiteral("type %1").arg(type);
+        if (b->toolTip() != name) faults << where + QStringLiteral(": tool tip \"%1\"").arg(b->toolTip());
+        if (b->accessibleName() != name)
+            faults << where + QStringLiteral(": accessible name \"%1\"").arg(b->accessibleName());
+        QLabel* shown = select.typeNames().value(type - 1);
+        whole(where, shown, name);
+        // Below its own picture.
+        if (shown
+            && (shown->geometry().top() < b->geometry().bottom()
+                || shown->geometry().center().x() - b->geometry().center().x() > 2
+                || b->geometry().center().x() - shown->geometry().center().x() > 2))
+            faults << where + QStringLiteral(": name not below its picture");
+        for (QWidget* other :
+            { static_cast<QWidget*>(select.protocolLabel()), static_cast<QWidget*>(select.loginButton()) }) {
+            if (shown && shown->geometry().intersects(other->geometry()))
+                faults << where + QStringLiteral(": name overlaps ") + other->objectName();
+        }
+    }
+    QVERIFY(select.grab().save(mwtest::screenshotPath(QStringLiteral("startup-type-%1.png").arg(language))));
+    select.close();
+    for (const QString& f : faults)
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
 }
 
 void TestDialogs::accessCode_data()

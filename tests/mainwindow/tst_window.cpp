@@ -306,10 +306,12 @@ void TestWindow::bottomBar_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QList<int>>("mr"); // roll, pitch, yaw, throttle bytes
     QTest::addColumn<QList<int>>("fw");
-    QTest::addColumn<QList<int>>("values"); // by ZUKVMainWindow::Bar; 999: no gauge placed
+    // By ZUKVMainWindow::Bar; 999: no gauge placed, 998: no value measured (no fill).
+    QTest::addColumn<QList<int>>("values");
     QTest::addColumn<QStringList>("texts");
 
     const int none = 999;
+    const int unmeasured = 998;
     QTest::newRow("multirotor centre") << 1 << QList<int> { 100, 100, 100, 0 } << QList<int> { 150, 150, 150, 150 }
                                        << QList<int> { 0, 0, 0, none, none, none, 0, none }
                                        << QStringList { "0", "0", "0", "", "", "", "0", "" };
@@ -322,9 +324,10 @@ void TestWindow::bottomBar_data()
     QTest::newRow("quad-plane both") << 3 << QList<int> { 110, 90, 100, 40 } << QList<int> { 120, 80, 100, 60 }
                                      << QList<int> { 10, -10, 0, 20, -20, 0, 20, 30 }
                                      << QStringList { "10", "-10", "0", "20", "-20", "0", "20", "30" };
-    // Outside the range the bar stays where it was and the text tells the value.
+    // Outside the range the bar stays where it was (empty before the first value in range) and
+    // the text tells the value.
     QTest::newRow("out of range") << 1 << QList<int> { 250, 100, 100, 0 } << QList<int> { 0, 0, 0, 0 }
-                                  << QList<int> { -100, 0, 0, none, none, none, 0, none }
+                                  << QList<int> { unmeasured, 0, 0, none, none, none, 0, none }
                                   << QStringList { "150", "0", "0", "", "", "", "0", "" };
     QTest::newRow("unknown type") << 0 << QList<int> { 150, 150, 150, 150 } << QList<int> { 150, 150, 150, 150 }
                                   << QList<int> { none, none, none, none, none, none, none, none }
@@ -352,7 +355,14 @@ void TestWindow::bottomBar()
             continue;
         }
         QVERIFY(gauge->parentWidget());
-        QCOMPARE(gauge->value(), double(values[bar]));
+        if (values[bar] == 998) {
+            QVERIFY(!gauge->hasValue());
+            QVERIFY(gauge->fillRect().isEmpty());
+        } else {
+            QVERIFY(gauge->hasValue());
+            QCOMPARE(gauge->value(), double(values[bar]));
+        }
+        QCOMPARE(gauge->valueText(), texts[bar]);
         QCOMPARE(gauge->text(), QString());
         QCOMPARE(gauge->grab().isNull(), false);
     }
@@ -363,7 +373,6 @@ void TestWindow::bottomBar()
         QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == 2);
     for (const QString& name : fwLabels)
         QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == 1);
-    Q_UNUSED(texts)
 }
 
 void TestWindow::bottomBarCaptionsDiffer_data()

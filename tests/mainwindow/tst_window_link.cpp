@@ -54,7 +54,7 @@ private slots:
         QVERIFY(status);
         ProgressBar* roll = w.bar(ZUKVMainWindow::BarRoll);
         KV_TRY_VERIFY(watch->isLinkUp());
-        QVERIFY(!w.bottomBarStale());
+        KV_TRY_VERIFY(!w.bottomBarStale()); // live with the first telemetry record
         QVERIFY(roll->isEnabled());
         const QColor live = roll->shownFillColor();
 

@@ -13,14 +13,97 @@
 #include "telemetrychartpanel.h"
 #include "telemetrydata.h"
 #include "vibanalyzeform.h"
+#include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
 
+#include <QMap>
 #include <QStackedWidget>
 
 class TestWindowTelemetry : public mwtest::WindowTestCase {
     Q_OBJECT
 
 private slots:
+    void gaugesShowOnlyMeasuredValues_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::newRow("multirotor") << 1;
+        QTest::newRow("fixed wing") << 2;
+        QTest::newRow("quad-plane") << 3;
+    }
+    // No controller: the gauges show nothing until a telemetry record comes, then its values;
+    // they grey, keeping the values, when records stop or the link is lost, and are live again
+    // with the next record only, not with the link alone.
+    void gaugesShowOnlyMeasuredValues()
+    {
+        QFETCH(int, vehicle);
+        downup::BoxRecorder boxes;
+        QVERIFY(m_dir.writeIdleLink());
+        ZuKeldroInstance::instance()->setProtocolType(vehicle);
+        ZUKVMainWindow w;
+        w.setTelemetryTimeout(50);
+        // By bar: the index of its output byte (roll, pitch, yaw, throttle).
+        QMap<int, int> bars;
+        if (ZUKVMainWindow::showsMrBars(vehicle))
+            bars = { { ZUKVMainWindow::BarRoll, 0 }, { ZUKVMainWindow::BarPitch, 1 }, { ZUKVMainWindow::BarYaw, 2 },
+                { ZUKVMainWindow::BarThrMR, 3 } };
+        if (ZUKVMainWindow::showsFwBars(vehicle))
+            bars.insert({ { ZUKVMainWindow::BarAil, 0 }, { ZUKVMainWindow::BarEle, 1 }, { ZUKVMainWindow::BarRud, 2 },
+                { ZUKVMainWindow::BarThrFW, 3 } });
+        // Commands +20, -30, 0 and throttle byte 120 (shown 60) for both groups.
+        TelemetryKeyItem item {};
+        const quint8 outputs[4] = { 120, 70, 100, 120 };
+        for (int i = 0; i < 4; ++i)
+            item.mrOutputs[i] = item.fwOutputs[i] = outputs[i];
+        const int values[4] = { 20, -30, 0, 60 };
+        enum Shown { Nothing, Live, Grey };
+        QStringList faults;
+        auto expect = [&](const char* when, Shown shown) {
+            for (auto it = bars.cbegin(); it != bars.cend(); ++it) {
+                ProgressBar* g = w.bar(it.key());
+                const QString where = QStringLiteral("%1, gauge %2: ").arg(QLatin1String(when)).arg(it.key());
+                if (g->isEnabled() != (shown == Live))
+                    faults << where + QStringLiteral("enabled %1").arg(g->isEnabled());
+                if (shown == Nothing) {
+                    if (g->hasValue() || !g->valueText().isEmpty() || !g->fillRect().isEmpty())
+                        faults << where + QStringLiteral("shows \"%1\"").arg(g->valueText());
+                } else if (!g->hasValue() || g->valueText() != QString::number(values[it.value()])
+                    || g->value() != values[it.value()]) {
+                    faults << where + QStringLiteral("shows \"%1\" (%2)").arg(g->valueText()).arg(g->value());
+                }
+            }
+        };
+        w.show();
+        QVERIFY(w.bottomBarStale());
+        QVERIFY(!w.bottomBarMeasured());
+        expect("before telemetry", Nothing);
+        w.retranslate();
+        expect("before telemetry, retranslated", Nothing);
+
+        w.onUpdateBottomItem(item);
+        QVERIFY(!w.bottomBarStale());
+        expect("first record", Live);
+        // The records stop: grey, the values kept.
+        KV_TRY_VERIFY(w.bottomBarStale());
+        expect("records stopped", Grey);
+        w.onUpdateBottomItem(item);
+        expect("records again", Live);
+
+        // The link goes and comes back: grey until the next record.
+        w.setTelemetryTimeout(60000);
+        w.setBottomBarStale(true);
+        expect("link lost", Grey);
+        w.setBottomBarStale(false);
+        QVERIFY(w.bottomBarStale());
+        w.retranslate();
+        expect("link back, no record yet", Grey);
+        w.onUpdateBottomItem(item);
+        QVERIFY(!w.bottomBarStale());
+        expect("record after the link came back", Live);
+        for (const QString& f : faults)
+            qWarning("%s", qPrintable(f));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+
     void liveBottomBar_data()
     {
         QTest::addColumn<int>("vehicle");
