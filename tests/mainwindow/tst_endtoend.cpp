@@ -235,7 +235,9 @@ void TestEndToEnd::manualType()
     const QString box = QStringLiteral("box ") + translated("QObject", "MsgError") + QLatin1Char('|')
         + translated("QObject", "MsgNeedConnectGNC");
     QCOMPARE(run.report.value(0), box);
-    QCOMPARE(run.report.value(1), QStringLiteral("type-dialog"));
+    // The box says what comes after its Ok, and it comes.
+    QCOMPARE(run.report.value(1), translated("QObject", "MsgChooseTypeNext"));
+    QCOMPARE(run.report.value(2), QStringLiteral("type-dialog"));
     QCOMPARE(run.has(QStringLiteral("shown")), windowType != 0);
     if (windowType) QCOMPARE(run.value(QStringLiteral("vehicle")).toInt(), windowType);
 }
