@@ -6234,7 +6234,7 @@
     </message>
     <message>
         <source>MsgBkgSyncFailed</source>
-        <translation>%1 of %2 further parameter structures could not be downloaded.</translation>
+        <translation>%1 of %2 further structures could not be downloaded.</translation>
     </message>
     <message>
         <source>MsgLinkLost</source>

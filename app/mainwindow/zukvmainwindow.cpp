@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -293,7 +295,6 @@ QHBoxLayout* ZUKVMainWindow::buildBottomBar()
     m_logo->setPixmap(QPixmap(QStringLiteral(":/images/mainwindow/logo-small.png")));
     m_bottomLayout->addWidget(m_logo);
     m_bottomLayout->addWidget(buildGauges());
-    m_bottomLayout->addStretch();
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setRange(0, 100);
@@ -301,20 +302,40 @@ QHBoxLayout* ZUKVMainWindow::buildBottomBar()
     m_progress->setStyleSheet(QStringLiteral("QProgressBar{border:none;color:white;text-align:center;"
                                              "background:rgb(152, 152, 152);}"
                                              "QProgressBar::chunk{background:rgb(0, 160, 230);}"));
-    // The kept outcome takes the room the gauges leave: wrapped, or cut short with the whole
-    // text as its tool tip.
-    m_progressMessage = new ZuElidedLabel(this);
+    m_progress->setFixedHeight(14);
+    m_progress->setFont(QFont(font().family(), 7));
+    // The kept outcome takes the room the gauges leave, in up to three lines broken at word
+    // ends (cut short at one, with the whole text as its tool tip); the progress goes above it
+    // and the over-range link below it, in the same room.
+    m_outcomeBox = new QWidget(this);
+    m_outcomeBox->setObjectName(QStringLiteral("widget_bottomOutcome"));
+    auto* outcome = new QVBoxLayout(m_outcomeBox);
+    outcome->setContentsMargins(0, 0, 0, 0);
+    outcome->setSpacing(0);
+    m_progressMessage = new ZuElidedLabel(m_outcomeBox, 3);
     m_progressMessage->setObjectName(QStringLiteral("labProMsg"));
-    m_bottomLayout->addWidget(m_progress);
-    m_bottomLayout->addWidget(m_progressMessage);
-    m_overRangeButton = new QPushButton(this);
+    QFont small = font();
+    small.setPointSize(9);
+    m_progressMessage->setFont(small);
+    m_progressMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_progressMessage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_overRangeButton = new QPushButton(m_outcomeBox);
     m_overRangeButton->setObjectName(QStringLiteral("btn_overRangeList"));
     m_overRangeButton->setFlat(true);
     m_overRangeButton->setCursor(Qt::PointingHandCursor);
+    QFont link = small;
+    link.setPointSize(8);
+    m_overRangeButton->setFont(link);
+    m_overRangeButton->setFixedHeight(QFontMetrics(link).height()); // one line: the text keeps two
     m_overRangeButton->setStyleSheet(QStringLiteral("QPushButton{border:none;color:rgb(0,160,230);"
-                                                    "text-decoration:underline;padding:0 8px;}"));
+                                                    "text-decoration:underline;padding:0px;text-align:left;}"));
     m_overRangeButton->hide();
-    m_bottomLayout->addWidget(m_overRangeButton);
+    // A running download's progress is a thin bar above its text.
+    outcome->addWidget(m_progress);
+    outcome->addWidget(m_progressMessage, 1);
+    outcome->addWidget(m_overRangeButton, 0, Qt::AlignLeft);
+    m_outcomeBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_bottomLayout->addWidget(m_outcomeBox);
     auto* grip = new ZuSizeGrip(this);
     grip->setObjectName(QStringLiteral("sizeGrip_window"));
     m_sizeGrip = grip;
@@ -334,33 +355,38 @@ QWidget* ZUKVMainWindow::buildGauges()
         "HLayout_ele", "HLayout_rud", "HLayout_thrMR", "HLayout_thrFW" };
     auto* bars = new QHBoxLayout(m_gaugeBox);
     bars->setSpacing(4);
-    bars->setContentsMargins(12, 0, 0, 0); // clear of the logo
-    // Multirotor family first, then fixed wing: roll, pitch, yaw, throttle; aileron, elevator, rudder, throttle.
-    static const int order[BarCount] = { BarRoll, BarPitch, BarYaw, BarThrMR, BarAil, BarEle, BarRud, BarThrFW };
-    for (int bar : order) {
+    bars->setContentsMargins(6, 0, 0, 0); // clear of the logo
+    for (int bar = 0; bar < BarCount; ++bar) {
         m_barLabels[bar] = new QLabel(m_gaugeBox);
         m_barLabels[bar]->setObjectName(QString::fromLatin1(labelNames[bar]));
         m_barLayouts[bar] = new QHBoxLayout;
         m_barLayouts[bar]->setObjectName(QString::fromLatin1(layoutNames[bar]));
-        // A flat gauge has its caption above it, a standing one beside it: all eight gauges
-        // leave the outcome text room beside them at the smallest width.
-        const bool flat = bar == BarRoll || bar == BarYaw || bar == BarAil || bar == BarRud;
-        if (flat) {
-            auto* column = new QVBoxLayout;
-            column->setSpacing(1);
-            column->addStretch();
-            column->addWidget(m_barLabels[bar], 0, Qt::AlignHCenter);
-            column->addLayout(m_barLayouts[bar]);
-            column->addStretch();
-            bars->addLayout(column);
-        } else {
-            bars->addWidget(m_barLabels[bar]);
-            bars->addLayout(m_barLayouts[bar]);
+    }
+    // Each family: its two flat gauges one above the other with their captions before them,
+    // then the two standing ones with theirs beside them. So all eight leave the outcome text
+    // room beside them at the smallest width.
+    static const int families[2][4] = { { BarRoll, BarYaw, BarPitch, BarThrMR }, { BarAil, BarRud, BarEle, BarThrFW } };
+    for (int f = 0; f < 2; ++f) {
+        const int* family = families[f];
+        if (f == 1) bars->addSpacing(6);
+        auto* flat = new QGridLayout;
+        flat->setHorizontalSpacing(4);
+        flat->setVerticalSpacing(2);
+        for (int row = 0; row < 2; ++row) {
+            flat->addWidget(m_barLabels[family[row]], row, 0, Qt::AlignRight | Qt::AlignVCenter);
+            flat->addLayout(m_barLayouts[family[row]], row, 1);
         }
-        if (bar == BarThrMR) bars->addSpacing(16);
+        bars->addLayout(flat);
+        for (int i = 2; i < 4; ++i) {
+            bars->addSpacing(4);
+            bars->addWidget(m_barLabels[family[i]]);
+            bars->addLayout(m_barLayouts[family[i]]);
+        }
     }
     // Room the box is given beyond its gauges stays behind them: each caption keeps to its gauge.
     bars->addStretch(1);
+    // The box takes no more than its gauges need: the rest is the outcome text's.
+    m_gaugeBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     return m_gaugeBox;
 }
 
@@ -438,7 +464,7 @@ void ZUKVMainWindow::initFrame()
         m_borders[i]->setGeometry(geometries[i]);
     }
     // The download progress takes room in the bottom bar while it shows.
-    m_bottomRoom = new ZuBottomRoom(this, m_bottomLayout, m_logo, m_progressMessage);
+    m_bottomRoom = new ZuBottomRoom(this, m_bottomLayout, m_logo, m_outcomeBox);
     updateBottomRoom();
 }
 

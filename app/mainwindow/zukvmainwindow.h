@@ -252,6 +252,7 @@ private:
     QHBoxLayout* m_bottomLayout = nullptr;
     QLabel* m_logo = nullptr;
     QWidget* m_gaugeBox = nullptr; // the gauges and their captions
+    QWidget* m_outcomeBox = nullptr; // the outcome text and the over-range link below it
     QWidget* m_sizeGrip = nullptr;
     ZuBottomRoom* m_bottomRoom = nullptr;
     QLabel* m_barLabels[BarCount] = {};

@@ -118,36 +118,71 @@ int ZuElidedLabel::shownLineCount() const
     return std::clamp(room / std::max(1, QFontMetrics(font()).lineSpacing()), 1, m_maxLines);
 }
 
+namespace {
+
+// The first line of text broken at a word end within width, and where the text after it starts.
+// A word wider than width alone makes the line (the caller cuts it).
+QString firstLine(const QString& text, const QFont& font, qreal width, int* next)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    QString shown;
+    *next = text.size();
+    if (line.isValid()) {
+        line.setLineWidth(width);
+        shown = text.mid(line.textStart(), line.textLength());
+        *next = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return shown;
+}
+
+} // namespace
+
 QStringList ZuElidedLabel::linesFor(int width, int lines, bool* elided) const
 {
     *elided = false;
     QStringList out;
     if (text().isEmpty()) return out;
     const QFontMetrics metrics(font());
+    const QString ellipsis(QChar(0x2026));
     const QStringList paragraphs = text().split(QLatin1Char('\n'));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (int p = 0; p < paragraphs.size(); ++p) {
-        const QString& paragraph = paragraphs[p];
-        QTextLayout layout(paragraph, font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+        QString rest = paragraphs[p];
+        do {
             if (out.size() == lines - 1) {
-                // The last line holds what is left, cut short when it does not fit.
-                QString rest = paragraph.mid(line.textStart());
+                // The last line holds what is left; cut short at a word end when it does not fit.
                 for (int q = p + 1; q < paragraphs.size(); ++q)
                     rest += QLatin1Char(' ') + paragraphs[q];
-                const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
-                *elided = shown != rest;
-                out << shown;
-                layout.endLayout();
+                rest = rest.trimmed();
+                if (metrics.horizontalAdvance(rest) <= width) {
+                    out << rest;
+                    return out;
+                }
+                *elided = true;
+                int next = 0;
+                const QString head
+                    = firstLine(rest, font(), width - metrics.horizontalAdvance(ellipsis), &next).trimmed();
+                out << (metrics.horizontalAdvance(head + ellipsis) <= width
+                        ? head + ellipsis
+                        : metrics.elidedText(rest, Qt::ElideRight, width));
                 return out;
             }
-            out << paragraph.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
+            int next = 0;
+            const QString line = firstLine(rest, font(), width, &next).trimmed();
+            if (metrics.horizontalAdvance(line) > width) {
+                // One word wider than the label.
+                *elided = true;
+                out << metrics.elidedText(line, Qt::ElideRight, width);
+            } else {
+                out << line;
+            }
+            rest = rest.mid(next);
+        } while (!rest.trimmed().isEmpty());
     }
     return out;
 }

@@ -47,6 +47,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QUdpSocket>
@@ -809,9 +810,17 @@ void TestLooks::bottomBarKeepsGauges()
     QVERIFY(message);
     QLabel* logo = window->findChild<QLabel*>(QStringLiteral("label_logo"));
     QVERIFY(logo);
-    const QString failed = says("MsgDownloadTaskFailed") + QLatin1Char('\n')
-        + zuWindowText("MsgBatchRefusedAfterWrites", 5,
-            { says("BtnFWPara") + QStringLiteral(" - ") + says("BtnFWPara"), says("MsgSaveOnControllerNoReply") });
+    // Every text the batch leaves on the bar, with a long step title as the controller's pages
+    // have them (a page and its group).
+    const QString title = says("BtnFWPara") + QStringLiteral(" - ") + says("BtnFWPara");
+    auto arg = [](QString text, std::initializer_list<QString> values) {
+        for (const QString& v : values)
+            text = text.arg(v);
+        return text;
+    };
+    auto two = [](const QString& first, const QString& second) { return first + QLatin1Char('\n') + second; };
+    const QString failed = two(says("MsgDownloadTaskFailed"),
+        zuWindowText("MsgBatchRefusedAfterWrites", 5, { title, says("MsgSaveOnControllerNoReply") }));
     const struct {
         const char* name;
         QString text;
@@ -819,23 +828,61 @@ void TestLooks::bottomBarKeepsGauges()
     } states[] = {
         { "none", QString(), false },
         { "outcome", says("MsgDownloadTaskSuccess"), false },
+        { "outcome-overrange", says("MsgDownloadTaskSuccess"), true },
         { "notice", says("MsgSaveOnControllerDone"), false },
-        { "long-outcome", failed, false },
-        { "long-outcome-overrange", failed, true },
+        { "running", says("MsgDownloadAllParameter"), false },
+        { "running-repeat",
+            two(says("MsgDownloadAllParameter"),
+                arg(says("MsgBatchStepRepeat"), { QStringLiteral("2"), QStringLiteral("3"), says("BtnFWPara") })),
+            false },
+        { "timed-out",
+            two(says("MsgSyncDownloadTaskTimOut"), arg(says("MsgBatchStoppedAtPage"), { title, QStringLiteral("4") })),
+            false },
+        { "timed-out-overrange",
+            two(says("MsgSyncDownloadTaskTimOut"), arg(says("MsgBatchStoppedAtPage"), { title, QStringLiteral("4") })),
+            true },
+        { "failed",
+            two(says("MsgDownloadTaskFailed"), arg(says("MsgBatchStoppedAtPage"), { title, QStringLiteral("4") })),
+            false },
+        { "refused",
+            two(says("MsgDownloadTaskFailed"),
+                arg(says("MsgBatchRefusedAtPage"), { title, says("MsgBatchRefusedByPage") })),
+            false },
+        { "refused-after-writes", failed, false },
+        { "refused-after-writes-overrange", failed, true },
+        { "write-refused",
+            two(says("MsgUploadTaskFailed"),
+                zuWindowText("MsgBatchWriteRefused", 4,
+                    { title, zuWindowText("MsgBatchWrittenBefore", 5, {}) })),
+            false },
+        { "declined", two(says("MsgUploadTaskCancelled"), says("MsgBatchDeclinedBeforeSending")), false },
+        { "sync-failed", arg(says("MsgBkgSyncFailed"), { QStringLiteral("2"), QStringLiteral("31") }), true },
+        { "link-lost", says("MsgLinkLost"), false },
+    };
+    // Where a line may end: a word's end, or between two Chinese characters.
+    auto breaksAt = [](const QString& text, int at) {
+        if (at >= text.size()) return true;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+        finder.setPosition(at);
+        return finder.isAtBoundary() || text.at(at).isSpace();
     };
     QStringList faults;
+    int cut = 0;
     const QString prefix
         = QStringLiteral("looks-%1-%2-bottom-bar-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     for (const QSize size : { QSize(1000, 700), QSize(1600, 1000) }) {
         window->resize(size);
         settle();
-        bool logoBefore = false;
         for (const auto& state : states) {
             window->paraFile()->showOverRangeTip(state.overRange
                     ? QStringList { QStringLiteral("IMUFilter.IMUAcceleration: 200"),
                         QStringLiteral("MRThrustCurvePara.K: 9") }
                     : QStringList());
             if (window->paraFile()->overRangeTip()) window->paraFile()->overRangeTip()->close();
+            window->batchTask()->setLinkLost(QLatin1String(state.name) == QLatin1String("link-lost"));
+            // A running download shows its progress beside the text.
+            window->findChild<QProgressBar*>(QStringLiteral("progressBar"))
+                ->setVisible(QLatin1String(state.name).startsWith(QLatin1String("running")));
             if (!state.text.isEmpty()) {
                 // The task keeps the notice's key (untranslated, it is its own text) for the
                 // next language: it lives as long as the program.
@@ -851,22 +898,45 @@ void TestLooks::bottomBarKeepsGauges()
                 if (!caption || !gauge || !caption->isVisible() || !gauge->isVisible())
                     faults << where + name + QStringLiteral(" not shown");
             }
-            if (state.text.isEmpty()) {
-                logoBefore = logo->isVisible();
-            } else {
-                if (logo->isVisible() != logoBefore) faults << where + QStringLiteral("the logo came or went");
+            if (!state.text.isEmpty()) {
                 if (!message->isVisible()) faults << where + QStringLiteral("no text");
                 const QStringList lines = message->shownLines();
-                if (lines.isEmpty() || !state.text.startsWith(lines.first().left(2)))
-                    faults << where + QStringLiteral("shows \"%1\"").arg(lines.join(QLatin1Char('|')));
-                if (message->isElided() && message->toolTip() != state.text)
-                    faults << where + QStringLiteral("cut short without the whole text as its tip");
+                // The outcome's first sentence whole, the rest too where the bar has the room
+                // (else cut short at a word end, the whole text its tool tip), in lines that
+                // end where words end.
+                const QString first = state.text.section(QLatin1Char('\n'), 0, 0);
+                if (lines.join(QString()).remove(QLatin1Char(' ')).left(first.size()).size()
+                        < QString(first).remove(QLatin1Char(' ')).size()
+                    || !lines.join(QString())
+                            .remove(QLatin1Char(' '))
+                            .startsWith(QString(first).remove(QLatin1Char(' '))))
+                    faults << where + QStringLiteral("first sentence cut: \"%1\"").arg(lines.join(QLatin1Char('|')));
+                if (message->isElided()) {
+                    ++cut;
+                    if (message->toolTip() != state.text)
+                        faults << where + QStringLiteral("cut short without the whole text as its tip");
+                }
+                const QString flat = QString(state.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                int at = 0;
+                for (QString line : lines) {
+                    if (flat.indexOf(line, at) < 0 && line.endsWith(QChar(0x2026))) line.chop(1);
+                    const int found = flat.indexOf(line, at);
+                    if (found < 0 || !breaksAt(flat, found + line.size())) {
+                        faults << where
+                                + QStringLiteral("broken inside a word: \"%1\"").arg(lines.join(QLatin1Char('|')));
+                        break;
+                    }
+                    at = found + line.size();
+                }
                 if (!message->isElided()
                     && lines.join(QString()).remove(QLatin1Char(' '))
                         != QString(state.text).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')))
                     faults << where + QStringLiteral("lost text: \"%1\"").arg(lines.join(QLatin1Char('|')));
+                if (state.overRange && !window->overRangeButton()->isVisible())
+                    faults << where + QStringLiteral("no over-range link");
             }
-            if (size.width() > 1000 && !logo->isVisible()) faults << where + QStringLiteral("no logo");
+            if (!logo->isVisible() || logo->width() < 110 || logo->height() < 46)
+                faults << where + QStringLiteral("no logo");
             const int barTop = message->mapTo(window.get(), QPoint(0, 0)).y() - 20;
             QList<QWidget*> bottom;
             for (QWidget* w : visibleWidgets(window.get())) {
@@ -888,6 +958,7 @@ void TestLooks::bottomBarKeepsGauges()
     faults.removeDuplicates();
     for (const QString& fault : faults)
         qWarning("%s", qPrintable(fault));
+    qInfo("%d of %d texts cut short after their first sentence", cut, int(2 * (std::size(states) - 1)));
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
 }
 

@@ -115,6 +115,11 @@ private slots:
         QTest::newRow("cut short") << "alpha beta gamma delta epsilon" << 14 << 2
                                    << QStringList { "alpha beta", "gamma delta" } << true;
         QTest::newRow("empty") << "" << 100 << 2 << QStringList {} << false;
+        // Cut short at a word end, not inside a word.
+        QTest::newRow("cut at a word end")
+            << "Downloading all parameters..." << 12 << 2 << QStringList { "Downloading", "all" } << true;
+        QTest::newRow("wrapped at word ends only") << "Downloading all parameters..." << 15 << 2
+                                                   << QStringList { "Downloading all", "parameters..." } << false;
     }
 
     // The text wraps into the lines the label's height holds, the last cut short with an
@@ -147,6 +152,16 @@ private slots:
                 qPrintable(drawn.last()));
         } else {
             QCOMPARE(drawn, shown);
+        }
+        // Each line ends where a word ends.
+        const QString flat = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        int at = 0;
+        for (QString line : drawn) {
+            if (line.endsWith(QChar(0x2026))) line.chop(1);
+            at = flat.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line));
+            at += line.size();
+            QVERIFY2(at == flat.size() || flat.at(at).isSpace(), qPrintable(drawn.join(QLatin1Char('|'))));
         }
         QCOMPARE(label.text(), text);
         QCOMPARE(label.toolTip(), elided ? text : QString());
