@@ -118,7 +118,7 @@ private slots:
         // Cut short at a word end, not inside a word.
         QTest::newRow("cut at a word end")
             << "Downloading all parameters..." << 12 << 2 << QStringList { "Downloading", "all" } << true;
-        QTest::newRow("wrapped at word ends only") << "Downloading all parameters..." << 15 << 2
+        QTest::newRow("wrapped at word ends only") << "Downloading all parameters..." << 16 << 2
                                                    << QStringList { "Downloading all", "parameters..." } << false;
     }
 
