@@ -76,7 +76,8 @@ private slots:
         KV_TRY_VERIFY(!w.bottomBarStale());
         QVERIFY(roll->isEnabled());
         QCOMPARE(roll->shownFillColor(), live);
-        QVERIFY(status->text() != english.text("MsgLinkLost"));
+        // The gauges go live with the first record, the text with the link watch's next tick.
+        KV_TRY_VERIFY(status->text() != english.text("MsgLinkLost"));
         // Requests go out again on the reopened port: the version is asked after the loss.
         KV_TRY_VERIFY(sim.counters().requests[0xE2] > before);
         QCOMPARE(watch->linkLosses(), 1);
