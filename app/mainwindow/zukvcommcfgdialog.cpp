@@ -341,7 +341,7 @@ void ZuKvCommCfgDialog::refuse(const QString& message)
     warn(message);
 }
 
-void ZuKvCommCfgDialog::refuseAndRetry(const QString& message)
+void ZuKvCommCfgDialog::refuseAndRetry(const QString& message, const QString& logReason)
 {
     returnToOpenButton();
     // The retries go on while the box is up.
@@ -349,9 +349,10 @@ void ZuKvCommCfgDialog::refuseAndRetry(const QString& message)
     if (m_retrying) return;
     m_retrying = true;
     m_retries = 0;
-    ZULogger::instance()->warn(0, "%s", message.toUtf8().constData());
+    ZULogger::instance()->warn(0, "Opening the link to %s failed: %s; it is tried again every %d ms",
+        requestTarget().toUtf8().constData(), logReason.toUtf8().constData(), m_retryTimer->interval());
     emit retryStarted();
-    warn(message);
+    ZuCustomMessageBox::closableWarning(nullptr, tr("MsgError"), message, m_retryBox);
 }
 
 void ZuKvCommCfgDialog::setRetryInterval(int ms)
@@ -363,29 +364,38 @@ void ZuKvCommCfgDialog::stopRetry()
 {
     m_retrying = false;
     m_retryTimer->stop();
+    // The box said the link is tried again: no longer true.
+    if (m_retryBox) m_retryBox->reject();
+}
+
+QString ZuKvCommCfgDialog::requestTarget() const
+{
+    return m_request.udp ? QStringLiteral("%1:%2").arg(m_request.host).arg(m_request.peerPort) : m_request.port;
 }
 
 void ZuKvCommCfgDialog::retryOpen()
 {
     if (!m_retrying || m_open) return;
     ++m_retries;
-    if (m_serialRadio->isChecked() && !m_missingPort.isEmpty()) {
-        // The configured serial port is taken once it is there, never another in its place.
-        const QString wanted = m_missingPort;
+    if (!m_request.udp && !m_portNames.contains(m_request.port)) {
+        // The configured serial port is taken once it is there, never another in its place; the
+        // user's choice in the list stays.
+        const bool chosen = m_portList->currentIndex() >= 0;
         searchSerialPorts(m_portList);
-        const int index = m_portNames.indexOf(wanted);
-        m_portList->setCurrentIndex(index);
-        if (index >= 0) m_missingPort.clear();
+        if (!chosen) m_portList->setCurrentIndex(m_portNames.indexOf(m_request.port));
+        if (!m_portNames.contains(m_request.port)) {
+            m_retryTimer->start();
+            return;
+        }
+        if (m_missingPort == m_request.port) m_missingPort.clear();
     }
-    m_retryClick = true;
-    m_openClose->click();
-    m_retryClick = false;
+    sendRequest(m_request, true);
 }
 
 void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
 {
     // The user's own press ends the retries of an earlier open.
-    if (!m_retryClick) stopRetry();
+    stopRetry();
     if (!m_serialRadio->isChecked() && !m_udpRadio->isChecked()) {
         m_openClose->setChecked(m_open);
         warn(tr("MsgNotSelectAnyDevice"));
@@ -406,85 +416,118 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
         return;
     }
 
-    const bool udp = m_udpRadio->isChecked();
-    int peerPort = 0;
-    int localPort = 0;
-    QString host;
-    bool lookUp = false;
-    if (udp) {
-        if (!portInRange(m_peerPortEdit->text(), peerPort) || !portInRange(m_localPortEdit->text(), localPort)) {
+    LinkRequest request;
+    request.udp = m_udpRadio->isChecked();
+    if (request.udp) {
+        if (!portInRange(m_peerPortEdit->text(), request.peerPort)
+            || !portInRange(m_localPortEdit->text(), request.localPort)) {
             refuse(tr("MsgPortOutOfRange"));
             return;
         }
-        host = m_address->text();
-        const zupeerhost::Kind kind = zupeerhost::parse(host);
-        if (kind == zupeerhost::Invalid) {
+        request.host = m_address->text().trimmed();
+        if (zupeerhost::parse(request.host) == zupeerhost::Invalid) {
             refuse(tr("MsgPeerAddressNeeded"));
             return;
         }
-        lookUp = kind == zupeerhost::Name;
     } else {
         const int portIndex = m_portList->currentIndex();
+        const int baudIndex = m_baudList->currentIndex();
+        const bool baudChosen = baudIndex >= 0 && baudIndex < m_baudRates.size();
         if (portIndex < 0 || portIndex >= m_portNames.size()) {
-            if (m_missingPort.isEmpty())
+            if (m_missingPort.isEmpty()) {
                 refuse(tr("MsgMustSelectSerialport"));
-            else
-                refuseAndRetry(tr("MsgSerialPortNotFound") + QLatin1Char(' ') + m_missingPort);
+                return;
+            }
+            request.port = m_missingPort;
+            request.baud = baudChosen ? m_baudRates.at(baudIndex) : m_baudRate;
+            m_request = request;
+            refuseAndRetry(tr("MsgSerialPortNotFound") + QLatin1Char(' ') + m_missingPort,
+                QStringLiteral("the port is not there"));
             return;
         }
-        const int baudIndex = m_baudList->currentIndex();
-        if (baudIndex < 0 || baudIndex >= m_baudRates.size()) {
+        if (!baudChosen) {
             refuse(tr("MsgMustSelectBaudRate"));
             return;
         }
-        m_portName = m_portNames.at(portIndex);
-        m_baudRate = m_baudRates.at(baudIndex);
+        request.port = m_portNames.at(portIndex);
+        request.baud = m_baudRates.at(baudIndex);
     }
+    sendRequest(request, false);
+}
 
+void ZuKvCommCfgDialog::sendRequest(const LinkRequest& request, bool retry)
+{
+    m_request = request;
+    m_pendingRetry = retry;
     m_open = true;
     m_connected = false;
-    m_openClose->setText(tr("BtnClose"));
-    m_udpRadio->setEnabled(false);
-    m_serialRadio->setEnabled(false);
-    if (udp)
-        setUdpControlsEnabled(false);
-    else
-        setSerialControlsEnabled(false);
-    m_udpSelected = udp;
+    if (!retry) {
+        m_openClose->setText(tr("BtnClose"));
+        m_udpRadio->setEnabled(false);
+        m_serialRadio->setEnabled(false);
+        if (request.udp)
+            setUdpControlsEnabled(false);
+        else
+            setSerialControlsEnabled(false);
+    }
+    m_udpSelected = request.udp;
     m_pendingToken = ++m_nextToken;
-    if (udp) {
-        m_peerAddress = m_address->text().trimmed();
-        m_peerPort = peerPort;
-        m_localPort = localPort;
-        if (lookUp) {
+    if (request.udp) {
+        m_peerAddress = request.host;
+        m_peerPort = request.peerPort;
+        m_localPort = request.localPort;
+        QString host = request.host;
+        if (zupeerhost::parse(host) == zupeerhost::Name) {
             // A host name: the link takes an address, so the name is resolved first.
             const int token = m_pendingToken;
-            m_lookupId = zupeerhost::lookUp(
-                host, this, [this, token, host](const QString& address) { onHostLookedUp(token, host, address); });
+            m_lookupId = zupeerhost::lookUp(host, this,
+                [this, token, host, retry](const QString& address) { onHostLookedUp(token, host, address, retry); });
         } else {
-            sendUdpOpen(host);
+            sendUdpOpen(host, retry);
         }
     } else {
+        m_portName = request.port;
+        m_baudRate = request.baud;
         emit openGNCSerialDriver(m_portName, m_baudRate, m_dataBits, m_parity, m_stopBits, m_pendingToken);
-        ZULogger::instance()->fatal(1, "Open %s now", m_portName.toUtf8().constData());
+        if (!retry) ZULogger::instance()->fatal(1, "Open %s now", m_portName.toUtf8().constData());
     }
     emit startReceiveData();
 }
 
-void ZuKvCommCfgDialog::sendUdpOpen(const QString& address)
+void ZuKvCommCfgDialog::sendUdpOpen(const QString& address, bool retry)
 {
     emit openGNCUdpDriver(address, m_peerPort, m_localPort, m_pendingToken);
-    ZULogger::instance()->fatal(1, "Connect to %s:%d now", address.toUtf8().constData(), m_peerPort);
+    if (!retry) ZULogger::instance()->fatal(1, "Connect to %s:%d now", address.toUtf8().constData(), m_peerPort);
 }
 
-void ZuKvCommCfgDialog::onHostLookedUp(int token, const QString& host, const QString& address)
+void ZuKvCommCfgDialog::onHostLookedUp(int token, const QString& host, const QString& address, bool retry)
 {
     m_lookupId = -1;
     if (token != m_pendingToken || !m_open) return;
     if (!address.isEmpty())
-        sendUdpOpen(address);
+        sendUdpOpen(address, retry);
     else
         refuse(QStringLiteral("%1 %2").arg(tr("MsgPeerHostNotFound"), host));
+}
+
+void ZuKvCommCfgDialog::showOpenLink()
+{
+    m_udpRadio->setChecked(m_request.udp);
+    m_serialRadio->setChecked(!m_request.udp);
+    if (m_request.udp) {
+        m_address->setText(m_request.host);
+        m_peerPortEdit->setText(QString::number(m_request.peerPort));
+        m_localPortEdit->setText(QString::number(m_request.localPort));
+    } else {
+        m_portList->setCurrentIndex(m_portNames.indexOf(m_request.port));
+        selectComboIndexByValue(m_baudList, m_baudRates, m_request.baud);
+    }
+    m_openClose->setChecked(true);
+    m_openClose->setText(tr("BtnClose"));
+    m_udpRadio->setEnabled(false);
+    m_serialRadio->setEnabled(false);
+    setUdpControlsEnabled(false);
+    setSerialControlsEnabled(false);
 }
 
 void ZuKvCommCfgDialog::onOpenPlaneComm(bool udp, bool ok, int token, const QString& reason)
@@ -496,17 +539,23 @@ void ZuKvCommCfgDialog::onOpenPlaneComm(bool udp, bool ok, int token, const QStr
         // tried again until it opens; other reasons follow the translated line. A port that was
         // held is tried again also when it was freed after this open failed.
         if (udp && (localPortInUse(m_localPort) || m_retrying))
-            refuseAndRetry(QStringLiteral("%1 %2").arg(tr("MsgLocalPortInUse")).arg(m_localPort));
+            refuseAndRetry(QStringLiteral("%1 %2").arg(tr("MsgLocalPortInUse")).arg(m_localPort),
+                QStringLiteral("the local port %1 is in use").arg(m_localPort));
         else if (!udp)
             refuseAndRetry(reason.isEmpty()
                     ? QStringLiteral("%1 %2").arg(tr("MsgSerialPortNotOpened"), m_portName)
-                    : QStringLiteral("%1 %2\n%3").arg(tr("MsgSerialPortNotOpened"), m_portName, reason));
+                    : QStringLiteral("%1 %2\n%3").arg(tr("MsgSerialPortNotOpened"), m_portName, reason),
+                reason.isEmpty() ? QStringLiteral("the port cannot be opened") : reason);
         else
             refuse(openFailedText(reason));
         return;
     }
-    if (m_retrying) ZULogger::instance()->info(0, "The link opened after %d retries", m_retries);
+    if (m_retrying)
+        ZULogger::instance()->info(
+            0, "The link to %s opened after %d retries", requestTarget().toUtf8().constData(), m_retries);
     stopRetry();
+    // A retry opened what failed before: the controls show it instead of what they held.
+    if (m_pendingRetry) showOpenLink();
     m_connected = true;
     m_status = udp ? QStringLiteral("%1%2:%3").arg(tr("MsgDriverUDPConnected"), m_peerAddress).arg(m_peerPort)
                    : QStringLiteral("%1%2").arg(tr("MsgDriverSerialPortConnected"), m_portName);

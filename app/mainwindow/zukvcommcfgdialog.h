@@ -4,6 +4,7 @@
 #include "zucustomdialog.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class QComboBox;
@@ -13,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class ZUCtrlCfgBase;
+class ZuCustomMessageBox;
 class ZuGroupBox;
 
 // Selects the first entry of box whose value in values equals value; false when none does.
@@ -49,7 +51,7 @@ public:
     bool isRetrying() const { return m_retrying; }
     // Opens made again since the first failure told.
     int retryCount() const { return m_retries; }
-    // Ends the retries; the next failure is told again.
+    // Ends the retries and closes the box that told them; the next failure is told again.
     void stopRetry();
     // True when another socket holds the local UDP port (a bind to it is refused as in use).
     static bool localPortInUse(int port);
@@ -86,16 +88,34 @@ public slots:
     void refuseOpen(int token, const QString& reason);
 
 private:
+    // What an open asks for; a retry makes the failed request again, whatever the controls
+    // hold meanwhile (a change there waits for the user's Open).
+    struct LinkRequest {
+        bool udp = true;
+        QString host; // an address or a host name
+        int peerPort = 0;
+        int localPort = 0;
+        QString port; // the serial port's name
+        int baud = 0;
+    };
+
     void buildForm();
     // Back to the closed state after a refused or failed open.
     void returnToOpenButton();
     void refuse(const QString& message);
-    // Tells message on the first failure of a run of retries, then makes the open again later.
-    void refuseAndRetry(const QString& message);
+    // Tells message on the first failure of a run of retries (the log says why, in logReason),
+    // then makes the open again later.
+    void refuseAndRetry(const QString& message, const QString& logReason);
     void retryOpen();
+    // Asks the loop for request; a retry leaves the controls as the user left them.
+    void sendRequest(const LinkRequest& request, bool retry);
+    // The controls show the link that opened.
+    void showOpenLink();
+    // The request's link in the log: "host:port" or the serial port's name.
+    QString requestTarget() const;
     static bool portInRange(const QString& text, int& port);
-    void sendUdpOpen(const QString& address);
-    void onHostLookedUp(int token, const QString& host, const QString& address);
+    void sendUdpOpen(const QString& address, bool retry);
+    void onHostLookedUp(int token, const QString& host, const QString& address, bool retry);
 
     ZuGroupBox* m_group;
     QRadioButton* m_udpRadio;
@@ -134,7 +154,9 @@ private:
     int m_lookupId = -1; // host-name lookup in flight
     QTimer* m_retryTimer;
     bool m_retrying = false;
-    bool m_retryClick = false; // the open button is pressed by a retry, not the user
     int m_retries = 0;
+    LinkRequest m_request; // the last open asked for
+    bool m_pendingRetry = false; // the open in flight is a retry
+    QPointer<ZuCustomMessageBox> m_retryBox; // the box that tells the retries, while it is up
     QString m_status;
 };

@@ -133,6 +133,13 @@ int ZuCustomMessageBox::warning(
     return run(parent, title, text, buttons, defaultButton, ":/images/utils/warningyellow.png", false);
 }
 
+int ZuCustomMessageBox::closableWarning(
+    QWidget* parent, const QString& title, const QString& text, QPointer<ZuCustomMessageBox>& shown)
+{
+    return run(parent, title, text, QDialogButtonBox::Ok, QDialogButtonBox::NoButton,
+        ":/images/utils/warningyellow.png", false, &shown);
+}
+
 int ZuCustomMessageBox::questionWithCheckBox(
     QWidget* parent, const QString& title, const QString& text, StandardButtons buttons, StandardButton defaultButton)
 {
@@ -140,9 +147,10 @@ int ZuCustomMessageBox::questionWithCheckBox(
 }
 
 int ZuCustomMessageBox::run(QWidget* parent, const QString& title, const QString& text, StandardButtons buttons,
-    StandardButton defaultButton, const char* icon, bool withCheckBox)
+    StandardButton defaultButton, const char* icon, bool withCheckBox, QPointer<ZuCustomMessageBox>* shown)
 {
     ZuCustomMessageBox box(parent, title, text, buttons, defaultButton);
+    if (shown) *shown = &box;
     box.setIconPixmap(QString::fromLatin1(icon));
     QCheckBox* check = nullptr;
     if (withCheckBox) {

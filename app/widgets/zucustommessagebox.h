@@ -4,6 +4,7 @@
 #include "zucustomdialog.h"
 
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <functional>
 
 class QGridLayout;
@@ -32,6 +33,10 @@ public:
         StandardButton defaultButton = QDialogButtonBox::NoButton);
     static int warning(QWidget* parent, const QString& title, const QString& text,
         StandardButtons buttons = QDialogButtonBox::Ok, StandardButton defaultButton = QDialogButtonBox::NoButton);
+    // A warning that its caller closes once its text stops being true: shown points to the box
+    // while it is up.
+    static int closableWarning(
+        QWidget* parent, const QString& title, const QString& text, QPointer<ZuCustomMessageBox>& shown);
     static int questionWithCheckBox(QWidget* parent, const QString& title, const QString& text,
         StandardButtons buttons = StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No),
         StandardButton defaultButton = QDialogButtonBox::NoButton);
@@ -72,7 +77,8 @@ private:
     void holdProgress(bool hold);
 
     static int run(QWidget* parent, const QString& title, const QString& text, StandardButtons buttons,
-        StandardButton defaultButton, const char* icon, bool withCheckBox);
+        StandardButton defaultButton, const char* icon, bool withCheckBox,
+        QPointer<ZuCustomMessageBox>* shown = nullptr);
     int execAnswered();
     void fitText();
 

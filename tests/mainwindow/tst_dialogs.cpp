@@ -12,6 +12,7 @@
 #include "ZUKVSettings/zuctrlcfg.h"
 
 #include "kvtest.h"
+#include "logtail.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,40 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QUdpSocket>
+
+namespace {
+
+// A link dialog on a UDP link whose local port another socket holds, or on a serial port
+// (there from the start when pathExists, else made later by the test), with spies on its opens.
+struct HeldLink {
+    HeldLink(bool udp, bool pathExists)
+        : path(dir.filePath(QStringLiteral("ttyKV0")))
+        , udpOpen(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver)
+        , serialOpen(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver)
+    {
+        ready = holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress)
+            && (!pathExists || mwtest::writeFile(path, QByteArray()));
+        port = holder.localPort();
+        udpCfg.host = QStringLiteral("127.0.0.1");
+        udpCfg.hostPort = simtest::freeUdpPort();
+        udpCfg.localPort = port;
+        serialCfg.com = path;
+        dialog.setLinkConfig(udp, udp ? static_cast<ZUCtrlCfgBase*>(&udpCfg) : &serialCfg);
+    }
+
+    QUdpSocket holder;
+    QTemporaryDir dir;
+    QString path;
+    int port = 0;
+    ZUUdpCtrlCfg udpCfg;
+    ZUSerialCtrlCfg serialCfg;
+    ZuKvCommCfgDialog dialog;
+    QSignalSpy udpOpen;
+    QSignalSpy serialOpen;
+    bool ready = false;
+};
+
+} // namespace
 
 class TestDialogs : public QObject {
     Q_OBJECT
@@ -54,6 +89,8 @@ private slots:
     void serialDeviceAppearsLater();
     void failedOpenRetried_data();
     void failedOpenRetried();
+    void retryMakesFailedRequest_data();
+    void retryMakesFailedRequest();
 
 private:
     QStringList m_boxes; // "title|text" of every box shown
@@ -543,23 +580,16 @@ void TestDialogs::failedOpenRetried_data()
 void TestDialogs::failedOpenRetried()
 {
     QFETCH(bool, udp);
-    QUdpSocket holder;
-    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
-    const int port = holder.localPort();
-    QVERIFY(ZuKvCommCfgDialog::localPortInUse(port));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ttyKV0"));
-    QVERIFY(mwtest::writeFile(path, QByteArray()));
-    ZUUdpCtrlCfg udpCfg;
-    udpCfg.host = QStringLiteral("127.0.0.1");
-    udpCfg.localPort = port;
-    ZUSerialCtrlCfg serialCfg;
-    serialCfg.com = path;
-    ZuKvCommCfgDialog dialog;
-    dialog.setLinkConfig(udp, udp ? static_cast<ZUCtrlCfgBase*>(&udpCfg) : &serialCfg);
+    HeldLink held(udp, true);
+    QVERIFY(held.ready);
+    QVERIFY(ZuKvCommCfgDialog::localPortInUse(held.port));
+    const int port = held.port;
+    const QString& path = held.path;
+    const ZUUdpCtrlCfg& udpCfg = held.udpCfg;
+    ZuKvCommCfgDialog& dialog = held.dialog;
     dialog.setRetryInterval(1);
-    QSignalSpy udpOpen(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
-    QSignalSpy serialOpen(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver);
+    QSignalSpy& udpOpen = held.udpOpen;
+    QSignalSpy& serialOpen = held.serialOpen;
     QSignalSpy& open = udp ? udpOpen : serialOpen;
     // The request's token and what it opens: the local port, or the serial port's name.
     const auto token = [&] { return open.last().last().toInt(); };
@@ -568,6 +598,7 @@ void TestDialogs::failedOpenRetried()
     const QString told = udp ? QStringLiteral("MsgError|MsgLocalPortInUse %1").arg(port)
                              : QStringLiteral("MsgError|MsgSerialPortNotOpened %1\nbusy").arg(path);
 
+    paratest::LogTail log;
     dialog.clickOpenDriverBtn(true);
     QCOMPARE(open.count(), 1);
     fail();
@@ -585,6 +616,16 @@ void TestDialogs::failedOpenRetried()
     QVERIFY(dialog.isConnected());
     QVERIFY(!dialog.isRetrying());
     QCOMPARE(m_boxes.size(), 1);
+    // The log says it once and as it went: asked, failed and tried again, opened.
+    const QString link = udp ? QStringLiteral("127.0.0.1:%1").arg(udpCfg.hostPort) : path;
+    const QString asked = udp ? QStringLiteral("Connect to %1 now").arg(link) : QStringLiteral("Open %1 now").arg(path);
+    const QString written = log.text();
+    QCOMPARE(written.count(asked), 1);
+    QCOMPARE(written.count(QStringLiteral("Opening the link to %1 failed: ").arg(link)), 1);
+    QCOMPARE(written.count(QStringLiteral("The link to %1 opened after 3 retries").arg(link)), 1);
+    QVERIFY2(written.indexOf(asked) < written.indexOf(QStringLiteral("failed: "))
+            && written.indexOf(QStringLiteral("failed: ")) < written.indexOf(QStringLiteral("opened after")),
+        qPrintable(written));
 
     dialog.openButton()->click(); // close
     dialog.openButton()->click(); // open again: a failure is told again
@@ -603,13 +644,114 @@ void TestDialogs::failedOpenRetried()
         fail();
         QCOMPARE(m_boxes.size(), 4);
         KV_TRY_COMPARE(open.count(), 8);
-        holder.close();
+        held.holder.close();
         QVERIFY(!ZuKvCommCfgDialog::localPortInUse(port));
         fail();
         QVERIFY(dialog.isRetrying());
         QCOMPARE(m_boxes.size(), 4);
         KV_TRY_COMPARE(open.count(), 9);
     }
+}
+
+void TestDialogs::retryMakesFailedRequest_data()
+{
+    QTest::addColumn<bool>("udp"); // else a configured serial device that is not there yet
+    QTest::addColumn<int>("change");
+    enum { TypedAndClosed, HalfTyped, OtherRadio, Emptied, AddressEdited };
+    QTest::newRow("local port typed, dialog closed") << true << int(TypedAndClosed);
+    QTest::newRow("peer port half typed") << true << int(HalfTyped);
+    QTest::newRow("serial radio clicked") << true << int(OtherRadio);
+    QTest::newRow("local port emptied") << true << int(Emptied);
+    QTest::newRow("address half typed") << true << int(AddressEdited);
+    QTest::newRow("UDP radio clicked while the device is awaited") << false << int(OtherRadio);
+}
+
+// A retry makes the request that failed again; what the user changes in the dialog meanwhile
+// waits for the Open button. Once it opens, the dialog shows the link that did.
+void TestDialogs::retryMakesFailedRequest()
+{
+    QFETCH(bool, udp);
+    QFETCH(int, change);
+    enum { TypedAndClosed, HalfTyped, OtherRadio, Emptied, AddressEdited };
+    HeldLink held(udp, false);
+    QVERIFY(held.ready);
+    const int port = held.port;
+    const int peer = held.udpCfg.hostPort;
+    const QString& path = held.path;
+    ZuKvCommCfgDialog& dialog = held.dialog;
+    // No retry before the change is made (as between two retries of a program's own loop).
+    dialog.setRetryInterval(600000);
+    QSignalSpy& udpOpen = held.udpOpen;
+    QSignalSpy& serialOpen = held.serialOpen;
+    const QList<QVariant> wanted { QStringLiteral("127.0.0.1"), peer, port };
+    const auto failUdp = [&] { dialog.onOpenPlaneComm(true, false, udpOpen.last().last().toInt(), QString()); };
+
+    dialog.show();
+    dialog.clickOpenDriverBtn(true);
+    if (udp) {
+        QCOMPARE(udpOpen.count(), 1);
+        failUdp();
+    }
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY(dialog.isRetrying());
+    switch (change) {
+    case TypedAndClosed:
+        dialog.localPortEdit()->setText(QString::number(simtest::freeUdpPort()));
+        dialog.close();
+        break;
+    case HalfTyped:
+        dialog.peerPortEdit()->setText(QStringLiteral("45"));
+        break;
+    case OtherRadio:
+        (udp ? dialog.serialRadio() : dialog.udpRadio())->click();
+        QVERIFY(udp ? dialog.serialRadio()->isChecked() : dialog.udpRadio()->isChecked());
+        break;
+    case Emptied:
+        dialog.localPortEdit()->clear();
+        break;
+    case AddressEdited:
+        dialog.addressEdit()->setText(QStringLiteral("10.0.0."));
+        break;
+    }
+    dialog.setRetryInterval(1);
+    if (udp) {
+        for (int attempt = 2; attempt <= 4; ++attempt) {
+            KV_TRY_COMPARE(udpOpen.count(), attempt);
+            QCOMPARE(udpOpen.last().mid(0, 3), wanted);
+            QVERIFY(dialog.isRetrying());
+            if (attempt < 4) failUdp();
+        }
+        QCOMPARE(serialOpen.count(), 0);
+        dialog.onOpenPlaneComm(true, true, udpOpen.last().last().toInt(), QString());
+    } else {
+        const int before = dialog.retryCount();
+        KV_TRY_VERIFY(dialog.retryCount() > before + 2);
+        QCOMPARE(udpOpen.count(), 0);
+        QCOMPARE(serialOpen.count(), 0);
+        QVERIFY(dialog.isRetrying());
+        QVERIFY(mwtest::writeFile(path, QByteArray()));
+        KV_TRY_COMPARE(serialOpen.count(), 1);
+        QCOMPARE(serialOpen.first().first().toString(), path);
+        QCOMPARE(udpOpen.count(), 0);
+        dialog.onOpenPlaneComm(false, true, serialOpen.last().last().toInt(), QString());
+    }
+    QVERIFY(dialog.isConnected());
+    QCOMPARE(m_boxes.size(), 1);
+    // The controls show what is open.
+    QCOMPARE(dialog.udpRadio()->isChecked(), udp);
+    QCOMPARE(dialog.serialRadio()->isChecked(), !udp);
+    if (udp) {
+        QCOMPARE(dialog.addressEdit()->text(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(dialog.peerPortEdit()->text(), QString::number(peer));
+        QCOMPARE(dialog.localPortEdit()->text(), QString::number(port));
+    } else {
+        QCOMPARE(dialog.portList()->currentText(), path);
+    }
+    QVERIFY(dialog.openButton()->isChecked());
+    QCOMPARE(dialog.openButton()->text(), QStringLiteral("BtnClose"));
+    QVERIFY(!dialog.udpRadio()->isEnabled());
+    QVERIFY(!dialog.localPortEdit()->isEnabled());
+    QVERIFY(!dialog.portList()->isEnabled());
 }
 
 KV_TEST(TestDialogs)
