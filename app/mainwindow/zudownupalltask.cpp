@@ -196,6 +196,7 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_stopSlot = -1;
     m_stopTitle.clear();
     m_syncStarted = false;
+    m_linkMetInRun = m_linkUp;
     setButtonsEnabled(false);
     m_total = countSteps(isDownload);
     m_current = 0;
@@ -439,7 +440,11 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     endAllSteps();
     const bool download = m_download;
     const bool bottom = download && bottomBarMode();
+    m_lastRunAutomatic = bottom;
     m_outcome = outcome;
+    // A button's run that failed for want of a link does not take the automatic start's place.
+    if (!bottom && !m_linkMetInRun && (outcome == OutcomeFailed || outcome == OutcomeTimedOut))
+        m_flags.manualTask = false;
     if (outcome == OutcomeSucceeded) {
         if (download && !m_flags.vehicleMismatch) m_flags.downloadAllDone = true;
         ZULogger::instance()->fatal(0, "Success to %s all UI parameters %s your GNC!", download ? "download" : "upload",
@@ -602,10 +607,12 @@ void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
     if (m_running) return;
     // An attempt that timed out is not started again at once: a controller that does not answer
     // would get one attempt after the other. It is tried again once the link has come back.
-    if (m_barValue < m_total)
-        m_flags.autoRetryAfterLoss = true;
-    else
-        m_flags.autoDownloadDone = true;
+    if (m_lastRunAutomatic) {
+        if (m_barValue < m_total)
+            m_flags.autoRetryAfterLoss = true;
+        else
+            m_flags.autoDownloadDone = true;
+    }
     setButtonsEnabled(true);
     if (m_syncStarted) return; // the bar goes on with the background sync
     // The automatic run's outcome stays readable below the bar until the next task.
@@ -682,6 +689,7 @@ void ZuDownUpAllTask::hideBar(bool keepMessage)
 
 void ZuDownUpAllTask::setBarText(std::function<QString()> compose)
 {
+    m_notice = false;
     m_barText = std::move(compose);
     m_barMessage = m_barText();
     showMessage();
@@ -692,13 +700,28 @@ void ZuDownUpAllTask::showNotice(const char* key)
     if ((m_running && bottomBarMode()) || m_syncStarted) return; // the progress has the line
     m_messageShown = true;
     setBarText([key] { return text(key); });
+    m_notice = true;
 }
 
 void ZuDownUpAllTask::setLinkLost(bool lost)
 {
     if (m_linkLost == lost) return;
     m_linkLost = lost;
+    if (m_notice) {
+        // Said of the controller before the loss (or while the link was down), not of the one
+        // that answers now.
+        m_notice = false;
+        m_barText = {};
+        m_barMessage.clear();
+        m_messageShown = false;
+    }
     showMessage();
+}
+
+void ZuDownUpAllTask::setLinkUp(bool up)
+{
+    m_linkUp = up;
+    if (up && m_running) m_linkMetInRun = true;
 }
 
 void ZuDownUpAllTask::retranslate()

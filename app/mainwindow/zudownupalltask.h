@@ -109,8 +109,12 @@ public:
     static const char* slotCaptionKey(int slot);
     // Whether a slot's page takes part in upload-all (the version and device pages do not).
     static bool uploadsSlot(int slot) { return slot != SlotVersion && slot != SlotDevPara; }
-    // The link is lost: the message shows it instead of the task's text until it comes back.
+    // The link is lost: the message shows it instead of the task's text until it comes back. A
+    // notice of the window is out of date from the loss on and goes.
     void setLinkLost(bool lost);
+    // Whether packets from the controller arrive. A button's run that never met an open link
+    // leaves the automatic download-all to come when the link opens.
+    void setLinkUp(bool up);
     // The message line (the link-lost text, the progress or the kept outcome) and the progress
     // dialog in the current language.
     void retranslate();
@@ -203,6 +207,10 @@ private:
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;
     bool m_linkLost = false;
+    bool m_linkUp = false;
+    bool m_linkMetInRun = false; // the link was up at some time of the run
+    bool m_lastRunAutomatic = false; // the last run showed its progress on the bottom bar
+    bool m_notice = false; // the message line holds a notice of the window
     bool m_refused = false; // the task ended on a step its page refused
     QString m_refusal; // and why
     bool m_refusedBeforeSending = false; // by the check before the first step

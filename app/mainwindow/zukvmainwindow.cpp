@@ -576,7 +576,9 @@ void ZUKVMainWindow::initLinkDialog()
         [this](QString, int, int, int, int, int token) { refuseLinkOpen(token); }, Qt::QueuedConnection);
     connect(this, &ZUKVMainWindow::readyCloseGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
     connect(this, &ZUKVMainWindow::readyOpenDriver, m_linkDialog, &ZuKvCommCfgDialog::clickOpenDriverBtn);
-    emit readyOpenDriver(true);
+    // Once the window is made (its maker shows it before the event loop runs): a box about the
+    // link comes over the shown window, never while the window is being made.
+    QTimer::singleShot(0, this, [this] { emit readyOpenDriver(true); });
 }
 
 void ZUKVMainWindow::onStartReceiveData()

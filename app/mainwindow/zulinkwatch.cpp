@@ -76,6 +76,10 @@ void ZuLinkWatch::onDLStateChekcTimeOut()
             m_downTicks = 0;
             flags.verTypeKnown = false;
             m_checkType = true;
+            m_rxBeforeLoss = m_lastRxTime;
+            ZULogger::instance()->warn(
+                0, "The link to the controller is lost: no packet for %lld ms", qlonglong(now() - m_lastRxTime));
+            m_task->setLinkUp(false);
             if (flags.autoRetryAfterLoss) {
                 // The attempt that timed out is made again once the link is back.
                 flags.autoRetryAfterLoss = false;
@@ -90,6 +94,10 @@ void ZuLinkWatch::onDLStateChekcTimeOut()
     }
     if (!m_wasUp) {
         m_wasUp = true;
+        if (m_losses > 0)
+            ZULogger::instance()->info(0, "The link to the controller is back: packets arrive again after %lld ms",
+                qlonglong(m_lastRxTime - m_rxBeforeLoss));
+        m_task->setLinkUp(true);
         emit linkStateChanged(true);
     }
     int good = 0;

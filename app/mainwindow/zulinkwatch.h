@@ -72,6 +72,7 @@ private:
     Clock m_clock;
     LinkRxStatistics m_stats;
     qint64 m_lastRxTime = 0;
+    qint64 m_rxBeforeLoss = 0; // the last packet before the last loss
     int m_linkTimeoutMs = LinkTimeoutMs;
     bool m_wasUp = false;
     bool m_checkType = false; // the next version report follows a link loss

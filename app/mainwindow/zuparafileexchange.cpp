@@ -604,16 +604,54 @@ QString ZuParaFileExchange::overRangeHtml(const QString& title, const QStringLis
     return tipPage(title, entries);
 }
 
+namespace {
+
+// Sizes a tip to its area each time it is shown, no higher than the area (the text scrolls
+// where the area is low), and places it first at the area's right upper corner. The area has
+// its size only once the window has been laid out, which may come after the tip was made.
+class ZuTipPlacement : public QObject {
+public:
+    ZuTipPlacement(ZuMsgTipForm* tip, QWidget* area)
+        : QObject(tip)
+        , m_area(area)
+        , m_minimum(tip->minimumHeight())
+        , m_height(tip->height())
+    {
+        tip->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_area) place(static_cast<ZuMsgTipForm*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place(ZuMsgTipForm* tip)
+    {
+        const int margin = 10;
+        const int room = qMax(0, m_area->height() - 2 * margin);
+        tip->setMinimumHeight(qMin(m_minimum, room));
+        tip->resize(tip->width(), qMin(m_height, qMax(tip->minimumHeight(), room)));
+        if (!m_placed) tip->move(qMax(0, m_area->width() - tip->width() - margin), margin);
+        m_placed = true;
+    }
+
+    QPointer<QWidget> m_area;
+    int m_minimum;
+    int m_height;
+    bool m_placed = false; // later the user may have moved it
+};
+
+} // namespace
+
 ZuMsgTipForm* ZuParaFileExchange::newTip() const
 {
     auto* tip = new ZuMsgTipForm(m_tipArea);
     tip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (m_tipArea) {
-        // Within the page: its right upper corner, the text scrolling where the area is low.
-        const int margin = 10;
-        tip->setMinimumHeight(qMin(tip->minimumHeight(), qMax(0, m_tipArea->height() - 2 * margin)));
-        tip->resize(tip->width(), qMin(tip->height(), qMax(tip->minimumHeight(), m_tipArea->height() - 2 * margin)));
-        tip->move(qMax(0, m_tipArea->width() - tip->width() - margin), margin);
+        new ZuTipPlacement(tip, m_tipArea);
         tip->textView()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     return tip;

@@ -12,6 +12,7 @@
 #include "zudownupalltask.h"
 #include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
+#include "zulogger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,6 +110,22 @@ inline QMap<QString, QString> translationFiles()
         if (QFile::exists(file)) files.insert(QLatin1String(lang), file);
     }
     return files;
+}
+
+// The operation log as written so far: the open file under log/Opr (one of its own when this
+// process has opened none yet). The log stays in the first file the process opens, a window
+// test's, so it is read through the descriptor it is written to.
+inline QByteArray operationLog()
+{
+    static QTemporaryDir own;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!QFileInfo(fds.filePath(fd)).symLinkTarget().contains(QLatin1String("/log/Opr/"))) continue;
+        QFile f(fds.filePath(fd));
+        if (f.open(QIODevice::ReadOnly)) return f.readAll();
+    }
+    ZULogger::instance()->setLogFile(own.filePath(QStringLiteral("log/Opr/syncreport.log")));
+    return QByteArray();
 }
 
 // A test class's working directory: the program's settings kept apart and a fresh temporary

@@ -925,7 +925,8 @@ void TestWindow::noLinkConfiguration()
         "  <Log fileSizeMax=\"1\" fileNumMax=\"10\" OprLevel=\"1\"/>\n</config>\n"));
     auto window = makeWindow(1);
     window->show();
-    QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgNotSelectAnyDevice") });
+    // Once the window shows.
+    KV_TRY_COMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgNotSelectAnyDevice") });
     ZuKvCommCfgDialog* dialog = window->linkDialog();
     dialog->udpRadio()->click();
     const QString refused = QStringLiteral("MsgError|MsgOpenLinkFailed\n") + window->noLinkReason();

@@ -20,23 +20,9 @@ class TestSyncReport : public QObject {
     Q_OBJECT
 
 private:
-    // The operation log as written so far: the open file under log/Opr (one of its own when this
-    // process has opened none yet).
-    static QByteArray operationLog()
-    {
-        static QTemporaryDir own;
-        const QDir fds(QStringLiteral("/proc/self/fd"));
-        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            if (!QFileInfo(fds.filePath(fd)).symLinkTarget().contains(QLatin1String("/log/Opr/"))) continue;
-            QFile f(fds.filePath(fd));
-            if (f.open(QIODevice::ReadOnly)) return f.readAll();
-        }
-        ZULogger::instance()->setLogFile(own.filePath(QStringLiteral("log/Opr/syncreport.log")));
-        return QByteArray();
-    }
     static int logLines(const char* what)
     {
-        const QList<QByteArray> lines = operationLog().split('\n');
+        const QList<QByteArray> lines = mwtest::operationLog().split('\n');
         return int(std::count_if(lines.begin(), lines.end(), [what](const QByteArray& l) { return l.contains(what); }));
     }
 
