@@ -4675,6 +4675,10 @@
         <translation>The link to the flight controller could not be opened: see sysconfig.xml and the device. Choose the firmware type in the next window.</translation>
     </message>
     <message>
+        <source>MsgSystemReason</source>
+        <translation>The system reports:</translation>
+    </message>
+    <message>
         <source>MsgSerialPortNotOpened</source>
         <translation>No flight controller can answer: the serial port of sysconfig.xml cannot be opened. Choose the firmware type: Keldrovane tries the port again every few seconds and connects as soon as it opens. Serial port:</translation>
     </message>

@@ -4675,6 +4675,10 @@
         <translation>无法打开与飞控的链路：请查看 sysconfig.xml 和设备。请在下一个窗口中选择固件类型。</translation>
     </message>
     <message>
+        <source>MsgSystemReason</source>
+        <translation>系统报告（系统原文，英文）：</translation>
+    </message>
+    <message>
         <source>MsgSerialPortNotOpened</source>
         <translation>飞控无法应答：无法打开 sysconfig.xml 中的串口。请选择固件类型：Keldrovane 每隔几秒重试一次，串口一打开就连接飞控。串口：</translation>
     </message>

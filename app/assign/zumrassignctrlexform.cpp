@@ -584,16 +584,21 @@ void ZuMRAssignCtrlExForm::onEnded(int group, bool isDownload, bool ok)
     if (group == SpecPwmGroup || group == Pwm9Group || group == SbusGroup) {
         const bool sbus = group == SbusGroup;
         // The channel of the transfer that ended: in a batch the next channel's request may be out.
+        const QString channel = QStringLiteral("%1[%2]").arg(
+            QLatin1String(sbus ? "SBUS" : "PWM"), QString::number(channelOfId(kit()->endedId(group)).channel));
         const QByteArray line
-            = QStringLiteral("%1 to %2 %3[%4] Actuator control parameter[%5]")
+            = QStringLiteral("%1 to %2 %3 Actuator control parameter[%4]")
                   .arg(QLatin1String(ok ? "Successful" : "Failed"), QLatin1String(isDownload ? "download" : "upload"),
-                      QLatin1String(sbus ? "SBUS" : "PWM"), QString::number(channelOfId(kit()->endedId(group)).channel),
-                      QLatin1String(tag()))
+                      channel, QLatin1String(tag()))
                   .toUtf8();
         if (sbus || !isDownload)
             ZULogger::instance()->info(0, "%s", line.constData());
         else
             ZULogger::instance()->debug(0, "%s", line.constData());
+        if (const int refusal = kit()->endedRefusal(group))
+            ZULogger::instance()->warn(0,
+                "The controller refused the write of %s Actuator control parameter (result %d)",
+                channel.toUtf8().constData(), refusal);
     }
     // A channel that the group does not list travelled behind the group's widgets.
     if (group == SpecPwmGroup) {

@@ -198,6 +198,9 @@ public:
     // have started the next transfer of the group already); a transfer that sent nothing names
     // its first structure.
     int endedId(int group) const { return m_groups[size_t(group)].endedId; }
+    // The controller's non-zero result when it refused the write whose end transferEnded
+    // reports, while its handlers run; 0 for any other end.
+    int endedRefusal(int group) const { return m_groups[size_t(group)].endedRefusal; }
     const ZuTransferOptions& optionsOf(int group) const;
     const ZuTransferLog& logOf(int group) const;
     int vehicleType() const { return m_vehicleType; }
@@ -293,9 +296,11 @@ private:
         bool ok = false; // group state
         int givenUpId = 0;
         int endedId = 0;
+        int endedRefusal = 0;
+        int pendingRefusal = 0; // the refusal of the write that is ending
     };
 
-    void announceEnd(int group, bool isDownload, bool ok, int id);
+    void announceEnd(int group, bool isDownload, bool ok, int id, int refusal = 0);
     void loadRanges(const QString& file);
     void connectValueSlot(int s, int f);
     void fieldEdited(int s, int f, double value);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace zukit;
 
@@ -489,6 +490,7 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
         t.refused = wasRefused;
     }
     const bool box = !accepted && o.refusedTextKey && !inBatch();
+    m_groups[size_t(group)].pendingRefusal = result;
     endSequence(group, false);
     if (box) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(o.refusedTextKey));
 }
@@ -540,6 +542,7 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     stopTimer(group);
     Transfer& t = m_groups[size_t(group)].transfer;
     const int id = t.currentId;
+    const int refusal = std::exchange(m_groups[size_t(group)].pendingRefusal, 0);
     t.state = PARA_TRANS_IDLE;
     t.position = 0;
     t.refused = false;
@@ -561,13 +564,14 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     // pass after it, lists at its end (a reply taken while it runs joins its list).
     if (t.downloading && m_item.taskMode() == DOWNUP_TASK_MANUAL && !DownUpRunLedger::instance().isOpen())
         ZuKeldroInstance::instance()->noticeOverRange();
-    announceEnd(group, t.downloading, ok, id);
+    announceEnd(group, t.downloading, ok, id, refusal);
 }
 
-void ZuParaPageKit::announceEnd(int group, bool isDownload, bool ok, int id)
+void ZuParaPageKit::announceEnd(int group, bool isDownload, bool ok, int id, int refusal)
 {
     // Set at the signal: a step the batch started meanwhile may have ended a transfer of its own.
     m_groups[size_t(group)].endedId = id;
+    m_groups[size_t(group)].endedRefusal = refusal;
     emit transferEnded(group, isDownload, ok);
 }
 

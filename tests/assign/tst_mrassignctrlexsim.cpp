@@ -204,6 +204,46 @@ private slots:
         QCOMPARE(named("SBUS"), sbus);
         QCOMPARE(named("PWM"), (QList<int> { 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 }));
     }
+
+    // A write the controller refuses (its acknowledgement's result not 0) has a log line of its
+    // own naming the channel, for a button and for a step of upload-all.
+    void refusedWriteLogged_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("PWM9 by its button") << 9 << false;
+        QTest::newRow("PWM12 in upload-all") << 12 << true;
+    }
+    void refusedWriteLogged()
+    {
+        QFETCH(int, channel);
+        QFETCH(bool, batch);
+        ExChannelBench rig;
+        QVERIFY(rig.bench.started && rig.page);
+        ZuMRAssignCtrlExForm* page = rig.page;
+        {
+            paratest::BatchDriver read(page);
+            read.atOnce = true;
+            QVERIFY(read.run(true));
+        }
+        gncsim::Faults f;
+        f.refuseUploadIds = { ZuMRAssignCtrlExForm::pwmId(channel) };
+        rig.bench.sim->setFaults(f);
+        paratest::LogTail log;
+        if (batch) {
+            paratest::BatchDriver upload(page);
+            upload.atOnce = true;
+            QVERIFY(!upload.run(false));
+        } else {
+            QVERIFY(!clickAndWait(page, page->kit(), "btn_ActuatorPWMCMUpload", ZuMRAssignCtrlExForm::Pwm9Group, 3000));
+        }
+        rig.bench.sim->setFaults(gncsim::Faults());
+        const QString text = log.text();
+        const QString line
+            = QStringLiteral("The controller refused the write of PWM[%1] Actuator control parameter (result 1)")
+                  .arg(channel);
+        QVERIFY2(text.count(line) == 1, qPrintable(text));
+    }
 };
 
 KV_TEST(tst_MRAssignCtrlExSim)

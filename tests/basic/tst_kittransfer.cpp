@@ -673,6 +673,33 @@ private slots:
         item->setTaskHandler(nullptr);
     }
 
+    // The controller's refusal of a write is told with the write's end, while its handlers run:
+    // its result code; an accepted write, a download and a later end tell none.
+    void endedRefusalTellsTheResult_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("accepted") << 0;
+        QTest::newRow("refused") << 1;
+        QTest::newRow("refused, other code") << 7;
+    }
+    void endedRefusalTellsTheResult()
+    {
+        QFETCH(int, result);
+        auto h = twinHarness();
+        QList<int> refusals;
+        connect(h->kit, &ZuParaPageKit::transferEnded, this,
+            [&](int group, bool, bool) { refusals << h->kit->endedRefusal(group); });
+        h->kit->startDownload(0);
+        h->reply(h->replyFor(0, u16At2(7)));
+        h->kit->startUpload(0);
+        h->reply(h->ackFor(0, quint8(result)));
+        QCOMPARE(refusals, (QList<int> { 0, result }));
+        QCOMPARE(h->kit->endedRefusal(0), result);
+        h->kit->startDownload(0);
+        h->reply(h->replyFor(0, u16At2(7)));
+        QCOMPARE(refusals, (QList<int> { 0, result, 0 }));
+    }
+
     // An upload the page may not make yet, asked by a batch step: a failed report at once
     // (default), or the manual-mode box and no report.
     void forbiddenInBatch_data()

@@ -31,6 +31,7 @@ private slots:
     void detection();
     void noSystemConfig();
     void busyLocalPort();
+    void serialPortNotOpened_data();
     void serialPortNotOpened();
     void manualType_data();
     void manualType();
@@ -42,6 +43,7 @@ private:
     struct Fixture {
         QTemporaryDir dir;
         std::unique_ptr<gncsim::Simulator> sim;
+        QString language = QStringLiteral("en_US");
     };
     // A working directory with translations and a sysconfig.xml for the simulator (none: no
     // simulator; the link points at a port where nobody answers).
@@ -65,8 +67,8 @@ bool TestEndToEnd::prepare(Fixture& f, int vehicle, bool serial, int firmwareCod
 {
     if (!f.dir.isValid() || !mwtest::copyTranslations(f.dir.path())) return false;
     mwtest::writeFile(f.dir.filePath(QStringLiteral("syslan.xml")),
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <ctrl language=\"en_US\" "
-        "isset=\"1\"/>\n</config>\n");
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <ctrl language=\"" + f.language.toLatin1()
+            + "\" isset=\"1\"/>\n</config>\n");
     if (vehicle == 0)
         return mwtest::writeFile(f.dir.filePath(QStringLiteral("sysconfig.xml")),
             mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
@@ -187,10 +189,20 @@ void TestEndToEnd::busyLocalPort()
             .arg(port));
 }
 
-// A serial port that cannot be opened is named at start-up with the link's reason.
+// A serial port that cannot be opened is named at start-up in the language chosen; the link's
+// own reason (the system's English) follows on the next line, told as the system's words.
+void TestEndToEnd::serialPortNotOpened_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+}
+
 void TestEndToEnd::serialPortNotOpened()
 {
+    QFETCH(QString, language);
     Fixture f;
+    f.language = language;
     QVERIFY(prepare(f, 0, false));
     const QString device = f.dir.filePath(QStringLiteral("ttyAbsent"));
     QVERIFY(mwtest::writeFile(f.dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::serialConfig(device, 115200)));
@@ -198,9 +210,12 @@ void TestEndToEnd::serialPortNotOpened()
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.report.value(0),
         QStringLiteral("box %1|%2 %3")
-            .arg(translated("QObject", "MsgError"), translated("QObject", "MsgSerialPortNotOpened"), device));
-    // The link's own reason follows on the next line.
-    QVERIFY2(run.report.value(1).contains(device), qPrintable(run.report.join('\n')));
+            .arg(translated("QObject", "MsgError", language), translated("QObject", "MsgSerialPortNotOpened", language),
+                device));
+    const QString reason = run.report.value(1);
+    QVERIFY2(reason.startsWith(translated("QObject", "MsgSystemReason", language) + QLatin1Char(' ')),
+        qPrintable(run.report.join('\n')));
+    QVERIFY2(reason.contains(device), qPrintable(run.report.join('\n')));
 }
 
 void TestEndToEnd::manualType_data()
