@@ -754,58 +754,58 @@ void TestDialogs::retryMakesFailedRequest()
     QVERIFY(!dialog.udpRadio()->isEnabled());
     QVERIFY(!dialog.localPortEdit()->isEnabled());
     QVERIFY(!dialog.portList()->isEnabled());
+}
 
-    void TestDialogs::retryLoggedInEnglish_data()
-    {
-        QTest::addColumn<int>("kind"); // 0 local UDP port held, 1 serial port not opened, 2 serial port missing
-        QTest::newRow("local UDP port that another program holds") << 0;
-        QTest::newRow("serial port that cannot be opened") << 1;
-        QTest::newRow("serial port that is not there") << 2;
-    }
+void TestDialogs::retryLoggedInEnglish_data()
+{
+    QTest::addColumn<int>("kind"); // 0 local UDP port held, 1 serial port not opened, 2 serial port missing
+    QTest::newRow("local UDP port that another program holds") << 0;
+    QTest::newRow("serial port that cannot be opened") << 1;
+    QTest::newRow("serial port that is not there") << 2;
+}
 
-    // The operation log is English whatever the window shows: the retry's line in Chinese too,
-    // naming the port and keeping the system's reason.
-    void TestDialogs::retryLoggedInEnglish()
+// The operation log is English whatever the window shows: the retry's line in Chinese too,
+// naming the port and keeping the system's reason.
+void TestDialogs::retryLoggedInEnglish()
+{
+    QFETCH(int, kind);
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
+    const int port = holder.localPort();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ttyKV0"));
+    if (kind == 1) QVERIFY(mwtest::writeFile(path, QByteArray()));
+    ZUUdpCtrlCfg udpCfg;
+    udpCfg.host = QStringLiteral("127.0.0.1");
+    udpCfg.localPort = port;
+    ZUSerialCtrlCfg serialCfg;
+    serialCfg.com = path;
+    paratest::LogTail log;
     {
-        QFETCH(int, kind);
-        QTranslator chinese;
-        QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
-        QCoreApplication::installTranslator(&chinese);
-        QUdpSocket holder;
-        QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
-        const int port = holder.localPort();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("ttyKV0"));
-        if (kind == 1) QVERIFY(mwtest::writeFile(path, QByteArray()));
-        ZUUdpCtrlCfg udpCfg;
-        udpCfg.host = QStringLiteral("127.0.0.1");
-        udpCfg.localPort = port;
-        ZUSerialCtrlCfg serialCfg;
-        serialCfg.com = path;
-        paratest::LogTail log;
-        {
-            ZuKvCommCfgDialog dialog;
-            dialog.setLinkConfig(kind == 0, kind == 0 ? static_cast<ZUCtrlCfgBase*>(&udpCfg) : &serialCfg);
-            QSignalSpy udpOpen(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
-            QSignalSpy serialOpen(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver);
-            dialog.clickOpenDriverBtn(true);
-            if (kind < 2) {
-                QSignalSpy& open = kind == 0 ? udpOpen : serialOpen;
-                QCOMPARE(open.count(), 1);
-                dialog.onOpenPlaneComm(
-                    kind == 0, false, open.last().last().toInt(), QStringLiteral("Permission denied"));
-            }
-            QVERIFY(dialog.isRetrying());
-            dialog.stopRetry();
+        ZuKvCommCfgDialog dialog;
+        dialog.setLinkConfig(kind == 0, kind == 0 ? static_cast<ZUCtrlCfgBase*>(&udpCfg) : &serialCfg);
+        QSignalSpy udpOpen(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
+        QSignalSpy serialOpen(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver);
+        dialog.clickOpenDriverBtn(true);
+        if (kind < 2) {
+            QSignalSpy& open = kind == 0 ? udpOpen : serialOpen;
+            QCOMPARE(open.count(), 1);
+            dialog.onOpenPlaneComm(kind == 0, false, open.last().last().toInt(), QStringLiteral("Permission denied"));
         }
-        QCoreApplication::removeTranslator(&chinese);
-        const QString text = log.text();
-        QVERIFY2(!text.isEmpty(), "no log line");
-        for (const QChar c : text)
-            QVERIFY2(c.unicode() < 0x80, qPrintable(text));
-        QVERIFY2(text.contains(kind == 0 ? QString::number(port) : path), qPrintable(text));
-        if (kind == 1) QVERIFY2(text.contains(QStringLiteral("Permission denied")), qPrintable(text));
+        QVERIFY(dialog.isRetrying());
+        dialog.stopRetry();
     }
+    QCoreApplication::removeTranslator(&chinese);
+    const QString text = log.text();
+    QVERIFY2(!text.isEmpty(), "no log line");
+    for (const QChar c : text)
+        QVERIFY2(c.unicode() < 0x80, qPrintable(text));
+    QVERIFY2(text.contains(kind == 0 ? QString::number(port) : path), qPrintable(text));
+    if (kind == 1) QVERIFY2(text.contains(QStringLiteral("Permission denied")), qPrintable(text));
+}
 
-    KV_TEST(TestDialogs)
+KV_TEST(TestDialogs)
 #include "tst_dialogs.moc"
