@@ -260,6 +260,8 @@ ZuMRAssignCtrlExForm::ZuMRAssignCtrlExForm(QWidget* parent, MsgLooper* looper, c
     pwm9File.save = [this](QJsonObject& json) { savePwm9(json); };
     pwm9File.load = [this](const QJsonObject& json, bool realLoad) { return loadPwm9(json, realLoad); };
     pwm9File.gate = mr;
+    pwm9File.object = kPwm9Object;
+    pwm9File.holds = Pwm9;
     ZuFileObject pwmFile;
     pwmFile.save = [this](QJsonObject& json) { saveChannels(json, false); };
     pwmFile.load = [this](const QJsonObject& json, bool realLoad) { return loadChannels(json, realLoad, false); };

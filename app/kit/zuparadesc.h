@@ -292,6 +292,10 @@ struct ZuFileObject {
     // A required object that failed: the page's own words for what the file lacked, asked after
     // that pass's load, stand in the import message in place of the title (empty: nothing).
     std::function<QString()> note = {};
+    // The object (by its name) carries the record of structure holds of the page, its members
+    // named as in the converter table of the object's name: its values are that structure's.
+    const char* object = nullptr;
+    int holds = -1;
 };
 
 struct ZuTransferOptions {

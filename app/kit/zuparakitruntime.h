@@ -36,6 +36,12 @@ public:
     virtual bool isActive() const = 0;
 };
 
+// The controller's value that memberPath ("Member", "Group.Member", "Member[2]") of a converter
+// table names in a record (its wire id, or its registry key): "<record>:<offset>", ".<bit>"
+// added for a bit; empty when the table has no such member. Two file entries of one place are
+// one value of the controller.
+QString zuValuePlace(const zuconv::Structure* table, const QString& record, const QString& memberPath);
+
 class ZuParaPageKit : public QObject {
     Q_OBJECT
 public:
@@ -181,9 +187,13 @@ public:
     // unchanged (the widgets show the copies again; nothing is marked filled).
     QByteArray saveState() const;
     bool restoreState(const QByteArray& state);
-    // What differs now from a saved state: the structures by file object name, the groups by
-    // page and title key.
+    // What differs now from a saved state: the structures by file object name (a family's
+    // channels each by its own), the groups by page and title key.
     QStringList stateChanges(const QByteArray& earlier) const;
+    // The controller's value that a member path of the parameter file names ("Object.Member",
+    // "Object.Group.Member", "Object.Member[2]", "Object.PWM3.Member" of a family's object) when
+    // a structure of the page carries it (zuValuePlace); empty otherwise.
+    QString valuePlace(const QString& path) const;
     void retranslateGroups();
 
     const ZuParaPageDesc& desc() const { return m_desc; }
@@ -248,7 +258,7 @@ private:
         QByteArray copy; // as the widgets show it (what the value slots edit)
         QByteArray confirmed; // own-copy road: last download, accepted upload or import
         bool filled = false;
-        bool groupOk = false; // this structure has been applied since the last import start
+        bool groupOk = false; // stored since the applying pass of the last import began (or downloaded)
         bool longFilled = false; // the last fill held the full form
         bool editedInFlight = false; // a field was edited after the last upload request
         bool editedUnsent = false; // the page copy holds an edit no accepted upload has sent
@@ -383,6 +393,9 @@ private:
     bool decodeState(const QByteArray& state, std::vector<StructRuntime>& saved, std::vector<bool>& groupOk) const;
     // The name of structure s's object in the file (its registry name where it has none).
     QString fileObjectName(int s) const;
+    // Channel n of family structure s by its name in the file ("ActuatorPWMInfo.PWM3"), else by
+    // its registry name.
+    QString channelName(int s, int channel) const;
     // The refused values of a file read, for the import message.
     static QString refusedText(const QStringList& issues);
     // Records over-range entries (a float that is no number names its field); with doApply shows

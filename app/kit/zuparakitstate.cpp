@@ -88,12 +88,23 @@ QStringList ZuParaPageKit::stateChanges(const QByteArray& earlier) const
     for (size_t s = 0; s < saved.size(); ++s) {
         const StructRuntime& was = saved[s];
         const StructRuntime& now = m_structs[s];
-        const bool channelsDiffer = !was.channelRecords.empty()
-            && (was.channelRecords != now.channelRecords || was.channelFilledFlags != now.channelFilledFlags
-                || was.channel != now.channel);
-        if (was.copy != now.copy || was.confirmed != now.confirmed || was.filled != now.filled
-            || was.groupOk != now.groupOk || was.longFilled != now.longFilled || channelsDiffer)
-            out << fileObjectName(int(s));
+        const bool differs = was.copy != now.copy || was.confirmed != now.confirmed || was.filled != now.filled
+            || was.groupOk != now.groupOk || was.longFilled != now.longFilled;
+        if (!m_desc.structs[s].family) {
+            if (differs) out << fileObjectName(int(s));
+            continue;
+        }
+        // A family's channels each by its own name: the one shown then, and those whose record changed.
+        QList<int> channels;
+        if (differs || was.channel != now.channel) channels << was.channel;
+        for (size_t n = 0; n < was.channelRecords.size(); ++n) {
+            const bool same = n < now.channelRecords.size() && was.channelRecords[n] == now.channelRecords[n]
+                && was.channelFilledFlags[n] == now.channelFilledFlags[n];
+            if (!same && !channels.contains(int(n) + 1)) channels << int(n) + 1;
+        }
+        std::sort(channels.begin(), channels.end());
+        for (int n : channels)
+            out << channelName(int(s), n);
     }
     for (size_t g = 0; g < groupOk.size(); ++g)
         if (groupOk[g] != m_groups[g].ok)

@@ -41,6 +41,22 @@ const zuconv::Member* tableMember(const zuconv::Structure* table, const QString&
     return nullptr;
 }
 
+// The converter table whose members name a structure's fields and file members, or null.
+const zuconv::Structure* memberTableOf(const ZuParaStruct& st)
+{
+    const char* tableName = st.memberTable ? st.memberTable : st.name;
+    const zuconv::Structure* table = tableName ? zuconv::findStructure(QLatin1String(tableName)) : nullptr;
+    if (table && st.memberTable && table->size != st.size) table = nullptr;
+    if (!table && !st.memberTable && st.name) table = zuconv::findChannelRecord(QLatin1String(st.name));
+    return table;
+}
+
+// A record of the controller: its wire id, or its registry key where it travels otherwise.
+QString recordName(int wireId, const QString& key)
+{
+    return wireId >= 0 ? QString::number(wireId) : key;
+}
+
 bool fieldValue(const ZuParaField& f, const uchar* bytes, double& v)
 {
     return f.valueIn(bytes, v);
@@ -119,6 +135,33 @@ ZuMemberPlace zuMemberPlace(const char* structure, const char* member)
     return { m->offset, m->type };
 }
 
+QString zuValuePlace(const zuconv::Structure* table, const QString& record, const QString& memberPath)
+{
+    QString name = memberPath;
+    int element = -1;
+    if (name.endsWith(QLatin1Char(']'))) {
+        const int open = name.lastIndexOf(QLatin1Char('['));
+        bool ok = false;
+        element = open > 0 ? name.mid(open + 1, name.size() - open - 2).toInt(&ok) : -1;
+        if (!ok || element < 0) return {};
+        name.truncate(open);
+    }
+    for (int i = 0; table && i < table->count; ++i) {
+        const zuconv::Member& m = table->members[i];
+        const QString full = m.group ? QLatin1String(m.group) + QLatin1Char('.') + QLatin1String(m.name)
+                                     : QString(QLatin1String(m.name));
+        if (full != name || (m.form == zuconv::Form::Array) != (element >= 0)) continue;
+        if (element >= m.count) return {};
+        const int offset = element < 0 ? m.offset
+                                       : m.offset + (element % qMax(1, int(m.inner))) * m.innerStride
+                + (element / qMax(1, int(m.inner))) * m.outerStride;
+        QString place = QStringLiteral("%1:%2").arg(record).arg(offset);
+        if (m.form == zuconv::Form::Bit) place += QStringLiteral(".%1").arg(m.bit);
+        return place;
+    }
+    return {};
+}
+
 bool ZuMemberPlace::read(const QByteArray& bytes, double& value) const
 {
     if (offset < 0 || offset + zuwire::size(wire) > bytes.size()) return false;
@@ -140,10 +183,7 @@ void ZuParaPageKit::resolveTables()
     for (ZuParaStruct& st : m_desc.structs) {
         if (st.name && !st.para && st.size == 0)
             m_unresolved << QStringLiteral("catalogue:%1").arg(QLatin1String(st.name));
-        const char* tableName = st.memberTable ? st.memberTable : st.name;
-        const zuconv::Structure* table = tableName ? zuconv::findStructure(QLatin1String(tableName)) : nullptr;
-        if (table && st.memberTable && table->size != st.size) table = nullptr;
-        if (!table && !st.memberTable && st.name) table = zuconv::findChannelRecord(QLatin1String(st.name));
+        const zuconv::Structure* table = memberTableOf(st);
         for (ZuParaField& f : st.fields) {
             if (!f.memberName) continue;
             const QString wanted = QLatin1String(f.memberName);
@@ -611,6 +651,43 @@ bool ZuParaPageKit::requiredInFile(int s) const
     return m_desc.structs[size_t(s)].requiredGate.allows(m_vehicleType, m_version);
 }
 
+QString ZuParaPageKit::channelName(int s, int channel) const
+{
+    const auto& f = m_desc.structs[size_t(s)].family;
+    if (f && f->object && f->prefix) return QStringLiteral("%1.%2%3").arg(QLatin1String(f->object), QLatin1String(f->prefix)).arg(channel);
+    QString key = f ? f->key(channel) : registryKey(s);
+    if (key.startsWith(QLatin1String(zucat::kKeyPrefix))) key.remove(0, int(qstrlen(zucat::kKeyPrefix)));
+    return key;
+}
+
+QString ZuParaPageKit::valuePlace(const QString& path) const
+{
+    const QString object = path.section(QLatin1Char('.'), 0, 0);
+    const QString members = path.section(QLatin1Char('.'), 1);
+    for (const ZuFileObject& o : m_desc.fileObjects) {
+        if (o.holds < 0 || size_t(o.holds) >= m_structs.size() || !o.object || object != QLatin1String(o.object))
+            continue;
+        const ZuParaStruct& st = m_desc.structs[size_t(o.holds)];
+        const zuconv::Structure* table = zuconv::findStructure(object);
+        return zuValuePlace(table ? table : memberTableOf(st), recordName(st.id, registryKey(o.holds)), members);
+    }
+    for (size_t s = 0; s < m_structs.size(); ++s) {
+        const ZuParaStruct& st = m_desc.structs[s];
+        if (const auto& f = st.family) {
+            if (!f->object || !f->prefix || object != QLatin1String(f->object)) continue;
+            const QString channel = members.section(QLatin1Char('.'), 0, 0);
+            const QString prefix = QLatin1String(f->prefix);
+            bool ok = false;
+            const int n = channel.startsWith(prefix) ? channel.mid(prefix.size()).toInt(&ok) : 0;
+            if (!ok || n < 1 || n > f->count) continue;
+            return zuValuePlace(memberTableOf(st), recordName(f->wireId(n), f->key(n)), members.section(QLatin1Char('.'), 1));
+        }
+        if (fileObjectName(int(s)) == object)
+            return zuValuePlace(memberTableOf(st), recordName(st.id, registryKey(int(s))), members);
+    }
+    return {};
+}
+
 QString ZuParaPageKit::fileObjectName(int s) const
 {
     const char* object = m_desc.structs[size_t(s)].object;
@@ -727,6 +804,10 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
 bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
 {
     clearImportState();
+    // The applying pass starts the import's group states; the checking pass leaves them.
+    if (realLoad)
+        for (StructRuntime& rt : m_structs)
+            rt.groupOk = false;
     bool all = true;
     for (size_t i = 0; i < m_desc.fileObjects.size(); ++i) {
         const ZuFileObject& o = m_desc.fileObjects[i];
@@ -806,8 +887,6 @@ QString ZuParaPageKit::refusedText(const QStringList& issues)
 void ZuParaPageKit::clearImportState()
 {
     m_importMessage.clear();
-    for (StructRuntime& rt : m_structs)
-        rt.groupOk = false;
     m_objectLoaded.assign(m_desc.fileObjects.size(), false);
 }
 

@@ -313,6 +313,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
     forgetOverRange();
     m_importChanges.clear();
     m_importKept.clear();
+    m_putBack.clear();
     if (m_errorTip) m_errorTip->close();
     m_failureList.clear();
     m_problem.clear();
@@ -337,6 +338,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
     const int restored = restoreSnapshot(before, &restoredNames);
     restoredNames.removeDuplicates();
     restoredNames.removeAll(QString());
+    m_putBack = restoredNames;
     if (restored > 0)
         ZULogger::instance()->warn(1, "The checking pass of an import changed %d entries (put back): %s",
             restoredNames.isEmpty() ? restored : int(restoredNames.size()),
@@ -429,8 +431,15 @@ QString valueText(const QJsonValue& v)
     return QString::fromUtf8(QJsonDocument(QJsonArray { v }).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-// Every member of the file's object that the program holds otherwise: "path: file -> now".
-void differing(const QString& path, const QJsonValue& file, const QJsonValue& now, QStringList& out)
+// A member of the file that the program holds otherwise.
+struct Difference {
+    QString path;
+    QString file;
+    QString now;
+};
+
+// Every member of the file's object that the program holds otherwise.
+void differing(const QString& path, const QJsonValue& file, const QJsonValue& now, std::vector<Difference>& out)
 {
     if (now.isUndefined() || now.isNull()) return; // not the program's to hold
     if (file.isObject() && now.isObject()) {
@@ -452,7 +461,40 @@ void differing(const QString& path, const QJsonValue& file, const QJsonValue& no
     double a = 0;
     double b = 0;
     if (numberOf(file, a) && numberOf(now, b) ? a == b : file == now) return;
-    out << QStringLiteral("%1: %2 -> %3").arg(path, valueText(file), valueText(now));
+    out.push_back({ path, valueText(file), valueText(now) });
+}
+
+// One line per value of the controller, "path: file -> now", in the order of the file: the
+// members of one place together ("a, b: file -> now"). The places in skip are left out; those
+// listed are added to it.
+QStringList valueLines(const std::vector<Difference>& entries, const std::function<QString(const QString&)>& placeOf,
+    QStringList& skip)
+{
+    QStringList order;
+    QMap<QString, std::vector<const Difference*>> byPlace;
+    for (const Difference& d : entries) {
+        QString place = placeOf(d.path);
+        if (place.isEmpty()) place = QStringLiteral("file:") + d.path; // a value of its own
+        if (skip.contains(place)) continue;
+        if (!byPlace.contains(place)) order << place;
+        byPlace[place].push_back(&d);
+    }
+    QStringList lines;
+    for (const QString& place : qAsConst(order)) {
+        QStringList paths;
+        QStringList files;
+        QStringList nows;
+        for (const Difference* d : byPlace.value(place)) {
+            paths << d->path;
+            if (!files.contains(d->file)) files << d->file;
+            if (!nows.contains(d->now)) nows << d->now;
+        }
+        lines << QStringLiteral("%1: %2 -> %3")
+                     .arg(paths.join(QStringLiteral(", ")), files.join(QStringLiteral(", ")),
+                         nows.join(QStringLiteral(", ")));
+    }
+    skip << order;
+    return lines;
 }
 
 } // namespace
@@ -467,13 +509,34 @@ QStringList ZuParaFileExchange::changedByImport(const QJsonObject& file, QString
     for (const PartHandler& part : m_parts)
         if (part.page && part.sentByUploadAll) part.page->saveParaToFile(uploaded);
     if (m_sync) m_sync->saveParaToFile(uploaded);
-    QStringList out;
+    std::vector<Difference> sent;
+    std::vector<Difference> kept;
     for (auto it = file.constBegin(); it != file.constEnd(); ++it) {
         if (it.key() == QLatin1String("Information") || it.key() == QLatin1String("KeldroVer")) continue;
-        QStringList* into = notUploaded && !uploaded.contains(it.key()) ? notUploaded : &out;
-        differing(it.key(), it.value(), now.value(it.key()), *into);
+        differing(it.key(), it.value(), now.value(it.key()), notUploaded && !uploaded.contains(it.key()) ? kept : sent);
     }
+    // A value that upload-all sends is not counted again among those it leaves out.
+    const auto placeOf = [this](const QString& path) { return valuePlace(path); };
+    QStringList places;
+    const QStringList out = valueLines(sent, placeOf, places);
+    if (notUploaded) *notUploaded << valueLines(kept, placeOf, places);
     return out;
+}
+
+QString ZuParaFileExchange::valuePlace(const QString& path) const
+{
+    for (const CopyHook& hook : m_copyHooks) {
+        const QString place = hook.place ? hook.place(path) : QString();
+        if (!place.isEmpty()) return place;
+    }
+    const QString object = path.section(QLatin1Char('.'), 0, 0);
+    for (const zucat::Para& para : zucat::paras()) {
+        if (!para.object || object != QLatin1String(para.object)) continue;
+        const int id = zucat::wireId(para, m_vehicleType);
+        return zuValuePlace(zuconv::findStructure(QLatin1String(para.name)),
+            id >= 0 ? QString::number(id) : QString::fromStdString(zucat::key(para)), path.section(QLatin1Char('.'), 1));
+    }
+    return {};
 }
 
 ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
@@ -520,6 +583,7 @@ ZuParaFileExchange::CopyHook ZuParaFileExchange::pageCopyHook(ZuParaPageKit* kit
     hook.capture = [kit] { return kit->saveState(); };
     hook.restore = [kit](const QByteArray& state) { kit->restoreState(state); };
     hook.changes = [kit](const QByteArray& state) { return kit->stateChanges(state); };
+    hook.place = [kit](const QString& path) { return kit->valuePlace(path); };
     return hook;
 }
 

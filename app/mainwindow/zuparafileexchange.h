@@ -56,6 +56,9 @@ public:
         QString name; // the page, as the user knows it
         // What differs now from a captured state (names for the log); unset: the name.
         std::function<QStringList(const QByteArray&)> changes;
+        // The controller's value a member path of the file names, where the page holds it
+        // (ZuParaPageKit::valuePlace); empty: not the page's.
+        std::function<QString(const QString&)> place;
     };
     // Registry contents of one moment: bytes and valid flag by key.
     struct Snapshot {
@@ -103,9 +106,15 @@ public:
     // those upload-all sends, and those it does not (their pages send them).
     const QStringList& importChanges() const { return m_importChanges; }
     const QStringList& importChangesNotUploaded() const { return m_importKept; }
-    // Every member of the file that the program now holds otherwise; those of objects that
-    // upload-all does not send go to notUploaded when it is given.
+    // What the checking pass of the last import changed and was put back, by name.
+    const QStringList& checkingPassChanges() const { return m_putBack; }
+    // Every value of the controller that the program now holds otherwise than the file's
+    // members carrying it ("path: file -> now", the paths of one value together); those of
+    // objects that upload-all does not send go to notUploaded when it is given.
     QStringList changedByImport(const QJsonObject& file, QStringList* notUploaded = nullptr);
+    // The controller's value a member path of the file names (the pages', else the structure
+    // catalogue's); empty when none is known.
+    QString valuePlace(const QString& path) const;
 
     static QString importErrorHtml(const QString& title, const QStringList& failures);
     static QString overRangeHtml(const QString& title, const QStringList& entries);
@@ -166,6 +175,7 @@ private:
     QStringList m_lastOverRange;
     QStringList m_importChanges;
     QStringList m_importKept;
+    QStringList m_putBack;
     Result m_lastResult = ResultNone;
     QString m_problem;
     QString m_fileName;
