@@ -654,7 +654,8 @@ bool ZuParaPageKit::requiredInFile(int s) const
 QString ZuParaPageKit::channelName(int s, int channel) const
 {
     const auto& f = m_desc.structs[size_t(s)].family;
-    if (f && f->object && f->prefix) return QStringLiteral("%1.%2%3").arg(QLatin1String(f->object), QLatin1String(f->prefix)).arg(channel);
+    if (f && f->object && f->prefix)
+        return QStringLiteral("%1.%2%3").arg(QLatin1String(f->object), QLatin1String(f->prefix)).arg(channel);
     QString key = f ? f->key(channel) : registryKey(s);
     if (key.startsWith(QLatin1String(zucat::kKeyPrefix))) key.remove(0, int(qstrlen(zucat::kKeyPrefix)));
     return key;
@@ -680,7 +681,8 @@ QString ZuParaPageKit::valuePlace(const QString& path) const
             bool ok = false;
             const int n = channel.startsWith(prefix) ? channel.mid(prefix.size()).toInt(&ok) : 0;
             if (!ok || n < 1 || n > f->count) continue;
-            return zuValuePlace(memberTableOf(st), recordName(f->wireId(n), f->key(n)), members.section(QLatin1Char('.'), 1));
+            return zuValuePlace(
+                memberTableOf(st), recordName(f->wireId(n), f->key(n)), members.section(QLatin1Char('.'), 1));
         }
         if (fileObjectName(int(s)) == object)
             return zuValuePlace(memberTableOf(st), recordName(st.id, registryKey(int(s))), members);

@@ -467,8 +467,8 @@ void differing(const QString& path, const QJsonValue& file, const QJsonValue& no
 // One line per value of the controller, "path: file -> now", in the order of the file: the
 // members of one place together ("a, b: file -> now"). The places in skip are left out; those
 // listed are added to it.
-QStringList valueLines(const std::vector<Difference>& entries, const std::function<QString(const QString&)>& placeOf,
-    QStringList& skip)
+QStringList valueLines(
+    const std::vector<Difference>& entries, const std::function<QString(const QString&)>& placeOf, QStringList& skip)
 {
     QStringList order;
     QMap<QString, std::vector<const Difference*>> byPlace;
@@ -534,7 +534,8 @@ QString ZuParaFileExchange::valuePlace(const QString& path) const
         if (!para.object || object != QLatin1String(para.object)) continue;
         const int id = zucat::wireId(para, m_vehicleType);
         return zuValuePlace(zuconv::findStructure(QLatin1String(para.name)),
-            id >= 0 ? QString::number(id) : QString::fromStdString(zucat::key(para)), path.section(QLatin1Char('.'), 1));
+            id >= 0 ? QString::number(id) : QString::fromStdString(zucat::key(para)),
+            path.section(QLatin1Char('.'), 1));
     }
     return {};
 }

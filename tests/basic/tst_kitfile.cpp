@@ -43,6 +43,27 @@ QByteArray withFloat(int size, int offset, float v)
     return b;
 }
 
+// A page like the multirotor output channels: PWM9 kept in the page and carried by an object of
+// its own, the PWM family kept in the page, and a registry structure.
+ZuParaPageDesc channelDesc()
+{
+    auto record = [](const char* name, int id) {
+        ZuParaStruct st { name, id, 9, "MsgPwm", 0, {}, {}, {} };
+        st.ownCopy().notExported().notImported();
+        return st;
+    };
+    ZuParaStruct family = record("ActuatorPWMInfo.PWM%1", zucat::channelWireId(zucat::family(zucat::ActuatorPwm), 1));
+    family.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM"));
+    ZuParaPageDesc d
+        = descWith({ record("ActuatorPWMInfo.PWM9", zucat::channelWireId(zucat::family(zucat::ActuatorPwm), 9)), family,
+            ZuParaStruct::of("MRMotorTestPara", 0).title("MsgTest") });
+    ZuFileObject own;
+    own.object = "Actuator_PWM9_MR";
+    own.holds = 0;
+    d.fileObjects = { own };
+    return d;
+}
+
 // A page object "Local" {"n": number}: the checking pass only looks, the applying pass stores.
 struct LocalObject {
     ZuFileObject object(bool required)
@@ -519,6 +540,59 @@ private slots:
         QVERIFY(!file.contains(QStringLiteral("Local")));
         QVERIFY(h->kit->loadFromJson(file, false));
         QVERIFY(local.calls.isEmpty());
+    }
+
+    // The file's entries of one value of the controller name one place: a page's own object of
+    // a record (declared on its file object) and the record's channel in the family's object.
+    void valuePlaces_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("place");
+        const QString pwm9 = QString::number(zucat::channelWireId(zucat::family(zucat::ActuatorPwm), 9));
+        const QString pwm5 = QString::number(zucat::channelWireId(zucat::family(zucat::ActuatorPwm), 5));
+        const QString reverse = QString::number(zuMemberPlace("ActuatorPWMInfo.PWM1", "Reverse").offset);
+        const QString volt = QString::number(zuMemberPlace("MRMotorTestPara", "Volt_Std").offset);
+        QTest::newRow("own object") << "Actuator_PWM9_MR.Direction" << pwm9 + ":" + reverse;
+        QTest::newRow("its channel in the family") << "ActuatorPWMInfo.PWM9.Reverse" << pwm9 + ":" + reverse;
+        QTest::newRow("another channel") << "ActuatorPWMInfo.PWM5.Reverse" << pwm5 + ":" + reverse;
+        QTest::newRow("registry structure")
+            << "MRMotorTestPara.Volt_Std" << QString::number(zucat::find("MRMotorTestPara")->wireId) + ":" + volt;
+        QTest::newRow("channel outside the family") << "ActuatorPWMInfo.PWM99.Reverse"
+                                                    << "";
+        QTest::newRow("no such member") << "Actuator_PWM9_MR.Reverse"
+                                        << "";
+        QTest::newRow("another page's object") << "IMUFilter.IMUAcceleration"
+                                               << "";
+    }
+    void valuePlaces()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, place);
+        auto h = descHarness(channelDesc());
+        QCOMPARE(h->kit->valuePlace(path), place);
+    }
+
+    // The checking pass of an import leaves the page's state as it was (the group states of what
+    // was downloaded too); a change is named by its structure, a family's by its channel.
+    void checkingPassLeavesState()
+    {
+        auto h = descHarness(channelDesc());
+        const QByteArray record(9, '\x05');
+        QVERIFY(h->kit->apply(0, reinterpret_cast<const uchar*>(record.constData()), 9, true));
+        QVERIFY(h->kit->storeChannel(1, 5, record));
+        const QByteArray test = withFloat(25, 2, 12.5f);
+        QVERIFY(h->kit->apply(2, reinterpret_cast<const uchar*>(test.constData()), 25, true));
+        const QByteArray state = h->kit->saveState();
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QVERIFY(h->kit->loadFromJson(file, false));
+        QCOMPARE(h->kit->stateChanges(state), QStringList());
+        QVERIFY(h->kit->storeChannel(1, 6, record));
+        QVERIFY(h->kit->apply(0, reinterpret_cast<const uchar*>(test.constData()), 9, true));
+        QCOMPARE(h->kit->stateChanges(state),
+            (QStringList { QStringLiteral("ActuatorPWMInfo.PWM9"), QStringLiteral("ActuatorPWMInfo.PWM6") }));
+        QVERIFY(h->kit->restoreState(state));
+        QCOMPARE(h->kit->stateChanges(state), QStringList());
     }
 };
 

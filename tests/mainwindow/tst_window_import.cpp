@@ -1,5 +1,6 @@
 // The program's own export imported back through the main window against a simulated controller
-// whose blocks are erased flash or random bytes.
+// whose blocks are erased flash or random bytes: the checking pass changes nothing, and the
+// import's box counts the values of the controller that upload-all then changes.
 #include "../common/pagesimsupport.h"
 #include "mainwindowtest.h"
 
@@ -7,8 +8,15 @@
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "telemetrydata.h"
+#include "zujsonconvert.h"
 #include "zukvmainwindow.h"
+#include "zumrassignctrlexform.h"
 #include "zuparafileexchange.h"
+#include "zuparapagekit.h"
+
+#include <QScopeGuard>
+#include <QSet>
+#include <QTranslator>
 
 #include <map>
 #include <random>
@@ -34,12 +42,95 @@ std::vector<zucat::Item> controllerBlocks(int vehicleType)
     return items;
 }
 
+// The values of a block that differ: each member of its converter table (each element of an
+// array, each bit of a bit member) whose bytes differ, and each other byte that differs.
+QStringList changedValues(const zucat::Item& item, const QByteArray& was, const QByteArray& now)
+{
+    const QString name = QString::fromStdString(item.key).mid(int(qstrlen(zucat::kKeyPrefix)));
+    const zuconv::Structure* table = item.para ? zuconv::findStructure(name) : zuconv::findChannelRecord(name);
+    QStringList out;
+    QSet<int> covered;
+    const auto differ = [&](int at, int size) {
+        for (int i = at; i < at + size && i < was.size(); ++i)
+            if (was.at(i) != now.at(i)) return true;
+        return false;
+    };
+    for (int m = 0; table && m < table->count; ++m) {
+        const zuconv::Member& member = table->members[m];
+        const int size = zuconv::typeSize(member.type);
+        const int elements = member.form == zuconv::Form::Array ? member.count : 1;
+        for (int k = 0; k < elements; ++k) {
+            const int inner = qMax(1, int(member.inner));
+            const int at = member.form == zuconv::Form::Array
+                ? member.offset + (k % inner) * member.innerStride + (k / inner) * member.outerStride
+                : member.offset;
+            for (int i = at; i < at + size; ++i)
+                covered.insert(i);
+            const bool bit = member.form == zuconv::Form::Bit;
+            const bool changed
+                = bit ? at < was.size() && ((was.at(at) ^ now.at(at)) >> member.bit & 1) : differ(at, size);
+            const QString place
+                = QStringLiteral("%1:%2").arg(name).arg(at) + (bit ? QStringLiteral(".%1").arg(member.bit) : QString());
+            if (changed && !out.contains(place)) out << place;
+        }
+    }
+    for (int i = 0; i < was.size(); ++i)
+        if (!covered.contains(i) && differ(i, 1)) out << QStringLiteral("%1[%2]").arg(name).arg(i);
+    return out;
+}
+
 } // namespace
 
 class TestImportWindow : public mwtest::WindowTestCase {
     Q_OBJECT
 
+private:
+    // A window after its download-all and background sync from a controller of erased or random
+    // blocks; served holds what the controller had.
+    struct Session {
+        Session(const QString& dir, int vehicleType, bool erased)
+            : rig(dir, config(vehicleType, erased))
+        {
+        }
+        static gncsim::Config config(int vehicleType, bool erased)
+        {
+            gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+            c.erasedEvery = erased ? 1 : 0;
+            // The motor layout and ESC pages upload only while a multirotor reports its wait mode.
+            if (vehicleType == 1) c.fcMode = 0x10;
+            return c;
+        }
+        bool start(int vehicleType, bool erased)
+        {
+            if (!rig.started) return false;
+            std::mt19937 random(quint32(vehicleType * 7 + 1));
+            for (const zucat::Item& item : controllerBlocks(vehicleType)) {
+                QByteArray bytes = rig.sim.block(item.key);
+                if (bytes.isEmpty()) continue;
+                if (!erased) {
+                    for (char& b : bytes)
+                        b = char(random() & 0xFF);
+                    if (!rig.sim.setBlock(item.key, bytes)) return false;
+                }
+                served[item.key] = bytes;
+            }
+            ZuKeldroInstance::instance()->setDevParaAdMode(false);
+            window = std::make_unique<ZUKVMainWindow>();
+            mwtest::quickTick(*window);
+            runs = std::make_unique<mwtest::BatchRuns>(window->batchTask());
+            QSignalSpy synced(window->batchTask(), &ZuDownUpAllTask::syncEnded);
+            return runs->automatic() && runs->succeeded() && runs->waitFor(synced);
+        }
+        mwtest::WindowSim rig;
+        std::map<std::string, QByteArray> served;
+        std::unique_ptr<ZUKVMainWindow> window;
+        std::unique_ptr<mwtest::BatchRuns> runs;
+    };
+
 private slots:
+    // The export taken back: the checking pass puts nothing back, and the box counts as many
+    // values as upload-all then changes on the controller (two entries of the file that carry
+    // one value, "Actuator_PWM9_MR.Direction" and "ActuatorPWMInfo.PWM9.Reverse", are one).
     void reimportOwnExport_data()
     {
         QTest::addColumn<int>("vehicleType");
@@ -55,57 +146,76 @@ private slots:
         QFETCH(int, vehicleType);
         QFETCH(bool, erased);
         downup::BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
-        c.erasedEvery = erased ? 1 : 0;
-        if (vehicleType == 1) c.fcMode = 0x10;
-        mwtest::WindowSim rig(m_dir, c);
-        QVERIFY(rig.started);
+        Session s(m_dir.path(), vehicleType, erased);
         const paratest::ScopedKvConfig kvconfig(m_dir.path());
         QVERIFY(!kvconfig.path.isEmpty());
-        std::mt19937 random(quint32(vehicleType * 7 + 1));
-        std::map<std::string, QByteArray> served;
-        for (const zucat::Item& item : controllerBlocks(vehicleType)) {
-            QByteArray bytes = rig.sim.block(item.key);
-            if (bytes.isEmpty()) continue;
-            if (!erased) {
-                for (char& b : bytes)
-                    b = char(random() & 0xFF);
-                QVERIFY(rig.sim.setBlock(item.key, bytes));
-            }
-            served[item.key] = bytes;
-        }
-        ZuKeldroInstance::instance()->setDevParaAdMode(false);
-        ZUKVMainWindow w;
-        mwtest::quickTick(w);
-        mwtest::BatchRuns runs(w.batchTask());
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&english);
+        const auto removeLanguage = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+        QVERIFY(s.start(vehicleType, erased));
+        ZUKVMainWindow& w = *s.window;
 
         const QString file = m_dir.filePath(QStringLiteral("own.json"));
         QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        boxes.texts.clear();
         QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
-        qInfo("put back: %s", qPrintable(w.paraFile()->checkingPassChanges().join(", ")));
-        qInfo("changes %d: %s", int(w.paraFile()->importChanges().size()),
-            qPrintable(w.paraFile()->importChanges().join("\n")));
+        // Both findings are told together.
+        QStringList faults;
+        if (!w.paraFile()->checkingPassChanges().isEmpty())
+            faults << QStringLiteral("the checking pass changed: ")
+                    + w.paraFile()->checkingPassChanges().join(QStringLiteral(", "));
+        const QStringList taken = w.paraFile()->importChanges();
+        const QString adjusted
+            = QCoreApplication::translate("ZUKVMainWindow", "MsgImportValuesAdjusted").arg(taken.size());
+        if (taken.isEmpty() || !boxes.texts.value(boxes.texts.size() - 1).contains(adjusted))
+            faults << QStringLiteral("the box: ") + boxes.texts.join(QLatin1Char('\n'));
+        if (vehicleType == 1) {
+            const QByteArray pwm9 = s.served.at(zucat::channelKey(zucat::family(zucat::ActuatorPwm), 9));
+            const QString line = QStringLiteral("ActuatorPWMInfo.PWM9.Reverse, Actuator_PWM9_MR.Direction: %1 -> 1")
+                                     .arg(quint8(pwm9.at(zuMemberPlace("ActuatorPWMInfo.PWM9", "Reverse").offset)));
+            if (!taken.contains(line)) faults << QStringLiteral("no line \"%1\"").arg(line);
+        }
 
-        QVERIFY(runs.clicked(w.uploadAllButton()));
-        QVERIFY(runs.succeeded());
+        QVERIFY(s.runs->clicked(w.uploadAllButton()));
+        QVERIFY(s.runs->succeeded());
         QStringList changed;
         for (const zucat::Item& item : controllerBlocks(vehicleType)) {
-            auto it = served.find(item.key);
-            if (it == served.end()) continue;
-            const QByteArray now = rig.sim.block(item.key);
-            for (int i = 0; i < now.size(); ++i)
-                if (now.at(i) != it->second.at(i))
-                    changed << QStringLiteral("%1[%2] %3 -> %4")
-                                   .arg(QString::fromStdString(item.key))
-                                   .arg(i)
-                                   .arg(quint8(it->second.at(i)))
-                                   .arg(quint8(now.at(i)));
+            const auto it = s.served.find(item.key);
+            if (it != s.served.end()) changed << changedValues(item, it->second, s.rig.sim.block(item.key));
         }
-        qInfo("controller bytes changed %d:\n%s", int(changed.size()), qPrintable(changed.join("\n")));
+        if (changed.size() != taken.size())
+            faults << QStringLiteral("%1 values changed on the controller:\n%2\n%3 in the box:\n%4")
+                          .arg(changed.size())
+                          .arg(changed.join(QLatin1Char('\n')))
+                          .arg(taken.size())
+                          .arg(taken.join(QLatin1Char('\n')));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // What really changes between the checking pass's snapshot and its end is put back and named
+    // by its real name: a channel of a family by its channel.
+    void putBackNamesChannels()
+    {
+        downup::BoxRecorder boxes;
+        Session s(m_dir.path(), 1, true);
+        QVERIFY(s.start(1, true));
+        auto* outputs = s.window->findChild<ZuMRAssignCtrlExForm*>();
+        QVERIFY(outputs);
+        ZuParaPageKit* kit = outputs->kit();
+        ZuParaFileExchange* exchange = s.window->paraFile();
+        const ZuParaFileExchange::Snapshot before = exchange->takeSnapshot();
+        const QByteArray pwm6 = kit->channelRecord(ZuMRAssignCtrlExForm::SpecPwm, 6);
+        const QByteArray sbus3 = kit->channelRecord(ZuMRAssignCtrlExForm::Sbus, 3);
+        QVERIFY(kit->storeChannel(ZuMRAssignCtrlExForm::SpecPwm, 6, QByteArray(pwm6.size(), '\x01')));
+        QVERIFY(kit->storeChannel(ZuMRAssignCtrlExForm::Sbus, 3, QByteArray(sbus3.size(), '\x02')));
+        QStringList names;
+        QVERIFY(exchange->restoreSnapshot(before, &names) > 0);
+        QCOMPARE(names,
+            (QStringList { QStringLiteral("ActuatorPWMInfo.PWM6"), QStringLiteral("MRActuatorSBUSInfo.SBUS3") }));
+        QCOMPARE(kit->channelRecord(ZuMRAssignCtrlExForm::SpecPwm, 6), pwm6);
+        QCOMPARE(kit->channelRecord(ZuMRAssignCtrlExForm::Sbus, 3), sbus3);
+        QCOMPARE(exchange->restoreSnapshot(before, &names), 0);
     }
 };
 
