@@ -188,7 +188,8 @@ public:
     QByteArray saveState() const;
     bool restoreState(const QByteArray& state);
     // What differs now from a saved state: the structures by file object name (a family's
-    // channels each by its own), the groups by page and title key.
+    // channels each by its own), the groups by page and title key. The structures' import
+    // states (which an import's start clears) are no values: put back, never named.
     QStringList stateChanges(const QByteArray& earlier) const;
     // The controller's value that a member path of the parameter file names ("Object.Member",
     // "Object.Group.Member", "Object.Member[2]", "Object.PWM3.Member" of a family's object) when
@@ -258,7 +259,7 @@ private:
         QByteArray copy; // as the widgets show it (what the value slots edit)
         QByteArray confirmed; // own-copy road: last download, accepted upload or import
         bool filled = false;
-        bool groupOk = false; // stored since the applying pass of the last import began (or downloaded)
+        bool groupOk = false; // this structure has been applied since the last import start
         bool longFilled = false; // the last fill held the full form
         bool editedInFlight = false; // a field was edited after the last upload request
         bool editedUnsent = false; // the page copy holds an edit no accepted upload has sent

@@ -89,7 +89,7 @@ QStringList ZuParaPageKit::stateChanges(const QByteArray& earlier) const
         const StructRuntime& was = saved[s];
         const StructRuntime& now = m_structs[s];
         const bool differs = was.copy != now.copy || was.confirmed != now.confirmed || was.filled != now.filled
-            || was.groupOk != now.groupOk || was.longFilled != now.longFilled;
+            || was.longFilled != now.longFilled;
         if (!m_desc.structs[s].family) {
             if (differs) out << fileObjectName(int(s));
             continue;

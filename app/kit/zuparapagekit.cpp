@@ -806,10 +806,6 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
 bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
 {
     clearImportState();
-    // The applying pass starts the import's group states; the checking pass leaves them.
-    if (realLoad)
-        for (StructRuntime& rt : m_structs)
-            rt.groupOk = false;
     bool all = true;
     for (size_t i = 0; i < m_desc.fileObjects.size(); ++i) {
         const ZuFileObject& o = m_desc.fileObjects[i];
@@ -889,6 +885,8 @@ QString ZuParaPageKit::refusedText(const QStringList& issues)
 void ZuParaPageKit::clearImportState()
 {
     m_importMessage.clear();
+    for (StructRuntime& rt : m_structs)
+        rt.groupOk = false;
     m_objectLoaded.assign(m_desc.fileObjects.size(), false);
 }
 

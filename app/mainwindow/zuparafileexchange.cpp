@@ -634,10 +634,12 @@ int ZuParaFileExchange::restoreSnapshot(const Snapshot& snapshot, QStringList* n
     for (int i = 0; i < snapshot.copies.size() && i < int(m_copyHooks.size()) && i < now.copies.size(); ++i) {
         const CopyHook& hook = m_copyHooks[size_t(i)];
         if (now.copies.at(i) == snapshot.copies.at(i) || !hook.restore) continue;
-        ++changed;
-        if (names && hook.changes) *names << hook.changes(snapshot.copies.at(i));
-        if (names && !hook.changes && !hook.name.isEmpty()) *names << hook.name;
+        // A page whose values are as they were (its import states are not) is put back uncounted.
+        const QStringList differing = hook.changes ? hook.changes(snapshot.copies.at(i)) : QStringList { hook.name };
         hook.restore(snapshot.copies.at(i));
+        if (hook.changes && differing.isEmpty()) continue;
+        ++changed;
+        if (names) *names << differing;
     }
     return changed;
 }

@@ -99,8 +99,8 @@ public:
     Result loadAllParaFromFile(const QJsonObject& json, ZuProgressDialog* progress, bool importFlag, bool realLoad);
 
     Snapshot takeSnapshot() const;
-    // Puts the registry and the page copies back as they were; returns the entries changed and
-    // names them (the structures' file objects) into changed.
+    // Puts the registry and the page copies back as they were; returns the entries whose values
+    // changed and names them (the structures' file objects, a family's channels) into changed.
     int restoreSnapshot(const Snapshot& snapshot, QStringList* changed = nullptr) const;
     // The values the last import took otherwise than its file holds them ("path: file -> now"):
     // those upload-all sends, and those it does not (their pages send them).

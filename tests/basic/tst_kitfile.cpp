@@ -572,9 +572,9 @@ private slots:
         QCOMPARE(h->kit->valuePlace(path), place);
     }
 
-    // The checking pass of an import leaves the page's state as it was (the group states of what
-    // was downloaded too); a change is named by its structure, a family's by its channel.
-    void checkingPassLeavesState()
+    // The checking pass of an import changes no value of the page (the import states it clears
+    // at its start are no values); a change is named by its structure, a family's by its channel.
+    void checkingPassChangesNoValue()
     {
         auto h = descHarness(channelDesc());
         const QByteArray record(9, '\x05');
