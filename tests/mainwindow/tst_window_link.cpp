@@ -349,8 +349,9 @@ private slots:
         ws.sim.fallSilent(1500);
         KV_TRY_VERIFY(w.bottomBarStale());
         QCOMPARE(status->text(), english.text("MsgLinkLost"));
+        // The gauges live again with the first record; the bar's line with the link watch's tick.
         KV_TRY_VERIFY(!w.bottomBarStale());
-        QCOMPARE(atReturn.size(), 1);
+        KV_TRY_VERIFY(atReturn.size() == 1);
         QVERIFY2(atReturn.first() != notice, qPrintable(atReturn.first()));
         QCOMPARE(mwtest::operationLog().count(lost), lostBefore + 1);
         QCOMPARE(mwtest::operationLog().count(back), backBefore + 1);
