@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 ZULogger* ZULogger::instance()
 {
@@ -103,6 +104,39 @@ void ZULogger::fatal(tdu1 dir, const char* fmt, ...)
 }
 
 #undef ZU_LOG_BODY
+
+void ZULogger::write(int level, tdu1 dir, const char* fmt, ...)
+{
+    static const char* const letters[] = { "D", "I", "W", "E", "F" };
+    va_list args;
+    va_start(args, fmt);
+    writeV(level, letters[qBound(int(LevelDebug), level, int(LevelFatal)) - 1], dir, fmt, args);
+    va_end(args);
+}
+
+void ZULogger::list(int level, tdu1 dir, const QString& head, const QStringList& items)
+{
+    const QByteArray title = head.toUtf8();
+    const QByteArray separator("; ");
+    // What a line holds besides its items: the time and level head (30 bytes, with room to
+    // spare), the title, the part count and the newline.
+    const int room = int(LineMax) - 64 - title.size() - 24;
+    std::vector<QByteArray> lines(1);
+    for (const QString& item : items) {
+        const QByteArray bytes = item.toUtf8();
+        if (!lines.back().isEmpty() && lines.back().size() + separator.size() + bytes.size() > room)
+            lines.emplace_back();
+        if (!lines.back().isEmpty()) lines.back() += separator;
+        lines.back() += bytes;
+    }
+    const int count = int(lines.size());
+    if (count == 1) {
+        write(level, dir, "%s: %s", title.constData(), lines.front().constData());
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        write(level, dir, "%s (%d/%d): %s", title.constData(), i + 1, count, lines[size_t(i)].constData());
+}
 
 void ZULogger::writeV(int level, const char* letter, tdu1 dir, const char* fmt, va_list args)
 {

@@ -4,6 +4,7 @@
 #include "zukvprotocol_global.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdarg>
 #include <mutex>
 
@@ -35,6 +36,10 @@ public:
     virtual void warn(tdu1 dir, const char* fmt, ...) ZU_PRINTF_FORMAT(3, 4);
     virtual void error(tdu1 dir, const char* fmt, ...) ZU_PRINTF_FORMAT(3, 4);
     virtual void fatal(tdu1 dir, const char* fmt, ...) ZU_PRINTF_FORMAT(3, 4);
+    // "head: item; item" at level; a list one line cannot hold goes on as many lines as it
+    // needs, "head (i/n): ...", each with whole items only (an item no line holds has a line of
+    // its own and is cut there).
+    void list(int level, tdu1 dir, const QString& head, const QStringList& items);
 
     int level() const;
     QString logFile() const;
@@ -54,6 +59,7 @@ protected:
 
 private:
     void writeV(int level, const char* letter, tdu1 dir, const char* fmt, va_list args);
+    void write(int level, tdu1 dir, const char* fmt, ...) ZU_PRINTF_FORMAT(4, 5);
 
     int m_level = LevelInfo;
     char m_line[LineMax];

@@ -351,6 +351,59 @@ int ZuContainerKit::add(const ZuChildPage& child)
     return row;
 }
 
+namespace {
+
+std::function<const QListWidgetItem*(const QWidget*)>& windowEntries()
+{
+    static std::function<const QListWidgetItem*(const QWidget*)> entry;
+    return entry;
+}
+
+} // namespace
+
+QString ZuContainerKit::entryCaption(int index) const
+{
+    if (index < 0 || index >= int(m_pages.size())) return QString();
+    if (m_list) return m_list->item(index) ? m_list->item(index)->text() : QString();
+    if (m_tabs) return m_tabs->tabText(index);
+    const QAbstractButton* b = button(index);
+    return b ? b->text() : QString();
+}
+
+void ZuContainerKit::setWindowEntries(std::function<const QListWidgetItem*(const QWidget*)> entry)
+{
+    windowEntries() = std::move(entry);
+}
+
+QString ZuContainerKit::placeOf(const QWidget* widget, bool* hidden)
+{
+    QStringList captions; // from the widget up
+    bool hiddenOnTheWay = false;
+    std::vector<const QWidget*> below;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const auto* c = qobject_cast<const ZuContainerPage*>(w)) {
+            for (const QWidget* b : below) {
+                const int index = c->children().indexOf(b);
+                if (index < 0) continue;
+                captions.prepend(c->children().entryCaption(index));
+                hiddenOnTheWay = hiddenOnTheWay || c->children().isHidden(index);
+                break;
+            }
+        }
+        if (const QListWidgetItem* top = windowEntries() ? windowEntries()(w) : nullptr) {
+            captions.prepend(top->text());
+            hiddenOnTheWay = hiddenOnTheWay || top->isHidden();
+            break;
+        }
+        below.push_back(w);
+    }
+    if (hidden) *hidden = hiddenOnTheWay;
+    QString place;
+    for (const QString& caption : qAsConst(captions))
+        place = joinedTaskTitle(place, caption);
+    return place;
+}
+
 int ZuContainerKit::indexOf(const QWidget* page) const
 {
     for (size_t i = 0; i < m_pages.size(); ++i)

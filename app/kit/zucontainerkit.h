@@ -240,6 +240,17 @@ public:
     void setCurrent(int row);
     int current() const;
 
+    // The caption of the entry a user follows to child index, as the navigator shows it (empty:
+    // the navigator shows none).
+    QString entryCaption(int index) const;
+    // Where a widget sits among the pages: the captions a user follows to it, from the window's
+    // page list down ("Basic \u25B8 Flight profile"), joined as the batch joins its step titles;
+    // empty where no page list holds it. hidden: whether an entry on the way is hidden.
+    static QString placeOf(const QWidget* widget, bool* hidden = nullptr);
+    // The window's page list: the entry that shows a page (null: none); unset: places begin
+    // below it.
+    static void setWindowEntries(std::function<const QListWidgetItem*(const QWidget* page)> entry);
+
     QListWidget* list() const { return m_list; }
     // List navigator: the shown entries get lower, all alike, when the list's height does not
     // hold them at their size, never lower than their wrapped captions need: the list scrolls

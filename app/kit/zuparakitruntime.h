@@ -234,6 +234,8 @@ public:
     void setFieldRange(int s, int f, double min, double max);
     void restoreFieldRange(int s, int f);
     QString text(const char* key) const;
+    // A key in a page's context, else in the kit's shared texts.
+    static QString textIn(const char* context, const char* key);
 
 signals:
     void transferEnded(int group, bool isDownload, bool ok);
@@ -402,6 +404,9 @@ private:
     // Records over-range entries (a float that is no number names its field); with doApply shows
     // and stores the data unchanged (markValid: it may be uploaded).
     bool applyBytes(int s, QByteArray& data, bool doApply, bool markValid);
+    // Lists field f of structure s as over-range ("place \u25B8 group:caption", named again in
+    // the language of the moment); formatKey: how a value that is no number is told.
+    void listOverRange(int s, int f, const char* formatKey = nullptr) const;
     // False (nothing changed) when the registry refuses the bytes.
     bool store(int s, const QByteArray& bytes, bool markValid);
     bool queuesUploads(int group, size_t chainLength) const;

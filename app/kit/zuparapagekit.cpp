@@ -1,6 +1,7 @@
 #include "zuparapagekit.h"
 #include "zuparakit_p.h"
 
+#include "zucontainerkit.h"
 #include "zucontrols.h"
 #include "zucustommessagebox.h"
 #include "zufieldadapter.h"
@@ -17,6 +18,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
@@ -201,8 +203,13 @@ void ZuParaPageKit::resolveTables()
 
 QString ZuParaPageKit::text(const char* key) const
 {
+    return textIn(m_desc.context, key);
+}
+
+QString ZuParaPageKit::textIn(const char* context, const char* key)
+{
     // The page's own wording first, then the kit's shared texts.
-    const QString own = QCoreApplication::translate(m_desc.context, key);
+    const QString own = QCoreApplication::translate(context, key);
     return own != QLatin1String(key) ? own : QCoreApplication::translate("ZuParaPageKit", key);
 }
 
@@ -454,33 +461,29 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     if (data.size() != desc.size) return false;
-    const ZuParaGroup& owner = m_desc.groups[size_t(desc.group)];
-    const QString pageTitle = text(owner.pageTitleKey ? static_cast<const char*>(owner.pageTitleKey) : m_desc.titleKey);
-    // An untitled group names no group: "page:caption", never "page-:caption".
-    const QString groupTitle
-        = owner.overRangeNamesGroup && owner.titleKey && *owner.titleKey ? text(owner.titleKey) : QString();
-    const QString entryStart
-        = groupTitle.isEmpty() ? pageTitle + QLatin1Char(':') : QStringLiteral("%1-%2:").arg(pageTitle, groupTitle);
     if (m_desc.beforeShow) m_desc.beforeShow(s, data);
     StructRuntime& rt = m_structs[size_t(s)];
-    // A group the page does not show lists none of its values, from the controller or a file.
-    const bool listed = groupActive(desc.group);
+    // A group the page does not show lists none of its values, from the controller or a file;
+    // nor does a page behind an entry the page list hides.
+    bool hidden = false;
+    ZuContainerKit::placeOf(m_page, &hidden);
+    const bool listed = groupActive(desc.group) && !hidden;
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];
         const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
         double v = 0;
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
         if (!adapter || !fieldActive(s, int(i)) || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v)) continue;
-        const QString caption = rt.fields[i].caption ? rt.fields[i].caption->text() : QString();
+        // A field whose box the page hides is listed nowhere a user could find it.
+        const bool fieldListed = listed && !(adapter->widget() && adapter->widget()->isHidden());
         // A float that is no number (erased flash holds 0xFF) or infinite is taken as it came; the
         // box says so.
         if (!std::isfinite(v)) {
-            const QString format = text(std::isnan(v) ? "LitNotANumberEntry"
-                    : v > 0                           ? "LitPlusInfiniteEntry"
-                                                      : "LitMinusInfiniteEntry");
-            const QString named = format.contains(QLatin1String("%1")) ? format.arg(caption)
-                                                                       : QStringLiteral("%1 (%2)").arg(caption, format);
-            ZUPrivateWidget::addOverRangedParaInfo(listed, entryStart + named);
+            if (fieldListed)
+                listOverRange(s, int(i),
+                    std::isnan(v) ? "LitNotANumberEntry"
+                        : v > 0   ? "LitPlusInfiniteEntry"
+                                  : "LitMinusInfiniteEntry");
             continue;
         }
         if (!f.checked) continue;
@@ -488,10 +491,57 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
         // what came until the field is edited.
         bool over = false;
         adapter->check(v, over);
-        ZUPrivateWidget::addOverRangedParaInfo(over && listed, entryStart + caption);
+        if (over && fieldListed) listOverRange(s, int(i));
     }
     // Stored or not at all: a registry that refuses the bytes fails the apply.
     return !doApply || store(s, data, markValid);
+}
+
+namespace {
+
+// How an over-range entry names its field, kept to name it again in another language: the
+// captions a user follows to the page, the titled group box the field is shown in, the field's
+// caption, and how a value that is no number is told.
+struct OverRangeName {
+    QPointer<QWidget> page;
+    QPointer<QWidget> field; // the caption label, else the field's widget
+    QPointer<QWidget> group; // the group's box
+    const char* context;
+    const char* pageTitleKey; // where no page list holds the page
+    const char* formatKey; // null: a value outside its range
+
+    QString text() const
+    {
+        if (!page || !field) return QString();
+        QString place = ZuContainerKit::placeOf(page);
+        if (place.isEmpty() && pageTitleKey) place = ZuParaPageKit::textIn(context, pageTitleKey);
+        QString groupTitle;
+        for (const QWidget* w = field; w && w != page && groupTitle.isEmpty(); w = w->parentWidget())
+            if (const auto* box = qobject_cast<const QGroupBox*>(w)) groupTitle = box->title();
+        if (const auto* box = qobject_cast<const QGroupBox*>(group.data()); groupTitle.isEmpty() && box)
+            groupTitle = box->title();
+        const auto* label = qobject_cast<const QLabel*>(field.data());
+        const QString caption = label ? label->text() : QString();
+        QString named = caption;
+        if (formatKey) {
+            const QString format = ZuParaPageKit::textIn(context, formatKey);
+            named = format.contains(QLatin1String("%1")) ? format.arg(caption)
+                                                         : QStringLiteral("%1 (%2)").arg(caption, format);
+        }
+        return joinedTaskTitle(place, groupTitle) + QLatin1Char(':') + named;
+    }
+};
+
+} // namespace
+
+void ZuParaPageKit::listOverRange(int s, int f, const char* formatKey) const
+{
+    const FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    QWidget* field = rt.caption ? static_cast<QWidget*>(rt.caption) : rt.adapter ? rt.adapter->widget() : nullptr;
+    const OverRangeName name { m_page, field, m_groups[size_t(m_desc.structs[size_t(s)].group)].box, m_desc.context,
+        m_desc.titleKey, formatKey };
+    const QString entry = name.text();
+    if (!entry.isEmpty()) ZuKeldroInstance::instance()->addOverRangedParaInfo(entry, [name] { return name.text(); });
 }
 
 void ZuParaPageKit::showFirstItems()

@@ -6,6 +6,7 @@
 #include "zuparafileexchange.h"
 
 #include "msglooper.h"
+#include "zucontainerkit.h"
 #include "zucustommessagebox.h"
 #include "zuframelesshelper.h"
 #include "zukeldroinstance.h"
@@ -169,6 +170,7 @@ ZUKVMainWindow::~ZUKVMainWindow()
 {
     QCoreApplication::instance()->removeEventFilter(this);
     ZuKeldroInstance::instance()->setOverRangeNotice({});
+    ZuContainerKit::setWindowEntries({});
     if (m_linkWatch) m_linkWatch->stop();
     if (m_batch) m_batch->setSyncThread(nullptr);
     if (m_paraFile) m_paraFile->setSyncThread(nullptr);
@@ -674,6 +676,12 @@ void ZUKVMainWindow::initBatchAndFile()
     ZuParaFileExchange* file = m_paraFile;
     ZuKeldroInstance::instance()->setOverRangeNotice(
         [file](const QStringList& entries) { file->showOverRangeTip(entries); });
+    // Its entries begin with the captions of the page list.
+    ZuContainerKit::setWindowEntries([this](const QWidget* page) -> const QListWidgetItem* {
+        for (int p = 0; p < PageCount; ++p)
+            if (m_pages[p] == page) return m_entries[p];
+        return nullptr;
+    });
     // Until the next run or import the list can be opened again from the bottom bar.
     connect(m_paraFile, &ZuParaFileExchange::overRangeListChanged, this, [this] { updateOverRangeButton(); });
     connect(m_overRangeButton, &QPushButton::clicked, m_paraFile, &ZuParaFileExchange::reopenOverRangeTip);

@@ -266,6 +266,7 @@ void ZUKVMainWindow::retranslate()
     if (m_linkDialog) m_linkDialog->retranslate();
     retranslatePageList();
     if (m_batch) m_batch->retranslate();
+    if (m_paraFile) m_paraFile->retranslate();
     updateOverRangeButton();
     // The page shown stays; only the device-parameter page gives way when its entry is hidden.
     const bool devMode = ZuKeldroInstance::instance()->getDevParaAdMode();

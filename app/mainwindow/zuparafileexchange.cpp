@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <memory>
 
@@ -661,12 +662,13 @@ QString ZuParaFileExchange::overRangeHtml(const QString& title, const QStringLis
 {
     QString entries;
     for (const QString& entry : list) {
-        const QStringList parts = entry.split(QLatin1Char(':'));
-        if (parts.size() < 2)
-            entries += QStringLiteral("<p><br/>%1<br/></ p>").arg(parts.value(0).toHtmlEscaped());
+        // "place:caption"; the caption is whole where it holds a colon of its own.
+        const int colon = entry.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            entries += QStringLiteral("<p><br/>%1<br/></ p>").arg(entry.toHtmlEscaped());
         else
             entries += QStringLiteral("<p><b>%1</b>:<br/>%2<br/></ p>")
-                           .arg(parts.at(0).toHtmlEscaped(), parts.at(1).toHtmlEscaped());
+                           .arg(entry.left(colon).toHtmlEscaped(), entry.mid(colon + 1).toHtmlEscaped());
     }
     return tipPage(title, entries);
 }
@@ -795,8 +797,8 @@ void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
     m_lastOverRange = entries;
     emit overRangeListChanged(int(entries.size()));
     if (entries.isEmpty()) return;
-    ZULogger::instance()->warn(0, "%d values outside their ranges or not finite: %s", int(entries.size()),
-        entries.join(QStringLiteral("; ")).toUtf8().constData());
+    ZULogger::instance()->list(ZULogger::LevelWarn, 0,
+        QStringLiteral("%1 values outside their ranges or not finite").arg(entries.size()), entries);
     m_overRangeTip->setMsgTip(
         overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), entries));
     m_overRangeTip->show();
@@ -806,11 +808,23 @@ void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
 void ZuParaFileExchange::reopenOverRangeTip()
 {
     if (m_lastOverRange.isEmpty()) return;
+    m_lastOverRange = ZuKeldroInstance::instance()->overRangeTexts(m_lastOverRange);
     if (!m_overRangeTip) m_overRangeTip = newTip();
     m_overRangeTip->setMsgTip(
         overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), m_lastOverRange));
     m_overRangeTip->show();
     m_overRangeTip->raise();
+}
+
+void ZuParaFileExchange::retranslate()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (m_lastOverRange.isEmpty()) return;
+        m_lastOverRange = ZuKeldroInstance::instance()->overRangeTexts(m_lastOverRange);
+        if (m_overRangeTip)
+            m_overRangeTip->setMsgTip(overRangeHtml(
+                text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), m_lastOverRange));
+    });
 }
 
 void ZuParaFileExchange::forgetOverRange()

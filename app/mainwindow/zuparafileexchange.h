@@ -135,6 +135,9 @@ public:
     void showOverRangeTip(const QStringList& entries);
     // The last list shown, again (the user closed it); kept until the next run or import.
     void reopenOverRangeTip();
+    // The over-range list and its tip in the language of the moment, once the pages took it
+    // (a language switch reaches them after the window).
+    void retranslate();
     void forgetOverRange();
     const QStringList& lastOverRange() const { return m_lastOverRange; }
     void createImportErrorTip();

@@ -25,6 +25,31 @@ void ZuKeldroInstance::setLanguage(const QString& language)
     m_language = language.isEmpty() ? QStringLiteral("en_US") : language;
 }
 
+void ZuKeldroInstance::addOverRangedParaInfo(const QString& text, std::function<QString()> remake)
+{
+    if (remake) m_overRangeRemakes.insert(text, std::make_shared<const std::function<QString()>>(std::move(remake)));
+    addOverRangedParaInfo(text);
+}
+
+QString ZuKeldroInstance::overRangeText(const QString& entry)
+{
+    const auto remake = m_overRangeRemakes.value(entry);
+    if (!remake) return entry;
+    const QString text = (*remake)();
+    if (text.isEmpty()) return entry;
+    // The new text is made again the same way.
+    if (text != entry) m_overRangeRemakes.insert(text, remake);
+    return text;
+}
+
+QStringList ZuKeldroInstance::overRangeTexts(const QStringList& entries)
+{
+    QStringList texts;
+    for (const QString& entry : entries)
+        texts << overRangeText(entry);
+    return texts;
+}
+
 void ZuKeldroInstance::noticeOverRange()
 {
     if (!m_overRangeNotice || m_overRanged.isEmpty()) return;

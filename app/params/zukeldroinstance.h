@@ -6,10 +6,12 @@
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 struct MotorPropInfo {
     QString eleTone;
@@ -51,6 +53,13 @@ public:
     {
         if (!m_overRanged.contains(text)) m_overRanged.append(text);
     }
+    // The same, with how to make the entry again: overRangeText remakes it in the language of
+    // the moment.
+    void addOverRangedParaInfo(const QString& text, std::function<QString()> remake);
+    // The entry in the language of the moment: made again where it came with a way to, as it
+    // came otherwise.
+    QString overRangeText(const QString& entry);
+    QStringList overRangeTexts(const QStringList& entries);
     bool hasOverRangedParaInfo() const { return !m_overRanged.isEmpty(); }
     QStringList* getOverRangedParaInfo() { return &m_overRanged; }
     void clearOverRangedParaInfo() { m_overRanged.clear(); }
@@ -102,6 +111,9 @@ public:
 
 private:
     QStringList m_overRanged;
+    // How each entry text (in every language it was made in) is made again; kept for the
+    // session, as the lists shown last may be opened again.
+    QHash<QString, std::shared_ptr<const std::function<QString()>>> m_overRangeRemakes;
     std::function<void(const QStringList&)> m_overRangeNotice;
     bool m_devParaAdMode = false;
     MotorPropInfo m_mrMotor;

@@ -58,6 +58,8 @@ private slots:
     void lineLayout_data();
     void lineLayout();
     void longLineIsCut();
+    void longListGoesOnWholeLines_data();
+    void longListGoesOnWholeLines();
     void noPathWritesNothing();
     void missingDirectoryIsCreated();
     void failedFormatCostsOneLine();
@@ -142,6 +144,63 @@ void TestLogger::longLineIsCut()
     const int first = all.indexOf('\n');
     QCOMPARE(first, 4094); // 4094 bytes and the newline
     QVERIFY(all.mid(first + 1).endsWith("after\n"));
+}
+
+void TestLogger::longListGoesOnWholeLines_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("item"); // "%1" takes the item's number
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("firstLong"); // the first item longer than a line
+    QTest::newRow("short list, one line") << 3 << QStringLiteral("Basic \u25B8 Group:Field %1") << 1 << false;
+    QTest::newRow("109 entries") << 109 << QStringLiteral("Basic \u25B8 Flight profile \u25B8 Group:Field %1") << 2
+                                 << false;
+    QTest::newRow("Chinese, three bytes a character")
+        << 109 << QStringLiteral("\u57fa\u672c\u53c2\u6570 \u25B8 \u98de\u884c\u8bbe\u7f6e:\u5b57\u6bb5 %1") << 2
+        << false;
+    QTest::newRow("many lines") << 900 << QStringLiteral("Advanced \u25B8 Protection \u25B8 Energy:Value %1") << 11
+                                << false;
+    QTest::newRow("an item longer than a line") << 3 << QStringLiteral("Field %1") << 2 << true;
+}
+
+void TestLogger::longListGoesOnWholeLines()
+{
+    QFETCH(int, count);
+    QFETCH(QString, item);
+    QFETCH(int, lines);
+    QFETCH(bool, firstLong);
+    QTemporaryDir tmp;
+    TestLoggerObject log;
+    const QString path = tmp.path() + QStringLiteral("/l.log");
+    log.setLogFile(path);
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << item.arg(i);
+    if (firstLong) items[0] = QString(5000, QLatin1Char('m'));
+    log.list(ZULogger::LevelWarn, 0, QStringLiteral("%1 values").arg(count), items);
+    log.info(0, "after");
+    QList<QByteArray> written = readAll(path).split('\n');
+    QCOMPARE(written.takeLast(), QByteArray());
+    QVERIFY(written.takeLast().endsWith("<R:I> after"));
+    QCOMPARE(written.size(), lines);
+    QStringList read;
+    for (int i = 0; i < written.size(); ++i) {
+        const QString line = QString::fromUtf8(written.at(i));
+        const QString head = lines == 1 ? QStringLiteral("<R:W> %1 values: ").arg(count)
+                                        : QStringLiteral("<R:W> %1 values (%2/%3): ").arg(count).arg(i + 1).arg(lines);
+        const int at = line.indexOf(head);
+        QVERIFY2(at > 0, qPrintable(line.left(200)));
+        read += line.mid(at + head.size()).split(QStringLiteral("; "));
+    }
+    if (firstLong) {
+        // Alone on its line, cut there; the next items are whole on a line of their own.
+        QVERIFY(read.at(0).size() < items.at(0).size() && items.at(0).startsWith(read.at(0)));
+        QCOMPARE(read.mid(1), items.mid(1));
+        return;
+    }
+    for (const QByteArray& line : qAsConst(written))
+        QVERIFY(line.size() < ZULogger::LineMax - 2);
+    QCOMPARE(read, items);
 }
 
 void TestLogger::noPathWritesNothing()

@@ -9,12 +9,23 @@
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "telemetrydata.h"
+#include "zucontainerkit.h"
 #include "zukvmainwindow.h"
 #include "zumsgtipform.h"
 #include "zuparafileexchange.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextBrowser>
 #include <QTranslator>
 
 #include <cstring>
@@ -28,6 +39,107 @@ QStringList lacking(QStringList from, const QStringList& in)
     for (const QString& e : in)
         from.removeOne(e);
     return from;
+}
+
+// Follows an entry's captions as a user does: the window's page list, then the lists, tabs and
+// buttons the pages show, and last a titled group the page shows, holding a caption the entry
+// names. Empty when it gets there, else where it stopped.
+QString follow(ZUKVMainWindow& w, const QString& entry)
+{
+    const int colon = entry.indexOf(QLatin1Char(':'));
+    if (colon < 0) return QStringLiteral("no caption");
+    QStringList steps = entry.left(colon).split(QStringLiteral(" \u25B8 "));
+    const QString caption = entry.mid(colon + 1);
+    QListWidgetItem* top = nullptr;
+    for (int p = 0; p < ZUKVMainWindow::PageCount && !top; ++p)
+        if (w.pageEntry(p) && !w.pageEntry(p)->isHidden() && w.pageEntry(p)->text() == steps.first())
+            top = w.pageEntry(p);
+    if (!top) return QStringLiteral("no page list entry \"%1\"").arg(steps.first());
+    top->listWidget()->setCurrentItem(top);
+    steps.removeFirst();
+    // The page the captions reached so far.
+    QWidget* page = w.pageStack()->currentWidget();
+    auto shown = [&w](const QWidget* widget) { return widget->isVisibleTo(&w); };
+    auto into = [&page](QWidget* navigator) {
+        for (QWidget* a = navigator; a && a != page->parentWidget(); a = a->parentWidget())
+            if (auto* c = qobject_cast<ZuContainerPage*>(a)) {
+                if (c->children().stack()) page = c->children().stack()->currentWidget();
+                return;
+            }
+    };
+    while (!steps.isEmpty()) {
+        const QString step = steps.first();
+        QWidget* moved = nullptr;
+        for (QListWidget* list : page->findChildren<QListWidget*>())
+            for (int i = 0; i < list->count() && !moved && shown(list); ++i)
+                if (!list->item(i)->isHidden() && list->item(i)->text() == step) {
+                    list->setCurrentRow(i);
+                    moved = list;
+                }
+        for (QTabBar* tabs : page->findChildren<QTabBar*>())
+            for (int i = 0; i < tabs->count() && !moved && shown(tabs); ++i)
+                if (tabs->isTabVisible(i) && tabs->tabText(i) == step) {
+                    tabs->setCurrentIndex(i);
+                    moved = tabs;
+                }
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            if (!moved && button->isFlat() && shown(button) && button->text() == step) {
+                button->click();
+                moved = button;
+            }
+        if (!moved) break;
+        QCoreApplication::processEvents();
+        into(moved);
+        steps.removeFirst();
+    }
+    if (steps.size() > 1) return QStringLiteral("no list, tab or button \"%1\"").arg(steps.join(QStringLiteral(" / ")));
+    // The page's own tabs show the field: the stacks between it and the page show its side.
+    auto reached = [&](QWidget* widget) {
+        for (QWidget* side = widget; side && side != page; side = side->parentWidget())
+            if (auto* stack = qobject_cast<QStackedWidget*>(side->parentWidget())) stack->setCurrentWidget(side);
+        return shown(widget);
+    };
+    auto holdsCaption = [&](QWidget* area) {
+        for (QLabel* label : area->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && caption.contains(label->text()) && reached(label)) return true;
+        return false;
+    };
+    if (steps.isEmpty())
+        return holdsCaption(page) ? QString() : QStringLiteral("no caption \"%1\" on the page").arg(caption);
+    bool group = false;
+    for (QGroupBox* box : page->findChildren<QGroupBox*>()) {
+        if (box->title() != steps.first() || !reached(box)) continue;
+        if (holdsCaption(box)) return QString();
+        group = true;
+    }
+    return group ? QStringLiteral("no caption \"%1\" in group \"%2\"").arg(caption, steps.first())
+                 : QStringLiteral("no group \"%1\" shown").arg(steps.first());
+}
+
+// The operation log this process writes (the window names its file).
+QString operationLog()
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        // (The telemetry records go to log/RC.)
+        const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+        if (!target.contains(QLatin1String(".log")) || target.contains(QLatin1String("/log/RC/"))) continue;
+        QFile f(fds.filePath(fd));
+        if (f.open(QIODevice::ReadOnly)) return QString::fromUtf8(f.readAll());
+    }
+    return QString();
+}
+
+// The items of the over-range list the log holds, in the order written.
+QStringList loggedEntries(const QString& log)
+{
+    const QRegularExpression line(
+        QStringLiteral("values outside their ranges or not finite(?: \\(\\d+/\\d+\\))?: (.*)$"),
+        QRegularExpression::MultilineOption);
+    QStringList items;
+    for (auto it = line.globalMatch(log); it.hasNext();)
+        items += it.next().captured(1).split(QStringLiteral("; "));
+    return items;
 }
 
 } // namespace
@@ -123,6 +235,85 @@ private slots:
             qPrintable(
                 QStringLiteral("only from the controller:\n  %1\nonly from the file:\n  %2")
                     .arg(onlyDownloaded.join(QStringLiteral("\n  ")), onlyImported.join(QStringLiteral("\n  ")))));
+    }
+
+    // Each entry of a download-all's list names the captions a user follows to its field: the
+    // page list's entries, the pages' lists, tabs and buttons, the group the page shows; the whole
+    // list is in the log. After a switch to Chinese the shown list, reopened too, is Chinese.
+    void entriesNameTheCaptionsFollowed_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    void entriesNameTheCaptionsFollowed()
+    {
+        QFETCH(int, vehicleType);
+        QMap<QString, QString> files = mwtest::translationFiles();
+        QTranslator translator;
+        QVERIFY(translator.load(files.value(QStringLiteral("en_US"))));
+        QCoreApplication::installTranslator(&translator);
+        const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        downup::BoxRecorder boxes(QDialogButtonBox::Yes);
+        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(vehicleType));
+        QVERIFY(rig.started);
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
+        QVERIFY(!kvconfig.path.isEmpty());
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+            const QByteArray bytes = rig.sim.block(item.key);
+            if (!bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
+        }
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        ZUKVMainWindow w;
+        w.setTranslator(&translator, &files);
+        w.setLanguage(QStringLiteral("en_US"));
+        mwtest::quickTick(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
+        mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        QVERIFY(runs.automatic());
+        QVERIFY(runs.succeeded());
+        QVERIFY(runs.waitFor(synced));
+        KV_TRY_COMPARE(shown.count(), 1);
+        const QStringList english = shown.first().first().toStringList();
+        QVERIFY(!english.isEmpty());
+        // The log from the window's start on.
+        const QString log = operationLog();
+        QCOMPARE(loggedEntries(log.mid(log.lastIndexOf(QLatin1String("service start!")))), english);
+
+        QStringList lost;
+        for (const QString& entry : english) {
+            const QString stop = follow(w, entry);
+            if (!stop.isEmpty()) lost << QStringLiteral("%1 (%2)").arg(entry, stop);
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+
+        w.chineseAction()->trigger();
+        KV_TRY_VERIFY(w.paraFile()->lastOverRange() != english);
+        const QStringList chinese = w.paraFile()->lastOverRange();
+        QCOMPARE(chinese.size(), english.size());
+        for (int i = 0; i < english.size(); ++i) {
+            QVERIFY2(chinese[i] != english[i], qPrintable(english[i]));
+            const QString stop = follow(w, chinese[i]);
+            if (!stop.isEmpty()) lost << QStringLiteral("%1 (%2)").arg(chinese[i], stop);
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+        // The tip shows them, and shows them again when reopened.
+        for (bool reopened : { false, true }) {
+            ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
+            QVERIFY(tip);
+            const QString text = tip->textView()->toPlainText();
+            for (const QString& entry : chinese)
+                QVERIFY2(text.contains(entry.section(QLatin1Char(':'), 0, 0)), qPrintable(entry));
+            if (reopened) break;
+            tip->close();
+            w.overRangeButton()->click();
+        }
+        QVERIFY(w.grab().save(mwtest::screenshotPath(
+            QStringLiteral("overrange-after-switch-%1.png").arg(QLatin1String(mwtest::vehicleTag(vehicleType))))));
     }
 
     // The bottom bar's link to the last list, in both languages, at 1000 x 700: its text whole.
