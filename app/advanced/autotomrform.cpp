@@ -60,7 +60,6 @@ AutoToMrForm::AutoToMrForm(QWidget* parent, MsgLooper* looper, const QString& kv
     desc.groups = {
         ZuParaGroup { "groupBox_AutoTakeoffPara", QT_TR_NOOP("GpbAutoTakeoffPara"), "btn_AutoTakeoffDataIcon",
             "btn_AutoTakeoffDownload", "btn_AutoTakeoffUpload", { TakeOff } }
-            .overRangeTitle(QT_TR_NOOP("MsgAutoTOMrForm"))
             .transfer(optionsOf(QT_TR_NOOP("MsgUploadingAutoTakeOffParameterFailed")))
             .logs(ZuTransferLog::lines("Download Auto TakeOff control parameter[%s]",
                 "Upload Auto TakeOff control parameter[%s][%s]",

@@ -340,7 +340,6 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
             .transfer(autotl::singleOptions(
                 QT_TR_NOOP("MsgUploadingTransferProtectParaFailed"), ZuTransferOptions::StayDownloading, 15))
             .logs(singleLog("Transfer"))
-            .overRangeTitle(QT_TR_NOOP("EnergyTransProtForm"))
             .only({ PROTOCOL_FCS_QP })
             .importedOnlyWhenActive(),
     };

@@ -117,8 +117,7 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     desc.structs = { channel, info };
     // Its over-range entries name the actuator page the form is shown on and the form.
     desc.groups = { ZuParaGroup { nullptr, QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "WndACActCHPhotoForm"),
-                        "label_PhotoRxDataIcon", "btn_PhotoDownload", "btn_PhotoUpload", { Channel, CameraInfo } }
-                        .overRangeTitle(QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "WndZuCtrlLayoutAcutorForm")),
+                        "label_PhotoRxDataIcon", "btn_PhotoDownload", "btn_PhotoUpload", { Channel, CameraInfo } },
         { nullptr, nullptr, "label_PhotoRxDataIcon", nullptr, nullptr, { CameraInfo } } };
     desc.batchGroups = { BatchGroup };
     desc.options = ZuTransferOptions::timed(500);

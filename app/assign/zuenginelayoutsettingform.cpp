@@ -113,8 +113,7 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     desc.groups = {
         // Its over-range entries name the page the tab is on and the tab.
         ZuParaGroup { nullptr, QT_TR_NOOP("MsgInstallationGuideForm"), "label_ModelSelectDataIcon",
-            "btn_ModelSelectDownload", "btn_ModelSelectUpload", { SAlloc, SThrust } }
-            .overRangeTitle(QT_TR_NOOP("MsgAssignControlForm")),
+            "btn_ModelSelectDownload", "btn_ModelSelectUpload", { SAlloc, SThrust } },
         { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc } },
         ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SThrust } }.logs(thrustLog),
         ZuParaGroup { nullptr, nullptr, nullptr, nullptr, nullptr, { SAlloc } }.transfer(esc).logs(escLog),

@@ -427,22 +427,6 @@ struct ZuParaGroup {
     std::optional<ZuTransferLog> log = std::nullopt;
     // An inactive group is hidden, starts no transfer and is no batch step.
     ZuGate gate = {};
-    // The page key its over-range entries begin with (null: the page's title key).
-    ZuName pageTitleKey = {};
-
-    ZuParaGroup& overRangeTitle(const char* key)
-    {
-        pageTitleKey = key;
-        return *this;
-    }
-    // Its over-range entries read "page:caption", without the group's title.
-    bool overRangeNamesGroup = true;
-
-    ZuParaGroup& overRangeWithoutGroup()
-    {
-        overRangeNamesGroup = false;
-        return *this;
-    }
     // An inactive group's structures are still read from a parameter file (false: skipped,
     // neither applied nor reported missing).
     bool importedWhenInactive = true;
@@ -565,7 +549,7 @@ using ZuPreUpload = std::function<ZuUploadVerdict(int s, QByteArray& bytes)>;
 
 struct ZuParaPageDesc {
     const char* context; // translation context (the class name)
-    const char* titleKey; // the page's title in over-range entries
+    const char* titleKey; // the page's title: starts its over-range entries where no page list holds it
     const char* configElement; // kvconfig.xml element of the page
     std::vector<ZuParaStruct> structs;
     std::vector<ZuParaGroup> groups;

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
+#include <QStackedWidget>
 
 #include <climits>
 #include <cmath>
@@ -465,17 +466,21 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     StructRuntime& rt = m_structs[size_t(s)];
     // A group the page does not show lists none of its values, from the controller or a file;
     // nor does a page behind an entry the page list hides.
+    // The same for a group box or a field the page hides (a stack's other sides are not hidden
+    // so: a user turns to them).
+    auto hiddenByPage = [](const QWidget* w) {
+        return w && w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget());
+    };
     bool hidden = false;
     ZuContainerKit::placeOf(m_page, &hidden);
-    const bool listed = groupActive(desc.group) && !hidden;
+    const bool listed = groupActive(desc.group) && !hidden && !hiddenByPage(m_groups[size_t(desc.group)].box);
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];
         const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
         double v = 0;
         // A closed Open/Close field holds its sentinel: neither clamped nor reported.
         if (!adapter || !fieldActive(s, int(i)) || f.isClosed(raw(data)) || !fieldValue(f, raw(data), v)) continue;
-        // A field whose box the page hides is listed nowhere a user could find it.
-        const bool fieldListed = listed && !(adapter->widget() && adapter->widget()->isHidden());
+        const bool fieldListed = listed && !hiddenByPage(adapter->widget());
         // A float that is no number (erased flash holds 0xFF) or infinite is taken as it came; the
         // box says so.
         if (!std::isfinite(v)) {

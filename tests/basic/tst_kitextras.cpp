@@ -8,7 +8,10 @@
 #include "zuspinbox.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
@@ -23,7 +26,7 @@ namespace {
 // title out of over-range entries, or have none.
 class TwoGroupPage : public ZuParaPage {
 public:
-    enum SecondTitle { Named, LeftOut, Untitled };
+    enum SecondTitle { Named, Untitled };
     explicit TwoGroupPage(const ZuTransferOptions& second = ZuTransferOptions(), int secondTitle = Named)
         : ZuParaPage(nullptr, nullptr)
     {
@@ -56,10 +59,9 @@ public:
             ZuParaStruct::of("MRLandingCtrlPara", 1)
                 .with({ ZuParaField(0, ZuWire::F32).shown("box1", "caption1").intRange(100, -10, 1).scaled(1, true) })
         };
-        desc.groups = { ZuParaGroup { "group0", "G0", "dot0", "down0", "up0", { 0 } }.overRangeTitle("OwnKey"),
+        desc.groups = { ZuParaGroup { "group0", "G0", "dot0", "down0", "up0", { 0 } },
             ZuParaGroup { "group1", secondTitle == Untitled ? "" : "G1", "dot1", "down1", "up1", { 1 } }.transfer(
                 second) };
-        if (secondTitle == LeftOut) desc.groups[1].overRangeWithoutGroup();
         desc.batchGroups = { 0, 1 };
         buildKit(desc, QStringLiteral("no-such-kvconfig.xml"));
     }
@@ -101,9 +103,9 @@ private slots:
         QTest::addColumn<int>("group");
         QTest::addColumn<int>("secondTitle");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("own key") << 0 << int(TwoGroupPage::Named) << QStringLiteral("OwnKey-G0:Cap0");
-        QTest::newRow("page key") << 1 << int(TwoGroupPage::Named) << QStringLiteral("PageKey-G1:Cap1");
-        QTest::newRow("page key without group") << 1 << int(TwoGroupPage::LeftOut) << QStringLiteral("PageKey:Cap1");
+        // A page no page list holds begins with its title; then the group box's title as shown.
+        QTest::newRow("first group") << 0 << int(TwoGroupPage::Named) << QStringLiteral("PageKey \u25B8 G0:Cap0");
+        QTest::newRow("second group") << 1 << int(TwoGroupPage::Named) << QStringLiteral("PageKey \u25B8 G1:Cap1");
         QTest::newRow("untitled group") << 1 << int(TwoGroupPage::Untitled) << QStringLiteral("PageKey:Cap1");
     }
     void overRangeEntryKey()
@@ -116,9 +118,26 @@ private slots:
         const float v = over();
         QByteArray bytes(h->kit->desc().structs[size_t(group)].size, '\0');
         bytes.replace(0, 4, reinterpret_cast<const char*>(&v), 4);
+        auto* page = static_cast<ZuParaPage*>(h->page.get());
+        page->retranslate();
         h->kit->startDownload(group);
         h->reply(downloadReply(1, h->kit->currentId(), bytes));
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList { entry });
+        // Made again from what the page shows now (another language): its group's title and
+        // its caption.
+        auto* box = page->findChild<QGroupBox*>(QStringLiteral("group%1").arg(group));
+        auto* caption = page->findChild<QLabel*>(QStringLiteral("caption%1").arg(group));
+        QVERIFY(box && caption);
+        if (!box->title().isEmpty()) box->setTitle(QStringLiteral("Shown"));
+        caption->setText(QStringLiteral("Now"));
+        QString remade = entry;
+        remade.replace(QRegularExpression(QStringLiteral("G[01]:")), QStringLiteral("Shown:"))
+            .replace(QRegularExpression(QStringLiteral("Cap[01]$")), QStringLiteral("Now"));
+        QCOMPARE(ZuKeldroInstance::instance()->overRangeText(entry), remade);
+        // And again from the new text.
+        caption->setText(QStringLiteral("Later"));
+        QCOMPARE(ZuKeldroInstance::instance()->overRangeText(remade),
+            QString(remade).replace(QLatin1String("Now"), QLatin1String("Later")));
     }
 
     // A float shown in an integer box with truncate shows cut toward zero, beyond the box the

@@ -13,6 +13,7 @@
 #include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
 #include "zulogger.h"
+#include "zuparafileexchange.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -317,6 +318,18 @@ struct BatchRuns {
     QString linkFailure;
     QObject context; // in this thread: the loop's reports arrive queued
 };
+
+// The over-range list the window shows once its automatic download-all and the sync pass after
+// it ended; empty (with a warning) where the run failed or the list did not come.
+inline QStringList automaticOverRange(ZUKVMainWindow& w)
+{
+    QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
+    BatchRuns runs(w.batchTask());
+    QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+    if (!runs.automatic() || !runs.succeeded() || !runs.waitFor(synced)) return {};
+    if (!kvtest::waitFor([&shown] { return shown.count() > 0; }, kvtest::kStallMs, "the over-range list")) return {};
+    return shown.first().first().toStringList();
+}
 
 struct Run {
     int exitCode = -1;

@@ -243,26 +243,33 @@ private slots:
     void entriesNameTheCaptionsFollowed_data()
     {
         QTest::addColumn<int>("vehicleType");
-        QTest::newRow("MR") << 1;
-        QTest::newRow("FW") << 2;
-        QTest::newRow("QP") << 3;
+        QTest::addColumn<bool>("odd"); // the simulator's odd values instead of repeated bytes
+        QTest::newRow("MR") << 1 << false;
+        QTest::newRow("FW") << 2 << false;
+        QTest::newRow("QP") << 3 << false;
+        QTest::newRow("MR odd values") << 1 << true;
+        QTest::newRow("FW odd values") << 2 << true;
+        QTest::newRow("QP odd values") << 3 << true;
     }
     void entriesNameTheCaptionsFollowed()
     {
         QFETCH(int, vehicleType);
+        QFETCH(bool, odd);
         QMap<QString, QString> files = mwtest::translationFiles();
         QTranslator translator;
         QVERIFY(translator.load(files.value(QStringLiteral("en_US"))));
         QCoreApplication::installTranslator(&translator);
         const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         downup::BoxRecorder boxes(QDialogButtonBox::Yes);
-        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(vehicleType));
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        c.oddValues = odd;
+        mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
         const paratest::ScopedKvConfig kvconfig(m_dir.path());
         QVERIFY(!kvconfig.path.isEmpty());
         for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
             const QByteArray bytes = rig.sim.block(item.key);
-            if (!bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
+            if (!odd && !bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
         }
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         ZUKVMainWindow w;
@@ -271,14 +278,7 @@ private slots:
         mwtest::quickTick(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
-        mwtest::BatchRuns runs(w.batchTask());
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
-        KV_TRY_COMPARE(shown.count(), 1);
-        const QStringList english = shown.first().first().toStringList();
+        const QStringList english = mwtest::automaticOverRange(w);
         QVERIFY(!english.isEmpty());
         // The log from the window's start on.
         const QString log = operationLog();
