@@ -465,9 +465,8 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     if (m_desc.beforeShow) m_desc.beforeShow(s, data);
     StructRuntime& rt = m_structs[size_t(s)];
     // A group the page does not show lists none of its values, from the controller or a file;
-    // nor does a page behind an entry the page list hides.
-    // The same for a group box or a field the page hides (a stack's other sides are not hidden
-    // so: a user turns to them).
+    // nor does a page behind an entry the page list hides, a group box or a field the page hides
+    // (the other sides of a stack count as shown: a user turns to them).
     auto hiddenByPage = [](const QWidget* w) {
         return w && w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget());
     };
