@@ -11,6 +11,7 @@
 #include "telemetrydata.h"
 #include "zucontainerkit.h"
 #include "zukvmainwindow.h"
+#include "zulogger.h"
 #include "zumsgtipform.h"
 #include "zuparafileexchange.h"
 
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTranslator>
 
@@ -116,16 +118,22 @@ QString follow(ZUKVMainWindow& w, const QString& entry)
                  : QStringLiteral("no group \"%1\" shown").arg(steps.first());
 }
 
-// The operation log this process writes (the window names its file).
+// The operation log this process writes: the file its logger holds open (the logger keeps the
+// first file it opened; one of the test's own when it has opened none yet).
 QString operationLog()
 {
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        // (The telemetry records go to log/RC.)
-        const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
-        if (!target.contains(QLatin1String(".log")) || target.contains(QLatin1String("/log/RC/"))) continue;
-        QFile f(fds.filePath(fd));
-        if (f.open(QIODevice::ReadOnly)) return QString::fromUtf8(f.readAll());
+    static QTemporaryDir own;
+    for (int tries = 0; tries < 2; ++tries) {
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            // (The window's files and the one of the page tests' log tail.)
+            const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+            if (!target.contains(QLatin1String("/log/Opr/")) && !target.contains(QLatin1String("/pages.log"))) continue;
+            QFile f(fds.filePath(fd));
+            if (f.open(QIODevice::ReadOnly)) return QString::fromUtf8(f.readAll());
+        }
+        ZULogger::instance()->setLogFile(own.filePath(QStringLiteral("log/Opr/overrange.log")));
+        ZULogger::instance()->fatal(0, "over-range list test");
     }
     return QString();
 }
@@ -272,6 +280,7 @@ private slots:
             if (!odd && !bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
         }
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        operationLog(); // a file is open before the window names its own
         ZUKVMainWindow w;
         w.setTranslator(&translator, &files);
         w.setLanguage(QStringLiteral("en_US"));
