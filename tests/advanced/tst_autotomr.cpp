@@ -65,11 +65,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("entry");
         QTest::newRow("take-off") << int(AutoToMrForm::TakeOff) << takeOffBytes(500, 1, 0)
-                                  << QStringLiteral("MsgAutoTOMrForm-GpbAutoTakeoffPara:LabClimbHeight");
+                                  << QStringLiteral("MsgAutoToMrForm \u25B8 GpbAutoTakeoffPara:LabClimbHeight");
         QTest::newRow("landing") << int(AutoToMrForm::Landing) << landingBytes(1, 0, 1, 150)
-                                 << QStringLiteral("MsgAutoToMrForm-GpbAutoLandPara:LabLandSpeedII");
+                                 << QStringLiteral("MsgAutoToMrForm \u25B8 GpbAutoLandPara:LabLandSpeedII");
         QTest::newRow("laser") << int(AutoToMrForm::LaserThreshold) << advtest::floatBytes(900) + QByteArray(2, '\0')
-                               << QStringLiteral("MsgAutoToMrForm-GpbLaserHeightLandPara:LabSlowDown");
+                               << QStringLiteral("MsgAutoToMrForm \u25B8 GpbLaserHeightLandPara:LabSlowDown");
     }
     void overRangeKeys()
     {

@@ -175,7 +175,8 @@ private slots:
         pageOf(*h)->setTaskMode(DOWNUP_TASK_MANUAL);
     }
 
-    // The hidden homing height shows clamped, is reported and is sent back as it came.
+    // The hidden homing height shows clamped, is listed nowhere (the page does not show it) and
+    // is sent back as it came.
     void hiddenHomingHeight()
     {
         auto h = harness();
@@ -186,9 +187,7 @@ private slots:
         h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara", 3), landing));
         const double max = ui->spinBox_HomingHegihtFallOffValue->maximum();
         QCOMPARE(ui->spinBox_HomingHegihtFallOffValue->value(), max);
-        QCOMPARE(ZuKeldroInstance::instance()->getOverRangedParaInfo()->size(), 1);
-        QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->first().startsWith(
-            QStringLiteral("MsgAutoTOQpForm-GpbMRAutoLandPara:")));
+        QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
         const QList<QByteArray> up = h->upload(ZuAutoTOQpForm::GroupFallOff);
         QCOMPARE(up.value(ZuAutoTOQpForm::Landing), landing);
     }

@@ -156,7 +156,7 @@ private slots:
         auto h = make();
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         download(*h, record(1900, 0, 1100, 0, 0), info(5000, 50000));
-        const QString page = QStringLiteral("WndZuCtrlLayoutAcutorForm-WndACActCHPhotoForm:");
+        const QString page = QStringLiteral("WndACActCHPhotoForm:");
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
             (QStringList { page + "LabExpoDeley", page + "LabHoldTime" }));
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();

@@ -215,7 +215,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("alloc");
         QTest::addColumn<QStringList>("entries");
-        const QString page = QStringLiteral("MsgAssignControlForm-MsgInstallationGuideForm:");
+        const QString page = QStringLiteral("MsgInstallationGuideForm:");
         QTest::newRow("none") << allocBytes(1, 1, 1, 1940, 1100, 920) << QStringList();
         QTest::newRow("tilt") << allocBytes(1, 150, 1, 1940, 1100, 920) << QStringList { page + "LabTiltCoeff" };
         QTest::newRow("all three") << allocBytes(1, 150, -1, 1940, 3000, 920)

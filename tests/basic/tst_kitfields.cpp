@@ -567,9 +567,9 @@ private slots:
             h->kit->retranslateFields();
             QCOMPARE(box->text(), shownText(bits));
         }
-        const QString entry = QStringLiteral("%1-%2:%3 %4")
-                                  .arg(h->kit->text("MsgDescPage"), h->kit->text("GpbTest"),
-                                      descPage(*h)->find<QLabel>("label_Pitch")->text(), entryText(bits));
+        const QString entry
+            = QStringLiteral("%1:%2 %3")
+                  .arg(h->kit->text("MsgDescPage"), descPage(*h)->find<QLabel>("label_Pitch")->text(), entryText(bits));
         const QStringList* listed = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         if (shown)
             QVERIFY2(listed->contains(entry), qPrintable(listed->join(QLatin1Char('|'))));

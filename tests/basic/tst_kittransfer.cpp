@@ -915,7 +915,7 @@ private slots:
         QVERIFY(app->getOverRangedParaInfo()->isEmpty());
         if (entries > 0) {
             QCOMPARE(notices.first().size(), entries);
-            QCOMPARE(notices.first().last(), QStringLiteral("MsgTwinGroupTestPage-GpbTwinB:label_TwinB"));
+            QCOMPARE(notices.first().last(), QStringLiteral("MsgTwinGroupTestPage:label_TwinB"));
         }
         // Uploading the kept bytes back lists nothing and hands nothing over.
         const QList<QByteArray> sent = h->upload(0);

@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(x, qint32(120000));
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
         QCOMPARE(over->size(), 1);
-        QCOMPARE(over->first(), QStringLiteral("MsgPayloadParaForm-GpbCameraSetupPara:LabPosXFont"));
+        QCOMPARE(over->first(), QStringLiteral("MsgPayloadParaForm \u25B8 GpbCameraSetupPara:LabPosXFont"));
     }
 
     // 70 s is beyond a u16 in milliseconds: the box stops at 65.535 s whatever kvconfig.xml says.

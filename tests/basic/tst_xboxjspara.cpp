@@ -371,7 +371,7 @@ private slots:
         QVERIFY(p.page()->loadParaFromFile(file, true));
         QCOMPARE(p.box("doubleSpinBox_QPMCPFWVelUpValue")->value(), 99.99);
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
-            QStringList { QStringLiteral("MsgZuXBOXJSParaForm-GpbQPManualPara:LabClimbVel") });
+            QStringList { QStringLiteral("MsgZuXBOXJSParaForm:LabClimbVel") });
     }
 
     // A file missing either structure fails the import and names it; the checking pass

@@ -356,13 +356,13 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("entry");
         QTest::newRow("mr attitude") << 1 << "MRYokeModeCtrlPara" << 0 << "spinBox_AttitudeLimitValue"
-                                     << "MsgYokeModeCfgForm-MsgBasicPara:LabAttitudeLimit";
+                                     << "MsgYokeModeCfgForm:LabAttitudeLimit";
         QTest::newRow("qp transition") << 3 << "QPYokeModeCtrlPara" << 0 << "spinBox_QpTransASValue"
-                                       << "MsgYokeModeCfgForm-MsgBasicPara:LabTransAS";
+                                       << "MsgYokeModeCfgForm:LabTransAS";
         QTest::newRow("mr roll filter") << 1 << "MRYokeFilterPara" << 3 << "spinBox_RollRodValue"
-                                        << "MsgYokeModeCfgForm-GpbRockerDataFiltering:LabRollRod";
+                                        << "MsgYokeModeCfgForm \u25B8 GpbRockerDataFiltering:LabRollRod";
         QTest::newRow("qp dead zone 5") << 3 << "SBusTaskConfig" << 1 << "spinBox_ChannelDead5Value"
-                                        << "MsgYokeModeCfgForm-GpbSBusAirborneRemoteControl:LabChannelDead5";
+                                        << "MsgYokeModeCfgForm \u25B8 GpbSBusAirborneRemoteControl:LabChannelDead5";
     }
     void overRange()
     {

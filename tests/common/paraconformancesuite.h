@@ -427,6 +427,11 @@ private slots:
         QCOMPARE(h->kit->pageCopy(structure), bytes[structure]);
         QCOMPARE(stored(*h, structure), bytes[structure]);
         const QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        // A box the page hides is listed nowhere a user could find it.
+        if (box && box->isHidden()) {
+            QCOMPARE(over->size(), 0);
+            return;
+        }
         QCOMPARE(over->size(), 1);
         // A page no page list holds: its title first, its caption last.
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();

@@ -539,7 +539,7 @@ private slots:
         h->download(0, { heightBytes(150.f) });
         QCOMPARE(page->form()->spinBox_KpFWHeightValue->value(), 99.99);
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
-            QStringList { QStringLiteral("MsgFWHeightForm-GpbHeightPitchPara:LabHgtResCoeff") });
+            QStringList { QStringLiteral("MsgFWHeightForm \u25B8 GpbHeightPitchPara:LabHgtResCoeff") });
         // Shown clamped, stored as it came.
         const QByteArray stored = registry(*h);
         QCOMPARE(stored, heightBytes(150.f));
@@ -595,7 +595,7 @@ private slots:
         h->download(0, { guidanceBytes(150.f) });
         QCOMPARE(page->form()->spinBox_LKP2FWGuiCtrlValue->value(), 99.99);
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
-            QStringList { QStringLiteral("MsgFWLocationForm-GpbLateralOffsetPara:LabFollowRtSmooth") });
+            QStringList { QStringLiteral("MsgFWLocationForm \u25B8 GpbLateralOffsetPara:LabFollowRtSmooth") });
         QCOMPARE(registry(*h), guidanceBytes(150.f));
         QCOMPARE(h->upload(0).value(0), guidanceBytes(150.f));
         page->form()->spinBox_LKP2FWGuiCtrlValue->setValue(1.5);
@@ -652,9 +652,9 @@ private slots:
         QTest::newRow("0.123 keeps its bytes") << 0.123f << 12 << 0.123f << QStringList();
         QTest::newRow("0.125") << 0.125f << 13 << 0.125f << QStringList();
         QTest::newRow("1.5") << 1.5f << 100 << 1.5f
-                             << QStringList { "MsgZuFWGimbalFollowForm-GpbFollowMePara:LabEmgRespCoeff" };
+                             << QStringList { "MsgZuFWGimbalFollowForm \u25B8 GpbFollowMePara:LabEmgRespCoeff" };
         QTest::newRow("-0.2") << -0.2f << 0 << -0.2f
-                              << QStringList { "MsgZuFWGimbalFollowForm-GpbFollowMePara:LabEmgRespCoeff" };
+                              << QStringList { "MsgZuFWGimbalFollowForm \u25B8 GpbFollowMePara:LabEmgRespCoeff" };
     }
     void gimbalQuantisation()
     {

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(stored, takeOff(-2.f));
         QCOMPARE(p.h->upload(0).value(0), takeOff(-2.f));
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
-            QStringList { QStringLiteral("MsgTaxiingTakeOffForm-GpbLateralOffsetCtrlPara:LabTaxiPitch") });
+            QStringList { QStringLiteral("MsgTaxiingTakeOffForm \u25B8 GpbLateralOffsetCtrlPara:LabTaxiPitch") });
     }
 
     // Only the taxi pitch edited: the upload carries the registry's bytes 0-3 and 28-31.

@@ -206,7 +206,7 @@ private slots:
         const QString over = ZuParaFileExchange::overRangeHtml("O", { "Page-Group:Field", "alone", "a:b:c" });
         QVERIFY(over.contains("<p><b>Page-Group</b>:<br/>Field<br/></ p>"));
         QVERIFY(over.contains("<p><br/>alone<br/></ p>"));
-        QVERIFY(over.contains("<p><b>a</b>:<br/>b<br/></ p>"));
+        QVERIFY(over.contains("<p><b>a</b>:<br/>b:c<br/></ p>"));
         // The import panel in both languages, for a look.
         for (const char* lang : { "en_US", "zh_CN" }) {
             QTranslator translator;

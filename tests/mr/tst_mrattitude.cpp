@@ -74,7 +74,9 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("pitch KP 2.5") << 0 << 2.5f << "spinBox_PitchContrlValue" << 25.0 << 2.5f << QStringList();
         QTest::newRow("pitch KP 120") << 0 << 120.f << "spinBox_PitchContrlValue" << 999.9 << 120.f
-                                      << QStringList { "MsgMRAttitudeForm-GpbAttitudeSensitivity:LabPitchContrl" };
+                                      << QStringList {
+                                             "MsgMRAttitudeForm \u25B8 GpbAttitudeSensitivity:LabPitchContrl"
+                                         };
         QTest::newRow("yaw limit 45.5") << 32 << 45.5f << "spinBox_YawLimitSpeedValue" << 45.5 << 45.5f
                                         << QStringList();
     }

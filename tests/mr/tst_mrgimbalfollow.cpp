@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<float>("stored");
         QTest::addColumn<QStringList>("texts");
-        const QStringList named { "MsgMRGimbalFollowForm-GpbFollowMePara:LabPosSensitive" };
+        const QStringList named { "MsgMRGimbalFollowForm \u25B8 GpbFollowMePara:LabPosSensitive" };
         QTest::newRow("0.35") << 0.35f << true << 35 << 0.35f << QStringList();
         QTest::newRow("0.125 keeps its bytes") << 0.125f << true << 13 << 0.125f << QStringList();
         QTest::newRow("1.5") << 1.5f << true << 100 << 1.5f << named;
@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << true << 0
                              << std::numeric_limits<float>::quiet_NaN()
                              << QStringList {
-                                    "MsgMRGimbalFollowForm-GpbFollowMePara:LabPosSensitive (LitNotANumberEntry)"
+                                    "MsgMRGimbalFollowForm \u25B8 GpbFollowMePara:LabPosSensitive (LitNotANumberEntry)"
                                 };
     }
     void downloadedValues()

@@ -114,7 +114,7 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("0.35") << 0.35f << 3.5 << 0.35f << QStringList();
         QTest::newRow("120") << 120.f << 999.9 << 120.f
-                             << QStringList { "MsgMRHeightForm-GpbHeightContrl:LabHeightResp" };
+                             << QStringList { "MsgMRHeightForm \u25B8 GpbHeightContrl:LabHeightResp" };
     }
     void downloadedValues()
     {

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(p.box("spinBox_MobilityValue")->value(), 99.99);
         QCOMPARE(floatAt(p.registry(MRLocationForm::HorVelEx), 0), 120.f);
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
-            QStringList { "MsgMRLocationForm-GpbLocationContrl:LabMobility" });
+            QStringList { "MsgMRLocationForm \u25B8 GpbLocationContrl:LabMobility" });
         QCOMPARE(p.page->findChild<QLabel*>(QStringLiteral("label_MobilityRange"))->text(), QStringLiteral("0~99.99"));
     }
 
