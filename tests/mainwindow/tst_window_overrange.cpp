@@ -43,6 +43,30 @@ QStringList lacking(QStringList from, const QStringList& in)
     return from;
 }
 
+// The simulated controller serving values no page takes as they are (its odd values, or
+// repeated bytes in every block), and the pages' ranges.
+struct OffRangeSim {
+    OffRangeSim(const mwtest::WorkDir& dir, int vehicleType, bool odd)
+        : rig(dir, config(vehicleType, odd))
+        , kvconfig(dir.path())
+    {
+        if (odd) return;
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+            const QByteArray bytes = rig.sim.block(item.key);
+            if (!bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
+        }
+    }
+    static gncsim::Config config(int vehicleType, bool odd)
+    {
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        c.oddValues = odd;
+        return c;
+    }
+    bool ready() const { return rig.started && !kvconfig.path.isEmpty(); }
+    mwtest::WindowSim rig;
+    const paratest::ScopedKvConfig kvconfig;
+};
+
 // Follows an entry's captions as a user does: the window's page list, then the lists, tabs and
 // buttons the pages show, and last a titled group the page shows, holding a caption the entry
 // names. Empty when it gets there, else where it stopped.
@@ -173,16 +197,9 @@ private slots:
         downup::BoxRecorder boxes(QDialogButtonBox::Yes);
         const downup::English english;
         QVERIFY(english.loaded);
-        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
-        c.oddValues = odd;
-        mwtest::WindowSim rig(m_dir, c);
-        QVERIFY(rig.started);
-        const paratest::ScopedKvConfig kvconfig(m_dir.path());
-        QVERIFY(!kvconfig.path.isEmpty());
-        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
-            const QByteArray bytes = rig.sim.block(item.key);
-            if (!odd && !bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
-        }
+        OffRangeSim offRange(m_dir, vehicleType, odd);
+        QVERIFY(offRange.ready());
+        mwtest::WindowSim& rig = offRange.rig;
         // The hover attitude limit, which a quad-plane shows on two pages, far above its range.
         const std::string hover = "Taluno.keldro.adjctrl.MRLocationHVelAttCtrlPara";
         QByteArray location = rig.sim.block(hover);
@@ -269,16 +286,9 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         downup::BoxRecorder boxes(QDialogButtonBox::Yes);
-        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
-        c.oddValues = odd;
-        mwtest::WindowSim rig(m_dir, c);
-        QVERIFY(rig.started);
-        const paratest::ScopedKvConfig kvconfig(m_dir.path());
-        QVERIFY(!kvconfig.path.isEmpty());
-        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
-            const QByteArray bytes = rig.sim.block(item.key);
-            if (!odd && !bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
-        }
+        OffRangeSim offRange(m_dir, vehicleType, odd);
+        QVERIFY(offRange.ready());
+        mwtest::WindowSim& rig = offRange.rig;
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         operationLog(); // a file is open before the window names its own
         ZUKVMainWindow w;
