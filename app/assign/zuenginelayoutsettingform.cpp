@@ -108,6 +108,9 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     esc.giveUp = ZuTransferOptions::Silent;
     esc.reportsToBatch = false;
     esc.failedDownload = ZuTransferOptions::BackToIdle;
+    // The release started while a command or an upload of the record travels is confirmed only
+    // by the acknowledgement after theirs.
+    esc.earlierAcksFirst = true;
     ZuTransferLog escLog;
     escLog.uploadResult = "%s to upload MR ESC calibration value[%s]";
     desc.groups = {

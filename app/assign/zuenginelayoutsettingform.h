@@ -11,6 +11,8 @@
 // leaving standby, 3 s without a standby report, a time-out and releaseEsc() send the release
 // (the registry's bytes, stop pulse 920). A release refused or unanswered is owed until one is
 // confirmed: the return of standby and closing send it again. Its box goes once one is confirmed.
+// A release sent while a command or an upload of the record is unanswered is confirmed only by
+// the acknowledgement after theirs.
 // Every other upload of the record sends stop pulse 920 and needs fresh standby telemetry.
 #include "zuescadjusttype.h"
 #include "zuextractmotormodeldataform.h"

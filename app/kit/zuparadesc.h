@@ -341,6 +341,10 @@ struct ZuTransferOptions {
     // False: the group's transfers never report to the batch (a command of the page's own that
     // may end while a batch runs).
     bool reportsToBatch = true;
+    // The controller answers in send order and an acknowledgement names only the record: an
+    // upload started while earlier ones of the record are unanswered (the group's own, each
+    // resend, and the untimed ones it supersedes) waits past their acknowledgements for its own.
+    bool earlierAcksFirst = false;
     int queueSlots = 10;
 
     // The presets the pages share; a page writes only where it departs from one.

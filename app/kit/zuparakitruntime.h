@@ -281,6 +281,11 @@ private:
         QByteArray bytes;
         quint64 ticket = 0;
     };
+    // An upload request sent before the transfer started and not answered yet.
+    struct EarlierUpload {
+        int structure = 0;
+        quint64 ticket = 0; // 0: unknown (an earlier send of a resent request)
+    };
     struct Transfer {
         ParaTransState state = PARA_TRANS_IDLE;
         std::vector<int> chain;
@@ -299,6 +304,7 @@ private:
         bool unasked = false; // a download the user did not ask for
         bool batch = false; // a batch step started it
         quint64 batchToken = 0; // the run of that step
+        std::deque<EarlierUpload> earlier; // answered before this transfer's own (earlierAcksFirst)
     };
     struct GroupRuntime {
         Transfer transfer;
@@ -410,6 +416,8 @@ private:
     // False (nothing changed) when the registry refuses the bytes.
     bool store(int s, const QByteArray& bytes, bool markValid);
     bool queuesUploads(int group, size_t chainLength) const;
+    // The upload requests still unanswered that an upload start of group leaves behind.
+    std::deque<EarlierUpload> uploadsInFlight(int group) const;
     void settleUnanswered(int group, int result);
     // Sets the widgets that differ from the page copy to the values of bytes.
     void showFields(int s, const QByteArray& bytes);

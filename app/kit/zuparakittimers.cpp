@@ -186,6 +186,13 @@ void ZuParaPageKit::onRequestDropped(quint64 ticket)
             announceEnd(int(g), false, false, t.currentId);
             return;
         }
+        const auto before = std::find_if(
+            t.earlier.begin(), t.earlier.end(), [ticket](const EarlierUpload& u) { return u.ticket == ticket; });
+        if (before != t.earlier.end()) {
+            // Never sent: no acknowledgement of it comes first.
+            t.earlier.erase(before);
+            return;
+        }
         if (t.ticket != ticket) continue;
         ZULogger::instance()->warn(1, "Request for parameter 0x%x dropped unsent: the transfer failed", t.currentId);
         endSequence(int(g), false);

@@ -208,11 +208,15 @@ void ZuParaPageKit::startUpload(int group)
         unanswered = std::move(t.unanswered);
         unanswered.push_back({ t.sent, t.ticket });
     }
+    std::deque<EarlierUpload> earlier;
+    // (A live upload settles the earlier ones of its group itself.)
+    if (optionsOf(group).earlierAcksFirst && unanswered.empty()) earlier = uploadsInFlight(group);
     m_group = group;
     t = Transfer();
     markBatch(t);
     t.live = !unanswered.empty();
     t.unanswered = std::move(unanswered);
+    t.earlier = std::move(earlier);
     t.chain = chain;
     t.downloading = false;
     t.state = PARA_TRANS_UPLOAD;
@@ -225,6 +229,26 @@ void ZuParaPageKit::startUpload(int group)
 bool ZuParaPageKit::queuesUploads(int group, size_t chainLength) const
 {
     return chainLength == 1 && !timed(group) && !inBatch();
+}
+
+std::deque<ZuParaPageKit::EarlierUpload> ZuParaPageKit::uploadsInFlight(int group) const
+{
+    std::deque<EarlierUpload> out;
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        const Transfer& t = m_groups[g].transfer;
+        if (t.state != PARA_TRANS_UPLOAD || t.downloading || !t.handedOver) continue;
+        // A chain of another group goes on and takes its own acknowledgements.
+        if (int(g) != group && t.chainRunning) continue;
+        const int s = structOfGroupChain(int(g));
+        out.insert(out.end(), t.earlier.begin(), t.earlier.end());
+        for (const SentUpload& u : t.unanswered)
+            out.push_back({ s, u.ticket });
+        // Every send of the request may be answered.
+        for (int n = 0; n < t.retries + t.wrong; ++n)
+            out.push_back({ s, 0 });
+        out.push_back({ s, t.ticket });
+    }
+    return out;
 }
 
 void ZuParaPageKit::abandonTransfer(int group)
@@ -427,6 +451,15 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
         const int r = m_protocol->respondUploadCtrlPara(id, type, record, m_reply);
         if (r > 0 && int(type) == m_vehicleType) result = m_reply[0];
     }
+    const auto earlier = std::find_if(t.earlier.begin(), t.earlier.end(),
+        [this, record](const EarlierUpload& u) { return isAckOf(u.structure, record); });
+    if (result >= 0 && earlier != t.earlier.end()) {
+        // It answers a request sent before this one, whose own answer is still to come.
+        t.earlier.erase(earlier);
+        ZULogger::instance()->info(
+            0, "Acknowledgement of an earlier upload of parameter 0x%x (result %d) passed by", t.currentId, result);
+        return;
+    }
     if (!t.unanswered.empty()) {
         settleUnanswered(group, result);
         updateLiveTimer(group, true);
@@ -548,6 +581,7 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     t.refused = false;
     t.sent.clear();
     t.unanswered.clear();
+    t.earlier.clear();
     t.live = false;
     updateLiveTimer(group);
     const bool wasRunning = t.chainRunning;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace paratest;
@@ -126,9 +127,9 @@ struct Reports : IDownUpTaskHandler {
 const QByteArray kDownloaded = allocBytes(1, 1.0f, 1.0f, 1940, 1100, 920);
 
 // The maximum-throttle step sent (and acknowledged) on downloaded bytes, the controller waiting.
-std::unique_ptr<Harness> maxThrottleSent(qint64* now, bool acknowledged)
+std::unique_ptr<Harness> maxThrottleSent(qint64* now, bool acknowledged, quint8 minor = 12)
 {
-    auto h = layoutHarness(now);
+    auto h = layoutHarness(now, 2, minor);
     ZuEngineLayoutSettingForm* page = pageOf(*h);
     downloadBoth(*h, kDownloaded);
     page->setFcsState(1);
@@ -612,6 +613,11 @@ private slots:
         now += 100;
         page->setFcsState(3);
         QCOMPARE(h->sent.size(), 1);
+        // The step's own acknowledgement comes first and is not the release's.
+        if (!stepAcknowledged) {
+            h->reply(uploadAck(1, 23, 0));
+            QVERIFY(page->releasePending());
+        }
         if (firstRelease == 1)
             h->reply(uploadAck(1, 23, 1));
         else if (firstRelease == 2)
@@ -649,6 +655,86 @@ private slots:
         page->setFcsState(1);
         QVERIFY(!page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
         QCOMPARE(h->sent.size(), 4);
+    }
+
+    // A release started while an earlier upload of the record is unanswered: the next
+    // acknowledgement answers that upload (the records carry no more than the id), so it neither
+    // confirms nor fails the release; only the one after it does. A release whose own answer
+    // never comes stays owed and goes out again when standby returns. (An ordinary upload of
+    // the record with the thrust curve goes on with the curve.)
+    void earlierAckDoesNotConfirmRelease_data()
+    {
+        // 0 max throttle, 1 power-on, 2 ordinary upload, 3 the same of the record alone (2.11)
+        QTest::addColumn<int>("inFlight");
+        QTest::addColumn<int>("exit"); // 0 leaving standby, 1 link lost, 2 cancel
+        QTest::addColumn<int>("earlierResult");
+        QTest::addColumn<int>("ownAnswer"); // 0 confirmed, 1 refused, 2 none
+        QTest::newRow("max throttle, leaving standby, confirmed") << 0 << 0 << 0 << 0;
+        QTest::newRow("max throttle refused, link lost, confirmed") << 0 << 1 << 1 << 0;
+        QTest::newRow("power-on, leaving standby, refused") << 1 << 0 << 0 << 1;
+        QTest::newRow("power-on, cancel, unanswered") << 1 << 2 << 0 << 2;
+        QTest::newRow("ordinary upload, leaving standby, confirmed") << 2 << 0 << 0 << 0;
+        QTest::newRow("ordinary upload, link lost, unanswered") << 2 << 1 << 0 << 2;
+        QTest::newRow("record alone, leaving standby, confirmed") << 3 << 0 << 0 << 0;
+        QTest::newRow("record alone, link lost, unanswered") << 3 << 1 << 0 << 2;
+    }
+    void earlierAckDoesNotConfirmRelease()
+    {
+        QFETCH(int, inFlight);
+        QFETCH(int, exit);
+        QFETCH(int, earlierResult);
+        QFETCH(int, ownAnswer);
+        qint64 now = 5000;
+        auto h = maxThrottleSent(&now, inFlight != 0, inFlight == 3 ? 11 : 12);
+        QVERIFY(h);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        BoxCatcher boxes;
+        now += 100;
+        page->setFcsState(1);
+        if (inFlight == 1) QVERIFY(page->sendEscPowerOn());
+        if (inFlight >= 2) h->kit->startUpload(GButtons);
+        Results r(page);
+        h->sent.clear();
+        const auto recordSent = [&h] {
+            return std::count_if(
+                h->sent.begin(), h->sent.end(), [](const QByteArray& q) { return parseRequest(q).id == 23; });
+        };
+        now += 100;
+        if (exit == 0)
+            page->setFcsState(3);
+        else if (exit == 1)
+            page->onLinkLost();
+        else
+            QVERIFY(page->releaseEsc());
+        QCOMPARE(h->sent.size(), 1);
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+        QVERIFY(page->releasePending());
+        // The earlier upload's answer: the release still waits for its own.
+        h->reply(uploadAck(1, 23, quint8(earlierResult)));
+        QVERIFY(page->releasePending());
+        QVERIFY(!r.list.filter(QStringLiteral("released:")).size());
+        QVERIFY(!page->releaseOwed());
+        QVERIFY(!page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
+        QCOMPARE(recordSent(), 1);
+        if (ownAnswer == 2)
+            h->kit->onTimeout(GEsc);
+        else
+            h->reply(uploadAck(1, 23, quint8(ownAnswer)));
+        QVERIFY(!page->releasePending());
+        QCOMPARE(r.list.last(), QStringLiteral("released:%1").arg(ownAnswer == 0));
+        QCOMPARE(r.list.filter(QStringLiteral("released:")).size(), 1);
+        QCOMPARE(page->releaseOwed(), ownAnswer != 0);
+        QCOMPARE(boxes.texts.count(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")),
+            ownAnswer != 0 ? 1 : 0);
+        if (ownAnswer == 0) return;
+        // Owed: standby coming back sends it again, and its own answer confirms it.
+        now += 4000;
+        page->setFcsState(1);
+        QCOMPARE(recordSent(), 2);
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+        h->reply(uploadAck(1, 23, 0));
+        QCOMPARE(r.list.last(), QStringLiteral("released:1"));
+        QVERIFY(!page->releaseOwed());
     }
 
     // Two releases unanswered, two boxes stacked, and a third confirmed while they are up: each

@@ -339,6 +339,47 @@ private slots:
             qPrintable(log.text()));
     }
 
+    // The link drops with the power-on step's acknowledgement still on its way, and the
+    // controller refuses the stop pulse: the power-on acknowledgement, arriving first, does not
+    // pass for the release's. The release is told refused and owed, its box shown, the
+    // controller still holds the power-on pulse, and standby coming back sends it again.
+    void earlierAckIsNotTheRelease()
+    {
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        r.showWizard();
+        QVERIFY(r.maxThrottleConfirmed());
+        BoxCatcher boxes;
+        gncsim::Faults f;
+        f.replyDelayMs = 800;
+        r.bench.sim->setFaults(f);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnPowerOn_clicked);
+        QVERIFY(kvtest::waitFor([&] { return r.stopPulses().last() == 1100; }));
+        QVERIFY(r.layout->escCommandPending());
+        f.refuseNextUploads[kAllocId] = 1;
+        r.bench.sim->setFaults(f);
+        const quint64 refusedBefore = r.bench.sim->counters().uploadsRefused;
+        QSignalSpy released(r.layout, &ZuEngineLayoutSettingForm::sigEscReleased);
+        r.assign->onLinkLost();
+        QVERIFY(r.layout->releasePending());
+        QVERIFY(kvtest::waitSignal(released));
+        QCOMPARE(released.first().first().toBool(), false);
+        QVERIFY(r.layout->releaseOwed());
+        QCOMPARE(r.bench.sim->counters().uploadsRefused, refusedBefore + 1);
+        QCOMPARE(r.stopPulses().last(), quint16(1100));
+        QVERIFY(boxes.texts.contains(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")));
+        // Standby left and back: the owed stop pulse goes out and is confirmed.
+        r.bench.sim->setFaults(gncsim::Faults());
+        r.bench.sim->setFcMode(0x30);
+        QVERIFY(kvtest::waitFor([&] { return !r.esc->controllerWaiting(); }));
+        r.bench.sim->setFcMode(0x10);
+        QVERIFY(kvtest::waitFor([&] { return !r.layout->releaseOwed(); }));
+        QCOMPARE(released.size(), 2);
+        QCOMPARE(released.last().first().toBool(), true);
+        QCOMPARE(r.stopPulses().last(), quint16(920));
+    }
+
     // Acknowledgements that never come: the step fails, the release is tried, and its box says
     // the outputs may still carry the pulse.
     void unansweredAcknowledgements()

@@ -344,6 +344,61 @@ private slots:
         if (!stillWaiting) QCOMPARE(h->kit->confirmed(0), u16At2(quint16(stored)));
     }
 
+    // A timed group whose acknowledgements come in send order: an upload started while earlier
+    // ones of the record are unanswered (each resend counts) waits past their answers, accepted
+    // or refused, for its own; an earlier request the ring dropped unsent gets none.
+    void earlierAcksFirst_data()
+    {
+        QTest::addColumn<int>("resends"); // time-outs of the first upload before the second
+        QTest::addColumn<bool>("dropFirst");
+        QTest::addColumn<QList<int>>("acks");
+        QTest::addColumn<QList<int>>("storedAfter"); // after each acknowledgement
+        QTest::addColumn<bool>("stillWaiting");
+        QTest::newRow("earlier accepted, then own")
+            << 0 << false << QList<int> { 0, 0 } << QList<int> { 500, 20 } << false;
+        QTest::newRow("earlier refused, then own")
+            << 0 << false << QList<int> { 1, 0 } << QList<int> { 500, 20 } << false;
+        QTest::newRow("earlier accepted, own refused")
+            << 0 << false << QList<int> { 0, 1 } << QList<int> { 500, 500 } << false;
+        QTest::newRow("only the earlier answered") << 0 << false << QList<int> { 0 } << QList<int> { 500 } << true;
+        QTest::newRow("earlier sent twice")
+            << 1 << false << QList<int> { 0, 0, 0 } << QList<int> { 500, 500, 20 } << false;
+        QTest::newRow("earlier dropped unsent") << 0 << true << QList<int> { 0 } << QList<int> { 20 } << false;
+    }
+    void earlierAcksFirst()
+    {
+        QFETCH(int, resends);
+        QFETCH(bool, dropFirst);
+        QFETCH(QList<int>, acks);
+        QFETCH(QList<int>, storedAfter);
+        QFETCH(bool, stillWaiting);
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            d.options.timer = true;
+            d.options.earlierAcksFirst = true;
+        });
+        h->kit->startDownload(0);
+        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        box->setValue(10);
+        h->kit->startUpload(0);
+        const quint64 first = h->kit->port().lastTicket();
+        for (int n = 0; n < resends; ++n)
+            h->kit->onTimeout(0);
+        box->setValue(20);
+        h->kit->startUpload(0);
+        QCOMPARE(h->last().bytes, u16At2(20));
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        if (dropFirst) h->kit->onRequestDropped(first);
+        QCOMPARE(ended.size(), 0);
+        for (int n = 0; n < acks.size(); ++n) {
+            h->reply(uploadAck(1, TwinGroupTestPage::IdA, quint8(acks[n])));
+            QCOMPARE(h->kit->confirmed(0), u16At2(quint16(storedAfter[n])));
+            QCOMPARE(ended.size(), n + 1 == acks.size() && !stillWaiting ? 1 : 0);
+        }
+        QCOMPARE(h->kit->state(0) == PARA_TRANS_UPLOAD, stillWaiting);
+        if (!stillWaiting) QCOMPARE(ended.first().at(2).toBool(), acks.last() == 0);
+    }
+
     // A request the send ring drops unsent ends its transfer as failed (a batch step reports
     // it, the dot flashes red, a late answer settles nothing); a dropped earlier live upload is
     // settled as not accepted and each later acknowledgement keeps its own request.
