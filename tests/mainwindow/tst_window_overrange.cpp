@@ -288,7 +288,6 @@ private slots:
         downup::BoxRecorder boxes(QDialogButtonBox::Yes);
         OffRangeSim offRange(m_dir, vehicleType, odd);
         QVERIFY(offRange.ready());
-        mwtest::WindowSim& rig = offRange.rig;
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         operationLog(); // a file is open before the window names its own
         ZUKVMainWindow w;
