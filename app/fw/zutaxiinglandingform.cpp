@@ -2,6 +2,7 @@
 
 #include "telemetrychartpanel.h"
 #include "ui_zutaxiinglandingform.h"
+#include "zuwidgetutil.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ void ZuTaxiingLandingForm::retranslatePage()
 {
     m_ui->retranslateUi(this);
     m_chart->retranslate();
+    for (QLabel* caption : { m_ui->label_LandVel, m_ui->label_SlopeToDropHeightTh, m_ui->label_RelAltimeterSignalTh })
+        zuWrapBetweenWords(caption);
 }
 
 void ZuTaxiingLandingForm::onDispatchTelemetry(DispatchedTelemetryData& record)

@@ -2,6 +2,7 @@
 
 #include "telemetrychartpanel.h"
 #include "ui_zutaxiingtakeoffform.h"
+#include "zuwidgetutil.h"
 
 #include <deque>
 
@@ -194,6 +195,9 @@ void ZuTaxiingTakeOffForm::retranslatePage()
     m_ui->retranslateUi(this);
     for (TelemetryChartPanel* c : m_charts)
         if (c) c->retranslate();
+    for (QLabel* caption : { m_ui->label_SteerAngleLimit, m_ui->label_WheelBase, m_ui->label_TaxiPitch,
+             m_ui->label_PullCAS, m_ui->label_ClimbPitch, m_ui->label_ClimbHeight, m_ui->label_LineKP })
+        zuWrapBetweenWords(caption);
 }
 
 void ZuTaxiingTakeOffForm::onDispatchTelemetry(DispatchedTelemetryData& record)

@@ -3,12 +3,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOption>
 #include <QTextBlock>
@@ -463,6 +465,20 @@ void zuSetReadoutText(QLabel* label, const QString& text)
     if (known == table.constEnd())
         QObject::connect(label, &QObject::destroyed, [](QObject* gone) { readoutFits().remove(gone); });
     table.insert(label, qMax(fits, advance));
+}
+
+void zuWrapBetweenWords(QLabel* label)
+{
+    if (!label) return;
+    label->ensurePolished(); // the font of a style sheet
+    const QFontMetricsF metrics(label->font());
+    qreal widest = 0;
+    for (const QString& run : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(run));
+    const QMargins m = label->contentsMargins();
+    const int indent = label->indent() > 0 ? label->indent() : 0;
+    label->setWordWrap(true);
+    label->setMinimumWidth(int(std::ceil(widest)) + m.left() + m.right() + 2 * label->margin() + indent);
 }
 
 QString zuDialogButtonStyle()

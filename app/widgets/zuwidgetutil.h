@@ -72,5 +72,10 @@ void zuPaintDialogBackground(QWidget* widget, const QRect& exposed);
 // its window again; the same text does nothing. A wrapping readout keeps its width and grows in height.
 void zuSetReadoutText(QLabel* label, const QString& text);
 
+// A wrapping caption that breaks only between its words: its minimum width is that of its widest
+// run between spaces, so a caption without spaces (a Chinese one) stays on one line. Call it again
+// after each new text (a language switch).
+void zuWrapBetweenWords(QLabel* label);
+
 // Style of the labelled buttons of the message box and the small dialogs.
 QString zuDialogButtonStyle();

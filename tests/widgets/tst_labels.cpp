@@ -1,8 +1,11 @@
 #include "kvtest.h"
 #include "widgettest.h"
 #include "zulabels.h"
+#include "zuwidgetutil.h"
 
+#include <QHBoxLayout>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 using namespace widgettest;
 
@@ -168,6 +171,73 @@ private slots:
         // It asks for its whole text's width, at most two lines, and a few characters at least.
         QVERIFY(label.sizeHint().height() <= 2 * metrics.lineSpacing());
         QVERIFY(label.minimumSizeHint().width() < 10 * metrics.horizontalAdvance(QLatin1Char('a')));
+    }
+
+    // A caption squeezed by its layout wraps between its words only; a caption without spaces
+    // keeps one line; a new text (a language switch) takes its own minimum.
+    void captionWrapsBetweenWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("words") << QStringLiteral("Steering angle limit") << QStringLiteral("转向角限幅");
+        QTest::newRow("hyphenated word") << QStringLiteral("Pull-up airspeed") << QStringLiteral("抬头空速");
+        QTest::newRow("Chinese to English")
+            << QStringLiteral("相对高度计信号阈值") << QStringLiteral("Altimeter signal threshold");
+        QTest::newRow("spaces around") << QStringLiteral("  Climb   height ") << QStringLiteral("爬升高度");
+    }
+    void captionWrapsBetweenWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, next);
+        QWidget host;
+        auto* layout = new QHBoxLayout(&host);
+        auto* caption = new QLabel(text, &host);
+        caption->setWordWrap(true);
+        caption->setMargin(2);
+        layout->addWidget(caption);
+        auto* greedy = new QWidget(&host);
+        greedy->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        greedy->setMinimumWidth(400);
+        layout->addWidget(greedy);
+        zuWrapBetweenWords(caption);
+        host.resize(10, 200); // as narrow as the layout lets it be
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        for (const QString& shown : { text, next }) {
+            if (shown != caption->text()) {
+                caption->setText(shown);
+                zuWrapBetweenWords(caption);
+                host.resize(10, 200);
+                QCoreApplication::processEvents();
+            }
+            const QStringList words = shown.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList lines = linesOf(*caption);
+            QCOMPARE(lines.join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts), words);
+            if (words.size() == 1) QCOMPARE(lines.size(), 1);
+            // The minimum is the widest word, not more: a wider text left no room behind.
+            QVERIFY2(
+                caption->width() < caption->fontMetrics().horizontalAdvance(shown.simplified()) || words.size() == 1,
+                qPrintable(lines.join(QLatin1Char('|'))));
+        }
+    }
+
+private:
+    // The lines a wrapping label draws its plain text in.
+    static QStringList linesOf(const QLabel& label)
+    {
+        const QString text = label.text();
+        QTextLayout layout(text, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width() - 2 * label.margin());
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines;
     }
 };
 
