@@ -553,7 +553,12 @@ void GNCVerInfoPageForm::applyVersionText(const QString& text)
 
     tVer ver = gncVer();
     const int code = firmwareTypeFromName(text.left(close));
-    ver.firmwareType = code < 0 ? quint8(0xFF) : quint8(code);
+    // The file of the connected controller whose code has no model keeps that code: the pages
+    // stay gated for the controller whose values they hold.
+    if (code >= 0)
+        ver.firmwareType = quint8(code);
+    else
+        ver.firmwareType = fromThisUnnamedController(text) ? m_version.firmwareType : quint8(0xFF);
     setGNCVer(ver);
     const QStringList parts = numbers.split(QLatin1Char('.'));
     int read = 0;

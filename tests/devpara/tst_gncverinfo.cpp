@@ -109,6 +109,8 @@ private slots:
     void versionObject_data();
     void versionObject();
     void exportVersionObject();
+    void unnamedCodeFile_data();
+    void unnamedCodeFile();
     void helpTip();
     void againstSimulator();
 };
@@ -460,6 +462,35 @@ void TestGNCVerInfo::exportVersionObject()
     QCOMPARE(other.page->planeTypeFromFileName(), 2);
     QCOMPARE(other.page->currentVersionText(), obj.value(QStringLiteral("Version")).toString());
     QCOMPARE(other.page->gncVer().firmwareType, quint8(42));
+}
+
+void TestGNCVerInfo::unnamedCodeFile_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("linkLost");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("own file") << "[UNKNOWN GNC]2.19.0" << false << versionBytes(44, 2, 19, 0);
+    QTest::newRow("another version") << "[UNKNOWN GNC]2.18.0" << false << versionBytes(0xFF, 2, 18, 0);
+    QTest::newRow("link lost since") << "[UNKNOWN GNC]2.19.0" << true << versionBytes(0xFF, 2, 19, 0);
+}
+
+// The controller's code has no model name: applying its own file keeps the code, any other
+// file of the unknown model names none.
+void TestGNCVerInfo::unnamedCodeFile()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, linkLost);
+    QFETCH(QByteArray, stored);
+    Page p;
+    p.inject({ record(0xE2, versionBytes(44, 2, 19, 0)) });
+    QCOMPARE(p.page->currentVersionText(), QStringLiteral("[UNKNOWN GNC]2.19.0"));
+    if (linkLost) p.page->clearVersionSynced();
+    QJsonObject obj;
+    obj.insert(QStringLiteral("Version"), version);
+    obj.insert(QStringLiteral("BuildTime"), QStringLiteral("b"));
+    QVERIFY(p.page->loadVersionInfo(obj, true, true));
+    const tVer* ver = ZuKeldroInstance::instance()->getGNCVer();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(ver), 4), stored);
 }
 
 void TestGNCVerInfo::helpTip()

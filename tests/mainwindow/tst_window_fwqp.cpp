@@ -393,6 +393,9 @@ private slots:
         QTest::newRow("FW 34") << 2 << 34;
         QTest::newRow("FW 42") << 2 << 42;
         QTest::newRow("QP 43") << 3 << 43;
+        // Codes without a model name: the import keeps the controller's code.
+        QTest::newRow("FW 44") << 2 << 44;
+        QTest::newRow("QP 44") << 3 << 44;
     }
     // An imported channel record waits for upload-all: showing every channel of every layout
     // on both tabs reads nothing over it, and upload-all sends the file's values.
@@ -424,6 +427,7 @@ private slots:
         m_boxes.clear();
         const int imported = int(rig.window->paraFile()->importFromFile(file, true));
         QVERIFY2(imported == int(ZuParaFileExchange::ResultDone), qPrintable(m_boxes.join(QLatin1Char('|'))));
+        QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), code);
 
         ZuCtrlLayoutAcutorForm* page = rig.container->actuatorPage();
         auto* list = page->findChild<QListWidget*>(QStringLiteral("listWidget_Guide"));

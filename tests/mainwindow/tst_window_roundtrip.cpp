@@ -160,6 +160,68 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
         QVERIFY(uploaded > 10);
     }
+
+    void ownFileUploadsBack_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    // A controller whose firmware code has no model name (44) takes its own export back: the
+    // import keeps the controller's code, so upload-all sends every value the file holds
+    // (none of its pages waits for a download) and each block goes out as it came.
+    void ownFileUploadsBack()
+    {
+        QFETCH(int, vehicleType);
+        downup::BoxRecorder boxes;
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        c.firmwareCode = 44;
+        if (vehicleType == 1) c.fcMode = 0x10;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        ZUKVMainWindow w;
+        mwtest::quickTick(w);
+        mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        QVERIFY(runs.automatic());
+        QVERIFY(runs.succeeded());
+        QVERIFY(runs.waitFor(synced));
+        QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
+        std::map<std::string, QByteArray> served;
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+            const QByteArray bytes = rig.sim.block(item.key);
+            if (!bytes.isEmpty()) served[item.key] = bytes;
+        }
+
+        const QString file = m_dir.filePath(QStringLiteral("own-%1.json").arg(vehicleType));
+        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
+
+        boxes.texts.clear();
+        QVERIFY(runs.clicked(w.uploadAllButton()));
+        QVERIFY2(runs.succeeded(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        QStringList changed;
+        int uploaded = 0;
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+            auto it = served.find(item.key);
+            if (it == served.end()) continue;
+            const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);
+            QList<QByteArray> seen { rig.sim.block(item.key) };
+            if (!history.isEmpty()) {
+                ++uploaded;
+                seen << history.last();
+            }
+            for (const QByteArray& now : seen)
+                if (withoutOnPurposeFields(item.key, now, it->second, served) != it->second)
+                    changed << QStringLiteral("%1 %2 -> %3")
+                                   .arg(QString::fromStdString(item.key), QString::fromLatin1(it->second.toHex()),
+                                       QString::fromLatin1(now.toHex()));
+        }
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        QVERIFY(uploaded > 10);
+    }
 };
 
 KV_TEST(TestRoundTripWindow)
