@@ -42,6 +42,15 @@ QByteArray withoutOnPurposeFields(
     return now;
 }
 
+// "key served -> now" when the block is not what was served (the on-purpose fields aside).
+QString changeOf(const std::string& key, const QByteArray& now, const QByteArray& served,
+    const std::map<std::string, QByteArray>& all)
+{
+    if (withoutOnPurposeFields(key, now, served, all) == served) return QString();
+    return QStringLiteral("%1 %2 -> %3")
+        .arg(QString::fromStdString(key), QString::fromLatin1(served.toHex()), QString::fromLatin1(now.toHex()));
+}
+
 } // namespace
 
 class TestRoundTripWindow : public mwtest::WindowTestCase {
@@ -150,11 +159,8 @@ private slots:
             if (it == served.end()) continue;
             const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);
             uploaded += history.isEmpty() ? 0 : 1;
-            const QByteArray now = rig.sim.block(item.key);
-            if (withoutOnPurposeFields(item.key, now, it->second, served) != it->second)
-                changed << QStringLiteral("%1 %2 -> %3")
-                               .arg(QString::fromStdString(item.key), QString::fromLatin1(it->second.toHex()),
-                                   QString::fromLatin1(now.toHex()));
+            const QString change = changeOf(item.key, rig.sim.block(item.key), it->second, served);
+            if (!change.isEmpty()) changed << change;
         }
         qInfo("vehicle %d: %d blocks uploaded, %d changed", vehicleType, uploaded, int(changed.size()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
@@ -213,11 +219,10 @@ private slots:
                 ++uploaded;
                 seen << history.last();
             }
-            for (const QByteArray& now : seen)
-                if (withoutOnPurposeFields(item.key, now, it->second, served) != it->second)
-                    changed << QStringLiteral("%1 %2 -> %3")
-                                   .arg(QString::fromStdString(item.key), QString::fromLatin1(it->second.toHex()),
-                                       QString::fromLatin1(now.toHex()));
+            for (const QByteArray& now : seen) {
+                const QString change = changeOf(item.key, now, it->second, served);
+                if (!change.isEmpty()) changed << change;
+            }
         }
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
         QVERIFY(uploaded > 10);
