@@ -57,14 +57,17 @@ QString DownUpTaskCheck::Question::shown() const
     return list.isEmpty() ? text : text + QLatin1Char(' ') + list;
 }
 
-void DownUpTaskCheck::refuse(const QString& where, const QString& why)
+void DownUpTaskCheck::refuse(
+    const QString& where, const QString& why, const QString& loggedWhere, const QString& loggedWhy)
 {
     if (refused()) return;
     refusedAt = where;
     refusal = why;
+    loggedRefusedAt = loggedWhere.isEmpty() ? where : loggedWhere;
+    loggedRefusal = loggedWhy.isEmpty() ? why : loggedWhy;
 }
 
-void DownUpTaskCheck::ask(const QString& text, const QString& subject, const QString& where)
+void DownUpTaskCheck::ask(const QString& text, const QString& subject, const QString& where, const QString& loggedWhere)
 {
     for (Question& q : questions) {
         if (q.text != text) continue;
@@ -74,6 +77,7 @@ void DownUpTaskCheck::ask(const QString& text, const QString& subject, const QSt
     Question q;
     q.text = text;
     q.where = where;
+    q.loggedWhere = loggedWhere.isEmpty() ? where : loggedWhere;
     if (!subject.isEmpty()) q.subjects << subject;
     questions.push_back(q);
 }
@@ -123,9 +127,9 @@ void DownUpTaskProxy::reportStep(quint64 token, bool isDownload, bool succeeded)
     if (takeReport(token)) m_owner->onStepReport(this, token, isDownload, succeeded);
 }
 
-void DownUpTaskProxy::reportRefusal(quint64 token, bool isDownload, const QString& reason)
+void DownUpTaskProxy::reportRefusal(quint64 token, bool isDownload, const QString& reason, const QString& logged)
 {
-    if (takeReport(token)) m_owner->onStepRefused(this, token, isDownload, reason);
+    if (takeReport(token)) m_owner->onStepRefused(this, token, isDownload, reason, logged);
 }
 
 void DownUpTaskProxy::onTaskStepSucceeded(bool isDownload)
@@ -138,9 +142,9 @@ void DownUpTaskProxy::onTaskStepFailed(bool isDownload)
     reportStep(m_token, isDownload, false);
 }
 
-void DownUpTaskProxy::onTaskStepRefused(bool isDownload, const QString& reason)
+void DownUpTaskProxy::onTaskStepRefused(bool isDownload, const QString& reason, const QString& logged)
 {
-    reportRefusal(m_token, isDownload, reason);
+    reportRefusal(m_token, isDownload, reason, logged);
 }
 
 void DownUpTaskProxy::onTaskStructureWritten(const QString& structure)
@@ -182,14 +186,15 @@ void DownUpTaskProxy::report(IDownUpTaskHandler* handler, quint64 token, bool is
         handler->onTaskStepFailed(isDownload);
 }
 
-void DownUpTaskProxy::reportRefused(IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason)
+void DownUpTaskProxy::reportRefused(
+    IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason, const QString& logged)
 {
     if (!handler) return;
     if (auto* proxy = dynamic_cast<DownUpTaskProxy*>(handler)) {
-        proxy->reportRefusal(token, isDownload, reason);
+        proxy->reportRefusal(token, isDownload, reason, logged);
         return;
     }
-    handler->onTaskStepRefused(isDownload, reason);
+    handler->onTaskStepRefused(isDownload, reason, logged);
 }
 
 void DownUpTaskProxy::countRequest(IDownUpTaskHandler* handler, int sent)

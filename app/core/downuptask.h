@@ -24,20 +24,26 @@ struct DownUpTaskCheck {
         QString text; // translated; "%1" takes the subjects
         QStringList subjects;
         QString where; // shown title of the first step that asks it
+        QString loggedWhere; // the same in the operation log's English
         int answer = 0; // 0 not asked, 1 yes, 2 no
         // The text with its subjects (appended when it has no "%1").
         QString shown() const;
     };
     QString refusedAt;
     QString refusal;
+    // refusedAt and refusal in the operation log's English (the shown ones when not given).
+    QString loggedRefusedAt;
+    QString loggedRefusal;
     std::vector<Question> questions;
 
     bool refused() const { return !refusedAt.isEmpty() || !refusal.isEmpty(); }
-    // Only the first refusal is kept.
-    void refuse(const QString& where, const QString& why);
+    // Only the first refusal is kept; the logged texts default to the shown ones.
+    void refuse(const QString& where, const QString& why, const QString& loggedWhere = QString(),
+        const QString& loggedWhy = QString());
     // The question text, with subject added (once) to its subjects; where: the asking step's
-    // title (the first one is kept).
-    void ask(const QString& text, const QString& subject, const QString& where = QString());
+    // title (the first one is kept), loggedWhere the same in the log's English.
+    void ask(const QString& text, const QString& subject, const QString& where = QString(),
+        const QString& loggedWhere = QString());
     // The answer given to text: 0 none, 1 yes, 2 no.
     int answerTo(const QString& text) const;
 };
@@ -49,11 +55,13 @@ class IDownUpTaskHandler {
 public:
     virtual void onTaskStepSucceeded(bool isDownload) = 0;
     virtual void onTaskStepFailed(bool isDownload) = 0;
-    // The step sent nothing: the page refused it (reason says why, empty when it gives none),
-    // so running it again changes nothing. Counted as a failure unless the handler knows more.
-    virtual void onTaskStepRefused(bool isDownload, const QString& reason)
+    // The step sent nothing: the page refused it (reason says why, empty when it gives none;
+    // logged: the same in the operation log's English), so running it again changes nothing.
+    // Counted as a failure unless the handler knows more.
+    virtual void onTaskStepRefused(bool isDownload, const QString& reason, const QString& logged)
     {
         Q_UNUSED(reason);
+        Q_UNUSED(logged);
         onTaskStepFailed(isDownload);
     }
     // The controller accepted (or refused) one write of a structure by the running batch (any of
@@ -114,9 +122,11 @@ class IDownUpStepOwner {
 public:
     virtual void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) = 0;
     // A run that sent nothing because its page refused it; by default a failure.
-    virtual void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason)
+    virtual void onStepRefused(
+        DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason, const QString& logged)
     {
         Q_UNUSED(reason);
+        Q_UNUSED(logged);
         onStepReport(proxy, token, isDownload, false);
     }
     // A request of the proxy's page went out (sent -1: one counted before was dropped unsent).
@@ -162,12 +172,12 @@ public:
     // Report of a run whose token the reporter took when its step started.
     void reportStep(quint64 token, bool isDownload, bool succeeded);
     // The same for a run its page refused before sending anything.
-    void reportRefusal(quint64 token, bool isDownload, const QString& reason);
+    void reportRefusal(quint64 token, bool isDownload, const QString& reason, const QString& logged);
 
     // The page-facing operations report for the run in progress.
     void onTaskStepSucceeded(bool isDownload) override;
     void onTaskStepFailed(bool isDownload) override;
-    void onTaskStepRefused(bool isDownload, const QString& reason) override;
+    void onTaskStepRefused(bool isDownload, const QString& reason, const QString& logged) override;
     void onTaskStructureWritten(const QString& structure) override;
     void onTaskStructureRefused(const QString& structure) override;
     bool startDownloadAll() override;
@@ -178,7 +188,8 @@ public:
     // another handler.
     static quint64 tokenOf(IDownUpTaskHandler* handler);
     static void report(IDownUpTaskHandler* handler, quint64 token, bool isDownload, bool succeeded);
-    static void reportRefused(IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason);
+    static void reportRefused(
+        IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason, const QString& logged);
     // A request to the controller that a batch page handed to the loop (sent 1) or that the
     // loop dropped unsent after all (-1); nothing when handler is no proxy.
     static void countRequest(IDownUpTaskHandler* handler, int sent);

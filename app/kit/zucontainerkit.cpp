@@ -2,6 +2,7 @@
 
 #include "telemetryfeed.h"
 #include "zufcsprotocolbase.h"
+#include "zulogenglish.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -308,7 +309,7 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
 
 QString ZuContainerKit::text(const char* key) const
 {
-    return key ? QCoreApplication::translate(m_context, key) : QString();
+    return key ? zuTranslate(m_context, key) : QString();
 }
 
 int ZuContainerKit::add(const ZuChildPage& child)
@@ -605,6 +606,7 @@ void ZuContainerKit::checkTask(bool isDownload, DownUpTaskCheck& check)
         c.item->checkTask(isDownload, check);
         if (!check.refused()) continue;
         check.refusedAt = joinedTaskTitle(text(c.desc.listKey), check.refusedAt);
+        check.loggedRefusedAt = joinedTaskTitle(zuLogText(m_context, c.desc.listKey), check.loggedRefusedAt);
         return;
     }
 }

@@ -6,6 +6,7 @@
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
+#include "zulogenglish.h"
 #include "zulogger.h"
 
 #include "ZUKVProtocol/zutelemetrylayout.h"
@@ -103,6 +104,12 @@ QString ZuParaPageKit::groupTitle(int group, int s) const
     return m_desc.titleKey ? text(m_desc.titleKey) : QString();
 }
 
+QString ZuParaPageKit::loggedGroupTitle(int group, int s) const
+{
+    const ZuLogEnglish english;
+    return groupTitle(group, s);
+}
+
 QString ZuParaPageKit::questionText(const ZuUploadVerdict& verdict) const
 {
     DownUpTaskCheck::Question q;
@@ -119,18 +126,21 @@ void ZuParaPageKit::checkTask(bool isDownload, DownUpTaskCheck& check)
         for (int s : activeChain(step.group)) {
             const ZuParaStruct& desc = m_desc.structs[size_t(s)];
             QByteArray bytes;
+            const auto refuse = [&](const char* key) {
+                check.refuse(groupTitle(step.group, s), text(key), loggedGroupTitle(step.group, s), logText(key));
+            };
             if (!isUploadable(s)) {
-                check.refuse(groupTitle(step.group, s), text("MsgMustSyncDataFirst"));
+                refuse("MsgMustSyncDataFirst");
             } else if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
-                check.refuse(groupTitle(step.group, s), text("MsgUploadRefused"));
+                refuse("MsgUploadRefused");
             } else if (m_desc.preUpload) {
                 bytes.truncate(activeSize(s));
                 const ZuUploadVerdict verdict = m_desc.preUpload(s, bytes);
-                if (verdict.kind == ZuUploadVerdict::Refuse && verdict.textKey)
-                    check.refuse(groupTitle(step.group, s), text(verdict.textKey));
+                if (verdict.kind == ZuUploadVerdict::Refuse && verdict.textKey) refuse(verdict.textKey);
                 if (verdict.kind == ZuUploadVerdict::Ask) {
                     m_structs[size_t(s)].batchQuestion = text(verdict.textKey);
-                    check.ask(m_structs[size_t(s)].batchQuestion, verdict.subject, groupTitle(step.group, s));
+                    check.ask(m_structs[size_t(s)].batchQuestion, verdict.subject, groupTitle(step.group, s),
+                        loggedGroupTitle(step.group, s));
                 }
             }
             if (check.refused()) return;

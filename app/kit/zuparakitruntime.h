@@ -236,6 +236,8 @@ public:
     QString text(const char* key) const;
     // A key in a page's context, else in the kit's shared texts.
     static QString textIn(const char* context, const char* key);
+    // text() in the operation log's English.
+    QString logText(const char* key) const;
 
 signals:
     void transferEnded(int group, bool isDownload, bool ok);
@@ -374,6 +376,7 @@ private:
     bool passPreUpload(int s, QByteArray& bytes);
     // Shown title of a group (structure s: the one that stopped it, -1: its first).
     QString groupTitle(int group, int s = -1) const;
+    QString loggedGroupTitle(int group, int s = -1) const;
     // The question of a verdict, its "%1" filled with the subjects.
     QString questionText(const ZuUploadVerdict& verdict) const;
     // refused: nothing was sent, m_refusal says why (the batch is told so).
@@ -388,7 +391,9 @@ private:
     bool dropsUnaskedReply(int group, int s);
     void keptUnsent(int s) const;
     void report(bool ok);
-    void reportRefused(const QString& reason);
+    void reportRefused(const char* key);
+    // m_refusal and its English for the log.
+    void setRefusal(const char* key);
     void flash(int group, bool ok);
     bool inBatch() const;
     // A transfer a batch step started whose run has ended (the batch may have gone back to
@@ -453,6 +458,7 @@ private:
     bool m_showing = false; // showFields sets a widget: its value slot stores nothing
     quint64 m_token = 0;
     QString m_refusal; // why the last upload was held back before sending
+    QString m_loggedRefusal;
     QString m_importMessage;
     QStringList m_refused; // what the last structure read from a file could not take
     QList<zuconv::Refusal> m_refusals; // and why, where the converter says so

@@ -190,7 +190,7 @@ void ZuParaPageKit::startUpload(int group)
     if (!permitted) {
         if (inBatch() && optionsOf(group).forbiddenInBatch == ZuTransferOptions::ReportAtOnce) {
             // Nothing to send until the page is synced: running the step again changes nothing.
-            if (optionsOf(group).reportsToBatch) reportRefused(text("MsgMustSyncDataFirst"));
+            if (optionsOf(group).reportsToBatch) reportRefused("MsgMustSyncDataFirst");
             flash(group, false);
             announceEnd(group, false, false, m_desc.structs[size_t(chain.front())].id);
             return;
@@ -304,7 +304,7 @@ void ZuParaPageKit::sendCurrent(int group)
         QByteArray bytes = first || t.refused ? QByteArray() : t.sent;
         if (bytes.isEmpty()) {
             if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
-                m_refusal = text("MsgUploadRefused");
+                setRefusal("MsgUploadRefused");
                 endSequence(group, false, true);
                 return;
             }
@@ -344,7 +344,7 @@ bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes)
     case ZuUploadVerdict::Send:
         return true;
     case ZuUploadVerdict::Refuse:
-        m_refusal = text(verdict.textKey ? verdict.textKey : "MsgUploadRefused");
+        setRefusal(verdict.textKey ? verdict.textKey : "MsgUploadRefused");
         if (verdict.textKey && !inBatch())
             ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(verdict.textKey));
         return false;
@@ -361,7 +361,7 @@ bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes)
             if (batch && !inBatch()) return false;
             if (batch) answer = yes ? 1 : 2;
         }
-        if (!yes) m_refusal = text("MsgUploadDeclined");
+        if (!yes) setRefusal("MsgUploadDeclined");
         return yes;
     }
     }
@@ -588,7 +588,8 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     t.chainRunning = false;
     if (inBatch() && optionsOf(group).reportsToBatch && !batchRunOver(t)) {
         if (refused)
-            reportRefused(m_refusal);
+            DownUpTaskProxy::reportRefused(m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL,
+                m_refusal, m_loggedRefusal);
         else
             report(ok);
     } else if (wasRunning)
@@ -615,10 +616,10 @@ void ZuParaPageKit::report(bool ok)
     DownUpTaskProxy::report(m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, ok);
 }
 
-void ZuParaPageKit::reportRefused(const QString& reason)
+void ZuParaPageKit::reportRefused(const char* key)
 {
     DownUpTaskProxy::reportRefused(
-        m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, reason);
+        m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, text(key), logText(key));
 }
 
 void ZuParaPageKit::flash(int group, bool ok)

@@ -8,6 +8,7 @@
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
+#include "zulogenglish.h"
 #include "zulogger.h"
 #include "zuspinbox.h"
 
@@ -210,8 +211,20 @@ QString ZuParaPageKit::text(const char* key) const
 QString ZuParaPageKit::textIn(const char* context, const char* key)
 {
     // The page's own wording first, then the kit's shared texts.
-    const QString own = QCoreApplication::translate(context, key);
-    return own != QLatin1String(key) ? own : QCoreApplication::translate("ZuParaPageKit", key);
+    const QString own = zuTranslate(context, key);
+    return own != QLatin1String(key) ? own : zuTranslate("ZuParaPageKit", key);
+}
+
+QString ZuParaPageKit::logText(const char* key) const
+{
+    const ZuLogEnglish english;
+    return text(key);
+}
+
+void ZuParaPageKit::setRefusal(const char* key)
+{
+    m_refusal = text(key);
+    m_loggedRefusal = logText(key);
 }
 
 QString ZuParaPageKit::registryKey(int s) const

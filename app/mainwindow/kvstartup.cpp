@@ -9,6 +9,7 @@
 #include "zublockwaitingmovie.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zulogenglish.h"
 
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 #include "ZUKVSettings/zuctrlcfg.h"
@@ -83,6 +84,8 @@ bool installTranslation(QTranslator* translator, QMap<QString, QString>& files, 
     if (language.isEmpty()) language = QLocale::system().name();
     QString code;
     const QString path = found ? chooseTranslationFile(files, language, &code) : QString();
+    // The operation log's English, whatever the window shows.
+    zuSetLogEnglish(files.value(QStringLiteral("en_US")));
     if (translator && !path.isEmpty() && translator->load(path)) {
         QCoreApplication::installTranslator(translator);
         language = code;

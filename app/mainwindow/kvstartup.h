@@ -25,7 +25,8 @@ QString chooseTranslationFile(const QMap<QString, QString>& files, const QString
 // Finds the translation files of the working directory, loads the chosen one into translator and
 // installs it. language (empty: the system locale) becomes the code of the file installed; with no
 // file installed it becomes "zh_CN" or "en_US" (the latter for any other code), so that the stored
-// language always names texts that exist. Returns whether any translation file was found.
+// language always names texts that exist. The "en_US" file also gives the operation log its
+// English. Returns whether any translation file was found.
 bool installTranslation(QTranslator* translator, QMap<QString, QString>& files, QString& language);
 
 // Qt's own texts (dialog buttons, file dialogs) in language: Qt's "qtbase" file for it from dir

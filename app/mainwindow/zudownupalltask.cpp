@@ -3,6 +3,7 @@
 #include "zubkgsyncparamthread.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zulogenglish.h"
 #include "zulogger.h"
 #include "zupageids.h"
 #include "zuprogressdialog.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString text(const char* key)
 {
-    return QCoreApplication::translate("ZUKVMainWindow", key);
+    return zuTranslate("ZUKVMainWindow", key);
 }
 
 // The page list entry of each batch slot, in batch order.
@@ -49,7 +50,7 @@ QString zuWindowText(const char* key, const QStringList& args)
 
 QString zuWindowText(const char* key, int n, const QStringList& args)
 {
-    QString t = QCoreApplication::translate("ZUKVMainWindow", key, nullptr, n);
+    QString t = zuTranslate("ZUKVMainWindow", key, n);
     if (t == QLatin1String(key)) return withArgs(t, QStringList { QString::number(n) } + args);
     return withArgs(t, args);
 }
@@ -116,6 +117,12 @@ QString ZuDownUpAllTask::stepTitle(int slot, int local) const
 {
     if (slot < 0 || slot >= SlotCount || !m_items[slot]) return QString();
     return joinedTaskTitle(pageName(slot), m_items[slot]->taskStepTitle(m_download, local));
+}
+
+QString ZuDownUpAllTask::loggedStepTitle(int slot, int local) const
+{
+    const ZuLogEnglish english;
+    return stepTitle(slot, local);
 }
 
 QString ZuDownUpAllTask::runningMessage(bool bar) const
@@ -190,11 +197,13 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_stepRequests = 0;
     m_refused = false;
     m_refusal.clear();
+    m_loggedRefusal.clear();
     m_refusedBeforeSending = false;
     m_writtenStructures.clear();
     m_refusedSends = 0;
     m_stopSlot = -1;
     m_stopTitle.clear();
+    m_loggedStopTitle.clear();
     m_syncStarted = false;
     m_linkMetInRun = m_linkUp;
     setButtonsEnabled(false);
@@ -246,9 +255,16 @@ bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
         if (!m_items[s] || m_counts[s] <= 0) continue;
         const size_t asked = check.questions.size();
         m_items[s]->checkTask(false, check);
-        if (check.refused()) check.refusedAt = joinedTaskTitle(pageName(s), check.refusedAt);
-        for (size_t q = asked; q < check.questions.size(); ++q)
-            check.questions[q].where = joinedTaskTitle(pageName(s), check.questions[q].where);
+        const QString loggedPage = zuLogText("ZUKVMainWindow", slotCaptionKey(s));
+        if (check.refused()) {
+            check.refusedAt = joinedTaskTitle(pageName(s), check.refusedAt);
+            check.loggedRefusedAt = joinedTaskTitle(loggedPage, check.loggedRefusedAt);
+        }
+        for (size_t q = asked; q < check.questions.size(); ++q) {
+            DownUpTaskCheck::Question& question = check.questions[q];
+            question.where = joinedTaskTitle(pageName(s), question.where);
+            question.loggedWhere = joinedTaskTitle(loggedPage, question.loggedWhere);
+        }
     }
     if (!check.refused()) {
         // Each question once for the run, naming everything it is about.
@@ -259,7 +275,8 @@ bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
             q.answer = yes ? 1 : 2;
             if (!yes) {
                 declined = true;
-                check.refuse(q.where, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchDeclinedBeforeSending")));
+                const char* declinedKey = QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchDeclinedBeforeSending");
+                check.refuse(q.where, text(declinedKey), q.loggedWhere, zuLogText("ZUKVMainWindow", declinedKey));
                 break;
             }
         }
@@ -268,7 +285,9 @@ bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
         m_refused = true;
         m_refusedBeforeSending = true;
         m_stopTitle = check.refusedAt;
+        m_loggedStopTitle = check.loggedRefusedAt;
         m_refusal = check.refusal;
+        m_loggedRefusal = check.loggedRefusal;
         return false;
     }
     for (DownUpTaskItem* item : m_items)
@@ -356,15 +375,16 @@ void ZuDownUpAllTask::onStepReport(DownUpTaskProxy* proxy, quint64 token, bool i
     succeeded ? stepSucceeded() : stepFailed(false);
 }
 
-void ZuDownUpAllTask::onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason)
+void ZuDownUpAllTask::onStepRefused(
+    DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason, const QString& logged)
 {
     Q_UNUSED(token);
     if (!reportsRunningStep(proxy, isDownload)) return;
     if (m_inStart) {
-        afterStart(proxy, [this, reason] { stepRefused(reason); });
+        afterStart(proxy, [this, reason, logged] { stepRefused(reason, logged); });
         return;
     }
-    stepRefused(reason);
+    stepRefused(reason, logged);
 }
 
 void ZuDownUpAllTask::onStepRequest(DownUpTaskProxy* proxy, int sent)
@@ -383,11 +403,12 @@ void ZuDownUpAllTask::onStructureRefused(DownUpTaskProxy* proxy, const QString&)
     ++m_refusedSends;
 }
 
-void ZuDownUpAllTask::stepRefused(const QString& reason)
+void ZuDownUpAllTask::stepRefused(const QString& reason, const QString& logged)
 {
     m_stepTimer->stop();
     m_refused = true;
     m_refusal = reason;
+    m_loggedRefusal = logged.isEmpty() ? reason : logged;
     finish(OutcomeFailed);
 }
 
@@ -470,6 +491,7 @@ void ZuDownUpAllTask::finish(Outcome outcome)
         m_stopSlot = stopped ? stoppedAt : -1;
         m_stopLocal = m_stepLocal;
         m_stopTitle = stopped ? stepTitle(m_stopSlot, m_stopLocal) : QString();
+        m_loggedStopTitle = stopped ? loggedStepTitle(m_stopSlot, m_stopLocal) : QString();
     }
     logStop(outcome);
     const QString message = outcomeText(outcome);
@@ -547,8 +569,10 @@ QString ZuDownUpAllTask::outcomeText(Outcome outcome) const
 
 void ZuDownUpAllTask::logStop(Outcome outcome)
 {
-    const QByteArray where = m_stopTitle.toUtf8();
-    const QByteArray why = m_refusal.toUtf8();
+    // The log's separator between the parts of a title is plain text.
+    const QByteArray where
+        = QString(m_loggedStopTitle).replace(QStringLiteral(" \u25B8 "), QStringLiteral(" > ")).toUtf8();
+    const QByteArray why = m_loggedRefusal.toUtf8();
     const QByteArray written = zuLogCount(writtenCount(), "structure was", "structures were");
     if (m_refusedBeforeSending) {
         ZULogger::instance()->fatal(0, "Upload-all sent nothing: %s (%s)", where.constData(), why.constData());

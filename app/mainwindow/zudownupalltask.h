@@ -122,7 +122,8 @@ public:
 
     void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) override;
     // The page sent nothing: no repeat, the task ends and says why.
-    void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason) override;
+    void onStepRefused(
+        DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason, const QString& logged) override;
     void onStepRequest(DownUpTaskProxy* proxy, int sent) override;
     void onStructureWritten(DownUpTaskProxy* proxy, const QString& structure) override;
     // A refused write is the controller's answer: the page's resends are all its tries, the
@@ -154,6 +155,7 @@ private:
     QString outcomeText(Outcome outcome) const;
     // The shown title of a step of a slot's page.
     QString stepTitle(int slot, int local) const;
+    QString loggedStepTitle(int slot, int local) const;
     int countSteps(bool isDownload);
     void setPagesMode(DownUpTaskMode mode);
     // Runs the current step on its page under a new token; false when no page has it.
@@ -161,7 +163,7 @@ private:
     void endAllSteps();
     void stepSucceeded();
     void stepFailed(bool timedOut);
-    void stepRefused(const QString& reason);
+    void stepRefused(const QString& reason, const QString& logged);
     // The run of proxy's step that reports now is the one in progress.
     bool reportsRunningStep(DownUpTaskProxy* proxy, bool isDownload) const;
     // A report from inside startTaskStep is taken up once the call has returned.
@@ -213,6 +215,7 @@ private:
     bool m_notice = false; // the message line holds a notice of the window
     bool m_refused = false; // the task ended on a step its page refused
     QString m_refusal; // and why
+    QString m_loggedRefusal;
     bool m_refusedBeforeSending = false; // by the check before the first step
     QSet<QString> m_writtenStructures; // the controller accepted them in this run
     int m_refusedSends = 0; // writes the controller refused in the step's run in progress
@@ -220,6 +223,7 @@ private:
     int m_stopSlot = -1; // the step that stopped the run
     int m_stopLocal = 0;
     QString m_stopTitle; // its shown title
+    QString m_loggedStopTitle; // and its title in the log's English
     Outcome m_outcome = OutcomeNone;
     int m_barValue = InitialBarValue;
     int m_barMax = 100;

@@ -53,7 +53,7 @@ public:
     {
         reports << QString::fromLatin1("%1:%2").arg(isDownload).arg(succeeded);
     }
-    void onStepRefused(DownUpTaskProxy*, quint64, bool isDownload, const QString& reason) override
+    void onStepRefused(DownUpTaskProxy*, quint64, bool isDownload, const QString& reason, const QString&) override
     {
         reports << QString::fromLatin1("%1:refused:%2").arg(isDownload).arg(reason);
     }

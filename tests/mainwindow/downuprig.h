@@ -19,6 +19,7 @@
 #include "zufilenameseam.h"
 #include "zukeldroinstance.h"
 #include "zulinkwatch.h"
+#include "zulogenglish.h"
 #include "zuparafileexchange.h"
 #include "zuparapagekit.h"
 #include "zuprogressdialog.h"
@@ -72,8 +73,9 @@ public:
         if (answer == QLatin1Char('N')) return true;
         if (answer == QLatin1Char('R')) {
             const QString why = refusal;
-            QTimer::singleShot(0,
-                [handler, token, isDownload, why] { DownUpTaskProxy::reportRefused(handler, token, isDownload, why); });
+            QTimer::singleShot(0, [handler, token, isDownload, why] {
+                DownUpTaskProxy::reportRefused(handler, token, isDownload, why, why);
+            });
             return true;
         }
         if (answer == QLatin1Char('Q')) {
@@ -162,6 +164,7 @@ struct English {
     {
         loaded = translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm"));
         QCoreApplication::installTranslator(&translator);
+        zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm"));
     }
     ~English() { QCoreApplication::removeTranslator(&translator); }
     static QString text(const char* key) { return QCoreApplication::translate("ZUKVMainWindow", key); }

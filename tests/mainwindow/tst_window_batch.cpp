@@ -13,16 +13,25 @@
 #include "zukvmainwindow.h"
 #include "zuparafileexchange.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTranslator>
 
+#include <algorithm>
 #include <array>
 
 using downup::BoxRecorder;
 
 namespace {
+
+// A step's title as the operation log writes it.
+QByteArray loggedTitle(const QString& title)
+{
+    return QString(title).replace(QStringLiteral(" \u25B8 "), QStringLiteral(" > ")).toUtf8();
+}
 
 // What an upload-all wrote, as the simulator saw it: the requests the window sends while it
 // idles are taken first and left out, and every other request of the run is one write.
@@ -321,7 +330,7 @@ private slots:
         QVERIFY2(
             box.contains(line.toHtmlEscaped()) || box.contains(line), qPrintable(box + QStringLiteral("\n") + line));
         // The log names the group by the same title.
-        QVERIFY(mwtest::openOperationLog().contains(stoppedAt.toUtf8()));
+        QVERIFY(mwtest::openOperationLog().contains(loggedTitle(stoppedAt)));
     }
 
     // The mixing rows whose coefficients add up to more than 100: upload-all asks once, before
@@ -387,8 +396,7 @@ private slots:
         // The log line names what asked.
         const QString asker = w.batchTask()->stoppedAt();
         QVERIFY2(asker.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(asker));
-        QVERIFY(
-            mwtest::openOperationLog().contains(QStringLiteral("Upload-all sent nothing: %1 (").arg(asker).toUtf8()));
+        QVERIFY(mwtest::openOperationLog().contains("Upload-all sent nothing: " + loggedTitle(asker) + " ("));
     }
 
     // A write the controller refuses stops upload-all at its step. The page's resend rule alone
@@ -437,9 +445,94 @@ private slots:
         QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
         // The log names the step and the sends too.
         const QByteArray log = mwtest::openOperationLog();
-        QVERIFY(log.contains(QStringLiteral("Stopped at %1: the controller refused a write of its step, sent %2")
-                                 .arg(stoppedAt, QString::fromLatin1(zuLogCount(refused, "time", "times")))
-                                 .toUtf8()));
+        QVERIFY(log.contains("Stopped at " + loggedTitle(stoppedAt)
+            + ": the controller refused a write of its step, sent " + zuLogCount(refused, "time", "times")));
+    }
+
+    // The operation log is English whatever the window shows: after a switch to Chinese the line
+    // of a stopped run names its step and tells why in English, while the box keeps Chinese.
+    void stopLinesLoggedInEnglish_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("download-all times out") << 0;
+        QTest::newRow("upload-all write refused by the controller") << 1;
+        QTest::newRow("upload-all refused before sending") << 2;
+        QTest::newRow("upload-all step refused by its page") << 3;
+        QTest::newRow("upload-all question declined") << 4;
+    }
+    void stopLinesLoggedInEnglish()
+    {
+        QFETCH(int, kind);
+        const bool mr = kind == 2 || kind == 3;
+        QVERIFY(zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        BoxRecorder boxes(kind == 4 ? QDialogButtonBox::No : QDialogButtonBox::Yes);
+        gncsim::Config c = mwtest::windowSimConfig(mr ? 1 : 2);
+        if (mr) c.fcMode = kind == 2 ? 3 : 0x10;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        ZUKVMainWindow w;
+        mwtest::quickTick(w);
+        ZuDownUpAllTask* task = w.batchTask();
+        mwtest::BatchRuns runs(task);
+        QVERIFY(runs.automatic());
+        QVERIFY(runs.succeeded());
+        QMap<QString, QString> files = mwtest::translationFiles();
+        QTranslator translator;
+        w.setTranslator(&translator, &files);
+        w.chineseAction()->trigger();
+        QCOMPARE(w.language(), QStringLiteral("zh_CN"));
+        if (kind == 4) {
+            // Two mixing rows over the sum ask before anything is sent.
+            ZuCtrlLayoutMatrixForm* matrix = w.findChild<ZuCtrlLayoutMatrixForm*>();
+            QVERIFY(matrix);
+            auto* pwm = matrix->findChild<QTableWidget*>(QStringLiteral("tableWidget_PWM"));
+            QVERIFY(pwm);
+            QVERIFY(matrix->setCellValue(pwm, 3, 0, 90));
+            QVERIFY(matrix->setCellValue(pwm, 3, 1, 90));
+        }
+        gncsim::Faults faults;
+        const int airspeed = zucat::find("FWAirspeedCtrlPara")->wireId;
+        if (kind == 0) {
+            faults.dropDownloadReplies.insert(airspeed, 100000);
+            task->setTimings({ 800, 50, 50 });
+        }
+        if (kind == 1) faults.refuseUploadIds = { airspeed };
+        rig.sim.setFaults(faults);
+        QTimer leave;
+        QObject::connect(&leave, &QTimer::timeout, [&] {
+            if (rig.sim.counters().requests[0xFC] >= 1) rig.sim.setFcMode(3);
+        });
+        KV_TRY_VERIFY_PROGRESS(w.uploadAllButton()->isEnabled(), [&] { return runs.progress(); });
+        if (kind == 3) leave.start(1);
+        const int logStart = mwtest::openOperationLog().size();
+        boxes.texts.clear();
+        QVERIFY(runs.clicked(kind == 0 ? w.downloadAllButton() : w.uploadAllButton()));
+        leave.stop();
+        const int outcome = int(task->lastOutcome());
+        if (kind == 0)
+            QVERIFY(outcome == int(ZuDownUpAllTask::OutcomeTimedOut) || outcome == int(ZuDownUpAllTask::OutcomeFailed));
+        else
+            QCOMPARE(outcome, int(kind == 4 ? ZuDownUpAllTask::OutcomeDeclined : ZuDownUpAllTask::OutcomeFailed));
+        const QString shown = task->stoppedAt();
+        const QByteArray lines = mwtest::openOperationLog().mid(logStart);
+        // The window shows the step in Chinese.
+        QVERIFY2(
+            std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.unicode() >= 0x80; }), qPrintable(shown));
+        for (const char ch : lines)
+            QVERIFY2(uchar(ch) < 0x80, lines.constData());
+        const QByteArray basic = zuLogText("ZUKVMainWindow", "BtnBasicPara").toUtf8() + " > ";
+        const QByteArray start = kind == 2 || kind == 4 ? "Upload-all sent nothing: " : "Stopped at ";
+        QVERIFY2(lines.contains(start + basic), lines.constData());
+        const char* why = mr ? "MsgMustOnWaitMode" : kind == 4 ? "MsgBatchDeclinedBeforeSending" : nullptr;
+        if (why)
+            QVERIFY2(lines.contains(zuLogText(mr ? "ZuEngineLayoutSettingForm" : "ZUKVMainWindow", why).toUtf8() + ")"),
+                lines.constData());
+        w.englishAction()->trigger();
+        QCoreApplication::removeTranslator(&translator);
+        // The step a run stopped in is retranslated: the log named it as English shows it.
+        if (kind != 2 && kind != 4)
+            QVERIFY2(lines.contains(start + loggedTitle(task->stoppedAt())),
+                qPrintable(task->stoppedAt() + QLatin1Char('\n') + QString::fromUtf8(lines)));
     }
 
     void exportImportUploadThroughTheWindow()
