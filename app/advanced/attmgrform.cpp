@@ -120,7 +120,7 @@ ZuParaStruct qpProfile()
                             QT_TRANSLATE_NOOP("AttMgrForm", "LitMRProtectTopLand") }) });
 }
 
-ZuParaStruct endurance(int type)
+ZuParaStruct endurance(PROTOCOL_TYPE type)
 {
     std::vector<const char*> items;
     if (type == PROTOCOL_FCS_MR)
@@ -147,15 +147,14 @@ ZuTransferOptions chainOptions()
     return o;
 }
 
-int typeOf(MsgLooper* looper, int vehicleType)
+PROTOCOL_TYPE typeOf(MsgLooper* looper, PROTOCOL_TYPE vehicleType)
 {
-    if (vehicleType >= 0) return vehicleType;
-    return looper && looper->fcsProtocol() ? int(looper->fcsProtocol()->getProtocolType()) : 0;
+    return vehicleType != PROTOCOL_NONE || !looper ? vehicleType : looper->vehicleType();
 }
 
 } // namespace
 
-AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, int vehicleType)
+AttMgrForm::AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, PROTOCOL_TYPE vehicleType)
     : ZuParaPage(parent, looper)
     , m_ui(std::make_unique<Ui::AttMgrForm>())
     , m_type(typeOf(looper, vehicleType))
@@ -266,7 +265,7 @@ void AttMgrForm::setProtocol(ZUFcsProtocolBase* protocol)
 
 void AttMgrForm::showLayout()
 {
-    if (m_type < PROTOCOL_FCS_MR || m_type > PROTOCOL_FCS_QP) return;
+    if (!isFlightController(m_type)) return;
     const bool mr = m_type == PROTOCOL_FCS_MR;
     const bool qp = m_type == PROTOCOL_FCS_QP;
     const struct {

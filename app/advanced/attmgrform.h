@@ -22,11 +22,11 @@ public:
 
     // vehicleType < 0: the looper's protocol gives it.
     AttMgrForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"),
-        int vehicleType = -1);
+        PROTOCOL_TYPE vehicleType = PROTOCOL_NONE);
     ~AttMgrForm() override;
 
     void setProtocol(ZUFcsProtocolBase* protocol) override;
-    int tableVehicleType() const { return m_type; }
+    PROTOCOL_TYPE tableVehicleType() const { return m_type; }
 
     Ui::AttMgrForm* form() const { return m_ui.get(); }
     ZuHelpTip& crashTip() { return m_crashTip; }
@@ -43,7 +43,7 @@ private:
     void showLayout();
 
     std::unique_ptr<Ui::AttMgrForm> m_ui;
-    int m_type = 0;
+    PROTOCOL_TYPE m_type = PROTOCOL_NONE;
     ZuHelpTip m_crashTip;
     ZuHelpTip m_durationTip;
 };

@@ -18,7 +18,7 @@ ZuParaField whole(
     return ZuParaField::member(member).shown(box, caption, range).config(cfg, group).intRange(100, 0, 1);
 }
 
-ZuParaStruct dataLink(int type)
+ZuParaStruct dataLink(PROTOCOL_TYPE type)
 {
     const char* hover = type == PROTOCOL_FCS_MR ? QT_TRANSLATE_NOOP("DLNavForm", "LitHomeHoverMR")
                                                 : QT_TRANSLATE_NOOP("DLNavForm", "LitHomeHover");
@@ -33,7 +33,7 @@ ZuParaStruct dataLink(int type)
 }
 
 // The multirotor shows none of the per-phase fields; the track pair is shown on no type.
-ZuParaStruct dataLink2(int type)
+ZuParaStruct dataLink2(PROTOCOL_TYPE type)
 {
     ZuParaStruct s = ZuParaStruct::of("DataLinkProtectPara2", DLNavForm::DataLinkGroup)
                          .title(QT_TRANSLATE_NOOP("DLNavForm", "MsgDatalinkInfoEx"));
@@ -73,7 +73,7 @@ ZuParaStruct yokeLost()
                     .config("BrokenTime", "RCLostProtect") });
 }
 
-ZuParaStruct gnssLost(int type)
+ZuParaStruct gnssLost(PROTOCOL_TYPE type)
 {
     const char* g = "GNSSLostProtect";
     if (type == PROTOCOL_FCS_MR)
@@ -104,15 +104,14 @@ ZuParaStruct gnssLost(int type)
                 "label_GPSLPFWYawHoldTimeRange", "FWYawHoldTime", g) });
 }
 
-int typeOf(MsgLooper* looper, int vehicleType)
+PROTOCOL_TYPE typeOf(MsgLooper* looper, PROTOCOL_TYPE vehicleType)
 {
-    if (vehicleType >= 0) return vehicleType;
-    return looper && looper->fcsProtocol() ? int(looper->fcsProtocol()->getProtocolType()) : 0;
+    return vehicleType != PROTOCOL_NONE || !looper ? vehicleType : looper->vehicleType();
 }
 
 } // namespace
 
-DLNavForm::DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, int vehicleType)
+DLNavForm::DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, PROTOCOL_TYPE vehicleType)
     : ZuParaPage(parent, looper)
     , m_ui(std::make_unique<Ui::DLNavForm>())
     , m_type(typeOf(looper, vehicleType))
@@ -219,7 +218,7 @@ void DLNavForm::retranslatePage()
 
 void DLNavForm::showLayout()
 {
-    if (m_type < PROTOCOL_FCS_MR || m_type > PROTOCOL_FCS_QP) return;
+    if (!isFlightController(m_type)) return;
     const bool mr = m_type == PROTOCOL_FCS_MR;
     auto show = [](std::initializer_list<QWidget*> row, bool on) {
         for (QWidget* w : row) {

@@ -22,11 +22,11 @@ public:
 
     // vehicleType < 0: the looper's protocol gives it.
     DLNavForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"),
-        int vehicleType = -1);
+        PROTOCOL_TYPE vehicleType = PROTOCOL_NONE);
     ~DLNavForm() override;
 
     void setProtocol(ZUFcsProtocolBase* protocol) override;
-    int tableVehicleType() const { return m_type; }
+    PROTOCOL_TYPE tableVehicleType() const { return m_type; }
 
     Ui::DLNavForm* form() const { return m_ui.get(); }
     ZuHelpTip& dataLinkTip() { return m_dataLinkTip; }
@@ -48,7 +48,7 @@ private:
     void showLayout();
 
     std::unique_ptr<Ui::DLNavForm> m_ui;
-    int m_type = 0;
+    PROTOCOL_TYPE m_type = PROTOCOL_NONE;
     ZuHelpTip m_dataLinkTip;
     ZuHelpTip m_yokeTip;
     ZuHelpTip m_gnssTip;

@@ -33,12 +33,12 @@ ZuName rowCaption(const char* row)
     return QByteArray("Lab") + row;
 }
 
-bool channel3(int, const tVer& v)
+bool channel3(PROTOCOL_TYPE, const tVer& v)
 {
     return EnergyPowerForm::hasChannel3(v);
 }
 
-ZuGate vehicles(std::vector<int> types, ZuGate::Predicate when = {})
+ZuGate vehicles(std::vector<PROTOCOL_TYPE> types, ZuGate::Predicate when = {})
 {
     ZuGate g;
     g.vehicles = std::move(types);
@@ -225,12 +225,12 @@ Level fwQpLevel()
             "Rbn_FwSysVolt3OpenI", "Rbn_FwSysVolt3CloseI", "VCH3PVoltPI", c3)
             .rowWith({ rowCaption("FwSysVolt3"), "label_FwSysVol3IPPUnit" })
             .activeWhen(channel3)
-            .enabledWhen(vehicles({ 3 })),
+            .enabledWhen(vehicles({ PROTOCOL_FCS_QP })),
         threshold("VoltTh-1", "spinBox_FwSysVol3IIPPValue", "label_FwSysVol3IIPP", "label_FwSysVol3IIPPRange",
             "Rbn_FwSysVolt3OpenII", "Rbn_FwSysVolt3CloseII", "VCH3PVoltPII", c3)
             .rowWith({ rowCaption("FwSysVolt3II"), "label_FwSysVol3IIPPUnit" })
             .activeWhen(channel3)
-            .enabledWhen(vehicles({ 3 })),
+            .enabledWhen(vehicles({ PROTOCOL_FCS_QP })),
         threshold("VoltTh-2", "spinBox_FwSysVol3IIIValue", "label_FwSysVol3III", "label_FwSysVol3IIIRange",
             "Rbn_FwSysVolt3OpenIII", "Rbn_FwSysVolt3CloseIII", "VCH3PVoltPIII", c3)
             .rowWith({ rowCaption("FwSysVolt3III"), "label_FwSysVol3IIIUnit" })
@@ -263,7 +263,7 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
 
     const Level mr = mrLevel();
     const Level fq = fwQpLevel();
-    auto on = [](ZuParaStruct s, std::vector<int> types, ZuGate::Predicate when = {}) {
+    auto on = [](ZuParaStruct s, std::vector<PROTOCOL_TYPE> types, ZuGate::Predicate when = {}) {
         s.inFileWhen(vehicles(types, when));
         s.inChainWhen(vehicles(std::move(types), std::move(when)));
         return s;
@@ -279,39 +279,39 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
         on(ZuParaStruct::of("PowerProtectionCtrlPara", GroupMrPower)
                 .title(QT_TR_NOOP("MsgPowerProtection"))
                 .with(mr.power),
-            { 1 }),
+            { PROTOCOL_FCS_MR }),
         on(ZuParaStruct::of("PowerProtectionCtrlPara", GroupFwQpPower).title("MsgPowerProtection").with(fq.power),
-            { 2, 3 }),
+            { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }),
         on(ZuParaStruct::of("FWEngineStopProtectPara", GroupFlameout)
                 .title(QT_TR_NOOP("MsgFlameoutInfo"))
                 .with({ autotl::choice(
                             "EnableMode", "cmb_FwFOPEnableModeValue", "label_FwFOPEnableMode", kDisable, kEnable),
                     autotl::whole("RPMThreshold", "spinBox_FwFOPRPMThValue", "label_FwFOPRPMTh", "label_FwRPMThRange",
                         "RPMThreshold", "FlameoutProtection") }),
-            { 2, 3 }),
+            { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }),
         on(ZuParaStruct::of("BatProtectL3Para2", GroupMrPower)
                 .title(QT_TR_NOOP("MsgLowPower3EmgencyLand"))
                 .with({ ZuParaField::member("RapidDeclineEnable")
                             .radios({ "Rbn_AccLandClose", "Rbn_AccLandOpen" }, { 0, 1 }),
                     autotl::real("DeclineSpeed", "spinBox_LandSpeedValue", "label_LandSpeed", "label_LandSpeedRange",
                         "LandVelocity", "LowPowerIIIRapidLand") }),
-            { 1 }),
+            { PROTOCOL_FCS_MR }),
         on(ZuParaStruct::of("BatProtectParaEx", GroupMrPower)
                 .title(QT_TR_NOOP("MsgLowPower3Protection"))
                 .with(mr.level3),
-            { 1 }),
-        on(ZuParaStruct::of("BatProtectParaEx", GroupFwQpPower).title("MsgLowPower3Protection").with(fq.level3), { 3 }),
+            { PROTOCOL_FCS_MR }),
+        on(ZuParaStruct::of("BatProtectParaEx", GroupFwQpPower).title("MsgLowPower3Protection").with(fq.level3), { PROTOCOL_FCS_QP }),
         on(ZuParaStruct::of("QPTakeOffCtrlParaEx", GroupTransition)
                 .title(QT_TR_NOOP("MsgTransferProtection"))
                 .with({ autotl::choice("TimeOutProtect", "cmb_TransProtValue", "label_TransProt", kDisable, kEnable),
                     autotl::whole("TimeOut", "spinBox_TimeOutValue", "label_TimeOut", "label_TimeOutRange", "TimeOut",
                         "TransferProtectForm") }),
-            { 3 }),
+            { PROTOCOL_FCS_QP }),
         on(ZuParaStruct::of("BatProtectCH3Para", GroupMrPower)
                 .title(QT_TR_NOOP("MsgVoltageCh3Protection"))
                 .with(mr.ch3),
-            { 1 }, channel3),
-        on(ZuParaStruct::of("BatProtectCH3Para", GroupFwQpPower).title("MsgVoltageCh3Protection").with(fq.ch3), { 3 },
+            { PROTOCOL_FCS_MR }, channel3),
+        on(ZuParaStruct::of("BatProtectCH3Para", GroupFwQpPower).title("MsgVoltageCh3Protection").with(fq.ch3), { PROTOCOL_FCS_QP },
             channel3),
     };
     const ZuTransferOptions chain = autotl::chainOptions(ZuTransferOptions::AtEnd, 15);
@@ -378,8 +378,8 @@ EnergyPowerForm::~EnergyPowerForm() = default;
 void EnergyPowerForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     ZuParaPage::setProtocol(protocol);
-    const int type = kit()->vehicleType();
-    if (type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP) return;
+    const PROTOCOL_TYPE type = kit()->vehicleType();
+    if (!isFlightController(type)) return;
     if (!m_layoutBuilt) {
         m_layoutBuilt = true;
         m_ui->stackedWidget->setCurrentIndex(type == PROTOCOL_FCS_MR ? 0 : 1);

@@ -572,7 +572,7 @@ bool ZuActuningForm::sendActuatorTest(int code)
 {
     m_gestureRefused = false;
     // Only a fixed-wing or quad-plane payload; the multirotor one would drive a motor.
-    const int type = kit()->vehicleType();
+    const PROTOCOL_TYPE type = kit()->vehicleType();
     if (type != PROTOCOL_FCS_FW && type != PROTOCOL_FCS_QP) return false;
     return sendGated([code](ZUFcsProtocolBase* p, uchar& len) -> const uchar* {
         if (!p) return nullptr;

@@ -72,7 +72,7 @@ const char* const kFailureKeys[] = {
 
 // The flight-control state byte of the vehicle's main block; false for a dispatch that does
 // not count for the vehicle type.
-bool countingState(int vehicleType, const DispatchedTelemetryData& d, quint8& state)
+bool countingState(PROTOCOL_TYPE vehicleType, const DispatchedTelemetryData& d, quint8& state)
 {
     using D = DispatchedTelemetryData;
     if (vehicleType == PROTOCOL_FCS_MR) {
@@ -374,7 +374,7 @@ void ZuESCAdjustmentForm::onSendEndAdjust(bool ok, ESCAdjustType type)
 
 void ZuESCAdjustmentForm::onDispatchTelemetry(DispatchedTelemetryData& data)
 {
-    const int type = looper() && looper()->protocol() ? looper()->protocol()->getProtocolType() : 0;
+    const PROTOCOL_TYPE type = looper() && looper()->protocol() ? looper()->protocol()->getProtocolType() : PROTOCOL_NONE;
     quint8 state = 0;
     if (!countingState(type, data, state)) return;
     m_telemetrySeen = true;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "ZUKVProtocol/zukvprotocol_global.h"
+
 #include <functional>
 
 namespace zulayout {
@@ -117,7 +119,7 @@ bool hasLeftAILSide(int code, bool model45);
 struct TextContext {
     int code;
     quint8 outputMode;
-    int vehicleType;
+    PROTOCOL_TYPE vehicleType;
     bool model45;
 };
 using Translate = std::function<QString(const char* key)>;

@@ -160,8 +160,8 @@ QListWidgetItem* BasicCfgPageForm::rowEntry(Row row) const
 
 bool BasicCfgPageForm::startTaskStep(bool isDownload, int step)
 {
-    const int type = vehicleType();
-    if (type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP) return false;
+    const PROTOCOL_TYPE type = vehicleType();
+    if (!isFlightController(type)) return false;
     return ZuContainerPage::startTaskStep(isDownload, step);
 }
 

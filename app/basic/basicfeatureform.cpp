@@ -221,7 +221,7 @@ BasicProfile mrProfile(int group)
 }
 
 // A vehicle type outside the three has no basic profile.
-BasicProfile profileOf(int type, int group)
+BasicProfile profileOf(PROTOCOL_TYPE type, int group)
 {
     switch (type) {
     case PROTOCOL_FCS_MR:
@@ -238,7 +238,7 @@ BasicProfile profileOf(int type, int group)
 // Home-point defaults, every vehicle type: metres and metres per second on the boxes,
 // millimetres and centimetres per second on the wire. For the multirotor the flag byte goes
 // back as the controller reported it.
-ZuParaStruct homePointDefaults(int type)
+ZuParaStruct homePointDefaults(PROTOCOL_TYPE type)
 {
     const bool mr = type == PROTOCOL_FCS_MR;
     const char* homeCfg = mr ? "AdvancedParaHomingpointMR" : "AdvancedParaHomingpointFWQP";
@@ -273,14 +273,14 @@ ZuParaStruct homePointDefaults(int type)
 
 } // namespace
 
-BasicFeatureForm::BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, int vehicleType)
+BasicFeatureForm::BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, PROTOCOL_TYPE vehicleType)
     : ZuParaPage(parent, looper)
     , ui(new Ui::BasicFeatureForm)
     , m_basicTip(this, QStringLiteral(":/resources/basic_basicfeature_basicpara_%1_%2.html"), 10, 0)
     , m_fwQpTip(this, QStringLiteral(":/resources/basic_basicfeature_basicpara_%1_%2.html"), 0, 50)
     , m_homeTip(this, QStringLiteral(":/resources/basic_basicfeature_advancedpara_%1_%2.html"), 10, 0)
 {
-    if (vehicleType < 0) vehicleType = looper && looper->fcsProtocol() ? looper->fcsProtocol()->getProtocolType() : 0;
+    if (vehicleType == PROTOCOL_NONE && looper) vehicleType = looper->vehicleType();
     m_type = vehicleType;
     ui->setupUi(this);
     ui->btnFwQpBasicParaMsgTip->setIconSize(QSize(25, 25));
@@ -403,8 +403,8 @@ void BasicFeatureForm::buildDesc(ZuParaPageDesc& desc)
     };
     // Two steps on every vehicle type: the basic chain, then the home-point chain; a vehicle
     // type outside 1 to 3 has neither and fails both.
-    auto known = [](int type, const tVer&) { return type >= PROTOCOL_FCS_MR && type <= PROTOCOL_FCS_QP; };
-    auto unknown = [](int type, const tVer&) { return type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP; };
+    auto known = [](PROTOCOL_TYPE type, const tVer&) { return type >= PROTOCOL_FCS_MR && type <= PROTOCOL_FCS_QP; };
+    auto unknown = [](PROTOCOL_TYPE type, const tVer&) { return !isFlightController(type); };
     auto fail = [](bool) { return false; };
     const std::vector<ZuBatchStep> steps = {
         ZuBatchStep::ofGroup(FwQpBasicGroup).only({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }),

@@ -18,7 +18,7 @@ public:
 
     // vehicleType < 0: the looper's protocol gives it (0 without one).
     BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"),
-        int vehicleType = -1);
+        PROTOCOL_TYPE vehicleType = PROTOCOL_NONE);
     ~BasicFeatureForm() override;
 
     void setProtocol(ZUFcsProtocolBase* protocol) override;
@@ -42,7 +42,7 @@ public:
     int modeConfig() const { return m_mode; }
     int homePoint() const { return m_home; }
     int structureOf(const char* name) const;
-    int vehicleTypeBuilt() const { return m_type; }
+    PROTOCOL_TYPE vehicleTypeBuilt() const { return m_type; }
 
     ZuHelpTip& basicTip() { return m_basicTip; }
     ZuHelpTip& fwQpBasicTip() { return m_fwQpTip; }
@@ -71,7 +71,7 @@ private:
     void showFallOffMode();
 
     Ui::BasicFeatureForm* ui;
-    int m_type = 0;
+    PROTOCOL_TYPE m_type = PROTOCOL_NONE;
     int m_aero = -1;
     int m_mode = -1;
     int m_home = -1;

@@ -48,7 +48,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::generatorSpeedGroup()
                                              .firstItemBeforeBytes() });
 
     // The generator speed: every fixed wing and quad-plane, multirotors before firmware 2.19.0.
-    const auto genSpeedActive = [](int type, const tVer& v) {
+    const auto genSpeedActive = [](PROTOCOL_TYPE type, const tVer& v) {
         return type != PROTOCOL_FCS_MR || v.firmwareType == zuversion::kUnknownType
             || zuversion::compare(v, 2, 19, 0) < 0;
     };

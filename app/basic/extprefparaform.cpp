@@ -150,7 +150,7 @@ void ExtPrefParaForm::setProtocol(ZUFcsProtocolBase* protocol)
     // The ports show their defaults within the boxes' ranges until a record is read.
     showConfirmedPorts();
     updateGNCVerType();
-    const int type = kit()->vehicleType();
+    const PROTOCOL_TYPE type = kit()->vehicleType();
     if (type == PROTOCOL_FCS_MR)
         arrangeForMultirotor();
     else if (type == PROTOCOL_FCS_FW || type == PROTOCOL_FCS_QP)

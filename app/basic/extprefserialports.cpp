@@ -153,9 +153,9 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::serialPortsGroup()
 {
     // The ports' rows: COM4's are hidden on model-3 controllers (9-11), COM5's port type exists
     // on model 5 (41-43), COM7's rows on model 4 (47-49). COM7 is in the chain on both models.
-    const auto com4Shown = [](int, const tVer& v) { return !inRange(codeOf(v), 9, 11); };
-    const auto portTypeShown = [](int, const tVer& v) { return inRange(codeOf(v), 41, 43); };
-    const auto com7Shown = [](int, const tVer& v) { return inRange(codeOf(v), 47, 49); };
+    const auto com4Shown = [](PROTOCOL_TYPE, const tVer& v) { return !inRange(codeOf(v), 9, 11); };
+    const auto portTypeShown = [](PROTOCOL_TYPE, const tVer& v) { return inRange(codeOf(v), 41, 43); };
+    const auto com7Shown = [](PROTOCOL_TYPE, const tVer& v) { return inRange(codeOf(v), 47, 49); };
     auto portFields = [](int port, const char* rx0, const char* tx0) {
         std::vector<const char*> rx = kRxKeys;
         std::vector<const char*> tx = kTxKeys;

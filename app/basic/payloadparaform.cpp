@@ -13,12 +13,12 @@ bool isModel5(const tVer& v)
 
 // Until the firmware is known the camera setup is one batch step; then only on model 5, the one
 // model whose container shows the page: elsewhere its values are neither shown nor listed.
-bool setupInBatch(int, const tVer& v)
+bool setupInBatch(PROTOCOL_TYPE, const tVer& v)
 {
     return v.firmwareType == zuversion::kUnknownType || isModel5(v);
 }
 
-bool captureShown(int, const tVer& v)
+bool captureShown(PROTOCOL_TYPE, const tVer& v)
 {
     return isModel5(v) && zuversion::atLeast(v, 2, 15, 0);
 }

@@ -73,7 +73,7 @@ ZuParaField takeoffThrottle(const char* box, const char* caption, const char* ra
 // The S.BUS task of a vehicle type: the backup mode on a multirotor and a quad-plane (a byte
 // above the list keeps its value), channel 5 on a quad-plane only; the bytes not shown travel
 // as the registry holds them.
-ZuParaStruct sbusTask(int type)
+ZuParaStruct sbusTask(PROTOCOL_TYPE type)
 {
     std::vector<ZuParaField> fields;
     if (type != PROTOCOL_FCS_FW)
@@ -157,7 +157,7 @@ std::vector<ZuParaField> mrLimits(bool qp)
 }
 
 // The stick filter is a multirotor's before firmware 2.19.0 (an unknown version counts as older).
-bool filterShown(int, const tVer& v)
+bool filterShown(PROTOCOL_TYPE, const tVer& v)
 {
     return !zuversion::atLeast(v, 2, 19, 0);
 }
@@ -268,7 +268,7 @@ YokeBasic qpBasic()
 }
 
 // Without a known vehicle type the basic group moves nothing (its step still counts).
-YokeBasic basicOf(int type)
+YokeBasic basicOf(PROTOCOL_TYPE type)
 {
     switch (type) {
     case PROTOCOL_FCS_MR:
@@ -357,7 +357,7 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
 {
     ui->setupUi(this);
     ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
-    m_type = protocol ? int(protocol->getProtocolType()) : int(ZuKeldroInstance::instance()->getProtocolType());
+    m_type = protocol ? protocol->getProtocolType() : ZuKeldroInstance::instance()->getProtocolType();
 
     ZuParaPageDesc desc;
     desc.context = kContext;

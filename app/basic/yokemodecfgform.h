@@ -24,7 +24,7 @@ public:
 
     // The structure index of a catalogue name on this page (-1: not on this vehicle type).
     int structOf(const char* name) const;
-    int pageVehicleType() const { return m_type; }
+    PROTOCOL_TYPE pageVehicleType() const { return m_type; }
     int currentStackIndex() const;
     ZuHelpTip& basicTip() { return m_basicTip; }
     ZuHelpTip& filterTip() { return m_filterTip; }
@@ -58,7 +58,7 @@ private:
     bool hasGroup(int group) const { return kit() && group < int(kit()->desc().groups.size()); }
 
     Ui::YokeModeCfgForm* ui;
-    int m_type = 0;
+    PROTOCOL_TYPE m_type = PROTOCOL_NONE;
     ZuHelpTip m_basicTip;
     ZuHelpTip m_filterTip;
     ZuHelpTip m_sbusTip;

@@ -106,9 +106,9 @@ void ZuMonitorParaForm::updateGNCVerType()
 void ZuMonitorParaForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     m_port->setProtocol(protocol);
-    setVehicleType(protocol ? protocol->getProtocolType() : 0);
+    setVehicleType(protocol ? protocol->getProtocolType() : PROTOCOL_NONE);
     updateGNCVerType();
-    const int type = vehicleType();
+    const PROTOCOL_TYPE type = vehicleType();
     if (type >= PROTOCOL_FCS_MR && type <= PROTOCOL_FCS_QP) {
         ui->groupBox_MRMonitorInfo->setVisible(type != PROTOCOL_FCS_FW);
         ui->groupBox_FWMonitorInfo->setVisible(type != PROTOCOL_FCS_MR);
@@ -144,9 +144,9 @@ void ZuMonitorParaForm::onMotorTestReply(const uchar* record)
     if (wanted != mrMotorTest().wireId && wanted != fwMotorTest().wireId) return;
     std::memset(m_reply, 0, sizeof m_reply);
     uint id = 0;
-    uint type = 0;
+    PROTOCOL_TYPE type = PROTOCOL_NONE;
     const int n = protocol->respondDownloadCtrlPara(id, type, record, m_reply);
-    if (n <= 0 || int(type) != protocol->getProtocolType()) return;
+    if (n <= 0 || type != protocol->getProtocolType()) return;
     const bool mr = int(id) == mrMotorTest().wireId;
     const bool ok = mr ? showMRMotorTestPara(m_reply, n, true) : showFWMotorTestPara(m_reply, n, true);
     const char* tag = taskMode() != DOWNUP_TASK_MANUAL ? "Batch" : "Manual";
@@ -205,7 +205,7 @@ bool ZuMonitorParaForm::loadParaFromFile(QJsonObject json, bool bRealLoad)
 {
     // The checking pass changes no label, stored motor record or registry entry.
     if (!bRealLoad) return true;
-    const int type = vehicleType();
+    const PROTOCOL_TYPE type = vehicleType();
     struct Structure {
         const char* name;
         bool mr;

@@ -89,7 +89,7 @@ const GuideSet kGuides[] = {
     { PROTOCOL_FCS_QP, "static_qp.png", { "1_qp.gif", "2_qp.gif", "3_qp.gif" } },
 };
 
-const GuideSet* guideOf(int vehicleType)
+const GuideSet* guideOf(PROTOCOL_TYPE vehicleType)
 {
     for (const GuideSet& g : kGuides)
         if (g.vehicle == vehicleType) return &g;
@@ -244,13 +244,13 @@ void CaliMagPageForm::setProtocol(ZUProtocolBase* protocol)
     const bool first = m_protocol == nullptr;
     m_protocol = protocol;
     m_port->setProtocol(dynamic_cast<ZUFcsProtocolBase*>(protocol));
-    const int type = protocol ? protocol->getProtocolType() : 0;
+    const PROTOCOL_TYPE type = protocol ? protocol->getProtocolType() : PROTOCOL_NONE;
     setVehicleType(type);
     chooseGuidePictures(type);
     if (first) buildOnce();
 }
 
-void CaliMagPageForm::chooseGuidePictures(int vehicleType)
+void CaliMagPageForm::chooseGuidePictures(PROTOCOL_TYPE vehicleType)
 {
     const GuideSet* g = guideOf(vehicleType);
     if (!g) return;

@@ -160,7 +160,7 @@ private:
     void setButton(const char* key, bool orange);
     void flashLamp(bool ok);
     void updateGuide();
-    void chooseGuidePictures(int vehicleType);
+    void chooseGuidePictures(PROTOCOL_TYPE vehicleType);
     void fitGuidePicture();
     bool readDeclination();
     void buildOnce();

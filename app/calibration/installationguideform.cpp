@@ -449,7 +449,7 @@ void InstallationGuideForm::updateGNCVerType()
 
 bool InstallationGuideForm::isHLAngSupported() const
 {
-    const int type = vehicleType();
+    const PROTOCOL_TYPE type = vehicleType();
     if (type == PROTOCOL_FCS_MR || type == PROTOCOL_FCS_FW) return isGNCVerAtLeast(2, 15, 3);
     if (type == PROTOCOL_FCS_QP) return isGNCVerAtLeast(2, 15, 6);
     return false;

@@ -24,7 +24,7 @@ LogRecordTask::~LogRecordTask()
     }
 }
 
-void LogRecordTask::setup(int vehicleType, int maxFileSize, int maxFileCount)
+void LogRecordTask::setup(PROTOCOL_TYPE vehicleType, int maxFileSize, int maxFileCount)
 {
     switch (vehicleType) {
     case PROTOCOL_FCS_MR:

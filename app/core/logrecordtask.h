@@ -8,6 +8,8 @@
 
 #include <atomic>
 
+#include "zukvprotocol_global.h"
+
 class LogRecordTask : public QThread {
     Q_OBJECT
 
@@ -17,7 +19,7 @@ public:
     LogRecordTask();
     ~LogRecordTask() override;
 
-    void setup(int vehicleType, int maxFileSize, int maxFileCount);
+    void setup(PROTOCOL_TYPE vehicleType, int maxFileSize, int maxFileCount);
     void start();
     void stop();
 

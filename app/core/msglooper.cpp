@@ -360,7 +360,7 @@ void MsgLooper::classify(const tdu1* package, int len, zurecords::IdSet& ids, bo
 QString MsgLooper::rcLogPath() const
 {
     QString pattern;
-    switch (m_protocol ? m_protocol->getProtocolType() : 0) {
+    switch (vehicleType()) {
     case PROTOCOL_FCS_MR:
         pattern = QStringLiteral("/log/RC/%1_Mr_Rc-%2.log");
         break;

@@ -60,6 +60,8 @@ public:
 
     ZUProtocolBase* protocol() const { return m_protocol; }
     ZUFcsProtocolBase* fcsProtocol() const { return m_fcsProtocol; }
+    // The flight controller's type; PROTOCOL_NONE before initLooper and for other links.
+    PROTOCOL_TYPE vehicleType() const { return m_fcsProtocol ? m_fcsProtocol->getProtocolType() : PROTOCOL_NONE; }
     int sendInterval() const { return m_sendInterval; }
     // Tests and benchmarks: another send tick in ms (at least 1); a running loop takes it at
     // its next tick.

@@ -121,7 +121,7 @@ bool ZUPrivateWidget::isGNCModel5(tdu1 versionType)
     return zuversion::isModel5(versionType);
 }
 
-QString ZUPrivateWidget::vehicleTypeSuffix(tdu1 vehicleType)
+QString ZUPrivateWidget::vehicleTypeSuffix(PROTOCOL_TYPE vehicleType)
 {
     switch (vehicleType) {
     case PROTOCOL_FCS_MR:

@@ -60,8 +60,8 @@ public:
     MsgLooper* looper() const { return m_looper; }
     bool advancedFeature() const { return m_advancedFeature; }
     void setAdvancedFeature(bool on) { m_advancedFeature = on; }
-    int vehicleType() const { return m_protocolType; }
-    void setVehicleType(int type) { m_protocolType = type; }
+    PROTOCOL_TYPE vehicleType() const { return m_protocolType; }
+    void setVehicleType(PROTOCOL_TYPE type) { m_protocolType = type; }
     tVer gncVer() const;
     void setGNCVer(const tVer& ver);
 
@@ -69,7 +69,7 @@ public:
     static bool isGNCModel4Or5(tdu1 versionType);
     static bool isHILGNC(tdu1 versionType);
     static bool isGNCModel5(tdu1 versionType);
-    static QString vehicleTypeSuffix(tdu1 vehicleType);
+    static QString vehicleTypeSuffix(PROTOCOL_TYPE vehicleType);
     static void addOverRangedParaInfo(bool overRanged, const QString& info);
     static void paintGroupState(QWidget* widget, bool ok);
     static void updateGroupState(QWidget* widget, bool& state, bool ok);
@@ -122,6 +122,6 @@ protected:
     MsgLooper* m_looper;
     QString m_language;
     bool m_advancedFeature = false;
-    int m_protocolType = 0;
+    PROTOCOL_TYPE m_protocolType = PROTOCOL_NONE;
     uchar m_gncVer[VersionBytes] = { 0xFF, 0, 0, 0, 0, 0, 0, 0 };
 };

@@ -34,30 +34,30 @@ const char kUnknownModel[] = "UNKNOWN GNC";
 struct FirmwareType {
     quint8 code;
     const char* model;
-    int vehicleType;
+    PROTOCOL_TYPE vehicleType;
 };
 
 const FirmwareType kFirmwareTypes[] = {
-    { 6, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 MR GNC"), 1 },
-    { 7, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 FW GNC"), 2 },
-    { 8, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK QP GNC"), 3 },
-    { 9, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 MR GNC"), 1 },
-    { 10, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 FW GNC"), 2 },
-    { 11, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 QP GNC"), 3 },
-    { 12, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "RT FW GNC"), 2 },
-    { 15, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 LX FW GNC"), 2 },
-    { 23, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL MR GNC"), 1 },
-    { 24, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL FW GNC"), 2 },
-    { 25, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL QP GNC"), 3 },
-    { 33, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 MR GNC"), 1 },
-    { 34, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 FW GNC"), 2 },
-    { 35, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 QP GNC"), 3 },
-    { 41, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 MR GNC"), 1 },
-    { 42, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 FW GNC"), 2 },
-    { 43, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 QP GNC"), 3 },
-    { 47, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 MR GNC"), 1 },
-    { 48, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 FW GNC"), 2 },
-    { 49, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 QP GNC"), 3 },
+    { 6, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 MR GNC"), PROTOCOL_FCS_MR },
+    { 7, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 FW GNC"), PROTOCOL_FCS_FW },
+    { 8, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK QP GNC"), PROTOCOL_FCS_QP },
+    { 9, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 MR GNC"), PROTOCOL_FCS_MR },
+    { 10, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 FW GNC"), PROTOCOL_FCS_FW },
+    { 11, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 QP GNC"), PROTOCOL_FCS_QP },
+    { 12, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "RT FW GNC"), PROTOCOL_FCS_FW },
+    { 15, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 LX FW GNC"), PROTOCOL_FCS_FW },
+    { 23, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL MR GNC"), PROTOCOL_FCS_MR },
+    { 24, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL FW GNC"), PROTOCOL_FCS_FW },
+    { 25, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL QP GNC"), PROTOCOL_FCS_QP },
+    { 33, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 MR GNC"), PROTOCOL_FCS_MR },
+    { 34, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 FW GNC"), PROTOCOL_FCS_FW },
+    { 35, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 QP GNC"), PROTOCOL_FCS_QP },
+    { 41, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 MR GNC"), PROTOCOL_FCS_MR },
+    { 42, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 FW GNC"), PROTOCOL_FCS_FW },
+    { 43, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 QP GNC"), PROTOCOL_FCS_QP },
+    { 47, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 MR GNC"), PROTOCOL_FCS_MR },
+    { 48, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 FW GNC"), PROTOCOL_FCS_FW },
+    { 49, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 QP GNC"), PROTOCOL_FCS_QP },
 };
 
 const FirmwareType* firmwareType(quint8 code)
@@ -286,10 +286,10 @@ const char* GNCVerInfoPageForm::firmwareTypeKey(quint8 code)
     return t ? t->model : kUnknownModel;
 }
 
-int GNCVerInfoPageForm::vehicleTypeOfCode(quint8 code)
+PROTOCOL_TYPE GNCVerInfoPageForm::vehicleTypeOfCode(quint8 code)
 {
     const FirmwareType* t = firmwareType(code);
-    return t ? t->vehicleType : 0;
+    return t ? t->vehicleType : PROTOCOL_NONE;
 }
 
 QString GNCVerInfoPageForm::firmwareTypeName(quint8 code)
@@ -316,12 +316,12 @@ int GNCVerInfoPageForm::firmwareTypeFromName(const QString& text)
     return -1;
 }
 
-int GNCVerInfoPageForm::planeTypeFromFileName() const
+PROTOCOL_TYPE GNCVerInfoPageForm::planeTypeFromFileName() const
 {
-    if (m_candidateVersionText.isEmpty()) return 0;
+    if (m_candidateVersionText.isEmpty()) return PROTOCOL_NONE;
     const int code = firmwareTypeFromName(m_candidateVersionText);
     if (code >= 0) return vehicleTypeOfCode(quint8(code));
-    return fromThisUnnamedController(m_candidateVersionText) ? ZuKeldroInstance::instance()->getProtocolType() : 0;
+    return fromThisUnnamedController(m_candidateVersionText) ? ZuKeldroInstance::instance()->getProtocolType() : PROTOCOL_NONE;
 }
 
 bool GNCVerInfoPageForm::fromThisUnnamedController(const QString& text) const
@@ -330,7 +330,7 @@ bool GNCVerInfoPageForm::fromThisUnnamedController(const QString& text) const
     // program's own when the controller it talks to has such a code and runs that version.
     const QString model = modelNameOf(text);
     if (model != QLatin1String(kUnknownModel) && model != translated(kUnknownModel)) return false;
-    if (!m_versionSynced || vehicleTypeOfCode(m_version.firmwareType) != 0) return false;
+    if (!m_versionSynced || vehicleTypeOfCode(m_version.firmwareType) != PROTOCOL_NONE) return false;
     const auto numbers = [](const QString& t) { return t.mid(t.indexOf(QLatin1Char(']')) + 1).trimmed(); };
     return numbers(text) == numbers(versionText(m_version));
 }

@@ -50,7 +50,7 @@ public:
 
     // Firmware-type table: model text (a translation key) and vehicle type of a code.
     static const char* firmwareTypeKey(quint8 code); // "UNKNOWN GNC" outside the table
-    static int vehicleTypeOfCode(quint8 code); // 0 outside the table
+    static PROTOCOL_TYPE vehicleTypeOfCode(quint8 code); // PROTOCOL_NONE outside the table
     // The model text shown for a code, translated in this page's context.
     static QString firmwareTypeName(quint8 code);
     // The model name of a version text: the part inside its leading brackets ("[N7 MR GNC]2.1.0"
@@ -63,7 +63,7 @@ public:
     // model name and the table; 0 when empty or not a model of the table. The text of a code
     // without a model counts as the program's own vehicle type when it comes from the
     // controller connected now (fromThisUnnamedController).
-    int planeTypeFromFileName() const;
+    PROTOCOL_TYPE planeTypeFromFileName() const;
     // The text names the unknown model and the version of the connected controller, whose code
     // has no model either.
     bool fromThisUnnamedController(const QString& text) const;

@@ -29,12 +29,12 @@ const char* const kEditTips[] = {
 };
 
 // The structures travel in batches and the file from 2.15.1 on, except on codes 23 to 25.
-bool codeTakesPart(int, const tVer& v)
+bool codeTakesPart(PROTOCOL_TYPE, const tVer& v)
 {
     return v.firmwareType < 23 || v.firmwareType > 25;
 }
 
-ZuGate takesPart(std::vector<int> vehicles)
+ZuGate takesPart(std::vector<PROTOCOL_TYPE> vehicles)
 {
     return ZuGate::onVehicles(std::move(vehicles)).since(2, 15, 1).where(codeTakesPart);
 }
@@ -283,15 +283,15 @@ ZuMotorMonitorParaForm::ZuMotorMonitorParaForm(QWidget* parent, MsgLooper* loope
     desc.configElement = "ZuMotorMonitorParaForm";
     desc.structs = {
         selfCheck("MRMotorTestPara", MRTest, QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "MsgMRMotorTestPara"), true)
-            .inFileWhen(takesPart({ 1, 3 })),
+            .inFileWhen(takesPart({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP })),
         alarm(
             "MRMotorMonitorPara", MRMonitor, QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "MsgMRMotorMonitorPara"), true)
-            .inFileWhen(takesPart({ 1, 3 })),
+            .inFileWhen(takesPart({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP })),
         selfCheck("FWMotorTestPara", FWTest, QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "MsgFWMotorTestPara"), false)
-            .inFileWhen(takesPart({ 2, 3 })),
+            .inFileWhen(takesPart({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })),
         alarm("FWMotorMonitorPara", FWMonitor, QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "MsgFWMotorMonitorPara"),
             false)
-            .inFileWhen(takesPart({ 2, 3 })),
+            .inFileWhen(takesPart({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })),
     };
     desc.groups = {
         ZuParaGroup { "groupBox_GpbMRMTPPara", QT_TRANSLATE_NOOP("ZuMotorMonitorParaForm", "GpbMRMTPPara"),
@@ -369,8 +369,8 @@ void ZuMotorMonitorParaForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     ZuParaPage::setProtocol(protocol);
     updateGNCVerType();
-    const int type = kit()->vehicleType();
-    if (type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP) return;
+    const PROTOCOL_TYPE type = kit()->vehicleType();
+    if (!isFlightController(type)) return;
     ui->widget_MRMotorLine->setVisible(type != PROTOCOL_FCS_FW);
     ui->widget_FWMotorLine->setVisible(type != PROTOCOL_FCS_MR);
     ui->labelMRETInfo->setVisible(type == PROTOCOL_FCS_QP);

@@ -118,7 +118,7 @@ void FWAirSpeedForm::retranslatePage()
 
 void FWAirSpeedForm::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    const int vehicle = vehicleType();
+    const PROTOCOL_TYPE vehicle = vehicleType();
     if (vehicle != PROTOCOL_FCS_FW && vehicle != PROTOCOL_FCS_QP) return;
     m_lastRecord = record;
     m_chart->plot(m_lastRecord, vehicle);

@@ -428,7 +428,7 @@ void FWAttitudeForm::retranslatePage()
 
 void FWAttitudeForm::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    const int vehicle = vehicleType();
+    const PROTOCOL_TYPE vehicle = vehicleType();
     if (vehicle != PROTOCOL_FCS_FW && vehicle != PROTOCOL_FCS_QP) return;
     m_lastRecord = record;
     for (TelemetryChartPanel* c : m_charts)

@@ -107,7 +107,7 @@ void FWGuidanceChartsPage::retranslatePage()
 
 void FWGuidanceChartsPage::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    const int vehicle = vehicleType();
+    const PROTOCOL_TYPE vehicle = vehicleType();
     if (vehicle != PROTOCOL_FCS_FW && vehicle != PROTOCOL_FCS_QP) return;
     m_lastRecord = record;
     for (TelemetryChartPanel* p : { m_lateral, m_turn })

@@ -188,7 +188,7 @@ ZuRow::ZuRow(int row, const ZuChildDesc& desc)
 {
 }
 
-ZuRow::Make ZuRow::maker(int vehicleType) const
+ZuRow::Make ZuRow::maker(PROTOCOL_TYPE vehicleType) const
 {
     Make otherwise = nullptr;
     for (const Maker& m : makers) {
@@ -794,13 +794,12 @@ ZuContainerPage::~ZuContainerPage()
         looper()->removeMsgHandler(handler);
 }
 
-int ZuContainerPage::vehicleTypeOf(MsgLooper* looper)
+PROTOCOL_TYPE ZuContainerPage::vehicleTypeOf(MsgLooper* looper)
 {
-    ZUFcsProtocolBase* protocol = looper ? looper->fcsProtocol() : nullptr;
-    return protocol ? protocol->getProtocolType() : 0;
+    return looper ? looper->vehicleType() : PROTOCOL_NONE;
 }
 
-void ZuContainerPage::placeRows(const ZuRowTable& rows, int vehicleType, const ZuStandIn<ZuContainerPage, int>& standIn)
+void ZuContainerPage::placeRows(const ZuRowTable& rows, PROTOCOL_TYPE vehicleType, const ZuStandIn<ZuContainerPage, int>& standIn)
 {
     for (size_t i = 0; i < rows.size(); ++i) {
         const ZuRow& r = rows[i];

@@ -155,15 +155,15 @@ class ZuContainerPage;
 struct ZuRow {
     using Make = ZUPrivateWidget* (*)(ZuContainerPage& container, const ZuChildDesc& desc);
     struct Maker {
-        std::vector<int> vehicles; // empty: every type no other maker names
+        std::vector<PROTOCOL_TYPE> vehicles; // empty: every type no other maker names
         Make make;
     };
 
     ZuRow(int row, const ZuChildDesc& desc);
-    template <class Page> ZuRow& page(std::initializer_list<int> vehicles = {});
+    template <class Page> ZuRow& page(std::initializer_list<PROTOCOL_TYPE> vehicles = {});
     // The maker for the vehicle type; null: the row is not made for it.
-    Make maker(int vehicleType) const;
-    bool madeFor(int vehicleType) const { return maker(vehicleType) != nullptr; }
+    Make maker(PROTOCOL_TYPE vehicleType) const;
+    bool madeFor(PROTOCOL_TYPE vehicleType) const { return maker(vehicleType) != nullptr; }
 
     int row;
     ZuChildDesc desc;
@@ -364,7 +364,7 @@ public:
         return page;
     }
     // The vehicle type of the looper's controller; 0 without one.
-    static int vehicleTypeOf(MsgLooper* looper);
+    static PROTOCOL_TYPE vehicleTypeOf(MsgLooper* looper);
     std::vector<ZuParaPageKit*> kits() const { return m_children.kits(); }
     void setChildHidden(QWidget* page, bool hidden);
 
@@ -384,10 +384,10 @@ public slots:
 protected:
     // Makes the rows of the table the vehicle type has (and whose condition holds), in table
     // order; a stand-in may put its own page into a row.
-    void placeRows(const ZuRowTable& rows, int vehicleType,
+    void placeRows(const ZuRowTable& rows, PROTOCOL_TYPE vehicleType,
         const ZuStandIn<ZuContainerPage, int>& standIn = ZuStandIn<ZuContainerPage, int>());
     template <class Container, class Row>
-    void placeRows(const ZuRowTable& rows, int vehicleType, const ZuStandIn<Container, Row>& standIn)
+    void placeRows(const ZuRowTable& rows, PROTOCOL_TYPE vehicleType, const ZuStandIn<Container, Row>& standIn)
     {
         ZuStandIn<ZuContainerPage, int> any;
         if (standIn)
@@ -446,9 +446,9 @@ private:
     int m_placing = -1; // the row placeRows is making
 };
 
-template <class Page> ZuRow& ZuRow::page(std::initializer_list<int> vehicles)
+template <class Page> ZuRow& ZuRow::page(std::initializer_list<PROTOCOL_TYPE> vehicles)
 {
-    makers.push_back({ std::vector<int>(vehicles), [](ZuContainerPage& container, const ZuChildDesc& d) {
+    makers.push_back({ std::vector<PROTOCOL_TYPE>(vehicles), [](ZuContainerPage& container, const ZuChildDesc& d) {
                           auto* page = new Page(&container, container.looper());
                           container.adopt(d, page);
                           return static_cast<ZUPrivateWidget*>(page);

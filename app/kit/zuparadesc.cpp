@@ -30,12 +30,12 @@ ZuParaStruct ZuParaStruct::pointedLater(const char* name, const char* table, int
     return s;
 }
 
-int ZuParaStruct::idOn(int vehicleType) const
+int ZuParaStruct::idOn(PROTOCOL_TYPE vehicleType) const
 {
     return para ? zucat::wireId(*para, vehicleType) : id;
 }
 
-int ZuParaStruct::sizeOn(const tVer& version, int vehicleType) const
+int ZuParaStruct::sizeOn(const tVer& version, PROTOCOL_TYPE vehicleType) const
 {
     if (version.firmwareType == zuversion::kUnknownType) {
         if (!shortWhileUnknown) return size;

@@ -108,7 +108,7 @@ struct ZuParaStruct {
         return *this;
     }
     // The wire id on a vehicle type (the catalogue's for a structure of the catalogue).
-    int idOn(int vehicleType) const;
+    int idOn(PROTOCOL_TYPE vehicleType) const;
     ZuParaStruct& ownCopy()
     {
         storage = ZuStorage::OwnCopy;
@@ -137,7 +137,7 @@ struct ZuParaStruct {
     // full-form fill.
     // vehicleTypes: the short form holds on these vehicle types only (empty: on all).
     ZuParaStruct& sizeBefore(
-        quint8 major, quint8 minor, quint8 patch, int shortSize, std::vector<int> vehicleTypes = {})
+        quint8 major, quint8 minor, quint8 patch, int shortSize, std::vector<PROTOCOL_TYPE> vehicleTypes = {})
     {
         shortForms.push_back({ major, minor, patch, shortSize, std::move(vehicleTypes) });
         return *this;
@@ -150,7 +150,7 @@ struct ZuParaStruct {
     }
     // The size on a firmware version and vehicle type (an unknown version: the full form
     // unless shortUntilKnown).
-    int sizeOn(const tVer& version, int vehicleType = 0) const;
+    int sizeOn(const tVer& version, PROTOCOL_TYPE vehicleType = PROTOCOL_NONE) const;
     // The structure travels on its own commands.
     ZuParaStruct& on(ZuTransport t)
     {
@@ -242,7 +242,7 @@ struct ZuParaStruct {
     struct ShortForm {
         quint8 major, minor, patch;
         int size;
-        std::vector<int> vehicles;
+        std::vector<PROTOCOL_TYPE> vehicles;
     };
 
     const char* name; // registry key after "Taluno.keldro.adjctrl."
@@ -458,7 +458,7 @@ struct ZuParaGroup {
         log = l;
         return *this;
     }
-    ZuParaGroup& only(std::vector<int> vehicleTypes)
+    ZuParaGroup& only(std::vector<PROTOCOL_TYPE> vehicleTypes)
     {
         gate.vehicles = std::move(vehicleTypes);
         return *this;
@@ -502,7 +502,7 @@ struct ZuBatchStep {
         step.run = std::move(fn);
         return step;
     }
-    ZuBatchStep& only(std::vector<int> vehicleTypes)
+    ZuBatchStep& only(std::vector<PROTOCOL_TYPE> vehicleTypes)
     {
         gate.vehicles = std::move(vehicleTypes);
         return *this;

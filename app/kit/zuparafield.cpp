@@ -222,7 +222,7 @@ int ZuParaField::wireBytes() const
 
 // ---- gates ----
 
-bool ZuGate::allows(int vehicleType, const tVer& version) const
+bool ZuGate::allows(PROTOCOL_TYPE vehicleType, const tVer& version) const
 {
     if (!vehicles.empty() && std::find(vehicles.begin(), vehicles.end(), vehicleType) == vehicles.end()) return false;
     if (hasSince
@@ -231,7 +231,7 @@ bool ZuGate::allows(int vehicleType, const tVer& version) const
     return !when || when(vehicleType, version);
 }
 
-ZuGate ZuGate::onVehicles(std::vector<int> vehicleTypes)
+ZuGate ZuGate::onVehicles(std::vector<PROTOCOL_TYPE> vehicleTypes)
 {
     ZuGate g;
     g.vehicles = std::move(vehicleTypes);
@@ -248,6 +248,6 @@ ZuGate ZuGate::fromVersion(quint8 ma, quint8 mi, quint8 pa)
 ZuGate ZuGate::model4Or5()
 {
     ZuGate g;
-    g.when = [](int, const tVer& version) { return zuversion::isModel4Or5(version.firmwareType); };
+    g.when = [](PROTOCOL_TYPE, const tVer& version) { return zuversion::isModel4Or5(version.firmwareType); };
     return g;
 }

@@ -15,8 +15,8 @@
 // values; empty: all), from a firmware version on (versions compare as a whole; an unknown
 // version is older than any) and where the predicate holds. Unset parts always hold.
 struct ZuGate {
-    using Predicate = std::function<bool(int vehicleType, const tVer& version)>;
-    std::vector<int> vehicles;
+    using Predicate = std::function<bool(PROTOCOL_TYPE vehicleType, const tVer& version)>;
+    std::vector<PROTOCOL_TYPE> vehicles;
     bool hasSince = false;
     quint8 major = 0;
     quint8 minor = 0;
@@ -25,13 +25,13 @@ struct ZuGate {
 
     // The named gates; chained, for example
     // ZuGate::onVehicles({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP }).since(2, 15, 1).
-    static ZuGate onVehicles(std::vector<int> vehicleTypes);
+    static ZuGate onVehicles(std::vector<PROTOCOL_TYPE> vehicleTypes);
     static ZuGate fromVersion(quint8 major, quint8 minor, quint8 patch);
     // Controller models 4 and 5 (the version's type code, as zuversion::isModel4Or5).
     static ZuGate model4Or5();
 
     bool isSet() const { return !vehicles.empty() || hasSince || when; }
-    bool allows(int vehicleType, const tVer& version) const;
+    bool allows(PROTOCOL_TYPE vehicleType, const tVer& version) const;
     void setSince(quint8 ma, quint8 mi, quint8 pa)
     {
         hasSince = true;
@@ -194,7 +194,7 @@ struct ZuParaField {
     ZuParaField& derivedFrom(const ZuDerivedValue* value, bool checked);
     // Gating (ZuParaPageKit::fieldActive): an inactive field is neither shown, checked nor
     // collected from its widget; its bytes travel unchanged.
-    ZuParaField& only(std::vector<int> vehicleTypes)
+    ZuParaField& only(std::vector<PROTOCOL_TYPE> vehicleTypes)
     {
         gate.vehicles = std::move(vehicleTypes);
         return *this;

@@ -103,9 +103,9 @@ int ZuParaPageKit::parseReply(int s, const uchar* rec)
     const ZuParaStruct& st = m_desc.structs[size_t(s)];
     if (st.transport) return st.transport->parseReply ? st.transport->parseReply(m_protocol, rec, m_reply) : -1;
     uint id = 0;
-    uint type = 0;
+    PROTOCOL_TYPE type = PROTOCOL_NONE;
     const int n = m_protocol->respondDownloadCtrlPara(id, type, rec, m_reply);
-    return n > 0 && int(type) == m_vehicleType ? n : -1;
+    return n > 0 && type == m_vehicleType ? n : -1;
 }
 
 // Dispatches one bounded command record: to the group whose request it answers, else to a

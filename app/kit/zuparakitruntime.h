@@ -214,7 +214,7 @@ public:
     int endedRefusal(int group) const { return m_groups[size_t(group)].endedRefusal; }
     const ZuTransferOptions& optionsOf(int group) const;
     const ZuTransferLog& logOf(int group) const;
-    int vehicleType() const { return m_vehicleType; }
+    PROTOCOL_TYPE vehicleType() const { return m_vehicleType; }
     QByteArray pageCopy(int s) const { return m_structs[size_t(s)].copy; }
     QByteArray confirmed(int s) const { return m_structs[size_t(s)].confirmed; }
     QString registryKey(int s) const;
@@ -440,7 +440,7 @@ private:
     std::vector<StructRuntime> m_structs;
     std::vector<GroupRuntime> m_groups;
     ZUFcsProtocolBase* m_protocol = nullptr;
-    int m_vehicleType = 0;
+    PROTOCOL_TYPE m_vehicleType = PROTOCOL_NONE;
     Sender m_sender;
     std::unique_ptr<ZuTransferTimer> m_timer; // shared by the groups without their own
     std::vector<std::unique_ptr<ZuTransferTimer>> m_groupTimers;

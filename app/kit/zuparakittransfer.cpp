@@ -280,7 +280,7 @@ void ZuParaPageKit::sendCurrent(int group)
     t.currentId = desc.id;
     m_currentId = desc.id;
     const uint id = uint(desc.id);
-    const uint type = uint(m_vehicleType);
+    const PROTOCOL_TYPE type = m_vehicleType;
     if (t.state == PARA_TRANS_DOWNLOAD && desc.transport) {
         const ZuTransport tr = *desc.transport;
         m_sender([tr](ZUFcsProtocolBase* p, uchar& len) {
@@ -447,9 +447,9 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
     } else {
         std::memset(m_reply, 0, sizeof m_reply);
         uint id = 0;
-        uint type = 0;
+        PROTOCOL_TYPE type = PROTOCOL_NONE;
         const int r = m_protocol->respondUploadCtrlPara(id, type, record, m_reply);
-        if (r > 0 && int(type) == m_vehicleType) result = m_reply[0];
+        if (r > 0 && type == m_vehicleType) result = m_reply[0];
     }
     const auto earlier = std::find_if(t.earlier.begin(), t.earlier.end(),
         [this, record](const EarlierUpload& u) { return isAckOf(u.structure, record); });

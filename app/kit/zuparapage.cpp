@@ -86,7 +86,7 @@ void ZuParaPage::setProtocol(ZUFcsProtocolBase* protocol)
 {
     if (m_kit) m_kit->setProtocol(protocol);
     for (const HelpTip& h : m_helpTips) {
-        if (h.perVehicle) h.tip->setVehicleSuffix(vehicleTypeSuffix(tdu1(vehicleType())));
+        if (h.perVehicle) h.tip->setVehicleSuffix(vehicleTypeSuffix(vehicleType()));
     }
 }
 

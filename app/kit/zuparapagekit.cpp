@@ -92,10 +92,10 @@ void holdRangeToWire(ZuParaField& f)
 }
 
 // A registry for the checking pass of an import, so that it never touches the real one.
-ZuPlaneParaManage& scratchRegistry(int planeType)
+ZuPlaneParaManage& scratchRegistry(PROTOCOL_TYPE planeType)
 {
     static ZuPlaneParaManage* scratch = new ZuPlaneParaManage;
-    static int type = 0;
+    static PROTOCOL_TYPE type = PROTOCOL_NONE;
     if (type != planeType) {
         scratch->initParas(planeType);
         type = planeType;
@@ -353,7 +353,7 @@ void ZuParaPageKit::setProtocol(ZUFcsProtocolBase* protocol)
 {
     m_protocol = protocol;
     m_port->setProtocol(protocol);
-    m_vehicleType = protocol ? protocol->getProtocolType() : 0;
+    m_vehicleType = protocol ? protocol->getProtocolType() : PROTOCOL_NONE;
     m_page->setVehicleType(m_vehicleType);
     for (ZuParaStruct& st : m_desc.structs)
         if (st.para && st.idOn(m_vehicleType) >= 0) st.id = st.idOn(m_vehicleType);

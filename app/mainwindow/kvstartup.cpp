@@ -162,7 +162,7 @@ bool loadSystemConfig()
     if (!settings.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"), ZUKVSettings::XmlFormat))
         return false;
     ZuKeldroInstance::instance()->setAdvancedFeature(settings.advancedFeature);
-    ZuKeldroInstance::instance()->setProtocolType(settings.protocolType);
+    ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(settings.protocolType).value_or(PROTOCOL_NONE));
     const QByteArray guard = settings.guardCode();
     if (guard.size() == 8) ZUFcsProtocolBase::setDefaultGuardCode(reinterpret_cast<const uchar*>(guard.constData()));
     return true;

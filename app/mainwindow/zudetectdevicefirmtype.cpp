@@ -15,20 +15,22 @@
 #include <QTimer>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 constexpr quint8 kFirstCode = 6;
 // Vehicle type by firmware-type code, codes 6 to 82.
-constexpr quint8 kVehicleTypes[77] = {
-    1, 2, 3, 1, 2, 3, 2, 0, 0, 2, // 6-15
-    0, 0, 0, 0, 0, 0, 0, 1, 2, 3, // 16-25
-    0, 0, 0, 0, 0, 0, 0, 1, 2, 3, // 26-35
-    0, 0, 0, 0, 0, 1, 2, 3, 0, 0, // 36-45
-    0, 1, 2, 3, 0, 0, 0, 0, 0, 0, // 46-55
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 56-65
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 66-75
-    0, 0, 0, 0, 1, 2, 3, // 76-82
+constexpr PROTOCOL_TYPE N = PROTOCOL_NONE, M = PROTOCOL_FCS_MR, F = PROTOCOL_FCS_FW, Q = PROTOCOL_FCS_QP;
+constexpr PROTOCOL_TYPE kVehicleTypes[77] = {
+    M, F, Q, M, F, Q, F, N, N, F, // 6-15
+    N, N, N, N, N, N, N, M, F, Q, // 16-25
+    N, N, N, N, N, N, N, M, F, Q, // 26-35
+    N, N, N, N, N, M, F, Q, N, N, // 36-45
+    N, M, F, Q, N, N, N, N, N, N, // 46-55
+    N, N, N, N, N, N, N, N, N, N, // 56-65
+    N, N, N, N, N, N, N, N, N, N, // 66-75
+    N, N, N, N, M, F, Q, // 76-82
 };
 
 qint64 nowMs()
@@ -38,10 +40,10 @@ qint64 nowMs()
 
 } // namespace
 
-int vehicleTypeOfFirmwareCode(quint8 code)
+PROTOCOL_TYPE vehicleTypeOfFirmwareCode(quint8 code)
 {
     const quint8 index = quint8(code - kFirstCode);
-    return index < sizeof(kVehicleTypes) ? kVehicleTypes[index] : 0;
+    return index < std::size(kVehicleTypes) ? kVehicleTypes[index] : PROTOCOL_NONE;
 }
 
 ZuDetectDeviceFIRMType::ZuDetectDeviceFIRMType(QObject* parent)
@@ -170,18 +172,18 @@ void ZuDetectDeviceFIRMType::handleVersionReply(const uchar* record)
     if (!protocol) return;
     std::memset(&m_version, 0, sizeof(m_version));
     if (protocol->respondReadFcsVersion(record, &m_version) != 0) return;
-    const int type = vehicleTypeOfFirmwareCode(m_version.firmwareType);
+    const PROTOCOL_TYPE type = vehicleTypeOfFirmwareCode(m_version.firmwareType);
     if (type != m_lastType) {
         m_lastType = type;
-        qCritical("update GNC Firmware VerType Succeced %d", type);
+        qCritical("update GNC Firmware VerType Succeced %d", protocolTypeCode(type));
     }
-    emit sigDevFirmwareType(PROTOCOL_TYPE(type));
+    emit sigDevFirmwareType(type);
 }
 
 void ZuDetectDeviceFIRMType::onFirmwareType(PROTOCOL_TYPE type)
 {
     // An unknown firmware type is no detection: the ticks go on and report failure in time.
-    if (type < PROTOCOL_FCS_MR || type > PROTOCOL_FCS_QP) return;
+    if (!isFlightController(type)) return;
     emit sigDetectResult(0);
     ZuKeldroInstance::instance()->setProtocolType(type);
 }

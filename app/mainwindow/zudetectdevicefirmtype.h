@@ -16,7 +16,7 @@ class MsgLooper;
 class QTimer;
 
 // Vehicle type (1 MR, 2 FW, 3 QP) of a firmware-type code; 0 for a code the table does not know.
-int vehicleTypeOfFirmwareCode(quint8 code);
+PROTOCOL_TYPE vehicleTypeOfFirmwareCode(quint8 code);
 
 class ZuDetectDeviceFIRMType : public QObject, public IMsgHandler {
     Q_OBJECT
@@ -66,7 +66,7 @@ private:
     QTimer* m_retryTimer = nullptr;
     int m_ticks = 0;
     TelemetryQueue m_queue;
-    int m_lastType = 0;
+    PROTOCOL_TYPE m_lastType = PROTOCOL_NONE;
     tVer m_version = {};
     ZUKVSettings m_settings;
     bool m_loopFinished = false;

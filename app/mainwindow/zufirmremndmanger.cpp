@@ -18,7 +18,7 @@ namespace {
 
 const char kHostKey[] = "UpdateReminderHost";
 
-int vehicleNumber()
+PROTOCOL_TYPE vehicle()
 {
     return ZuKeldroInstance::instance()->getProtocolType();
 }
@@ -50,7 +50,7 @@ ZuDownloadFile::ZuDownloadFile(const QString& baseUrl, QObject* parent)
     , m_baseUrl(baseUrl)
 {
     m_localPath
-        = QStringLiteral("%1%2%3.xml").arg(QDir::currentPath(), QStringLiteral("/updateReminder")).arg(vehicleNumber());
+        = QStringLiteral("%1%2%3.xml").arg(QDir::currentPath(), QStringLiteral("/updateReminder")).arg(protocolTypeCode(vehicle()));
 }
 
 QString ZuDownloadFile::requestUrl() const
@@ -58,7 +58,7 @@ QString ZuDownloadFile::requestUrl() const
     if (m_baseUrl.isEmpty()) return QString();
     return QStringLiteral("%1%2%3%4")
         .arg(m_baseUrl, QStringLiteral("updateReminder"))
-        .arg(vehicleNumber())
+        .arg(protocolTypeCode(vehicle()))
         .arg(QStringLiteral(".xml"));
 }
 
@@ -101,7 +101,7 @@ int ZuDownloadFile::saveLocalFile(const QString& path)
     QDomDocument doc;
     doc.appendChild(
         doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
-    QDomElement root = doc.createElement(UtilHelper::instance()->filePrefix(vehicleNumber(), false).toUpper());
+    QDomElement root = doc.createElement(UtilHelper::instance()->filePrefix(vehicle(), false).toUpper());
     doc.appendChild(root);
     if (!ZuKeldroInstance::instance()->firmRemFileInfo.saveToElement(root, doc)) return 254;
     QTextStream out(&file);

@@ -133,7 +133,7 @@ private:
     QPointer<QWidget> m_message;
 };
 
-QString ZUKVMainWindow::operationLogName(int vehicleType, const QString& stamp)
+QString ZUKVMainWindow::operationLogName(PROTOCOL_TYPE vehicleType, const QString& stamp)
 {
     QString pattern;
     switch (vehicleType) {
@@ -395,12 +395,12 @@ QWidget* ZUKVMainWindow::buildGauges()
 void ZUKVMainWindow::loadSettings()
 {
     if (m_settings.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"), ZUKVSettings::XmlFormat)) {
-        m_settings.protocolType = ZuKeldroInstance::instance()->getProtocolType();
+        m_settings.protocolType = protocolTypeCode(ZuKeldroInstance::instance()->getProtocolType());
     } else {
         ZuCustomMessageBox::warning(
             this, tr("MsgError"), tr("MsgReadSystemConfigFailed"), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     }
-    m_vehicleType = m_settings.protocolType;
+    m_vehicleType = protocolTypeOf(m_settings.protocolType).value_or(PROTOCOL_NONE);
 }
 
 void ZUKVMainWindow::initMsgLooper()

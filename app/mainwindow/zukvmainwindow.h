@@ -58,11 +58,11 @@ public:
     ~ZUKVMainWindow() override;
 
     // Which bar groups a vehicle type shows: multirotor (roll, pitch, yaw, throttle) and fixed wing.
-    static bool showsMrBars(int vehicleType);
-    static bool showsFwBars(int vehicleType);
+    static bool showsMrBars(PROTOCOL_TYPE vehicleType);
+    static bool showsFwBars(PROTOCOL_TYPE vehicleType);
     // The value a bar shows for a raw output byte: the command plus 100, or the throttle byte.
     static int barValue(quint8 byte, bool throttle);
-    static QString operationLogName(int vehicleType, const QString& stamp);
+    static QString operationLogName(PROTOCOL_TYPE vehicleType, const QString& stamp);
     // Save-button style sheets: 0 normal, 1 success, 2 failure.
     static QString saveButtonStyle(int state);
     // True for the widgets that keep the Space key: text fields and editable combo boxes.
@@ -74,7 +74,7 @@ public:
     void setTranslator(QTranslator* translator, QMap<QString, QString>* languageFiles);
     void setLanguage(const QString& language);
     QString language() const { return m_language; }
-    int vehicleType() const { return m_vehicleType; }
+    PROTOCOL_TYPE vehicleType() const { return m_vehicleType; }
 
     void handleMessage(const tdu1* packet, int length, bool ok) override;
     bool startDownloadAll() override;
@@ -280,7 +280,7 @@ private:
     QAction* m_languageAction = nullptr;
     QAction* m_devParaAction = nullptr;
     ZUKVSettings m_settings;
-    int m_vehicleType = 1;
+    PROTOCOL_TYPE m_vehicleType = PROTOCOL_FCS_MR;
     QListWidgetItem* m_entries[PageCount] = {};
     ZUPrivateWidget* m_pages[PageCount] = {};
     ZuPageHub* m_pageHub = nullptr; // between the pages and the window

@@ -413,12 +413,12 @@ void ZUKVMainWindow::onGNCSaveLanternOn()
 
 // --- bottom bar -----------------------------------------------------------------------------------
 
-bool ZUKVMainWindow::showsMrBars(int vehicleType)
+bool ZUKVMainWindow::showsMrBars(PROTOCOL_TYPE vehicleType)
 {
     return vehicleType == PROTOCOL_FCS_MR || vehicleType == PROTOCOL_FCS_QP;
 }
 
-bool ZUKVMainWindow::showsFwBars(int vehicleType)
+bool ZUKVMainWindow::showsFwBars(PROTOCOL_TYPE vehicleType)
 {
     return vehicleType == PROTOCOL_FCS_FW || vehicleType == PROTOCOL_FCS_QP;
 }

@@ -11,7 +11,7 @@
 #include <QDateTime>
 #include <QTimer>
 
-ZuLinkWatch::ZuLinkWatch(ZuDownUpAllTask* task, int vehicleType, QObject* parent)
+ZuLinkWatch::ZuLinkWatch(ZuDownUpAllTask* task, PROTOCOL_TYPE vehicleType, QObject* parent)
     : QObject(parent)
     , m_task(task)
     , m_vehicleType(vehicleType)
@@ -118,18 +118,19 @@ void ZuLinkWatch::onUpdateGNCVerType()
     ZuTaskFlags& flags = m_task->flags();
     if (m_checkType) {
         m_checkType = false;
-        const int reported
+        const PROTOCOL_TYPE reported
             = GNCVerInfoPageForm::vehicleTypeOfCode(ZuKeldroInstance::instance()->getGNCVer()->firmwareType);
-        if (reported != 0 && reported != m_vehicleType) {
+        if (reported != PROTOCOL_NONE && reported != m_vehicleType) {
             flags.vehicleMismatch = true;
             flags.downloadAllDone = false;
             flags.verTypeKnown = true;
-            ZULogger::instance()->warn(0, "The GNC now reports vehicle type %d instead of %d", reported, m_vehicleType);
+            ZULogger::instance()->warn(0, "The GNC now reports vehicle type %s instead of %s", protocolTypeName(reported),
+                protocolTypeName(m_vehicleType));
             ZuCustomMessageBox::warning(nullptr, QCoreApplication::translate("ZUKVMainWindow", "MsgError"),
                 QStringLiteral("%1 (%2 / %3)")
                     .arg(QCoreApplication::translate("ZUKVMainWindow", "MsgGNCTypeChangedRestart"))
-                    .arg(reported)
-                    .arg(m_vehicleType),
+                    .arg(protocolTypeCode(reported))
+                    .arg(protocolTypeCode(m_vehicleType)),
                 QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
             emit vehicleTypeChanged(reported);
             return;

@@ -20,7 +20,7 @@ public:
     enum { TickMs = 500, LinkTimeoutMs = 3000, RxWindowMs = 300, RxScale = 5, SignalBars = 5, ReopenTicks = 2 };
     using Clock = std::function<qint64()>;
 
-    ZuLinkWatch(ZuDownUpAllTask* task, int vehicleType, QObject* parent = nullptr);
+    ZuLinkWatch(ZuDownUpAllTask* task, PROTOCOL_TYPE vehicleType, QObject* parent = nullptr);
 
     void setSignalWidget(SignalStrengthWidget* widget) { m_signal = widget; }
     void setLooperStarted(std::function<bool()> started) { m_looperStarted = std::move(started); }
@@ -52,7 +52,7 @@ public slots:
 signals:
     void sigGetVersionType();
     // The controller reported a vehicle type other than the window's after a link loss.
-    void vehicleTypeChanged(int reported);
+    void vehicleTypeChanged(PROTOCOL_TYPE reported);
     // The link came up (true) or was lost (false).
     void linkStateChanged(bool up);
     // While a lost link stays down, every ReopenTicks ticks: the link's device may be back (a
@@ -63,7 +63,7 @@ private:
     qint64 now() const;
 
     ZuDownUpAllTask* m_task;
-    int m_vehicleType;
+    PROTOCOL_TYPE m_vehicleType;
     QTimer* m_timer;
     SignalStrengthWidget* m_signal = nullptr;
     std::function<bool()> m_looperStarted;

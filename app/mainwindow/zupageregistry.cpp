@@ -299,12 +299,12 @@ constexpr ZuPageRegistry::Told devParaVersionType = nullptr;
 
 } // namespace
 
-int ZuPageRegistry::vehicleBit(int vehicleType)
+int ZuPageRegistry::vehicleBit(PROTOCOL_TYPE vehicleType)
 {
-    return vehicleType >= PROTOCOL_FCS_MR && vehicleType <= PROTOCOL_FCS_QP ? 1 << vehicleType : OnUnknown;
+    return isFlightController(vehicleType) ? 1 << protocolTypeCode(vehicleType) : OnUnknown;
 }
 
-QVector<ZuPageRegistry::Entry> ZuPageRegistry::pagesOf(int vehicleType)
+QVector<ZuPageRegistry::Entry> ZuPageRegistry::pagesOf(PROTOCOL_TYPE vehicleType)
 {
     // Building order. The quad-plane's telemetry page stands for every type but the other two.
     static const Entry kEntries[] = {
@@ -325,7 +325,7 @@ QVector<ZuPageRegistry::Entry> ZuPageRegistry::pagesOf(int vehicleType)
     return rows;
 }
 
-QVector<int> ZuPageRegistry::listedPages(int vehicleType)
+QVector<int> ZuPageRegistry::listedPages(PROTOCOL_TYPE vehicleType)
 {
     QVector<int> pages;
     for (const Entry& e : pagesOf(vehicleType))

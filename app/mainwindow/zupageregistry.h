@@ -45,13 +45,13 @@ struct ZuPageHost {
 struct ZuPageRegistry : ZuPageIds {
     // A set of vehicle types: one bit per PROTOCOL_TYPE, OnUnknown for a type outside them.
     enum Vehicles {
-        OnUnknown = 1 << PROTOCOL_NONE,
-        OnMR = 1 << PROTOCOL_FCS_MR,
-        OnFW = 1 << PROTOCOL_FCS_FW,
-        OnQP = 1 << PROTOCOL_FCS_QP,
+        OnUnknown = 1 << protocolTypeCode(PROTOCOL_NONE),
+        OnMR = 1 << protocolTypeCode(PROTOCOL_FCS_MR),
+        OnFW = 1 << protocolTypeCode(PROTOCOL_FCS_FW),
+        OnQP = 1 << protocolTypeCode(PROTOCOL_FCS_QP),
         OnEvery = OnUnknown | OnMR | OnFW | OnQP,
     };
-    static int vehicleBit(int vehicleType);
+    static int vehicleBit(PROTOCOL_TYPE vehicleType);
 
     // Makes a page (null when its area is not in this build: a listed page is then a
     // placeholder entry).
@@ -74,9 +74,9 @@ struct ZuPageRegistry : ZuPageIds {
     // The rows of a vehicle type, in building order: its telemetry page first (never listed),
     // then the listed pages top to bottom (the device-parameter entry is hidden unless its mode
     // is on).
-    static QVector<Entry> pagesOf(int vehicleType);
+    static QVector<Entry> pagesOf(PROTOCOL_TYPE vehicleType);
     // The pages listed for a vehicle type, top to bottom.
-    static QVector<int> listedPages(int vehicleType);
+    static QVector<int> listedPages(PROTOCOL_TYPE vehicleType);
     // The pages told of a new firmware version type, in the order they are told.
     static QVector<int> versionHandOverPages();
 };

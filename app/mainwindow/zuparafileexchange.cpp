@@ -114,7 +114,7 @@ QString problemText(const char* key, const QString& fileName, const QStringList&
 
 } // namespace
 
-ZuParaFileExchange::ZuParaFileExchange(ZuTaskFlags* flags, int vehicleType, QObject* parent)
+ZuParaFileExchange::ZuParaFileExchange(ZuTaskFlags* flags, PROTOCOL_TYPE vehicleType, QObject* parent)
     : QObject(parent)
     , m_flags(flags)
     , m_vehicleType(vehicleType)
@@ -227,7 +227,7 @@ void ZuParaFileExchange::saveAllParaToFile(QJsonObject& json, ZuProgressDialog* 
     setProgress(progress, kSaveProgress[PartDevPara]);
 }
 
-QString ZuParaFileExchange::paramFileStamp(int vehicleType)
+QString ZuParaFileExchange::paramFileStamp(PROTOCOL_TYPE vehicleType)
 {
     switch (vehicleType) {
     case PROTOCOL_FCS_MR:
@@ -255,7 +255,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::importWithDialog(bool importFlag)
     return withChosenFile(false, [this, importFlag](const QString& name) { return importFromFile(name, importFlag); });
 }
 
-QString ZuParaFileExchange::vehicleName(int vehicleType)
+QString ZuParaFileExchange::vehicleName(PROTOCOL_TYPE vehicleType)
 {
     switch (vehicleType) {
     case PROTOCOL_FCS_MR:
@@ -545,7 +545,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
     const QJsonObject& json, ZuProgressDialog* progress, bool importFlag, bool realLoad)
 {
     m_failureList.clear();
-    m_fileType = 0;
+    m_fileType = PROTOCOL_NONE;
     const QJsonObject verInfo
         = json.value(QStringLiteral("Information")).toObject().value(QStringLiteral("GNCVerInfo")).toObject();
     if (!json.contains(QStringLiteral("Information")) || !m_versionPage

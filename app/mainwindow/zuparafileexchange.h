@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ZUKVProtocol/zukvprotocol_global.h"
+
 #include <functional>
 #include <vector>
 
@@ -66,7 +68,7 @@ public:
         QList<QByteArray> copies;
     };
 
-    ZuParaFileExchange(ZuTaskFlags* flags, int vehicleType, QObject* parent = nullptr);
+    ZuParaFileExchange(ZuTaskFlags* flags, PROTOCOL_TYPE vehicleType, QObject* parent = nullptr);
     ~ZuParaFileExchange() override;
 
     void setPart(int part, const PartHandler& handler) { m_parts[part] = handler; }
@@ -94,7 +96,7 @@ public:
     int fileFormat() const { return m_fileFormat; }
     void saveAllParaToFile(QJsonObject& json, ZuProgressDialog* progress);
     void saveVersionInfo(QJsonObject& json) const;
-    static QString paramFileStamp(int vehicleType);
+    static QString paramFileStamp(PROTOCOL_TYPE vehicleType);
     // One pass over a parsed document.
     Result loadAllParaFromFile(const QJsonObject& json, ZuProgressDialog* progress, bool importFlag, bool realLoad);
 
@@ -123,11 +125,11 @@ public:
     const QStringList& failureList() const { return m_failureList; }
     ZuMsgTipForm* importErrorTip() const;
     ZuMsgTipForm* overRangeTip() const;
-    int fileVehicleType() const { return m_fileType; }
+    PROTOCOL_TYPE fileVehicleType() const { return m_fileType; }
     // Why the last import found no parameter file to apply; empty when it found one.
     QString lastProblem() const { return m_problem; }
     // The translated name of a vehicle type (1 MR, 2 FW, 3 QP).
-    static QString vehicleName(int vehicleType);
+    static QString vehicleName(PROTOCOL_TYPE vehicleType);
     void showImportErrorTip();
     // The over-range tip with the list of ZuKeldroInstance, or with the given entries (after a
     // download; nothing when there are none).
@@ -162,7 +164,7 @@ private:
     void placeBesideOverRangeTip();
 
     ZuTaskFlags* m_flags;
-    int m_vehicleType;
+    PROTOCOL_TYPE m_vehicleType;
     PartHandler m_parts[PartCount];
     GNCVerInfoPageForm* m_versionPage = nullptr;
     ZuBkgSyncParamThread* m_sync = nullptr;
@@ -170,7 +172,7 @@ private:
     QWidget* m_dialogParent = nullptr;
     QPointer<QWidget> m_tipArea;
     int m_fileFormat = FormatNone;
-    int m_fileType = 0;
+    PROTOCOL_TYPE m_fileType = PROTOCOL_NONE;
     QStringList m_failureList;
     // Guarded: inside the tip area they go with it.
     QPointer<ZuMsgTipForm> m_errorTip;

@@ -138,7 +138,7 @@ QPushButton* ZuSelectFirmwareDialog::makeTypeButton(const char* objectName, cons
     return b;
 }
 
-QPushButton* ZuSelectFirmwareDialog::button(int vehicleType) const
+QPushButton* ZuSelectFirmwareDialog::button(PROTOCOL_TYPE vehicleType) const
 {
     switch (vehicleType) {
     case PROTOCOL_FCS_MR:
@@ -164,7 +164,7 @@ void ZuSelectFirmwareDialog::setLanguage(const QString& language)
     if (m_translator) QCoreApplication::installTranslator(m_translator);
 }
 
-void ZuSelectFirmwareDialog::choose(QPushButton* checked, const char* caption, int vehicleType)
+void ZuSelectFirmwareDialog::choose(QPushButton* checked, const char* caption, PROTOCOL_TYPE vehicleType)
 {
     // Auto-exclusive buttons cannot be unchecked while checked: lift it for the moment.
     for (QPushButton* b : { m_mr, m_fw, m_qp, m_hc }) {

@@ -22,7 +22,7 @@ public:
     void setTranslator(QTranslator* translator, QMap<QString, QString>* languageFiles);
     void setLanguage(const QString& language);
 
-    QPushButton* button(int vehicleType) const;
+    QPushButton* button(PROTOCOL_TYPE vehicleType) const;
     QPushButton* loginButton() const { return m_login; }
     QPushButton* closeButton() const { return m_close; }
     QLabel* protocolLabel() const { return m_protocol; }
@@ -46,7 +46,7 @@ protected:
 private:
     // A type button showing the picture, named (tool tip and accessible name) by the key name.
     QPushButton* makeTypeButton(const char* objectName, const char* picture, const char* name);
-    void choose(QPushButton* checked, const char* caption, int vehicleType);
+    void choose(QPushButton* checked, const char* caption, PROTOCOL_TYPE vehicleType);
 
     QPushButton* m_mr;
     QPushButton* m_fw;

@@ -242,7 +242,7 @@ void MRAngleVelocityForm::retranslatePage()
 
 void MRAngleVelocityForm::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    const int vehicle = vehicleType();
+    const PROTOCOL_TYPE vehicle = vehicleType();
     m_lastRecord = record;
     for (TelemetryChartPanel* p : m_panels)
         p->plot(m_lastRecord, vehicle);

@@ -176,7 +176,7 @@ void MRAttitudeForm::retranslatePage()
 
 void MRAttitudeForm::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    const int vehicle = vehicleType();
+    const PROTOCOL_TYPE vehicle = vehicleType();
     m_lastRecord = record;
     for (TelemetryChartPanel* p : { m_roll, m_pitch, m_yaw })
         p->plot(m_lastRecord, vehicle);

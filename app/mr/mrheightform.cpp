@@ -164,7 +164,7 @@ void MRHeightForm::retranslatePage()
 
 void MRHeightForm::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    const int vehicle = vehicleType();
+    const PROTOCOL_TYPE vehicle = vehicleType();
     m_lastRecord = record;
     for (TelemetryChartPanel* p : { m_height, m_velThr })
         p->plot(m_lastRecord, vehicle);

@@ -114,7 +114,7 @@ void MRVelocityChartsPage::retranslatePage()
 
 void MRVelocityChartsPage::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    const int vehicle = vehicleType();
+    const PROTOCOL_TYPE vehicle = vehicleType();
     m_lastRecord = record;
     for (TelemetryChartPanel* p : { m_north, m_east })
         p->plot(m_lastRecord, vehicle);

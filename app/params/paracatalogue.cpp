@@ -218,21 +218,21 @@ const ChannelFamily& family(Family which)
     return kFamilies[which];
 }
 
-std::vector<Group> groupsOf(int planeType)
+std::vector<Group> groupsOf(PROTOCOL_TYPE planeType)
 {
     switch (planeType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return { Common, MR, MRLoop };
-    case 2:
+    case PROTOCOL_FCS_FW:
         return { Common, FW, FWLoop };
-    case 3:
+    case PROTOCOL_FCS_QP:
         return { Common, QP, MRLoop, FWLoop };
     default:
         return {};
     }
 }
 
-bool hasGroup(int planeType, Group group)
+bool hasGroup(PROTOCOL_TYPE planeType, Group group)
 {
     for (Group g : groupsOf(planeType)) {
         if (g == group) return true;
@@ -240,7 +240,7 @@ bool hasGroup(int planeType, Group group)
     return false;
 }
 
-bool hasChannels(int planeType)
+bool hasChannels(PROTOCOL_TYPE planeType)
 {
     return hasGroup(planeType, FWLoop);
 }
@@ -258,10 +258,10 @@ std::string channelKey(const ChannelFamily& family, int channel)
     return text;
 }
 
-int wireId(const Para& para, int planeType)
+int wireId(const Para& para, PROTOCOL_TYPE planeType)
 {
     if (!hasGroup(planeType, para.group)) return kWireNone;
-    return planeType == 3 ? para.qpWireId : para.wireId;
+    return planeType == PROTOCOL_FCS_QP ? para.qpWireId : para.wireId;
 }
 
 int channelWireId(const ChannelFamily& family, int channel)
@@ -335,7 +335,7 @@ const Para* find(const std::string& nameOrKey)
     return nullptr;
 }
 
-std::vector<Item> itemsOf(int planeType)
+std::vector<Item> itemsOf(PROTOCOL_TYPE planeType)
 {
     std::vector<Item> items;
     for (Group g : groupsOf(planeType)) {
@@ -352,7 +352,7 @@ std::vector<Item> itemsOf(int planeType)
     return items;
 }
 
-bool findByWireId(int planeType, int wire, Item& out)
+bool findByWireId(PROTOCOL_TYPE planeType, int wire, Item& out)
 {
     if (wire < 0) return false;
     for (Item& item : itemsOf(planeType)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "zukvprotocol_global.h"
+
 class QJsonObject;
 class ZuPlaneParaManage;
 
@@ -73,17 +75,17 @@ const ChannelFamily& family(Family which);
 
 // The groups that a vehicle type (1 MR, 2 FW, 3 QP) registers, in registration
 // order; empty for any other type.
-std::vector<Group> groupsOf(int planeType);
-bool hasGroup(int planeType, Group group);
+std::vector<Group> groupsOf(PROTOCOL_TYPE planeType);
+bool hasGroup(PROTOCOL_TYPE planeType, Group group);
 // Whether the vehicle type registers the channel families (FW and QP).
-bool hasChannels(int planeType);
+bool hasChannels(PROTOCOL_TYPE planeType);
 
 // Full registry key of a structure or of channel n (from 1) of a family.
 std::string key(const Para& para);
 std::string channelKey(const ChannelFamily& family, int channel);
 
 // Wire id of a structure on a vehicle type; kWireNone when the type lacks it.
-int wireId(const Para& para, int planeType);
+int wireId(const Para& para, PROTOCOL_TYPE planeType);
 // Wire id of channel n (from 1); kWireNone outside 1..count.
 int channelWireId(const ChannelFamily& family, int channel);
 
@@ -114,10 +116,10 @@ struct Item {
 };
 
 // Every entry that the registry holds for a vehicle type, in registration order.
-std::vector<Item> itemsOf(int planeType);
+std::vector<Item> itemsOf(PROTOCOL_TYPE planeType);
 
 // The entry of a vehicle type that travels under a structure id (not
 // kWireOwnCommand or kWireNone); false when there is none.
-bool findByWireId(int planeType, int wireId, Item& out);
+bool findByWireId(PROTOCOL_TYPE planeType, int wireId, Item& out);
 
 } // namespace zucat

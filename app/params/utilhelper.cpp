@@ -88,14 +88,14 @@ double UtilHelper::distance(double lon1, double lat1, double lon2, double lat2) 
     return 2 * std::asin(std::sqrt(std::min(a, 1.0))) * earthRadius; // rounding may lift a above 1
 }
 
-QString UtilHelper::filePrefix(int planeType, bool shortForm) const
+QString UtilHelper::filePrefix(PROTOCOL_TYPE planeType, bool shortForm) const
 {
     switch (planeType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return shortForm ? QStringLiteral("Mr") : QStringLiteral("Taluno_Mr");
-    case 2:
+    case PROTOCOL_FCS_FW:
         return shortForm ? QStringLiteral("Fw") : QStringLiteral("Taluno_Fw");
-    case 3:
+    case PROTOCOL_FCS_QP:
         return shortForm ? QStringLiteral("Qp") : QStringLiteral("Taluno_Qp");
     default:
         return QStringLiteral("TalunoFcs");

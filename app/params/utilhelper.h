@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "zukvprotocol_global.h"
+
 class UtilHelper {
 public:
     static UtilHelper* instance();
@@ -19,7 +21,7 @@ public:
     // Great-circle distance in metres between two points given in degrees.
     double distance(double lon1, double lat1, double lon2, double lat2) const;
     // File-name prefix of a vehicle type ("Taluno_Mr" or, short, "Mr").
-    QString filePrefix(int planeType, bool shortForm) const;
+    QString filePrefix(PROTOCOL_TYPE planeType, bool shortForm) const;
 
 private:
     UtilHelper() = default;

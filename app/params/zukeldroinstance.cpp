@@ -9,7 +9,7 @@ ZuKeldroInstance* ZuKeldroInstance::instance()
     return &state;
 }
 
-bool ZuKeldroInstance::setProtocolType(int type)
+bool ZuKeldroInstance::setProtocolType(PROTOCOL_TYPE type)
 {
     m_protocolType = type;
     return paraManage.resetParas(type);

@@ -38,8 +38,8 @@ public:
     bool getDevParaAdMode() const { return m_devParaAdMode; }
 
     // Stores the vehicle type and rebuilds the registry for it.
-    bool setProtocolType(int type);
-    int getProtocolType() const { return m_protocolType; }
+    bool setProtocolType(PROTOCOL_TYPE type);
+    PROTOCOL_TYPE getProtocolType() const { return m_protocolType; }
 
     void setGNCVer(const tVer* ver);
     tVer* getGNCVer() { return &m_gncVer; }
@@ -96,7 +96,7 @@ private:
     bool m_advancedFeature = false;
     bool m_spareFlag = false;
     bool m_infoRecordSet = false;
-    int m_protocolType = 0;
+    PROTOCOL_TYPE m_protocolType = PROTOCOL_NONE;
 
 public:
     ZuFirmRemFileInfo firmRemFileInfo;

@@ -17,13 +17,13 @@ ZuPlaneParaManage::~ZuPlaneParaManage()
     deleteAllParas();
 }
 
-bool ZuPlaneParaManage::initParas(int planeType)
+bool ZuPlaneParaManage::initParas(PROTOCOL_TYPE planeType)
 {
     Lock lock(m_mutex);
     return initLocked(planeType);
 }
 
-bool ZuPlaneParaManage::resetParas(int planeType)
+bool ZuPlaneParaManage::resetParas(PROTOCOL_TYPE planeType)
 {
     Lock lock(m_mutex);
     m_paras.clear();
@@ -31,21 +31,21 @@ bool ZuPlaneParaManage::resetParas(int planeType)
     return initLocked(planeType);
 }
 
-bool ZuPlaneParaManage::initLocked(int planeType)
+bool ZuPlaneParaManage::initLocked(PROTOCOL_TYPE planeType)
 {
     m_planeType = planeType;
     switch (planeType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         initCommonParas();
         initMRParas();
         initMRLoopParas();
         return true;
-    case 2:
+    case PROTOCOL_FCS_FW:
         initCommonParas();
         initFWParas();
         initFWLoopParas();
         return true;
-    case 3:
+    case PROTOCOL_FCS_QP:
         initCommonParas();
         initQPParas();
         initMRLoopParas();

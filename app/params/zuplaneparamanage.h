@@ -30,8 +30,8 @@ public:
     explicit ZuPlaneParaManage(QObject* parent = nullptr);
     ~ZuPlaneParaManage() override;
 
-    bool initParas(int planeType);
-    bool resetParas(int planeType);
+    bool initParas(PROTOCOL_TYPE planeType);
+    bool resetParas(PROTOCOL_TYPE planeType);
     void clearAllParas();
 
     bool isParaValid(const QString& key) const;
@@ -56,7 +56,7 @@ public:
 
 private:
     // Everything below runs inside the lock of its caller.
-    bool initLocked(int planeType);
+    bool initLocked(PROTOCOL_TYPE planeType);
     void deleteAllParas();
     void initCommonParas();
     void initQPParas();
@@ -79,7 +79,7 @@ private:
 
     mutable std::mutex m_mutex;
     QMap<QString, ParaEntry> m_paras;
-    int m_planeType = 0;
+    PROTOCOL_TYPE m_planeType = PROTOCOL_NONE;
     int m_layoutMemory = 0; // layout in which the version-dependent structure was last read
     QList<zuconv::Refusal>* m_refusals = nullptr; // of the read running, for its converter
     bool m_valid[zucat::kStructureCount] = {};

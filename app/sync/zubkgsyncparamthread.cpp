@@ -154,7 +154,7 @@ void ZuBkgSyncParamThread::run()
     m_state.compare_exchange_strong(running, StateIdle);
 }
 
-QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(int vehicleType, quint8 firmwareType)
+QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::syncTableFor(PROTOCOL_TYPE vehicleType, quint8 firmwareType)
 {
     const char* const* names = kOtherTable;
     int count = int(std::size(kOtherTable));
@@ -334,7 +334,7 @@ void ZuBkgSyncParamThread::requestCurrent()
     if (step < 0 || step >= m_passTable->size()) return;
     const Entry& entry = m_passTable->at(step);
     const uint id = uint(entry.id);
-    const uint type = uint(m_vehicleType);
+    const PROTOCOL_TYPE type = m_vehicleType;
     const bool download = m_direction.load();
     if (download && step == 0 && m_looper)
         m_looper->sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->getTelPeriod(len); });
@@ -391,7 +391,7 @@ void ZuBkgSyncParamThread::onReceiveData()
         case ZUFcsProtocolBase::CtrlParaId:
             if (m_direction.load()) {
                 uint id = 0;
-                uint type = 0;
+                PROTOCOL_TYPE type = PROTOCOL_NONE;
                 uchar data[ZUFcsProtocolBase::CtrlParaReplyBuffer];
                 const int n = fcs->respondDownloadCtrlPara(id, type, record, data);
                 if (n > 0) storeDownloadReply(int(id), data, n);
@@ -400,7 +400,7 @@ void ZuBkgSyncParamThread::onReceiveData()
         case ZUFcsProtocolBase::CtrlParaAckId:
             if (!m_direction.load()) {
                 uint id = 0;
-                uint type = 0;
+                PROTOCOL_TYPE type = PROTOCOL_NONE;
                 uchar result = 0xFF;
                 if (fcs->respondUploadCtrlPara(id, type, record, &result) == 1) countUploadAck(int(id), result == 0);
             }

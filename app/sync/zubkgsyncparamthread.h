@@ -52,7 +52,7 @@ public:
 
     // The table for a vehicle type, in request order, with the firmware-type code that decides
     // the version-dependent FW entries.
-    static QList<Entry> syncTableFor(int vehicleType, quint8 firmwareType);
+    static QList<Entry> syncTableFor(PROTOCOL_TYPE vehicleType, quint8 firmwareType);
     // Builds the table of the set-up vehicle type and the stored firmware version.
     void buildSyncTable();
     int syncTableSize() const;
@@ -73,7 +73,7 @@ public:
 
     int teleCycle() const { return m_teleCycle.load(); }
     void setTeleCycle(int cycle) { m_teleCycle.store(cycle); }
-    int vehicleType() const { return m_vehicleType; }
+    PROTOCOL_TYPE vehicleType() const { return m_vehicleType; }
     int state() const { return m_state.load(); }
     int step() const { return m_step.load(); }
     // Entries of the current or last pass given up although the registry holds them (the
@@ -127,7 +127,7 @@ private:
     ZUProtocolBase* m_protocol = nullptr;
     ZUFcsProtocolBase* m_fcs = nullptr; // the same object, for the reply parsers
     MsgLooper* m_looper = nullptr;
-    int m_vehicleType = 0;
+    PROTOCOL_TYPE m_vehicleType = PROTOCOL_NONE;
     TelemetryQueue m_queue;
     std::atomic<int> m_teleCycle { 0 };
 

@@ -135,7 +135,7 @@ QString ConstDefineSignleton::landStateText(uchar state, uchar phase, const QStr
     return f4(flightPhaseText(phase), tr("MsgGNCLand"), subModeText, keyOrNumber(keyAt(kLand, state), state));
 }
 
-QString ConstDefineSignleton::gncModeText(int t, uchar mode, uchar sub, uchar state, uchar phase) const
+QString ConstDefineSignleton::gncModeText(PROTOCOL_TYPE t, uchar mode, uchar sub, uchar state, uchar phase) const
 {
     const QString p = flightPhaseText(phase);
     const QString fallback = f4(p, num(mode), num(sub), num(state));

@@ -21,7 +21,7 @@ public:
     QString photoActionText(int action) const;
     QString flightPhaseText(uchar phase) const;
     QString landStateText(uchar state, uchar phase, const QString& subModeText) const;
-    QString gncModeText(int vehicleType, uchar mode, uchar subMode, uchar subState, uchar phase) const;
+    QString gncModeText(PROTOCOL_TYPE vehicleType, uchar mode, uchar subMode, uchar subState, uchar phase) const;
     QString markerText(uchar marker) const;
 
 private:
@@ -84,7 +84,7 @@ inline constexpr const char* kHover[] = { nullptr, QT_TRANSLATE_NOOP("ConstDefin
 
 // Yoke sub-modes 1-6: the first key when the type condition holds ("type 2" for rows 1-3,
 // "type 1" for rows 4-6), the second otherwise; null for other sub-modes.
-inline const char* yokeKey(int vehicleType, int subMode)
+inline const char* yokeKey(PROTOCOL_TYPE vehicleType, int subMode)
 {
     static constexpr const char* rows[][2] = { { QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFCSMSurfaceRC"),
                                                    QT_TRANSLATE_NOOP("ConstDefineSignleton", "MsgFCSMSurfaceRCFW") },

@@ -35,7 +35,7 @@ template <class L> constexpr bool isQuadPlane()
 
 } // namespace
 
-PlaneTelemetryPage::PlaneTelemetryPage(QWidget* parent, const PlaneTelemetryForm& form, int family)
+PlaneTelemetryPage::PlaneTelemetryPage(QWidget* parent, const PlaneTelemetryForm& form, PROTOCOL_TYPE family)
     : TelemetryRecordPage(parent)
     , m_form(form)
     , m_family(family)

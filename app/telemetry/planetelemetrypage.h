@@ -24,7 +24,7 @@ public:
 
 protected:
     // family: PROTOCOL_FCS_FW or PROTOCOL_FCS_QP.
-    PlaneTelemetryPage(QWidget* parent, const PlaneTelemetryForm& form, int family);
+    PlaneTelemetryPage(QWidget* parent, const PlaneTelemetryForm& form, PROTOCOL_TYPE family);
     // The record dispatch: a known id with its exact length goes to its decoder.
     void decodeRecord(const uchar* data, uchar length, uchar id);
     void showRecords() override;
@@ -45,7 +45,7 @@ private:
     QString text(const char* key) const;
 
     PlaneTelemetryForm m_form;
-    int m_family;
+    PROTOCOL_TYPE m_family;
     teledecode::BlockRules m_rules;
     QList<QPair<QWidget*, const char*>> m_captions; // retranslated captions with their keys
     quint8 m_lastHighRate[sizeof(tQpHfTelemetry)] = {};

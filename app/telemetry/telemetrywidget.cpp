@@ -49,7 +49,7 @@ const char* const kGpsFix[] = { QT_TRANSLATE_NOOP("TelemetryWidget", "LabGpsUnlo
 
 } // namespace
 
-bool FcsmTexts::setMode(int t, uchar mode, uchar subState)
+bool FcsmTexts::setMode(PROTOCOL_TYPE t, uchar mode, uchar subState)
 {
     const int m = mode >> 4;
     const int s = mode & 0x0F;

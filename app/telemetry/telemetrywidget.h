@@ -23,7 +23,7 @@ struct FcsmTexts {
     QString phaseText;
 
     // vehicleType: 1 MR, 2 FW, 3 QP.
-    bool setMode(int vehicleType, uchar mode, uchar subState);
+    bool setMode(PROTOCOL_TYPE vehicleType, uchar mode, uchar subState);
     bool setLandState(uchar state);
     bool setTaxiLandState(uchar state);
     QString setPhase(uchar phase);

@@ -289,8 +289,8 @@ void VIBAnalyzeForm::retranslatePage()
 
 void VIBAnalyzeForm::onDispatchTelemetry(DispatchedTelemetryData& record)
 {
-    const int vehicle = vehicleType();
-    if (vehicle < PROTOCOL_FCS_MR || vehicle > PROTOCOL_FCS_QP) return;
+    const PROTOCOL_TYPE vehicle = vehicleType();
+    if (!isFlightController(vehicle)) return;
     m_lastRecord = record;
     for (TelemetryChartPanel* panel : { m_gyro, m_acc, m_vert })
         panel->plot(m_lastRecord, vehicle);

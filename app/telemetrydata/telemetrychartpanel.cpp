@@ -64,7 +64,7 @@ static_assert(sizeof(DispatchedTelemetryBlock<tMrHfTelemetry>::lfPart) == sizeof
     "parts every family carries");
 
 // The vehicle's block in the record (null for no such vehicle).
-const quint8* blockOf(const DispatchedTelemetryData& record, int vehicle)
+const quint8* blockOf(const DispatchedTelemetryData& record, PROTOCOL_TYPE vehicle)
 {
     switch (vehicle) {
     case PROTOCOL_FCS_MR:
@@ -103,7 +103,7 @@ QSize sizeWith(QLabel* label, const QString& text)
 } // namespace
 
 TelemetryCurveSource TelemetryCurveSource::at(
-    int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale)
+    PROTOCOL_TYPE vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale)
 {
     return TelemetryCurveSource(vehicle, kind, partOffset(vehicle, part) + offsetInPart, wire, scale);
 }
@@ -127,26 +127,26 @@ void TelemetryCurveSource::ends(double* lowHigh) const
 
 TelemetryCurveSource TelemetryCurveSource::of(const TelemetryMember& member, double scale)
 {
-    return at(member.vehicle, kindOf(member.vehicle, member.part), member.part, member.offset, member.wire, scale);
+    return at(member.m_vehicle, kindOf(member.m_vehicle, member.m_part), member.m_part, member.m_offset, member.m_wire, scale);
 }
 
 TelemetryCurveSource TelemetryCurveSource::minus(const TelemetryMember& other) const
 {
     TelemetryCurveSource s = *this;
-    const bool sameVehicle = other.vehicle == vehicle || other.vehicle == PROTOCOL_NONE;
+    const bool sameVehicle = other.m_vehicle == vehicle || other.m_vehicle == PROTOCOL_NONE;
     // Past the block: never read.
     s.minusOffset
-        = sameVehicle && other.wire == wire ? partOffset(vehicle, other.part) + other.offset : blockSize(vehicle);
+        = sameVehicle && other.m_wire == wire ? partOffset(vehicle, other.m_part) + other.m_offset : blockSize(vehicle);
     return s;
 }
 
-int TelemetryCurveSource::kindOf(int vehicle, Part part)
+int TelemetryCurveSource::kindOf(PROTOCOL_TYPE vehicle, Part part)
 {
-    if (vehicle < PROTOCOL_FCS_MR || vehicle > PROTOCOL_FCS_QP) return -1;
+    if (!isFlightController(vehicle)) return -1;
     return DispatchedTelemetryData::kind(PROTOCOL_TYPE(vehicle), DispatchedTelemetryData::Part(int(part)));
 }
 
-int TelemetryCurveSource::partOffset(int vehicle, Part part)
+int TelemetryCurveSource::partOffset(PROTOCOL_TYPE vehicle, Part part)
 {
     switch (vehicle) {
     case PROTOCOL_FCS_MR:
@@ -160,7 +160,7 @@ int TelemetryCurveSource::partOffset(int vehicle, Part part)
     }
 }
 
-int TelemetryCurveSource::blockSize(int vehicle)
+int TelemetryCurveSource::blockSize(PROTOCOL_TYPE vehicle)
 {
     switch (vehicle) {
     case PROTOCOL_FCS_MR:
@@ -191,14 +191,14 @@ TelemetryCurve& TelemetryCurve::from(const TelemetryCurveSource& source)
 TelemetryCurve& TelemetryCurve::fromEveryRecord(std::initializer_list<TelemetryMember> members, double scale)
 {
     for (const TelemetryMember& m : members) {
-        if (m.vehicle != PROTOCOL_NONE) {
+        if (m.m_vehicle != PROTOCOL_NONE) {
             sources.push_back(TelemetryCurveSource::at(
-                m.vehicle, TelemetryCurveSource::EveryRecord, m.part, m.offset, m.wire, scale));
+                m.m_vehicle, TelemetryCurveSource::EveryRecord, m.m_part, m.m_offset, m.m_wire, scale));
             continue;
         }
-        for (int vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
+        for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             sources.push_back(
-                TelemetryCurveSource::at(vehicle, TelemetryCurveSource::EveryRecord, m.part, m.offset, m.wire, scale));
+                TelemetryCurveSource::at(vehicle, TelemetryCurveSource::EveryRecord, m.m_part, m.m_offset, m.m_wire, scale));
     }
     return *this;
 }
@@ -215,18 +215,18 @@ TelemetryCurve& TelemetryCurve::legendStyleSheet(const char* style)
     return *this;
 }
 
-TelemetryCurve& TelemetryCurve::absentOn(int vehicle)
+TelemetryCurve& TelemetryCurve::absentOn(PROTOCOL_TYPE vehicle)
 {
     absent.push_back(vehicle);
     return *this;
 }
 
-bool TelemetryCurve::isAbsentOn(int vehicle) const
+bool TelemetryCurve::isAbsentOn(PROTOCOL_TYPE vehicle) const
 {
     return std::find(absent.begin(), absent.end(), vehicle) != absent.end();
 }
 
-const TelemetryCurveSource* TelemetryCurve::sourceFor(int vehicle) const
+const TelemetryCurveSource* TelemetryCurve::sourceFor(PROTOCOL_TYPE vehicle) const
 {
     for (const TelemetryCurveSource& s : sources)
         if (s.vehicle == vehicle) return &s;
@@ -534,11 +534,11 @@ QString TelemetryChartPanel::widestNumber(const TelemetryCurve& curve, const QFo
     };
     consider(curve.initialFormat ? curve.initialFormat : curve.format, 0);
     for (const TelemetryCurveSource& s : curve.sources) {
-        if (m_vehicle != 0 && s.vehicle != m_vehicle) continue;
+        if (m_vehicle != PROTOCOL_NONE && s.vehicle != m_vehicle) continue;
         double ends[2];
         s.ends(ends);
         for (double v : ends)
-            consider(m_vehicle != 0 && s.format ? s.format : curve.format, v);
+            consider(m_vehicle != PROTOCOL_NONE && s.format ? s.format : curve.format, v);
     }
     return widest;
 }
@@ -550,7 +550,7 @@ QString TelemetryChartPanel::widestExtreme(const QFontMetrics& metrics) const
     for (const TelemetryCurve& c : m_desc.curves) {
         if (c.isAbsentOn(m_vehicle)) continue;
         for (const TelemetryCurveSource& s : c.sources) {
-            if (m_vehicle != 0 && s.vehicle != m_vehicle) continue;
+            if (m_vehicle != PROTOCOL_NONE && s.vehicle != m_vehicle) continue;
             double ends[2];
             s.ends(ends);
             for (double v : ends) {
@@ -627,7 +627,7 @@ bool TelemetryChartPanel::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int vehicle, double* values) const
+bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, PROTOCOL_TYPE vehicle, double* values) const
 {
     const quint8* block = blockOf(record, vehicle);
     if (!block || m_desc.curves.empty()) return false;
@@ -657,7 +657,7 @@ bool TelemetryChartPanel::valuesOf(const DispatchedTelemetryData& record, int ve
     return true;
 }
 
-bool TelemetryChartPanel::plot(const DispatchedTelemetryData& record, int vehicle)
+bool TelemetryChartPanel::plot(const DispatchedTelemetryData& record, PROTOCOL_TYPE vehicle)
 {
     double values[MaxCurves] = {};
     if (!valuesOf(record, vehicle, values)) return false;
@@ -666,7 +666,7 @@ bool TelemetryChartPanel::plot(const DispatchedTelemetryData& record, int vehicl
     return true;
 }
 
-void TelemetryChartPanel::setVehicle(int vehicle)
+void TelemetryChartPanel::setVehicle(PROTOCOL_TYPE vehicle)
 {
     m_vehicle = vehicle;
     for (size_t i = 0; i < m_legends.size(); ++i)

@@ -26,6 +26,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -44,19 +45,9 @@ struct DispatchedTelemetryData;
 // The parts of a vehicle's block in the dispatched record.
 enum class TelemetryPart { Hf = 0, Lf = 1, Sensor = 2, Extra = 3 };
 
-// One member of a telemetry layout record, as KV_MEMBER(Record, member) names it: the record
-// type gives the vehicle and the part of the block, offsetof the offset in the part, the
-// member's C++ type the wire type.
-struct TelemetryMember {
-    int vehicle; // PROTOCOL_FCS_*; PROTOCOL_NONE: a block every family carries
-    TelemetryPart part;
-    int offset; // in the part
-    ZuWire wire;
-};
-
 // Where each layout record lies in the dispatched block.
-template <int Vehicle, TelemetryPart Part> struct TelemetryPlace {
-    static constexpr int vehicle = Vehicle;
+template <PROTOCOL_TYPE Vehicle, TelemetryPart Part> struct TelemetryPlace {
+    static constexpr PROTOCOL_TYPE vehicle = Vehicle;
     static constexpr TelemetryPart part = Part;
 };
 template <class Record> struct TelemetryRecordPlace;
@@ -89,15 +80,66 @@ template <class T> constexpr ZuWire telemetryWireOf()
                                           : ZuWire::F32;
 }
 
-template <class Record, class T> constexpr TelemetryMember telemetryMember(std::size_t offset)
-{
-    return TelemetryMember { TelemetryRecordPlace<Record>::vehicle, TelemetryRecordPlace<Record>::part, int(offset),
-        telemetryWireOf<std::remove_cv_t<std::remove_reference_t<T>>>() };
-}
+// One member of a telemetry layout record, as KV_MEMBER(Record, member) names it: the record
+// type gives the vehicle and the part of the block, the member's C++ type the wire type, and
+// the member itself its place, found from the record (nothing takes a place in bytes). A
+// member made by default is none (a curve left out on one vehicle).
+class TelemetryMember {
+public:
+    TelemetryMember() = default;
+
+    // The member that read (const Record&) returns: KV_MEMBER writes the reader.
+    template <class Record, class Read> static TelemetryMember of(Read read)
+    {
+        using T = std::remove_cv_t<std::remove_reference_t<decltype(read(std::declval<const Record&>()))>>;
+        static const int offset = placeIn<Record, T>(read);
+        return TelemetryMember(TelemetryRecordPlace<Record>::vehicle, TelemetryRecordPlace<Record>::part, offset,
+            telemetryWireOf<T>());
+    }
+
+    PROTOCOL_TYPE vehicle() const { return m_vehicle; } // PROTOCOL_NONE: a block every family carries
+    TelemetryPart part() const { return m_part; }
+    ZuWire wire() const { return m_wire; }
+
+private:
+    friend class TelemetryCurveSource;
+    friend struct TelemetryCurve;
+    friend struct TelemetryCurveBytes;
+
+    TelemetryMember(PROTOCOL_TYPE vehicle, TelemetryPart part, int offset, ZuWire wire)
+        : m_vehicle(vehicle)
+        , m_part(part)
+        , m_offset(offset)
+        , m_wire(wire)
+    {
+    }
+    // The first byte of the record that the member reads: a record of zeros with one byte set
+    // at a time (the records are packed and trivially copyable).
+    template <class Record, class T, class Read> static int placeIn(Read read)
+    {
+        static_assert(std::is_trivially_copyable<Record>::value, "a telemetry record is plain bytes");
+        for (std::size_t i = 0; i < sizeof(Record); ++i) {
+            unsigned char bytes[sizeof(Record)] = {};
+            bytes[i] = 0xFF;
+            Record probe;
+            std::memcpy(&probe, bytes, sizeof probe);
+            const T value = read(probe);
+            unsigned char seen[sizeof(T)];
+            std::memcpy(seen, &value, sizeof seen);
+            for (unsigned char c : seen)
+                if (c) return int(i);
+        }
+        return -1;
+    }
+
+    PROTOCOL_TYPE m_vehicle = PROTOCOL_NONE;
+    TelemetryPart m_part = TelemetryPart::Hf;
+    int m_offset = 0; // in the part
+    ZuWire m_wire = ZuWire::U8;
+};
 
 // KV_MEMBER(tFwHfTelemetry, cas), KV_MEMBER(tQpHfTelemetry, mrFcOutput[3]), KV_MEMBER(tTelemetryGpsAdd, accelerationZ)
-#define KV_MEMBER(Record, member)                                                                                      \
-    telemetryMember<Record, decltype(std::declval<Record&>().member)>(offsetof(Record, member))
+#define KV_MEMBER(Record, member) TelemetryMember::of<Record>([](const Record& r) { return r.member; })
 // The member in the high-frequency records of the three families (MR, FW, QP).
 #define KV_HF_MEMBERS(member)                                                                                          \
     {                                                                                                                  \
@@ -146,19 +188,19 @@ public:
         return s;
     }
     // The page's vehicle type (PROTOCOL_FCS_*) this source is for.
-    int vehicleType() const { return vehicle; }
+    PROTOCOL_TYPE vehicleType() const { return vehicle; }
     // Byte offset of a part in the vehicle's block, and the block's size (0: no such vehicle).
-    static int partOffset(int vehicle, Part part);
-    static int blockSize(int vehicle);
+    static int partOffset(PROTOCOL_TYPE vehicle, Part part);
+    static int blockSize(PROTOCOL_TYPE vehicle);
     // The update kind of the vehicle's records of that part (-1: no such vehicle).
-    static int kindOf(int vehicle, Part part);
+    static int kindOf(PROTOCOL_TYPE vehicle, Part part);
 
 private:
     friend struct TelemetryCurve;
     friend class TelemetryChartPanel;
     friend struct TelemetryCurveBytes;
 
-    TelemetryCurveSource(int vehicle, int kind, int offset, ZuWire wire, double scale)
+    TelemetryCurveSource(PROTOCOL_TYPE vehicle, int kind, int offset, ZuWire wire, double scale)
         : vehicle(vehicle)
         , kind(kind)
         , offset(offset)
@@ -167,11 +209,11 @@ private:
     {
     }
     // The place offsetInPart within one part of the vehicle's block.
-    static TelemetryCurveSource at(int vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
+    static TelemetryCurveSource at(PROTOCOL_TYPE vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
     // The values at the two ends of the wire range, scaled (a float as wide as a 16-bit integer).
     void ends(double* lowHigh) const;
 
-    int vehicle; // the page's vehicle type (PROTOCOL_FCS_*)
+    PROTOCOL_TYPE vehicle; // the page's vehicle type (PROTOCOL_FCS_*)
     int kind; // the update kind that moves the curve; EveryRecord: every record
     int offset; // in the vehicle's block of the record
     ZuWire wire; // little-endian
@@ -203,9 +245,9 @@ struct TelemetryCurve {
     // The legend's style sheet (default: the colour at 50 % as background).
     TelemetryCurve& legendStyleSheet(const char* style);
     // On that vehicle the curve takes no samples, its readout is left out and its legend hidden.
-    TelemetryCurve& absentOn(int vehicle);
-    const TelemetryCurveSource* sourceFor(int vehicle) const;
-    bool isAbsentOn(int vehicle) const;
+    TelemetryCurve& absentOn(PROTOCOL_TYPE vehicle);
+    const TelemetryCurveSource* sourceFor(PROTOCOL_TYPE vehicle) const;
+    bool isAbsentOn(PROTOCOL_TYPE vehicle) const;
 
     const char* legend;
     const char* legendKey;
@@ -214,7 +256,7 @@ struct TelemetryCurve {
     const char* initialFormat = nullptr;
     const char* legendStyle = nullptr;
     std::vector<TelemetryCurveSource> sources;
-    std::vector<int> absent; // vehicles without this curve
+    std::vector<PROTOCOL_TYPE> absent; // vehicles without this curve
 };
 
 struct ChartPanelLayout {
@@ -270,13 +312,13 @@ public:
 
     // One sample per curve from the record when every curve present on the vehicle has a
     // source for it and the record is of its kind; false (nothing changed) otherwise.
-    bool plot(const DispatchedTelemetryData& record, int vehicle);
+    bool plot(const DispatchedTelemetryData& record, PROTOCOL_TYPE vehicle);
     // The vehicle whose curves the panel shows: the legends of curves absent on it are hidden,
     // the others shown (plot sets it too).
-    void setVehicle(int vehicle);
-    int vehicle() const { return m_vehicle; }
+    void setVehicle(PROTOCOL_TYPE vehicle);
+    PROTOCOL_TYPE vehicle() const { return m_vehicle; }
     // The curve values plot would add.
-    bool valuesOf(const DispatchedTelemetryData& record, int vehicle, double* values) const;
+    bool valuesOf(const DispatchedTelemetryData& record, PROTOCOL_TYPE vehicle, double* values) const;
     // Adds one sample per curve present on the panel's vehicle (values beyond the panel's
     // curves are ignored), then the readout and the largest/smallest labels (hidden ones when
     // they are shown).
@@ -344,11 +386,11 @@ private:
     QSize m_vectorMinimum; // the readout's own minimum size
     bool m_reserving = false;
     bool m_shown = false; // the readouts were shown: their fonts are known
-    int m_vehicle = 0; // of the last plotted record (absent curves, readout formats); 0: every curve
+    PROTOCOL_TYPE m_vehicle = PROTOCOL_NONE; // of the last plotted record (absent curves, readout formats); 0: every curve
     // What the readouts show, so that an unchanged text is not built again.
     struct Readout {
         bool valid = false;
-        int vehicle = 0;
+        PROTOCOL_TYPE vehicle = PROTOCOL_NONE;
         double values[MaxCurves] = {};
         bool maxValid = false;
         double max = 0;

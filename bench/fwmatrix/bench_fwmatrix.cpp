@@ -34,7 +34,7 @@ bool runChain(ZuCtrlLayoutMatrixForm* page, bool download)
         && ended.first().at(2).toBool();
 }
 
-void pwmChain(benchmark::State& state, int vehicleType, bool download)
+void pwmChain(benchmark::State& state, PROTOCOL_TYPE vehicleType, bool download)
 {
     paratest::SimRig<ZuCtrlLayoutMatrixForm> rig(vehicleType, kvconfig(), 42, 2, 19, 0);
     if (!rig.started || !rig.page) {

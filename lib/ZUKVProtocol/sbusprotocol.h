@@ -14,7 +14,7 @@
 class ZUKVPROTOCOL_EXPORT SBusProtocol : public ZUProtocolBase {
 public:
     static const QString PROT_TYPE;
-    static const int PROTOCOLTYPE = 5;
+    static constexpr PROTOCOL_TYPE PROTOCOLTYPE = PROTOCOL_SBUS;
 
     enum : uint {
         FrameSize = 25,

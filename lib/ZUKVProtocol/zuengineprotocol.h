@@ -5,7 +5,7 @@
 class ZUKVPROTOCOL_EXPORT ZUEngineProtocol : public ZUProtocolBase {
 public:
     static const QString PROT_TYPE;
-    static const int PROTOCOLTYPE = PROTOCOL_ENGINE;
+    static constexpr PROTOCOL_TYPE PROTOCOLTYPE = PROTOCOL_ENGINE;
     static const quint16 HeaderWord = 0x5A44;
 
     ZUEngineProtocol();

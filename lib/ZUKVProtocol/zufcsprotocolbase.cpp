@@ -13,7 +13,7 @@ std::atomic<uchar> heartbeatCounter { 0 };
 
 // Wire code of the vehicle type in the top nibble of a parameter id; 0 for
 // a type without one.
-uint vehicleCode(uint planeType)
+uint vehicleCode(PROTOCOL_TYPE planeType)
 {
     switch (planeType) {
     case PROTOCOL_FCS_MR:
@@ -27,8 +27,8 @@ uint vehicleCode(uint planeType)
     }
 }
 
-// PROTOCOL_TYPE of a wire code; 0 for an unknown code.
-uint planeTypeOf(uint code)
+// PROTOCOL_TYPE of a wire code; PROTOCOL_NONE for an unknown code.
+PROTOCOL_TYPE planeTypeOf(uint code)
 {
     switch (code) {
     case 2:
@@ -38,7 +38,7 @@ uint planeTypeOf(uint code)
     case 3:
         return PROTOCOL_FCS_QP;
     default:
-        return 0;
+        return PROTOCOL_NONE;
     }
 }
 
@@ -324,7 +324,7 @@ int ZUFcsProtocolBase::respondGetTelPeriod(const uchar* record, int& period, boo
     return record[1] == 1 ? record[2] : -2;
 }
 
-const uchar* ZUFcsProtocolBase::downloadCtrlPara(uint paraId, uint planeType, uchar& len)
+const uchar* ZUFcsProtocolBase::downloadCtrlPara(uint paraId, PROTOCOL_TYPE planeType, uchar& len)
 {
     const uint code = vehicleCode(planeType);
     if (code == 0) return nullptr;
@@ -336,7 +336,7 @@ const uchar* ZUFcsProtocolBase::downloadCtrlPara(uint paraId, uint planeType, uc
     return record;
 }
 
-const uchar* ZUFcsProtocolBase::uploadCtrlPara(uint paraId, uint planeType, const uchar* data, uchar size, uchar& len)
+const uchar* ZUFcsProtocolBase::uploadCtrlPara(uint paraId, PROTOCOL_TYPE planeType, const uchar* data, uchar size, uchar& len)
 {
     const uint code = vehicleCode(planeType);
     if (code == 0) return nullptr;
@@ -349,14 +349,14 @@ const uchar* ZUFcsProtocolBase::uploadCtrlPara(uint paraId, uint planeType, cons
     return record;
 }
 
-int ZUFcsProtocolBase::respondDownloadCtrlPara(uint& paraId, uint& planeType, const uchar* record, uchar* data)
+int ZUFcsProtocolBase::respondDownloadCtrlPara(uint& paraId, PROTOCOL_TYPE& planeType, const uchar* record, uchar* data)
 {
     if (record[0] != CtrlParaId) return -1;
     const uchar n = record[1];
     if (n < 2) return -2;
     // Nothing is written before the reply is known to be well-formed.
-    const uint type = planeTypeOf(record[2] >> 4);
-    if (type == 0) return -1;
+    const PROTOCOL_TYPE type = planeTypeOf(record[2] >> 4);
+    if (type == PROTOCOL_NONE) return -1;
     paraId = paraIdAt(record + 2);
     planeType = type;
     std::memcpy(data, record + 4, n - 2u);
@@ -368,15 +368,15 @@ int ZUFcsProtocolBase::respondDownloadCtrlParaId(const uchar* record)
     return record[1] < 2 ? -1 : int(paraIdAt(record + 2));
 }
 
-int ZUFcsProtocolBase::respondUploadCtrlPara(uint& paraId, uint& planeType, const uchar* record, uchar* result)
+int ZUFcsProtocolBase::respondUploadCtrlPara(uint& paraId, PROTOCOL_TYPE& planeType, const uchar* record, uchar* result)
 {
     if (record[0] != CtrlParaAckId) return -1;
     if (record[1] != 4) return -2;
     if (record[2] != CtrlParaId) return -3;
     paraId = paraIdAt(record + 3);
     if (result) *result = record[5];
-    const uint type = planeTypeOf(record[3] >> 4);
-    if (type == 0) return -1;
+    const PROTOCOL_TYPE type = planeTypeOf(record[3] >> 4);
+    if (type == PROTOCOL_NONE) return -1;
     planeType = type;
     return 1;
 }

@@ -207,15 +207,15 @@ public:
     virtual const uchar* adjustGimbal(float angle, bool flag, uchar& len);
     virtual const uchar* enterExitSimulation(const uchar* data, uchar& len);
 
-    // Control-parameter transfer. planeType is a PROTOCOL_TYPE (1 to 3).
-    virtual const uchar* downloadCtrlPara(uint paraId, uint planeType, uchar& len);
+    // Control-parameter transfer. planeType is one of the three flight-controller types.
+    virtual const uchar* downloadCtrlPara(uint paraId, PROTOCOL_TYPE planeType, uchar& len);
     // data must hold CtrlParaReplyBuffer bytes; returns the structure bytes copied.
-    virtual int respondDownloadCtrlPara(uint& paraId, uint& planeType, const uchar* record, uchar* data);
+    virtual int respondDownloadCtrlPara(uint& paraId, PROTOCOL_TYPE& planeType, const uchar* record, uchar* data);
     // Structure id of a 0xFC reply; -1 when the record has fewer than two data bytes.
     virtual int respondDownloadCtrlParaId(const uchar* record);
     virtual int respondUploadCtrlParaId(const uchar* record);
-    virtual const uchar* uploadCtrlPara(uint paraId, uint planeType, const uchar* data, uchar size, uchar& len);
-    virtual int respondUploadCtrlPara(uint& paraId, uint& planeType, const uchar* record, uchar* result);
+    virtual const uchar* uploadCtrlPara(uint paraId, PROTOCOL_TYPE planeType, const uchar* data, uchar size, uchar& len);
+    virtual int respondUploadCtrlPara(uint& paraId, PROTOCOL_TYPE& planeType, const uchar* record, uchar* result);
 
     virtual const uchar* downloadInstAttAngle(uchar which, uchar& len);
     virtual int respondInstAttAngle(const uchar* record, tFCInstallAttAngle* att);

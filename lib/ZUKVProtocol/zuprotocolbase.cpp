@@ -87,7 +87,7 @@ void ZUProtocolBase::setReceiver(IReceivePackage* receiver)
     m_receiver = receiver;
 }
 
-int ZUProtocolBase::getProtocolType()
+PROTOCOL_TYPE ZUProtocolBase::getProtocolType()
 {
     return m_type;
 }

@@ -16,7 +16,7 @@ class TelemetryBase;
 class ZUKVPROTOCOL_EXPORT ZUProtocolBase {
 public:
     static const QString PROT_TYPE;
-    static const int PROTOCOLTYPE = 0;
+    static constexpr PROTOCOL_TYPE PROTOCOLTYPE = PROTOCOL_NONE;
 
     enum : uint {
         AreaSize = 260, // receive and transmit area
@@ -35,7 +35,7 @@ public:
     virtual ZUProtocolBase* clone() = 0;
     virtual void init();
     virtual void setReceiver(IReceivePackage* receiver);
-    virtual int getProtocolType();
+    virtual PROTOCOL_TYPE getProtocolType();
     virtual bool hasFeature(uint id);
     virtual bool addFeature(uint id);
     virtual bool removeFeature(uint id);
@@ -82,7 +82,7 @@ public:
     static quint16 CRCCITT(const uchar* data, uchar count);
 
 protected:
-    int m_type;
+    PROTOCOL_TYPE m_type;
     QMap<uint, quintptr> m_features;
     TelemetryBase* m_telemetry;
     quint16 m_rxCount;

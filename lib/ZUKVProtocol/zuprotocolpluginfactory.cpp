@@ -75,3 +75,22 @@ ZUProtocolBase* ZUProtocolFactory::createInstance(const QString& name)
     if (name == ZUFcsMrProtocol::PROT_TYPE) return new ZUFcsMrProtocol;
     return nullptr;
 }
+
+const char* protocolTypeName(PROTOCOL_TYPE type)
+{
+    switch (type) {
+    case PROTOCOL_TYPE::None:
+        return "none";
+    case PROTOCOL_TYPE::FcsMr:
+        return "MR";
+    case PROTOCOL_TYPE::FcsFw:
+        return "FW";
+    case PROTOCOL_TYPE::FcsQp:
+        return "QP";
+    case PROTOCOL_TYPE::Engine:
+        return "engine";
+    case PROTOCOL_TYPE::Sbus:
+        return "S.BUS";
+    }
+    return "unknown";
+}

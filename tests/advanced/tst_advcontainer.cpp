@@ -89,7 +89,7 @@ AdvancedCfgPageForm::StandIn stubIn(StubProtect** out)
 int protectBatchStep(AdvancedCfgPageForm& form, int type, int own)
 {
     int before = 0;
-    for (int r : containertest::rowsInOrder(AdvancedCfgPageForm::rows(), type, ZuChildDesc::BatchOrder)) {
+    for (int r : containertest::rowsInOrder(AdvancedCfgPageForm::rows(), protocolTypeOf(type).value(), ZuChildDesc::BatchOrder)) {
         if (r == AdvancedCfgPageForm::RowProtect) return before + own;
         if (auto* item = form.rowPage<DownUpTaskItem>(r)) before += item->taskStepCount(true);
     }
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(list->width(), 80);
         QCOMPARE(list->viewMode(), QListView::IconMode);
         QCOMPARE(list->iconSize(), QSize(80, 76));
-        const QStringList captions = containertest::listKeys(AdvancedCfgPageForm::rows(), type);
+        const QStringList captions = containertest::listKeys(AdvancedCfgPageForm::rows(), protocolTypeOf(type).value());
         QCOMPARE(captions.count(QStringLiteral("BtnAutoTOL")) + captions.count(QStringLiteral("BtnProtectFeature")),
             entries);
         QCOMPARE(list->count(), captions.size());
@@ -172,9 +172,9 @@ private slots:
         QTest::addColumn<int>("protectStep"); // -1: a take-off step; 10: past the sum
         QTest::addColumn<int>("takeOffId"); // the take-off request sent, 0: none
         QTest::addColumn<bool>("result");
-        QTest::newRow("mr 2") << 1 << 2 << -1 << int(paratest::wireIdOf("AutoLandThrdPara", 1)) << true;
-        QTest::newRow("mr 0") << 1 << 0 << -1 << int(paratest::wireIdOf("MRLandingCtrlPara", 1)) << true;
-        QTest::newRow("mr 1") << 1 << 1 << -1 << int(paratest::wireIdOf("MRTakeOffCtrlPara", 1)) << true;
+        QTest::newRow("mr 2") << 1 << 2 << -1 << int(paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_MR)) << true;
+        QTest::newRow("mr 0") << 1 << 0 << -1 << int(paratest::wireIdOf("MRLandingCtrlPara", PROTOCOL_FCS_MR)) << true;
+        QTest::newRow("mr 1") << 1 << 1 << -1 << int(paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR)) << true;
         QTest::newRow("mr 3") << 1 << -1 << 0 << 0 << true;
         QTest::newRow("mr 12") << 1 << -1 << 9 << 0 << true;
         QTest::newRow("mr 13") << 1 << -1 << 10 << 0 << false;
@@ -196,7 +196,7 @@ private slots:
         if (form.mrPage())
             form.mrPage()->kit()->setSender([&sent](const MsgLooper::RequestBuilder& build) {
                 uchar len = 0;
-                const uchar* r = build(paratest::protocolOf(1), len);
+                const uchar* r = build(paratest::protocolOf(PROTOCOL_FCS_MR), len);
                 if (r) sent << (((r[2] << 8) | r[3]) & 0xFFF);
                 return r != nullptr;
             });

@@ -232,7 +232,7 @@ private slots:
         g.download(ui);
         QVERIFY(kvtest::waitSignal(ended));
         gncsim::Faults refuse;
-        refuse.refuseUploadIds = { paratest::wireIdOf("MRLandingCtrlPara", 1) };
+        refuse.refuseUploadIds = { paratest::wireIdOf("MRLandingCtrlPara", PROTOCOL_FCS_MR) };
         b.sim->setFaults(refuse);
         ui->spinBox_HomingHeightValue->setValue(44);
         paratest::BoxCatcher boxes;
@@ -309,7 +309,7 @@ private slots:
         page->form()->btn_PrchtThrdDownload->click();
         QVERIFY(kvtest::waitSignal(ended));
         gncsim::Faults refuse;
-        refuse.refuseUploadIds = { paratest::wireIdOf("FWParachuteThPara", 2) };
+        refuse.refuseUploadIds = { paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW) };
         b.sim->setFaults(refuse);
         page->form()->spinBox_LineErrThrdValue->setValue(9);
         paratest::BoxCatcher boxes;
@@ -355,14 +355,14 @@ private slots:
         Ui::ZuAutoTOQpForm* ui = page->form();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         gncsim::Faults lose;
-        lose.dropDownloadReplies = { { paratest::wireIdOf("QPLandingCtrlPara2", 3), 1 } };
+        lose.dropDownloadReplies = { { paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), 1 } };
         b.sim->setFaults(lose);
         ui->btn_TAPLEDownload->click();
         QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(timer->lastMs, 1000);
         QCOMPARE(timer->timeouts, 1); // answered only after the resend
-        QCOMPARE(b.sim->counters().downloads.value(paratest::wireIdOf("QPLandingCtrlPara2", 3)), quint64(2));
+        QCOMPARE(b.sim->counters().downloads.value(paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP)), quint64(2));
         QCOMPARE(page->kit()->pageCopy(ZuAutoTOQpForm::HorBrake), seeds[ZuAutoTOQpForm::HorBrake]);
 
         {
@@ -380,7 +380,7 @@ private slots:
         page->form()->btn_FWMRConvtDownload->click();
         QVERIFY(kvtest::waitSignal(ended));
         gncsim::Faults refuse;
-        refuse.refuseUploadIds = { paratest::wireIdOf("FWToMRConverThPara", 3) };
+        refuse.refuseUploadIds = { paratest::wireIdOf("FWToMRConverThPara", PROTOCOL_FCS_QP) };
         b.sim->setFaults(refuse);
         ui->spinBox_HeightThrdFWMRConvtValue->setValue(9);
         paratest::BoxCatcher boxes;

@@ -16,7 +16,7 @@ namespace {
 
 std::unique_ptr<paratest::Harness> harness(const QString& kvconfig = QString())
 {
-    return paratest::pageHarness<AutoTOFwForm>(2, kvconfig);
+    return paratest::pageHarness<AutoTOFwForm>(PROTOCOL_FCS_FW, kvconfig);
 }
 
 AutoTOFwForm* pageOf(const paratest::Harness& h)
@@ -117,10 +117,10 @@ private slots:
             QStringLiteral("RudderPreset"), QStringLiteral("10"), QStringLiteral("-10"), QStringLiteral("1"));
         auto g = harness(wide);
         g->kit->startDownload(AutoTOFwForm::GroupEjectEx);
-        g->reply(paratest::downloadReply(2, paratest::wireIdOf("FWEjectCtrlParaEx2", 2), ex2));
+        g->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW), ex2));
         QCOMPARE(pageOf(*g)->form()->spinBox_RudPresetValue->value(), -5);
         h->kit->startDownload(AutoTOFwForm::GroupEjectEx);
-        h->reply(paratest::downloadReply(2, paratest::wireIdOf("FWEjectCtrlParaEx2", 2), ex2));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW), ex2));
         QCOMPARE(ui->spinBox_RollToRudMixValue->value(), 251);
     }
 
@@ -208,7 +208,7 @@ private slots:
         }
         QCOMPARE(h->sent.size() - before, 4);
         for (int i = before; i < h->sent.size(); ++i)
-            QCOMPARE(paratest::parseRequest(h->sent[i]).id, int(paratest::wireIdOf("FWEjectCtrlPara", 2)));
+            QCOMPARE(paratest::parseRequest(h->sent[i]).id, int(paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW)));
         h->kit->onTimeout();
         QCOMPARE(h->sent.size() - before, 4);
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupEject), PARA_TRANS_IDLE);
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(pageOf(*h)->startTaskStep(true, 0));
         for (int t = 0; t < 3; ++t)
             h->kit->onTimeout();
-        h->reply(paratest::downloadReply(2, paratest::wireIdOf("FWEjectCtrlPara", 2), QByteArray(5, '\0')));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), QByteArray(5, '\0')));
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupEject), PARA_TRANS_IDLE);
         QCOMPARE(counter.failed, 1);
         pageOf(*h)->setTaskMode(DOWNUP_TASK_MANUAL);
@@ -248,7 +248,7 @@ private slots:
         const int before = h->sent.size();
         QVERIFY(pageOf(*h)->startTaskStep(false, 0));
         for (int r = 0; r < 4; ++r)
-            h->reply(paratest::uploadAck(2, paratest::wireIdOf("FWEjectCtrlPara", 2), 3));
+            h->reply(paratest::uploadAck(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), 3));
         QCOMPARE(h->sent.size() - before, 4);
         QCOMPARE(counter.failed, 2);
         pageOf(*h)->setTaskMode(DOWNUP_TASK_MANUAL);
@@ -264,18 +264,18 @@ private slots:
         h->kit->onTimeout();
         h->kit->onTimeout();
         QCOMPARE(h->kit->retries(AutoTOFwForm::GroupEject), 2);
-        h->reply(paratest::downloadReply(2, paratest::wireIdOf("FWEjectCtrlPara", 2), bytes[AutoTOFwForm::Eject]));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::Eject]));
         QCOMPARE(h->kit->chainPosition(AutoTOFwForm::GroupEject), 1);
         QCOMPARE(h->kit->retries(AutoTOFwForm::GroupEject), 0);
-        QCOMPARE(h->last().id, int(paratest::wireIdOf("FWEjectCtrlParaEx3", 2)));
-        h->reply(paratest::downloadReply(2, paratest::wireIdOf("FWEjectCtrlPara", 2), bytes[AutoTOFwForm::Eject]));
+        QCOMPARE(h->last().id, int(paratest::wireIdOf("FWEjectCtrlParaEx3", PROTOCOL_FCS_FW)));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::Eject]));
         h->reply(
-            paratest::downloadReply(2, paratest::wireIdOf("FWParachuteThPara", 2), bytes[AutoTOFwForm::ParachuteTh]));
+            paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::ParachuteTh]));
         QCOMPARE(h->kit->chainPosition(AutoTOFwForm::GroupEject), 1);
         QCOMPARE(h->kit->retries(AutoTOFwForm::GroupEject), 0);
         QVERIFY(!h->kit->isUploadable(AutoTOFwForm::ParachuteTh));
         h->reply(
-            paratest::downloadReply(2, paratest::wireIdOf("FWEjectCtrlParaEx3", 2), bytes[AutoTOFwForm::EjectEx3]));
+            paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx3", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::EjectEx3]));
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupEject), PARA_TRANS_IDLE);
     }
 
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(h->timer->starts, starts);
         QVERIFY(!h->timer->active);
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupParachute), PARA_TRANS_DOWNLOAD);
-        h->reply(paratest::downloadReply(2, paratest::wireIdOf("FWParachuteThPara", 2), QByteArray(5, '\0')));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW), QByteArray(5, '\0')));
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupParachute), PARA_TRANS_DOWNLOAD);
     }
 
@@ -338,7 +338,7 @@ private slots:
     {
         QFETCH(int, structure);
         QFETCH(bool, verNo);
-        ZuKeldroInstance::instance()->setProtocolType(1); // a fresh registry: nothing valid
+        ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR); // a fresh registry: nothing valid
         auto h = harness();
         QVERIFY(advtest::importObject(*h, structure, verNo));
         QVERIFY(!h->kit->isUploadable(structure));
@@ -355,9 +355,9 @@ private slots:
         QCOMPARE(page->taskStepCount(true), 5);
         QCOMPARE(page->taskStepCount(false), 5);
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
-        const int ids[] = { paratest::wireIdOf("FWEjectCtrlPara", 2), paratest::wireIdOf("FWParachuteThPara", 2),
-            paratest::wireIdOf("FWEjectCtrlParaEx", 2), paratest::wireIdOf("FWEjectCtrlParaEx2", 2),
-            paratest::wireIdOf("FWFallingCtrlPara", 2) };
+        const int ids[] = { paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW),
+            paratest::wireIdOf("FWEjectCtrlParaEx", PROTOCOL_FCS_FW), paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW),
+            paratest::wireIdOf("FWFallingCtrlPara", PROTOCOL_FCS_FW) };
         for (int step = 0; step < 5; ++step) {
             QVERIFY(page->startTaskStep(true, step));
             QCOMPARE(h->last().id, ids[step]);

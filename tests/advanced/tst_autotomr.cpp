@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<paratest::Harness> harness()
 {
-    return paratest::pageHarness<AutoToMrForm>(1);
+    return paratest::pageHarness<AutoToMrForm>(PROTOCOL_FCS_MR);
 }
 
 AutoToMrForm* pageOf(const paratest::Harness& h)
@@ -50,8 +50,8 @@ private slots:
         QVERIFY(ui->label_HoverTime->isHidden());
         QVERIFY(ui->label_HoverTimeTakeOffRange->isHidden());
         h->kit->startDownload(AutoToMrForm::TakeOff);
-        QCOMPARE(h->last().id, int(paratest::wireIdOf("MRTakeOffCtrlPara", 1)));
-        h->reply(paratest::downloadReply(1, paratest::wireIdOf("MRTakeOffCtrlPara", 1), takeOffBytes(10, 2, 7)));
+        QCOMPARE(h->last().id, int(paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR)));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR), takeOffBytes(10, 2, 7)));
         QCOMPARE(ui->spinBox_HoverTimeTakeOffValue->value(), 7);
         ui->spinBox_ClimbSpeedValue->setValue(1.5);
         const QList<QByteArray> up = h->upload(AutoToMrForm::TakeOff);
@@ -79,7 +79,7 @@ private slots:
         auto h = harness();
         const int id = h->kit->desc().structs[size_t(structure)].id;
         h->kit->startDownload(structure);
-        h->reply(paratest::downloadReply(1, id, bytes));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_MR, id, bytes));
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList { entry });
     }
 
@@ -90,7 +90,7 @@ private slots:
         Ui::AutoToMrForm* ui = pageOf(*h)->form();
         const quint16 big = 40000;
         h->kit->startDownload(AutoToMrForm::LaserThreshold);
-        h->reply(paratest::downloadReply(1, paratest::wireIdOf("AutoLandThrdPara", 1),
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_MR),
             advtest::floatBytes(2) + QByteArray(reinterpret_cast<const char*>(&big), 2)));
         QCOMPARE(ui->spinBox_RadarSigValue->value(), ui->spinBox_RadarSigValue->maximum());
     }
@@ -132,8 +132,8 @@ private slots:
         QCOMPARE(page->taskStepCount(true), 3);
         QCOMPARE(page->taskStepCount(false), 3);
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
-        const int ids[3] = { paratest::wireIdOf("MRLandingCtrlPara", 1), paratest::wireIdOf("MRTakeOffCtrlPara", 1),
-            paratest::wireIdOf("AutoLandThrdPara", 1) };
+        const int ids[3] = { paratest::wireIdOf("MRLandingCtrlPara", PROTOCOL_FCS_MR), paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR),
+            paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_MR) };
         for (int step = 0; step < 3; ++step) {
             QVERIFY(page->startTaskStep(true, step));
             QCOMPARE(h->last().id, ids[step]);
@@ -141,11 +141,11 @@ private slots:
         const int sent = h->sent.size();
         QVERIFY(!page->startTaskStep(true, 3));
         QCOMPARE(h->sent.size(), sent);
-        h->reply(paratest::downloadReply(1, paratest::wireIdOf("AutoLandThrdPara", 1), QByteArray(6, '\0')));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_MR), QByteArray(6, '\0')));
         QCOMPARE(counter.ok, 1);
         page->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         QVERIFY(page->startTaskStep(false, 2));
-        h->reply(paratest::uploadAck(1, paratest::wireIdOf("AutoLandThrdPara", 1), 0));
+        h->reply(paratest::uploadAck(PROTOCOL_FCS_MR, paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_MR), 0));
         QCOMPARE(counter.ok, 2);
         page->setTaskMode(DOWNUP_TASK_MANUAL);
     }
@@ -160,7 +160,7 @@ private slots:
         ui->spinBox_HomingHeightValue->setValue(30);
         paratest::BoxCatcher boxes;
         h->kit->startUpload(AutoToMrForm::Landing);
-        h->reply(paratest::uploadAck(1, paratest::wireIdOf("MRLandingCtrlPara", 1), 3));
+        h->reply(paratest::uploadAck(PROTOCOL_FCS_MR, paratest::wireIdOf("MRLandingCtrlPara", PROTOCOL_FCS_MR), 3));
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgUploadingAutoFallOffParameterFailed") });
         QCOMPARE(ui->spinBox_HomingHeightValue->value(), 20.0);
         QCOMPARE(h->kit->state(AutoToMrForm::Landing), PARA_TRANS_IDLE);

@@ -78,11 +78,11 @@ private slots:
             h->kit->onTimeout();
         QCOMPARE(h->sent.size(), 4);
         for (const QByteArray& r : h->sent)
-            QCOMPARE(paratest::parseRequest(r).id, int(paratest::wireIdOf("QPLandingCtrlPara2", 3)));
+            QCOMPARE(paratest::parseRequest(r).id, int(paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP)));
         h->kit->onTimeout();
         QCOMPARE(h->sent.size(), 4);
         QCOMPARE(h->kit->state(ZuAutoTOQpForm::GroupLandOpt), PARA_TRANS_IDLE);
-        QCOMPARE(h->kit->currentId(ZuAutoTOQpForm::GroupLandOpt), int(paratest::wireIdOf("QPLandingCtrlPara2", 3)));
+        QCOMPARE(h->kit->currentId(ZuAutoTOQpForm::GroupLandOpt), int(paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP)));
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgDownloadFailedTimeOut") });
         QVERIFY(ui->btn_TAPLEDownload->isEnabled());
         QVERIFY(ui->btn_TAPLEUpload->isEnabled());
@@ -96,7 +96,7 @@ private slots:
     {
         auto h = harness();
         h->kit->startDownload(ZuAutoTOQpForm::GroupTakeOffOpt);
-        h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPTakeOffCtrlParaEx2", 3), QByteArray(3, '\0')));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPTakeOffCtrlParaEx2", PROTOCOL_FCS_QP), QByteArray(3, '\0')));
         QCOMPARE(h->sent.size(), 2);
         h->kit->onTimeout();
         h->kit->onTimeout();
@@ -112,12 +112,12 @@ private slots:
         const QList<QByteArray> bytes = baseline(*h);
         QVERIFY(pageOf(*h)->startTaskStep(true, 5));
         for (int r = 0; r < 3; ++r)
-            h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara2", 3), QByteArray(2, '\0')));
+            h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), QByteArray(2, '\0')));
         h->reply(
-            paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara2", 3), bytes[ZuAutoTOQpForm::Landing2]));
+            paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), bytes[ZuAutoTOQpForm::Landing2]));
         QCOMPARE(h->kit->retries(ZuAutoTOQpForm::GroupLandOpt), 0);
         for (int r = 0; r < 4; ++r)
-            h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara3", 3), QByteArray(2, '\0')));
+            h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara3", PROTOCOL_FCS_QP), QByteArray(2, '\0')));
         QCOMPARE(counter.failed, 1);
         QCOMPARE(counter.ok, 0);
         QCOMPARE(h->kit->state(ZuAutoTOQpForm::GroupLandOpt), PARA_TRANS_IDLE);
@@ -132,14 +132,14 @@ private slots:
         const QList<QByteArray> bytes = baseline(*h);
         h->kit->startDownload(ZuAutoTOQpForm::GroupLandOpt);
         h->reply(
-            paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara2", 3), bytes[ZuAutoTOQpForm::Landing2]));
-        QCOMPARE(h->last().id, int(paratest::wireIdOf("QPLandingCtrlPara3", 3)));
+            paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), bytes[ZuAutoTOQpForm::Landing2]));
+        QCOMPARE(h->last().id, int(paratest::wireIdOf("QPLandingCtrlPara3", PROTOCOL_FCS_QP)));
         QByteArray late = bytes[ZuAutoTOQpForm::Landing2];
         late[0] = 1;
         late = withFloat(late, 1, 7.5f);
-        h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara2", 3), late));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), late));
         h->reply(paratest::downloadReply(
-            3, paratest::wireIdOf("QPTarPitchToThrustCtrlPara", 3), bytes[ZuAutoTOQpForm::TarPitch]));
+            PROTOCOL_FCS_QP, paratest::wireIdOf("QPTarPitchToThrustCtrlPara", PROTOCOL_FCS_QP), bytes[ZuAutoTOQpForm::TarPitch]));
         QCOMPARE(h->kit->chainPosition(ZuAutoTOQpForm::GroupLandOpt), 1);
         QCOMPARE(h->kit->retries(ZuAutoTOQpForm::GroupLandOpt), 0);
         QVERIFY(!h->kit->isUploadable(ZuAutoTOQpForm::Landing3));
@@ -165,10 +165,10 @@ private slots:
         pageOf(*h)->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         const int before = h->sent.size();
         QVERIFY(pageOf(*h)->startTaskStep(false, 5));
-        for (int id : { paratest::wireIdOf("QPLandingCtrlPara2", 3), paratest::wireIdOf("QPLandingCtrlPara3", 3),
-                 paratest::wireIdOf("MRHorBrakeCtrlPara", 3) }) {
+        for (int id : { paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), paratest::wireIdOf("QPLandingCtrlPara3", PROTOCOL_FCS_QP),
+                 paratest::wireIdOf("MRHorBrakeCtrlPara", PROTOCOL_FCS_QP) }) {
             QCOMPARE(h->last().id, id);
-            h->reply(paratest::uploadAck(3, id, 0));
+            h->reply(paratest::uploadAck(PROTOCOL_FCS_QP, id, 0));
         }
         QCOMPARE(h->sent.size() - before, 3);
         QCOMPARE(counter.ok, 1);
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(ui->spinBox_HomingHegihtFallOffValue->isHidden());
         QByteArray landing = withFloat(QByteArray(13, '\0'), 0, 500.f);
         h->kit->startDownload(ZuAutoTOQpForm::GroupFallOff);
-        h->reply(paratest::downloadReply(3, paratest::wireIdOf("QPLandingCtrlPara", 3), landing));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara", PROTOCOL_FCS_QP), landing));
         const double max = ui->spinBox_HomingHegihtFallOffValue->maximum();
         QCOMPARE(ui->spinBox_HomingHegihtFallOffValue->value(), max);
         QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
@@ -196,7 +196,7 @@ private slots:
     // orange; through the container the page's message stands before the ";".
     void importWithoutBrake()
     {
-        paratest::prepareRegistry(3);
+        paratest::prepareRegistry(PROTOCOL_FCS_QP);
         MsgLooper looper;
         looper.initLooper(nullptr, PROTOCOL_FCS_QP, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
@@ -242,7 +242,7 @@ private slots:
     {
         QFETCH(int, structure);
         QFETCH(bool, verNo);
-        ZuKeldroInstance::instance()->setProtocolType(1); // a fresh registry: nothing valid
+        ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR); // a fresh registry: nothing valid
         auto h = harness();
         QVERIFY(advtest::importObject(*h, structure, verNo));
         QVERIFY(!h->kit->isUploadable(structure));
@@ -257,9 +257,9 @@ private slots:
         QCOMPARE(page->taskStepCount(true), 6);
         QCOMPARE(page->taskStepCount(false), 6);
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
-        const int ids[] = { paratest::wireIdOf("QPTakeOffCtrlPara", 3), paratest::wireIdOf("QPTakeOffCtrlParaEx2", 3),
-            paratest::wireIdOf("QPLandingCtrlPara", 3), paratest::wireIdOf("FWToMRConverThPara", 3),
-            paratest::wireIdOf("AutoLandThrdPara", 3), paratest::wireIdOf("QPLandingCtrlPara2", 3) };
+        const int ids[] = { paratest::wireIdOf("QPTakeOffCtrlPara", PROTOCOL_FCS_QP), paratest::wireIdOf("QPTakeOffCtrlParaEx2", PROTOCOL_FCS_QP),
+            paratest::wireIdOf("QPLandingCtrlPara", PROTOCOL_FCS_QP), paratest::wireIdOf("FWToMRConverThPara", PROTOCOL_FCS_QP),
+            paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_QP), paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP) };
         for (int step = 0; step < 6; ++step) {
             QVERIFY(page->startTaskStep(true, step));
             QCOMPARE(h->last().id, ids[step]);

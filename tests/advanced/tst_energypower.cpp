@@ -25,7 +25,7 @@ using Rig = SimRig<EnergyPowerForm>;
 // The page on a vehicle type with firmware code and minor version (2.minor.0).
 std::unique_ptr<Harness> energy(int type, quint8 code = 41, quint8 minor = 12, const QString& kvconfig = QString())
 {
-    auto h = pageHarness<EnergyPowerForm>(type, kvconfig);
+    auto h = pageHarness<EnergyPowerForm>(protocolTypeOf(type).value(), kvconfig);
     const tVer v { code, 2, minor, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     static_cast<E*>(h->page.get())->updateGNCVerType();
@@ -398,7 +398,7 @@ private slots:
         auto h = energy(3);
         auto* page = static_cast<E*>(h->page.get());
         const int groups = page->findChildren<QButtonGroup*>().size();
-        page->setProtocol(protocolOf(3));
+        page->setProtocol(protocolOf(PROTOCOL_FCS_QP));
         QCOMPARE(page->findChildren<QButtonGroup*>().size(), groups);
         QCOMPARE(ui(*h)->stackedWidget->currentIndex(), 1);
         ui(*h)->btn_FOPInfoDownload->click();

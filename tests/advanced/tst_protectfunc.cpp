@@ -17,7 +17,7 @@ namespace {
 struct Loop {
     explicit Loop(int type)
     {
-        paratest::prepareRegistry(type);
+        paratest::prepareRegistry(protocolTypeOf(type).value());
         looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
     }
     ~Loop() { delete looper.protocol(); }
@@ -43,7 +43,7 @@ const QColor kOrange(255, 140, 80, 200);
 int batchStepOf(const ProtectFuncForm& form, int type, int tab, int own)
 {
     int before = 0;
-    for (int r : containertest::rowsInOrder(ProtectFuncForm::rows(), type, ZuChildDesc::BatchOrder)) {
+    for (int r : containertest::rowsInOrder(ProtectFuncForm::rows(), protocolTypeOf(type).value(), ZuChildDesc::BatchOrder)) {
         if (r == tab) return before + own;
         for (const ZuChildPage& c : form.children().pages())
             if (c.row == r) before += c.steps;
@@ -67,7 +67,7 @@ private slots:
         ProtectFuncForm& f = c.form;
         QStackedWidget* stack = f.findChild<QStackedWidget*>(QStringLiteral("stkWidget_Content"));
         QVERIFY(stack);
-        const std::vector<int> made = containertest::madeRows(ProtectFuncForm::rows(), 1);
+        const std::vector<int> made = containertest::madeRows(ProtectFuncForm::rows(), PROTOCOL_FCS_MR);
         QCOMPARE(stack->count(), int(made.size()));
         const int energy = f.children().indexOfRow(ProtectFuncForm::EnergyTab);
         const int dataLink = f.children().indexOfRow(ProtectFuncForm::DataLinkTab);
@@ -126,9 +126,9 @@ private slots:
     {
         QFETCH(int, type);
         const int gnss
-            = type == 1 ? paratest::wireIdOf("MRGPSLostCtrlPara", 1) : paratest::wireIdOf("FWGPSLostCtrlPara", 2);
+            = type == 1 ? paratest::wireIdOf("MRGPSLostCtrlPara", PROTOCOL_FCS_MR) : paratest::wireIdOf("FWGPSLostCtrlPara", PROTOCOL_FCS_FW);
         const int crash
-            = type == 1 ? paratest::wireIdOf("MRCrashProtectPara", 1) : paratest::wireIdOf("FWParachuteCtrlParaEx", 2);
+            = type == 1 ? paratest::wireIdOf("MRCrashProtectPara", PROTOCOL_FCS_MR) : paratest::wireIdOf("FWParachuteCtrlParaEx", PROTOCOL_FCS_FW);
         int energySteps = 0;
         int total = 0;
         {
@@ -154,10 +154,10 @@ private slots:
             int group;
             int id;
         } expected[] = {
-            { true, DLNavForm::DataLinkGroup, paratest::wireIdOf("DataLinkProtectPara", 1) },
-            { true, DLNavForm::YokeGroup, paratest::wireIdOf("YokeLostProtectPara", 1) },
+            { true, DLNavForm::DataLinkGroup, paratest::wireIdOf("DataLinkProtectPara", PROTOCOL_FCS_MR) },
+            { true, DLNavForm::YokeGroup, paratest::wireIdOf("YokeLostProtectPara", PROTOCOL_FCS_MR) },
             { true, DLNavForm::GnssGroup, gnss },
-            { false, AttMgrForm::EnduranceGroup, paratest::wireIdOf("EnduranceProtectPara", 1) },
+            { false, AttMgrForm::EnduranceGroup, paratest::wireIdOf("EnduranceProtectPara", PROTOCOL_FCS_MR) },
             { false, AttMgrForm::CrashGroup, crash },
         };
         for (int i = 0; i < 5; ++i) {

@@ -115,7 +115,7 @@ private slots:
         auto h = harness<AttMgrForm>(3);
         h->kit->startDownload(AttMgrForm::CrashGroup);
         QCOMPARE(h->last().id, 36);
-        h->reply(paratest::downloadReply(3, 128, blockOf(*h, AttMgrForm::QpProfile)));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, 128, blockOf(*h, AttMgrForm::QpProfile)));
         QCOMPARE(h->kit->currentId(AttMgrForm::CrashGroup), 36);
         QCOMPARE(h->kit->state(AttMgrForm::CrashGroup), PARA_TRANS_DOWNLOAD);
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(ended.count(), 0);
         // The fourth attempt's wrong reply passes the shared limit: the chain ends, the buttons
         // come back.
-        h->reply(paratest::downloadReply(3, 36, QByteArray(3, '\0')));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, 36, QByteArray(3, '\0')));
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.first().at(2).toBool(), false);
         QVERIFY(static_cast<AttMgrForm*>(h->page.get())->form()->btn_RCPAttAngThrdProtectDownloand->isEnabled());

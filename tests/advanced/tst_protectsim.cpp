@@ -163,7 +163,7 @@ private slots:
         // and the upload ends as a failure.
         QVERIFY(!transfer(kit, group, false));
         for (size_t i = 0; i < chain.size(); ++i)
-            if (kit->desc().structs[size_t(chain[i])].idOn(type) == id) {
+            if (kit->desc().structs[size_t(chain[i])].idOn(protocolTypeOf(type).value()) == id) {
                 QCOMPARE(bench->sim->block(keyOf(kit, chain[i])), downloaded[int(i)]);
                 QCOMPARE(kit->pageCopy(chain[i]), downloaded[int(i)]);
             }
@@ -190,7 +190,7 @@ private slots:
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
         QCoreApplication::installTranslator(&english);
-        paratest::prepareRegistry(type);
+        paratest::prepareRegistry(protocolTypeOf(type).value());
         MsgLooper looper;
         looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {

@@ -16,10 +16,10 @@ inline void setFirmware(quint8 code, quint8 major = 2, quint8 minor = 19, quint8
 inline paratest::PageFactory extParaOn(quint8 code)
 {
     return [code](const QString& kv, int type) {
-        paratest::prepareRegistry(type);
+        paratest::prepareRegistry(protocolTypeOf(type).value());
         setFirmware(code);
         auto* page = new ZuACExtParaForm(nullptr, nullptr, kv);
-        page->setProtocol(paratest::protocolOf(type));
+        page->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
         page->updateGNCVerType();
         return static_cast<QWidget*>(page);
     };

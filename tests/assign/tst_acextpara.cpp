@@ -26,7 +26,7 @@ const std::string kKey = std::string(zucat::kKeyPrefix) + "GNCPWMVoltage";
 
 std::unique_ptr<Harness> harnessOn(quint8 code, int type = 1)
 {
-    return makeHarness(assigntest::extParaOn(code), kitOf<ZuACExtParaForm>, type);
+    return makeHarness(assigntest::extParaOn(code), kitOf<ZuACExtParaForm>, protocolTypeOf(type).value());
 }
 
 QComboBox* combo(Harness& h, const char* name)
@@ -110,7 +110,7 @@ private slots:
         QFETCH(bool, readBefore);
         QFETCH(int, verNo);
         QFETCH(bool, uploadable);
-        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_MR);
         auto h = harnessOn(41);
         auto* page = static_cast<ZuACExtParaForm*>(h->page.get());
         if (readBefore) h->download(0, { record(0, 0, 0) });

@@ -123,7 +123,7 @@ private slots:
             QCOMPARE(b->objectName(), QLatin1String(names[i]));
         }
         // A button for every tab the table makes, the named ones among them in tab order.
-        const std::vector<int> made = containertest::madeRows(AssignControlForm::rows(), 1);
+        const std::vector<int> made = containertest::madeRows(AssignControlForm::rows(), PROTOCOL_FCS_MR);
         QCOMPARE(form.children().stack()->count(), int(made.size()));
         for (int i = 0; i < int(made.size()); ++i)
             QVERIFY(form.children().button(i));

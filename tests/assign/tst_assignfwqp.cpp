@@ -42,7 +42,7 @@ ZuPlaneParaManage& registry()
 // The container on a controller of the version type code; each page's requests recorded under
 // its own name.
 struct Rig {
-    Rig(int vehicleType, quint8 code)
+    Rig(PROTOCOL_TYPE vehicleType, quint8 code)
     {
         if (ZuKeldroInstance::instance()->getProtocolType() != vehicleType)
             ZuKeldroInstance::instance()->setProtocolType(vehicleType);

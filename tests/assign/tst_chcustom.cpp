@@ -49,10 +49,10 @@ void setFirmware(quint8 code)
 PageFactory customOn(quint8 code)
 {
     return [code](const QString& kv, int type) {
-        prepareRegistry(type);
+        prepareRegistry(protocolTypeOf(type).value());
         setFirmware(code);
         auto* form = new ZuACActCustomForm(nullptr, nullptr, 0, kv);
-        form->setProtocol(protocolOf(type));
+        form->setProtocol(protocolOf(protocolTypeOf(type).value()));
         form->updateGNCVerType();
         form->setPWMSBUSModel(1);
         return static_cast<QWidget*>(form);
@@ -93,7 +93,7 @@ class tst_ChCustom : public QObject {
 
     std::unique_ptr<Harness> make(quint8 code, int type = 2)
     {
-        auto h = makeHarness(customOn(code), customKit, type, m_kv);
+        auto h = makeHarness(customOn(code), customKit, protocolTypeOf(type).value(), m_kv);
         return h;
     }
 
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(form->channel(), number - 1);
         form->findChild<QPushButton*>(mode == 1 ? "btn_PWMDownload" : "btn_SBUSDownload")->click();
         QCOMPARE(h->last().id, id);
-        h->reply(downloadReply(2, id, record(1600, 1500, 1400, 1, 900)));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, id, record(1600, 1500, 1400, 1, 900)));
         QCOMPARE(stored(mode == 1 ? pwmKey(number) : sbusKey(number)), record(1600, 1500, 1400, 1, 900));
     }
 
@@ -202,7 +202,7 @@ private slots:
         ZuACActCustomForm* form = formOf(*h);
         form->setChannelIndex(quint8(number - 1));
         form->ui()->btn_PWMDownload->click();
-        h->reply(downloadReply(2, h->last().id, bytes));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, h->last().id, bytes));
         QCOMPARE(form->rangeModeOf(number), wide ? 1 : 0);
         Ui::ZuACActCustomForm* ui = form->ui();
         QCOMPARE(ui->spinBox_PWMMaxValue->maximum(), wide ? 20000 : 2500);
@@ -253,7 +253,7 @@ private slots:
         form->setChannel(2, 4);
         form->ui()->btn_SBUSDownload->click();
         QCOMPARE(h->last().id, 222);
-        h->reply(downloadReply(2, 222, record(1900, 1500, 1100, 0, 1000)));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 222, record(1900, 1500, 1100, 0, 1000)));
         Ui::ZuACActCustomForm* ui = form->ui();
         ui->spinBox_SBUSMaxValue->setValue(2000);
         ui->spinBox_SBUSMidValue->setValue(1450);
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(h->last().id, 222);
         const QByteArray sent = record(2000, 1450, 1000, 1, 1234);
         QCOMPARE(h->last().bytes, sent);
-        h->reply(uploadAck(2, 222, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_FW, 222, 0));
         QCOMPARE(stored(sbusKey(5)), sent);
     }
 
@@ -284,14 +284,14 @@ private slots:
 
         form->ui()->btn_PWMDownload->click();
         QCOMPARE(h->last().id, 210);
-        h->reply(downloadReply(2, 211, record(1000, 1000, 1000, 1, 1000)));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 211, record(1000, 1000, 1000, 1, 1000)));
         QCOMPARE(form->ui()->spinBox_PWMMaxValue->value(), 1600);
         QCOMPARE(stored(pwmKey(4)), QByteArray(9, '\0'));
         QCOMPARE(stored(pwmKey(3)), record(1600, 1500, 1400, 0, 1000));
         // A reply of the wrong vehicle nibble is not taken either.
-        h->reply(downloadReply(3, 210, record(1000, 1000, 1000, 1, 1000)));
+        h->reply(downloadReply(PROTOCOL_FCS_QP, 210, record(1000, 1000, 1000, 1, 1000)));
         QCOMPARE(form->ui()->spinBox_PWMMaxValue->value(), 1600);
-        h->reply(downloadReply(2, 210, record(1650, 1500, 1350, 0, 1000)));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 210, record(1650, 1500, 1350, 0, 1000)));
         QCOMPARE(form->ui()->spinBox_PWMMaxValue->value(), 1650);
     }
 
@@ -303,11 +303,11 @@ private slots:
         form->setChannelIndex(4);
         form->ui()->btn_PWMDownload->click();
         const QByteArray wide = record(2800, 1500, 300, 0, 1000);
-        h->reply(downloadReply(2, 212, wide));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 212, wide));
         QCOMPARE(form->ui()->spinBox_PWMMaxValue->value(), 2500);
         form->ui()->btn_PWMUpload->click();
         QCOMPARE(h->last().bytes, wide);
-        h->reply(uploadAck(2, 212, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_FW, 212, 0));
         form->ui()->spinBox_PWMMidValue->setValue(1510);
         form->ui()->btn_PWMUpload->click();
         QCOMPARE(h->last().bytes, record(2800, 1510, 300, 0, 1000));

@@ -63,7 +63,7 @@ class tst_ChLiftMotor : public QObject {
     QTemporaryDir m_dir;
     QString m_kv;
 
-    std::unique_ptr<Harness> make() { return makeHarness(liftMotor(), liftKit, 3, m_kv); }
+    std::unique_ptr<Harness> make() { return makeHarness(liftMotor(), liftKit, PROTOCOL_FCS_QP, m_kv); }
     static ZuACActCHQpMRotorForm* formOf(const Harness& h) { return static_cast<ZuACActCHQpMRotorForm*>(h.page.get()); }
     // Downloads the four records through the chain.
     static void downloadAll(Harness& h)
@@ -71,7 +71,7 @@ class tst_ChLiftMotor : public QObject {
         formOf(h)->downloadPara();
         for (int n = 1; n <= 4; ++n) {
             QCOMPARE(h.last().id, 207 + n);
-            h.reply(downloadReply(3, 207 + n, motor(n)));
+            h.reply(downloadReply(PROTOCOL_FCS_QP, 207 + n, motor(n)));
         }
     }
 
@@ -118,7 +118,7 @@ private slots:
             QByteArray expected = motor(n);
             expected.replace(4, 2, QByteArray("\x4C\x04", 2));
             QCOMPARE(h->last().bytes, expected);
-            h->reply(uploadAck(3, 207 + n, 0));
+            h->reply(uploadAck(PROTOCOL_FCS_QP, 207 + n, 0));
             QCOMPARE(stored(pwmKey(n)), expected);
         }
         QCOMPARE(h->sent.size(), 4);
@@ -142,13 +142,13 @@ private slots:
             records << record(quint16(1900 + n), quint16(1500 + n), quint16(pulse), quint8(n % 2), quint16(900 + n));
         formOf(*h)->downloadPara();
         for (int n = 1; n <= 4; ++n)
-            h->reply(downloadReply(3, 207 + n, records[n - 1]));
+            h->reply(downloadReply(PROTOCOL_FCS_QP, 207 + n, records[n - 1]));
         QCOMPARE(formOf(*h)->ui()->spinBox_PWMMinValue->value(), qBound(800, pulse, 2200));
         h->sent.clear();
         formOf(*h)->ui()->btn_PWMUpload->click();
         for (int n = 1; n <= 4; ++n) {
             QCOMPARE(h->last().bytes, records[n - 1]);
-            h->reply(uploadAck(3, 207 + n, 0));
+            h->reply(uploadAck(PROTOCOL_FCS_QP, 207 + n, 0));
             QCOMPARE(stored(pwmKey(n)), records[n - 1]);
         }
         QCOMPARE(h->sent.size(), 4);
@@ -186,7 +186,7 @@ private slots:
         else
             formOf(*h)->ui()->btn_PWMUpload->click();
         QCOMPARE(h->timer->lastMs, 1000);
-        h->reply(download ? downloadReply(3, 210, motor(3)) : uploadAck(3, 210, 0));
+        h->reply(download ? downloadReply(PROTOCOL_FCS_QP, 210, motor(3)) : uploadAck(PROTOCOL_FCS_QP, 210, 0));
         QCOMPARE(h->kit->chainPosition(), 0);
         BoxCatcher boxes;
         for (int i = 0; i < 3; ++i)
@@ -210,8 +210,8 @@ private slots:
         downloadAll(*h);
         formOf(*h)->ui()->spinBox_PWMMinValue->setValue(1200);
         formOf(*h)->ui()->btn_PWMUpload->click();
-        h->reply(uploadAck(3, 208, 0));
-        h->reply(uploadAck(3, 209, 3));
+        h->reply(uploadAck(PROTOCOL_FCS_QP, 208, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_QP, 209, 3));
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(stored(pwmKey(2)), motor(2));
         QCOMPARE(quint8(stored(pwmKey(1))[4]), quint8(1200 & 0xFF));
@@ -225,7 +225,7 @@ private slots:
         formOf(*h)->downloadPara();
         formOf(*h)->setDownUpBtnEnabled(false);
         for (int n = 1; n <= 4; ++n)
-            h->reply(downloadReply(3, 207 + n, motor(n)));
+            h->reply(downloadReply(PROTOCOL_FCS_QP, 207 + n, motor(n)));
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
         QVERIFY(!formOf(*h)->ui()->btn_PWMDownload->isEnabled());
         formOf(*h)->setDownUpBtnEnabled(true);
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
         QByteArray other = motor(1);
         other[4] = char(0x77);
-        h->reply(download ? downloadReply(3, 208, other) : uploadAck(3, 208, 0));
+        h->reply(download ? downloadReply(PROTOCOL_FCS_QP, 208, other) : uploadAck(PROTOCOL_FCS_QP, 208, 0));
         QCOMPARE(stored(pwmKey(1)), before);
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
         QVERIFY(!formOf(*h)->ui()->btn_PWMUpload->isEnabled());

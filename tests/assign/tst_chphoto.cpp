@@ -56,11 +56,11 @@ void setFirmware(quint8 code)
 PageFactory cameraOn(quint8 code, quint8 mode)
 {
     return [code, mode](const QString& kv, int type) {
-        prepareRegistry(type);
-        ZuKeldroInstance::instance()->paraManage.resetParas(type); // each case starts empty
+        prepareRegistry(protocolTypeOf(type).value());
+        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value()); // each case starts empty
         setFirmware(code);
         auto* form = new ZuACActCHPhotoForm(nullptr, nullptr, 9, kv);
-        form->setProtocol(protocolOf(type));
+        form->setProtocol(protocolOf(protocolTypeOf(type).value()));
         form->updateGNCVerType();
         form->setPWMSBUSModel(mode);
         form->setChannelIndex(9);
@@ -88,7 +88,7 @@ class tst_ChPhoto : public QObject {
 
     std::unique_ptr<Harness> make(quint8 code = 30, quint8 mode = 1, int type = 2)
     {
-        return makeHarness(cameraOn(code, mode), cameraKit, type);
+        return makeHarness(cameraOn(code, mode), cameraKit, protocolTypeOf(type).value());
     }
     static ZuACActCHPhotoForm* formOf(const Harness& h) { return static_cast<ZuACActCHPhotoForm*>(h.page.get()); }
     // Runs the chain of a manual download with the two replies.
@@ -144,7 +144,7 @@ private slots:
         formOf(*h)->ui()->btn_PhotoDownload->click();
         QCOMPARE(h->last().id, id);
         const QByteArray level = record(1900, 0, 1100, 0, 0);
-        h->reply(downloadReply(2, id, level));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, id, level));
         QCOMPARE(stored(key), level);
         QCOMPARE(h->last().id, 240);
     }
@@ -244,10 +244,10 @@ private slots:
         form->ui()->btn_PhotoUpload->click();
         QCOMPARE(h->last().id, 217);
         QCOMPARE(h->last().bytes, record(20000, 1500, 0, 1, 800));
-        h->reply(uploadAck(2, 217, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_FW, 217, 0));
         QCOMPARE(h->last().id, 240);
         QCOMPARE(h->last().bytes, info(30, quint16(form->ui()->spinBoxHoleTime->maximum())));
-        h->reply(uploadAck(2, 240, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_FW, 240, 0));
         QCOMPARE(stored(QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM10")), record(20000, 1500, 0, 1, 800));
         QVERIFY(form->ui()->btn_PhotoUpload->isEnabled());
     }
@@ -275,7 +275,7 @@ private slots:
         } else {
             form->ui()->btn_PhotoDownload->click();
             QCOMPARE(h->last().id, 217);
-            h->reply(downloadReply(2, 240, info(1, 2)));
+            h->reply(downloadReply(PROTOCOL_FCS_FW, 240, info(1, 2)));
             QCOMPARE(stored(kInfoKey, 4), QByteArray(4, '\0'));
         }
         QCOMPARE(h->timer->lastMs, 500);
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(!form->ui()->btn_PhotoDownload->isEnabled());
         QVERIFY(form->startTaskStep(true, 0));
         QCOMPARE(h->sent.size(), 1);
-        h->reply(downloadReply(2, 240, info(12, 34)));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 240, info(12, 34)));
         QCOMPARE(handler.results, QStringList { QStringLiteral("ok 1") });
         QCOMPARE(stored(kInfoKey, 4), info(12, 34));
         QCOMPARE(form->ui()->spinBoxExpoDelay->value(), 12);

@@ -67,7 +67,7 @@ void storeMatrix(const QString& key, std::initializer_list<int> row)
 
 // A form on the FW protocol with its requests recorded and a hand-driven clock.
 struct Rig {
-    explicit Rig(ZuActuningForm* f, int vehicleType = 2)
+    explicit Rig(ZuActuningForm* f, PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_FW)
         : form(f)
     {
         form->setProtocol(protocolOf(vehicleType));
@@ -160,11 +160,11 @@ private slots:
                     .size());
         m_oldDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        paratest::prepareRegistry(2);
+        paratest::prepareRegistry(PROTOCOL_FCS_FW);
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
     }
     void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
-    void init() { registry().resetParas(2); }
+    void init() { registry().resetParas(PROTOCOL_FCS_FW); }
 
     void keysAndIds_data()
     {
@@ -647,7 +647,7 @@ private slots:
         pitch.form->setChannelIndex(2);
         vtail.form->setChannelIndex(2);
         pitch.form->downloadPara();
-        const QByteArray reply = paratest::downloadReply(2, 210, record(2000, 1300, 1000));
+        const QByteArray reply = paratest::downloadReply(PROTOCOL_FCS_FW, 210, record(2000, 1300, 1000));
         vtail.reply(reply);
         QVERIFY(!registry().isParaValid(pitch.form->recordKey()));
         pitch.reply(reply);
@@ -668,12 +668,12 @@ private slots:
         rig.form->setChannelIndex(0);
         rig.form->downloadPara();
         const QByteArray received = record(2500, 700, 600, 1, 3000);
-        rig.reply(paratest::downloadReply(2, 208, received));
+        rig.reply(paratest::downloadReply(PROTOCOL_FCS_FW, 208, received));
         QCOMPARE(rig.form->findChild<QSpinBox*>("spinBoxMidPos")->value(), 800);
         rig.form->onUploadClicked();
         QCOMPARE(paratest::parseRequest(rig.records(0xFC).last()).bytes, received);
         // Editing the middle box sends the edited value, the other ends stay as received.
-        rig.reply(paratest::uploadAck(2, 208, 0));
+        rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, 208, 0));
         rig.form->findChild<QSpinBox*>("spinBoxMidPos")->setValue(1500);
         rig.form->onUploadClicked();
         const QByteArray sent = paratest::parseRequest(rig.records(0xFC).last()).bytes;
@@ -706,7 +706,7 @@ private slots:
         QCOMPARE(rig.form->tuneDirection(), direction);
         rig.form->setChannelIndex(4);
         rig.form->downloadPara();
-        rig.reply(paratest::downloadReply(2, 212, record(2000, 1500, 1000, 0, 950)));
+        rig.reply(paratest::downloadReply(PROTOCOL_FCS_FW, 212, record(2000, 1500, 1000, 0, 950)));
         auto* t = qobject_cast<ZuACActCHThrottleForm*>(rig.form.get());
         t->form()->spinBoxSetMaxTHR->setValue(KV_FETCH(int, maxBox));
         t->form()->spinBoxMinTHR->setValue(1100);
@@ -785,7 +785,7 @@ private slots:
             int mid;
         } acks[] = { { 0, 1510 }, { 0, 1520 }, { 1, 1520 } };
         for (const auto& a : acks) {
-            rig.reply(paratest::uploadAck(2, id, a.result));
+            rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, id, a.result));
             QCOMPARE(storedMid(), a.mid);
         }
         QVERIFY(registry().isParaValid(key));
@@ -817,7 +817,7 @@ private slots:
         for (int i = 1; i < at.size(); ++i)
             QVERIFY(at[i] - at[i - 1] > ZuActuningForm::ArrowSpacingMs);
         rig.form->onSpinBoxUpReleased();
-        rig.reply(paratest::uploadAck(2, 211, 0));
+        rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, 211, 0));
         QVERIFY(!rig.form->inLiveMode());
         // A short click keeps the live mode.
         rig.clock += 300;
@@ -825,7 +825,7 @@ private slots:
         rig.form->onSpinBoxUpPressed();
         rig.clock += 60;
         rig.form->onSpinBoxUpReleased();
-        rig.reply(paratest::uploadAck(2, 211, 0));
+        rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, 211, 0));
         QVERIFY(rig.form->inLiveMode());
     }
 
@@ -856,7 +856,7 @@ private slots:
             rig.form->onSpinBoxUpPressed();
             rig.clock += pressMs;
             rig.form->onSpinBoxUpReleased();
-            rig.reply(paratest::uploadAck(2, 211, 0));
+            rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, 211, 0));
         }
         rig.clock += 300;
         if (KV_FETCH(bool, focusLeaves)) rig.form->onCtrlEditingFinished();
@@ -924,7 +924,7 @@ private slots:
         QCOMPARE(rig.form->sliderHeld(), held);
         QCOMPARE(rig.form->inLiveMode(), held);
         rig.form->downloadPara();
-        rig.reply(paratest::downloadReply(2, 208, record(2000, 1700, 1000)));
+        rig.reply(paratest::downloadReply(PROTOCOL_FCS_FW, 208, record(2000, 1700, 1000)));
         QCOMPARE(mid->value(), held ? 1500 : 1700);
         QCOMPARE(slider->value(), held ? 1600 : 1700);
     }
@@ -959,7 +959,7 @@ private slots:
             rig.form->onSpinBoxUpPressed();
             rig.clock += 100;
             rig.form->onSpinBoxUpReleased();
-            rig.reply(paratest::uploadAck(2, 211, 0));
+            rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, 211, 0));
             rig.clock += 20;
         } else {
             ctrl->setValue(1502);
@@ -1057,7 +1057,7 @@ private slots:
         const int posMid = KV_FETCH(bool, midSame) ? 1600 : 1700;
         const QByteArray received = record(u16(copy, 0), posMid, posMin);
         rig.form->downloadPara();
-        rig.reply(paratest::downloadReply(2, rig.form->paraId(), received));
+        rig.reply(paratest::downloadReply(PROTOCOL_FCS_FW, rig.form->paraId(), received));
         // The registry takes the record whatever the widgets show.
         QByteArray stored(9, '\0');
         QVERIFY(registry().copyParaData(rig.form->recordKey(), reinterpret_cast<uchar*>(stored.data()), 9));

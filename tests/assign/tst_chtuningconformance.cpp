@@ -16,9 +16,9 @@ namespace {
 template <class Make> paratest::PageFactory pointed(Make make, int index, tdu1 mode = 1)
 {
     return [make, index, mode](const QString&, int type) {
-        paratest::prepareRegistry(type);
+        paratest::prepareRegistry(protocolTypeOf(type).value());
         ZuActuningForm* form = make();
-        form->setProtocol(paratest::protocolOf(type));
+        form->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
         form->setPWMSBUSModel(mode);
         form->setChannelIndex(index);
         return static_cast<QWidget*>(form);

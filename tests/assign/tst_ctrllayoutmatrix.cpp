@@ -30,16 +30,16 @@ Form* pageOf(Harness& h)
 }
 
 // The page of a vehicle type on a controller of the given version type code.
-std::unique_ptr<Harness> matrixHarness(int vehicleType, quint8 versionType)
+std::unique_ptr<Harness> matrixHarness(PROTOCOL_TYPE vehicleType, quint8 versionType)
 {
     const tVer v { versionType, 2, 12, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     return makeHarness(
         [](const QString& kv, int type) {
-            prepareRegistry(type);
-            ZuKeldroInstance::instance()->paraManage.initParas(type);
+            prepareRegistry(protocolTypeOf(type).value());
+            ZuKeldroInstance::instance()->paraManage.initParas(protocolTypeOf(type).value());
             auto* page = new Form(nullptr, nullptr, kv);
-            page->setProtocol(protocolOf(type));
+            page->setProtocol(protocolOf(protocolTypeOf(type).value()));
             page->updateGNCVerType();
             return static_cast<QWidget*>(page);
         },
@@ -148,7 +148,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, stored);
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         QTableWidget* t = f->ui()->tableWidget_PWM;
         t->item(2, 1)->setText(QStringLiteral("5"));
@@ -171,7 +171,7 @@ private slots:
     {
         QFETCH(int, versionType);
         QFETCH(bool, big);
-        auto h = matrixHarness(2, quint8(versionType));
+        auto h = matrixHarness(PROTOCOL_FCS_FW, quint8(versionType));
         Form* f = pageOf(*h);
         QTableWidget* t = f->ui()->tableWidget_PWM;
         QCOMPARE(t->height(), big ? 400 : 330);
@@ -191,7 +191,7 @@ private slots:
     // as it came.
     void downloadedMinimumKept()
     {
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         f->on_btn_ACDownload_clicked();
         answerDownloads(*h, { { 178, row({ -128, 20 }) } });
@@ -208,7 +208,7 @@ private slots:
 
     void cellBounds()
     {
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         QTableWidget* t = f->ui()->tableWidget_SBUS;
         QVERIFY(f->setCellValue(t, 9, 6, -7));
@@ -268,7 +268,7 @@ private slots:
         QFETCH(bool, hTailFirst);
         QFETCH(QList<QList<int>>, nonZero);
         QFETCH(bool, photo);
-        auto h = matrixHarness(vehicle, quint8(versionType));
+        auto h = matrixHarness(protocolTypeOf(vehicle).value(), quint8(versionType));
         Form* f = pageOf(*h);
         if (!pwm) f->ui()->rBtnSBUS->setChecked(true);
         if (hTailFirst) f->ui()->chBoxHTail->setChecked(true);
@@ -297,7 +297,7 @@ private slots:
 
     void optionBoxesWrite()
     {
-        auto h = matrixHarness(2, 42);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 42);
         Form* f = pageOf(*h);
         f->onFLYTButtonClicked(257, true);
         f->ui()->chBoxFlap->setChecked(true);
@@ -335,7 +335,7 @@ private slots:
 
     void mrReverse()
     {
-        auto h = matrixHarness(3, 42);
+        auto h = matrixHarness(PROTOCOL_FCS_QP, 42);
         Form* f = pageOf(*h);
         QCOMPARE(int(f->qpCtrlAlloc()), 1);
         f->onFLYTButtonClicked(512, true);
@@ -353,7 +353,7 @@ private slots:
     // A recognition sets the boxes but writes no coefficient.
     void recognitionKeepsCoefficients()
     {
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         QMap<int, QByteArray> m = fw256(false);
         m[184] = row({ 0, 0, 0, 0, 80 });
@@ -385,7 +385,7 @@ private slots:
 
     void signalsOfALayout()
     {
-        auto h = matrixHarness(2, 42);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 42);
         Form* f = pageOf(*h);
         QSignalSpy type(f, &Form::sigUpdateFLType);
         QSignalSpy flap(f, &Form::sigShowFlapItem);
@@ -433,7 +433,7 @@ private slots:
         QFETCH(int, versionType);
         QFETCH(bool, pwm);
         QFETCH(QList<int>, order);
-        auto h = matrixHarness(vehicle, quint8(versionType));
+        auto h = matrixHarness(protocolTypeOf(vehicle).value(), quint8(versionType));
         Form* f = pageOf(*h);
         if (!pwm) f->ui()->rBtnSBUS->setChecked(true);
         f->on_btn_ACDownload_clicked();
@@ -469,7 +469,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(bool, sent);
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         f->on_btn_ACDownload_clicked();
         answerDownloads(*h, {});
@@ -492,7 +492,7 @@ private slots:
 
     void uploadNeedsRowsRead()
     {
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         BoxCatcher boxes;
         f->on_btn_ACUpload_clicked();
@@ -503,7 +503,7 @@ private slots:
 
     void qpUploadOrder()
     {
-        auto h = matrixHarness(3, 42);
+        auto h = matrixHarness(PROTOCOL_FCS_QP, 42);
         Form* f = pageOf(*h);
         BoxCatcher boxes;
         f->on_btn_ACDownload_clicked();
@@ -522,7 +522,7 @@ private slots:
 
     void qpUploadRefusedUntilRead()
     {
-        auto h = matrixHarness(3, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_QP, 44);
         Form* f = pageOf(*h);
         BoxCatcher boxes;
         // Rows filled from elsewhere, the allocation never read.
@@ -535,7 +535,7 @@ private slots:
 
     void allocationUnanswered()
     {
-        auto h = matrixHarness(3, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_QP, 44);
         Form* f = pageOf(*h);
         BoxCatcher boxes;
         f->on_btn_ACDownload_clicked();
@@ -549,12 +549,12 @@ private slots:
 
     void rowTimeOut()
     {
-        auto h = matrixHarness(2, 42);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 42);
         Form* f = pageOf(*h);
         BoxCatcher boxes;
         f->on_btn_ACDownload_clicked();
         for (int guard = 0; guard < 20 && h->kit->currentId() != 196; ++guard)
-            h->reply(downloadReply(2, h->kit->currentId(), row({ 1 })));
+            h->reply(downloadReply(PROTOCOL_FCS_FW, h->kit->currentId(), row({ 1 })));
         const int before = h->sent.size();
         for (int i = 0; i < 4; ++i)
             h->kit->onTimeout();
@@ -565,7 +565,7 @@ private slots:
         // An S.BUS chain after it still resends.
         f->ui()->rBtnSBUS->setChecked(true);
         f->on_btn_ACDownload_clicked();
-        h->reply(downloadReply(2, 186, row({ 2 })));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 186, row({ 2 })));
         const int sbus = h->sent.size();
         h->kit->onTimeout();
         QCOMPARE(ids(*h, sbus), QList<int> { 187 });
@@ -573,7 +573,7 @@ private slots:
 
     void refusedLastRowFlashesRed()
     {
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         BoxCatcher boxes;
         f->on_btn_ACDownload_clicked();
@@ -604,7 +604,7 @@ private slots:
         QFETCH(int, versionType);
         QFETCH(int, count);
         QFETCH(QList<int>, stepIds);
-        auto h = matrixHarness(vehicle, quint8(versionType));
+        auto h = matrixHarness(protocolTypeOf(vehicle).value(), quint8(versionType));
         Form* f = pageOf(*h);
         Steps steps;
         f->setTaskHandler(&steps);
@@ -625,7 +625,7 @@ private slots:
 
     void batchUploadWithoutRowsFails()
     {
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         Steps steps;
         BoxCatcher boxes;
@@ -639,7 +639,7 @@ private slots:
 
     void fileRoundTrip()
     {
-        auto h = matrixHarness(3, 42);
+        auto h = matrixHarness(PROTOCOL_FCS_QP, 42);
         Form* f = pageOf(*h);
         f->on_btn_ACDownload_clicked();
         QMap<int, QByteArray> rows;
@@ -658,7 +658,7 @@ private slots:
             file.value(QStringLiteral("MatrixSBUSInfo")).toObject().keys(), QStringList { QStringLiteral("VerNo") });
         QVERIFY(file.contains(QStringLiteral("QPControlAllocation")));
 
-        auto other = matrixHarness(3, 42);
+        auto other = matrixHarness(PROTOCOL_FCS_QP, 42);
         Form* g = pageOf(*other);
         g->resetImportState();
         QVERIFY(!g->loadParaFromFile(file, false));
@@ -685,7 +685,7 @@ private slots:
     {
         QFETCH(QJsonValue, flap);
         QFETCH(bool, ok);
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         QJsonObject pwm { { "VerNo", 1 } };
         QJsonObject sbus { { "VerNo", 1 } };
@@ -712,7 +712,7 @@ private slots:
 
     void fileWithNineRows()
     {
-        auto h = matrixHarness(2, 44);
+        auto h = matrixHarness(PROTOCOL_FCS_FW, 44);
         Form* f = pageOf(*h);
         QJsonObject pwm { { "VerNo", 1 } };
         QJsonObject sbus { { "VerNo", 1 } };

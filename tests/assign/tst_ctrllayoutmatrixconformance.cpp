@@ -8,7 +8,7 @@ namespace {
 
 QWidget* makeMatrixPage(const QString& kv, int type)
 {
-    paratest::prepareRegistry(type);
+    paratest::prepareRegistry(protocolTypeOf(type).value());
     const tVer v { 44, 2, 12, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     // The matrix objects of an export hold only rows read before: every row starts read, so
@@ -17,7 +17,7 @@ QWidget* makeMatrixPage(const QString& kv, int type)
     for (int id = 176; id < 200; ++id)
         ZuKeldroInstance::instance()->paraManage.setParaData(ZuCtrlLayoutMatrixForm::matrixRowKey(id), zero, 7);
     auto* page = new ZuCtrlLayoutMatrixForm(nullptr, nullptr, kv);
-    page->setProtocol(paratest::protocolOf(type));
+    page->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
     page->updateGNCVerType();
     return page;
 }

@@ -71,7 +71,7 @@ struct MatrixRig : Bench {
     }
     static gncsim::Config config(int type, quint8 code, int drop)
     {
-        gncsim::Config c = gncsim::defaultConfig(type);
+        gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(type).value());
         c.telemetryPeriodMs = 0;
         c.firmwareCode = code;
         c.major = 2;

@@ -64,7 +64,7 @@ void withChannels(QJsonObject& file, const QJsonObject& pwm, const QJsonObject& 
 // A fresh registry of the vehicle type, the page on a controller of the version type code,
 // its requests recorded.
 struct Rig {
-    Rig(int vehicleType, quint8 code)
+    Rig(PROTOCOL_TYPE vehicleType, quint8 code)
         : vehicleType(vehicleType)
     {
         if (ZuKeldroInstance::instance()->getProtocolType() != vehicleType)
@@ -120,7 +120,7 @@ struct Rig {
     }
     int currentRow() const { return page->findChild<QListWidget*>(QStringLiteral("listWidget_Guide"))->currentRow(); }
 
-    int vehicleType;
+    PROTOCOL_TYPE vehicleType;
     MsgLooper looper;
     std::unique_ptr<ZuCtrlLayoutAcutorForm> page;
     QList<QByteArray> sent;
@@ -199,7 +199,7 @@ private slots:
         for (int step = 0; step < ids.size(); ++step) {
             rig.proxy.beginStep();
             QVERIFY(rig.page->startTaskStep(true, step));
-            rig.reply(downloadReply(2, ids[step], record(2000, 1500, 1000, 0, 900)));
+            rig.reply(downloadReply(PROTOCOL_FCS_FW, ids[step], record(2000, 1500, 1000, 0, 900)));
         }
         QCOMPARE(rig.sentIds(), ids);
         QCOMPARE(rig.owner.reports.size(), ids.size());
@@ -225,12 +225,12 @@ private slots:
         rig.batch(DOWNUP_TASK_DOWNLOAD_ALL);
         rig.proxy.beginStep();
         QVERIFY(rig.page->startTaskStep(true, 2));
-        rig.reply(downloadReply(2, 211, record(1, 2, 3, 0, 4)));
-        rig.reply(uploadAck(2, 210, 0));
+        rig.reply(downloadReply(PROTOCOL_FCS_FW, 211, record(1, 2, 3, 0, 4)));
+        rig.reply(uploadAck(PROTOCOL_FCS_FW, 210, 0));
         QVERIFY(rig.owner.reports.isEmpty());
         QVERIFY(!registry().isParaValid(pwmKey(4)));
         const QByteArray rec = record(1900, 1500, 1100, 1, 1000);
-        rig.reply(downloadReply(2, 210, rec));
+        rig.reply(downloadReply(PROTOCOL_FCS_FW, 210, rec));
         bool valid = false;
         QCOMPARE(stored(pwmKey(3), &valid), rec);
         QVERIFY(valid);
@@ -258,12 +258,12 @@ private slots:
         QCOMPARE(parseRequest(rig.sent.last()).id, 208);
         QCOMPARE(parseRequest(rig.sent.last()).bytes.right(9), rec);
         QCOMPARE(rig.page->cacheEntry(0), rec);
-        rig.reply(uploadAck(2, 208, 0));
+        rig.reply(uploadAck(PROTOCOL_FCS_FW, 208, 0));
         QCOMPARE(rig.owner.reports, QStringList { QStringLiteral("0:1") });
 
         rig.proxy.beginStep();
         QVERIFY(rig.page->startTaskStep(false, 0));
-        rig.reply(uploadAck(2, 208, 1));
+        rig.reply(uploadAck(PROTOCOL_FCS_FW, 208, 1));
         QCOMPARE(rig.owner.reports.last(), QStringLiteral("0:0"));
         QCOMPARE(stored(pwmKey(1)), rec);
         QVERIFY(boxes.texts.isEmpty());
@@ -280,7 +280,7 @@ private slots:
         rig.page->setTaskMode(DOWNUP_TASK_MANUAL);
         const QByteArray mine = record(1700, 1500, 1300, 0, 1000);
         registry().setParaData(pwmKey(1), reinterpret_cast<const uchar*>(mine.constData()), 9);
-        rig.reply(downloadReply(2, 208, record(1, 1, 1, 1, 1)));
+        rig.reply(downloadReply(PROTOCOL_FCS_FW, 208, record(1, 1, 1, 1, 1)));
         QCOMPARE(stored(pwmKey(1)), mine);
     }
 

@@ -134,7 +134,7 @@ std::unique_ptr<Harness> maxThrottleSent(qint64* now, bool acknowledged, quint8 
     downloadBoth(*h, kDownloaded);
     page->setFcsState(1);
     if (!page->sendEscMaxThrottle()) return nullptr;
-    if (acknowledged) h->reply(uploadAck(1, 23, 0));
+    if (acknowledged) h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
     return h;
 }
 
@@ -143,7 +143,7 @@ std::unique_ptr<Harness> maxThrottleSent(qint64* now, bool acknowledged, quint8 
 class TestEngineLayout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { prepareRegistry(1); }
+    void initTestCase() { prepareRegistry(PROTOCOL_FCS_MR); }
 
     // Each frame button sets the layout type it stands for, emits it, shows its tab and is the
     // only one drawn selected.
@@ -402,7 +402,7 @@ private slots:
             expected[13] = char(step.pulse & 0xFF);
             expected[14] = char(step.pulse >> 8);
             QCOMPARE(h->last().bytes, expected);
-            h->reply(uploadAck(1, 23, 0));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
             QVERIFY(!page->escCommandPending());
             QVERIFY(page->ui()->btn_ModelSelectUpload->isEnabled());
         }
@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(h->sent.size(), 3);
         // The registry holds the last value sent; an ordinary upload after a 1940 step sends 920.
         QVERIFY(page->sendEscMaxThrottle());
-        h->reply(uploadAck(1, 23, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
         QCOMPARE(u16(registryBytes(h->kit), 13), quint16(1940));
         page->setFcsState(1);
         h->sent.clear();
@@ -454,7 +454,7 @@ private slots:
         case 1:
         case 2:
             QVERIFY(page->sendEscMaxThrottle());
-            h->reply(uploadAck(1, 23, 0));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
             h->sent.clear();
             if (upload == 1)
                 QVERIFY(page->sendEscStop());
@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(u16(sent, 9), plusMax);
         QCOMPARE(u16(sent, 13), plusStop);
         // What the controller accepted is what the registry holds.
-        h->reply(uploadAck(1, 23, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
         QCOMPARE(registryBytes(h->kit), sent);
     }
 
@@ -538,7 +538,7 @@ private slots:
         QCOMPARE(h->last().bytes.left(13), kDownloaded.left(13));
         // While the release waits a batch step of the record fails at once.
         if (exit == 1) QVERIFY(!page->startTaskStep(true, 0));
-        h->reply(uploadAck(1, 23, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
         QCOMPARE(r.list, results);
         QCOMPARE(reports.count, 0);
         QVERIFY(!page->escOutputLive());
@@ -563,7 +563,7 @@ private slots:
         BoxCatcher boxes;
         QVERIFY(page->releaseEsc());
         if (refused)
-            h->reply(uploadAck(1, 23, 1));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 1));
         else
             h->kit->onTimeout(GEsc);
         QCOMPARE(r.list, QStringList { "released:0" });
@@ -619,11 +619,11 @@ private slots:
             QVERIFY(page->releasePending());
         }
         if (firstRelease == 1)
-            h->reply(uploadAck(1, 23, 1));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 1));
         else if (firstRelease == 2)
             h->kit->onTimeout(GEsc);
         else
-            h->reply(uploadAck(1, 23, 0));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
         QCOMPARE(r.list.last(), QStringLiteral("released:%1").arg(firstRelease == 0));
         QCOMPARE(page->releaseOwed(), firstRelease != 0);
         QCOMPARE(boxes.texts.count(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")),
@@ -635,7 +635,7 @@ private slots:
         if (firstRelease == 0) return;
         QCOMPARE(u16(h->last().bytes, 13), quint16(920));
         // Refused again: the next return of standby sends it, not every standby report.
-        h->reply(uploadAck(1, 23, 1));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 1));
         now += 100;
         page->setFcsState(1);
         QCOMPARE(h->sent.size(), 2);
@@ -647,7 +647,7 @@ private slots:
         // Closing sends the owed release too.
         QVERIFY(page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
         QCOMPARE(h->sent.size(), 4);
-        h->reply(uploadAck(1, 23, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
         QVERIFY(!page->releaseOwed());
         QCOMPARE(r.list.last(), QStringLiteral("released:1"));
         now += 100;
@@ -808,7 +808,7 @@ private slots:
         Results r(page);
         BoxCatcher boxes;
         QVERIFY(page->sendEscMaxThrottle());
-        h->reply(uploadAck(1, 23, 1));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 1));
         QCOMPARE(r.list, QStringList { "0:0" });
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(u16(registryBytes(h->kit), 13), quint16(920));

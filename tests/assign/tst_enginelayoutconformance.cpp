@@ -11,11 +11,11 @@ QList<paratest::PageUnderTest> layoutPages()
 {
     return { { "ZuEngineLayoutSettingForm", 1,
         [](const QString& kv, int type) {
-            paratest::prepareRegistry(type);
+            paratest::prepareRegistry(protocolTypeOf(type).value());
             const tVer v { 41, 2, 12, 0 };
             ZuKeldroInstance::instance()->setGNCVer(&v);
             auto* page = new ZuEngineLayoutSettingForm(nullptr, nullptr, kv);
-            page->setProtocol(paratest::protocolOf(type));
+            page->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
             page->updateGNCVerType();
             // Uploads of the allocation need fresh standby.
             page->setFcsState(1);

@@ -114,7 +114,7 @@ private slots:
         for (const auto& r : rows)
             for (int versionType : { 44, 42 })
                 for (int mode : { 1, 2 })
-                    for (int vehicle : { 2, 3 })
+                    for (PROTOCOL_TYPE vehicle : { 2, 3 })
                         QTest::addRow("%d-v%d-%s-t%d", r.code, versionType, mode == 1 ? "pwm" : "sbus", vehicle)
                             << r.code << QString::fromLatin1(r.picture) << QString::fromLatin1(r.visible)
                             << QString::fromLatin1(r.bound) << QString::fromLatin1(r.channels)
@@ -247,7 +247,7 @@ private slots:
         QFETCH(int, vehicle);
         QFETCH(QStringList, items);
         QFETCH(QStringList, texts);
-        const TextContext ctx { code, quint8(mode), vehicle, versionType == 42 };
+        const TextContext ctx { code, quint8(mode), protocolTypeOf(vehicle).value(), versionType == 42 };
         QStringList got;
         for (const QString& name : items) {
             const int item = itemByName(name);

@@ -29,10 +29,10 @@ void setFirmware(quint8 code)
 PageFactory pageOn(quint8 code, int layoutType = 0)
 {
     return [code, layoutType](const QString& kv, int type) {
-        prepareRegistry(type);
+        prepareRegistry(protocolTypeOf(type).value());
         setFirmware(code);
         auto* page = new ZuMRAssignCtrlExForm(nullptr, nullptr, kv);
-        page->setProtocol(protocolOf(type));
+        page->setProtocol(protocolOf(protocolTypeOf(type).value()));
         page->updateGNCVerType();
         page->onReflashSpecPWMInfo(layoutType);
         return static_cast<QWidget*>(page);
@@ -46,7 +46,7 @@ ZuMRAssignCtrlExForm* form(Harness& h)
 
 std::unique_ptr<Harness> harness(quint8 code = 30, int layoutType = 0, int type = 1)
 {
-    return makeHarness(pageOn(code, layoutType), kitOf<ZuMRAssignCtrlExForm>, type);
+    return makeHarness(pageOn(code, layoutType), kitOf<ZuMRAssignCtrlExForm>, protocolTypeOf(type).value());
 }
 
 QJsonObject member(int max, int mid, int min, int rev, int unload, const char* reverse = "Reverse")
@@ -263,16 +263,16 @@ private slots:
         auto* f = form(*h);
         f->downloadPWMChannel(5);
         QCOMPARE(h->last().id, 212);
-        h->reply(downloadReply(1, 212, acttest::record(1900, 1500, 1100, 0, 1000)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 212, acttest::record(1900, 1500, 1100, 0, 1000)));
         f->ui()->cmb_Actuator_SpecPWM_NumValue->setCurrentIndex(0);
         f->on_btn_ActSpecPWMInfoDownload_clicked();
         QCOMPARE(h->last().id, 214);
-        h->reply(downloadReply(1, 214, acttest::record(2000, 1500, 1000, 1, 1500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 214, acttest::record(2000, 1500, 1000, 1, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 2000);
         f->uploadPWMChannel(5);
         QCOMPARE(h->last().id, 212);
         QCOMPARE(h->last().bytes, acttest::record(1900, 1500, 1100, 0, 1000));
-        h->reply(uploadAck(1, 212, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 212, 0));
         // The group shows its own channel again.
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 2000);
         f->ui()->spinBox_Actuator_SpecPWM_MaxValue->setValue(2100);
@@ -288,12 +288,12 @@ private slots:
         auto* f = form(*h);
         f->ui()->cmb_Actuator_SpecPWM_NumValue->setCurrentIndex(2); // 7
         f->on_btn_ActSpecPWMInfoDownload_clicked();
-        h->reply(downloadReply(1, 214, acttest::record(20000, 0, 0, 1, 0)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 214, acttest::record(20000, 0, 0, 1, 0)));
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 20000);
         QCOMPARE(f->ui()->label_Actuator_SpecPWM_MaxRange->text(), QStringLiteral("0~20000"));
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_UnloadValue->maximum(), 2000);
         f->on_btn_ActSpecPWMInfoDownload_clicked();
-        h->reply(downloadReply(1, 214, acttest::record(3000, 1500, 1000, 0, 1500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 214, acttest::record(3000, 1500, 1000, 0, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->maximum(), 2500);
         QCOMPARE(f->ui()->spinBox_Actuator_SpecPWM_MaxValue->value(), 2500);
         QCOMPARE(f->ui()->label_Actuator_SpecPWM_MaxRange->text(), QStringLiteral("0~2500"));
@@ -309,11 +309,11 @@ private slots:
         auto h = harness(30);
         auto* f = form(*h);
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(3);
-        h->reply(downloadReply(1, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 0);
         f->on_btn_ActuatorSBUSInfoDownload_clicked();
-        h->reply(downloadReply(1, 226, acttest::record(1700, 1500, 1200, 0, 1500))
-            + downloadReply(1, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 226, acttest::record(1700, 1500, 1200, 0, 1500))
+            + downloadReply(PROTOCOL_FCS_MR, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 1800);
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(9);
         QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 0);
@@ -327,7 +327,7 @@ private slots:
         f->on_btn_ActuatorSBUSInfoUpload_clicked();
         QCOMPARE(h->last().bytes, acttest::record(1850, 1500, 1200, 0, 1500));
         QTest::qWait(150); // the download's green flash is over
-        h->reply(uploadAck(1, 220, 1));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 220, 1));
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
         QCOMPARE(texts, QStringList { pageText("MsgUploadingActuatorControlParaFailed") });
         QCOMPARE(f->ui()->label_ActuatorSBUSInfoRxDataIcon->currentColor(), QColor(Qt::red));
@@ -349,7 +349,7 @@ private slots:
         gear[6] = 7;
         gear[7] = 8;
         gear[8] = 9;
-        h->reply(downloadReply(1, 466, gear));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 466, gear));
         QCOMPARE(f->ui()->spinBox_MRGLCRetractSpeedValue->value(), 99.99);
         QCOMPARE(f->ui()->cmb_MRLGCAutoRetractValue->currentIndex(), 1);
         f->ui()->cmb_MRLGCRCRetractValue->setCurrentIndex(1);
@@ -586,7 +586,7 @@ private slots:
         QVERIFY(!out.contains(QStringLiteral("ActuatorPWMInfo")));
         QVERIFY(form(*fw)->loadParaFromFile(fullFile(), true));
         QVERIFY(!h->kit->channelFilled(ZuMRAssignCtrlExForm::Sbus, 2));
-        prepareRegistry(1);
+        prepareRegistry(PROTOCOL_FCS_MR);
     }
 
     // Export, then import on a fresh page: the same records; a nested object is found; a file of

@@ -10,11 +10,11 @@ namespace {
 
 QWidget* makePage(const QString& kv, int type)
 {
-    paratest::prepareRegistry(type);
+    paratest::prepareRegistry(protocolTypeOf(type).value());
     const tVer v { 41, 2, 19, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     auto* page = new ZuMRAssignCtrlExForm(nullptr, nullptr, kv);
-    page->setProtocol(paratest::protocolOf(type));
+    page->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
     page->updateGNCVerType();
     return page;
 }
@@ -27,7 +27,7 @@ class tst_MRAssignCtrlExConformance : public paratest::ParaConformanceSuite {
 protected:
     QList<paratest::PageUnderTest> pages() const override
     {
-        paratest::PageUnderTest row { "ZuMRAssignCtrlExForm MR", 1, makePage, paratest::kitOf<ZuMRAssignCtrlExForm> };
+        paratest::PageUnderTest row { "ZuMRAssignCtrlExForm MR", PROTOCOL_FCS_MR, makePage, paratest::kitOf<ZuMRAssignCtrlExForm> };
         // The parameter file does not carry the landing gear's remote-control byte (its own
         // tests cover it).
         row.covers = [](int s, int f) { return !(s == ZuMRAssignCtrlExForm::LandingGear && f == 2); };

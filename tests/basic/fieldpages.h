@@ -21,7 +21,7 @@ class DescPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
     // skip: names left out (to see them reported); wrongKind: names built as plain labels;
     // otherNumber: spin boxes built of the other number kind than their field's.
-    DescPage(const ZuParaPageDesc& desc, const QString& kvconfig, int vehicleType, const QSet<QString>& skip = {},
+    DescPage(const ZuParaPageDesc& desc, const QString& kvconfig, PROTOCOL_TYPE vehicleType, const QSet<QString>& skip = {},
         const QSet<QString>& wrongKind = {}, const QSet<QString>& otherNumber = {})
         : ZUPrivateWidget(nullptr, nullptr)
         , m_skip(skip)
@@ -146,11 +146,11 @@ inline ZuParaPageDesc descWith(std::vector<ZuParaStruct> structs, ZuTransferOpti
 }
 
 inline std::unique_ptr<Harness> descHarness(
-    const ZuParaPageDesc& desc, int vehicleType = 1, const QString& kvconfig = QString())
+    const ZuParaPageDesc& desc, PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR, const QString& kvconfig = QString())
 {
     return makeHarness(
         [desc](const QString& kv, int type) {
-            prepareRegistry(type);
+            prepareRegistry(protocolTypeOf(type).value());
             return static_cast<QWidget*>(new DescPage(desc, kv, type));
         },
         [](QWidget* w) { return static_cast<DescPage*>(w)->kit; }, vehicleType, kvconfig);

@@ -24,7 +24,7 @@ namespace paratest {
 class AttitudeTestPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
     // adjust: changes the page's tables before the kit is built.
-    AttitudeTestPage(const QString& kvconfig, int vehicleType, ZuTransferOptions options = ZuTransferOptions(),
+    AttitudeTestPage(const QString& kvconfig, PROTOCOL_TYPE vehicleType, ZuTransferOptions options = ZuTransferOptions(),
         const std::function<void(ZuParaPageDesc&)>& adjust = {})
         : ZUPrivateWidget(nullptr, nullptr)
     {
@@ -125,12 +125,12 @@ inline QWidget* payloadPage(const QString& kv, int type)
 // 2.18.9: every group of the vehicle type active.
 inline QWidget* extPrefPage(const QString& kv, int type)
 {
-    prepareRegistry(type);
+    prepareRegistry(protocolTypeOf(type).value());
     const tVer before = *ZuKeldroInstance::instance()->getGNCVer();
     const tVer model3 { quint8(8 + type), 2, 18, 9 };
     ZuKeldroInstance::instance()->setGNCVer(&model3);
     auto* page = new ExtPrefParaForm(nullptr, nullptr, kv);
-    page->setProtocol(protocolOf(type));
+    page->setProtocol(protocolOf(protocolTypeOf(type).value()));
     ZuKeldroInstance::instance()->setGNCVer(&before);
     return page;
 }
@@ -160,7 +160,7 @@ inline QList<PageUnderTest> conformancePages()
         { "YokeModeCfgForm/QP", 3, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
         { "AttitudeTestPage/MR", 1,
             [](const QString& kv, int type) {
-                prepareRegistry(type);
+                prepareRegistry(protocolTypeOf(type).value());
                 return static_cast<QWidget*>(new AttitudeTestPage(kv, type));
             },
             [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; } },
@@ -173,7 +173,7 @@ inline QList<PageUnderTest> conformancePages()
 class TwinGroupTestPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
     enum { IdA = 300, IdB = 301 };
-    TwinGroupTestPage(const QString& kvconfig, int vehicleType, const std::function<void(ZuParaPageDesc&)>& edit = {})
+    TwinGroupTestPage(const QString& kvconfig, PROTOCOL_TYPE vehicleType, const std::function<void(ZuParaPageDesc&)>& edit = {})
         : ZUPrivateWidget(nullptr, nullptr)
     {
         auto* grid = new QGridLayout(this);

@@ -160,7 +160,7 @@ BasicCfgPageForm::StandIn standIns(Log* log, QList<int> failingImports = {})
 QStringList tableCaptions(int type)
 {
     QStringList keys;
-    for (int r : containertest::madeRows(BasicCfgPageForm::rows(), type)) {
+    for (int r : containertest::madeRows(BasicCfgPageForm::rows(), protocolTypeOf(type).value())) {
         const ZuChildDesc& d = BasicCfgPageForm::rows()[size_t(r)].desc;
         keys << QLatin1String(d.retranslatedKey ? d.retranslatedKey : d.listKey);
     }

@@ -200,12 +200,12 @@ private slots:
         h->kit->startDownload(BasicFeatureForm::MrBasicGroup);
         QByteArray mode(18, '\0');
         mode[1] = 1;
-        h->reply(downloadReply(1, 4, mode));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 4, mode));
         QCOMPARE(h->kit->currentId(), 19);
         QByteArray other(28, '\0');
         putFloat(other, 16, 33.f);
-        h->reply(downloadReply(1, 20, other));
-        h->reply(downloadReply(1, 18, other));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 20, other));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 18, other));
         QCOMPARE(h->kit->currentId(), 19);
         QCOMPARE(h->sent.size(), 2);
         QCOMPARE(child<QDoubleSpinBox>(*h, "spinBox_MaxAttitudeValue")->value(), 0.0);
@@ -213,7 +213,7 @@ private slots:
 
         auto home = featureHarness(1);
         home->kit->startDownload(BasicFeatureForm::HomePointGroup);
-        home->reply(downloadReply(1, 4, mode));
+        home->reply(downloadReply(PROTOCOL_FCS_MR, 4, mode));
         QCOMPARE(home->kit->currentId(), 246);
         QCOMPARE(home->kit->state(BasicFeatureForm::MrBasicGroup), PARA_TRANS_IDLE);
     }
@@ -244,9 +244,9 @@ private slots:
         QVERIFY(!up->isEnabled());
         for (int i = 0; i < 4; ++i) {
             if (failure == QLatin1String("length"))
-                h->reply(downloadReply(2, 161, QByteArray(17, '\0')));
+                h->reply(downloadReply(PROTOCOL_FCS_FW, 161, QByteArray(17, '\0')));
             else if (failure == QLatin1String("refused"))
-                h->reply(uploadAck(2, 161, 1));
+                h->reply(uploadAck(PROTOCOL_FCS_FW, 161, 1));
             else
                 h->kit->onTimeout();
         }
@@ -538,7 +538,7 @@ private slots:
     {
         QFETCH(int, type);
         auto h = featureHarness(type);
-        ZuKeldroInstance::instance()->paraManage.resetParas(type);
+        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
         h->kit->startUpload(basicGroup(type));
         h->kit->startUpload(BasicFeatureForm::HomePointGroup);
         QVERIFY(h->sent.isEmpty());

@@ -34,10 +34,10 @@ struct Link {
     Link()
         : page(std::make_unique<ZuComLinkCfgForm>(nullptr, nullptr))
     {
-        page->setProtocol(protocolOf(1));
+        page->setProtocol(protocolOf(PROTOCOL_FCS_MR));
         page->port().setSender([this](const MsgLooper::RequestBuilder& build) {
             uchar len = 0;
-            const uchar* r = build(protocolOf(1), len);
+            const uchar* r = build(protocolOf(PROTOCOL_FCS_MR), len);
             if (!r) return false;
             sent << QByteArray(reinterpret_cast<const char*>(r), len);
             return true;
@@ -109,7 +109,7 @@ private slots:
             QList<QByteArray> sent;
             page->port().setSender([&sent](const MsgLooper::RequestBuilder& build) {
                 uchar len = 0;
-                const uchar* r = build(protocolOf(1), len);
+                const uchar* r = build(protocolOf(PROTOCOL_FCS_MR), len);
                 sent << QByteArray(reinterpret_cast<const char*>(r), len);
                 return true;
             });

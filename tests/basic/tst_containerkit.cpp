@@ -133,7 +133,7 @@ public:
         return addChild<StandInChild>(desc);
     }
     QuietChild* addQuiet(const ZuChildDesc& desc) { return addChild<QuietChild>(desc); }
-    void place(const ZuRowTable& rows, int vehicleType, const ZuStandIn<StandInContainer, int>& standIn = {})
+    void place(const ZuRowTable& rows, PROTOCOL_TYPE vehicleType, const ZuStandIn<StandInContainer, int>& standIn = {})
     {
         placeRows(rows, vehicleType, standIn);
     }
@@ -671,7 +671,7 @@ private slots:
         reset();
         nextSetup() = ChildSetup();
         StandInContainer c(nullptr);
-        c.place(tableOfFour(), type);
+        c.place(tableOfFour(), protocolTypeOf(type).value());
         QCOMPARE(c.children().list()->count(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
             QCOMPARE(c.children().list()->item(i)->text(), entries[i]);
@@ -701,7 +701,7 @@ private slots:
         reset();
         StandInContainer s(nullptr);
         QList<int> asked;
-        s.place(tableOfFour(), type, [&asked](StandInContainer& form, int row, const ZuChildDesc& desc) {
+        s.place(tableOfFour(), protocolTypeOf(type).value(), [&asked](StandInContainer& form, int row, const ZuChildDesc& desc) {
             asked << row;
             if (row != 2) return false;
             form.placeStandIn(desc, new QuietChild(&form, nullptr))->setObjectName(QStringLiteral("stand-in"));
@@ -720,7 +720,7 @@ private slots:
         StandInContainer w(nullptr);
         const ZuRowTable held { ZuRow(0, ZuChildDesc("E").when([] { return false; })).page<StandInChild>(),
             ZuRow(1, ZuChildDesc("F")).page<StandInChild>() };
-        w.place(held, type);
+        w.place(held, protocolTypeOf(type).value());
         QCOMPARE(w.children().list()->count(), 1);
         QCOMPARE(w.children().indexOfRow(1), 0);
         QVERIFY(!w.rowPage(0));

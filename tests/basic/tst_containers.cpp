@@ -147,7 +147,7 @@ private slots:
         QFETCH(QString, language);
         ZuKeldroInstance::instance()->setLanguage(language);
         VIBAnalyzeForm page(nullptr, nullptr, QStringLiteral("no-such-kvconfig.xml"));
-        page.setProtocol(protocolOf(type));
+        page.setProtocol(protocolOf(protocolTypeOf(type).value()));
         page.show();
         QVERIFY(page.helpTip().resourceName().endsWith(
             QStringLiteral("virbanalyze_%1_%2.html").arg(ZUPrivateWidget::vehicleTypeSuffix(tdu1(type)), language)));

@@ -499,7 +499,7 @@ private slots:
         std::memcpy(rec.data(), w, sizeof w);
         rec[6] = 1;
         rec.replace(7, 2, QByteArray("\xdc\x05", 2)); // 1500
-        p.h->reply(downloadReply(1, replyId, rec));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, replyId, rec));
         QCOMPARE(p.kit()->isUploadable(ExtPrefParaForm::Actuator), applied);
         QCOMPARE(p.kit()->state(ExtPrefParaForm::CamSignalGroup), applied ? PARA_TRANS_IDLE : PARA_TRANS_DOWNLOAD);
     }
@@ -543,7 +543,7 @@ private slots:
         std::memcpy(rec.data(), w, sizeof w);
         rec[6] = char(direction);
         rec[7] = 20;
-        p.h->reply(downloadReply(1, 217, rec));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 217, rec));
         auto* combo = p.find<QComboBox>("cmb_ExDirectonValue");
         QTEST(combo->currentIndex(), "shown");
         QCOMPARE(combo->currentText(),
@@ -788,7 +788,7 @@ private slots:
         if (type == 1) {
             p.h->download(ExtPrefParaForm::CameraGroup, { {}, {}, {}, QByteArray(4, '\1') });
             p.kit()->startDownload(ExtPrefParaForm::CamSignalGroup);
-            p.h->reply(downloadReply(1, 217, QByteArray(9, '\0')));
+            p.h->reply(downloadReply(PROTOCOL_FCS_MR, 217, QByteArray(9, '\0')));
         } else {
             p.kit()->startDownload(ExtPrefParaForm::TachGroup);
             p.h->reply(own(0x60, QByteArray(6, '\1')));
@@ -796,7 +796,7 @@ private slots:
             p.h->reply(own(0x6A, QByteArray(5, '\1')));
         }
         p.kit()->startDownload(ExtPrefParaForm::GenSpeedGroup);
-        p.h->reply(downloadReply(type, 249, QByteArray(9, '\1')));
+        p.h->reply(downloadReply(protocolTypeOf(type).value(), 249, QByteArray(9, '\1')));
         QJsonObject json;
         QVERIFY(p.page()->saveParaToFile(json));
         if (!removed.isEmpty()) QVERIFY(json.contains(removed));

@@ -208,7 +208,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, code);
-        if (code == 0) code = gncsim::defaultConfig(type).firmwareTypeCode();
+        if (code == 0) code = gncsim::defaultConfig(protocolTypeOf(type).value()).firmwareTypeCode();
         Rig rig(type, quint8(code), 19, 0, m_kv);
         QVERIFY(rig.started);
         QVERIFY(rig.run("btn_GNCSPFuncDownload", ExtPrefParaForm::SerialGroup));

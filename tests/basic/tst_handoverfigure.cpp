@@ -67,7 +67,7 @@ private slots:
 
 void TestHandOverFigure::fiftyPagesUnderTelemetry()
 {
-    prepareRegistry(1);
+    prepareRegistry(PROTOCOL_FCS_MR);
     gncsim::Config c = gncsim::defaultConfig(PROTOCOL_FCS_MR);
     c.telemetryPeriodMs = 20; // 50 packages a second
     looprig::SimLink link;

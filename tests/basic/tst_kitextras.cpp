@@ -77,9 +77,9 @@ std::unique_ptr<Harness> harness(
 {
     return makeHarness(
         [second, secondTitle](const QString&, int) {
-            prepareRegistry(1);
+            prepareRegistry(PROTOCOL_FCS_MR);
             auto* p = new TwoGroupPage(second, secondTitle);
-            p->setProtocol(protocolOf(1));
+            p->setProtocol(protocolOf(PROTOCOL_FCS_MR));
             return static_cast<QWidget*>(p);
         },
         kitOf<ZuParaPage>, 1);
@@ -121,7 +121,7 @@ private slots:
         auto* page = static_cast<ZuParaPage*>(h->page.get());
         page->retranslate();
         h->kit->startDownload(group);
-        h->reply(downloadReply(1, h->kit->currentId(), bytes));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, h->kit->currentId(), bytes));
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList { entry });
         // Made again from what the page shows now (another language): its group's title and
         // its caption.
@@ -164,7 +164,7 @@ private slots:
         QByteArray bytes(13, '\0');
         bytes.replace(0, 4, reinterpret_cast<const char*>(&sent), 4);
         h->kit->startDownload(1);
-        h->reply(downloadReply(1, h->kit->currentId(), bytes));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, h->kit->currentId(), bytes));
         QCOMPARE(qobject_cast<QSpinBox*>(h->kit->fieldBox(1, 0))->value(), shown);
         float stored = 0;
         std::memcpy(&stored, h->kit->pageCopy(1).constData(), 4);

@@ -319,7 +319,7 @@ PageUnderTest descPageUnderTest(const char* name, ZuParaPageDesc (*desc)())
 {
     return { name, 1,
         [desc](const QString& kv, int type) {
-            prepareRegistry(type);
+            prepareRegistry(protocolTypeOf(type).value());
             return static_cast<QWidget*>(new DescPage(desc(), kv, type));
         },
         [](QWidget* w) { return static_cast<DescPage*>(w)->kit; } };
@@ -453,7 +453,7 @@ private slots:
         QTemporaryDir dir;
         const QString kv = writeRangeConfig(dir.path(), QStringLiteral("DescPage"), QString(), QStringLiteral("Value"),
             kvMax, kvMin, QStringLiteral("1"));
-        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), 1, kv);
+        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), PROTOCOL_FCS_MR, kv);
         QAbstractSpinBox* box = h->kit->fieldBox(0, 0);
         auto* ibox = qobject_cast<QSpinBox*>(box);
         auto* dbox = qobject_cast<QDoubleSpinBox*>(box);
@@ -697,7 +697,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(QString, object);
         const QByteArray latin = name.toLatin1();
-        auto h = descHarness(descWith({ ZuParaStruct::of(latin.constData(), 0).title("MsgAny") }), vehicleType);
+        auto h = descHarness(descWith({ ZuParaStruct::of(latin.constData(), 0).title("MsgAny") }), protocolTypeOf(vehicleType).value());
         const ZuParaStruct& s = h->kit->desc().structs[0];
         QCOMPARE(s.id, id);
         QCOMPARE(s.size, size);
@@ -1002,13 +1002,13 @@ private slots:
         auto* box = descPage(*h)->find<QComboBox>("combo_Code");
         QCOMPARE(box->count(), 3);
         QCOMPARE(box->currentIndex(), before);
-        h->kit->setProtocol(protocolOf(1));
+        h->kit->setProtocol(protocolOf(PROTOCOL_FCS_MR));
         QCOMPARE(box->currentIndex(), before);
         // Nothing came: nothing may be uploaded.
         QVERIFY(!h->kit->isUploadable(0));
         h->download(0, { QByteArray(1, char(coded ? 5 : 2)) });
         QCOMPARE(box->currentIndex(), 2);
-        h->kit->setProtocol(protocolOf(1));
+        h->kit->setProtocol(protocolOf(PROTOCOL_FCS_MR));
         QCOMPARE(box->currentIndex(), 2);
         QCOMPARE(h->upload(0).value(0), QByteArray(1, char(coded ? 5 : 2)));
     }
@@ -1189,7 +1189,7 @@ private slots:
                                  ZuParaField(2, ZuWire::U8).radios({ "radio_POff", "radio_POn" }).bit(0),
                                  ZuParaField(2, ZuWire::U8).radios({ "radio_ROff", "radio_ROn" }).bit(1),
                              }) });
-        auto h = descHarness(desc, 2);
+        auto h = descHarness(desc, PROTOCOL_FCS_FW);
         DescPage* page = descPage(*h);
         QList<int> hook;
         for (const auto& pair : { std::make_pair("radio_Single", "radio_Double"),
@@ -1279,7 +1279,7 @@ private slots:
         ZuParaPageDesc desc = twoGroupDesc();
         desc.structs[1].ownCopy();
         auto h = descHarness(desc);
-        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_MR);
         QByteArray attitude(36, '\0');
         putFloat(attitude, 0, 2.5f);
         h->download(0, { attitude, QByteArray() });
@@ -1317,7 +1317,7 @@ private slots:
         ZuParaField f = ZuParaField(0, ZuWire::U8).shown("spinBox_Value", "label_Value", "label_ValueRange");
         f.config("Value", group.isEmpty() ? nullptr : groupPath.constData()).intRange(100, 0, 1);
         if (!page.isEmpty()) f.configFrom(pageName.constData());
-        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), 1, path);
+        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), PROTOCOL_FCS_MR, path);
         auto* box = qobject_cast<QSpinBox*>(h->kit->fieldBox(0, 0));
         QCOMPARE(box->maximum(), 42);
         QCOMPARE(box->minimum(), 3);
@@ -1469,7 +1469,7 @@ private slots:
         if (!exported) desc.structs[1].notExported();
         if (!imported) desc.structs[1].notImported();
         auto h = descHarness(desc);
-        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_MR);
         h->download(0, { QByteArray(36, '\0'), QByteArray() });
         h->download(1, { QByteArray(), QByteArray("\x01\x21", 2) });
         QJsonObject json;
@@ -1643,7 +1643,7 @@ private slots:
         ZuGate mr;
         mr.vehicles = { 1 };
         f.enabledWhen(mr);
-        auto h = descHarness(desc, vehicle);
+        auto h = descHarness(desc, protocolTypeOf(vehicle).value());
         h->kit->setVersion(tVer { 41, 2, quint8(minor), 0 });
         auto* page = descPage(*h);
         for (const char* name : { "spinBox_Threshold", "radio_Open", "radio_Close", "label_Threshold",

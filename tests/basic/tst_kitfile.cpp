@@ -23,7 +23,7 @@ bool g_carryMonitor = false;
 ZuParaPageDesc gatedDesc()
 {
     ZuGate carried;
-    carried.when = [](int, const tVer&) { return g_carryMonitor; };
+    carried.when = [](PROTOCOL_TYPE, const tVer&) { return g_carryMonitor; };
     ZuParaPageDesc d = descWith({
         ZuParaStruct::of("MRMotorTestPara", 0)
             .title("MsgTest")
@@ -194,8 +194,8 @@ private slots:
         g_carryMonitor = true;
         ZuParaPageDesc d = gatedDesc();
         bool writing = true;
-        d.structs[1].exportedWhen(ZuGate().where([&writing](int, const tVer&) { return writing; }));
-        d.structs[1].requiredWhen(ZuGate().where([required](int, const tVer&) { return required; }));
+        d.structs[1].exportedWhen(ZuGate().where([&writing](PROTOCOL_TYPE, const tVer&) { return writing; }));
+        d.structs[1].requiredWhen(ZuGate().where([required](PROTOCOL_TYPE, const tVer&) { return required; }));
         auto h = descHarness(d);
         h->download(0, { withFloat(25, 2, 12.5f), withFloat(15, 0, 7.5f) });
         QJsonObject file;

@@ -33,7 +33,7 @@ float nthFloat(const QByteArray& b, int i)
     return v;
 }
 
-std::unique_ptr<Harness> vibHarness(int vehicleType = 1)
+std::unique_ptr<Harness> vibHarness(PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR)
 {
     return makeHarness(conformancePages()[vehicleType == 1 ? 0 : 1].make, conformancePages()[0].kit, vehicleType);
 }
@@ -43,7 +43,7 @@ std::unique_ptr<Harness> attitudeHarness(
 {
     return makeHarness(
         [options, adjust](const QString& kv, int type) {
-            prepareRegistry(type);
+            prepareRegistry(protocolTypeOf(type).value());
             return static_cast<QWidget*>(new AttitudeTestPage(kv, type, options, adjust));
         },
         [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
@@ -112,7 +112,7 @@ private slots:
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->kit->startDownload(0);
         for (int i = 0; i < 4; ++i)
-            h->reply(downloadReply(1, 244, QByteArray(3, '\1')));
+            h->reply(downloadReply(PROTOCOL_FCS_MR, 244, QByteArray(3, '\1')));
         QCOMPARE(h->sent.size(), 4);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(2).toBool(), false);
@@ -124,18 +124,18 @@ private slots:
     {
         auto h = vibHarness();
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, 248, QByteArray(2, '\7')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 248, QByteArray(2, '\7')));
         QCOMPARE(h->kit->currentId(), 244);
         QCOMPARE(h->sent.size(), 1);
         QCOMPARE(h->kit->pageCopy(0), QByteArray(2, '\0'));
-        h->reply(downloadReply(1, 244, kImu));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 244, kImu));
         QCOMPARE(h->kit->currentId(), 248);
     }
 
     void repliesIgnoredWhileIdle()
     {
         auto h = vibHarness();
-        h->reply(downloadReply(1, 244, kImu));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 244, kImu));
         QCOMPARE(h->kit->pageCopy(0), QByteArray(2, '\0'));
     }
 
@@ -151,10 +151,10 @@ private slots:
         const int before = h->sent.size();
         h->kit->startUpload(0);
         QCOMPARE(parseRequest(h->sent.last()).bytes, QByteArray("\x03\x3C", 2));
-        h->reply(uploadAck(1, 244, 1));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 244, 1));
         QCOMPARE(vib->value(), 42);
         QCOMPARE(parseRequest(h->sent.last()).bytes, kImu);
-        h->reply(uploadAck(1, 244, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 244, 0));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(2).toBool(), false);
         QCOMPARE(h->sent.size(), before + 2);
@@ -174,7 +174,7 @@ private slots:
         BoxCatcher boxes;
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->kit->startUpload(0);
-        h->reply(uploadAck(1, 17, 5));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 17, 5));
         QCOMPARE(pitch->value(), 25.0);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(2).toBool(), false);
@@ -189,7 +189,7 @@ private slots:
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->kit->startUpload(0);
         QVERIFY(!button(*h, "btn_VIBSUpload")->isEnabled());
-        h->reply(uploadAck(2, 244, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_FW, 244, 0));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(2).toBool(), false);
         QVERIFY(button(*h, "btn_VIBSUpload")->isEnabled());
@@ -213,7 +213,7 @@ private slots:
         auto h = attitudeHarness(options);
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, 17, QByteArray(35, '\0')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 17, QByteArray(35, '\0')));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(int(h->kit->state()), state);
         QCOMPARE(h->sent.size(), 1);
@@ -239,8 +239,8 @@ private slots:
     // Storage option OwnCopies: the page never writes the registry.
     void ownCopiesLeaveTheRegistryAlone()
     {
-        prepareRegistry(1);
-        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        prepareRegistry(PROTOCOL_FCS_MR);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_MR);
         auto h = vibHarness();
         h->download(0, { kImu, kLowPass });
         QByteArray reg(2, '\0');
@@ -265,8 +265,8 @@ private slots:
         QVERIFY(!page->startTaskStep(true, 1));
         const quint64 token = proxy.beginStep();
         QVERIFY(page->startTaskStep(true, 0));
-        h->reply(downloadReply(1, 244, kImu));
-        h->reply(downloadReply(1, 248, kLowPass));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 244, kImu));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 248, kLowPass));
         QCOMPARE(owner.reports, QStringList() << QStringLiteral("%1:1:1").arg(token));
         QCOMPARE(page->taskStep(), 1);
         QVERIFY(!button(*h, "btn_VIBSDownload")->isEnabled());
@@ -310,8 +310,8 @@ private slots:
         QByteArray bad = kLowPass;
         std::memcpy(bad.data() + 4 * index, &value, 4);
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, 244, kImu));
-        h->reply(downloadReply(1, 248, bad));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 244, kImu));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 248, bad));
         QCOMPARE(h->kit->confirmed(1), bad);
         QCOMPARE(h->kit->retries(), 0);
         QVERIFY(h->kit->isUploadable(1));
@@ -396,12 +396,12 @@ private slots:
             QVERIFY(source->kit->saveToJson(file));
         }
         auto adjust = [onlyWhenActive, active](ZuParaPageDesc& desc) {
-            desc.groups[0].activeWhen([active](int, const tVer&) { return active; });
+            desc.groups[0].activeWhen([active](PROTOCOL_TYPE, const tVer&) { return active; });
             if (onlyWhenActive) desc.groups[0].importedOnlyWhenActive();
         };
         auto h = makeHarness(
             [adjust](const QString& kv, int type) {
-                prepareRegistry(type);
+                prepareRegistry(protocolTypeOf(type).value());
                 return static_cast<QWidget*>(new AttitudeTestPage(kv, type, ZuTransferOptions(), adjust));
             },
             [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
@@ -418,7 +418,7 @@ private slots:
         options.timer = true;
         auto h = makeHarness(
             [options](const QString& kv, int type) {
-                prepareRegistry(type);
+                prepareRegistry(protocolTypeOf(type).value());
                 return static_cast<QWidget*>(new AttitudeTestPage(kv, type, options,
                     [](ZuParaPageDesc& desc) { desc.log.stepDownloadRequests = { "Step one[%s] 0x%x" }; }));
             },
@@ -455,9 +455,9 @@ private slots:
         coretest::LogCapture capture;
         h->download(0, { QByteArray(36, '\0') });
         h->kit->startUpload(0);
-        h->reply(uploadAck(1, 17, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 17, 0));
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, 17, QByteArray(3, '\1')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 17, QByteArray(3, '\1')));
         const QString texts[5] = { QStringLiteral("Req A[Manual]"), QStringLiteral("Up A[Permit][Manual]"),
             QStringLiteral("Got A[Manual] 0x11"), QStringLiteral("Lost A[Manual] 0x11"),
             QStringLiteral("Successful to put A[Manual]") };

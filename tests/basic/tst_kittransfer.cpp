@@ -21,11 +21,11 @@ namespace {
 
 using Edit = std::function<void(ZuParaPageDesc&)>;
 
-std::unique_ptr<Harness> twinHarness(const Edit& edit = {}, int vehicleType = 1)
+std::unique_ptr<Harness> twinHarness(const Edit& edit = {}, PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR)
 {
     return makeHarness(
         [edit](const QString& kv, int type) {
-            prepareRegistry(type);
+            prepareRegistry(protocolTypeOf(type).value());
             return static_cast<QWidget*>(new TwinGroupTestPage(kv, type, edit));
         },
         [](QWidget* w) { return static_cast<TwinGroupTestPage*>(w)->kit; }, vehicleType);
@@ -33,12 +33,12 @@ std::unique_ptr<Harness> twinHarness(const Edit& edit = {}, int vehicleType = 1)
 
 std::unique_ptr<Harness> vibHarness()
 {
-    return makeHarness(conformancePages()[0].make, conformancePages()[0].kit, 1);
+    return makeHarness(conformancePages()[0].make, conformancePages()[0].kit, PROTOCOL_FCS_MR);
 }
 
 std::unique_ptr<Harness> attitudeHarness()
 {
-    return makeHarness(conformancePages()[2].make, conformancePages()[2].kit, 1);
+    return makeHarness(conformancePages()[2].make, conformancePages()[2].kit, PROTOCOL_FCS_MR);
 }
 
 // The run's ledger open for a test's scope, as a batch holds it.
@@ -183,7 +183,7 @@ private slots:
         h->kit->startUpload(0);
         const QByteArray sent = h->last().bytes;
         setBox(30);
-        h->reply(uploadAck(1, h->last().id, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, h->last().id, 0));
         if (registryRoad)
             QCOMPARE(registryBytes(h->kit, 0, size), sent);
         else
@@ -228,11 +228,11 @@ private slots:
         h->kit->startDownload(0);
         h->kit->startDownload(1);
         QCOMPARE(h->sent.size(), 2);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 500);
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
         QCOMPARE(h->kit->state(1), PARA_TRANS_DOWNLOAD);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 9);
         QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
     }
@@ -249,9 +249,9 @@ private slots:
         h->kit->startDownload(0);
         h->kit->startDownload(1);
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 9);
         QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
     }
@@ -262,12 +262,12 @@ private slots:
     {
         auto h = twinHarness();
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         spin(*h, "spinBox_TwinA")->setValue(600);
         h->kit->startUpload(0);
         const QByteArray sent = h->last().bytes;
         spin(*h, "spinBox_TwinA")->setValue(700);
-        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->confirmed(0), sent);
         QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 700);
         const QList<QByteArray> again = h->upload(0);
@@ -321,7 +321,7 @@ private slots:
         QFETCH(bool, stillWaiting);
         auto h = twinHarness([timedGroup](ZuParaPageDesc& d) { d.options.timer = timedGroup; });
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         QSpinBox* box = spin(*h, "spinBox_TwinA");
         for (int v : values) {
             box->setValue(v);
@@ -330,7 +330,7 @@ private slots:
         }
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         for (int n = 0; n < acks.size(); ++n) {
-            h->reply(uploadAck(1, TwinGroupTestPage::IdA, quint8(acks[n])));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, quint8(acks[n])));
             if (n == 0) QCOMPARE(h->kit->confirmed(0), u16At2(quint16(afterFirstAck)));
         }
         QCOMPARE(h->kit->confirmed(0), u16At2(quint16(stored)));
@@ -340,7 +340,7 @@ private slots:
         // One end per answered request; a timed group answers only the request in flight.
         QCOMPARE(ended.size(), timedGroup ? 1 : acks.size());
         // Nothing more is taken once every request is settled.
-        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         if (!stillWaiting) QCOMPARE(h->kit->confirmed(0), u16At2(quint16(stored)));
     }
 
@@ -419,7 +419,7 @@ private slots:
         QFETCH(bool, timedGroup);
         auto h = twinHarness([timedGroup](ZuParaPageDesc& d) { d.options.timer = timedGroup; });
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         spin(*h, "spinBox_TwinA")->setValue(600);
         std::unique_ptr<Batch> run;
         if (batch) run = std::make_unique<Batch>(*h, download ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
@@ -443,9 +443,9 @@ private slots:
         QCOMPARE(run ? run->owner.reports : QStringList(), batch ? reports : QStringList());
         // An answer arriving after all the same settles nothing.
         if (download)
-            h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(700)));
+            h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(700)));
         else
-            h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->confirmed(0), u16At2(500));
         QCOMPARE(ended.size(), 1);
     }
@@ -453,7 +453,7 @@ private slots:
     {
         auto h = twinHarness();
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         QSpinBox* box = spin(*h, "spinBox_TwinA");
         QList<quint64> tickets;
         for (int v : { 10, 20, 30 }) {
@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(ended.size(), 2);
         QCOMPARE(h->kit->confirmed(0), u16At2(500));
         QCOMPARE(h->kit->state(0), PARA_TRANS_UPLOAD);
-        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->confirmed(0), u16At2(30));
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
         QCOMPARE(ended.size(), 3);
@@ -485,7 +485,7 @@ private slots:
         ManualTimer* live = owned.get();
         h->kit->setLiveTimer(0, std::move(owned));
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         QSpinBox* box = spin(*h, "spinBox_TwinA");
         box->setValue(10);
         h->kit->startUpload(0);
@@ -499,7 +499,7 @@ private slots:
         // Started once: more uploads do not put the time-out off, an acknowledgement does.
         QCOMPARE(live->starts, 1);
         QCOMPARE(live->lastMs, 1000);
-        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->confirmed(0), u16At2(10));
         QVERIFY(h->kit->liveTimerActive(0));
         QCOMPARE(live->starts, 2);
@@ -512,13 +512,13 @@ private slots:
         QVERIFY(!h->kit->liveTimerActive(0));
         QVERIFY(dot(*h, "label_TwinADataIcon")->isFlashing());
         // The late acknowledgement of 30 is not taken for 20 or for 30.
-        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->confirmed(0), u16At2(10));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(box->value(), 30);
         // The next upload starts afresh.
         h->kit->startUpload(0);
-        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->confirmed(0), u16At2(30));
     }
 
@@ -535,7 +535,7 @@ private slots:
         QFETCH(bool, download);
         auto h = twinHarness([](ZuParaPageDesc& d) { d.options.timer = true; });
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         spin(*h, "spinBox_TwinA")->setValue(600);
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         QSignalSpy abandoned(h->kit, &ZuParaPageKit::transferAbandoned);
@@ -550,8 +550,8 @@ private slots:
         QVERIFY(!h->timer->active);
         h->kit->onTimeout(0);
         QCOMPARE(h->sent.size(), sent);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(700)));
-        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(700)));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->confirmed(0), u16At2(500));
         QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 600);
         QCOMPARE(ended.size(), 0);
@@ -879,7 +879,7 @@ private slots:
         QCOMPARE(first->sent.size(), 3);
         QCOMPARE(a.owner.requests, 3);
         // A reply of the wrong size: asked again, counted; then the good one.
-        first->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
+        first->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
         QCOMPARE(first->sent.size(), 4);
         QCOMPARE(a.owner.requests, 4);
         first->reply(first->replyFor(0, u16At2(7)));
@@ -904,10 +904,10 @@ private slots:
         h->kit->startDownload(0);
         h->kit->onTimeout();
         h->kit->onTimeout();
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
         QCOMPARE(h->sent.size(), 4);
         QCOMPARE(ended.size(), 0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, QByteArray(3, '\0')));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(h->sent.size(), 4);
     }
@@ -948,9 +948,9 @@ private slots:
         std::unique_ptr<Batch> run;
         if (batch) run = std::make_unique<Batch>(*h, DOWNUP_TASK_DOWNLOAD_ALL);
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(valueA)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(valueA)));
         QCOMPARE(notices.size(), 0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, char(valueB))));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, QByteArray(1, char(valueB))));
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
         if (runOpen) {
             QCOMPARE(notices.size(), 0);
@@ -1020,7 +1020,7 @@ private slots:
             run.item->startTaskStep(true, 0);
             run.item->setTaskMode(DOWNUP_TASK_MANUAL);
             QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
-            h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(7)));
+            h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(7)));
             QCOMPARE(run.owner.reports, QStringList());
             run.item->setTaskHandler(nullptr);
         }
@@ -1059,7 +1059,7 @@ private slots:
             if (gate == 0) f.since(2, 1, 0);
             if (gate == 1) f.only({ 1, 3 });
             if (gate == 2) f.only({ 2 });
-            if (gate == 3) f.activeWhen([](int, const tVer& v) { return zuversion::isModel5(v.firmwareType); });
+            if (gate == 3) f.activeWhen([](PROTOCOL_TYPE, const tVer& v) { return zuversion::isModel5(v.firmwareType); });
         });
         h->kit->setVersion(tVer { quint8(type), quint8(major), quint8(minor), quint8(patch) });
         QSpinBox* box = spin(*h, "spinBox_TwinA");
@@ -1106,20 +1106,20 @@ private slots:
         auto h = twinHarness([](ZuParaPageDesc& d) {
             d.groups[0].chain = { 0, 1 };
             ZuGate late;
-            late.when = [](int, const tVer& v) { return v.firmwareType >= 41; };
+            late.when = [](PROTOCOL_TYPE, const tVer& v) { return v.firmwareType >= 41; };
             d.structs[1].inChainWhen(late);
         });
         h->kit->setVersion(tVer { 9, 2, 19, 0 });
         h->kit->startDownload(0);
         QCOMPARE(h->sent.size(), 1);
         QCOMPARE(h->last().id, int(TwinGroupTestPage::IdA));
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(300)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(300)));
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
         QCOMPARE(h->sent.size(), 1);
         h->kit->startUpload(0);
         QCOMPARE(h->sent.size(), 2);
         QCOMPARE(h->last().id, int(TwinGroupTestPage::IdA));
-        h->reply(uploadAck(1, TwinGroupTestPage::IdA, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
 
         // In the chain now, and not filled yet: the upload is forbidden.
@@ -1129,10 +1129,10 @@ private slots:
         QCOMPARE(h->sent.size(), 2);
         QCOMPARE(catcher.texts.size(), 1);
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(300)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(300)));
         QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));
         QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x05')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, QByteArray(1, '\x05')));
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
     }
 
@@ -1152,9 +1152,9 @@ private slots:
         QVERIFY(spin(*h, "spinBox_TwinA")->isVisibleTo(h->page.get()));
         QVERIFY(!h->kit->isUploadable(0));
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray("\x11\x22", 2)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, QByteArray("\x11\x22", 2)));
         QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(300)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(300)));
         QVERIFY(h->kit->isUploadable(0));
         QCOMPARE(h->upload(0).value(0), u16At2(300));
     }
@@ -1175,7 +1175,7 @@ private slots:
         });
         QCOMPARE(h->kit->activeSize(0), shortUntilKnown ? 2 : 4);
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, QByteArray("\x11\x22", 2)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, QByteArray("\x11\x22", 2)));
         QCOMPARE(h->kit->state(0), shortUntilKnown ? PARA_TRANS_IDLE : PARA_TRANS_DOWNLOAD);
         h->kit->setVersion(tVer { 30, 2, 0, 0 });
         QCOMPARE(h->kit->activeSize(0), 4);
@@ -1196,9 +1196,9 @@ private slots:
                 d.options.storage = ZuTransferOptions::Registry;
                 d.options.collect = ZuTransferOptions::RegistryBytesWithShownFields;
             },
-            2);
+            PROTOCOL_FCS_FW);
         ZuPlaneParaManage& registry = ZuKeldroInstance::instance()->paraManage;
-        registry.resetParas(2);
+        registry.resetParas(PROTOCOL_FCS_FW);
         QByteArray entry(24, '\0');
         for (int i = 0; i < 24; ++i)
             entry[i] = char(0xA0 + i);
@@ -1208,9 +1208,9 @@ private slots:
         const QByteArray reply = QByteArray::fromHex("0102f401 05060708");
         h->kit->startDownload(0);
         // The long form is not what this firmware sends: refused, the entry unchanged.
-        h->reply(downloadReply(2, 56, QByteArray(24, '\x55')));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 56, QByteArray(24, '\x55')));
         QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
-        h->reply(downloadReply(2, 56, reply));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 56, reply));
         QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
         QByteArray now(24, '\0');
         QVERIFY(registry.copyParaData(key, reinterpret_cast<uchar*>(now.data()), 24));
@@ -1222,7 +1222,7 @@ private slots:
         h->kit->setVersion(tVer { 7, 2, 18, 13 });
         QVERIFY(!h->kit->isUploadable(0));
         h->kit->startDownload(0);
-        h->reply(downloadReply(2, 56, entry));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 56, entry));
         QVERIFY(h->kit->isUploadable(0));
         QCOMPARE(h->upload(0).value(0).size(), 24);
     }
@@ -1241,7 +1241,7 @@ private slots:
         {
             Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
             QVERIFY(run.item->startTaskStep(true, 0));
-            h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(9)));
+            h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(9)));
             QCOMPARE(run.owner.reports, QStringList { QStringLiteral("1:0") });
             run.item->setTaskHandler(nullptr);
         }
@@ -1269,7 +1269,7 @@ private slots:
         QFETCH(int, patch);
         QFETCH(int, size);
         auto h = twinHarness(
-            [](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 1, 3, 2).sizeBefore(2, 1, 6, 2, { 3 }); }, type);
+            [](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 1, 3, 2).sizeBefore(2, 1, 6, 2, { 3 }); }, protocolTypeOf(type).value());
         h->kit->setVersion(tVer { 30, 2, 1, quint8(patch) });
         QCOMPARE(h->kit->activeSize(0), size);
     }
@@ -1348,7 +1348,7 @@ private slots:
         QCOMPARE(quint8(h->sent.last().at(0)), quint8(0x6D));
         QByteArray volts(14, '\0');
         volts[0] = 1;
-        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\0')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, QByteArray(1, '\0')));
         QCOMPARE(h->kit->state(1), PARA_TRANS_DOWNLOAD);
         h->reply(record(0x6D, volts));
         QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
@@ -1377,7 +1377,7 @@ private slots:
         spin(*h, "spinBox_TwinB")->setValue(9);
         h->kit->onTimeout();
         QCOMPARE(h->last().bytes, QByteArray(1, '\x05'));
-        h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, 0));
         QCOMPARE(h->kit->confirmed(1), QByteArray(1, '\x05'));
     }
 
@@ -1400,17 +1400,17 @@ private slots:
     {
         auto h = twinHarness([](ZuParaPageDesc& d) { d.structs[1].listening(); });
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x07')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, QByteArray(1, '\x07')));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 7);
         Batch run(*h, DOWNUP_TASK_DOWNLOAD_ALL);
         QVERIFY(run.item->startTaskStep(true, 0));
-        h->reply(downloadReply(1, TwinGroupTestPage::IdB, QByteArray(1, '\x08')));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, QByteArray(1, '\x08')));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 8);
         QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
         QCOMPARE(h->kit->state(1), PARA_TRANS_IDLE);
         QCOMPARE(run.owner.reports, QStringList());
         QCOMPARE(ended.size(), 0);
-        h->reply(downloadReply(2, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, TwinGroupTestPage::IdB, QByteArray(1, '\x09')));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 8);
     }
     // The pre-upload hook: adjusted bytes are sent (and stored on acceptance); a refusal sends
@@ -1461,7 +1461,7 @@ private slots:
             return;
         }
         QCOMPARE(h->last().bytes, QByteArray(1, '\x06'));
-        h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, 0));
         QCOMPARE(h->kit->pageCopy(1), QByteArray(1, '\x06'));
     }
     // The pre-upload hook in a batch: a structure's question is asked once, the step's repeats
@@ -1510,7 +1510,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             run.proxy.beginStep();
             QVERIFY(run.item->startTaskStep(false, 1));
-            if (reason.isEmpty()) h->reply(uploadAck(1, TwinGroupTestPage::IdB, 0));
+            if (reason.isEmpty()) h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, 0));
         }
         QCOMPARE(texts, question);
         QCOMPARE(h->sent.size() - sentBefore, reason.isEmpty() ? 3 : 0);
@@ -1593,7 +1593,7 @@ private slots:
             QVERIFY(run.item->startTaskStep(false, step));
             const int result = refusedByController && step == 1 ? 1 : 0;
             if (h->sent.size() > sentBefore + step)
-                h->reply(uploadAck(1, step == 0 ? TwinGroupTestPage::IdA : TwinGroupTestPage::IdB, result));
+                h->reply(uploadAck(PROTOCOL_FCS_MR, step == 0 ? TwinGroupTestPage::IdA : TwinGroupTestPage::IdB, result));
         }
         const QString keyA
             = QStringLiteral("%1TwinA#%2").arg(QLatin1String(zucat::kKeyPrefix)).arg(int(TwinGroupTestPage::IdA));
@@ -1618,8 +1618,8 @@ private slots:
     // key follow it), showing without syncing, and one family object in the parameter file.
     void recordFamily()
     {
-        prepareRegistry(2);
-        ZuKeldroInstance::instance()->paraManage.resetParas(2);
+        prepareRegistry(PROTOCOL_FCS_FW);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
         auto h = twinHarness(
             [](ZuParaPageDesc& d) {
                 ZuParaStruct& st = d.structs[1];
@@ -1629,7 +1629,7 @@ private slots:
                 st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM")
                                 .with({ { "PosMax", 0 } }));
             },
-            2);
+            PROTOCOL_FCS_FW);
         auto pwm = [](int v) {
             QByteArray b(9, '\0');
             b[0] = char(v & 0xFF);
@@ -1645,7 +1645,7 @@ private slots:
         };
         h->kit->startDownload(1);
         QCOMPARE(h->last().id, 208);
-        h->reply(downloadReply(2, 208, pwm(1500)));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 208, pwm(1500)));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 1500);
         QCOMPARE(stored(1), pwm(1500));
 
@@ -1694,7 +1694,7 @@ private slots:
         QVERIFY(!h->kit->importMessage().contains(familyMissing));
         QCOMPARE(stored(2, &valid), pwm(1200));
         QVERIFY(valid);
-        prepareRegistry(1);
+        prepareRegistry(PROTOCOL_FCS_MR);
     }
     // A family kept in the page: every channel has its own confirmed record and filled flag;
     // showing or re-pointing marks nothing, a reply fills only the channel in flight, an upload
@@ -1728,10 +1728,10 @@ private slots:
         h->kit->startDownload(1);
         QCOMPARE(h->last().id, 220);
         // A reply of another channel is not taken.
-        h->reply(downloadReply(1, 221, rec(1111)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 221, rec(1111)));
         QVERIFY(!h->kit->channelFilled(1, 4));
         hooked.clear();
-        h->reply(downloadReply(1, 220, rec(5000)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 220, rec(5000)));
         QCOMPARE(hooked.size(), size_t(1));
         QCOMPARE(hooked.front(), rec(5000));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 3000);
@@ -1751,7 +1751,7 @@ private slots:
         h->kit->startUpload(1);
         QCOMPARE(h->last().id, 224);
         QCOMPARE(h->last().bytes, rec(1700));
-        h->reply(uploadAck(1, 224, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 224, 0));
         const QByteArray state = h->kit->saveState();
         QVERIFY(h->kit->showChannel(1, 3));
         QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 3000);
@@ -1759,7 +1759,7 @@ private slots:
         h->kit->startUpload(1);
         QCOMPARE(h->last().id, 220);
         QCOMPARE(h->last().bytes, rec(2500));
-        h->reply(uploadAck(1, 220, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 220, 0));
         QCOMPARE(h->kit->channelRecord(1, 3), rec(2500));
         QVERIFY(h->kit->restoreState(state));
         QCOMPARE(h->kit->channelOf(1), 7);

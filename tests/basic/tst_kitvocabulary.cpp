@@ -25,7 +25,7 @@ std::unique_ptr<Harness> attitudeHarness(std::function<void(ZuParaPageDesc&)> ad
 {
     return makeHarness(
         [adjust](const QString& kv, int type) {
-            prepareRegistry(type);
+            prepareRegistry(protocolTypeOf(type).value());
             return static_cast<QWidget*>(new AttitudeTestPage(kv, type, ZuTransferOptions(), adjust));
         },
         [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
@@ -163,14 +163,14 @@ private slots:
         QTest::newRow("from 2.12.0, unknown") << since << 1 << version(zuversion::kUnknownType, 9, 9, 9) << false;
         // Chained parts must all hold.
         const ZuGate chained = ZuGate::onVehicles({ 1, 3 }).since(2, 15, 1).where(
-            [](int, const tVer& v) { return v.firmwareType < 23 || v.firmwareType > 25; });
+            [](PROTOCOL_TYPE, const tVer& v) { return v.firmwareType < 23 || v.firmwareType > 25; });
         QTest::newRow("chained, all hold") << chained << 3 << version(41, 2, 15, 1) << true;
         QTest::newRow("chained, vehicle") << chained << 2 << version(41, 2, 15, 1) << false;
         QTest::newRow("chained, version") << chained << 1 << version(41, 2, 15, 0) << false;
         QTest::newRow("chained, predicate") << chained << 1 << version(24, 2, 15, 1) << false;
         // where() replaces a model gate's predicate.
         QTest::newRow("model gate, own predicate")
-            << ZuGate::model4Or5().where([](int, const tVer&) { return true; }) << 1 << version(40, 2, 19, 0) << true;
+            << ZuGate::model4Or5().where([](PROTOCOL_TYPE, const tVer&) { return true; }) << 1 << version(40, 2, 19, 0) << true;
         QTest::newRow("unset") << ZuGate() << 0 << version(zuversion::kUnknownType, 0, 0, 0) << true;
     }
     void namedGates()
@@ -179,7 +179,7 @@ private slots:
         QFETCH(int, vehicleType);
         QFETCH(tVer, version);
         QFETCH(bool, allows);
-        QCOMPARE(gate.allows(vehicleType, version), allows);
+        QCOMPARE(gate.allows(protocolTypeOf(vehicleType).value(), version), allows);
     }
 
     // A group's download and upload buttons get their styles from the kit, the right one each.

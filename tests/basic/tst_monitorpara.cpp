@@ -65,13 +65,13 @@ struct Monitor {
     explicit Monitor(int type)
         : type(type)
     {
-        prepareRegistry(3); // both self-check structures registered
+        prepareRegistry(PROTOCOL_FCS_QP); // both self-check structures registered
         page = std::make_unique<ZuMonitorParaForm>(nullptr, nullptr);
-        page->setProtocol(protocolOf(type));
+        page->setProtocol(protocolOf(protocolTypeOf(type).value()));
     }
     void reply(int replyType, int id, const QByteArray& bytes)
     {
-        const QByteArray p = packageWith(downloadReply(replyType, id, bytes));
+        const QByteArray p = packageWith(downloadReply(protocolTypeOf(replyType).value(), id, bytes));
         page->handleMessage(reinterpret_cast<const tdu1*>(p.constData()), p.size(), true);
     }
     QString text(const char* name) const { return page->findChild<QLabel*>(QLatin1String(name))->text(); }

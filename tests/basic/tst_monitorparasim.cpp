@@ -48,7 +48,7 @@ private slots:
             block.replace(2, 4, reinterpret_cast<const char*>(&r.volt), 4);
             QVERIFY(bench.sim->setBlock(key, block));
             const uint id = uint(r.id);
-            const uint vehicle = uint(type);
+            const PROTOCOL_TYPE vehicle = protocolTypeOf(uint).value()(type);
             QVERIFY(bench.looper.sendRequest(
                 [id, vehicle](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, vehicle, len); }));
             KV_TRY_COMPARE(page->findChild<QLabel*>(QLatin1String(r.label))->text(), QLatin1String(r.text));

@@ -69,7 +69,7 @@ public:
 
 struct Pad {
     explicit Pad(const QString& kv = QString())
-        : h(pageHarness<ZuXBOXJSParaForm>(3, kv))
+        : h(pageHarness<ZuXBOXJSParaForm>(PROTOCOL_FCS_QP, kv))
     {
     }
     ZuXBOXJSParaForm* page() const { return static_cast<ZuXBOXJSParaForm*>(h->page.get()); }
@@ -140,9 +140,9 @@ private slots:
         QCOMPARE(p.h->last().id, 389);
         QCOMPARE(p.h->timer->lastMs, 1000);
         QVERIFY(!p.buttonsEnabled());
-        p.h->reply(downloadReply(3, 389, kManual));
+        p.h->reply(downloadReply(PROTOCOL_FCS_QP, 389, kManual));
         QCOMPARE(p.h->last().id, 390);
-        p.h->reply(downloadReply(3, 390, kPitch));
+        p.h->reply(downloadReply(PROTOCOL_FCS_QP, 390, kPitch));
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
         QVERIFY(p.buttonsEnabled());
         QCOMPARE(p.h->sent.size(), 2);
@@ -184,7 +184,7 @@ private slots:
         Pad p;
         if (limitsRead) {
             p.page()->on_btn_QPMCPDownload_clicked();
-            p.h->reply(downloadReply(3, 389, kManual));
+            p.h->reply(downloadReply(PROTOCOL_FCS_QP, 389, kManual));
             for (int i = 0; i < 4; ++i)
                 p.h->kit->onTimeout();
             QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
@@ -212,7 +212,7 @@ private slots:
         BoxCatcher boxes;
         p.page()->on_btn_QPMCPUpload_clicked();
         for (int i = 0; i < 8 && p.h->kit->state() == PARA_TRANS_UPLOAD; ++i)
-            p.h->reply(uploadAck(3, 389, 1));
+            p.h->reply(uploadAck(PROTOCOL_FCS_QP, 389, 1));
         const QList<QByteArray> sent = p.uploadsOf(389, before);
         QCOMPARE(sent.size(), 4);
         QCOMPARE(floatAt(sent[0], 4), 5.0f);
@@ -240,8 +240,8 @@ private slots:
         const int before = p.h->sent.size();
         proxy.beginStep();
         QVERIFY(p.page()->startTaskStep(false, 0));
-        p.h->reply(uploadAck(3, 389, 2));
-        p.h->reply(uploadAck(3, 389, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_QP, 389, 2));
+        p.h->reply(uploadAck(PROTOCOL_FCS_QP, 389, 0));
         QCOMPARE(owner.reports, QList<bool> { false });
         QVERIFY(p.uploadsOf(390, before).isEmpty());
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
@@ -268,13 +268,13 @@ private slots:
         if (kind == 0) {
             p.page()->on_btn_QPMCPDownload_clicked();
             for (int i = 0; i < 4; ++i)
-                p.h->reply(downloadReply(3, 389, kManual.left(36)));
+                p.h->reply(downloadReply(PROTOCOL_FCS_QP, 389, kManual.left(36)));
             QCOMPARE(p.h->sent.size() - before, 4);
         } else {
             p.page()->on_btn_QPMCPUpload_clicked();
             // The structure's id under a vehicle nibble of no vehicle type.
             const char bad[4] = { char(0xFC), 0x01, char(0x85), 0 };
-            p.h->reply(kind == 1 ? uploadAck(1, 389, 0) : gncsupport::record(0xFA, bad, 4));
+            p.h->reply(kind == 1 ? uploadAck(PROTOCOL_FCS_MR, 389, 0) : gncsupport::record(0xFA, bad, 4));
         }
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(2).toBool(), false);

@@ -80,7 +80,7 @@ public:
 
 struct Rc {
     explicit Rc(int type, const QString& kv = QString())
-        : h(pageHarness<YokeModeCfgForm>(type, kv))
+        : h(pageHarness<YokeModeCfgForm>(protocolTypeOf(type).value(), kv))
         , type(type)
     {
     }
@@ -176,7 +176,7 @@ private slots:
         Rc rc(type);
         QList<int> ids;
         for (int s : rc.h->kit->desc().groups[YokeModeCfgForm::BasicGroup].chain)
-            ids << rc.h->kit->desc().structs[size_t(s)].idOn(type);
+            ids << rc.h->kit->desc().structs[size_t(s)].idOn(protocolTypeOf(type).value());
         QCOMPARE(ids, chain);
         QCOMPARE(rc.page()->taskStepCount(true), steps);
         QCOMPARE(rc.page()->taskStepCount(false), steps);
@@ -244,11 +244,11 @@ private slots:
             QCOMPARE(rc.h->sent.size(), i + 1);
             const QByteArray r = rc.h->sent.last();
             QCOMPARE(parseRequest(r).id, ids[i]);
-            QCOMPARE(quint8(r[2]) >> 4, int(nibbleOf(type)));
+            QCOMPARE(quint8(r[2]) >> 4, int(nibbleOf(protocolTypeOf(type).value())));
             QCOMPARE(rc.h->timer->lastMs, 1000);
             QVERIFY(!rc.button(rc.basicUpload())->isEnabled());
             const int s = rc.h->structOf(ids[i]);
-            rc.h->reply(downloadReply(type, ids[i], fixture(rc.h->kit->desc().structs[size_t(s)].name)));
+            rc.h->reply(downloadReply(protocolTypeOf(type).value(), ids[i], fixture(rc.h->kit->desc().structs[size_t(s)].name)));
         }
         QCOMPARE(rc.h->sent.size(), ids.size());
         QCOMPARE(log.count(QStringLiteral("Download RC Mode parameter[Manual]")), 1);
@@ -473,19 +473,19 @@ private slots:
         const int before = rc.h->sent.size();
         rc.button("btn_MRRCBUpload")->click();
         QCOMPARE(rc.h->last().id, 1);
-        rc.h->reply(uploadAck(1, 0, 0));
-        rc.h->reply(uploadAck(1, 0, 1));
+        rc.h->reply(uploadAck(PROTOCOL_FCS_MR, 0, 0));
+        rc.h->reply(uploadAck(PROTOCOL_FCS_MR, 0, 1));
         QCOMPARE(rc.h->sent.size(), before + 1);
         QCOMPARE(rc.h->kit->state(YokeModeCfgForm::BasicGroup), PARA_TRANS_UPLOAD);
-        rc.h->reply(uploadAck(1, 1, 0));
+        rc.h->reply(uploadAck(PROTOCOL_FCS_MR, 1, 0));
         QCOMPARE(rc.h->last().id, 2);
         for (int id : { 2, 0, 18 })
-            rc.h->reply(uploadAck(1, id, 0));
+            rc.h->reply(uploadAck(PROTOCOL_FCS_MR, id, 0));
         QCOMPARE(rc.h->kit->state(YokeModeCfgForm::BasicGroup), PARA_TRANS_IDLE);
 
         rc.button("btn_SBusRemoteDownload")->click();
         QCOMPARE(rc.h->last().id, 252);
-        rc.h->reply(downloadReply(1, 27, QByteArray::fromHex("5050505000000000")));
+        rc.h->reply(downloadReply(PROTOCOL_FCS_MR, 27, QByteArray::fromHex("5050505000000000")));
         QCOMPARE(rc.find<QSpinBox>("spinBox_RollRodValue")->value(), 10);
         QCOMPARE(rc.h->kit->state(YokeModeCfgForm::SBusGroup), PARA_TRANS_DOWNLOAD);
         QCOMPARE(rc.h->kit->state(YokeModeCfgForm::FilterGroup), PARA_TRANS_IDLE);
@@ -533,7 +533,7 @@ private slots:
             QVERIFY2(!rc.button(name)->isEnabled(), name);
         for (int id : { 1, 2, 0, 18 }) {
             const int s = rc.h->structOf(id);
-            rc.h->reply(downloadReply(1, id, fixture(rc.h->kit->desc().structs[size_t(s)].name)));
+            rc.h->reply(downloadReply(PROTOCOL_FCS_MR, id, fixture(rc.h->kit->desc().structs[size_t(s)].name)));
         }
         for (const char* name : advanced)
             QVERIFY2(rc.button(name)->isEnabled(), name);
@@ -571,7 +571,7 @@ private slots:
         const int first = rc.h->last().id;
         for (int i = 0; i < 4; ++i) {
             if (shortReplies)
-                rc.h->reply(downloadReply(type, first, fixture("FWYokeModeCtrlPara").left(19)));
+                rc.h->reply(downloadReply(protocolTypeOf(type).value(), first, fixture("FWYokeModeCtrlPara").left(19)));
             else
                 rc.h->kit->onTimeout();
         }

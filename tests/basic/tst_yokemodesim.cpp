@@ -203,7 +203,7 @@ private slots:
         // controller unchanged; the next upload carries them.
         const double before = box->value();
         gncsim::Faults f;
-        f.refuseUploadIds = { rc.st(first).idOn(type) };
+        f.refuseUploadIds = { rc.st(first).idOn(protocolTypeOf(type).value()) };
         sim.setFaults(f);
         const quint64 refused = sim.counters().uploadsRefused;
         box->setValue(before + 2);

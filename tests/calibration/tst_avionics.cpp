@@ -42,11 +42,11 @@ struct Rig {
     explicit Rig(quint8 firmwareType = 41)
         : tab(std::make_unique<Tab>(nullptr, nullptr))
     {
-        tab->setProtocol(protocolOf(1));
+        tab->setProtocol(protocolOf(PROTOCOL_FCS_MR));
         tab->setClock([this] { return clock; });
         tab->port().setSender([this](const MsgLooper::RequestBuilder& build) {
             uchar len = 0;
-            const uchar* r = build(protocolOf(1), len);
+            const uchar* r = build(protocolOf(PROTOCOL_FCS_MR), len);
             if (!r || len < 2) return false;
             sent << QByteArray(reinterpret_cast<const char*>(r) + 2, len - 2); // the block
             return true;

@@ -31,7 +31,7 @@ using Page = InstallationGuideForm;
 std::unique_ptr<Harness> pageHarness(int type, quint8 major = 2, quint8 minor = 19, quint8 patch = 0, quint8 code = 8,
     const QString& kvconfig = QString())
 {
-    auto h = makeHarness(pageFactory<Page>, kitOf<Page>, type, kvconfig);
+    auto h = makeHarness(pageFactory<Page>, kitOf<Page>, protocolTypeOf(type).value(), kvconfig);
     const tVer v { code, major, minor, patch };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     static_cast<Page*>(h->page.get())->updateGNCVerType();

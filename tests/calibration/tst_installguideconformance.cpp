@@ -14,8 +14,8 @@ QByteArray record(quint8 id, const QByteArray& data)
 
 paratest::PageUnderTest installPage(const char* name, int type)
 {
-    paratest::PageUnderTest p { name, type,
-        [](const QString& kv, int vehicleType) {
+    paratest::PageUnderTest p { name, protocolTypeOf(type).value(),
+        [](const QString& kv, PROTOCOL_TYPE vehicleType) {
             paratest::prepareRegistry(vehicleType);
             // The long antenna record.
             const tVer version { 8, 2, 19, 0 };

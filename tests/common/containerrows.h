@@ -22,7 +22,7 @@ public:
 };
 
 // The rows of the table the vehicle type has, in row order: the list and stack order.
-inline std::vector<int> madeRows(const ZuRowTable& rows, int vehicleType)
+inline std::vector<int> madeRows(const ZuRowTable& rows, PROTOCOL_TYPE vehicleType)
 {
     std::vector<int> out;
     for (const ZuRow& r : rows)
@@ -32,7 +32,7 @@ inline std::vector<int> madeRows(const ZuRowTable& rows, int vehicleType)
 
 // The rows the vehicle type has in the order the kit visits them: by their ranks for the
 // order, ties and rows without a rank by their place in the list.
-inline std::vector<int> rowsInOrder(const ZuRowTable& rows, int vehicleType, ZuChildDesc::Order order)
+inline std::vector<int> rowsInOrder(const ZuRowTable& rows, PROTOCOL_TYPE vehicleType, ZuChildDesc::Order order)
 {
     const std::vector<int> made = madeRows(rows, vehicleType);
     std::vector<size_t> places(made.size());
@@ -50,7 +50,7 @@ inline std::vector<int> rowsInOrder(const ZuRowTable& rows, int vehicleType, ZuC
 }
 
 // The list keys of the rows the vehicle type has, in list order.
-inline QStringList listKeys(const ZuRowTable& rows, int vehicleType)
+inline QStringList listKeys(const ZuRowTable& rows, PROTOCOL_TYPE vehicleType)
 {
     QStringList keys;
     for (int r : madeRows(rows, vehicleType))

@@ -8,6 +8,13 @@
 #include <functional>
 #include <vector>
 
+#if __has_include("ZUKVProtocol/zukvprotocol_global.h")
+#include "ZUKVProtocol/zukvprotocol_global.h"
+// Test tables keep a vehicle type as its number (protocolTypeCode); a type given as it is
+// would be refused only when the row is read.
+QTestData& operator<<(QTestData& data, PROTOCOL_TYPE) = delete;
+#endif
+
 namespace kvtest {
 
 struct Entry {

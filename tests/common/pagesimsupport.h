@@ -211,7 +211,7 @@ private:
     static gncsim::Config versioned(
         int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs)
     {
-        gncsim::Config c = gncsim::defaultConfig(type);
+        gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(type).value());
         c.telemetryPeriodMs = telemetryPeriodMs;
         c.firmwareCode = code;
         c.major = major;

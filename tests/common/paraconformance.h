@@ -45,25 +45,26 @@ public:
 };
 
 // The protocol object of a vehicle type, shared by the tests.
-inline ZUFcsProtocolBase* protocolOf(int vehicleType)
+inline ZUFcsProtocolBase* protocolOf(PROTOCOL_TYPE vehicleType)
 {
     static ZUFcsProtocolBase* objects[4] = {};
-    if (!objects[vehicleType])
-        objects[vehicleType] = dynamic_cast<ZUFcsProtocolBase*>(
-            ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicleType)));
-    return objects[vehicleType];
+    const int i = protocolTypeCode(vehicleType);
+    if (i > 3) return nullptr;
+    if (!objects[i])
+        objects[i] = dynamic_cast<ZUFcsProtocolBase*>(ZUProtocolPluginFactory::instance()->createInstance(vehicleType));
+    return objects[i];
 }
 
 // The wire id of a catalogue structure on a vehicle type (kWireNone: unknown or not on it).
-inline int wireIdOf(const char* structure, int vehicleType)
+inline int wireIdOf(const char* structure, PROTOCOL_TYPE vehicleType)
 {
     const zucat::Para* p = zucat::find(structure);
     return p ? zucat::wireId(*p, vehicleType) : int(zucat::kWireNone);
 }
 
-inline quint8 nibbleOf(int vehicleType)
+inline quint8 nibbleOf(PROTOCOL_TYPE vehicleType)
 {
-    return vehicleType == 1 ? 2 : vehicleType == 2 ? 1 : 3;
+    return vehicleType == PROTOCOL_FCS_MR ? 2 : vehicleType == PROTOCOL_FCS_FW ? 1 : 3;
 }
 
 // The little-endian float at a byte offset of a structure.
@@ -91,7 +92,7 @@ inline QByteArray packageWith(const QByteArray& records)
     return gncsupport::package(gncsupport::record(9, telemetry, sizeof telemetry) + records);
 }
 
-inline QByteArray downloadReply(int vehicleType, int id, const QByteArray& bytes)
+inline QByteArray downloadReply(PROTOCOL_TYPE vehicleType, int id, const QByteArray& bytes)
 {
     QByteArray data;
     data.append(char((nibbleOf(vehicleType) << 4) | ((id >> 8) & 0x0F)));
@@ -100,7 +101,7 @@ inline QByteArray downloadReply(int vehicleType, int id, const QByteArray& bytes
     return gncsupport::record(0xFC, data.constData(), data.size());
 }
 
-inline QByteArray uploadAck(int vehicleType, int id, quint8 result)
+inline QByteArray uploadAck(PROTOCOL_TYPE vehicleType, int id, quint8 result)
 {
     const char data[4]
         = { char(0xFC), char((nibbleOf(vehicleType) << 4) | ((id >> 8) & 0x0F)), char(id & 0xFF), char(result) };
@@ -130,7 +131,7 @@ struct Harness {
     ZuParaPageKit* kit = nullptr;
     ManualTimer* timer = nullptr;
     QList<QByteArray> sent;
-    int vehicleType = 1;
+    PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR;
 
     // A page whose structures travel on their own commands names their reply and
     // acknowledgement records; unset: the control-parameter records.
@@ -211,10 +212,10 @@ struct Harness {
 };
 
 // How a page under test is made: with a kvconfig.xml path; it binds its protocol itself.
-using PageFactory = std::function<QWidget*(const QString& kvconfig, int vehicleType)>;
+using PageFactory = std::function<QWidget*(const QString& kvconfig, PROTOCOL_TYPE vehicleType)>;
 using KitOf = std::function<ZuParaPageKit*(QWidget*)>;
 
-inline void prepareRegistry(int vehicleType)
+inline void prepareRegistry(PROTOCOL_TYPE vehicleType)
 {
     if (ZuKeldroInstance::instance()->getProtocolType() != vehicleType)
         ZuKeldroInstance::instance()->setProtocolType(vehicleType);
@@ -222,7 +223,7 @@ inline void prepareRegistry(int vehicleType)
 
 // A page of the vehicle type as the tests make it: the registry of the type, the page made on
 // no loop with the kvconfig.xml path (then any further constructor arguments), its protocol bound.
-template <class Page, class... Args> Page* makePage(const QString& kvconfig, int vehicleType, Args&&... args)
+template <class Page, class... Args> Page* makePage(const QString& kvconfig, PROTOCOL_TYPE vehicleType, Args&&... args)
 {
     prepareRegistry(vehicleType);
     auto* page = new Page(nullptr, nullptr, kvconfig, std::forward<Args>(args)...);
@@ -231,7 +232,7 @@ template <class Page, class... Args> Page* makePage(const QString& kvconfig, int
 }
 
 // makePage as a PageFactory.
-template <class Page> QWidget* pageFactory(const QString& kvconfig, int vehicleType)
+template <class Page> QWidget* pageFactory(const QString& kvconfig, PROTOCOL_TYPE vehicleType)
 {
     return makePage<Page>(kvconfig, vehicleType);
 }
@@ -244,7 +245,7 @@ template <class Page> ZuParaPageKit* kitOf(QWidget* w)
 
 struct PageUnderTest {
     const char* name;
-    int vehicleType;
+    PROTOCOL_TYPE vehicleType;
     PageFactory make;
     KitOf kit;
     // A page that sets fields of its own before every upload: the expected upload bytes of a
@@ -260,7 +261,7 @@ struct PageUnderTest {
 };
 
 inline std::unique_ptr<Harness> makeHarness(
-    const PageFactory& make, const KitOf& kitOf, int vehicleType, const QString& kvconfig = QString())
+    const PageFactory& make, const KitOf& kitOf, PROTOCOL_TYPE vehicleType, const QString& kvconfig = QString())
 {
     auto h = std::make_unique<Harness>();
     h->vehicleType = vehicleType;
@@ -282,7 +283,7 @@ inline std::unique_ptr<Harness> makeHarness(
 }
 
 // A harness on a page as makePage makes it.
-template <class Page> std::unique_ptr<Harness> pageHarness(int vehicleType, const QString& kvconfig = QString())
+template <class Page> std::unique_ptr<Harness> pageHarness(PROTOCOL_TYPE vehicleType, const QString& kvconfig = QString())
 {
     return makeHarness(pageFactory<Page>, kitOf<Page>, vehicleType, kvconfig);
 }

@@ -598,7 +598,7 @@ private slots:
         for (int guard = 0; guard < 16 && h->structOf(h->kit->currentId()) != structure; ++guard)
             h->reply(h->replyFor(h->structOf(h->kit->currentId()), bytes[h->structOf(h->kit->currentId())]));
         const QByteArray before = h->kit->pageCopy(structure);
-        const int foreign = h->vehicleType == 1 ? 2 : 1;
+        const PROTOCOL_TYPE foreign = h->vehicleType == PROTOCOL_FCS_MR ? PROTOCOL_FCS_FW : PROTOCOL_FCS_MR;
         h->reply(downloadReply(foreign, h->kit->currentId(), bytes[structure]));
         QCOMPARE(h->kit->state(group), PARA_TRANS_DOWNLOAD);
         QCOMPARE(h->kit->pageCopy(structure), before);

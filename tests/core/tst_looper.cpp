@@ -173,7 +173,7 @@ void TestLooper::nullRecordPushesNothing()
     QVERIFY(!f.looper.sendRequest(
         [](ZUFcsProtocolBase* p, uchar& len) -> const uchar* { return p->downloadCtrlPara(0x21, 7, len); }));
     QVERIFY(f.looper.sendRequest(
-        [](ZUFcsProtocolBase* p, uchar& len) -> const uchar* { return p->downloadCtrlPara(0x21, 1, len); }));
+        [](ZUFcsProtocolBase* p, uchar& len) -> const uchar* { return p->downloadCtrlPara(0x21, PROTOCOL_FCS_MR, len); }));
     QCOMPARE(f.looper.pendingRequests(), 1);
 
     // A loop whose protocol is not of the controller family builds nothing.
@@ -551,7 +551,7 @@ void TestLooper::requesterThreadRacesSendStep()
     });
     for (int i = 0; i < 400; ++i) {
         const bool ok = f.looper.sendRequest([i](ZUFcsProtocolBase* p, uchar& len) -> const uchar* {
-            return p->downloadCtrlPara(uint(i & 0xFFF), 2, len);
+            return p->downloadCtrlPara(uint(i & 0xFFF), PROTOCOL_FCS_FW, len);
         });
         pushed += ok ? 1 : 0;
         if (i % 50 == 0) QTest::qWait(1);
@@ -593,7 +593,7 @@ void TestLooper::udpLoopback()
     RecordingHandler h;
     looper.addMsgHandler(&h);
     QCOMPARE(coretest::startLooper(looper), 1);
-    QVERIFY(looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(0x05, 1, len); }));
+    QVERIFY(looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(0x05, PROTOCOL_FCS_MR, len); }));
     QVERIFY(waitFor([&] { return peer.hasPendingDatagrams(); }));
     QByteArray datagram(int(peer.pendingDatagramSize()), 0);
     peer.readDatagram(datagram.data(), datagram.size());

@@ -34,7 +34,7 @@ std::unique_ptr<ZUCtrlCfgBase> serialConfig(const gncsim::Simulator& sim)
 // A loop whose links come from the link factory, as in the program; it counts the links made.
 class SimLoop {
 public:
-    SimLoop(int vehicle, int linkType, std::unique_ptr<ZUCtrlCfgBase> linkCfg, int sendRate)
+    SimLoop(PROTOCOL_TYPE vehicle, int linkType, std::unique_ptr<ZUCtrlCfgBase> linkCfg, int sendRate)
         : cfg(std::move(linkCfg))
     {
         looper.setLinkCreator([this](int type, ZUCtrlCfgBase* c) -> ZUBaseCtrl* {
@@ -125,7 +125,7 @@ void TestLooperE2e::requestsOnePerTickOldestFirst()
     QFETCH(int, vehicle);
     QFETCH(int, sendRate);
     QFETCH(int, tick);
-    gncsim::Simulator sim(simtest::config(gncsim::Transport::Udp, vehicle));
+    gncsim::Simulator sim(simtest::config(gncsim::Transport::Udp, protocolTypeOf(vehicle).value()));
     QVERIFY2(sim.start(), qPrintable(sim.errorString()));
     SimLoop loop(vehicle, COMM_DEVICE_UDP, udpConfig(sim), sendRate);
     RecordingHandler h;

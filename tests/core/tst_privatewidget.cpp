@@ -363,10 +363,10 @@ void TestPrivateWidget::versionAndModel()
         QCOMPARE(ZUPrivateWidget::isGNCModel4Or5(c), (code >= 41 && code <= 43) || (code >= 47 && code <= 49));
         QCOMPARE(ZUPrivateWidget::isHILGNC(c), code >= 23 && code <= 26);
     }
-    QCOMPARE(ZUPrivateWidget::vehicleTypeSuffix(1), QStringLiteral("mr"));
-    QCOMPARE(ZUPrivateWidget::vehicleTypeSuffix(2), QStringLiteral("fw"));
-    QCOMPARE(ZUPrivateWidget::vehicleTypeSuffix(3), QStringLiteral("qp"));
-    QCOMPARE(ZUPrivateWidget::vehicleTypeSuffix(0), QString());
+    QCOMPARE(ZUPrivateWidget::vehicleTypeSuffix(PROTOCOL_FCS_MR), QStringLiteral("mr"));
+    QCOMPARE(ZUPrivateWidget::vehicleTypeSuffix(PROTOCOL_FCS_FW), QStringLiteral("fw"));
+    QCOMPARE(ZUPrivateWidget::vehicleTypeSuffix(PROTOCOL_FCS_QP), QStringLiteral("qp"));
+    QCOMPARE(ZUPrivateWidget::vehicleTypeSuffix(PROTOCOL_NONE), QString());
 }
 
 void TestPrivateWidget::groupState()

@@ -75,7 +75,7 @@ void TestRecorders::recordLayout()
     QFETCH(int, size);
     WorkDir work;
     LogRecordTask task;
-    task.setup(1, 0, 0);
+    task.setup(PROTOCOL_FCS_MR, 0, 0);
     const QByteArray p = package(L);
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     const QByteArray r = record(task, { { p, ok } });
@@ -99,7 +99,7 @@ void TestRecorders::oversizedPackageNotRecorded()
 {
     WorkDir work;
     LogRecordTask task;
-    task.setup(2, 0, 0);
+    task.setup(PROTOCOL_FCS_FW, 0, 0);
     const QByteArray r = record(task, { { QByteArray(600, 'x'), true }, { QByteArray(2, 'y'), true } });
     QVERIFY(r.isEmpty());
 }
@@ -133,7 +133,7 @@ void TestRecorders::cleanUpAtStart()
     touch(work.dir.path() + QStringLiteral("/Taluno_Qp_Rm-20240101000000_0.log"));
 
     LogRecordTask task;
-    task.setup(3, 0, 10);
+    task.setup(PROTOCOL_FCS_QP, 0, 10);
     task.start();
     QMetaObject::invokeMethod(
         &task, [&task] { task.stop(); }, Qt::QueuedConnection);

@@ -134,7 +134,7 @@ private slots:
         auto* list = c.findChild<QListWidget*>(QStringLiteral("listWidget_BasicGuideII"));
         QVERIFY(list);
         // An entry for each row of the table, the motor's among them.
-        const QStringList keys = containertest::listKeys(ZuDevParaPageForm::rows(), 1);
+        const QStringList keys = containertest::listKeys(ZuDevParaPageForm::rows(), PROTOCOL_FCS_MR);
         QCOMPARE(list->count(), keys.size());
         for (int i = 0; i < list->count(); ++i)
             QCOMPARE(list->item(i)->text(), text(keys[i].toLatin1().constData()));

@@ -514,7 +514,7 @@ void TestGNCVerInfo::helpTip()
 
 void TestGNCVerInfo::againstSimulator()
 {
-    gncsim::Config c = simtest::config(gncsim::Transport::Udp, 2);
+    gncsim::Config c = simtest::config(gncsim::Transport::Udp, PROTOCOL_FCS_FW);
     c.firmwareCode = 42;
     c.major = 2;
     c.minor = 19;

@@ -72,14 +72,14 @@ void setVersion(quint8 code, quint8 major, quint8 minor, quint8 patch)
 std::unique_ptr<Harness> motorHarness(int type, const QString& kv = QString())
 {
     return makeHarness(
-        [](const QString& kvconfig, int vehicleType) {
+        [](const QString& kvconfig, PROTOCOL_TYPE vehicleType) {
             prepareRegistry(vehicleType);
             ZuKeldroInstance::instance()->paraManage.resetParas(vehicleType);
             auto* page = new ZuMotorMonitorParaForm(nullptr, nullptr, kvconfig);
             page->setProtocol(protocolOf(vehicleType));
             return static_cast<QWidget*>(page);
         },
-        kitOf<ZuMotorMonitorParaForm>, type, kv);
+        kitOf<ZuMotorMonitorParaForm>, protocolTypeOf(type).value(), kv);
 }
 
 ZuMotorMonitorParaForm* pageOf(const Harness& h)
@@ -223,15 +223,15 @@ private slots:
                     for (int s = 0; s < 4; ++s)
                         if (page->kit()->groupActive(s)) {
                             page->kit()->startDownload(s);
-                            h->reply(downloadReply(type, kIds[s], QByteArray(s % 2 ? 15 : 25, '\0')));
+                            h->reply(downloadReply(protocolTypeOf(type).value(), kIds[s], QByteArray(s % 2 ? 15 : 25, '\0')));
                         }
                 const int before = h->sent.size();
                 QVERIFY(page->startTaskStep(down, i));
                 QCOMPARE(h->sent.size(), before + 1);
                 ids << h->last().id;
                 QCOMPARE(int(h->last().record), down ? 0xFD : 0xFC);
-                h->reply(down ? downloadReply(type, ids.last(), QByteArray(h->structOf(ids.last()) % 2 ? 15 : 25, '\0'))
-                              : uploadAck(type, ids.last(), 0));
+                h->reply(down ? downloadReply(protocolTypeOf(type).value(), ids.last(), QByteArray(h->structOf(ids.last()) % 2 ? 15 : 25, '\0'))
+                              : uploadAck(protocolTypeOf(type).value(), ids.last(), 0));
             }
             QVERIFY(!page->startTaskStep(down, steps.size()));
             QCOMPARE(ids, steps);
@@ -259,7 +259,7 @@ private slots:
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
         proxy.beginStep();
         QVERIFY(page->startTaskStep(true, 0));
-        h->reply(downloadReply(1, 3848, testBytes(0, 0, 24.f, 9000, 3).left(24)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 3848, testBytes(0, 0, 24.f, 9000, 3).left(24)));
         log->setLevel(level);
         QFile logFile(log->logFile());
         QVERIFY(logFile.open(QIODevice::ReadOnly));
@@ -280,11 +280,11 @@ private slots:
         auto h = motorHarness(3);
         const QByteArray first = testBytes(1, 0, 11.f, 10, 1);
         h->kit->startDownload(0);
-        h->reply(downloadReply(3, 3852, monitorBytes(9.f, 20, 2)));
+        h->reply(downloadReply(PROTOCOL_FCS_QP, 3852, monitorBytes(9.f, 20, 2)));
         QCOMPARE(h->kit->pageCopy(1), QByteArray(15, '\0'));
-        h->reply(downloadReply(3, 3848, first));
+        h->reply(downloadReply(PROTOCOL_FCS_QP, 3848, first));
         QCOMPARE(h->kit->pageCopy(0), first);
-        h->reply(downloadReply(3, 3848, testBytes(0, 1, 33.f, 70, 3)));
+        h->reply(downloadReply(PROTOCOL_FCS_QP, 3848, testBytes(0, 1, 33.f, 70, 3)));
         QCOMPARE(h->kit->pageCopy(0), first);
         QCOMPARE(h->page->findChild<QDoubleSpinBox*>(QStringLiteral("spinBox_MRMTPVoltStdValue"))->value(), 11.0);
     }
@@ -670,7 +670,7 @@ private slots:
         auto* rpm = h->page->findChild<QSpinBox*>(QStringLiteral("spinBox_FWMMPRPMThValue"));
         rpm->setValue(50);
         h->kit->startUpload(3);
-        h->reply(uploadAck(2, 3851, 1));
+        h->reply(uploadAck(PROTOCOL_FCS_FW, 3851, 1));
         QCOMPARE(rpm->value(), 30);
         QCOMPARE(h->kit->pageCopy(3), accepted);
         QCOMPARE(boxes.texts, QStringList { h->kit->text("MsgUploadingFWMotorMonitorFailed") });

@@ -9,7 +9,7 @@ namespace {
 paratest::PageUnderTest motorPage(const char* name, int type)
 {
     return { name, type,
-        [](const QString& kv, int vehicleType) {
+        [](const QString& kv, PROTOCOL_TYPE vehicleType) {
             paratest::prepareRegistry(vehicleType);
             // The structures are part of the file from 2.15.1 on.
             const tVer version { 8, 2, 19, 0 };

@@ -86,9 +86,9 @@ struct Rig : looprig::SimLink {
         previousDir = QDir::currentPath();
         if (assembledKvConfig(dir.path()).isEmpty()) return;
         QDir::setCurrent(dir.path());
-        ZuKeldroInstance::instance()->setProtocolType(type);
-        ZuKeldroInstance::instance()->paraManage.resetParas(type);
-        const gncsim::Config c = simtest::config(gncsim::Transport::Udp, type);
+        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(type).value());
+        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
+        const gncsim::Config c = simtest::config(gncsim::Transport::Udp, protocolTypeOf(type).value());
         if (!open(c, 10)) return;
         const tVer v { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch };
         ZuKeldroInstance::instance()->setGNCVer(&v);

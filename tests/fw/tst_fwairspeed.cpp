@@ -33,7 +33,7 @@ QByteArray airspeedBytes(float kp, float ki, float maxLimit, float minLimit)
 
 std::unique_ptr<Harness> airspeed(int type)
 {
-    return pageHarness<FWAirSpeedForm>(type);
+    return pageHarness<FWAirSpeedForm>(protocolTypeOf(type).value());
 }
 
 FWAirSpeedForm* pageOf(Harness& h)
@@ -195,7 +195,7 @@ private slots:
         QTest::qWait(2 * ZuTwinkleLabel::kFlashMs);
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->kit->startDownload(0);
-        h->reply(downloadReply(3, 50, airspeedBytes(9, 9, 9, 9).left(15)));
+        h->reply(downloadReply(PROTOCOL_FCS_QP, 50, airspeedBytes(9, 9, 9, 9).left(15)));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(int(h->kit->state()), int(PARA_TRANS_IDLE));
         auto* dot = h->page->findChild<ZuTwinkleLabel*>(QStringLiteral("label_AirSpeedRxDataIcon"));

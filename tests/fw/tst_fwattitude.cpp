@@ -97,11 +97,11 @@ QList<QByteArray> blocks()
 
 struct Page {
     explicit Page(int type = 2)
-        : h(pageHarness<FWAttitudeForm>(type))
+        : h(pageHarness<FWAttitudeForm>(protocolTypeOf(type).value()))
         , page(static_cast<FWAttitudeForm*>(h->page.get()))
         , ui(page->form())
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(type);
+        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
     }
     QByteArray registry(int s) const { return stored(*h, s); }
     void downloadAll(const QList<QByteArray>& b = blocks())
@@ -177,7 +177,7 @@ private slots:
         for (int guard = 0; guard < 5 && p.h->kit->state() == PARA_TRANS_DOWNLOAD; ++guard) {
             ids << p.h->last().id;
             QCOMPARE(ended.size(), 0);
-            p.h->reply(downloadReply(2, p.h->last().id, blocks()[p.h->structOf(p.h->last().id)]));
+            p.h->reply(downloadReply(PROTOCOL_FCS_FW, p.h->last().id, blocks()[p.h->structOf(p.h->last().id)]));
         }
         QCOMPARE(ids, QList<int>({ 250, 48, 39 }));
         QCOMPARE(p.h->sent.first(), QByteArray::fromHex("fd0210fa"));
@@ -218,7 +218,7 @@ private slots:
         QSignalSpy ended(p.h->kit, &ZuParaPageKit::transferEnded);
         p.page->on_btn_ATRUpload_clicked();
         QCOMPARE(p.h->last().id, 250);
-        p.h->reply(uploadAck(3, 250, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_QP, 250, 0));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(p.h->kit->state(FWAttitudeForm::Atr), PARA_TRANS_IDLE);
@@ -245,13 +245,13 @@ private slots:
         LogTail log;
         QSignalSpy ended(p.h->kit, &ZuParaPageKit::transferEnded);
         p.page->on_btn_ATRDownload_clicked();
-        p.h->reply(downloadReply(2, 250, attCtrl()));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 250, attCtrl()));
         QVERIFY2(log.text().contains(QLatin1String("Failed to download FW Attitude control parameter[0xfa]")),
             qPrintable(log.text()));
         QCOMPARE(p.h->sent.size(), 2);
         QCOMPARE(p.h->last().id, 250);
         for (int i = 0; i < 3; ++i)
-            p.h->reply(downloadReply(2, 250, attCtrl()));
+            p.h->reply(downloadReply(PROTOCOL_FCS_FW, 250, attCtrl()));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(p.dot("label_AttCtrlSurfParaRxDataIcon")->currentColor(), QColor(Qt::red));
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(p.page->taskStep(), 1);
         QVERIFY(p.page->startTaskStep(true, 1));
         QCOMPARE(p.h->last().id, 173);
-        p.h->reply(downloadReply(2, 173, rateLimit()));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 173, rateLimit()));
         QCOMPARE(counter.ok, 2);
         QCOMPARE(p.page->taskStep(), 2);
         const int sent = p.h->sent.size();
@@ -443,15 +443,15 @@ private slots:
         p.page->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         p.ui->spinBox_KpPitchChannelValue->setValue(7.5);
         QVERIFY(p.page->startTaskStep(false, 0));
-        p.h->reply(uploadAck(2, 250, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_FW, 250, 0));
         QCOMPARE(p.h->last().id, 48);
         QCOMPARE(floatAt(p.h->last().bytes, 0), 7.5f);
-        p.h->reply(uploadAck(2, 48, 1));
+        p.h->reply(uploadAck(PROTOCOL_FCS_FW, 48, 1));
         QCOMPARE(p.ui->spinBox_KpPitchChannelValue->value(), 2.5); // the stored value again
         QCOMPARE(p.h->last().id, 48);
         QCOMPARE(floatAt(p.h->last().bytes, 0), 2.5f);
         const int sent = p.h->sent.size();
-        p.h->reply(uploadAck(2, 48, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_FW, 48, 0));
         QCOMPARE(p.h->sent.size(), sent); // the chain ends here
         QCOMPARE(p.h->kit->state(FWAttitudeForm::Atr), PARA_TRANS_IDLE);
         QCOMPARE(counter.ok, 0);
@@ -471,7 +471,7 @@ private slots:
         LogTail log;
         p.page->on_btn_TARLDownload_clicked();
         QCOMPARE(p.h->sent.last(), QByteArray::fromHex("fd0210ad"));
-        p.h->reply(downloadReply(2, 173, rateLimit().left(19)));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 173, rateLimit().left(19)));
         QVERIFY2(log.text().contains(QLatin1String("Failed to download Target Attitude Rate Limit parameter[Manual]")),
             qPrintable(log.text()));
         QCOMPARE(p.dot("label_TARLRxDataIcon")->currentColor(), QColor(Qt::red));
@@ -481,7 +481,7 @@ private slots:
         {
             BoxCatcher boxes;
             p.page->on_btn_TARLUpload_clicked();
-            p.h->reply(uploadAck(2, 173, 2));
+            p.h->reply(uploadAck(PROTOCOL_FCS_FW, 173, 2));
             QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgUploadTARLParaFailed") });
         }
         QCOMPARE(p.ui->spinBox_TARLPitchRLValue->value(), 45.5);
@@ -704,7 +704,7 @@ private slots:
                 "on_btnAARPitchRSet_clicked()", "on_btnAARRollRSet_clicked()", "oncheckBoxAARRollRClick(int)",
                 "onATRCtrlModeClicked(int,bool)", "onDispatchTelemetry(DispatchedTelemetryData&)" });
         // The Download button of the form reaches the page by name.
-        auto h = pageHarness<FWAttitudeForm>(3);
+        auto h = pageHarness<FWAttitudeForm>(PROTOCOL_FCS_QP);
         static_cast<FWAttitudeForm*>(h->page.get())->form()->btn_TARLDownload->click();
         QCOMPARE(h->sent.value(0), QByteArray::fromHex("fd0230ad"));
         static_cast<FWAttitudeForm*>(h->page.get())->form()->btn_ATRDownload->click();

@@ -38,7 +38,7 @@ struct Bench : paratest::Bench {
     explicit Bench(int type)
         : paratest::Bench(type, quint8(40 + type), 2, 19, 0)
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(type);
+        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
     }
     QByteArray block(int s) const { return sim->block(keyOf(kNames[s])); }
 };
@@ -163,7 +163,7 @@ private slots:
         struct Version {
             explicit Version(int type)
             {
-                const gncsim::Config c = gncsim::defaultConfig(type);
+                const gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(type).value());
                 const tVer v { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch };
                 ZuKeldroInstance::instance()->setGNCVer(&v);
             }
@@ -228,7 +228,7 @@ private slots:
         paratest::SimLossTimer* timer = paratest::lossTimer(page->kit(), b.sim.get());
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
         gncsim::Faults f;
-        f.dropDownloadReplies = { { paratest::wireIdOf("FWAttCtrlPara", 2), 1 } };
+        f.dropDownloadReplies = { { paratest::wireIdOf("FWAttCtrlPara", PROTOCOL_FCS_FW), 1 } };
         b.sim->setFaults(f);
         const quint64 asked = b.sim->counters().requests[0xFD];
         page->form()->btn_ATRDownload->click();
@@ -282,7 +282,7 @@ private slots:
         const QByteArray twl = b.block(FWAttitudeForm::RateTwl);
 
         gncsim::Faults f;
-        f.refuseUploadIds = { paratest::wireIdOf("FWAttRateTWLCtrl", 2) };
+        f.refuseUploadIds = { paratest::wireIdOf("FWAttRateTWLCtrl", PROTOCOL_FCS_FW) };
         b.sim->setFaults(f);
         ui->spinBox_DLCPitchKPValue->setValue(33);
         ui->btn_ATRUpload->click();
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(ui->spinBox_DLCPitchKPValue->value(), int(std::lround(floatAt(twl, 8) * 10)));
 
         f = gncsim::Faults();
-        f.refuseNextUploads = { { paratest::wireIdOf("FWAttRateTWLCtrl", 2), 1 } };
+        f.refuseNextUploads = { { paratest::wireIdOf("FWAttRateTWLCtrl", PROTOCOL_FCS_FW), 1 } };
         b.sim->setFaults(f);
         StepCounter counter;
         page->setTaskHandler(&counter);
@@ -307,7 +307,7 @@ private slots:
         page->setTaskHandler(nullptr);
 
         f = gncsim::Faults();
-        f.refuseUploadIds = { paratest::wireIdOf("TarAttRLimitPara", 2) };
+        f.refuseUploadIds = { paratest::wireIdOf("TarAttRLimitPara", PROTOCOL_FCS_FW) };
         b.sim->setFaults(f);
         const QByteArray limits = b.block(FWAttitudeForm::RateLimit);
         ui->spinBox_TARLPitchRLValue->setValue(12.5);

@@ -115,7 +115,7 @@ FWParaCfgPageForm::StandIn stubs(QStringList failing = {})
 QStringList namesInOrder(int type, ZuChildDesc::Order order)
 {
     QStringList names;
-    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), type, order))
+    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), protocolTypeOf(type).value(), order))
         names << stubName(r);
     return names;
 }
@@ -125,7 +125,7 @@ QStringList namesInOrder(int type, ZuChildDesc::Order order)
 int globalStep(int type, bool download, const QString& name, int own)
 {
     int before = 0;
-    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), type, ZuChildDesc::BatchOrder)) {
+    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), protocolTypeOf(type).value(), ZuChildDesc::BatchOrder)) {
         if (stubName(r) == name) return before + own;
         before += stubSteps(r, download);
     }
@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(fw.minimumSize(), QSize(900, 600));
         QListWidget* list = fw.children().list();
         QCOMPARE(list->objectName(), QStringLiteral("listWidget_GuideII"));
-        const std::vector<int> rows = containertest::madeRows(FWParaCfgPageForm::rows(), type);
-        const QStringList captions = containertest::listKeys(FWParaCfgPageForm::rows(), type);
+        const std::vector<int> rows = containertest::madeRows(FWParaCfgPageForm::rows(), protocolTypeOf(type).value());
+        const QStringList captions = containertest::listKeys(FWParaCfgPageForm::rows(), protocolTypeOf(type).value());
         QCOMPARE(containertest::keptInOrder(captions, named), named);
         QCOMPARE(list->count(), captions.size());
         for (int index = 0; index < list->count(); ++index) {
@@ -304,7 +304,7 @@ private slots:
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
         DispatchedTelemetryData d;
         emit fw.readyDispatchTelemetry(d);
-        for (int r : containertest::madeRows(FWParaCfgPageForm::rows(), 2))
+        for (int r : containertest::madeRows(FWParaCfgPageForm::rows(), PROTOCOL_FCS_FW))
             QCOMPARE(fw.rowPage<StubPage>(r)->telemetry, 1);
     }
 
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(fw.vibPage() != nullptr, type == 2);
         QCOMPARE(fw.rowPage<ZuTaxiingTakeOffForm>(FWParaCfgPageForm::RowTaxiTakeOff) != nullptr, type == 2);
         QCOMPARE(fw.rowPage<ZuTaxiingLandingForm>(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == 2);
-        QCOMPARE(fw.children().list()->count(), int(containertest::madeRows(FWParaCfgPageForm::rows(), type).size()));
+        QCOMPARE(fw.children().list()->count(), int(containertest::madeRows(FWParaCfgPageForm::rows(), protocolTypeOf(type).value()).size()));
         std::vector<int> namedRows;
         size_t namedPages = 0;
         for (const auto& n : kNamed) {

@@ -110,8 +110,8 @@ const PageInfo kInfo[] = {
 std::unique_ptr<Harness> harness(Which w, int type, const QString& kvconfig = QString())
 {
     PageFactory make[] = { pageFactory<FWHeightForm>, pageFactory<FWLocationForm>, pageFactory<ZuFWGimbalFollowForm> };
-    auto h = makeHarness(make[w], kitOf<ZuParaPage>, type, kvconfig);
-    ZuKeldroInstance::instance()->paraManage.resetParas(type);
+    auto h = makeHarness(make[w], kitOf<ZuParaPage>, protocolTypeOf(type).value(), kvconfig);
+    ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
     return h;
 }
 
@@ -363,11 +363,11 @@ private slots:
         QByteArray changed = info.bytes();
         changed[changed.size() - 1] = char(0x5a);
         h->reply(downloadReply(type == 2 ? 3 : 2, info.id, changed));
-        h->reply(downloadReply(type, info.id + 1, changed));
+        h->reply(downloadReply(protocolTypeOf(type).value(), info.id + 1, changed));
         QCOMPARE(h->kit->state(), PARA_TRANS_DOWNLOAD);
         QCOMPARE(registry(*h), info.bytes());
         // One byte short: red, idle, unchanged.
-        h->reply(downloadReply(type, info.id, changed.left(info.size - 1)));
+        h->reply(downloadReply(protocolTypeOf(type).value(), info.id, changed.left(info.size - 1)));
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
         QVERIFY(dotOf(*h, Which(which))->isFlashing());
         QCOMPARE(dotOf(*h, Which(which))->currentColor(), QColor(Qt::red));
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(!item->startTaskStep(true, 1));
         QVERIFY(h->sent.isEmpty());
         QVERIFY(item->startTaskStep(true, 0));
-        h->reply(downloadReply(type, info.id, info.bytes()));
+        h->reply(downloadReply(protocolTypeOf(type).value(), info.id, info.bytes()));
         QVERIFY(item->startTaskStep(true, 0));
         QCOMPARE(h->sent.size(), 2);
         QCOMPARE(h->sent[0], h->sent[1]);
@@ -609,10 +609,10 @@ private slots:
         h->download(0, { guidanceBytes(2.f) });
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->kit->startUpload(0);
-        h->reply(uploadAck(3, 53, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_QP, 53, 0));
         QCOMPARE(h->kit->state(), PARA_TRANS_UPLOAD);
         QCOMPARE(ended.size(), 0);
-        h->reply(uploadAck(3, 52, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_QP, 52, 0));
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(2).toBool(), true);

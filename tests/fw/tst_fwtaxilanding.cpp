@@ -87,7 +87,7 @@ struct Page {
         , page(static_cast<ZuTaxiingLandingForm*>(h->page.get()))
         , ui(page->form())
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(2);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
         h->kit->setVersion(version.value_or(tVer { zuversion::kUnknownType, 0, 0, 0 }));
     }
     ZuTwinkleLabel* dot() const { return ui->label_LandRxDataIcon; }
@@ -95,8 +95,8 @@ struct Page {
     void downloadBoth(const QByteArray& first = landing())
     {
         h->kit->startDownload(0);
-        h->reply(downloadReply(2, 56, first));
-        h->reply(downloadReply(2, 61, landingEx()));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 56, first));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 61, landingEx()));
     }
     std::unique_ptr<Harness> h;
     ZuTaxiingLandingForm* page;
@@ -178,7 +178,7 @@ private slots:
             QCOMPARE(p.h->sent.size(), attempt);
             QCOMPARE(p.h->last().id, 56);
             KV_TRY_VERIFY(!p.dot()->isFlashing());
-            p.h->reply(downloadReply(2, 56, landing()));
+            p.h->reply(downloadReply(PROTOCOL_FCS_FW, 56, landing()));
             QVERIFY(p.dot()->isFlashing());
             QCOMPARE(p.dot()->currentColor(), QColor(Qt::red));
         }
@@ -197,11 +197,11 @@ private slots:
         LogTail log;
         p.ui->btn_LPDownload->click();
         QCOMPARE(p.h->last().id, 56);
-        p.h->reply(downloadReply(2, 56, landing()));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 56, landing()));
         QCOMPARE(p.h->last().id, 61);
         QVERIFY(!p.dot()->isFlashing());
         QVERIFY(!p.buttonsEnabled());
-        p.h->reply(downloadReply(2, 61, landingEx()));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 61, landingEx()));
         QVERIFY(p.dot()->isFlashing());
         QCOMPARE(p.dot()->currentColor(), QColor(Qt::green));
         QVERIFY(p.buttonsEnabled());
@@ -254,16 +254,16 @@ private slots:
     void refusedStoreFails()
     {
         Page p(tVer { 41, 2, 18, 12 });
-        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_MR);
         QSignalSpy ended(p.h->kit, &ZuParaPageKit::transferEnded);
         {
             Batch run(p, DOWNUP_TASK_DOWNLOAD_ALL);
             QVERIFY(p.page->startTaskStep(true, 0));
             for (int i = 0; i < 4; ++i)
-                p.h->reply(downloadReply(2, 56, QByteArray(8, '\x01')));
+                p.h->reply(downloadReply(PROTOCOL_FCS_FW, 56, QByteArray(8, '\x01')));
             QCOMPARE(run.owner.reports, QStringList { QStringLiteral("failed") });
         }
-        ZuKeldroInstance::instance()->paraManage.resetParas(2);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(p.ui->spinBox_LandVelValue->value(), 0.0);
     }
@@ -328,12 +328,12 @@ private slots:
             QVERIFY(p.page->startTaskStep(false, 0));
         else
             p.ui->btn_LPUpload->click();
-        p.h->reply(uploadAck(2, 56, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_FW, 56, 0));
         QCOMPARE(p.h->last().id, 61);
         QCOMPARE(floatAt(p.h->last().bytes, 0), 20.5f);
         for (int i = 0; i < refusals; ++i) {
             KV_TRY_VERIFY(!p.dot()->isFlashing());
-            p.h->reply(uploadAck(2, 61, 1));
+            p.h->reply(uploadAck(PROTOCOL_FCS_FW, 61, 1));
             QCOMPARE(p.ui->spinBox_SlopeToDropHeightThValue->value(), 12.75);
             QCOMPARE(p.ui->spinBox_RelAltimeterSignalThValue->value(), 40);
             QVERIFY(p.dot()->isFlashing());
@@ -342,7 +342,7 @@ private slots:
         if (refusals < 4) {
             QCOMPARE(p.h->last().bytes, landingEx());
             KV_TRY_VERIFY(!p.dot()->isFlashing());
-            p.h->reply(uploadAck(2, 61, 0));
+            p.h->reply(uploadAck(PROTOCOL_FCS_FW, 61, 0));
         }
         QCOMPARE(p.h->sent.size(), 2 + 2 + qMin(refusals, 3));
         QCOMPARE(log.text().count(QStringLiteral("Failed to upload Taxiing Landing parameter 0x3d")), refusals);
@@ -364,7 +364,7 @@ private slots:
         p.ui->btn_LPUpload->click();
         QVERIFY(!p.buttonsEnabled());
         // The acknowledgement of another vehicle type.
-        p.h->reply(uploadAck(3, 56, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_QP, 56, 0));
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(2).toBool(), false);
@@ -378,7 +378,7 @@ private slots:
         Page p;
         p.ui->btn_LPDownload->click();
         KV_TRY_VERIFY(!p.dot()->isFlashing());
-        p.h->reply(downloadReply(2, 56, landingEx()));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 56, landingEx()));
         QCOMPARE(p.h->kit->chainPosition(), 0);
         QCOMPARE(p.h->kit->retries(), 1);
         QCOMPARE(p.h->last().id, 56);
@@ -397,8 +397,8 @@ private slots:
         QVERIFY(!p.page->startTaskStep(true, 1));
         QVERIFY(p.h->sent.isEmpty());
         QVERIFY(p.page->startTaskStep(true, 0));
-        p.h->reply(downloadReply(2, 56, landing()));
-        p.h->reply(downloadReply(2, 61, landingEx()));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 56, landing()));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 61, landingEx()));
         QCOMPARE(run.owner.reports, QStringList { QStringLiteral("ok") });
         QVERIFY(!p.ui->btn_LPDownload->isEnabled());
     }

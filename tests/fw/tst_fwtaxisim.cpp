@@ -55,7 +55,7 @@ struct Rig {
     Rig(int minor, int patch)
         : bench(2, 41, 2, quint8(minor), quint8(patch))
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(2);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
         if (!bench.started) return;
         // The extension block inside the page's ranges (slope 3.5, altimeter 30).
         const float slope = 3.5f;
@@ -151,7 +151,7 @@ private slots:
         Rig r(19, 0);
         QVERIFY(r.bench.started);
         gncsim::Faults f;
-        f.dropDownloadReplies = { { paratest::wireIdOf("FWLandingCtrlPara", 2), 1 } };
+        f.dropDownloadReplies = { { paratest::wireIdOf("FWLandingCtrlPara", PROTOCOL_FCS_FW), 1 } };
         r.bench.sim->setFaults(f);
         QElapsedTimer clock;
         clock.start();
@@ -167,7 +167,7 @@ private slots:
         Rig r(19, 0);
         QVERIFY(r.bench.started);
         gncsim::Faults f;
-        f.dropDownloadReplies = { { paratest::wireIdOf("FWLandingCtrlPara", 2), 100 } };
+        f.dropDownloadReplies = { { paratest::wireIdOf("FWLandingCtrlPara", PROTOCOL_FCS_FW), 100 } };
         r.bench.sim->setFaults(f);
         paratest::BoxCatcher boxes;
         QSignalSpy abandoned(r.landing->kit(), &ZuParaPageKit::transferAbandoned);

@@ -41,11 +41,11 @@ public:
 
 struct Page {
     Page()
-        : h(pageHarness<ZuTaxiingTakeOffForm>(2))
+        : h(pageHarness<ZuTaxiingTakeOffForm>(PROTOCOL_FCS_FW))
         , page(static_cast<ZuTaxiingTakeOffForm*>(h->page.get()))
         , ui(page->form())
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(2);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
     }
     std::unique_ptr<Harness> h;
     ZuTaxiingTakeOffForm* page;
@@ -115,11 +115,11 @@ private slots:
         LogTail log;
         p.ui->btn_ParaDownload->click();
         QCOMPARE(p.h->sent.size(), 1);
-        p.h->reply(downloadReply(2, 54, takeOff().left(20)));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 54, takeOff().left(20)));
         QCOMPARE(p.h->kit->state(), PARA_TRANS_DOWNLOAD);
         QCOMPARE(p.ui->label_RxDataIcon->currentColor(), QColor(Qt::red));
         QVERIFY(log.text().contains(QStringLiteral("Failed to download Taxiing TakeOff parameter[Manual]")));
-        p.h->reply(downloadReply(2, 54, takeOff()));
+        p.h->reply(downloadReply(PROTOCOL_FCS_FW, 54, takeOff()));
         QCOMPARE(p.h->sent.size(), 1);
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(p.ui->spinBox_PullCASValue->value(), 18.0);
@@ -151,9 +151,9 @@ private slots:
         QVERIFY(p.page->startTaskStep(false, 0));
         QCOMPARE(p.h->last().id, 54);
         if (kind == 2) {
-            p.h->reply(uploadAck(3, 54, 0)); // another vehicle type's
+            p.h->reply(uploadAck(PROTOCOL_FCS_QP, 54, 0)); // another vehicle type's
         } else {
-            p.h->reply(uploadAck(2, 54, quint8(kind)));
+            p.h->reply(uploadAck(PROTOCOL_FCS_FW, 54, quint8(kind)));
         }
         QCOMPARE(owner.reports, QStringList { report });
         QVERIFY(boxes.texts.isEmpty());

@@ -24,7 +24,7 @@ const int kTimeout = 3000;
 using linktest::freeUdpPort;
 
 // Defaults of the vehicle on the transport: a free UDP port pair, no telemetry stream, fast compass.
-inline gncsim::Config config(gncsim::Transport transport, int vehicleType)
+inline gncsim::Config config(gncsim::Transport transport, PROTOCOL_TYPE vehicleType)
 {
     gncsim::Config c = gncsim::defaultConfig(vehicleType);
     c.transport = transport;
@@ -72,14 +72,14 @@ struct Endpoint {
 
 class Client {
 public:
-    Client(const Endpoint& where, int vehicleType)
+    Client(const Endpoint& where, PROTOCOL_TYPE vehicleType)
         : m_where(where)
     {
         m_protocol.reset(static_cast<ZUFcsProtocolBase*>(
             ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicleType))));
     }
     // The simulator's endpoint as it is when open() runs.
-    Client(const gncsim::Simulator& sim, int vehicleType)
+    Client(const gncsim::Simulator& sim, PROTOCOL_TYPE vehicleType)
         : Client(Endpoint {}, vehicleType)
     {
         m_sim = &sim;

@@ -77,7 +77,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, vehicle);
         QFETCH(int, signal);
-        gncsim::Config c = config(args.contains("--pty") ? gncsim::Transport::Pty : gncsim::Transport::Udp, vehicle);
+        gncsim::Config c = config(args.contains("--pty") ? gncsim::Transport::Pty : gncsim::Transport::Udp, protocolTypeOf(vehicle).value());
         QProcess process;
         process.start(QStringLiteral(GNCSIM_EXECUTABLE),
             args
@@ -128,9 +128,9 @@ private slots:
         const bool erased = args.contains(QStringLiteral("--erased"));
         c.erasedEvery = erased ? 1 : 0;
         const gncsim::Simulator reference(c);
-        for (const zucat::Item& item : zucat::itemsOf(vehicle)) {
+        for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(vehicle).value())) {
             if (item.wireId < 0 || !item.para) continue;
-            QVERIFY(client.send(client.protocol().downloadCtrlPara(uint(item.wireId), uint(vehicle), len), len));
+            QVERIFY(client.send(client.protocol().downloadCtrlPara(uint(item.wireId), protocolTypeOf(uint).value()(vehicle), len), len));
             const QByteArray served = client.waitReply(0xFC).mid(4);
             QCOMPARE(served, reference.defaultBlock(item.key));
             if (erased) QCOMPARE(served, QByteArray(served.size(), char(0xFF)));

@@ -278,7 +278,7 @@ private slots:
         };
         uchar len = 0;
         for (int id : { 217, 239 }) {
-            const QByteArray reply = ask(0xFC, rec(p->downloadCtrlPara(uint(id), 1, len), len));
+            const QByteArray reply = ask(0xFC, rec(p->downloadCtrlPara(uint(id), PROTOCOL_FCS_MR, len), len));
             uint gotId = 0, type = 0;
             uchar data[ZUFcsProtocolBase::CtrlParaReplyBuffer];
             QCOMPARE(
@@ -287,7 +287,7 @@ private slots:
             QCOMPARE(bytes(data, 9).toHex(), QByteArray("d007dc05e80300dc05"));
             const uchar fresh[9] = { 0x6C, 0x07, 0xDC, 0x05, 0x4C, 0x04, 1, 0x10, 0x04 };
             len = 0;
-            const QByteArray ack = ask(0xFA, rec(p->uploadCtrlPara(uint(id), 1, fresh, 9, len), len));
+            const QByteArray ack = ask(0xFA, rec(p->uploadCtrlPara(uint(id), PROTOCOL_FCS_MR, fresh, 9, len), len));
             QCOMPARE(int(uchar(ack.at(ack.size() - 1))), 0);
             const QString key = QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM%1").arg(id == 217 ? 10 : 15);
             QCOMPARE(b.sim.block(key.toStdString()), bytes(fresh, 9));

@@ -92,7 +92,7 @@ private slots:
             const QByteArray fresh(48, '\x11');
             len = 0;
             QVERIFY(b.client.send(
-                p.uploadCtrlPara(48, 2, reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
+                p.uploadCtrlPara(48, PROTOCOL_FCS_FW, reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
                 len));
             const QByteArray ack = b.client.waitReply(0xFA);
             uint id = 0, type = 0;
@@ -112,7 +112,7 @@ private slots:
             b.sim.setFaults(f);
             for (int id : { 48, 48, 39 }) {
                 len = 0;
-                QVERIFY(b.client.send(p.downloadCtrlPara(uint(id), 2, len), len));
+                QVERIFY(b.client.send(p.downloadCtrlPara(uint(id), PROTOCOL_FCS_FW, len), len));
             }
             KV_TRY_COMPARE(countReplies(0xFC), 2);
             QCOMPARE(b.sim.counters().repliesDropped, quint64(1));
@@ -120,7 +120,7 @@ private slots:
             QList<uchar> results;
             for (int i = 0; i < 2; ++i) {
                 len = 0;
-                QVERIFY(b.client.send(p.uploadCtrlPara(48, 2, reinterpret_cast<const uchar*>(fresh.constData()),
+                QVERIFY(b.client.send(p.uploadCtrlPara(48, PROTOCOL_FCS_FW, reinterpret_cast<const uchar*>(fresh.constData()),
                                           uchar(fresh.size()), len),
                     len));
                 const QByteArray ack = b.client.waitReply(0xFA);
@@ -314,7 +314,7 @@ private slots:
         timer.start();
         while (client.packages.size() < total && timer.elapsed() < 30000) {
             while (sent < total && sent - client.packages.size() < window) {
-                QVERIFY(client.send(client.protocol().downloadCtrlPara(130, 3, len), len));
+                QVERIFY(client.send(client.protocol().downloadCtrlPara(130, PROTOCOL_FCS_QP, len), len));
                 ++sent;
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -35,7 +35,7 @@ private slots:
         QFETCH(int, vehicle);
         QFETCH(int, code);
         QFETCH(QString, version);
-        gncsim::Config c = config(transport, vehicle);
+        gncsim::Config c = config(transport, protocolTypeOf(vehicle).value());
         c.firmwareCode = code;
         const QStringList v = version.split('.');
         c.major = quint8(v[0].toUInt());
@@ -75,13 +75,13 @@ private slots:
     {
         QFETCH(gncsim::Transport, transport);
         QFETCH(int, vehicle);
-        Bench b(config(transport, vehicle));
+        Bench b(config(transport, protocolTypeOf(vehicle).value()));
         QVERIFY(b.start());
         ZUFcsProtocolBase& p = b.client.protocol();
 
         int wired = 0;
         QSet<int> ids;
-        for (const zucat::Item& item : zucat::itemsOf(vehicle)) {
+        for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(vehicle).value())) {
             if (item.wireId < 0) {
                 QVERIFY(b.sim.defaultBlock(item.key).size() == (item.wireId == zucat::kWireNone ? 0 : item.size));
                 continue;
@@ -93,7 +93,7 @@ private slots:
             QCOMPARE(defaults.size(), item.size);
 
             uchar len = 0;
-            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), uint(vehicle), len), len));
+            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), protocolTypeOf(uint).value()(vehicle), len), len));
             QByteArray reply = b.client.waitReply(0xFC);
             QVERIFY2(!reply.isEmpty(), item.key.c_str());
             uint id = 0, type = 0;
@@ -108,7 +108,7 @@ private slots:
             for (int i = 0; i < fresh.size(); ++i)
                 fresh[i] = char(fresh.at(i) ^ (0x5A + i));
             len = 0;
-            QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), uint(vehicle),
+            QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), protocolTypeOf(uint).value()(vehicle),
                                       reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
                 len));
             const QByteArray ack = b.client.waitReply(0xFA);
@@ -117,13 +117,13 @@ private slots:
             QCOMPARE(int(id), item.wireId);
             QCOMPARE(int(result), 0);
 
-            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), uint(vehicle), len), len));
+            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), protocolTypeOf(uint).value()(vehicle), len), len));
             reply = b.client.waitReply(0xFC);
             QCOMPARE(p.respondDownloadCtrlPara(id, type, reinterpret_cast<const uchar*>(reply.constData()), data),
                 item.size);
             QCOMPARE(bytes(data, item.size), fresh);
         }
-        const int channels = zucat::hasChannels(vehicle) ? zucat::kChannelCount : 0;
+        const int channels = zucat::hasChannels(protocolTypeOf(vehicle).value()) ? zucat::kChannelCount : 0;
         QVERIFY(wired > channels);
         QCOMPARE(b.sim.counters().uploadsStored, quint64(wired));
         QCOMPARE(b.client.oks.count(false), 0);
@@ -156,9 +156,9 @@ private slots:
         const zucat::Para* para = zucat::find("FWLandingCtrlPara");
         QVERIFY(para);
         ZUFcsProtocolBase& p = b.client.protocol();
-        const uint wire = uint(zucat::wireId(*para, 2));
+        const uint wire = uint(zucat::wireId(*para, PROTOCOL_FCS_FW));
         uchar len = 0;
-        QVERIFY(b.client.send(p.downloadCtrlPara(wire, 2, len), len));
+        QVERIFY(b.client.send(p.downloadCtrlPara(wire, PROTOCOL_FCS_FW, len), len));
         const QByteArray reply = b.client.waitReply(0xFC);
         QCOMPARE(reply.size(), 4 + wireSize);
         float drop = 0, second = 0;
@@ -172,7 +172,7 @@ private slots:
         auto upload = [&](const QByteArray& bytes) {
             uchar n = 0;
             if (!b.client.send(p.uploadCtrlPara(
-                                   wire, 2, reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), n),
+                                   wire, PROTOCOL_FCS_FW, reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), n),
                     n))
                 return -1;
             const QByteArray ack = b.client.waitReply(0xFA);
@@ -229,7 +229,7 @@ private slots:
         for (const QByteArray& bytes : { first, alloc.left(14), second }) {
             len = 0;
             QVERIFY(b.client.send(
-                p.uploadCtrlPara(23, 1, reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), len),
+                p.uploadCtrlPara(23, PROTOCOL_FCS_MR, reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), len),
                 len));
             QVERIFY(!b.client.waitReply(0xFA).isEmpty());
         }
@@ -265,7 +265,7 @@ private slots:
         const QByteArray fresh(item.size, '\x42');
 
         uchar len = 0;
-        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), 3, reinterpret_cast<const uchar*>(fresh.constData()),
+        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), PROTOCOL_FCS_QP, reinterpret_cast<const uchar*>(fresh.constData()),
                                   uchar(fresh.size()), len),
             len));
         QVERIFY(!b.client.waitReply(0xFA).isEmpty());
@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(b.sim.savedBlock(item.key), defaults);
 
         len = 0;
-        QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), 3, len), len));
+        QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), PROTOCOL_FCS_QP, len), len));
         reply = b.client.waitReply(0xFC);
         QCOMPARE(reply.mid(4), defaults);
     }
@@ -309,7 +309,7 @@ private slots:
         const zucat::Item item = zucat::itemsOf(PROTOCOL_FCS_MR).at(5);
         const QByteArray fresh(item.size, '\x42');
         uchar len = 0;
-        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), 1, reinterpret_cast<const uchar*>(fresh.constData()),
+        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), PROTOCOL_FCS_MR, reinterpret_cast<const uchar*>(fresh.constData()),
                                   uchar(fresh.size()), len),
             len));
         QVERIFY(!b.client.waitReply(0xFA).isEmpty());

@@ -47,7 +47,7 @@ private slots:
     {
         QFETCH(gncsim::Transport, transport);
         QFETCH(int, vehicle);
-        gncsim::Config c = config(transport, vehicle);
+        gncsim::Config c = config(transport, protocolTypeOf(vehicle).value());
         c.telemetryPeriodMs = 5;
         Bench b(c);
         QVERIFY(b.start());
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, vehicle);
         QFETCH(bool, external);
         QFETCH(bool, withheld);
-        gncsim::Config c = config(transport, vehicle);
+        gncsim::Config c = config(transport, protocolTypeOf(vehicle).value());
         c.externalCompass = external;
         c.faults.withholdExternalSamples = withheld;
         c.telemetryPeriodMs = 5;

@@ -214,7 +214,7 @@ inline QString vibKey(int s)
 // simulated controller. Scaled: send tick 5 ms, step timer 350 ms, page timer 100 ms, link
 // timeout 400 ms, watch tick 50 ms.
 struct Rig : looprig::SimLink {
-    explicit Rig(int vehicleType, const gncsim::Faults& faults = {}, int firmwareCode = -1)
+    explicit Rig(PROTOCOL_TYPE vehicleType, const gncsim::Faults& faults = {}, int firmwareCode = -1)
         : type(vehicleType)
     {
         ZuKeldroInstance::instance()->setProtocolType(vehicleType);
@@ -229,8 +229,8 @@ struct Rig : looprig::SimLink {
 
         version = std::make_unique<GNCVerInfoPageForm>(nullptr, &looper);
         looper.addMsgHandler(version.get());
-        if (vehicleType == 1 || vehicleType == 3) mr = std::make_unique<MRParaCfgPageForm>(nullptr, &looper);
-        if (vehicleType == 2 || vehicleType == 3) fw = std::make_unique<FWParaCfgPageForm>(nullptr, &looper);
+        if (vehicleType == PROTOCOL_FCS_MR || vehicleType == PROTOCOL_FCS_QP) mr = std::make_unique<MRParaCfgPageForm>(nullptr, &looper);
+        if (vehicleType == PROTOCOL_FCS_FW || vehicleType == PROTOCOL_FCS_QP) fw = std::make_unique<FWParaCfgPageForm>(nullptr, &looper);
         for (VIBAnalyzeForm* vib : vibPages())
             vib->kit()->setTimer(std::make_unique<FastTimer>(vib->kit()));
 

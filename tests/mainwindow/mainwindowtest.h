@@ -188,10 +188,10 @@ inline QByteArray servedBytes(int size)
 }
 
 // The short name of a vehicle type in test rows and screenshot names.
-inline const char* vehicleTag(int vehicleType)
+inline const char* vehicleTag(PROTOCOL_TYPE vehicleType)
 {
     static const char* const names[4] = { "none", "mr", "fw", "qp" };
-    return vehicleType >= 1 && vehicleType <= 3 ? names[vehicleType] : names[0];
+    return isFlightController(vehicleType) ? names[protocolTypeCode(vehicleType)] : names[0];
 }
 
 // The rows "mr en_US" ... "qp zh_CN": every vehicle type in both languages.
@@ -199,14 +199,14 @@ inline void addVehicleLanguageRows()
 {
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QString>("language");
-    for (int vehicle : { 1, 2, 3 }) {
+    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%s %s", vehicleTag(vehicle), lang) << vehicle << QString::fromLatin1(lang);
+            QTest::addRow("%s %s", vehicleTag(vehicle), lang) << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
     }
 }
 
 // A simulated controller of the vehicle type over UDP loopback, streaming telemetry every 100 ms.
-inline gncsim::Config windowSimConfig(int vehicleType)
+inline gncsim::Config windowSimConfig(PROTOCOL_TYPE vehicleType)
 {
     gncsim::Config c = gncsim::defaultConfig(vehicleType);
     c.listenPort = 0;

@@ -253,7 +253,7 @@ private slots:
         KV_TRY_COMPARE(rig.watch->linkLosses(), 1);
         QVERIFY(!rig.version->versionSynced());
         gncsim::Config c = rig.simConfig;
-        c.vehicleType = newType;
+        c.vehicleType = protocolTypeOf(newType).value();
         c.listenPort = port;
         rig.sim = std::make_unique<gncsim::Simulator>(c);
         QVERIFY(rig.sim->start());

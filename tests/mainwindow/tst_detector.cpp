@@ -35,7 +35,7 @@ namespace {
 
 gncsim::Config simConfig(int firmwareCode, int telemetryMs)
 {
-    gncsim::Config c = gncsim::defaultConfig(1);
+    gncsim::Config c = gncsim::defaultConfig(PROTOCOL_FCS_MR);
     c.listenPort = 0;
     c.peerPort = simtest::freeUdpPort();
     c.firmwareCode = firmwareCode;
@@ -83,7 +83,7 @@ void TestDetector::firmwareCode()
     QVERIFY2(sim.start(), qPrintable(sim.errorString()));
     QVERIFY(mwtest::writeFile(
         m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), config.peerPort)));
-    ZuKeldroInstance::instance()->setProtocolType(1);
+    ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
 
     auto* detector = new ZuDetectDeviceFIRMType;
     QSignalSpy types(detector, &ZuDetectDeviceFIRMType::sigDevFirmwareType);
@@ -165,7 +165,7 @@ void TestDetector::peerHostName()
     QVERIFY2(sim.start(), qPrintable(sim.errorString()));
     QVERIFY(mwtest::writeFile(
         m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), config.peerPort, host)));
-    ZuKeldroInstance::instance()->setProtocolType(3);
+    ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_QP);
 
     auto* detector = new ZuDetectDeviceFIRMType;
     QSignalSpy results(detector, &ZuDetectDeviceFIRMType::sigDetectResult);

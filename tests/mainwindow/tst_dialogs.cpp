@@ -111,7 +111,7 @@ void TestDialogs::init()
         m_boxes << box.windowTitle() + QLatin1Char('|') + box.textLabel()->text();
         if (QPushButton* ok = box.buttonBox()->button(QDialogButtonBox::Ok)) ok->click();
     });
-    ZuKeldroInstance::instance()->setProtocolType(1);
+    ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
 }
 
 void TestDialogs::cleanup()
@@ -137,7 +137,7 @@ void TestDialogs::selectFirmware()
     QFETCH(int, type);
     QFETCH(QString, caption);
     ZuSelectFirmwareDialog dialog;
-    QVERIFY(dialog.button(1)->isChecked());
+    QVERIFY(dialog.button(PROTOCOL_FCS_MR)->isChecked());
     QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("btnHC"))->isHidden());
     QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("btnHC"))->isEnabled());
     const QMap<QString, int> types { { "MR", 1 }, { "FW", 2 }, { "QP", 3 } };
@@ -150,7 +150,7 @@ void TestDialogs::selectFirmware()
     QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), type);
     QCOMPARE(dialog.protocolLabel()->text(), caption);
     for (int t = 1; t <= 3; ++t)
-        QCOMPARE(dialog.button(t)->isChecked(), t == type);
+        QCOMPARE(dialog.button(protocolTypeOf(t).value())->isChecked(), t == type);
 }
 
 void TestDialogs::selectFirmwareLateReply_data()
@@ -172,7 +172,7 @@ void TestDialogs::selectFirmwareLateReply()
     QFETCH(QString, caption);
     ZuSelectFirmwareDialog dialog;
     dialog.onFirwareProtocolType(PROTOCOL_TYPE(reply));
-    QCOMPARE(dialog.button(checked)->isChecked(), true);
+    QCOMPARE(dialog.button(protocolTypeOf(checked).value())->isChecked(), true);
     QCOMPARE(dialog.protocolLabel()->text(), caption);
     QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), checked);
     // Closing the dialog any way but its accept button rejects it.

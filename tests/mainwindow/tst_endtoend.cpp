@@ -47,7 +47,7 @@ private:
     };
     // A working directory with translations and a sysconfig.xml for the simulator (none: no
     // simulator; the link points at a port where nobody answers).
-    bool prepare(Fixture& f, int vehicle, bool serial, int firmwareCode = -1, int telemetryMs = 200);
+    bool prepare(Fixture& f, PROTOCOL_TYPE vehicle, bool serial, int firmwareCode = -1, int telemetryMs = 200);
     QString translated(const char* context, const char* key, const QString& lang = QStringLiteral("en_US"));
 };
 
@@ -63,7 +63,7 @@ QString TestEndToEnd::translated(const char* context, const char* key, const QSt
     return t.translate(context, key);
 }
 
-bool TestEndToEnd::prepare(Fixture& f, int vehicle, bool serial, int firmwareCode, int telemetryMs)
+bool TestEndToEnd::prepare(Fixture& f, PROTOCOL_TYPE vehicle, bool serial, int firmwareCode, int telemetryMs)
 {
     if (!f.dir.isValid() || !mwtest::copyTranslations(f.dir.path())) return false;
     mwtest::writeFile(f.dir.filePath(QStringLiteral("syslan.xml")),
@@ -122,7 +122,7 @@ void TestEndToEnd::detection()
     QFETCH(QString, telemetry);
     QFETCH(QString, shot);
     Fixture f;
-    QVERIFY(prepare(f, vehicle, serial, -1, 100));
+    QVERIFY(prepare(f, protocolTypeOf(vehicle).value(), serial, -1, 100));
     QMap<QString, QString> vars { { "KV_TEST_QUIT_MS", "2500" } };
     const QString shotPath = shot.isEmpty() ? QString() : mwtest::screenshotPath(shot);
     if (!shot.isEmpty()) {
@@ -175,7 +175,7 @@ void TestEndToEnd::noSystemConfig()
 void TestEndToEnd::busyLocalPort()
 {
     Fixture f;
-    QVERIFY(prepare(f, 0, false));
+    QVERIFY(prepare(f, PROTOCOL_NONE, false));
     QUdpSocket holder;
     const QByteArray config = mwtest::readFile(f.dir.filePath(QStringLiteral("sysconfig.xml")));
     const int from = config.indexOf("<localPort>") + 11;
@@ -203,7 +203,7 @@ void TestEndToEnd::serialPortNotOpened()
     QFETCH(QString, language);
     Fixture f;
     f.language = language;
-    QVERIFY(prepare(f, 0, false));
+    QVERIFY(prepare(f, PROTOCOL_NONE, false));
     const QString device = f.dir.filePath(QStringLiteral("ttyAbsent"));
     QVERIFY(mwtest::writeFile(f.dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::serialConfig(device, 115200)));
     const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } });
@@ -242,7 +242,7 @@ void TestEndToEnd::manualType()
     QFETCH(int, exitCode);
     QFETCH(int, windowType);
     Fixture f;
-    QVERIFY(prepare(f, vehicle, false, firmwareCode));
+    QVERIFY(prepare(f, protocolTypeOf(vehicle).value(), false, firmwareCode));
     const mwtest::Run run
         = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", answer }, { "KV_TEST_QUIT_MS", "1000" } });
     QVERIFY2(run.finished, run.output.constData());
@@ -260,7 +260,7 @@ void TestEndToEnd::manualType()
 void TestEndToEnd::saveOnController()
 {
     Fixture f;
-    QVERIFY(prepare(f, 1, false));
+    QVERIFY(prepare(f, PROTOCOL_FCS_MR, false));
     const mwtest::Run run
         = mwtest::runProgram(f.dir.path(), { { "KV_TEST_SAVE", "1" }, { "KV_TEST_QUIT_MS", "3500" } });
     QVERIFY2(run.finished, run.output.constData());
@@ -273,7 +273,7 @@ void TestEndToEnd::saveOnController()
 void TestEndToEnd::startupAndIdleLoad()
 {
     Fixture f;
-    QVERIFY(prepare(f, 1, false, -1, 100)); // telemetry at 10 Hz
+    QVERIFY(prepare(f, PROTOCOL_FCS_MR, false, -1, 100)); // telemetry at 10 Hz
     const mwtest::StartupFigures figures = mwtest::measureStartupAndIdle(f.dir.path());
     QVERIFY2(figures.run.finished, figures.run.output.constData());
     QCOMPARE(figures.run.exitCode, 0);

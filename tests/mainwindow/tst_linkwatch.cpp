@@ -13,7 +13,7 @@ class TestLinkWatch : public QObject {
 
 private:
     struct Bench {
-        explicit Bench(int vehicleType = 1)
+        explicit Bench(PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR)
             : watch(&task, vehicleType)
         {
             task.setTimings({ 40, 5, 5 });

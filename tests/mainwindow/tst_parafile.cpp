@@ -132,7 +132,7 @@ private slots:
     void init()
     {
         if (ZuKeldroInstance::instance()->getProtocolType() == 1) return;
-        ZuKeldroInstance::instance()->setProtocolType(1);
+        ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
         m_rig->exchange->restoreSnapshot(m_mrState);
     }
 
@@ -188,8 +188,8 @@ private slots:
         QVERIFY(ver.value("Version").toString().startsWith(QLatin1String("[QK2 MR GNC]")));
         QVERIFY(root.contains("FcsTeleCycle"));
         QVERIFY(root.contains("IMUFilter"));
-        QCOMPARE(ZuParaFileExchange::paramFileStamp(0).size(), 14);
-        QCOMPARE(ZuParaFileExchange::paramFileStamp(3), QStringLiteral("20230327-021944"));
+        QCOMPARE(ZuParaFileExchange::paramFileStamp(PROTOCOL_NONE).size(), 14);
+        QCOMPARE(ZuParaFileExchange::paramFileStamp(PROTOCOL_FCS_QP), QStringLiteral("20230327-021944"));
     }
 
     void tipPages()

@@ -74,7 +74,7 @@ void TestReminder::cleanupTestCase()
 
 void TestReminder::init()
 {
-    ZuKeldroInstance::instance()->setProtocolType(1);
+    ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
     QFile::remove(m_dir.filePath(QStringLiteral("updateReminder1.xml")));
 }
 

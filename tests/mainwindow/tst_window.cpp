@@ -122,7 +122,7 @@ private slots:
     void overRangeButtonWithoutTranslation();
 
 private:
-    std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType);
+    std::unique_ptr<ZUKVMainWindow> makeWindow(PROTOCOL_TYPE vehicleType);
 
     mwtest::WorkDir m_dir;
     QStringList m_boxes;
@@ -164,7 +164,7 @@ void TestWindow::cleanup()
     ZuCustomMessageBox::setAutoAnswer({});
 }
 
-std::unique_ptr<ZUKVMainWindow> TestWindow::makeWindow(int vehicleType)
+std::unique_ptr<ZUKVMainWindow> TestWindow::makeWindow(PROTOCOL_TYPE vehicleType)
 {
     ZuKeldroInstance::instance()->setProtocolType(vehicleType);
     auto window = std::make_unique<ZUKVMainWindow>();
@@ -204,13 +204,13 @@ void TestWindow::pageList()
     QFETCH(QString, title);
     QFETCH(QString, logDesign);
     ZuKeldroInstance::instance()->setDevParaAdMode(devMode);
-    auto window = makeWindow(vehicle);
+    auto window = makeWindow(protocolTypeOf(vehicle).value());
     window->setLanguage(QStringLiteral("en_US"));
     QStringList listed;
     for (int row = 0; row < window->pageList()->count(); ++row) {
         QListWidgetItem* item = window->pageList()->item(row);
         listed << (item->isHidden() ? QStringLiteral("!") : QString()) + item->data(Qt::UserRole).toString();
-        QCOMPARE(window->pageStack()->widget(row), window->page(ZUKVMainWindow::listedPages(vehicle).at(row)));
+        QCOMPARE(window->pageStack()->widget(row), window->page(ZUKVMainWindow::listedPages(protocolTypeOf(vehicle).value()).at(row)));
     }
     QCOMPARE(listed.join(QLatin1Char(',')), pages);
     QCOMPARE(window->windowTitle(), title);
@@ -229,13 +229,13 @@ void TestWindow::pageList()
     QVERIFY(!qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageCaliMag)));
     QVERIFY(qobject_cast<ZuContainerPage*>(window->page(ZUKVMainWindow::PageAdvanced)));
     // No entry opens an empty area: a container shows child pages, or the entry is a placeholder.
-    for (int page : ZUKVMainWindow::listedPages(vehicle)) {
+    for (int page : ZUKVMainWindow::listedPages(protocolTypeOf(vehicle).value())) {
         if (auto* container = qobject_cast<ZuContainerPage*>(window->page(page)))
             QVERIFY2(!container->children().pages().empty(), ZUKVMainWindow::pageCaptionKey(page));
         else
             QVERIFY2(window->page(page), ZUKVMainWindow::pageCaptionKey(page));
     }
-    QVERIFY(ZUKVMainWindow::operationLogName(vehicle, QStringLiteral("1"))
+    QVERIFY(ZUKVMainWindow::operationLogName(protocolTypeOf(vehicle).value(), QStringLiteral("1"))
                 .endsWith(QStringLiteral("/log/Opr/Taluno") + logDesign + QStringLiteral("1.log")));
     // Type 0 shows no logo picture.
     QCOMPARE(window->logoLabel()->pixmap(Qt::ReturnByValue).isNull(), vehicle == 0);
@@ -280,17 +280,17 @@ void TestWindow::pageTable()
     static const char* const names[] = { "PageTelemetry", "PageBasic", "PageAdvanced", "PageMR", "PageFW",
         "PageCaliMag", "PageInfo", "PageDevPara" };
     QStringList rows;
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle)) {
+    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(protocolTypeOf(vehicle).value())) {
         QVERIFY(row.make);
         rows << QLatin1String(names[row.page]) + (row.hearsTelemetry ? QStringLiteral("+") : QString());
     }
     QCOMPARE(rows.join(QLatin1Char(',')), pages);
     QVector<int> listed;
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle))
+    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(protocolTypeOf(vehicle).value()))
         if (row.page != ZuPageRegistry::PageTelemetry) listed << row.page;
-    QCOMPARE(ZUKVMainWindow::listedPages(vehicle), listed);
+    QCOMPARE(ZUKVMainWindow::listedPages(protocolTypeOf(vehicle).value()), listed);
 
-    auto window = makeWindow(vehicle);
+    auto window = makeWindow(protocolTypeOf(vehicle).value());
     ZUPrivateWidget* made = window->page(ZUKVMainWindow::PageTelemetry);
     QVERIFY(made);
     QCOMPARE(QString::fromLatin1(made->metaObject()->className()), telemetry);
@@ -341,7 +341,7 @@ void TestWindow::bottomBar()
     QFETCH(QList<int>, fw);
     QFETCH(QList<int>, values);
     QFETCH(QStringList, texts);
-    auto window = makeWindow(vehicle);
+    auto window = makeWindow(protocolTypeOf(vehicle).value());
     TelemetryKeyItem item;
     for (int i = 0; i < 4; ++i) {
         item.mrOutputs[i] = quint8(mr[i]);
@@ -379,7 +379,7 @@ void TestWindow::bottomBarCaptionsDiffer_data()
 {
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QString>("language");
-    for (int vehicle : { 1, 2, 3 }) {
+    for (PROTOCOL_TYPE vehicle : { 1, 2, 3 }) {
         for (const char* lang : { "en_US", "zh_CN" })
             QTest::addRow("%d %s", vehicle, lang) << vehicle << QString::fromLatin1(lang);
     }
@@ -394,7 +394,7 @@ void TestWindow::bottomBarCaptionsDiffer()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
     QCoreApplication::installTranslator(&translator);
-    auto window = makeWindow(vehicle);
+    auto window = makeWindow(protocolTypeOf(vehicle).value());
     window->retranslate();
     QStringList shown;
     for (QLabel* l : window->findChildren<QLabel*>()) {
@@ -483,7 +483,7 @@ void TestWindow::spaceTargets()
 
 void TestWindow::spaceKeys()
 {
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     window->show();
     // Text fields take the space of a motor-model query, also inside the window.
     auto* edit = new QLineEdit(window->pageStack());
@@ -533,7 +533,7 @@ void TestWindow::languageSwitch()
 {
     QMap<QString, QString> files { { QStringLiteral("zh_CN"), QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm") } };
     QTranslator translator;
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     window->setTranslator(&translator, &files);
     window->setLanguage(QStringLiteral("en_US"));
     QCOMPARE(window->helpButton()->text(), QStringLiteral("BtnHelp"));
@@ -559,7 +559,7 @@ void TestWindow::languageSwitch()
     QCoreApplication::removeTranslator(&translator);
 
     // Without a translator (no files at all) the code is still stored.
-    auto bare = makeWindow(2);
+    auto bare = makeWindow(PROTOCOL_FCS_FW);
     bare->englishAction()->trigger();
     QCOMPARE(bare->language(), QStringLiteral("en_US"));
 }
@@ -577,7 +577,7 @@ void TestWindow::barOutcomeFollowsLanguage()
         QTranslator* t;
         ~Remove() { QCoreApplication::removeTranslator(t); }
     } remove { &translator };
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     window->setTranslator(&translator, &files);
     window->setLanguage(QStringLiteral("en_US"));
     window->resize(1000, 700);
@@ -627,7 +627,7 @@ void TestWindow::languageSwitchTakesQtTexts()
     QCOMPARE(lookIn, QStringLiteral("Look in:"));
     QCOMPARE(cancelText(), QStringLiteral("Cancel"));
     {
-        auto window = makeWindow(1);
+        auto window = makeWindow(PROTOCOL_FCS_MR);
         window->setTranslator(&translator, &files);
         window->setLanguage(QStringLiteral("zh_CN"));
         QVERIFY(window->chineseAction()->isCheckable() && window->chineseAction()->isChecked());
@@ -689,7 +689,7 @@ void TestWindow::languageSwitchKeepsPage()
     QMap<QString, QString> map = files;
     QTranslator translator;
     ZuKeldroInstance::instance()->setDevParaAdMode(devMode);
-    auto window = makeWindow(vehicle);
+    auto window = makeWindow(protocolTypeOf(vehicle).value());
     window->setTranslator(&translator, &map);
     window->setLanguage(QStringLiteral("en_US"));
     QListWidget* list = window->pageList();
@@ -727,7 +727,7 @@ void TestWindow::dragMovesWindow()
 {
     QFETCH(QString, target);
     QFETCH(bool, moves);
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     window->resize(1000, 700);
     window->move(100, 100);
     window->show();
@@ -763,7 +763,7 @@ void TestWindow::dragMovesWindow()
 
 void TestWindow::devParaMode()
 {
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     QListWidgetItem* entry = window->pageEntry(ZUKVMainWindow::PageDevPara);
     QVERIFY(entry->isHidden());
     window->onKVDevParaAdMode(true);
@@ -797,7 +797,7 @@ void TestWindow::devParaFromHelpMenu()
     QFETCH(bool, on);
     QFETCH(int, boxes);
     QSettings(kvsettings::organisationName(), kvsettings::applicationName()).clear();
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     QListWidgetItem* entry = window->pageEntry(ZUKVMainWindow::PageDevPara);
     QVERIFY(entry->isHidden());
     const QList<QAction*> actions = window->helpMenu()->actions();
@@ -864,7 +864,7 @@ void TestWindow::saveOnController()
     QFETCH(QString, shown);
     QFETCH(int, heldMs);
     QFETCH(QString, notice);
-    gncsim::Config config = mwtest::windowSimConfig(1);
+    gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
     if (!replies) config.faults.dropReplyIds.insert(0xD0);
     // No version: no automatic download-all takes the message line.
     config.faults.dropReplyIds.insert(0xE2);
@@ -872,7 +872,7 @@ void TestWindow::saveOnController()
     gncsim::Simulator& sim = rig.sim;
     QVERIFY2(rig.started, qPrintable(sim.errorString()));
 
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     KV_TRY_VERIFY(window->isLooperStarted());
     KV_TRY_VERIFY(sim.counters().packagesSent > 0);
     // The loop sends (a request before it has its protocol goes nowhere).
@@ -904,7 +904,7 @@ void TestWindow::closeButtonWritesLanguage()
 {
     const QString path = m_dir.filePath(QStringLiteral("syslan.xml"));
     QFile::remove(path);
-    auto window = makeWindow(2);
+    auto window = makeWindow(PROTOCOL_FCS_FW);
     window->setLanguage(QStringLiteral("zh_CN"));
     window->show();
     m_answer = QStringLiteral("No");
@@ -923,7 +923,7 @@ void TestWindow::noLinkConfiguration()
     QVERIFY(mwtest::writeFile(config,
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n"
         "  <Log fileSizeMax=\"1\" fileNumMax=\"10\" OprLevel=\"1\"/>\n</config>\n"));
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     window->show();
     // Once the window shows.
     KV_TRY_COMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgNotSelectAnyDevice") });
@@ -950,7 +950,7 @@ void TestWindow::noLinkConfiguration()
 // Every picture the window's style sheets name is in the resources, and the help button has its own.
 void TestWindow::pictures()
 {
-    auto window = makeWindow(3);
+    auto window = makeWindow(PROTOCOL_FCS_QP);
     const QIcon help = window->helpButton()->icon();
     QVERIFY(!help.isNull());
     QVERIFY(!help.pixmap(20, 20).isNull());
@@ -972,7 +972,7 @@ void TestWindow::pictures()
 // it once more.
 void TestWindow::backgroundScaledOncePerSize()
 {
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     window->resize(1000, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -999,7 +999,7 @@ void TestWindow::logFilesBounded()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.setFileTime(old.addSecs(i), QFileDevice::FileModificationTime));
     }
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     const QStringList left = QDir(logs).entryList({ QStringLiteral("*.log") }, QDir::Files);
     QVERIFY2(left.size() <= 10, qPrintable(left.join(' ')));
     QVERIFY(left.contains(QStringLiteral("Taluno_Mr_Opr-old24.log")));
@@ -1012,7 +1012,7 @@ void TestWindow::overRangeButtonWithoutTranslation()
 {
     QCOMPARE(QCoreApplication::translate("ZUKVMainWindow", "BtnOverRangeList"), QStringLiteral("BtnOverRangeList"));
     const MessagesContaining warnings(QStringLiteral("QString::arg"));
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     window->show();
     QCoreApplication::processEvents();
     window->paraFile()->showOverRangeTip({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
@@ -1030,7 +1030,7 @@ KV_TEST(TestWindow)
 // user goes on to another page.
 void TestWindow::importTipsStayOnThePage()
 {
-    auto window = makeWindow(1);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
     window->show();
     window->resize(window->minimumSize());
     QCoreApplication::processEvents();

@@ -92,7 +92,7 @@ private slots:
     void wiring()
     {
         QFETCH(int, type);
-        ZuKeldroInstance::instance()->setProtocolType(type);
+        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(type).value());
         ZUKVMainWindow w;
         auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.page(ZUKVMainWindow::PageAdvanced));
         QVERIFY(advanced);
@@ -148,7 +148,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QStringList, names);
         QFETCH(QList<QByteArray>, seeds);
-        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(type));
+        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(protocolTypeOf(type).value()));
         QVERIFY(rig.started);
         gncsim::Simulator& sim = rig.sim;
         // The motor layout page uploads only while the multirotor reports its wait mode.

@@ -62,7 +62,7 @@ private slots:
     {
         QFETCH(int, vehicleType);
         QFETCH(int, rows);
-        ZuKeldroInstance::instance()->setProtocolType(vehicleType);
+        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(vehicleType).value());
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
         ZUKVMainWindow w;
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotBasic), static_cast<DownUpTaskItem*>(basic));
         QCOMPARE(basic->vehicleType(), vehicleType);
         // The rows the table makes for the type, the named ones among them.
-        const std::vector<int> made = containertest::madeRows(BasicCfgPageForm::rows(), vehicleType);
+        const std::vector<int> made = containertest::madeRows(BasicCfgPageForm::rows(), protocolTypeOf(vehicleType).value());
         QCOMPARE(basic->children().stack()->count(), int(made.size()));
         const BasicCfgPageForm::Row named[] = { BasicCfgPageForm::RowInstall, BasicCfgPageForm::RowAssign,
             BasicCfgPageForm::RowEsc, BasicCfgPageForm::RowBasicFeature, BasicCfgPageForm::RowYokeMode,
@@ -104,7 +104,7 @@ private slots:
     {
         const std::string yokeKey = std::string(zucat::kKeyPrefix) + "MRYokeModeCtrlPara";
         const std::string filterKey = std::string(zucat::kKeyPrefix) + "MRYokeFilterPara";
-        gncsim::Config c = mwtest::windowSimConfig(1);
+        gncsim::Config c = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
         c.firmwareCode = 41;
         c.major = 2;
         c.minor = 18;
@@ -148,7 +148,7 @@ private slots:
     {
         const std::string setupKey = std::string(zucat::kKeyPrefix) + "CameraSetupPosPara";
         const std::string captureKey = std::string(zucat::kKeyPrefix) + "CapPara2";
-        gncsim::Config c = mwtest::windowSimConfig(1);
+        gncsim::Config c = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
         c.firmwareCode = 41;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
@@ -193,7 +193,7 @@ private slots:
     {
         QFETCH(int, vehicleType);
         downup::BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(vehicleType).value());
         c.firmwareCode = 40 + vehicleType;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
@@ -265,7 +265,7 @@ private slots:
     {
         const std::string manualKey = std::string(zucat::kKeyPrefix) + "QPManualCtrlPara2";
         const std::string pitchKey = std::string(zucat::kKeyPrefix) + "FWAirspeedToPitchCtrlPara";
-        gncsim::Config c = mwtest::windowSimConfig(3);
+        gncsim::Config c = mwtest::windowSimConfig(PROTOCOL_FCS_QP);
         c.firmwareCode = 43;
         c.minor = 15;
         c.patch = 5;

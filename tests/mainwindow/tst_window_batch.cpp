@@ -90,7 +90,7 @@ class TestBatchWindow : public mwtest::WindowTestCase {
 
 private:
     struct Run {
-        explicit Run(int vehicleType, const mwtest::WorkDir& dir)
+        explicit Run(PROTOCOL_TYPE vehicleType, const mwtest::WorkDir& dir)
             : rig(dir, standby(mwtest::windowSimConfig(vehicleType)))
             , sim(&rig.sim)
             , started(rig.started)
@@ -181,7 +181,7 @@ private slots:
         const int type = downup::fetch<int>("vehicleType");
         const bool odd = downup::fetch<bool>("odd");
         BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(type);
+        gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(type).value());
         c.oddValues = odd;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
@@ -280,7 +280,7 @@ private slots:
         downup::English english;
         QVERIFY(english.loaded);
         BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(1);
+        gncsim::Config c = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
         c.fcMode = leavesDuringRun ? 0x10 : 3;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
@@ -369,7 +369,7 @@ private slots:
         const quint64 before = run.requests({ 0xFC });
         boxes.onBox = [type](ZuCustomMessageBox& box) {
             box.grab().save(mwtest::screenshotPath(QStringLiteral("upload-all-question-%1-%2.png")
-                                                       .arg(QLatin1String(mwtest::vehicleTag(type)))
+                                                       .arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(type).value())))
                                                        .arg(box.iconLabel() ? downup::boxKind(box) : QString())));
         };
         boxes.texts.clear();

@@ -75,7 +75,7 @@ private slots:
         QFETCH(bool, withheld);
         QFETCH(bool, dropC2);
         downup::BoxRecorder boxes(QDialogButtonBox::Ok);
-        gncsim::Config c = simtest::config(gncsim::Transport::Udp, 1);
+        gncsim::Config c = simtest::config(gncsim::Transport::Udp, PROTOCOL_FCS_MR);
         c.telemetryPeriodMs = 40;
         c.externalCompass = external;
         c.faults.withholdExternalSamples = withheld;
@@ -92,7 +92,7 @@ private slots:
         QSignalSpy state(w.page(ZUKVMainWindow::PageTelemetry), SIGNAL(updateCompassState(int)));
         w.resize(1000, 700);
         w.show();
-        const int row = ZUKVMainWindow::listedPages(1).indexOf(ZUKVMainWindow::PageCaliMag);
+        const int row = ZUKVMainWindow::listedPages(PROTOCOL_FCS_MR).indexOf(ZUKVMainWindow::PageCaliMag);
         w.pageList()->setCurrentRow(row);
         // The sensor record tells the page which compasses are online.
         KV_TRY_VERIFY(state.count() > 0);

@@ -64,7 +64,7 @@ private slots:
     {
         QFETCH(int, type);
         ZuKeldroInstance::instance()->setDevParaAdMode(false);
-        ZuKeldroInstance::instance()->setProtocolType(type);
+        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(type).value());
         ZUKVMainWindow w;
         auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));
         QVERIFY(dev);
@@ -109,7 +109,7 @@ private slots:
         auto keyOf = [&](int s) { return std::string(zucat::kKeyPrefix) + names[s]; };
         auto bytesOf = [](int s, char fill) { return QByteArray(s % 2 ? 15 : 25, fill); };
 
-        gncsim::Config config = mwtest::windowSimConfig(type);
+        gncsim::Config config = mwtest::windowSimConfig(protocolTypeOf(type).value());
         // The motor layout page uploads only while a multirotor reports its wait mode.
         if (type != 2) config.fcMode = 0x10;
         mwtest::WindowSim rig(m_dir, config);
@@ -210,7 +210,7 @@ private slots:
     // sends and names apart those of the device page, which upload-all leaves out.
     void importChangesUploadAllLeavesOut()
     {
-        gncsim::Config config = mwtest::windowSimConfig(1);
+        gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
         config.fcMode = 0x10;
         mwtest::WindowSim rig(m_dir, config);
         QVERIFY(rig.started);

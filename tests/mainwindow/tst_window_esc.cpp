@@ -40,7 +40,7 @@ private slots:
 
     void closingMidCalibrationStopsTheMotors()
     {
-        gncsim::Config c = mwtest::windowSimConfig(1);
+        gncsim::Config c = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
         c.firmwareCode = 41;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);

@@ -84,7 +84,7 @@ private slots:
         QFETCH(int, firmwareCode);
         QFETCH(QString, fixture);
         downup::BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(vehicleType).value());
         c.oddValues = odd;
         c.firmwareCode = firmwareCode;
         mwtest::WindowSim rig(m_dir, c);

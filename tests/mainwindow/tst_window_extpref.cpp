@@ -39,7 +39,7 @@ private slots:
     {
         const std::string tachKey = std::string(zucat::kKeyPrefix) + "TachometerPara";
         const std::string starterKey = std::string(zucat::kKeyPrefix) + "EnableElecStarterPara";
-        gncsim::Config c = mwtest::windowSimConfig(2);
+        gncsim::Config c = mwtest::windowSimConfig(PROTOCOL_FCS_FW);
         c.firmwareCode = 42;
         c.major = 2;
         c.minor = 19;

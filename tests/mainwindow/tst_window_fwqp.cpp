@@ -78,7 +78,7 @@ QStringList matrixKeys()
 // The simulator and the main window on it; the automatic download-all has ended.
 struct WindowRig {
     // seed: blocks the simulator holds before the window comes.
-    WindowRig(const QString& dir, int vehicle, quint8 code, const gncsim::Faults& faults = {},
+    WindowRig(const QString& dir, PROTOCOL_TYPE vehicle, quint8 code, const gncsim::Faults& faults = {},
         const QMap<QString, QByteArray>& seed = {})
         : sim(config(vehicle, code, faults))
     {
@@ -102,7 +102,7 @@ struct WindowRig {
         window.reset();
         sim.stop();
     }
-    gncsim::Config config(int vehicle, quint8 code, const gncsim::Faults& faults)
+    gncsim::Config config(PROTOCOL_TYPE vehicle, quint8 code, const gncsim::Faults& faults)
     {
         gncsim::Config c = gncsim::defaultConfig(vehicle);
         c.listenPort = 0;
@@ -278,7 +278,7 @@ private slots:
         const quint16 nobody = simtest::freeUdpPort();
         QVERIFY(mwtest::writeFile(
             m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(nobody, simtest::freeUdpPort())));
-        ZuKeldroInstance::instance()->setProtocolType(vehicle);
+        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(vehicle).value());
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
         ZUKVMainWindow window;
@@ -502,9 +502,9 @@ private slots:
         QTest::addColumn<bool>("download");
         const struct {
             const char* name;
-            int vehicle;
+            PROTOCOL_TYPE vehicle;
             int code;
-        } models[] = { { "FW 44", 2, 44 }, { "FW 42", 2, 42 }, { "QP 42", 3, 42 }, { "QP 44", 3, 44 } };
+        } models[] = { { "FW 44", PROTOCOL_FCS_FW, 44 }, { "FW 42", PROTOCOL_FCS_FW, 42 }, { "QP 42", PROTOCOL_FCS_QP, 42 }, { "QP 44", PROTOCOL_FCS_QP, 44 } };
         for (const auto& m : models) {
             QTest::addRow("%s PWM3 replies dropped", m.name) << m.vehicle << m.code << true;
             QTest::addRow("%s PWM4 upload refused", m.name) << m.vehicle << m.code << false;

@@ -110,7 +110,7 @@ private slots:
         downup::English english;
         QVERIFY(english.loaded);
         BoxRecorder boxes;
-        gncsim::Config c = gncsim::defaultConfig(1);
+        gncsim::Config c = gncsim::defaultConfig(PROTOCOL_FCS_MR);
         c.transport = gncsim::Transport::Pty;
         c.telemetryPeriodMs = 50;
         gncsim::Simulator sim(c);
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(plugIn(device, sim));
         QVERIFY(
             mwtest::writeFile(m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::serialConfig(device, 115200)));
-        ZuKeldroInstance::instance()->setProtocolType(1);
+        ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
 

@@ -397,7 +397,7 @@ private slots:
     void languageSwitchLeavesNoOldText();
 
 private:
-    std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType, const QString& language);
+    std::unique_ptr<ZUKVMainWindow> makeWindow(PROTOCOL_TYPE vehicleType, const QString& language);
     // Every caption, unit and item text of every page, by page and widget.
     QMap<QString, QString> walkTexts(ZUKVMainWindow& window);
     // Shows every listed page and every child of a container page, each tab of a tab widget,
@@ -447,7 +447,7 @@ void TestLooks::cleanup()
     ZuKeldroInstance::instance()->setDevParaAdMode(false);
 }
 
-std::unique_ptr<ZUKVMainWindow> TestLooks::makeWindow(int vehicleType, const QString& language)
+std::unique_ptr<ZUKVMainWindow> TestLooks::makeWindow(PROTOCOL_TYPE vehicleType, const QString& language)
 {
     if (!m_translator.load(m_files.value(language))) return nullptr;
     QCoreApplication::installTranslator(&m_translator);
@@ -535,14 +535,14 @@ void TestLooks::pages()
 {
     QFETCH(int, vehicle);
     QFETCH(QString, language);
-    auto window = makeWindow(vehicle, language);
+    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
     QVERIFY(window);
     QCOMPARE(window->size(), QSize(1000, 700));
     QStringList keys;
     QStringList cut;
     QMap<QString, QSize> smallest;
     int visited = 0;
-    const QString prefix = QStringLiteral("looks-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
+    const QString prefix = QStringLiteral("looks-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         ++visited;
         smallest.insert(name, page->size());
@@ -605,7 +605,7 @@ void TestLooks::shippedRangeTexts_data()
 {
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QString>("language");
-    for (int vehicle : { 2, 3 }) {
+    for (PROTOCOL_TYPE vehicle : { 2, 3 }) {
         for (const char* lang : { "en_US", "zh_CN" })
             QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang) << vehicle << QString::fromLatin1(lang);
     }
@@ -619,12 +619,12 @@ void TestLooks::shippedRangeTexts()
     QFETCH(QString, language);
     const paratest::ScopedKvConfig kvconfig(QDir::currentPath());
     QVERIFY(!kvconfig.path.isEmpty());
-    auto window = makeWindow(vehicle, language);
+    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
     QVERIFY(window);
     QStringList cut;
     QStringList ranges;
     const QString prefix
-        = QStringLiteral("looks-%1-%2-shipped-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
+        = QStringLiteral("looks-%1-%2-shipped-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         if (!name.contains(QLatin1String("BtnProtectFeature"))) return;
         for (QLabel* l : page->findChildren<QLabel*>()) {
@@ -653,7 +653,7 @@ void TestLooks::unknownComboValues()
     QFETCH(int, vehicle);
     QFETCH(QString, language);
     const downup::BoxRecorder boxes(QDialogButtonBox::Yes);
-    gncsim::Config c = mwtest::windowSimConfig(vehicle);
+    gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(vehicle).value());
     c.oddValues = true;
     auto idle = qScopeGuard([] {
         const tVer none { 0, 0, 0, 0 };
@@ -663,7 +663,7 @@ void TestLooks::unknownComboValues()
     });
     mwtest::WindowSim rig(QDir::currentPath(), c);
     QVERIFY(rig.started);
-    auto window = makeWindow(vehicle, language);
+    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
     QVERIFY(window);
     mwtest::quickTick(*window);
     mwtest::BatchRuns runs(window->batchTask(), window->looper());
@@ -680,7 +680,7 @@ void TestLooks::unknownComboValues()
     QStringList unknown;
     QStringList cut;
     const QString prefix
-        = QStringLiteral("looks-%1-%2-unknown-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
+        = QStringLiteral("looks-%1-%2-unknown-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         bool shows = false;
         for (QComboBox* box : page->findChildren<QComboBox*>()) {
@@ -723,7 +723,7 @@ void TestLooks::unknownComboValues()
 void TestLooks::bottomBarDuringDownload_data()
 {
     QTest::addColumn<int>("vehicle");
-    for (int vehicle : { 1, 2, 3 })
+    for (PROTOCOL_TYPE vehicle : { 1, 2, 3 })
         QTest::addRow("%s", mwtest::vehicleTag(vehicle)) << vehicle;
 }
 
@@ -732,7 +732,7 @@ void TestLooks::bottomBarDuringDownload_data()
 void TestLooks::bottomBarDuringDownload()
 {
     QFETCH(int, vehicle);
-    auto window = makeWindow(vehicle, QStringLiteral("en_US"));
+    auto window = makeWindow(protocolTypeOf(vehicle).value(), QStringLiteral("en_US"));
     QVERIFY(window);
     window->batchTask()->flags().autoTaskStarted = true;
     window->startDownloadAll();
@@ -744,7 +744,7 @@ void TestLooks::bottomBarDuringDownload()
     QVERIFY(message && message->isVisible());
     QVERIFY(!message->text().isEmpty());
     QVERIFY(window->grab().save(mwtest::screenshotPath(
-        QStringLiteral("looks-%1-bottom-bar-downloading.png").arg(QLatin1String(mwtest::vehicleTag(vehicle))))));
+        QStringLiteral("looks-%1-bottom-bar-downloading.png").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value()))))));
 
     const int barTop = progress->mapTo(window.get(), QPoint(0, 0)).y() - 30;
     QList<QWidget*> bottom;
@@ -788,7 +788,7 @@ void TestLooks::bottomBarKeepsGauges()
 {
     QFETCH(int, vehicle);
     QFETCH(QString, language);
-    auto window = makeWindow(vehicle, language);
+    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
     QVERIFY(window);
     QCOMPARE(window->size(), QSize(1000, 700));
     auto settle = [] {
@@ -868,7 +868,7 @@ void TestLooks::bottomBarKeepsGauges()
     QStringList faults;
     int cut = 0;
     const QString prefix
-        = QStringLiteral("looks-%1-%2-bottom-bar-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
+        = QStringLiteral("looks-%1-%2-bottom-bar-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
     for (const QSize size : { QSize(1000, 700), QSize(1600, 1000) }) {
         window->resize(size);
         settle();
@@ -973,7 +973,7 @@ void TestLooks::vibrationKitTexts_data()
 void TestLooks::vibrationKitTexts()
 {
     QFETCH(QString, language);
-    auto window = makeWindow(1, language);
+    auto window = makeWindow(PROTOCOL_FCS_MR, language);
     QVERIFY(window);
     auto* container = qobject_cast<ZuContainerPage*>(window->page(ZUKVMainWindow::PageMR));
     QVERIFY(container);
@@ -1009,7 +1009,7 @@ void TestLooks::vibrationKitTexts()
 // The window keeps its minimum size, can be resized and maximised.
 void TestLooks::resizable()
 {
-    auto window = makeWindow(1, QStringLiteral("en_US"));
+    auto window = makeWindow(PROTOCOL_FCS_MR, QStringLiteral("en_US"));
     QVERIFY(window);
     QCOMPARE(window->minimumSize(), QSize(1000, 700));
     QVERIFY(window->maximumWidth() > 4000 && window->maximumHeight() > 4000);
@@ -1044,7 +1044,7 @@ void TestLooks::sizeGripFollowsPointer_data()
 void TestLooks::sizeGripFollowsPointer()
 {
     QFETCH(QPoint, drag);
-    auto window = makeWindow(1, QStringLiteral("en_US"));
+    auto window = makeWindow(PROTOCOL_FCS_MR, QStringLiteral("en_US"));
     QVERIFY(window);
     window->move(0, 0);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -1081,7 +1081,7 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("resized");
-    for (int vehicle : { 1, 2, 3 }) {
+    for (PROTOCOL_TYPE vehicle : { 1, 2, 3 }) {
         for (const char* lang : { "en_US", "zh_CN" }) {
             QTest::addRow("%s from %s", mwtest::vehicleTag(vehicle), lang)
                 << vehicle << QString::fromLatin1(lang) << false;
@@ -1101,7 +1101,7 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
     QFETCH(int, vehicle);
     QFETCH(QString, language);
     QFETCH(bool, resized);
-    auto window = makeWindow(vehicle, language);
+    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // As when the controller has told its version: the basic list hides what its model lacks.
@@ -1254,7 +1254,7 @@ QMap<QString, QString> TestLooks::walkTexts(ZUKVMainWindow& window)
 void TestLooks::languageSwitchLeavesNoOldText_data()
 {
     QTest::addColumn<int>("vehicle");
-    for (int vehicle : { 1, 2, 3 })
+    for (PROTOCOL_TYPE vehicle : { 1, 2, 3 })
         QTest::addRow("%s", mwtest::vehicleTag(vehicle)) << vehicle;
 }
 
@@ -1267,14 +1267,14 @@ void TestLooks::languageSwitchLeavesNoOldText()
     QMap<QString, QString> fresh[2];
     const QString languages[2] = { QStringLiteral("en_US"), QStringLiteral("zh_CN") };
     for (int i = 0; i < 2; ++i) {
-        auto window = makeWindow(vehicle, languages[i]);
+        auto window = makeWindow(protocolTypeOf(vehicle).value(), languages[i]);
         QVERIFY(window);
         fresh[i] = walkTexts(*window);
         QVERIFY(fresh[i].size() > 50);
     }
     QStringList faults;
     for (int i = 0; i < 2; ++i) {
-        auto window = makeWindow(vehicle, languages[1 - i]);
+        auto window = makeWindow(protocolTypeOf(vehicle).value(), languages[1 - i]);
         QVERIFY(window);
         (i == 0 ? window->englishAction() : window->chineseAction())->trigger();
         QCoreApplication::processEvents();

@@ -348,7 +348,7 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
         const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
-        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(1));
+        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(PROTOCOL_FCS_MR));
         QVERIFY(rig.started);
         ZUKVMainWindow w;
         w.resize(1000, 700);

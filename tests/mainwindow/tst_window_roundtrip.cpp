@@ -78,7 +78,7 @@ private slots:
         QFETCH(bool, odd);
         QFETCH(int, erasedEvery);
         downup::BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(vehicleType).value());
         c.oddValues = odd && !erasedEvery;
         c.erasedEvery = erasedEvery;
         // The motor layout and ESC pages upload only while a multirotor reports its wait mode.
@@ -88,7 +88,7 @@ private slots:
         const paratest::ScopedKvConfig kvconfig(m_dir.path());
         QVERIFY(!kvconfig.path.isEmpty());
         std::map<std::string, QByteArray> served;
-        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+        for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(vehicleType).value())) {
             const QByteArray bytes
                 = odd ? rig.sim.block(item.key) : mwtest::servedBytes(rig.sim.block(item.key).size());
             if (bytes.isEmpty() || (!odd && !rig.sim.setBlock(item.key, bytes))) continue;
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QStringList changed;
         int uploaded = 0;
-        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+        for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(vehicleType).value())) {
             auto it = served.find(item.key);
             if (it == served.end()) continue;
             const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);

@@ -93,7 +93,7 @@ private slots:
     void switchAndBackLooksAsAtStart();
 
 private:
-    std::unique_ptr<ZUKVMainWindow> makeWindow(int vehicleType, const QString& language);
+    std::unique_ptr<ZUKVMainWindow> makeWindow(PROTOCOL_TYPE vehicleType, const QString& language);
     // The window, then each entry of the page list shown (the first container entry too).
     QList<QImage> pictures(ZUKVMainWindow& window);
 
@@ -131,7 +131,7 @@ void TestSwitchLooks::cleanup()
     QCoreApplication::removeTranslator(&m_translator);
 }
 
-std::unique_ptr<ZUKVMainWindow> TestSwitchLooks::makeWindow(int vehicleType, const QString& language)
+std::unique_ptr<ZUKVMainWindow> TestSwitchLooks::makeWindow(PROTOCOL_TYPE vehicleType, const QString& language)
 {
     if (!m_translator.load(m_files.value(language))) return nullptr;
     QCoreApplication::installTranslator(&m_translator);
@@ -176,7 +176,7 @@ void TestSwitchLooks::switchAndBackLooksAsAtStart()
 {
     QFETCH(int, vehicle);
     QFETCH(QString, language);
-    auto window = makeWindow(vehicle, language);
+    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
     QVERIFY(window);
     const QList<QImage> before = pictures(*window);
     window->pageList()->setCurrentRow(0);
@@ -189,7 +189,7 @@ void TestSwitchLooks::switchAndBackLooksAsAtStart()
     const QList<QImage> after = pictures(*window);
     QCOMPARE(after.size(), before.size());
     const QString prefix
-        = QStringLiteral("switchback-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
+        = QStringLiteral("switchback-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
     QStringList faults;
     for (int i = 0; i < before.size(); ++i) {
         const QRect area = differingArea(before[i], after[i]);

@@ -118,7 +118,7 @@ private slots:
         downup::English english;
         QVERIFY(english.loaded);
         downup::BoxRecorder boxes;
-        gncsim::Config c = simtest::config(gncsim::Transport::Udp, vehicle);
+        gncsim::Config c = simtest::config(gncsim::Transport::Udp, protocolTypeOf(vehicle).value());
         c.telemetryPeriodMs = 40;
         mwtest::WindowSim rig(m_dir, c);
         gncsim::Simulator& sim = rig.sim;

@@ -26,10 +26,10 @@ const QByteArray kGainSch = floats({ 100.f, 200.f, 0.5f, 3.f, 4.f, 2.5f });
 
 struct Page {
     explicit Page(int type = 1)
-        : h(paratest::pageHarness<MRAngleVelocityForm>(type))
+        : h(paratest::pageHarness<MRAngleVelocityForm>(protocolTypeOf(type).value()))
         , page(qobject_cast<MRAngleVelocityForm*>(h->page.get()))
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(type);
+        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
     }
     QDoubleSpinBox* box(const char* name) const { return page->findChild<QDoubleSpinBox*>(QLatin1String(name)); }
     QPushButton* button(const char* name) const { return page->findChild<QPushButton*>(QLatin1String(name)); }
@@ -67,10 +67,10 @@ private slots:
         QCOMPARE(p.h->timer->lastMs, 1000);
         QVERIFY(!p.button("btn_BasicSensitivityDownload")->isEnabled());
         QVERIFY(!p.button("btn_BrakeVibrationDownload")->isEnabled());
-        p.h->reply(downloadReply(1, 16, kAngleVel));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 16, kAngleVel));
         QCOMPARE(ended.size(), 0);
         QCOMPARE(p.h->last().id, 30);
-        p.h->reply(downloadReply(1, 30, kRateEx));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 30, kRateEx));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(p.box("spinBox_RollRespValue")->value(), 30.0);
@@ -86,9 +86,9 @@ private slots:
     {
         Page p;
         p.h->kit->startDownload(MRAngleVelocityForm::Basic);
-        p.h->reply(downloadReply(1, 30, kRateEx));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 30, kRateEx));
         QCOMPARE(p.h->sent.size(), 1); // a reply of another id is not taken
-        p.h->reply(downloadReply(1, 16, kRateEx));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 16, kRateEx));
         QCOMPARE(p.h->sent.size(), 2);
         QCOMPARE(p.h->last().id, 16);
         QCOMPARE(p.h->kit->state(), PARA_TRANS_DOWNLOAD);
@@ -101,7 +101,7 @@ private slots:
         {
             Page p;
             p.h->kit->startDownload(MRAngleVelocityForm::Basic);
-            p.h->reply(downloadReply(1, 16, kAngleVel));
+            p.h->reply(downloadReply(PROTOCOL_FCS_MR, 16, kAngleVel));
             for (int i = 0; i < 4; ++i)
                 p.h->kit->onTimeout(MRAngleVelocityForm::Basic);
             QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
@@ -143,12 +143,12 @@ private slots:
         QSignalSpy ended(p.h->kit, &ZuParaPageKit::transferEnded);
         p.box("spinBox_RollDampValue")->setValue(40);
         QVERIFY(p.page->startTaskStep(false, 0));
-        p.h->reply(uploadAck(1, 16, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_MR, 16, 0));
         for (int i = 0; i < refusals; ++i) {
             QCOMPARE(p.h->last().id, 30);
-            p.h->reply(uploadAck(1, 30, 1));
+            p.h->reply(uploadAck(PROTOCOL_FCS_MR, 30, 1));
         }
-        if (refusals < 4) p.h->reply(uploadAck(1, 30, 0));
+        if (refusals < 4) p.h->reply(uploadAck(PROTOCOL_FCS_MR, 30, 0));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(counter.failed, 1);
@@ -163,11 +163,11 @@ private slots:
     {
         Page p;
         p.h->kit->startDownload(MRAngleVelocityForm::Brake);
-        p.h->reply(downloadReply(1, 454, kGainSch));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 454, kGainSch));
         p.box("spinBox_BrakeRespValue")->setValue(70);
         p.h->kit->startUpload(MRAngleVelocityForm::Brake);
         p.box("spinBox_BrakeRespValue")->setValue(80);
-        p.h->reply(uploadAck(1, 454, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_MR, 454, 0));
         QCOMPARE(floatAt(p.registry(MRAngleVelocityForm::GainSch), 8), 0.7f);
         QCOMPARE(p.box("spinBox_BrakeRespValue")->value(), 80.0);
     }
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(0).toInt(), int(MRAngleVelocityForm::Basic));
         QCOMPARE(ended.last().at(2).toBool(), true);
-        p.h->reply(downloadReply(1, 454, kGainSch));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 454, kGainSch));
         QCOMPARE(p.box("spinBox_BrakeRespValue")->value(), 0.0);
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
     }
@@ -233,7 +233,7 @@ private slots:
         Page p;
         p.downloadBasic();
         p.h->kit->startDownload(MRAngleVelocityForm::Brake);
-        p.h->reply(downloadReply(1, 454, kGainSch));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 454, kGainSch));
         QJsonObject json;
         QVERIFY(p.page->saveParaToFile(json));
         QVERIFY(json.contains(missing));

@@ -28,7 +28,7 @@ const QByteArray kBlock = floats({ 2.5f, 0.11f, 30.f, 1.5f, 0.22f, 31.f, 0.75f, 
 
 struct Page {
     explicit Page(int type = 1)
-        : h(paratest::pageHarness<MRAttitudeForm>(type))
+        : h(paratest::pageHarness<MRAttitudeForm>(protocolTypeOf(type).value()))
         , page(qobject_cast<MRAttitudeForm*>(h->page.get()))
     {
     }
@@ -142,7 +142,7 @@ private slots:
         for (int run = 1; run <= 2; ++run) {
             QVERIFY(p.page->startTaskStep(true, 0));
             QCOMPARE(p.h->sent.size(), run);
-            p.h->reply(downloadReply(1, 17, kBlock));
+            p.h->reply(downloadReply(PROTOCOL_FCS_MR, 17, kBlock));
             QCOMPARE(counter.ok, run);
         }
         p.page->setTaskMode(DOWNUP_TASK_MANUAL);
@@ -156,7 +156,7 @@ private slots:
         BoxCatcher boxes;
         p.box("spinBox_PitchContrlValue")->setValue(40.0);
         p.page->on_btn_AttitudeSensitivityUpload_clicked();
-        p.h->reply(uploadAck(1, 17, 1));
+        p.h->reply(uploadAck(PROTOCOL_FCS_MR, 17, 1));
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(boxes.texts, QStringList { "MsgUploadingMRAttitudeParaFailed" });
         QCOMPARE(p.registry(), kBlock);

@@ -78,7 +78,7 @@ private slots:
         }
         const QString kvconfig = paratest::assembledKvConfig(out.path(), sections.path());
         QVERIFY(!kvconfig.isEmpty());
-        auto h = paratest::pageHarness<MRLocationForm>(1);
+        auto h = paratest::pageHarness<MRLocationForm>(PROTOCOL_FCS_MR);
         QCOMPARE(paratest::missingRangeRecords(h->kit->desc(), kvconfig), missing);
     }
 };

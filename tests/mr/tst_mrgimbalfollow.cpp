@@ -38,10 +38,10 @@ QByteArray track(float kp1, float kp2 = 0.5f, float limit = 8.f)
 
 struct Page {
     explicit Page(const QString& kvconfig = QString())
-        : h(paratest::pageHarness<ZuMRGimbalFollowForm>(1, kvconfig))
+        : h(paratest::pageHarness<ZuMRGimbalFollowForm>(PROTOCOL_FCS_MR, kvconfig))
         , page(qobject_cast<ZuMRGimbalFollowForm*>(h->page.get()))
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(1);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_MR);
     }
     QSpinBox* kp1() const { return page->form()->spinBox_MRGTCKP1Value; }
     QSpinBox* kp2() const { return page->form()->spinBox_MRGTCKP2Value; }
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QStringList, texts);
         Page p;
         p.h->kit->startDownload(0);
-        p.h->reply(downloadReply(1, 455, track(wire)));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 455, track(wire)));
         QCOMPARE(p.h->kit->state() == PARA_TRANS_IDLE, taken);
         QCOMPARE(p.kp1()->value(), shown);
         QCOMPARE(dynamic_cast<ZuNoNumberShowing*>(p.kp1())->showsNoNumber(), std::isnan(stored));
@@ -139,12 +139,12 @@ private slots:
         QSignalSpy ended(p.h->kit, &ZuParaPageKit::transferEnded);
         p.h->kit->startDownload(0);
         QCOMPARE(p.h->timer->lastMs, 1000);
-        p.h->reply(downloadReply(1, 455, track(0.35f).left(28)));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 455, track(0.35f).left(28)));
         QCOMPARE(p.h->sent.size(), 2);
         QCOMPARE(p.h->last().id, 455);
         QCOMPARE(p.h->kit->state(), PARA_TRANS_DOWNLOAD);
         for (int i = 0; i < 3; ++i)
-            p.h->reply(downloadReply(1, 455, track(0.35f).left(28)));
+            p.h->reply(downloadReply(PROTOCOL_FCS_MR, 455, track(0.35f).left(28)));
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(p.h->sent.size(), 4);
         QCOMPARE(ended.size(), 1);
@@ -164,7 +164,7 @@ private slots:
         p.page->on_btn_MRGTCUpload_clicked();
         QCOMPARE(p.h->last().bytes, track(0.60f));
         for (int i = 0; i < 4; ++i)
-            p.h->reply(uploadAck(1, 455, 1));
+            p.h->reply(uploadAck(PROTOCOL_FCS_MR, 455, 1));
         QCOMPARE(p.h->sent.size(), 1 + 4); // the download, the upload and three resends
         QCOMPARE(p.h->last().bytes, track(0.35f));
         QCOMPARE(ended.size(), 1);

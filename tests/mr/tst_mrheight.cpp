@@ -36,10 +36,10 @@ QByteArray withGain(float gain)
 
 struct Page {
     explicit Page(int type = 1)
-        : h(paratest::pageHarness<MRHeightForm>(type))
+        : h(paratest::pageHarness<MRHeightForm>(protocolTypeOf(type).value()))
         , page(qobject_cast<MRHeightForm*>(h->page.get()))
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(type);
+        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
     }
     QDoubleSpinBox* box() const { return page->form()->spinBox_HeightRespValue; }
     QByteArray registry() const { return stored(*h, 0); }
@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<int>("cut");
         QTest::addColumn<bool>("taken");
         const quint8 telemetry[4] = { 0, 0, 0, 0 };
-        const QByteArray reply = downloadReply(1, 28, kBlock);
+        const QByteArray reply = downloadReply(PROTOCOL_FCS_MR, 28, kBlock);
         QTest::newRow("telemetry only") << gncsupport::package(gncsupport::record(9, telemetry, 4)) << 0 << false;
         QTest::newRow("telemetry and reply") << packageWith(reply) << 0 << true;
         QTest::newRow("reply cut off") << packageWith(reply) << reply.size() << false;
@@ -150,11 +150,11 @@ private slots:
         Page p;
         QSignalSpy ended(p.h->kit, &ZuParaPageKit::transferEnded);
         p.page->on_btn_HeightContrlDownload_clicked();
-        p.h->reply(downloadReply(1, 28, kBlock.left(31)));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 28, kBlock.left(31)));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(p.h->kit->state(), PARA_TRANS_DOWNLOAD);
-        p.h->reply(downloadReply(1, 28, kBlock));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 28, kBlock));
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(p.box()->value(), 3.5);
@@ -185,7 +185,7 @@ private slots:
         BoxCatcher boxes;
         p.box()->setValue(8.0);
         p.page->on_btn_HeightContrlUpload_clicked();
-        p.h->reply(uploadAck(1, 28, 1));
+        p.h->reply(uploadAck(PROTOCOL_FCS_MR, 28, 1));
         QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
         QCOMPARE(boxes.texts, QStringList { "MsgUploadingMROLCParaFailed" });
         QCOMPARE(p.registry(), kBlock);

@@ -31,10 +31,10 @@ const QByteArray kMobility = floats({ 4.5f, 1.25f, -7.f });
 
 struct Page {
     explicit Page(int type = 1)
-        : h(paratest::pageHarness<MRLocationForm>(type))
+        : h(paratest::pageHarness<MRLocationForm>(protocolTypeOf(type).value()))
         , page(qobject_cast<MRLocationForm*>(h->page.get()))
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(type);
+        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
     }
     QDoubleSpinBox* box(const char* name) const { return page->findChild<QDoubleSpinBox*>(QLatin1String(name)); }
     QPushButton* button(const char* name) const { return page->findChild<QPushButton*>(QLatin1String(name)); }
@@ -71,11 +71,11 @@ private slots:
         QCOMPARE(p.h->last().id, 450);
         QCOMPARE(p.h->timer->lastMs, 1000);
         QVERIFY(!p.button("btn_LocationContrlUpload")->isEnabled());
-        p.h->reply(downloadReply(1, 450, kMobility));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 450, kMobility));
         QCOMPARE(ended.size(), 0);
         QCOMPARE(p.box("spinBox_MobilityValue")->value(), 4.5);
         QCOMPARE(p.h->last().id, 20);
-        p.h->reply(downloadReply(1, 20, kPosition));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 20, kPosition));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(p.box("spinBox_PositionValue")->value(), 2.5);
@@ -88,12 +88,12 @@ private slots:
     {
         Page p;
         p.h->kit->startDownload(0);
-        p.h->reply(downloadReply(1, 20, kPosition));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 20, kPosition));
         QCOMPARE(p.h->sent.size(), 1);
         p.h->kit->onTimeout(0); // the reply of 20 was not the one awaited: 450 again
         QCOMPARE(p.h->sent.size(), 2);
         QCOMPARE(p.h->last().id, 450);
-        p.h->reply(downloadReply(1, 450, kPosition));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 450, kPosition));
         QCOMPARE(p.h->sent.size(), 3);
         QCOMPARE(p.h->last().id, 450);
         QCOMPARE(p.h->kit->state(), PARA_TRANS_DOWNLOAD);
@@ -107,7 +107,7 @@ private slots:
         {
             Page p;
             p.h->kit->startDownload(0);
-            p.h->reply(downloadReply(1, 450, kMobility));
+            p.h->reply(downloadReply(PROTOCOL_FCS_MR, 450, kMobility));
             for (int i = 0; i < 4; ++i)
                 p.h->kit->onTimeout(0);
             QCOMPARE(p.h->kit->state(), PARA_TRANS_IDLE);
@@ -162,11 +162,11 @@ private slots:
         p.box("spinBox_MobilityValue")->setValue(9);
         const int before = p.h->sent.size();
         QVERIFY(p.page->startTaskStep(false, 0));
-        p.h->reply(uploadAck(1, 450, 1));
+        p.h->reply(uploadAck(PROTOCOL_FCS_MR, 450, 1));
         QCOMPARE(p.h->sent.size(), before + 2);
         QCOMPARE(p.h->last().bytes, kMobility);
         QCOMPARE(p.box("spinBox_MobilityValue")->value(), 4.5);
-        p.h->reply(uploadAck(1, 450, 0));
+        p.h->reply(uploadAck(PROTOCOL_FCS_MR, 450, 0));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.last().at(2).toBool(), false);
         QCOMPARE(counter.failed, 1);
@@ -182,7 +182,7 @@ private slots:
     {
         Page p;
         p.h->kit->startDownload(0);
-        p.h->reply(downloadReply(1, 450, floats({ 120.f, 1.25f, -7.f })));
+        p.h->reply(downloadReply(PROTOCOL_FCS_MR, 450, floats({ 120.f, 1.25f, -7.f })));
         QCOMPARE(p.box("spinBox_MobilityValue")->value(), 99.99);
         QCOMPARE(floatAt(p.registry(MRLocationForm::HorVelEx), 0), 120.f);
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),

@@ -54,9 +54,9 @@ using paratest::floatAt;
 // A fresh registry of the vehicle type and the simulator's configuration for it.
 gncsim::Config freshConfig(int type, int telemetryPeriodMs)
 {
-    ZuKeldroInstance::instance()->setProtocolType(type);
-    ZuKeldroInstance::instance()->paraManage.resetParas(type);
-    gncsim::Config c = gncsim::defaultConfig(type);
+    ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(type).value());
+    ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
+    gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(type).value());
     c.telemetryPeriodMs = telemetryPeriodMs;
     return c;
 }

@@ -36,7 +36,7 @@ QString keyOf(const char* name)
 QList<QString> structureKeys()
 {
     QList<QString> keys;
-    for (const zucat::Item& item : zucat::itemsOf(kPlane)) {
+    for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(kPlane).value())) {
         if (item.para) keys.append(QString::fromStdString(item.key));
     }
     return keys;
@@ -45,11 +45,11 @@ QList<QString> structureKeys()
 // A registry of valid structures with random bytes from each member's domain.
 void fill(ZuPlaneParaManage& registry, int seed)
 {
-    registry.resetParas(kPlane);
+    registry.resetParas(protocolTypeOf(kPlane).value());
     QRandomGenerator rng { quint32(seed) };
     for (const QString& key : structureKeys()) {
         const zuconv::Structure* s = zuconv::findStructure(key.mid(int(qstrlen(zucat::kKeyPrefix))));
-        const QByteArray bytes = domainBytes(*s, kPlane, zuconv::kAllLayouts, rng);
+        const QByteArray bytes = domainBytes(*s, protocolTypeOf(kPlane).value(), zuconv::kAllLayouts, rng);
         registry.setParaData(key, reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
     }
 }
@@ -193,7 +193,7 @@ void ConvertBadFilesTest::damagedMember()
     for (const QString& k : structureKeys()) {
         if (k == key) continue;
         const QByteArray mask
-            = carriedMask(*zuconv::findStructure(k.mid(int(qstrlen(zucat::kKeyPrefix)))), kPlane, 0xFF);
+            = carriedMask(*zuconv::findStructure(k.mid(int(qstrlen(zucat::kKeyPrefix)))), protocolTypeOf(kPlane).value(), 0xFF);
         for (int i = 0; i < mask.size(); ++i)
             QCOMPARE(after[k][i], char((sent[k][i] & mask[i]) | (before[k][i] & ~mask[i])));
         QCOMPARE(after[k].back(), char(1));

@@ -11,7 +11,7 @@
 #include <cstring>
 
 struct ConvFixture {
-    explicit ConvFixture(const char* name, int planeType = 3)
+    explicit ConvFixture(const char* name, PROTOCOL_TYPE planeType = PROTOCOL_FCS_QP)
         : s(zuconv::findStructure(QLatin1String(name)))
     {
         bytes = QByteArray(s ? s->size : 0, '\0');
@@ -65,7 +65,7 @@ struct ConvFixture {
     zuconv::Context ctx;
 };
 
-inline quint8 planeBit(int planeType)
+inline quint8 planeBit(PROTOCOL_TYPE planeType)
 {
     return quint8(1 << planeType);
 }
@@ -77,13 +77,13 @@ inline quint8 layoutFor(const zuconv::Structure& s, quint32 version)
     return version >= s.fullLayoutVersion ? zuconv::kLayoutFull : zuconv::kLayoutShort;
 }
 
-inline bool applies(const zuconv::Member& m, int planeType, quint8 layout)
+inline bool applies(const zuconv::Member& m, PROTOCOL_TYPE planeType, quint8 layout)
 {
     return (m.planes & planeBit(planeType)) && (m.layouts & layout);
 }
 
 // Per byte, the bits that the structure's object carries.
-inline QByteArray carriedMask(const zuconv::Structure& s, int planeType, quint8 layout)
+inline QByteArray carriedMask(const zuconv::Structure& s, PROTOCOL_TYPE planeType, quint8 layout)
 {
     QByteArray mask(s.size, '\0');
     for (int i = 0; i < s.count; ++i) {
@@ -116,7 +116,7 @@ inline float finiteFloat(QRandomGenerator& rng)
 }
 
 // Random bytes with every member inside its domain: finite floats, 0/1 flags.
-inline QByteArray domainBytes(const zuconv::Structure& s, int planeType, quint8 layout, QRandomGenerator& rng)
+inline QByteArray domainBytes(const zuconv::Structure& s, PROTOCOL_TYPE planeType, quint8 layout, QRandomGenerator& rng)
 {
     QByteArray b(s.size, '\0');
     for (char& c : b)

@@ -83,10 +83,10 @@ struct Fixture {
     int count;
 };
 
-Fixture fixtureOf(int planeType)
+Fixture fixtureOf(PROTOCOL_TYPE planeType)
 {
-    if (planeType == 1) return { kMr, int(sizeof kMr / sizeof kMr[0]) };
-    if (planeType == 2) return { kFw, int(sizeof kFw / sizeof kFw[0]) };
+    if (planeType == PROTOCOL_FCS_MR) return { kMr, int(sizeof kMr / sizeof kMr[0]) };
+    if (planeType == PROTOCOL_FCS_FW) return { kFw, int(sizeof kFw / sizeof kFw[0]) };
     return { kQp, int(sizeof kQp / sizeof kQp[0]) };
 }
 
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(error.error, QJsonParseError::NoError);
 
         ZuPlaneParaManage registry;
-        QVERIFY(registry.resetParas(planeType));
-        const Fixture f = fixtureOf(planeType);
+        QVERIFY(registry.resetParas(protocolTypeOf(planeType).value()));
+        const Fixture f = fixtureOf(protocolTypeOf(planeType).value());
         QStringList keys;
         for (int i = 0; i < f.count; ++i)
             if (!keys.contains(keyOf(f.expects[i].structure))) keys << keyOf(f.expects[i].structure);

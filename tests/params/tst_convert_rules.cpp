@@ -69,7 +69,7 @@ QByteArray pattern(int size, int seed)
 }
 
 // The object the writer makes of a patterned block.
-QJsonObject objectOf(const char* name, int seed, int planeType = 3)
+QJsonObject objectOf(const char* name, int seed, PROTOCOL_TYPE planeType = 3)
 {
     ConvFixture f(name, planeType);
     f.bytes = pattern(f.s->size, seed);
@@ -644,8 +644,8 @@ void ConvertRulesTest::uncarriedBytes()
 
 void ConvertRulesTest::planeTypeLayouts()
 {
-    const QJsonObject qp = objectOf("FWDynRecoveryCtrlPara", 4, 3);
-    const QJsonObject fw = objectOf("FWDynRecoveryCtrlPara", 4, 2);
+    const QJsonObject qp = objectOf("FWDynRecoveryCtrlPara", 4, PROTOCOL_FCS_QP);
+    const QJsonObject fw = objectOf("FWDynRecoveryCtrlPara", 4, PROTOCOL_FCS_FW);
     QVERIFY(qp.contains("HoverDir") && qp.contains("HoverSpeed") && !qp.contains("YokeToLineErrLimit"));
     QVERIFY(fw.contains("YokeToLineErrLimit") && fw.contains("YokeToTarHeightLimit") && !fw.contains("HoverDir"));
     QCOMPARE(qp.size(), 8);
@@ -777,7 +777,7 @@ void ConvertRulesTest::homePointBits()
     QCOMPARE(mr.written().keys(), (QStringList { "Radius", "RelativeHeight", "Velocity", "VerNo" }));
     ConvFixture mrRead("HomePointDefaultPara", 1);
     mrRead.bytes[8] = 5;
-    QVERIFY(mrRead.readObject(objectOf("HomePointDefaultPara", 9, 2)));
+    QVERIFY(mrRead.readObject(objectOf("HomePointDefaultPara", 9, PROTOCOL_FCS_FW)));
     QCOMPARE(mrRead.u8(8), 5);
 
     ConvFixture fw("HomePointDefaultPara", 2);
@@ -814,7 +814,7 @@ void ConvertRulesTest::crossVehicleReads()
     QFETCH(QString, reader);
     QFETCH(int, readerPlane);
     QFETCH(bool, result);
-    const QJsonObject obj = objectOf(writer.toLatin1().constData(), 17, writerPlane);
+    const QJsonObject obj = objectOf(writer.toLatin1().constData(), 17, protocolTypeOf(writerPlane).value());
     ConvFixture r(reader.toLatin1().constData(), readerPlane);
     r.bytes = pattern(r.s->size, 3);
     r.valid = true;

@@ -98,8 +98,8 @@ void TestKeldroInstance::protocolType()
     QFETCH(bool, accepted);
     QFETCH(int, entries);
     State state;
-    state.setProtocolType(3);
-    QCOMPARE(state.setProtocolType(type), accepted);
+    state.setProtocolType(PROTOCOL_FCS_QP);
+    QCOMPARE(state.setProtocolType(protocolTypeOf(type).value()), accepted);
     QCOMPARE(state.getProtocolType(), type);
     QCOMPARE(state.paraManage.paraKeys().size(), entries);
 }

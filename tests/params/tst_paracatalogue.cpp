@@ -217,14 +217,14 @@ template <int N> ExpectedGroup group(const Expected (&rows)[N])
     return { rows, N };
 }
 
-std::vector<ExpectedGroup> expectedGroups(int planeType)
+std::vector<ExpectedGroup> expectedGroups(PROTOCOL_TYPE planeType)
 {
     switch (planeType) {
-    case 1:
+    case PROTOCOL_FCS_MR:
         return { group(kCommon), group(kMROnly), group(kMRLoop) };
-    case 2:
+    case PROTOCOL_FCS_FW:
         return { group(kCommon), group(kFWOnly), group(kFWLoop) };
-    case 3:
+    case PROTOCOL_FCS_QP:
         return { group(kCommon), group(kQPOnly), group(kMRLoop), group(kFWLoop) };
     default:
         return {};
@@ -250,14 +250,14 @@ QString structureKey(const char* name)
 }
 
 // Expected registry entries of a vehicle type, in registration order: key and size.
-QVector<QPair<QString, int>> expectedEntries(int planeType)
+QVector<QPair<QString, int>> expectedEntries(PROTOCOL_TYPE planeType)
 {
     QVector<QPair<QString, int>> entries;
     for (const ExpectedGroup& g : expectedGroups(planeType)) {
         for (int i = 0; i < g.count; ++i)
             entries.append({ structureKey(g.rows[i].name), g.rows[i].size });
     }
-    if (planeType == 2 || planeType == 3) {
+    if (planeType == PROTOCOL_FCS_FW || planeType == PROTOCOL_FCS_QP) {
         for (const ExpectedChannels& c : kChannels) {
             for (int n = 1; n <= c.count; ++n)
                 entries.append({ QString::fromLatin1(c.keyText).arg(n), c.size });
@@ -313,7 +313,7 @@ void TestParaCatalogue::totals()
     QFETCH(int, entryBytes);
 
     int count = 0, bytes = 0, channels = 0, channelBytes = 0;
-    for (const zucat::Item& item : zucat::itemsOf(planeType)) {
+    for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(planeType).value())) {
         if (item.para) {
             ++count;
             bytes += item.size;
@@ -329,13 +329,13 @@ void TestParaCatalogue::totals()
 
     // The expected lists of this test add up to the same constants.
     int expectedBytes = 0;
-    for (const auto& entry : expectedEntries(planeType))
+    for (const auto& entry : expectedEntries(protocolTypeOf(planeType).value()))
         expectedBytes += entry.second;
-    QCOMPARE(expectedEntries(planeType).size(), entries);
+    QCOMPARE(expectedEntries(protocolTypeOf(planeType).value()).size(), entries);
     QCOMPARE(expectedBytes, entryBytes);
 
     ZuPlaneParaManage registry;
-    QCOMPARE(registry.resetParas(planeType), entries > 0);
+    QCOMPARE(registry.resetParas(protocolTypeOf(planeType).value()), entries > 0);
     QCOMPARE(registry.paraKeys().size(), entries);
 }
 
@@ -350,8 +350,8 @@ void TestParaCatalogue::catalogueOrder_data()
 void TestParaCatalogue::catalogueOrder()
 {
     QFETCH(int, planeType);
-    const QVector<QPair<QString, int>> expected = expectedEntries(planeType);
-    const std::vector<zucat::Item> items = zucat::itemsOf(planeType);
+    const QVector<QPair<QString, int>> expected = expectedEntries(protocolTypeOf(planeType).value());
+    const std::vector<zucat::Item> items = zucat::itemsOf(protocolTypeOf(planeType).value());
     QCOMPARE(int(items.size()), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         QCOMPARE(QString::fromStdString(items[size_t(i)].key), expected[i].first);
@@ -363,7 +363,7 @@ void TestParaCatalogue::rows()
 {
     // Every row of the catalogue against the list: size, wire ids and object.
     int seen = 0;
-    for (int planeType = 1; planeType <= 3; ++planeType) {
+    for (PROTOCOL_TYPE planeType = PROTOCOL_FCS_MR; planeType <= 3; ++planeType) {
         for (const ExpectedGroup& g : expectedGroups(planeType)) {
             for (int i = 0; i < g.count; ++i) {
                 const Expected& e = g.rows[i];
@@ -372,7 +372,7 @@ void TestParaCatalogue::rows()
                 QCOMPARE(para, zucat::find(structureKey(e.name).toStdString()));
                 QCOMPARE(para->size, e.size);
                 QCOMPARE(QLatin1String(para->object), QLatin1String(e.object));
-                QCOMPARE(zucat::wireId(*para, planeType), planeType == 3 ? e.qpWireId : e.wireId);
+                QCOMPARE(zucat::wireId(*para, planeType), planeType == PROTOCOL_FCS_QP ? e.qpWireId : e.wireId);
                 QVERIFY(!para->reader && !para->writer);
                 ++seen;
             }
@@ -395,8 +395,8 @@ void TestParaCatalogue::registryEntries()
 {
     QFETCH(int, planeType);
     ZuPlaneParaManage registry;
-    QVERIFY(registry.resetParas(planeType));
-    const QVector<QPair<QString, int>> expected = expectedEntries(planeType);
+    QVERIFY(registry.resetParas(protocolTypeOf(planeType).value()));
+    const QVector<QPair<QString, int>> expected = expectedEntries(protocolTypeOf(planeType).value());
     QSet<QString> keys;
     for (const auto& entry : expected) {
         keys.insert(entry.first);
@@ -419,7 +419,7 @@ void TestParaCatalogue::registryEntries()
 
     // Keys of the other types are absent.
     for (int other = 1; other <= 3; ++other) {
-        for (const auto& entry : expectedEntries(other)) {
+        for (const auto& entry : expectedEntries(protocolTypeOf(other).value())) {
             if (keys.contains(entry.first)) continue;
             int size = -1;
             QVERIFY(!registry.getParaData(entry.first, size));
@@ -439,7 +439,7 @@ void TestParaCatalogue::wireIdsUnique()
     QFETCH(int, planeType);
     QSet<int> ids;
     int transferred = 0;
-    for (const zucat::Item& item : zucat::itemsOf(planeType)) {
+    for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(planeType).value())) {
         if (item.wireId < 0) continue;
         ++transferred;
         QVERIFY2(!ids.contains(item.wireId), item.key.c_str());
@@ -471,10 +471,10 @@ void TestParaCatalogue::typeDependentWireIds()
     QFETCH(int, qp);
     const zucat::Para* para = zucat::find(name.toStdString());
     QVERIFY(para);
-    QCOMPARE(zucat::wireId(*para, 1), mr);
-    QCOMPARE(zucat::wireId(*para, 2), fw);
-    QCOMPARE(zucat::wireId(*para, 3), qp);
-    QCOMPARE(zucat::wireId(*para, 0), int(kNone));
+    QCOMPARE(zucat::wireId(*para, PROTOCOL_FCS_MR), mr);
+    QCOMPARE(zucat::wireId(*para, PROTOCOL_FCS_FW), fw);
+    QCOMPARE(zucat::wireId(*para, PROTOCOL_FCS_QP), qp);
+    QCOMPARE(zucat::wireId(*para, PROTOCOL_NONE), int(kNone));
 }
 
 void TestParaCatalogue::channelWireIds_data()
@@ -501,7 +501,7 @@ void TestParaCatalogue::channelWireIds()
     QFETCH(QString, key);
     QFETCH(int, size);
     QFETCH(int, wireId);
-    for (int planeType : { 2, 3 }) {
+    for (PROTOCOL_TYPE planeType : { 2, 3 }) {
         const std::vector<zucat::Item> items = zucat::itemsOf(planeType);
         const auto it = std::find_if(
             items.begin(), items.end(), [&](const zucat::Item& item) { return item.key == key.toStdString(); });
@@ -558,7 +558,7 @@ void TestParaCatalogue::findByWireId()
     QFETCH(int, wireId);
     QFETCH(QString, key);
     zucat::Item item {};
-    QCOMPARE(zucat::findByWireId(planeType, wireId, item), !key.isEmpty());
+    QCOMPARE(zucat::findByWireId(protocolTypeOf(planeType).value(), wireId, item), !key.isEmpty());
     if (!key.isEmpty()) QCOMPARE(QString::fromStdString(item.key), key);
 }
 
@@ -575,7 +575,7 @@ void TestParaCatalogue::sharedObjectNames()
         { "OLCAlg", "MRVelUCtrlConfig", "MRHorVelCtrlConfig" },
         { "VelocityPitch", "FWVelDCtrlPara", "FWVELUCTRLPARA" },
     };
-    for (int planeType = 1; planeType <= 3; ++planeType) {
+    for (PROTOCOL_TYPE planeType = PROTOCOL_FCS_MR; planeType <= 3; ++planeType) {
         QMap<QString, QStringList> byObject;
         for (const zucat::Item& item : zucat::itemsOf(planeType)) {
             if (item.para) byObject[QLatin1String(item.para->object)].append(QLatin1String(item.para->name));

@@ -38,7 +38,7 @@ private slots:
 void TestParaConcurrency::writerAndReader()
 {
     ZuPlaneParaManage registry;
-    QVERIFY(registry.resetParas(3));
+    QVERIFY(registry.resetParas(PROTOCOL_FCS_QP));
     const QString key = QStringLiteral("Taluno.keldro.adjctrl.FWAttRateTWLCtrl");
     std::atomic<bool> done { false };
     std::atomic<int> torn { 0 };

@@ -82,7 +82,7 @@ void TestParaManage::freshEntry()
 {
     ZuPlaneParaManage registry;
     QVERIFY(registry.paraKeys().isEmpty());
-    QVERIFY(registry.resetParas(1));
+    QVERIFY(registry.resetParas(PROTOCOL_FCS_MR));
     int size = -1;
     const uchar* data = registry.getParaData(key("MRAttitudeCtrlPara"), size);
     QVERIFY(data);
@@ -108,7 +108,7 @@ void TestParaManage::setParaData()
     QFETCH(bool, nullData);
     QFETCH(bool, accepted);
     ZuPlaneParaManage registry;
-    registry.resetParas(1);
+    registry.resetParas(PROTOCOL_FCS_MR);
     const QString k = key("MRAttitudeCtrlPara");
     const QByteArray bytes = pattern(len, 3);
     QCOMPARE(registry.setParaData(k, nullData ? nullptr : raw(bytes), len), accepted);
@@ -145,7 +145,7 @@ void TestParaManage::copyParaData()
     QFETCH(bool, nullBuffer);
     QFETCH(bool, copied);
     ZuPlaneParaManage registry;
-    registry.resetParas(1);
+    registry.resetParas(PROTOCOL_FCS_MR);
     const QByteArray stored = pattern(12, 40);
     QVERIFY(registry.setParaData(::key("AttCtrlFilterPara"), raw(stored), 12));
 
@@ -160,12 +160,12 @@ void TestParaManage::copyParaData()
 void TestParaManage::resetChangesType()
 {
     ZuPlaneParaManage registry;
-    registry.resetParas(1);
+    registry.resetParas(PROTOCOL_FCS_MR);
     const QString common = key("AttCtrlFilterPara");
     QVERIFY(registry.setParaData(common, raw(pattern(12, 1)), 12));
     QVERIFY(registry.isParaValid(common));
 
-    QVERIFY(registry.resetParas(2));
+    QVERIFY(registry.resetParas(PROTOCOL_FCS_FW));
     const QString mrOnly = key("MRAttitudeCtrlPara");
     int size = -1;
     QVERIFY(!registry.getParaData(mrOnly, size));
@@ -187,10 +187,10 @@ void TestParaManage::resetRejects()
 {
     QFETCH(int, planeType);
     ZuPlaneParaManage registry;
-    registry.resetParas(3);
-    QVERIFY(!registry.resetParas(planeType));
+    registry.resetParas(PROTOCOL_FCS_QP);
+    QVERIFY(!registry.resetParas(protocolTypeOf(planeType).value()));
     QVERIFY(registry.paraKeys().isEmpty());
-    QVERIFY(!registry.initParas(planeType));
+    QVERIFY(!registry.initParas(protocolTypeOf(planeType).value()));
     QVERIFY(registry.paraKeys().isEmpty());
 }
 
@@ -219,7 +219,7 @@ void TestParaManage::presence()
     QFETCH(QString, key);
     QFETCH(bool, present);
     ZuPlaneParaManage registry;
-    QVERIFY(registry.initParas(planeType));
+    QVERIFY(registry.initParas(protocolTypeOf(planeType).value()));
     int size = -1;
     QCOMPARE(registry.getParaData(key, size) != nullptr, present);
     QCOMPARE(registry.paraKeys().contains(key), present);
@@ -257,7 +257,7 @@ void TestParaManage::sizes()
     QFETCH(QString, key);
     QFETCH(int, size);
     ZuPlaneParaManage registry;
-    registry.initParas(planeType);
+    registry.initParas(protocolTypeOf(planeType).value());
     int registered = -1;
     QVERIFY(registry.getParaData(key, registered));
     QCOMPARE(registered, size);
@@ -272,7 +272,7 @@ void TestParaManage::sizes()
 void TestParaManage::clearAllParas()
 {
     ZuPlaneParaManage registry;
-    registry.resetParas(3);
+    registry.resetParas(PROTOCOL_FCS_QP);
     const QStringList keys = registry.paraKeys();
     for (const QString& k : keys) {
         int size = 0;
@@ -293,7 +293,7 @@ void TestParaManage::noConverter()
 {
     // Channel entries never have a converter.
     ZuPlaneParaManage registry;
-    registry.resetParas(3);
+    registry.resetParas(PROTOCOL_FCS_QP);
     QJsonObject json { { QStringLiteral("kept"), 1 } };
     const QJsonObject before = json;
     for (const char* name : { "ActuatorPWMInfo.PWM1", "MatixSBUSInfo.SBUS10" }) {
@@ -322,7 +322,7 @@ void TestParaManage::converterDispatch()
 void TestParaManage::addParaReplaces()
 {
     ZuPlaneParaManage registry;
-    registry.resetParas(1);
+    registry.resetParas(PROTOCOL_FCS_MR);
     const QString k = key("MRAttitudeCtrlPara");
     uchar own[3] = { 1, 2, 3 };
     bool valid = true;
@@ -335,7 +335,7 @@ void TestParaManage::addParaReplaces()
     QVERIFY(registry.setParaData(k, next, 3));
     QVERIFY(valid);
     QCOMPARE(own[2], uchar(9));
-    registry.resetParas(1); // drops the foreign entry without freeing it
+    registry.resetParas(PROTOCOL_FCS_MR); // drops the foreign entry without freeing it
     int size = 0;
     QVERIFY(registry.getParaData(k, size));
     QCOMPARE(size, 36);

@@ -180,8 +180,8 @@ void TestUtilHelper::filePrefix()
     QFETCH(int, planeType);
     QFETCH(QString, full);
     QFETCH(QString, brief);
-    QCOMPARE(UtilHelper::instance()->filePrefix(planeType, false), full);
-    QCOMPARE(UtilHelper::instance()->filePrefix(planeType, true), brief);
+    QCOMPARE(UtilHelper::instance()->filePrefix(protocolTypeOf(planeType).value(), false), full);
+    QCOMPARE(UtilHelper::instance()->filePrefix(protocolTypeOf(planeType).value(), true), brief);
 }
 
 KV_TEST(TestUtilHelper)

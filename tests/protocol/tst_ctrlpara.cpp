@@ -48,43 +48,43 @@ void TstCtrlPara::builders_data()
     static const QByteArray s247 = counting(247);
 
     QTest::newRow("download MR") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
-        return p.downloadCtrlPara(243, 1, len);
+        return p.downloadCtrlPara(243, PROTOCOL_FCS_MR, len);
     }) << 0 << bytes({ 0xFD, 2, 0x20, 0xF3 });
     QTest::newRow("download FW") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
-        return p.downloadCtrlPara(243, 2, len);
+        return p.downloadCtrlPara(243, PROTOCOL_FCS_FW, len);
     }) << 0 << bytes({ 0xFD, 2, 0x10, 0xF3 });
     QTest::newRow("download QP") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
-        return p.downloadCtrlPara(243, 3, len);
+        return p.downloadCtrlPara(243, PROTOCOL_FCS_QP, len);
     }) << 0 << bytes({ 0xFD, 2, 0x30, 0xF3 });
     QTest::newRow("download FW 3744") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
-        return p.downloadCtrlPara(3744, 2, len);
+        return p.downloadCtrlPara(3744, PROTOCOL_FCS_FW, len);
     }) << 0 << bytes({ 0xFD, 2, 0x1E, 0xA0 });
     QTest::newRow("download drops high id bits")
-        << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.downloadCtrlPara(0x1234, 1, len); }) << 0
+        << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.downloadCtrlPara(0x1234, PROTOCOL_FCS_MR, len); }) << 0
         << bytes({ 0xFD, 2, 0x22, 0x34 });
     for (int type : { 0, 4, 5, 6 }) {
         QTest::addRow("download type %d", type)
-            << Builder([type](ZUFcsProtocolBase& p, uchar& len) { return p.downloadCtrlPara(5, uint(type), len); }) << 7
+            << Builder([type](ZUFcsProtocolBase& p, uchar& len) { return p.downloadCtrlPara(5, protocolTypeOf(uint).value()(type), len); }) << 7
             << QByteArray();
     }
     const QByteArray upload58 = bytes({ 0xFC, 16, 0x10, 0x3A }) + s14;
     // The built length depends on size only, whatever len holds on entry.
     for (int lenIn : { 0, 18, 200, 255 }) {
         QTest::addRow("upload FW 58, len %d on entry", lenIn)
-            << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.uploadCtrlPara(58, 2, u(s14), 14, len); })
+            << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.uploadCtrlPara(58, PROTOCOL_FCS_FW, u(s14), 14, len); })
             << lenIn << upload58;
     }
     QTest::newRow("upload without bytes")
-        << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.uploadCtrlPara(5, 1, nullptr, 0, len); }) << 0
+        << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.uploadCtrlPara(5, PROTOCOL_FCS_MR, nullptr, 0, len); }) << 0
         << bytes({ 0xFC, 2, 0x20, 0x05 });
     QTest::newRow("upload of 246 bytes") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
-        return p.uploadCtrlPara(1, 3, u(s246), 246, len);
+        return p.uploadCtrlPara(1, PROTOCOL_FCS_QP, u(s246), 246, len);
     }) << 0 << bytes({ 0xFC, 248, 0x30, 0x01 }) + s246;
     QTest::newRow("upload of 247 bytes") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
-        return p.uploadCtrlPara(1, 3, u(s247), 247, len);
+        return p.uploadCtrlPara(1, PROTOCOL_FCS_QP, u(s247), 247, len);
     }) << 0 << QByteArray();
     QTest::newRow("upload type 0") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
-        return p.uploadCtrlPara(58, 0, u(s14), 14, len);
+        return p.uploadCtrlPara(58, PROTOCOL_NONE, u(s14), 14, len);
     }) << 3 << QByteArray();
 }
 

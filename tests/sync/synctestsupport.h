@@ -29,7 +29,7 @@ inline ZuPlaneParaManage& registry()
 }
 
 // Fresh registry of a vehicle type and a stored firmware version of that code.
-inline void resetState(int vehicleType, quint8 firmwareCode = 0)
+inline void resetState(PROTOCOL_TYPE vehicleType, quint8 firmwareCode = 0)
 {
     ZuKeldroInstance::instance()->setProtocolType(vehicleType);
     const tVer ver { firmwareCode, 2, 19, 0 };
@@ -70,7 +70,7 @@ inline QByteArray record(uchar id, const QByteArray& data)
 }
 
 // 0xFC download reply of a structure id on a vehicle type.
-inline QByteArray downloadReply(int vehicleType, int id, const QByteArray& data)
+inline QByteArray downloadReply(PROTOCOL_TYPE vehicleType, int id, const QByteArray& data)
 {
     const int nibble = vehicleType == 1 ? 2 : vehicleType == 2 ? 1 : 3;
     const int id16 = (nibble << 12) | (id & 0xFFF);
@@ -80,7 +80,7 @@ inline QByteArray downloadReply(int vehicleType, int id, const QByteArray& data)
 // A sync thread on a loop that is never started: requests pile up in its send ring
 // (pendingRequests, at most nine) and replies are handed to handleMessage by the test.
 struct Bench {
-    explicit Bench(int vehicleType, quint8 firmwareCode = 0)
+    explicit Bench(PROTOCOL_TYPE vehicleType, quint8 firmwareCode = 0)
         : type(vehicleType)
     {
         resetState(vehicleType, firmwareCode);
@@ -111,7 +111,7 @@ struct Bench {
 
 // A simulated controller of a vehicle type on UDP loopback and the program's loop talking to it.
 struct SimBench : looprig::SimLink {
-    SimBench(int vehicleType, const gncsim::Faults& faults = {}, int telemetryPeriodMs = 0, int firmwareCode = -1,
+    SimBench(PROTOCOL_TYPE vehicleType, const gncsim::Faults& faults = {}, int telemetryPeriodMs = 0, int firmwareCode = -1,
         int sendRate = 200)
     {
         resetState(vehicleType, firmwareCode < 0 ? quint8(0) : quint8(firmwareCode));

@@ -31,7 +31,7 @@ void TestSyncFlow::startsReachTheThread()
     Bench bench(1);
     QSignalSpy received(&bench.sync, &ZuBkgSyncParamThread::sigReceiveData);
     // Outside a pass nothing is queued or signalled.
-    bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
+    bench.inject({ downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
     QCOMPARE(received.count(), 0);
 
     // Each start sends the period request and the first structure request once, also right
@@ -46,19 +46,19 @@ void TestSyncFlow::startsReachTheThread()
         QCOMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateIdle));
         QVERIFY(bench.sync.isFinished());
     }
-    bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
+    bench.inject({ downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
     QCOMPARE(received.count(), 0);
 
     // A start while a pass runs starts over from the first entry.
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
     bench.sync.startSyncParam(true);
     KV_TRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
-    bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
+    bench.inject({ downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
     KV_TRY_COMPARE(succ.count(), 1);
     QCOMPARE(bench.sync.step(), 1);
     bench.sync.startSyncParam(true);
     KV_TRY_COMPARE(bench.sync.step(), 0);
-    bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 2)) });
+    bench.inject({ downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(bench.sync.keyOf(0x005), 2)) });
     KV_TRY_COMPARE(succ.count(), 2);
     QCOMPARE(succ.at(1).at(0).toInt(), 1);
 }
@@ -69,14 +69,14 @@ void TestSyncFlow::advancesOnlyOnTheRequestInFlight_data()
     QTest::addColumn<int>("step");
     const QString first = QStringLiteral("Taluno.keldro.adjctrl.MRThrustCurvePara");
     const QString second = QStringLiteral("Taluno.keldro.adjctrl.MRY3RPara");
-    const QByteArray good = downloadReply(1, 0x005, structureBytes(first, 3));
+    const QByteArray good = downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(first, 3));
 
     QTest::newRow("reply to the request in flight") << QList<QByteArray> { good } << 1;
     QTest::newRow("reply of a later entry")
-        << QList<QByteArray> { downloadReply(1, 0x008, structureBytes(second, 3)) } << 0;
+        << QList<QByteArray> { downloadReply(PROTOCOL_FCS_MR, 0x008, structureBytes(second, 3)) } << 0;
     QTest::newRow("reply of another structure")
-        << QList<QByteArray> { downloadReply(1, 0x0A0, QByteArray(10, 3)) } << 0;
-    QTest::newRow("wrong length") << QList<QByteArray> { downloadReply(1, 0x005, structureBytes(first, 3) + "x") } << 0;
+        << QList<QByteArray> { downloadReply(PROTOCOL_FCS_MR, 0x0A0, QByteArray(10, 3)) } << 0;
+    QTest::newRow("wrong length") << QList<QByteArray> { downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(first, 3) + "x") } << 0;
     QTest::newRow("upload acknowledgement") << QList<QByteArray> { record(0xFA, QByteArray::fromHex("fc200500")) } << 0;
     QTest::newRow("after other records") << QList<QByteArray> { record(0x33, "ab"), good } << 1;
     // The late copy of the first reply does not stand in for the second.
@@ -96,7 +96,7 @@ void TestSyncFlow::advancesOnlyOnTheRequestInFlight()
     // A marker: the reply for the entry in flight afterwards, so every package before it was handled.
     const int expectedSucc = step + 1;
     const QString key = bench.sync.keyOf(bench.sync.syncIds().at(step));
-    bench.inject({ downloadReply(1, bench.sync.syncIds().at(step), structureBytes(key, 5)) });
+    bench.inject({ downloadReply(PROTOCOL_FCS_MR, bench.sync.syncIds().at(step), structureBytes(key, 5)) });
     // A loaded machine under the thread sanitizer can keep the thread waiting for seconds.
     KV_TRY_COMPARE(succ.count(), expectedSucc);
     QTest::qWait(20);
@@ -132,7 +132,7 @@ void TestSyncFlow::telemetryPeriod()
     bench.sync.startSyncParam(true);
     KV_TRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
     bench.inject({ record(0xDB, data) });
-    bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
+    bench.inject({ downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
     KV_TRY_COMPARE(succ.count(), 1);
     QCOMPARE(bench.sync.teleCycle(), cycle);
 }
@@ -147,7 +147,7 @@ void TestSyncFlow::successResetsTimeouts()
     // Two resends of the first entry, each with the period request.
     KV_TRY_COMPARE(bench.looper.pendingRequests(), 6);
     QCOMPARE(timeouts.count(), 0);
-    bench.inject({ downloadReply(1, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
+    bench.inject({ downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
     KV_TRY_COMPARE(succ.count(), 1);
     KV_TRY_COMPARE(bench.looper.pendingRequests(), 7);
     // The second entry has three tries of its own: nothing is given up after one time-out.

@@ -232,7 +232,7 @@ void TestSyncSim::uploadPass()
     QFETCH(QList<int>, notFilled);
     QFETCH(QList<int>, refused);
 
-    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(type, 0);
+    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(protocolTypeOf(type).value(), 0);
     gncsim::Faults faults;
     for (int i : refused)
         faults.refuseUploadIds.insert(table.at(i).id);

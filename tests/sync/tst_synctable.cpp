@@ -55,14 +55,14 @@ void TestSyncTable::tables()
     QFETCH(QList<int>, ids);
     QFETCH(QList<int>, unheld);
 
-    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(type, quint8(code));
+    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(protocolTypeOf(type).value(), quint8(code));
     QList<int> got;
     for (const auto& e : table)
         got << e.id;
     QCOMPARE(got, ids);
 
     if (type == 0) return;
-    resetState(type, quint8(code));
+    resetState(protocolTypeOf(type).value(), quint8(code));
     QList<int> notHeld;
     for (const auto& e : table) {
         // Every key is the catalogue's key of a structure of that name.
@@ -102,7 +102,7 @@ void TestSyncTable::roundTrip()
 {
     // The simulator's plausible blocks go into the registry, out to a file and back.
     for (int type : { 1, 2, 3 }) {
-        const gncsim::Config c = simtest::config(gncsim::Transport::Udp, type);
+        const gncsim::Config c = simtest::config(gncsim::Transport::Udp, protocolTypeOf(type).value());
         gncsim::Simulator sim(c);
         Bench bench(type);
         QMap<QString, QByteArray> written;
@@ -119,7 +119,7 @@ void TestSyncTable::roundTrip()
         QVERIFY(bench.sync.saveParaToFile(root));
         QJsonObject file = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
 
-        resetState(type);
+        resetState(protocolTypeOf(type).value());
         bench.sync.setTeleCycle(7);
         // The checking pass of an import changes nothing.
         QVERIFY(bench.sync.loadParaFromFile(file, false));

@@ -5,7 +5,7 @@
 
 struct TelemetryCurveBytes {
     static TelemetryCurveSource at(
-        int vehicle, int kind, TelemetryPart part, int offsetInPart, ZuWire wire, double scale)
+        PROTOCOL_TYPE vehicle, int kind, TelemetryPart part, int offsetInPart, ZuWire wire, double scale)
     {
         return TelemetryCurveSource::at(vehicle, kind, part, offsetInPart, wire, scale);
     }

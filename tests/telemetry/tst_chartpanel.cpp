@@ -72,8 +72,8 @@ ChartPanelLayout rollPanel()
 {
     auto curve = [](const char* legend, const char* key, const char* colour, int mr, int qp) {
         return TelemetryCurve(legend, key, "%0.1f", colour)
-            .from(TelemetryCurveBytes::at(1, 0, TelemetryCurveSource::Hf, mr, ZuWire::I16, 0.1))
-            .from(TelemetryCurveBytes::at(3, 4, TelemetryCurveSource::Hf, qp, ZuWire::I16, 0.1));
+            .from(TelemetryCurveBytes::at(PROTOCOL_FCS_MR, 0, TelemetryCurveSource::Hf, mr, ZuWire::I16, 0.1))
+            .from(TelemetryCurveBytes::at(PROTOCOL_FCS_QP, 4, TelemetryCurveSource::Hf, qp, ZuWire::I16, 0.1));
     };
     return rollLayout()
         .curve(curve("label_TargetRoll", "LabTargetRoll", "#FF0000", 50, 54))
@@ -152,7 +152,7 @@ private slots:
         putI16(d.qp.hfRecord, 58, 80);
         putI16(d.qp.hfRecord, 50, 999); // the MR offset in the QP block
         QCoreApplication::processEvents(); // the chart holds as many samples as its width takes
-        QCOMPARE(panel->plot(d, vehicle), !readout.isEmpty());
+        QCOMPARE(panel->plot(d, protocolTypeOf(vehicle).value()), !readout.isEmpty());
         QCOMPARE(panel->chart()->sampleCount(1), readout.isEmpty() ? 0 : 1);
         if (readout.isEmpty()) return;
         const QStringList v = readout.split(QLatin1Char(','));
@@ -207,16 +207,16 @@ private slots:
         const auto p = TelemetryCurveSource::Part(part);
         TelemetryChartPanel* panel = TelemetryChartPanel::bind(&form.widget,
             rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.2f", "#FF0000")
-                                   .from(TelemetryCurveBytes::at(1, -1, p, offset, ZuWire(wire), scale)
+                                   .from(TelemetryCurveBytes::at(PROTOCOL_FCS_MR, -1, p, offset, ZuWire(wire), scale)
                                              .dividedBy(divisor)
                                              .biased(bias))),
             "MRAttitudeForm");
         DispatchedTelemetryData d;
         d.updateKind = 3;
-        const int at = TelemetryCurveSource::partOffset(1, p) + offset;
-        const int room = TelemetryCurveSource::blockSize(1) - at;
+        const int at = TelemetryCurveSource::partOffset(PROTOCOL_FCS_MR, p) + offset;
+        const int room = TelemetryCurveSource::blockSize(PROTOCOL_FCS_MR) - at;
         put(d.mr.hfRecord, at, bytes.constData(), qMin(room, bytes.size()));
-        QCOMPARE(panel->plot(d, 1), !shown.isEmpty());
+        QCOMPARE(panel->plot(d, PROTOCOL_FCS_MR), !shown.isEmpty());
         if (!shown.isEmpty())
             QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>]").arg(shown));
     }
@@ -252,17 +252,17 @@ private slots:
         putI16(block, vehicle == 1 ? 74 : 80, 150);
         putI16(block, 27, 120);
         double value = 0;
-        QVERIFY(panel->valuesOf(d, vehicle, &value));
+        QVERIFY(panel->valuesOf(d, protocolTypeOf(vehicle).value(), &value));
         QCOMPARE(value, 30 * 0.01);
-        QVERIFY(panel->plot(d, vehicle));
+        QVERIFY(panel->plot(d, protocolTypeOf(vehicle).value()));
         QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>]").arg(shown));
         // Past the block the subtrahend is not read.
         const TelemetryCurveSource past = TelemetryCurveBytes::minusAt(
-            TelemetryCurveBytes::at(1, -1, TelemetryCurveSource::Hf, 0, ZuWire::I16, 1), 100000);
+            TelemetryCurveBytes::at(PROTOCOL_FCS_MR, -1, TelemetryCurveSource::Hf, 0, ZuWire::I16, 1), 100000);
         TelemetryChartPanel* far = TelemetryChartPanel::bind(&form.widget,
             rollLayout().curve(TelemetryCurve("label_TargetRoll", "LabTargetRoll", "%0.02f", "#FF0000").from(past)),
             "MRLocationForm");
-        QVERIFY(!far->plot(d, 1));
+        QVERIFY(!far->plot(d, PROTOCOL_FCS_MR));
     }
 
     // Four curves with their own formats and colours, the font attributes of the readout, and
@@ -272,7 +272,7 @@ private slots:
         QWidget host;
         auto curve = [](const char* name, const char* format, const char* colour, int offset) {
             return TelemetryCurve(name, name, format, colour)
-                .from(TelemetryCurveBytes::at(2, 8, TelemetryCurveSource::Hf, offset, ZuWire::I16, 0.1));
+                .from(TelemetryCurveBytes::at(PROTOCOL_FCS_FW, 8, TelemetryCurveSource::Hf, offset, ZuWire::I16, 0.1));
         };
         TelemetryChartPanel panel(&host,
             ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
@@ -294,7 +294,7 @@ private slots:
         putI16(d.fw.hfRecord, 12, -25);
         putI16(d.fw.hfRecord, 14, 300);
         putI16(d.fw.hfRecord, 16, -79); // -7.9 shows as -7
-        QVERIFY(panel.plot(d, 2));
+        QVERIFY(panel.plot(d, PROTOCOL_FCS_FW));
         QCOMPARE(panel.vectorLabel()->text(),
             QStringLiteral("[<FONT size=\"6pt\" COLOR=\"#FF0000\">1.5</FONT>, <FONT size=\"6pt\" "
                            "COLOR=\"#00FF00\">-2.5</FONT>, <FONT size=\"6pt\" COLOR=\"#0055FF\">30.0</FONT>, <FONT "
@@ -371,7 +371,7 @@ private slots:
             desc.curve(
                 TelemetryCurve(name, key.constData(), f.constData(), "#FF0000")
                     .from(
-                        TelemetryCurveBytes::at(2, 8, TelemetryCurveSource::Hf, 10, ZuWire(wire), scale).biased(bias)));
+                        TelemetryCurveBytes::at(PROTOCOL_FCS_FW, 8, TelemetryCurveSource::Hf, 10, ZuWire(wire), scale).biased(bias)));
         QWidget host;
         TelemetryChartPanel panel(&host, desc, "FWAttitudeForm");
         host.resize(500, 300);
@@ -444,29 +444,29 @@ private slots:
         TelemetryChartPanel panel(&host,
             ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
                 .curve(TelemetryCurve("target", "LabTarget", "%0.1f", "#FF0000")
-                           .from(TelemetryCurveBytes::at(3, 4, TelemetryCurveSource::Hf, 60, ZuWire::I16, 0.1))
-                           .absentOn(2))
+                           .from(TelemetryCurveBytes::at(PROTOCOL_FCS_QP, 4, TelemetryCurveSource::Hf, 60, ZuWire::I16, 0.1))
+                           .absentOn(PROTOCOL_FCS_FW))
                 .curve(TelemetryCurve("rate", "LabRate", "%0.1f", "#00FF00")
-                           .from(TelemetryCurveBytes::at(2, 8, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))
-                           .from(TelemetryCurveBytes::at(3, 4, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))),
+                           .from(TelemetryCurveBytes::at(PROTOCOL_FCS_FW, 8, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))
+                           .from(TelemetryCurveBytes::at(PROTOCOL_FCS_QP, 4, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))),
             "FWAttitudeForm");
         host.show();
         QLabel* target = host.findChild<QLabel*>(QStringLiteral("target"));
         QCOMPARE(panel.vectorLabel()->text(),
             QStringLiteral("[<FONT COLOR=\"#FF0000\">0.0</FONT>, <FONT COLOR=\"#00FF00\">0.0</FONT>]"));
-        panel.setVehicle(2);
+        panel.setVehicle(PROTOCOL_FCS_FW);
         QVERIFY(!target->isVisible());
         DispatchedTelemetryData d {};
         d.updateKind = 8;
         putI16(d.fw.hfRecord, 11, 125);
-        QVERIFY(panel.plot(d, 2));
+        QVERIFY(panel.plot(d, PROTOCOL_FCS_FW));
         QCOMPARE(panel.vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#00FF00\">12.5</FONT>]"));
         QCOMPARE(panel.chart()->sampleCount(1), 0);
         QCOMPARE(panel.chart()->sampleCount(2), 1);
         d.updateKind = 4;
         putI16(d.qp.hfRecord, 60, -30);
         putI16(d.qp.hfRecord, 11, 40);
-        QVERIFY(panel.plot(d, 3));
+        QVERIFY(panel.plot(d, PROTOCOL_FCS_QP));
         QVERIFY(target->isVisible());
         QCOMPARE(panel.vehicle(), 3);
         QCOMPARE(panel.vectorLabel()->text(),

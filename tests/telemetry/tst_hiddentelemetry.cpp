@@ -38,7 +38,7 @@ struct Ids {
 
 class Records {
 public:
-    explicit Records(int vehicle)
+    explicit Records(PROTOCOL_TYPE vehicle)
         : m_family(vehicle == PROTOCOL_FCS_MR ? Family::Mr
                 : vehicle == PROTOCOL_FCS_FW  ? Family::Fw
                                               : Family::Qp)
@@ -79,7 +79,7 @@ private:
     Ids m_ids;
 };
 
-std::unique_ptr<TelemetryRecordPage> makePage(int vehicle)
+std::unique_ptr<TelemetryRecordPage> makePage(PROTOCOL_TYPE vehicle)
 {
     std::unique_ptr<TelemetryRecordPage> page;
     if (vehicle == PROTOCOL_FCS_MR)
@@ -240,8 +240,8 @@ private slots:
     {
         QFETCH(int, vehicle);
         const Records records(vehicle);
-        auto shown = makePage(vehicle);
-        auto hidden = makePage(vehicle);
+        auto shown = makePage(protocolTypeOf(vehicle).value());
+        auto hidden = makePage(protocolTypeOf(vehicle).value());
         shown->show();
         Emissions shownEmits(*shown);
         Emissions hiddenEmits(*hidden);
@@ -265,7 +265,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         hidden->show();
         QCOMPARE(formState(*hidden), formState(*shown));
-        QVERIFY(formState(*hidden) != formState(*makePage(vehicle))); // the records did show
+        QVERIFY(formState(*hidden) != formState(*makePage(protocolTypeOf(vehicle).value()))); // the records did show
 
         hidden->hide();
         textsSet = 0;

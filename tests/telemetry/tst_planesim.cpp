@@ -36,11 +36,11 @@ namespace {
 
 // A simulated FW or QP controller and the program's loop talking to it.
 struct PlaneBench : paratest::Bench {
-    PlaneBench(int vehicle, int telemetryPeriodMs, bool externalCompass = false)
+    PlaneBench(PROTOCOL_TYPE vehicle, int telemetryPeriodMs, bool externalCompass = false)
         : paratest::Bench(config(vehicle, telemetryPeriodMs, externalCompass))
     {
     }
-    static gncsim::Config config(int vehicle, int telemetryPeriodMs, bool externalCompass)
+    static gncsim::Config config(PROTOCOL_TYPE vehicle, int telemetryPeriodMs, bool externalCompass)
     {
         gncsim::Config c = gncsim::defaultConfig(vehicle);
         c.telemetryPeriodMs = telemetryPeriodMs;
@@ -84,7 +84,7 @@ public:
 // The hidden telemetry page feeding the container that holds the vibration page, shown, as
 // the main window wires them.
 struct PlaneRig {
-    PlaneRig(PlaneBench& b, int vehicle)
+    PlaneRig(PlaneBench& b, PROTOCOL_TYPE vehicle)
     {
         registerTelemetryMetaTypes();
         if (vehicle == 2) {

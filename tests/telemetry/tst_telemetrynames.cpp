@@ -74,7 +74,7 @@ static_assert(!std::is_constructible<TelemetryCurveSource, int, int, int, ZuWire
 struct MemberCase {
     const char* name;
     TelemetryMember member;
-    int vehicle;
+    PROTOCOL_TYPE vehicle;
     TelemetryPart part;
     int offset;
     ZuWire wire;
@@ -130,7 +130,7 @@ private slots:
         const TelemetryCurve each = TelemetryCurve("a", "a", "%0.1f", "#FF0000")
                                         .fromEveryRecord({ KV_MEMBER(tTelemetryGpsAdd, accelerationX) }, 0.01);
         QCOMPARE(int(each.sources.size()), 3);
-        for (int vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+        for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
             const TelemetryCurveSource* s = each.sourceFor(vehicle);
             QVERIFY(s);
             QCOMPARE(TelemetryCurveBytes::kind(*s), int(TelemetryCurveSource::EveryRecord));

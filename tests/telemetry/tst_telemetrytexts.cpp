@@ -125,7 +125,7 @@ private slots:
         QFETCH(bool, found);
         FcsmTexts t;
         t.subStateText = QStringLiteral("previous");
-        QCOMPARE(t.setMode(type, uchar(mode), uchar(sub)), found);
+        QCOMPARE(t.setMode(protocolTypeOf(type).value(), uchar(mode), uchar(sub)), found);
         QCOMPARE(t.modeText, modeText);
         QCOMPARE(t.subModeText, subMode);
         QCOMPARE(t.subStateText, subState);
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
         FcsmTexts t;
-        t.setMode(1, uchar(mode), 0);
+        t.setMode(PROTOCOL_FCS_MR, uchar(mode), 0);
         QCoreApplication::removeTranslator(&translator);
         for (const QString& text : { t.modeText, t.subModeText }) {
             if (text.isEmpty() || ((mode >> 4) == 8 && text == t.modeText)) continue;
@@ -187,15 +187,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         ConstDefineSignleton* c = ConstDefineSignleton::instance();
-        QTest::newRow("catapult") << c->gncModeText(2, 7, 2, 0, 2) << "MsgFlightPhaseTakeOff - MsgFCSMCatapultTakeOff";
-        QTest::newRow("take-off alone") << c->gncModeText(1, 7, 0, 0, 2) << "MsgFCSMTakeOff";
-        QTest::newRow("fallback") << c->gncModeText(1, 12, 3, 9, 7) << "MsgFlightPhaseUnknown: 7 - 12 : 3 : 9";
-        QTest::newRow("home 1,0 fallback") << c->gncModeText(1, 4, 1, 0, 1) << "MsgFlightPhaseGround - 4 : 1 : 0";
-        QTest::newRow("route mr") << c->gncModeText(1, 6, 0, 1, 3)
+        QTest::newRow("catapult") << c->gncModeText(PROTOCOL_FCS_FW, 7, 2, 0, 2) << "MsgFlightPhaseTakeOff - MsgFCSMCatapultTakeOff";
+        QTest::newRow("take-off alone") << c->gncModeText(PROTOCOL_FCS_MR, 7, 0, 0, 2) << "MsgFCSMTakeOff";
+        QTest::newRow("fallback") << c->gncModeText(PROTOCOL_FCS_MR, 12, 3, 9, 7) << "MsgFlightPhaseUnknown: 7 - 12 : 3 : 9";
+        QTest::newRow("home 1,0 fallback") << c->gncModeText(PROTOCOL_FCS_MR, 4, 1, 0, 1) << "MsgFlightPhaseGround - 4 : 1 : 0";
+        QTest::newRow("route mr") << c->gncModeText(PROTOCOL_FCS_MR, 6, 0, 1, 3)
                                   << "MsgFlightPhaseCruise - MsgGNCRoute : MsgFLMSFlyToWaypoint";
-        QTest::newRow("route fw") << c->gncModeText(2, 6, 0, 1, 3)
+        QTest::newRow("route fw") << c->gncModeText(PROTOCOL_FCS_FW, 6, 0, 1, 3)
                                   << "MsgFlightPhaseCruise - MsgGNCRoute : MsgFLMSLeteralOffsetControl";
-        QTest::newRow("taxi land") << c->gncModeText(2, 8, 6, 0, 4)
+        QTest::newRow("taxi land") << c->gncModeText(PROTOCOL_FCS_FW, 8, 6, 0, 4)
                                    << "MsgFlightPhaseLand - MsgGNCLand : MsgFCSMTaxiingLand : 0";
         QTest::newRow("land state") << c->landStateText(9, 4, QStringLiteral("X"))
                                     << "MsgFlightPhaseLand - MsgGNCLand : X : 9";

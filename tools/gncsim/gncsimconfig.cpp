@@ -44,7 +44,7 @@ bool applySettingsFile(const QString& path, Config& config, QString* error)
     return true;
 }
 
-Config defaultConfig(int vehicleType)
+Config defaultConfig(PROTOCOL_TYPE vehicleType)
 {
     initGncsimResources();
     Config config;

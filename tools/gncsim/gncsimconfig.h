@@ -62,7 +62,7 @@ struct Config {
     quint16 peerPort = 6161;
     QString serialPath; // Transport::Serial: the device to open
 
-    int vehicleType = PROTOCOL_FCS_MR; // 1 MR, 2 FW, 3 QP
+    PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR; // 1 MR, 2 FW, 3 QP
     int firmwareCode = -1; // first version byte; -1: 6, 7 or 8 by vehicle type
     quint8 major = 2;
     quint8 minor = 19;
@@ -99,7 +99,7 @@ struct Config {
 
 // The sample sysconfig.xml of the program, built in: its UDP ports (the program's peer port
 // is where the simulator listens, its local port where it answers) and its guard code.
-Config defaultConfig(int vehicleType);
+Config defaultConfig(PROTOCOL_TYPE vehicleType);
 // Reads ports and guard code from a sysconfig.xml; false when the file cannot be read.
 bool applySettingsFile(const QString& path, Config& config, QString* error = nullptr);
 

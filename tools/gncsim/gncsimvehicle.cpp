@@ -72,7 +72,7 @@ template <class F> bool forEachMember(const char* name, int size, const Config& 
     const zuconv::Structure* s = name ? zuconv::findStructure(QLatin1String(name)) : nullptr;
     if (!s || s->size != size) return false;
     const quint8 plane
-        = c.vehicleType >= 0 && c.vehicleType <= 3 ? quint8(1 << c.vehicleType) : quint8(zuconv::kOtherPlanes);
+        = zuconv::planeBit(c.vehicleType);
     const quint8 layout = !s->fullLayoutVersion ? zuconv::kAllLayouts
         : versionOf(c) >= s->fullLayoutVersion  ? zuconv::kLayoutFull
                                                 : zuconv::kLayoutShort;
@@ -178,7 +178,7 @@ Vehicle::Vehicle(const Config& config)
         ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(config.vehicleType))));
     if (m_protocol) {
         uchar len = 0;
-        const uchar* request = m_protocol->downloadCtrlPara(0, uint(config.vehicleType), len);
+        const uchar* request = m_protocol->downloadCtrlPara(0, config.vehicleType, len);
         if (request) m_code = quint8(request[2] >> 4);
     }
     int structure = 0;
@@ -631,7 +631,7 @@ void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& count
             return;
         }
         uchar len = 0;
-        const uchar* out = m_protocol->uploadCtrlPara(uint(wire), uint(m_config.vehicleType),
+        const uchar* out = m_protocol->uploadCtrlPara(uint(wire), m_config.vehicleType,
             reinterpret_cast<const uchar*>(e->current.constData()), uchar(servedSize(wire, *e)), len);
         if (out) replies.append(reinterpret_cast<const char*>(out), len);
         return;

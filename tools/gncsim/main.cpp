@@ -131,8 +131,11 @@ int main(int argc, char** argv)
     parser.process(app);
 
     const QString type = parser.value(vehicle).toLower();
-    const int vehicleType = type == "mr" ? 1 : type == "fw" ? 2 : type == "qp" ? 3 : 0;
-    if (!vehicleType) return fail(QStringLiteral("--vehicle takes mr, fw or qp"));
+    const PROTOCOL_TYPE vehicleType = type == "mr" ? PROTOCOL_FCS_MR
+        : type == "fw"                         ? PROTOCOL_FCS_FW
+        : type == "qp"                         ? PROTOCOL_FCS_QP
+                                               : PROTOCOL_NONE;
+    if (vehicleType == PROTOCOL_NONE) return fail(QStringLiteral("--vehicle takes mr, fw or qp"));
     gncsim::Config c = gncsim::defaultConfig(vehicleType);
     QString error;
     if (parser.isSet(config) && !gncsim::applySettingsFile(parser.value(config), c, &error)) return fail(error);
@@ -210,8 +213,7 @@ int main(int argc, char** argv)
     if (silenceAt >= 0) QTimer::singleShot(silenceAt, &simulator, [&] { simulator.fallSilent(silenceFor); });
     if (closeAt >= 0) QTimer::singleShot(closeAt, &simulator, [&] { simulator.closeLinkFor(closeFor); });
 
-    const char* names[] = { "", "MR", "FW", "QP" };
-    std::printf("gncsim: %s firmware code %d version %d.%d.%d\n", names[vehicleType], c.firmwareTypeCode(), c.major,
+    std::printf("gncsim: %s firmware code %d version %d.%d.%d\n", protocolTypeName(vehicleType), c.firmwareTypeCode(), c.major,
         c.minor, c.patch);
     if (c.transport == gncsim::Transport::Udp)
         std::printf(

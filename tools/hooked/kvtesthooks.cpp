@@ -67,10 +67,10 @@ private:
         QPointer<ZuSelectFirmwareDialog> guard(dialog);
         QTimer::singleShot(0, dialog, [guard, what] {
             if (!guard) return;
-            const int type = what == QLatin1String("mr") ? 1
-                : what == QLatin1String("fw")            ? 2
-                : what == QLatin1String("qp")            ? 3
-                                                         : 0;
+            const PROTOCOL_TYPE type = what == QLatin1String("mr") ? PROTOCOL_FCS_MR
+                : what == QLatin1String("fw")                      ? PROTOCOL_FCS_FW
+                : what == QLatin1String("qp")                      ? PROTOCOL_FCS_QP
+                                                                   : PROTOCOL_NONE;
             if (QPushButton* b = guard->button(type)) b->click();
             if (what == QLatin1String("cancel"))
                 guard->closeButton()->click();
@@ -84,7 +84,7 @@ private:
         if (m_windowSeen) return;
         m_windowSeen = true;
         report(QStringLiteral("shown %1").arg(QDateTime::currentMSecsSinceEpoch()));
-        report(QStringLiteral("vehicle %1").arg(window->vehicleType()));
+        report(QStringLiteral("vehicle %1").arg(protocolTypeCode(window->vehicleType())));
         report(QStringLiteral("title %1").arg(window->windowTitle()));
         QStringList pages;
         for (int row = 0; row < window->pageList()->count(); ++row) {

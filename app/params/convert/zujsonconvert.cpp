@@ -25,10 +25,6 @@ using zuwire::readInt;
 using zuwire::writeFloat;
 using zuwire::writeInt;
 
-quint8 planeBit(int planeType)
-{
-    return planeType >= 0 && planeType <= 3 ? quint8(1 << planeType) : quint8(kOtherPlanes);
-}
 
 bool presentFrom(const Member& m, quint8 plane, quint32 version)
 {
@@ -428,6 +424,12 @@ bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data, QList<
     }
     std::memcpy(data, copy, size_t(s.size));
     return true;
+}
+
+quint8 planeBit(PROTOCOL_TYPE planeType)
+{
+    const int code = protocolTypeCode(planeType);
+    return code <= 3 ? quint8(1 << code) : quint8(kOtherPlanes);
 }
 
 bool readStructure(const Structure& s, const Block& block, const Context& ctx, const QJsonObject& tree)

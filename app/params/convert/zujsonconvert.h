@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "zukvprotocol_global.h"
 #include "zuwire.h"
 
 namespace zuconv {
@@ -39,6 +40,8 @@ enum : quint8 {
     kOtherPlanes = 1 << 4,
     kAllPlanes = 0xFF,
 };
+// The mask of a vehicle type.
+quint8 planeBit(PROTOCOL_TYPE planeType);
 
 // Layout masks of structures whose layout depends on the firmware version.
 enum : quint8 {
@@ -279,7 +282,7 @@ void refuseWrongType(const QJsonObject& root, const QString& name, QList<Refusal
 
 // What a conversion needs besides the block.
 struct Context {
-    int planeType = 0;
+    PROTOCOL_TYPE planeType = PROTOCOL_NONE;
     quint32 version = 0; // firmware version as major << 16 | minor << 8 | patch; 0 when unknown
     int* layoutMemory = nullptr; // layout last written or read (kLayoutShort / kLayoutFull), may be null
     FindObject find = nullptr; // depth-first search for a non-empty object of a name
