@@ -107,7 +107,7 @@ BENCHMARK(BM_Fit)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_MrAssignDownloadAll(benchmark::State& state)
 {
-    paratest::Bench bench(1, quint8(state.range(0)), 2, 19, 0);
+    paratest::Bench bench(PROTOCOL_FCS_MR, quint8(state.range(0)), 2, 19, 0);
     if (!bench.started) {
         state.SkipWithError(bench.sim->udpPort() == 0 ? "simulator did not start" : "link did not open");
         return;

@@ -50,7 +50,7 @@ inline bool importObject(paratest::Harness& h, int s, bool verNo)
 }
 
 // A protection page with the tables of the vehicle type.
-template <class Page> QWidget* makeProtect(const QString& kvconfig, int type)
+template <class Page> QWidget* makeProtect(const QString& kvconfig, PROTOCOL_TYPE type)
 {
     return paratest::makePage<Page>(kvconfig, type, type);
 }
@@ -60,18 +60,18 @@ inline QList<paratest::PageUnderTest> pages()
     using paratest::kitOf;
     using paratest::pageFactory;
     return {
-        { "AutoToMrForm/MR", 1, pageFactory<AutoToMrForm>, kitOf<AutoToMrForm> },
-        { "AutoTOFwForm/FW", 2, pageFactory<AutoTOFwForm>, kitOf<AutoTOFwForm> },
-        { "ZuAutoTOQpForm/QP", 3, pageFactory<ZuAutoTOQpForm>, kitOf<ZuAutoTOQpForm> },
-        { "EnergyPowerForm/MR", 1, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
-        { "EnergyPowerForm/FW", 2, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
-        { "EnergyPowerForm/QP", 3, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
-        { "AttMgrForm/MR", 1, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
-        { "AttMgrForm/FW", 2, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
-        { "AttMgrForm/QP", 3, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
-        { "DLNavForm/MR", 1, makeProtect<DLNavForm>, kitOf<DLNavForm> },
-        { "DLNavForm/FW", 2, makeProtect<DLNavForm>, kitOf<DLNavForm> },
-        { "DLNavForm/QP", 3, makeProtect<DLNavForm>, kitOf<DLNavForm> },
+        { "AutoToMrForm/MR", PROTOCOL_FCS_MR, pageFactory<AutoToMrForm>, kitOf<AutoToMrForm> },
+        { "AutoTOFwForm/FW", PROTOCOL_FCS_FW, pageFactory<AutoTOFwForm>, kitOf<AutoTOFwForm> },
+        { "ZuAutoTOQpForm/QP", PROTOCOL_FCS_QP, pageFactory<ZuAutoTOQpForm>, kitOf<ZuAutoTOQpForm> },
+        { "EnergyPowerForm/MR", PROTOCOL_FCS_MR, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
+        { "EnergyPowerForm/FW", PROTOCOL_FCS_FW, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
+        { "EnergyPowerForm/QP", PROTOCOL_FCS_QP, pageFactory<EnergyPowerForm>, kitOf<EnergyPowerForm> },
+        { "AttMgrForm/MR", PROTOCOL_FCS_MR, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
+        { "AttMgrForm/FW", PROTOCOL_FCS_FW, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
+        { "AttMgrForm/QP", PROTOCOL_FCS_QP, makeProtect<AttMgrForm>, kitOf<AttMgrForm> },
+        { "DLNavForm/MR", PROTOCOL_FCS_MR, makeProtect<DLNavForm>, kitOf<DLNavForm> },
+        { "DLNavForm/FW", PROTOCOL_FCS_FW, makeProtect<DLNavForm>, kitOf<DLNavForm> },
+        { "DLNavForm/QP", PROTOCOL_FCS_QP, makeProtect<DLNavForm>, kitOf<DLNavForm> },
     };
 }
 

@@ -8,10 +8,10 @@
 
 namespace advtest {
 
-// The shared rig's controller of the vehicle type (model code 40 + type, firmware 2.19.0).
+// The shared rig's controller of the vehicle type (model code 40 + protocolTypeCode(type), firmware 2.19.0).
 struct Bench : paratest::Bench {
-    explicit Bench(int type)
-        : paratest::Bench(type, quint8(40 + type), 2, 19, 0)
+    explicit Bench(PROTOCOL_TYPE type)
+        : paratest::Bench(type, quint8(40 + protocolTypeCode(type)), 2, 19, 0)
     {
     }
 };

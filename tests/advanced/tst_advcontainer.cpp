@@ -16,10 +16,10 @@
 namespace {
 
 struct Loop {
-    explicit Loop(int type)
+    explicit Loop(PROTOCOL_TYPE type)
     {
-        paratest::prepareRegistry(type == 0 ? 1 : type);
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        paratest::prepareRegistry(type == PROTOCOL_NONE ? PROTOCOL_FCS_MR : type);
+        looper.initLooper(nullptr, type, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
     }
     ~Loop() { delete looper.protocol(); }
     MsgLooper looper;
@@ -86,10 +86,10 @@ AdvancedCfgPageForm::StandIn stubIn(StubProtect** out)
 
 // The batch step of the protection row's step own: the steps of the rows before it in the
 // batch order added.
-int protectBatchStep(AdvancedCfgPageForm& form, int type, int own)
+int protectBatchStep(AdvancedCfgPageForm& form, PROTOCOL_TYPE type, int own)
 {
     int before = 0;
-    for (int r : containertest::rowsInOrder(AdvancedCfgPageForm::rows(), protocolTypeOf(type).value(), ZuChildDesc::BatchOrder)) {
+    for (int r : containertest::rowsInOrder(AdvancedCfgPageForm::rows(), type, ZuChildDesc::BatchOrder)) {
         if (r == AdvancedCfgPageForm::RowProtect) return before + own;
         if (auto* item = form.rowPage<DownUpTaskItem>(r)) before += item->taskStepCount(true);
     }
@@ -118,7 +118,7 @@ private slots:
     }
     void entries()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, entries);
         QFETCH(int, steps);
         Loop loop(type);
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(list->width(), 80);
         QCOMPARE(list->viewMode(), QListView::IconMode);
         QCOMPARE(list->iconSize(), QSize(80, 76));
-        const QStringList captions = containertest::listKeys(AdvancedCfgPageForm::rows(), protocolTypeOf(type).value());
+        const QStringList captions = containertest::listKeys(AdvancedCfgPageForm::rows(), type);
         QCOMPARE(captions.count(QStringLiteral("BtnAutoTOL")) + captions.count(QStringLiteral("BtnProtectFeature")),
             entries);
         QCOMPARE(list->count(), captions.size());
@@ -148,7 +148,7 @@ private slots:
             QCOMPARE(form.children().stack()->widget(0), form.takeOffPage());
             QCOMPARE(list->item(0)->sizeHint(), QSize(80, 80));
         }
-        QCOMPARE(bool(form.mrPage()), type == 1);
+        QCOMPARE(bool(form.mrPage()), type == PROTOCOL_FCS_MR);
         // The take-off steps, the protection container's and the other rows'.
         const int protect = form.protectPage()->taskStepCount(true);
         std::vector<int> named;
@@ -183,7 +183,7 @@ private slots:
     }
     void batchRouting()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, step);
         QFETCH(int, protectStep);
         QFETCH(int, takeOffId);
@@ -201,7 +201,7 @@ private slots:
                 return r != nullptr;
             });
         form.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
-        QCOMPARE(form.taskStepCount(true), (type == 1 ? 3 : 0) + 10);
+        QCOMPARE(form.taskStepCount(true), (type == PROTOCOL_FCS_MR ? 3 : 0) + 10);
         if (protectStep >= 0) step = protectBatchStep(form, type, protectStep);
         QCOMPARE(form.startTaskStep(true, step), result);
         QCOMPARE(protect->started, protectStep < 0 || protectStep >= 10 ? QList<int>() : QList<int> { protectStep });
@@ -211,13 +211,13 @@ private slots:
     // A child's refused step fails the container's step at once.
     void refusedStepFails()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         StubProtect* protect = nullptr;
         AdvancedCfgPageForm form(nullptr, &loop.looper, stubIn(&protect));
         protect->accepts = false;
         QCOMPARE(form.taskStepCount(false), 13);
-        QVERIFY(!form.startTaskStep(false, protectBatchStep(form, 1, 0)));
-        QVERIFY(!form.startTaskStep(false, protectBatchStep(form, 1, 9)));
+        QVERIFY(!form.startTaskStep(false, protectBatchStep(form, PROTOCOL_FCS_MR, 0)));
+        QVERIFY(!form.startTaskStep(false, protectBatchStep(form, PROTOCOL_FCS_MR, 9)));
         // The MR page refuses a step beyond its three.
         QVERIFY(!form.mrPage()->startTaskStep(false, 3));
     }
@@ -237,7 +237,7 @@ private slots:
         QFETCH(bool, withTakeOff);
         QFETCH(bool, protectLoads);
         QFETCH(QString, message);
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         StubProtect* protect = nullptr;
         AdvancedCfgPageForm form(nullptr, &loop.looper, stubIn(&protect));
         protect->loads = protectLoads;
@@ -267,7 +267,7 @@ private slots:
     // Mode 1 reaches the page (its buttons disabled) and the protection row; mode 0 enables them.
     void taskModes()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         StubProtect* protect = nullptr;
         AdvancedCfgPageForm form(nullptr, &loop.looper, stubIn(&protect));
         Ui::AutoToMrForm* ui = form.mrPage()->form();
@@ -285,7 +285,7 @@ private slots:
     // The batch handler reaches the take-off page and the protection container's pages.
     void childHandlers()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         AdvancedCfgPageForm form(nullptr, &loop.looper);
         advtest::StepCounter handler;
         form.setChildTaskHandler(&handler);
@@ -297,7 +297,7 @@ private slots:
     // A retranslation sets the entry captions again and reaches the take-off page.
     void retranslation()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         AdvancedCfgPageForm form(nullptr, &loop.looper);
         form.children().list()->item(0)->setText(QStringLiteral("x"));
         form.mrPage()->form()->btnTabLandPara->setText(QStringLiteral("x"));

@@ -136,7 +136,7 @@ const char* const kQpNames[]
 
 // One group of a page against the simulator seeded with seeds: download, edit, upload,
 // download back.
-void groupRoundTrip(int type, int group, const char* const* names, const QList<QByteArray>& seeds,
+void groupRoundTrip(PROTOCOL_TYPE type, int group, const char* const* names, const QList<QByteArray>& seeds,
     const std::function<ZuParaPageKit*(AdvancedCfgPageForm&)>& kitOf)
 {
     advtest::Bench b(type);
@@ -188,7 +188,7 @@ private slots:
     {
         QFETCH(int, group);
         const MrGroup g = mrGroup(group);
-        advtest::Bench b(1);
+        advtest::Bench b(PROTOCOL_FCS_MR);
         QVERIFY(b.started);
         QVERIFY(b.sim->setBlock(advtest::keyOf(g.name), g.seed));
         AdvancedCfgPageForm container(nullptr, &b.looper);
@@ -221,7 +221,7 @@ private slots:
     // controller's block unchanged.
     void mrRefusedUpload()
     {
-        advtest::Bench b(1);
+        advtest::Bench b(PROTOCOL_FCS_MR);
         QVERIFY(b.started);
         const MrGroup g = mrGroup(AutoToMrForm::Landing);
         QVERIFY(b.sim->setBlock(advtest::keyOf(g.name), g.seed));
@@ -257,7 +257,7 @@ private slots:
     void fwRoundTrip()
     {
         QFETCH(int, group);
-        groupRoundTrip(2, group, kFwNames, fwSeeds(),
+        groupRoundTrip(PROTOCOL_FCS_FW, group, kFwNames, fwSeeds(),
             [](AdvancedCfgPageForm& c) { return c.fwPage() ? c.fwPage()->kit() : nullptr; });
     }
 
@@ -266,7 +266,7 @@ private slots:
     // case of its time-out (the other lost-reply tests fire it when the simulator lost one).
     void fwChainRetryAndGiveUp()
     {
-        advtest::Bench b(2);
+        advtest::Bench b(PROTOCOL_FCS_FW);
         QVERIFY(b.started);
         const QList<QByteArray> seeds = fwSeeds();
         for (int s = 0; s < 6; ++s)
@@ -299,7 +299,7 @@ private slots:
     // A refused single upload: the box, the widgets back at the registry's values.
     void fwRefusedUpload()
     {
-        advtest::Bench b(2);
+        advtest::Bench b(PROTOCOL_FCS_FW);
         QVERIFY(b.started);
         const QList<QByteArray> seeds = fwSeeds();
         QVERIFY(b.sim->setBlock(advtest::keyOf(kFwNames[AutoTOFwForm::ParachuteTh]), seeds[AutoTOFwForm::ParachuteTh]));
@@ -335,7 +335,7 @@ private slots:
     void qpRoundTrip()
     {
         QFETCH(int, group);
-        groupRoundTrip(3, group, kQpNames, qpSeeds(),
+        groupRoundTrip(PROTOCOL_FCS_QP, group, kQpNames, qpSeeds(),
             [](AdvancedCfgPageForm& c) { return c.qpPage() ? c.qpPage()->kit() : nullptr; });
     }
 
@@ -344,7 +344,7 @@ private slots:
     // widgets. The time-out comes as soon as the simulator lost the request.
     void qpChainAndRefusal()
     {
-        advtest::Bench b(3);
+        advtest::Bench b(PROTOCOL_FCS_QP);
         QVERIFY(b.started);
         const QList<QByteArray> seeds = qpSeeds();
         for (int s = 0; s < 9; ++s)
@@ -395,17 +395,17 @@ private slots:
     // The container of each vehicle type, and the MR page on both tabs.
     void screenshots()
     {
-        for (int type : { 0, 1, 2, 3 }) {
-            paratest::prepareRegistry(type == 0 ? 1 : type);
+        for (PROTOCOL_TYPE type : { PROTOCOL_NONE, PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+            paratest::prepareRegistry(type == PROTOCOL_NONE ? PROTOCOL_FCS_MR : type);
             MsgLooper looper;
-            looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+            looper.initLooper(nullptr, type, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
             {
                 AdvancedCfgPageForm container(nullptr, &looper);
                 container.resize(900, 600);
                 container.show();
                 const char* names[] = { "none", "mr", "fw", "qp" };
                 QVERIFY(widgettest::looksDrawn(
-                    widgettest::shoot(&container, QStringLiteral("advanced_container_%1").arg(names[type]))));
+                    widgettest::shoot(&container, QStringLiteral("advanced_container_%1").arg(names[protocolTypeCode(type)]))));
                 if (AutoTOFwForm* page = container.fwPage()) {
                     QVERIFY(widgettest::looksDrawn(widgettest::shoot(&container, QStringLiteral("advanced_fw_basic"))));
                     page->form()->btnTabAdvPara->click();

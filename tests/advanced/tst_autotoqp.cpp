@@ -12,11 +12,11 @@
 
 namespace {
 
-std::unique_ptr<paratest::Harness> harness(int type = 3)
+std::unique_ptr<paratest::Harness> harness(PROTOCOL_TYPE type = PROTOCOL_FCS_QP)
 {
     return paratest::makeHarness(
-        [type](const QString& kv, int) { return static_cast<QWidget*>(paratest::makePage<ZuAutoTOQpForm>(kv, type)); },
-        paratest::kitOf<ZuAutoTOQpForm>, 3);
+        [type](const QString& kv, PROTOCOL_TYPE) { return static_cast<QWidget*>(paratest::makePage<ZuAutoTOQpForm>(kv, type)); },
+        paratest::kitOf<ZuAutoTOQpForm>, PROTOCOL_FCS_QP);
 }
 
 ZuAutoTOQpForm* pageOf(const paratest::Harness& h)
@@ -54,7 +54,7 @@ private slots:
     // On another vehicle type the page binds nothing and sends nothing.
     void otherVehicleSendsNothing()
     {
-        auto h = harness(1);
+        auto h = harness(PROTOCOL_FCS_MR);
         ZuAutoTOQpForm* page = pageOf(*h);
         QVERIFY(!page->bound());
         for (int g = 0; g < 6; ++g)

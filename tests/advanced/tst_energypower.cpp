@@ -23,9 +23,9 @@ using E = EnergyPowerForm;
 using Rig = SimRig<EnergyPowerForm>;
 
 // The page on a vehicle type with firmware code and minor version (2.minor.0).
-std::unique_ptr<Harness> energy(int type, quint8 code = 41, quint8 minor = 12, const QString& kvconfig = QString())
+std::unique_ptr<Harness> energy(PROTOCOL_TYPE type, quint8 code = 41, quint8 minor = 12, const QString& kvconfig = QString())
 {
-    auto h = pageHarness<EnergyPowerForm>(protocolTypeOf(type).value(), kvconfig);
+    auto h = pageHarness<EnergyPowerForm>(type, kvconfig);
     const tVer v { code, 2, minor, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     static_cast<E*>(h->page.get())->updateGNCVerType();
@@ -106,7 +106,7 @@ private slots:
     }
     void layoutByVehicle()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, index);
         QFETCH(bool, levelIII);
         QFETCH(bool, transition);
@@ -140,12 +140,12 @@ private slots:
     }
     void chainOrder()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(int, minor);
         QFETCH(QList<int>, ids);
         auto h = energy(type, quint8(code), quint8(minor));
-        const int group = type == 1 ? E::GroupMrPower : E::GroupFwQpPower;
+        const int group = type == PROTOCOL_FCS_MR ? E::GroupMrPower : E::GroupFwQpPower;
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->download(group, seeds());
         QList<int> sentIds;
@@ -161,7 +161,7 @@ private slots:
             uploaded << parseRequest(h->sent[i]).id;
         QCOMPARE(uploaded, ids);
         QVERIFY(!up.isEmpty());
-        if (type == 1) return;
+        if (type == PROTOCOL_FCS_MR) return;
         const int starts = h->timer->starts;
         h->timer->active = false;
         h->download(E::GroupFlameout, seeds());
@@ -179,20 +179,20 @@ private slots:
         QTest::addColumn<int>("minor");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("enabled");
-        for (int type : { 1, 2, 3 }) {
-            const char* v = type == 1 ? "MR" : type == 2 ? "FW" : "QP";
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+            const char* v = type == PROTOCOL_FCS_MR ? "MR" : type == PROTOCOL_FCS_FW ? "FW" : "QP";
             QTest::newRow(qPrintable(QStringLiteral("%1 2.11.9").arg(QLatin1String(v))))
-                << type << 41 << 11 << false << (type != 2);
+                << protocolTypeCode(type) << 41 << 11 << false << (type != PROTOCOL_FCS_FW);
             for (int code : { 44, 42, 48, 25 }) {
                 const bool on = code != 44;
                 QTest::newRow(qPrintable(QStringLiteral("%1 2.12.0 code %2").arg(QLatin1String(v)).arg(code)))
-                    << type << code << 12 << on << (type != 2);
+                    << protocolTypeCode(type) << code << 12 << on << (type != PROTOCOL_FCS_FW);
             }
         }
     }
     void channel3Rows()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(int, minor);
         QFETCH(bool, shown);
@@ -200,7 +200,7 @@ private slots:
         auto h = energy(type, quint8(code), quint8(minor));
         Ui::EnergyPowerForm* f = ui(*h);
         QList<QWidget*> rows;
-        if (type == 1)
+        if (type == PROTOCOL_FCS_MR)
             rows = { f->LabSysVolt3, f->Rbn_SysVolt3OpenI, f->spinBox_SysVol3IPPValue, f->label_SysVol3IIPPUnit,
                 f->spinBox_SysVol3IIIPPValue, f->Rbn_SysVolt3CloseIII };
         else
@@ -210,9 +210,9 @@ private slots:
             QCOMPARE(!w->isHidden(), shown);
             QCOMPARE(w->isEnabled(), enabled);
         }
-        if (type != 1) {
-            QCOMPARE(!f->spinBox_FwSysVol3IIIValue->isHidden(), shown && type == 3);
-            QCOMPARE(!f->label_FwCh3Unsupported->isHidden(), shown && type == 2);
+        if (type != PROTOCOL_FCS_MR) {
+            QCOMPARE(!f->spinBox_FwSysVol3IIIValue->isHidden(), shown && type == PROTOCOL_FCS_QP);
+            QCOMPARE(!f->label_FwCh3Unsupported->isHidden(), shown && type == PROTOCOL_FCS_FW);
         }
         QCOMPARE(f->gridLayout_ProtectI->verticalSpacing(), shown ? 3 : 6);
     }
@@ -230,7 +230,7 @@ private slots:
     {
         QFETCH(bool, configured);
         QTemporaryDir dir;
-        auto h = energy(2, 42, 12, configured ? kvconfigIn(dir) : QString());
+        auto h = energy(PROTOCOL_FCS_FW, 42, 12, configured ? kvconfigIn(dir) : QString());
         Ui::EnergyPowerForm* f = ui(*h);
         QCOMPARE(f->spinBox_FwSysVolIIPPValue->minimum(), configured ? -1.0 : 0.0);
         QList<QByteArray> b = seeds();
@@ -288,7 +288,7 @@ private slots:
                    "<DelayTimeI MAX=\"100\" MIN=\"0\" Precision=\"4\" SingleStep=\"0.1\"/>"
                    "</PowerProtection></EnergyPowerForm></kvconfig>");
         file.close();
-        auto h = energy(1, 41, 12, kv);
+        auto h = energy(PROTOCOL_FCS_MR, 41, 12, kv);
         Ui::EnergyPowerForm* f = ui(*h);
         QList<QByteArray> b = seeds();
         b[E::PowerMr].replace(20, 2, u16(1234));
@@ -304,7 +304,7 @@ private slots:
     void uploadPermission()
     {
         paratest::BoxCatcher boxes;
-        auto h = energy(1);
+        auto h = energy(PROTOCOL_FCS_MR);
         ui(*h)->btn_PPUpload->click();
         QVERIFY(h->sent.isEmpty());
         QCOMPARE(boxes.texts.size(), 1);
@@ -319,13 +319,13 @@ private slots:
     void parameterFile()
     {
         {
-            auto h = energy(2, 42, 12);
+            auto h = energy(PROTOCOL_FCS_FW, 42, 12);
             h->download(E::GroupFwQpPower, seeds());
             QJsonObject json;
             QVERIFY(static_cast<E*>(h->page.get())->saveParaToFile(json));
             QCOMPARE(json.keys(), (QStringList { QStringLiteral("FlameoutInfo"), QStringLiteral("PowerProtection") }));
         }
-        auto h = energy(3, 43, 12);
+        auto h = energy(PROTOCOL_FCS_QP, 43, 12);
         h->download(E::GroupFwQpPower, seeds());
         h->download(E::GroupFlameout, seeds());
         h->download(E::GroupTransition, seeds());
@@ -348,7 +348,7 @@ private slots:
     // refused and sends nothing.
     void batchSteps()
     {
-        auto h = energy(2);
+        auto h = energy(PROTOCOL_FCS_FW);
         auto* page = static_cast<E*>(h->page.get());
         advtest::StepCounter counter;
         page->setTaskHandler(&counter);
@@ -366,7 +366,7 @@ private slots:
     void chainLockAndGiveUp()
     {
         paratest::BoxCatcher boxes;
-        auto h = energy(3);
+        auto h = energy(PROTOCOL_FCS_QP);
         Ui::EnergyPowerForm* f = ui(*h);
         f->btn_FwPPDownload->click();
         QVERIFY(!f->btn_FOPInfoDownload->isEnabled());
@@ -395,7 +395,7 @@ private slots:
     // press.
     void setProtocolTwice()
     {
-        auto h = energy(3);
+        auto h = energy(PROTOCOL_FCS_QP);
         auto* page = static_cast<E*>(h->page.get());
         const int groups = page->findChildren<QButtonGroup*>().size();
         page->setProtocol(protocolOf(PROTOCOL_FCS_QP));
@@ -419,7 +419,7 @@ private slots:
     {
         QFETCH(int, enable);
         QFETCH(bool, open);
-        auto h = energy(1);
+        auto h = energy(PROTOCOL_FCS_MR);
         Ui::EnergyPowerForm* f = ui(*h);
         QList<QByteArray> b = seeds();
         b[E::RapidLand][0] = char(enable);
@@ -468,7 +468,7 @@ private slots:
     // Retranslation keeps the combos' choices and writes the rapid-landing captions.
     void retranslateKeepsChoices()
     {
-        auto h = energy(3);
+        auto h = energy(PROTOCOL_FCS_QP);
         h->download(E::GroupFlameout, seeds());
         QCOMPARE(ui(*h)->cmb_FwFOPEnableModeValue->currentIndex(), 1);
         static_cast<E*>(h->page.get())->retranslate();
@@ -504,13 +504,13 @@ private slots:
     }
     void roundTrip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         Rig b(type, m_kv, quint8(code), 2, 12, 0);
         QVERIFY(b.started);
         E& page = *b.page;
         Ui::EnergyPowerForm* f = page.form();
-        const bool mr = type == 1;
+        const bool mr = type == PROTOCOL_FCS_MR;
         const int group = mr ? E::GroupMrPower : E::GroupFwQpPower;
         const char* down = mr ? "btn_PPDownload" : "btn_FwPPDownload";
         const char* up = mr ? "btn_PPUpload" : "btn_FwPPUpload";
@@ -535,7 +535,7 @@ private slots:
             QCOMPARE(b.sim->block(std::string(zucat::kKeyPrefix) + "FWEngineStopProtectPara"),
                 page.kit()->pageCopy(E::Flameout));
         }
-        if (type == 3) {
+        if (type == PROTOCOL_FCS_QP) {
             QVERIFY(clickAndWait(&page, page.kit(), "btn_TpicParamDownload", E::GroupTransition));
             f->spinBox_TimeOutValue->setValue(f->spinBox_TimeOutValue->value() + 1);
             QVERIFY(clickAndWait(&page, page.kit(), "btn_TpicParamUpload", E::GroupTransition));
@@ -579,11 +579,11 @@ private slots:
     }
     void droppedReplyAndRefusedUpload()
     {
-        QFETCH(int, type);
-        Rig b(type, m_kv, quint8(40 + type), 2, 12, 0);
+        KV_FETCH_VEHICLE(type);
+        Rig b(type, m_kv, quint8(40 + protocolTypeCode(type)), 2, 12, 0);
         QVERIFY(b.started);
         E& page = *b.page;
-        const bool mr = type == 1;
+        const bool mr = type == PROTOCOL_FCS_MR;
         const int group = mr ? E::GroupMrPower : E::GroupFwQpPower;
         gncsim::Faults faults;
         faults.dropDownloadReplies.insert(241, 1);
@@ -626,12 +626,12 @@ private slots:
     }
     void screenshots()
     {
-        QFETCH(int, type);
-        Rig b(type, m_kv, quint8(40 + type), 2, 12, 0);
+        KV_FETCH_VEHICLE(type);
+        Rig b(type, m_kv, quint8(40 + protocolTypeCode(type)), 2, 12, 0);
         QVERIFY(b.started);
         E& page = *b.page;
-        QVERIFY(clickAndWait(&page, page.kit(), type == 1 ? "btn_PPDownload" : "btn_FwPPDownload",
-            type == 1 ? E::GroupMrPower : E::GroupFwQpPower));
+        QVERIFY(clickAndWait(&page, page.kit(), type == PROTOCOL_FCS_MR ? "btn_PPDownload" : "btn_FwPPDownload",
+            type == PROTOCOL_FCS_MR ? E::GroupMrPower : E::GroupFwQpPower));
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
         QCoreApplication::installTranslator(&english);

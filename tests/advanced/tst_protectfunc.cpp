@@ -15,10 +15,10 @@
 namespace {
 
 struct Loop {
-    explicit Loop(int type)
+    explicit Loop(PROTOCOL_TYPE type)
     {
-        paratest::prepareRegistry(protocolTypeOf(type).value());
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        paratest::prepareRegistry(type);
+        looper.initLooper(nullptr, type, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
     }
     ~Loop() { delete looper.protocol(); }
     MsgLooper looper;
@@ -26,7 +26,7 @@ struct Loop {
 
 // The container as the advanced container makes it.
 struct Container {
-    explicit Container(int type)
+    explicit Container(PROTOCOL_TYPE type)
         : loop(type)
         , form(nullptr, &loop.looper)
     {
@@ -40,10 +40,10 @@ const QColor kOrange(255, 140, 80, 200);
 
 // The batch step of the tab's step own: the steps of the tabs before it in the batch order
 // added (the counts of the last taskStepCount).
-int batchStepOf(const ProtectFuncForm& form, int type, int tab, int own)
+int batchStepOf(const ProtectFuncForm& form, PROTOCOL_TYPE type, int tab, int own)
 {
     int before = 0;
-    for (int r : containertest::rowsInOrder(ProtectFuncForm::rows(), protocolTypeOf(type).value(), ZuChildDesc::BatchOrder)) {
+    for (int r : containertest::rowsInOrder(ProtectFuncForm::rows(), type, ZuChildDesc::BatchOrder)) {
         if (r == tab) return before + own;
         for (const ZuChildPage& c : form.children().pages())
             if (c.row == r) before += c.steps;
@@ -63,7 +63,7 @@ private slots:
     // chosen one takes the active style.
     void tabs()
     {
-        Container c(1);
+        Container c(PROTOCOL_FCS_MR);
         ProtectFuncForm& f = c.form;
         QStackedWidget* stack = f.findChild<QStackedWidget*>(QStringLiteral("stkWidget_Content"));
         QVERIFY(stack);
@@ -124,11 +124,11 @@ private slots:
     // the request of that step.
     void routing()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         const int gnss
-            = type == 1 ? paratest::wireIdOf("MRGPSLostCtrlPara", PROTOCOL_FCS_MR) : paratest::wireIdOf("FWGPSLostCtrlPara", PROTOCOL_FCS_FW);
+            = type == PROTOCOL_FCS_MR ? paratest::wireIdOf("MRGPSLostCtrlPara", PROTOCOL_FCS_MR) : paratest::wireIdOf("FWGPSLostCtrlPara", PROTOCOL_FCS_FW);
         const int crash
-            = type == 1 ? paratest::wireIdOf("MRCrashProtectPara", PROTOCOL_FCS_MR) : paratest::wireIdOf("FWParachuteCtrlParaEx", PROTOCOL_FCS_FW);
+            = type == PROTOCOL_FCS_MR ? paratest::wireIdOf("MRCrashProtectPara", PROTOCOL_FCS_MR) : paratest::wireIdOf("FWParachuteCtrlParaEx", PROTOCOL_FCS_FW);
         int energySteps = 0;
         int total = 0;
         {
@@ -144,7 +144,7 @@ private slots:
                     + otherSteps);
             QCOMPARE(c.form.dlNavPage()->taskStepCount(false), 3);
             QCOMPARE(c.form.attMgrPage()->taskStepCount(false), 2);
-            QCOMPARE(total - otherSteps, type == 1 ? 6 : type == 2 ? 7 : 8);
+            QCOMPARE(total - otherSteps, type == PROTOCOL_FCS_MR ? 6 : type == PROTOCOL_FCS_FW ? 7 : 8);
             c.form.setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
             QVERIFY(!c.form.startTaskStep(true, total));
             QVERIFY(!c.form.startTaskStep(true, total + 3));
@@ -187,7 +187,7 @@ private slots:
     // and their groups without a structure turn orange.
     void importMessage()
     {
-        Container c(2);
+        Container c(PROTOCOL_FCS_FW);
         QJsonObject json;
         QVERIFY(c.form.saveParaToFile(json));
         QVERIFY(json.contains(QStringLiteral("DataLinkProtectPara2")));
@@ -211,7 +211,7 @@ private slots:
     // The firmware model reaches the energy page only.
     void modelNotice()
     {
-        Container c(1);
+        Container c(PROTOCOL_FCS_MR);
         const tVer v { 41, 2, 12, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&v);
         c.form.updateFCModel();

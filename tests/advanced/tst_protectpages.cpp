@@ -15,12 +15,12 @@
 
 namespace {
 
-template <class Page> std::unique_ptr<paratest::Harness> harness(int type, const QString& kvconfig = QString())
+template <class Page> std::unique_ptr<paratest::Harness> harness(PROTOCOL_TYPE type, const QString& kvconfig = QString())
 {
     return paratest::makeHarness(advtest::makeProtect<Page>, paratest::kitOf<Page>, type, kvconfig);
 }
 
-std::unique_ptr<paratest::Harness> harnessOf(bool attitude, int type, const QString& kvconfig = QString())
+std::unique_ptr<paratest::Harness> harnessOf(bool attitude, PROTOCOL_TYPE type, const QString& kvconfig = QString())
 {
     return attitude ? harness<AttMgrForm>(type, kvconfig) : harness<DLNavForm>(type, kvconfig);
 }
@@ -84,7 +84,7 @@ private slots:
     void chainOrder()
     {
         QFETCH(bool, attitude);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QList<int>, ids);
         auto h = harnessOf(attitude, type);
         const int group = attitude ? int(AttMgrForm::CrashGroup) : int(DLNavForm::DataLinkGroup);
@@ -112,7 +112,7 @@ private slots:
     // remote-control page while 36 is in flight); time-outs and wrong replies share one count.
     void chainRetries()
     {
-        auto h = harness<AttMgrForm>(3);
+        auto h = harness<AttMgrForm>(PROTOCOL_FCS_QP);
         h->kit->startDownload(AttMgrForm::CrashGroup);
         QCOMPARE(h->last().id, 36);
         h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, 128, blockOf(*h, AttMgrForm::QpProfile)));
@@ -142,7 +142,7 @@ private slots:
     void giveUp()
     {
         QFETCH(bool, batch);
-        auto h = harness<DLNavForm>(1);
+        auto h = harness<DLNavForm>(PROTOCOL_FCS_MR);
         advtest::StepCounter handler;
         auto* page = static_cast<DLNavForm*>(h->page.get());
         page->setTaskHandler(&handler);
@@ -173,7 +173,7 @@ private slots:
     // the registry marks it valid; the profile's other bytes travel as the registry holds them.
     void qpProfilePermission()
     {
-        auto h = harness<AttMgrForm>(3);
+        auto h = harness<AttMgrForm>(PROTOCOL_FCS_QP);
         ZuPlaneParaManage& reg = ZuKeldroInstance::instance()->paraManage;
         QByteArray profile(34, '\0');
         for (int i = 0; i < 33; ++i)
@@ -223,7 +223,7 @@ private slots:
         const QString kv = paratest::writeRangeConfig(dir.path(), QStringLiteral("AttMgrForm"),
             QStringLiteral("DownCrashProtect"), QStringLiteral("DelayTime"), QStringLiteral("100"), QStringLiteral("0"),
             QStringLiteral("0.01"), QString::number(decimals));
-        auto h = harness<AttMgrForm>(2, kv);
+        auto h = harness<AttMgrForm>(PROTOCOL_FCS_FW, kv);
         auto* box = static_cast<AttMgrForm*>(h->page.get())->form()->spinBox_DelayTimeValue;
         // The box shows its decimals of the field's 65.535 s, never more.
         QVERIFY(box->maximum() <= 65.535 && box->maximum() > 65.5);
@@ -236,10 +236,10 @@ private slots:
     // milliseconds (1234 ms in a two-decimal box).
     void delayShown()
     {
-        for (int type : { 1, 2 }) {
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW }) {
             auto h = harness<AttMgrForm>(type);
-            const int s = type == 1 ? int(AttMgrForm::MrCrash) : int(AttMgrForm::FwParachuteEx);
-            const int offset = type == 1 ? 13 : 3;
+            const int s = type == PROTOCOL_FCS_MR ? int(AttMgrForm::MrCrash) : int(AttMgrForm::FwParachuteEx);
+            const int offset = type == PROTOCOL_FCS_MR ? 13 : 3;
             QList<QByteArray> blocks = zeroBlocks(*h);
             blocks[s] = blockOf(*h, s, offset, u16(1500));
             h->download(AttMgrForm::CrashGroup, blocks);
@@ -254,7 +254,7 @@ private slots:
     // The remote-control loss time: milliseconds on four bytes shown in seconds.
     void brokenTime()
     {
-        auto h = harness<DLNavForm>(2);
+        auto h = harness<DLNavForm>(PROTOCOL_FCS_FW);
         auto* box = static_cast<DLNavForm*>(h->page.get())->form()->spinBox_YLPBrokenTimeValue;
         QList<QByteArray> blocks = zeroBlocks(*h);
         blocks[DLNavForm::YokeLost] = blockOf(*h, DLNavForm::YokeLost, 0, u32(1234));
@@ -278,7 +278,7 @@ private slots:
     // and uploaded as it came.
     void choiceBytes()
     {
-        auto h = harness<AttMgrForm>(1);
+        auto h = harness<AttMgrForm>(PROTOCOL_FCS_MR);
         auto* ui = static_cast<AttMgrForm*>(h->page.get())->form();
         QList<QByteArray> blocks = zeroBlocks(*h);
         blocks[AttMgrForm::MrCrash][0] = char(1);
@@ -308,39 +308,39 @@ private slots:
     // multirotor structure.
     void layouts()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         auto a = harness<AttMgrForm>(type);
         auto* au = static_cast<AttMgrForm*>(a->page.get())->form();
         a->page->show();
-        QCOMPARE(au->spinBox_UmbrellaDelayValue->isVisible(), type == 1);
-        QCOMPARE(au->spinBox_DelayTimeValue->isVisible(), type != 1);
-        QCOMPARE(au->cmb_QpProtModeValue->isVisible(), type == 3);
+        QCOMPARE(au->spinBox_UmbrellaDelayValue->isVisible(), type == PROTOCOL_FCS_MR);
+        QCOMPARE(au->spinBox_DelayTimeValue->isVisible(), type != PROTOCOL_FCS_MR);
+        QCOMPARE(au->cmb_QpProtModeValue->isVisible(), type == PROTOCOL_FCS_QP);
         QCOMPARE(au->cmb_EPJumpModeValue->itemText(1),
-            type == 1 ? QStringLiteral("LitHomeHover") : QStringLiteral("LitHomeCircle"));
+            type == PROTOCOL_FCS_MR ? QStringLiteral("LitHomeHover") : QStringLiteral("LitHomeCircle"));
         au->spinBox_RCPPitchThrdValue->setValue(33);
-        const int s = type == 1 ? int(AttMgrForm::MrCrash) : int(AttMgrForm::FwParachuteEx);
-        QCOMPARE(int(quint8(a->kit->pageCopy(s)[type == 1 ? 11 : 1])), 33);
+        const int s = type == PROTOCOL_FCS_MR ? int(AttMgrForm::MrCrash) : int(AttMgrForm::FwParachuteEx);
+        QCOMPARE(int(quint8(a->kit->pageCopy(s)[type == PROTOCOL_FCS_MR ? 11 : 1])), 33);
 
         auto d = harness<DLNavForm>(type);
         auto* du = static_cast<DLNavForm*>(d->page.get())->form();
         d->page->show();
-        QCOMPARE(du->spinBox_DLPRouteTimeOutValue->isVisible(), type != 1);
+        QCOMPARE(du->spinBox_DLPRouteTimeOutValue->isVisible(), type != PROTOCOL_FCS_MR);
         QVERIFY(!du->spinBox_DLPTrackTimeOutValue->isVisible());
-        QCOMPARE(du->cmb_GPSLPMRActionValue->isVisible(), type == 1);
-        QCOMPARE(du->cmb_GPSLPFWOpenProtectValue->isVisible(), type != 1);
+        QCOMPARE(du->cmb_GPSLPMRActionValue->isVisible(), type == PROTOCOL_FCS_MR);
+        QCOMPARE(du->cmb_GPSLPFWOpenProtectValue->isVisible(), type != PROTOCOL_FCS_MR);
         QCOMPARE(du->cmb_DLPJumpModeValue->itemText(1),
-            type == 1 ? QStringLiteral("LitHomeHoverMR") : QStringLiteral("LitHomeHover"));
+            type == PROTOCOL_FCS_MR ? QStringLiteral("LitHomeHoverMR") : QStringLiteral("LitHomeHover"));
         static_cast<DLNavForm*>(d->page.get())->retranslate();
         QCOMPARE(du->groupBox_DLPInfoCtrlPara->title(), QStringLiteral("GpbInfoPara"));
         // The GNSS request is the vehicle type's structure.
         d->kit->startDownload(DLNavForm::GnssGroup);
-        QCOMPARE(d->last().id, type == 1 ? 3 : 37);
+        QCOMPARE(d->last().id, type == PROTOCOL_FCS_MR ? 3 : 37);
     }
 
     // The help buttons open the vehicle type's page and close it again.
     void helpTips()
     {
-        auto h = harness<DLNavForm>(3);
+        auto h = harness<DLNavForm>(PROTOCOL_FCS_QP);
         auto* page = static_cast<DLNavForm*>(h->page.get());
         page->show();
         auto* button = page->findChild<QPushButton*>(QStringLiteral("btnGPSLostProtParaMsgTip"));

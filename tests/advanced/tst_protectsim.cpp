@@ -48,7 +48,7 @@ bool transfer(ZuParaPageKit* kit, int group, bool down, int waitMs = 6000)
     return ended.last().at(0).toInt() == group && ended.last().at(2).toBool();
 }
 
-template <class Page> void roundTrip(int type, int group)
+template <class Page> void roundTrip(PROTOCOL_TYPE type, int group)
 {
     QTemporaryDir dir;
     const QString kv = paratest::assembledKvConfig(dir.path());
@@ -83,14 +83,14 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("group");
-        for (int type : { 1, 2, 3 }) {
-            QTest::addRow("endurance %d", type) << type << int(AttMgrForm::EnduranceGroup);
-            QTest::addRow("crash %d", type) << type << int(AttMgrForm::CrashGroup);
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+            QTest::addRow("endurance %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(AttMgrForm::EnduranceGroup);
+            QTest::addRow("crash %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(AttMgrForm::CrashGroup);
         }
     }
     void attitude()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, group);
         roundTrip<AttMgrForm>(type, group);
     }
@@ -99,15 +99,15 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("group");
-        for (int type : { 1, 2, 3 }) {
-            QTest::addRow("data link %d", type) << type << int(DLNavForm::DataLinkGroup);
-            QTest::addRow("rc loss %d", type) << type << int(DLNavForm::YokeGroup);
-            QTest::addRow("gnss loss %d", type) << type << int(DLNavForm::GnssGroup);
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+            QTest::addRow("data link %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(DLNavForm::DataLinkGroup);
+            QTest::addRow("rc loss %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(DLNavForm::YokeGroup);
+            QTest::addRow("gnss loss %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(DLNavForm::GnssGroup);
         }
     }
     void dataLink()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, group);
         roundTrip<DLNavForm>(type, group);
     }
@@ -127,14 +127,14 @@ private slots:
     void chainFaults()
     {
         QFETCH(bool, attitude);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, id);
         QTemporaryDir dir;
         const QString kv = paratest::assembledKvConfig(dir.path());
         std::unique_ptr<paratest::Bench> bench;
         ZuParaPageKit* kit = nullptr;
         std::unique_ptr<ZuParaPage> page;
-        bench = std::make_unique<paratest::Bench>(type, quint8(40 + type), 2, 19, 0);
+        bench = std::make_unique<paratest::Bench>(type, quint8(40 + protocolTypeCode(type)), 2, 19, 0);
         QVERIFY(bench->started);
         if (attitude)
             page.reset(new AttMgrForm(nullptr, &bench->looper, kv));
@@ -163,7 +163,7 @@ private slots:
         // and the upload ends as a failure.
         QVERIFY(!transfer(kit, group, false));
         for (size_t i = 0; i < chain.size(); ++i)
-            if (kit->desc().structs[size_t(chain[i])].idOn(protocolTypeOf(type).value()) == id) {
+            if (kit->desc().structs[size_t(chain[i])].idOn(type) == id) {
                 QCOMPARE(bench->sim->block(keyOf(kit, chain[i])), downloaded[int(i)]);
                 QCOMPARE(kit->pageCopy(chain[i]), downloaded[int(i)]);
             }
@@ -181,7 +181,7 @@ private slots:
     // The container and each of its pages, drawn offscreen per vehicle type.
     void screenshots()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         // The pages read kvconfig.xml from the working folder: a temporary one holds it.
         QTemporaryDir dir;
         QVERIFY(!paratest::assembledKvConfig(dir.path()).isEmpty());
@@ -190,9 +190,9 @@ private slots:
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
         QCoreApplication::installTranslator(&english);
-        paratest::prepareRegistry(protocolTypeOf(type).value());
+        paratest::prepareRegistry(type);
         MsgLooper looper;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, type, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
             ProtectFuncForm form(nullptr, &looper);
             form.setProtocol(looper.fcsProtocol());

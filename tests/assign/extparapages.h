@@ -15,11 +15,11 @@ inline void setFirmware(quint8 code, quint8 major = 2, quint8 minor = 19, quint8
 // The tab on a controller of the given firmware code (41: model 4).
 inline paratest::PageFactory extParaOn(quint8 code)
 {
-    return [code](const QString& kv, int type) {
-        paratest::prepareRegistry(protocolTypeOf(type).value());
+    return [code](const QString& kv, PROTOCOL_TYPE type) {
+        paratest::prepareRegistry(type);
         setFirmware(code);
         auto* page = new ZuACExtParaForm(nullptr, nullptr, kv);
-        page->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
+        page->setProtocol(paratest::protocolOf(type));
         page->updateGNCVerType();
         return static_cast<QWidget*>(page);
     };
@@ -27,8 +27,8 @@ inline paratest::PageFactory extParaOn(quint8 code)
 
 inline QList<paratest::PageUnderTest> extParaPages()
 {
-    return { { "ZuACExtParaForm MR", 1, extParaOn(41), paratest::kitOf<ZuACExtParaForm> },
-        { "ZuACExtParaForm FW", 2, extParaOn(47), paratest::kitOf<ZuACExtParaForm> } };
+    return { { "ZuACExtParaForm MR", PROTOCOL_FCS_MR, extParaOn(41), paratest::kitOf<ZuACExtParaForm> },
+        { "ZuACExtParaForm FW", PROTOCOL_FCS_FW, extParaOn(47), paratest::kitOf<ZuACExtParaForm> } };
 }
 
 } // namespace assigntest

@@ -24,9 +24,9 @@ namespace {
 
 const std::string kKey = std::string(zucat::kKeyPrefix) + "GNCPWMVoltage";
 
-std::unique_ptr<Harness> harnessOn(quint8 code, int type = 1)
+std::unique_ptr<Harness> harnessOn(quint8 code, PROTOCOL_TYPE type = PROTOCOL_FCS_MR)
 {
-    return makeHarness(assigntest::extParaOn(code), kitOf<ZuACExtParaForm>, protocolTypeOf(type).value());
+    return makeHarness(assigntest::extParaOn(code), kitOf<ZuACExtParaForm>, type);
 }
 
 QComboBox* combo(Harness& h, const char* name)
@@ -257,7 +257,7 @@ private slots:
     // Read and write on a simulated model-4 controller over UDP; the tab's screenshot.
     void readsAndWritesOnModel4()
     {
-        Bench bench(1, 41, 2, 19, 0);
+        Bench bench(PROTOCOL_FCS_MR, 41, 2, 19, 0);
         QVERIFY(bench.started);
         QVERIFY(bench.sim->setBlock(kKey, record(1, 0, 1)));
         ZuACExtParaForm page(nullptr, &bench.looper);

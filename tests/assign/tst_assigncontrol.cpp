@@ -112,10 +112,10 @@ private slots:
 
     void tabs()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         AssignControlForm form(nullptr, &loop.looper);
         QCOMPARE(form.objectName(), QStringLiteral("AssignControlForm"));
-        QCOMPARE(form.vehicleType(), 1);
+        QCOMPARE(form.vehicleType(), PROTOCOL_FCS_MR);
         const char* const names[] = { "BtnTabModelSelect", "BtnTabExChannel", "BtnTabACExtPara" };
         for (int i = 0; i < 3; ++i) {
             QAbstractButton* b = tabButton(form, kNamed[i]);
@@ -171,7 +171,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(bool, shown);
         QStringList log;
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         AssignControlForm form(
             nullptr, &loop.looper, standIns({ { 1, true, true }, { 0, true, true }, { 1, true, true } }, &log));
         setVersion(47);
@@ -215,7 +215,7 @@ private slots:
         QFETCH(bool, result);
         QFETCH(QString, reached);
         QStringList log;
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         AssignControlForm form(
             nullptr, &loop.looper, standIns({ { 2, true, true }, { 0, true, true }, { 1, answer, true } }, &log));
         QCOMPARE(form.taskStepCount(true), 3 + containertest::stepsOf(otherTabs(form), true));
@@ -244,7 +244,7 @@ private slots:
         QFETCH(bool, extOk);
         QFETCH(QString, message);
         QStringList log;
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         AssignControlForm form(nullptr, &loop.looper,
             standIns({ { 1, true, layoutOk }, { 1, true, channelOk }, { 1, true, extOk } }, &log));
         QCOMPARE(form.loadParaFromFile(QJsonObject(), false), message.isEmpty());
@@ -270,7 +270,7 @@ private slots:
     }
     void inBasicContainer()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(bool, assign);
         Loop loop(type);
         BasicCfgPageForm basic(nullptr, &loop.looper);
@@ -295,7 +295,7 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
         QCoreApplication::installTranslator(&translator);
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         AssignControlForm form(nullptr, &loop.looper);
         form.retranslate();
         setVersion(47);

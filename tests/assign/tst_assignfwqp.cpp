@@ -50,7 +50,7 @@ struct Rig {
         ZuKeldroInstance::instance()->setLanguage(QStringLiteral("en_US"));
         const tVer ver { code, 2, 19, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&ver);
-        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, vehicleType, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         form = std::make_unique<ZuAssignControlFwQpForm>(nullptr, &looper);
         form->setProtocol(looper.fcsProtocol());
         form->updateFCModel();
@@ -114,7 +114,7 @@ private slots:
     }
     void tabs()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         QFETCH(bool, extTab);
         Rig rig(vehicle, quint8(code));
@@ -146,7 +146,7 @@ private slots:
     }
     void batchRouting()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         QFETCH(int, extSteps);
         Rig rig(vehicle, quint8(code));
@@ -211,7 +211,7 @@ private slots:
     }
     void modeHandOver()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, kind);
         QFETCH(bool, reaches);
         Rig rig(vehicle, 44);
@@ -233,7 +233,7 @@ private slots:
     // Link loss: every live-tuning form is locked.
     void lockOutputs()
     {
-        Rig rig(3, 42);
+        Rig rig(PROTOCOL_FCS_QP, 42);
         const QList<ZuActuningForm*> forms = rig.tuningForms();
         for (ZuActuningForm* f : forms)
             f->live()->setUnlocked(true);
@@ -251,7 +251,7 @@ private slots:
     }
     void screenshots()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         Rig rig(vehicle, 42);
         QWidget* w = shown(rig.form.get());
         const char* names[] = { "matrix", "actuator", "extpara" };
@@ -261,7 +261,7 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(rig.form->currentTab(), tab);
             QVERIFY(saveScreenshot(
-                w, QStringLiteral("assignfwqp_%1_%2.png").arg(vehicle == 2 ? "fw" : "qp", QLatin1String(names[tab]))));
+                w, QStringLiteral("assignfwqp_%1_%2.png").arg(vehicle == PROTOCOL_FCS_FW ? "fw" : "qp", QLatin1String(names[tab]))));
         }
         QVERIFY(rig.sent.isEmpty());
     }
@@ -299,7 +299,7 @@ private slots:
     void importMessage()
     {
         QFETCH(int, code);
-        Rig rig(2, quint8(code));
+        Rig rig(PROTOCOL_FCS_FW, quint8(code));
         ZuAssignControlFwQpForm& f = *rig.form;
         const QString acutor = QCoreApplication::translate("ZuAssignControlFwQpForm", "MsgCtrlAcutorLoop");
         const QString matrix = QCoreApplication::translate("ZuAssignControlFwQpForm", "MsgCtrlMatrixLoop");
@@ -341,7 +341,7 @@ private slots:
     // already finds the file's channel record in the registry.
     void importOrder()
     {
-        Rig rig(2, 42);
+        Rig rig(PROTOCOL_FCS_FW, 42);
         ZuAssignControlFwQpForm& f = *rig.form;
         for (const QString& key : registry().paraKeys())
             registry().setParaValid(key, true);

@@ -27,7 +27,7 @@ using Matrix = ZuCtrlLayoutMatrixForm;
 // The container on a simulator of the vehicle type and firmware code (version 2.19.0); requests
 // leave on a 10 ms tick.
 struct ContainerRig : Bench {
-    ContainerRig(int type, quint8 code)
+    ContainerRig(PROTOCOL_TYPE type, quint8 code)
         : Bench(type, code, 2, 19, 0, 0, 10)
         , version { code, 2, 19, 0 }
     {
@@ -97,7 +97,7 @@ private slots:
     // item made current with it, also after the controller came back.
     void layoutAfterLinkLoss()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(int, layout);
         ContainerRig rig(type, quint8(code));

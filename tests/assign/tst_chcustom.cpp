@@ -48,11 +48,11 @@ void setFirmware(quint8 code)
 // The form on a controller of the firmware code, in its harness; records kept in the registry.
 PageFactory customOn(quint8 code)
 {
-    return [code](const QString& kv, int type) {
-        prepareRegistry(protocolTypeOf(type).value());
+    return [code](const QString& kv, PROTOCOL_TYPE type) {
+        prepareRegistry(type);
         setFirmware(code);
         auto* form = new ZuACActCustomForm(nullptr, nullptr, 0, kv);
-        form->setProtocol(protocolOf(protocolTypeOf(type).value()));
+        form->setProtocol(protocolOf(type));
         form->updateGNCVerType();
         form->setPWMSBUSModel(1);
         return static_cast<QWidget*>(form);
@@ -385,8 +385,8 @@ class tst_ChCustomConformance : public ParaConformanceSuite {
 protected:
     QList<PageUnderTest> pages() const override
     {
-        return { { "ZuACActCustomForm FW", 2, customOn(30), customKit },
-            { "ZuACActCustomForm QP", 3, customOn(41), customKit } };
+        return { { "ZuACActCustomForm FW", PROTOCOL_FCS_FW, customOn(30), customKit },
+            { "ZuACActCustomForm QP", PROTOCOL_FCS_QP, customOn(41), customKit } };
     }
 };
 

@@ -20,7 +20,7 @@ using namespace paratest;
 namespace {
 
 struct CustomRig : Bench {
-    CustomRig(int type, quint8 code, const QString& kv)
+    CustomRig(PROTOCOL_TYPE type, quint8 code, const QString& kv)
         : Bench(type, code, 2, 19, 0)
     {
         if (!started) return;
@@ -66,7 +66,7 @@ private slots:
     }
     void roundTrip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(int, mode);
         QFETCH(int, number);
@@ -99,7 +99,7 @@ private slots:
 
     void screenshots()
     {
-        CustomRig rig(2, 42, m_kv);
+        CustomRig rig(PROTOCOL_FCS_FW, 42, m_kv);
         QVERIFY(rig.started);
         ZuACActCustomForm* form = rig.form.get();
         form->setChannel(1, 9);

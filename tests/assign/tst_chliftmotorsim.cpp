@@ -41,7 +41,7 @@ private slots:
 
     void roundTrip()
     {
-        SimRig<ZuACActCHQpMRotorForm> rig(3, m_kv, 43, 2, 19, 0);
+        SimRig<ZuACActCHQpMRotorForm> rig(PROTOCOL_FCS_QP, m_kv, 43, 2, 19, 0);
         QVERIFY(rig.started);
         ZuACActCHQpMRotorForm* form = rig.page.get();
         QVERIFY(rig.run("btn_PWMDownload", 0, 6000));
@@ -73,7 +73,7 @@ private slots:
     // A step the controller refuses ends the sequence; the later motors are not written.
     void refusedStep()
     {
-        SimRig<ZuACActCHQpMRotorForm> rig(3, m_kv, 43, 2, 19, 0);
+        SimRig<ZuACActCHQpMRotorForm> rig(PROTOCOL_FCS_QP, m_kv, 43, 2, 19, 0);
         QVERIFY(rig.started);
         ZuACActCHQpMRotorForm* form = rig.page.get();
         QVERIFY(rig.run("btn_PWMDownload", 0, 6000));

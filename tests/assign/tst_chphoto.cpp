@@ -55,12 +55,12 @@ void setFirmware(quint8 code)
 
 PageFactory cameraOn(quint8 code, quint8 mode)
 {
-    return [code, mode](const QString& kv, int type) {
-        prepareRegistry(protocolTypeOf(type).value());
-        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value()); // each case starts empty
+    return [code, mode](const QString& kv, PROTOCOL_TYPE type) {
+        prepareRegistry(type);
+        ZuKeldroInstance::instance()->paraManage.resetParas(type); // each case starts empty
         setFirmware(code);
         auto* form = new ZuACActCHPhotoForm(nullptr, nullptr, 9, kv);
-        form->setProtocol(protocolOf(protocolTypeOf(type).value()));
+        form->setProtocol(protocolOf(type));
         form->updateGNCVerType();
         form->setPWMSBUSModel(mode);
         form->setChannelIndex(9);

@@ -22,7 +22,7 @@ using namespace paratest;
 namespace {
 
 struct CameraRig : Bench {
-    CameraRig(int type, quint8 code, const QString& kv)
+    CameraRig(PROTOCOL_TYPE type, quint8 code, const QString& kv)
         : Bench(type, code, 2, 19, 0)
     {
         if (!started) return;
@@ -70,7 +70,7 @@ private slots:
     }
     void roundTrip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         CameraRig rig(type, quint8(code), m_kv);
         QVERIFY(rig.started);
@@ -104,7 +104,7 @@ private slots:
     // One photo, then a series of ten 500 ms apart.
     void photosReachTheController()
     {
-        CameraRig rig(2, 42, m_kv);
+        CameraRig rig(PROTOCOL_FCS_FW, 42, m_kv);
         QVERIFY(rig.started);
         rig.sim->clearRecorded();
         rig.form->onPhotoOnce();
@@ -118,7 +118,7 @@ private slots:
 
     void screenshots()
     {
-        CameraRig rig(2, 42, m_kv);
+        CameraRig rig(PROTOCOL_FCS_FW, 42, m_kv);
         QVERIFY(rig.started);
         ZuACActCHPhotoForm* form = rig.form.get();
         // Shown with the rising-edge default; then the level page.

@@ -15,10 +15,10 @@ namespace {
 
 template <class Make> paratest::PageFactory pointed(Make make, int index, tdu1 mode = 1)
 {
-    return [make, index, mode](const QString&, int type) {
-        paratest::prepareRegistry(protocolTypeOf(type).value());
+    return [make, index, mode](const QString&, PROTOCOL_TYPE type) {
+        paratest::prepareRegistry(type);
         ZuActuningForm* form = make();
-        form->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
+        form->setProtocol(paratest::protocolOf(type));
         form->setPWMSBUSModel(mode);
         form->setChannelIndex(index);
         return static_cast<QWidget*>(form);
@@ -44,25 +44,25 @@ protected:
     QList<paratest::PageUnderTest> pages() const override
     {
         return {
-            { "ZuACActCHAILForm PWM2", 2, pointed([] { return new ZuACActCHAILForm(nullptr, nullptr, 1, true); }, 1),
+            { "ZuACActCHAILForm PWM2", PROTOCOL_FCS_FW, pointed([] { return new ZuACActCHAILForm(nullptr, nullptr, 1, true); }, 1),
                 paratest::kitOf<ZuActuningForm> },
-            { "ZuACActCHFlapForm PWM12", 2, pointed([] { return new ZuACActCHFlapForm(nullptr, nullptr, 11); }, 11),
+            { "ZuACActCHFlapForm PWM12", PROTOCOL_FCS_FW, pointed([] { return new ZuACActCHFlapForm(nullptr, nullptr, 11); }, 11),
                 paratest::kitOf<ZuActuningForm> },
-            { "ZuACActCHHTailForm SBUS10", 3, pointed([] { return new ZuACActCHHTailForm(nullptr, nullptr, 9); }, 9, 2),
+            { "ZuACActCHHTailForm SBUS10", PROTOCOL_FCS_QP, pointed([] { return new ZuACActCHHTailForm(nullptr, nullptr, 9); }, 9, 2),
                 paratest::kitOf<ZuActuningForm> },
-            { "ZuACActCHPitchForm PWM3", 2, pointed([] { return new ZuACActCHPitchForm(nullptr, nullptr, 2); }, 2),
+            { "ZuACActCHPitchForm PWM3", PROTOCOL_FCS_FW, pointed([] { return new ZuACActCHPitchForm(nullptr, nullptr, 2); }, 2),
                 paratest::kitOf<ZuActuningForm> },
-            { "ZuACActCHSteerWheelForm PWM10", 2,
+            { "ZuACActCHSteerWheelForm PWM10", PROTOCOL_FCS_FW,
                 pointed([] { return new ZuACActCHSteerWheelForm(nullptr, nullptr, 9); }, 9),
                 paratest::kitOf<ZuActuningForm> },
-            { "ZuACActCHYawForm PWM7", 2, pointed([] { return new ZuACActCHYawForm(nullptr, nullptr, 6); }, 6),
+            { "ZuACActCHYawForm PWM7", PROTOCOL_FCS_FW, pointed([] { return new ZuACActCHYawForm(nullptr, nullptr, 6); }, 6),
                 paratest::kitOf<ZuActuningForm> },
-            { "ZuACActCHThrottleForm PWM9", 3,
+            { "ZuACActCHThrottleForm PWM9", PROTOCOL_FCS_QP,
                 pointed([] { return new ZuACActCHThrottleForm(QString(), nullptr, nullptr, 8); }, 8),
                 paratest::kitOf<ZuActuningForm>, throttleSent },
-            { "ZuACActCHVTrailForm PWM4", 2, pointed([] { return new ZuACActCHVTrailForm(nullptr, nullptr, 3); }, 3),
+            { "ZuACActCHVTrailForm PWM4", PROTOCOL_FCS_FW, pointed([] { return new ZuACActCHVTrailForm(nullptr, nullptr, 3); }, 3),
                 paratest::kitOf<ZuActuningForm> },
-            { "ZuACActCHPrchtForm SBUS9", 2, pointed([] { return new ZuACActCHPrchtForm(nullptr, nullptr); }, 8, 2),
+            { "ZuACActCHPrchtForm SBUS9", PROTOCOL_FCS_FW, pointed([] { return new ZuACActCHPrchtForm(nullptr, nullptr); }, 8, 2),
                 paratest::kitOf<ZuActuningForm> },
         };
     }

@@ -44,7 +44,7 @@ ZuActuningForm* formOf(const QString& kind, MsgLooper* looper, int index)
 }
 
 struct TuneRig : Bench {
-    TuneRig(int type, quint8 code, const QString& kind, int index, int telemetryMs = 0)
+    TuneRig(PROTOCOL_TYPE type, quint8 code, const QString& kind, int index, int telemetryMs = 0)
         : Bench(type, code, 2, 19, 0, telemetryMs)
     {
         if (!started) return;
@@ -139,7 +139,7 @@ private slots:
     }
     void roundTrip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(QString, kind);
         QFETCH(int, index);
@@ -167,7 +167,7 @@ private slots:
 
     void liveDragInStandby()
     {
-        TuneRig rig(2, 44, "ail", 0, 50);
+        TuneRig rig(PROTOCOL_FCS_FW, 44, "ail", 0, 50);
         QVERIFY(rig.started);
         QVERIFY(rig.download());
         rig.sim->setFcMode(0x10);
@@ -188,7 +188,7 @@ private slots:
 
     void liveDragOutsideStandby()
     {
-        TuneRig rig(2, 42, "pitch", 2, 50);
+        TuneRig rig(PROTOCOL_FCS_FW, 42, "pitch", 2, 50);
         QVERIFY(rig.started);
         QVERIFY(rig.download());
         KV_TRY_COMPARE(int(rig.form->fcState()), 3);
@@ -203,7 +203,7 @@ private slots:
 
     void testsAndParachute()
     {
-        TuneRig rig(2, 44, "yaw", 3, 50);
+        TuneRig rig(PROTOCOL_FCS_FW, 44, "yaw", 3, 50);
         QVERIFY(rig.started);
         rig.sim->setFcMode(0x10);
         KV_TRY_COMPARE(int(rig.form->fcState()), 0x10);
@@ -235,7 +235,7 @@ private slots:
 
     void screenshots()
     {
-        TuneRig rig(2, 44, "ail", 1);
+        TuneRig rig(PROTOCOL_FCS_FW, 44, "ail", 1);
         QVERIFY(rig.started);
         QVERIFY(rig.download());
         const struct {

@@ -35,11 +35,11 @@ std::unique_ptr<Harness> matrixHarness(PROTOCOL_TYPE vehicleType, quint8 version
     const tVer v { versionType, 2, 12, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     return makeHarness(
-        [](const QString& kv, int type) {
-            prepareRegistry(protocolTypeOf(type).value());
-            ZuKeldroInstance::instance()->paraManage.initParas(protocolTypeOf(type).value());
+        [](const QString& kv, PROTOCOL_TYPE type) {
+            prepareRegistry(type);
+            ZuKeldroInstance::instance()->paraManage.initParas(type);
             auto* page = new Form(nullptr, nullptr, kv);
-            page->setProtocol(protocolOf(protocolTypeOf(type).value()));
+            page->setProtocol(protocolOf(type));
             page->updateGNCVerType();
             return static_cast<QWidget*>(page);
         },
@@ -261,14 +261,14 @@ private slots:
     }
     void fill()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, versionType);
         QFETCH(int, code);
         QFETCH(bool, pwm);
         QFETCH(bool, hTailFirst);
         QFETCH(QList<QList<int>>, nonZero);
         QFETCH(bool, photo);
-        auto h = matrixHarness(protocolTypeOf(vehicle).value(), quint8(versionType));
+        auto h = matrixHarness(vehicle, quint8(versionType));
         Form* f = pageOf(*h);
         if (!pwm) f->ui()->rBtnSBUS->setChecked(true);
         if (hTailFirst) f->ui()->chBoxHTail->setChecked(true);
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(!f->ui()->chBoxFlap->isChecked());
         QVERIFY(!f->ui()->chBoxHTail->isChecked());
         QCOMPARE(f->ui()->chBoxPhoto->isChecked(), photo);
-        QCOMPARE(f->ui()->chBoxPrcht->isChecked(), vehicle == 2);
+        QCOMPARE(f->ui()->chBoxPrcht->isChecked(), vehicle == PROTOCOL_FCS_FW);
         if (code == 262) QVERIFY(f->ui()->chBoxSteerWheel->isChecked());
         // The cells show the matrix.
         QTableWidget* t = pwm ? f->ui()->tableWidget_PWM : f->ui()->tableWidget_SBUS;
@@ -429,11 +429,11 @@ private slots:
     }
     void downloadChains()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, versionType);
         QFETCH(bool, pwm);
         QFETCH(QList<int>, order);
-        auto h = matrixHarness(protocolTypeOf(vehicle).value(), quint8(versionType));
+        auto h = matrixHarness(vehicle, quint8(versionType));
         Form* f = pageOf(*h);
         if (!pwm) f->ui()->rBtnSBUS->setChecked(true);
         f->on_btn_ACDownload_clicked();
@@ -600,11 +600,11 @@ private slots:
     }
     void batchSteps()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, versionType);
         QFETCH(int, count);
         QFETCH(QList<int>, stepIds);
-        auto h = matrixHarness(protocolTypeOf(vehicle).value(), quint8(versionType));
+        auto h = matrixHarness(vehicle, quint8(versionType));
         Form* f = pageOf(*h);
         Steps steps;
         f->setTaskHandler(&steps);

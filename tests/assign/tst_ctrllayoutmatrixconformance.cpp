@@ -6,9 +6,9 @@
 
 namespace {
 
-QWidget* makeMatrixPage(const QString& kv, int type)
+QWidget* makeMatrixPage(const QString& kv, PROTOCOL_TYPE type)
 {
-    paratest::prepareRegistry(protocolTypeOf(type).value());
+    paratest::prepareRegistry(type);
     const tVer v { 44, 2, 12, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     // The matrix objects of an export hold only rows read before: every row starts read, so
@@ -17,15 +17,15 @@ QWidget* makeMatrixPage(const QString& kv, int type)
     for (int id = 176; id < 200; ++id)
         ZuKeldroInstance::instance()->paraManage.setParaData(ZuCtrlLayoutMatrixForm::matrixRowKey(id), zero, 7);
     auto* page = new ZuCtrlLayoutMatrixForm(nullptr, nullptr, kv);
-    page->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
+    page->setProtocol(paratest::protocolOf(type));
     page->updateGNCVerType();
     return page;
 }
 
 QList<paratest::PageUnderTest> matrixPages()
 {
-    return { { "ZuCtrlLayoutMatrixForm FW", 2, makeMatrixPage, paratest::kitOf<ZuCtrlLayoutMatrixForm> },
-        { "ZuCtrlLayoutMatrixForm QP", 3, makeMatrixPage, paratest::kitOf<ZuCtrlLayoutMatrixForm> } };
+    return { { "ZuCtrlLayoutMatrixForm FW", PROTOCOL_FCS_FW, makeMatrixPage, paratest::kitOf<ZuCtrlLayoutMatrixForm> },
+        { "ZuCtrlLayoutMatrixForm QP", PROTOCOL_FCS_QP, makeMatrixPage, paratest::kitOf<ZuCtrlLayoutMatrixForm> } };
 }
 
 } // namespace

@@ -73,7 +73,7 @@ struct Rig {
         ZuKeldroInstance::instance()->setLanguage(QStringLiteral("en_US"));
         const tVer ver { code, 2, 19, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&ver);
-        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, vehicleType, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         page = std::make_unique<ZuCtrlLayoutAcutorForm>(nullptr, &looper);
         page->setProtocol(looper.fcsProtocol());
         page->updateGNCVerType();
@@ -138,7 +138,7 @@ private slots:
     // nothing.
     void construction()
     {
-        Rig rig(2, 44);
+        Rig rig(PROTOCOL_FCS_FW, 44);
         QCOMPARE(rig.visible(), QStringList { QStringLiteral("PWM-BtnCustom") });
         QCOMPARE(rig.currentRow(), int(Custom));
         QCOMPARE(rig.page->stack()->currentIndex(), int(Custom));
@@ -162,7 +162,7 @@ private slots:
     }
     void stepCounts()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         QFETCH(int, count);
         Rig rig(vehicle, quint8(code));
@@ -194,7 +194,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QList<int>, ids);
-        Rig rig(2, quint8(code));
+        Rig rig(PROTOCOL_FCS_FW, quint8(code));
         rig.batch(DOWNUP_TASK_DOWNLOAD_ALL);
         for (int step = 0; step < ids.size(); ++step) {
             rig.proxy.beginStep();
@@ -221,7 +221,7 @@ private slots:
     // acknowledgement for another id is ignored.
     void downloadReplyStored()
     {
-        Rig rig(2, 44);
+        Rig rig(PROTOCOL_FCS_FW, 44);
         rig.batch(DOWNUP_TASK_DOWNLOAD_ALL);
         rig.proxy.beginStep();
         QVERIFY(rig.page->startTaskStep(true, 2));
@@ -242,7 +242,7 @@ private slots:
     // its record and an acceptance reports success; a refusal fails and keeps the registry.
     void uploadSteps()
     {
-        Rig rig(2, 44);
+        Rig rig(PROTOCOL_FCS_FW, 44);
         const QByteArray rec = record(1800, 1500, 1200, 0, 1000);
         registry().setParaData(pwmKey(1), reinterpret_cast<const uchar*>(rec.constData()), 9);
         rig.batch(DOWNUP_TASK_UPLOAD_ALL);
@@ -273,7 +273,7 @@ private slots:
     // registry keeps what was stored meanwhile.
     void lateReplyAfterBatch()
     {
-        Rig rig(2, 44);
+        Rig rig(PROTOCOL_FCS_FW, 44);
         rig.batch(DOWNUP_TASK_DOWNLOAD_ALL);
         rig.proxy.beginStep();
         QVERIFY(rig.page->startTaskStep(true, 0));
@@ -306,7 +306,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, channel);
         QFETCH(int, id);
-        Rig rig(2, 42);
+        Rig rig(PROTOCOL_FCS_FW, 42);
         rig.page->onUpdatePWMSBUSModel(tdu1(mode));
         QCOMPARE(rig.page->channelParaId(channel), id);
     }
@@ -332,7 +332,7 @@ private slots:
         QFETCH(int, channel);
         QFETCH(bool, pwm);
         QFETCH(int, entry);
-        Rig rig(2, 42);
+        Rig rig(PROTOCOL_FCS_FW, 42);
         const QByteArray rec = record(1234, 1000, 900, 1, 800);
         tActuatorPara para;
         memcpy(&para, rec.constData(), 9);
@@ -345,7 +345,7 @@ private slots:
     // catalogue keeps all of them.
     void layoutOnList()
     {
-        Rig rig(3, 44);
+        Rig rig(PROTOCOL_FCS_QP, 44);
         rig.page->onUpdateFLType(513);
         QCOMPARE(rig.visible(),
             (QStringList { "PWM 1~4BtnMultiRotor", "PWM 5-BtnAIL", "PWM 6-BtnPitch", "PWM 7-BtnYaw",
@@ -364,7 +364,7 @@ private slots:
     // lift motors and selects the left aileron.
     void outputMode()
     {
-        Rig rig(3, 42);
+        Rig rig(PROTOCOL_FCS_QP, 42);
         rig.page->onUpdateFLType(518);
         rig.page->onUpdatePWMSBUSModel(2);
         QCOMPARE(rig.page->item(MultiRotor)->text(), QStringLiteral("PWM 1~4BtnMultiRotor"));
@@ -384,7 +384,7 @@ private slots:
     // left aileron, even a hidden one.
     void showSwitches()
     {
-        Rig rig(2, 42);
+        Rig rig(PROTOCOL_FCS_FW, 42);
         rig.page->onUpdateFLType(263);
         rig.page->onShowFlapItem(true);
         QVERIFY(!rig.page->item(FlapLeft)->isHidden());
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(rig.page->item(Prcht)->isHidden());
         QVERIFY(rig.page->item(Photo)->isHidden());
 
-        Rig qp(3, 42);
+        Rig qp(PROTOCOL_FCS_QP, 42);
         qp.page->onUpdateFLType(512);
         qp.page->onShowPhotoItem(false);
         QCOMPARE(qp.currentRow(), int(MultiRotor));
@@ -413,7 +413,7 @@ private slots:
         QByteArray pwm2 = record(1900, 1500, 1100, 1, 1000);
         QByteArray sbus16 = record(1800, 1400, 1000, 0, 950);
         {
-            Rig rig(2, 42);
+            Rig rig(PROTOCOL_FCS_FW, 42);
             registry().setParaData(pwmKey(2), reinterpret_cast<const uchar*>(pwm2.constData()), 9);
             registry().setParaData(sbusKey(16), reinterpret_cast<const uchar*>(sbus16.constData()), 9);
             QVERIFY(rig.page->saveParaToFile(file));
@@ -425,7 +425,7 @@ private slots:
             QStringLiteral("1900"));
         QCOMPARE(file.value(QStringLiteral("ActuatorSBUSInfo")).toObject().keys(), (QStringList { "SBUS16", "VerNo" }));
 
-        Rig fresh(2, 42);
+        Rig fresh(PROTOCOL_FCS_FW, 42);
         QVERIFY(!fresh.page->loadParaFromFile(file, false));
         QVERIFY(!registry().isParaValid(pwmKey(2)));
         QVERIFY(fresh.page->cacheEntry(1) == QByteArray(9, '\0'));
@@ -457,7 +457,7 @@ private slots:
         QJsonObject file;
         file.insert(QStringLiteral("ActuatorPWMInfo"), pwm);
         file.insert(QStringLiteral("ActuatorSBUSInfo"), sbus);
-        Rig rig(2, 42);
+        Rig rig(PROTOCOL_FCS_FW, 42);
         rig.page->clearImportState();
         QVERIFY(!rig.page->loadParaFromFile(file, true));
         QCOMPARE(rig.page->importMessage(),
@@ -466,7 +466,7 @@ private slots:
         QVERIFY(registry().isParaValid(sbusKey(16)));
 
         file.remove(QStringLiteral("ActuatorSBUSInfo"));
-        Rig small(2, 44);
+        Rig small(PROTOCOL_FCS_FW, 44);
         QVERIFY(!small.page->loadParaFromFile(file, true));
         QCOMPARE(small.page->importMessage(), QStringLiteral("  MsgActuatorSBUSInfoMsgAllChannel;"));
     }
@@ -534,7 +534,7 @@ private slots:
         QFETCH(bool, read);
         QFETCH(int, reverse);
         QFETCH(QString, why);
-        Rig rig(2, 44);
+        Rig rig(PROTOCOL_FCS_FW, 44);
         const QByteArray kept = record(1500, 1500, 1500, 0, 1500);
         registry().setParaData(pwmKey(3), reinterpret_cast<const uchar*>(kept.constData()), 9);
         QJsonObject file;
@@ -659,7 +659,7 @@ private slots:
     {
         QFETCH(QJsonValue, object);
         QFETCH(QString, why);
-        Rig rig(2, 44);
+        Rig rig(PROTOCOL_FCS_FW, 44);
         QJsonObject file;
         QVERIFY(rig.page->saveParaToFile(file));
         file.remove(QStringLiteral("ActuatorPWMInfo"));
@@ -678,7 +678,7 @@ private slots:
     // records, the custom form nothing); during a batch it only shows the form.
     void selectionDownloads()
     {
-        Rig rig(3, 42);
+        Rig rig(PROTOCOL_FCS_QP, 42);
         rig.page->onUpdateFLType(512);
         auto* list = rig.page->findChild<QListWidget*>(QStringLiteral("listWidget_Guide"));
         const auto countOn = [&](Item which) {
@@ -699,7 +699,7 @@ private slots:
     // included; lockOutputs reaches them all.
     void stateToForms()
     {
-        Rig rig(2, 42);
+        Rig rig(PROTOCOL_FCS_FW, 42);
         rig.page->setFCState(0x13);
         int told = 0;
         for (int i = 0; i < kItemCount; ++i)
@@ -720,7 +720,7 @@ private slots:
     // the lift motors'.
     void formsFollowLayout()
     {
-        Rig rig(3, 42);
+        Rig rig(PROTOCOL_FCS_QP, 42);
         rig.page->onUpdateFLType(513);
         QCOMPARE(rig.page->tuningForm(AILLeft)->channelIndex(), 4);
         QCOMPARE(rig.page->tuningForm(AILRight)->channelIndex(), 5);
@@ -758,7 +758,7 @@ private slots:
     }
     void screenshots()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         QFETCH(int, layout);
         QFETCH(int, mode);

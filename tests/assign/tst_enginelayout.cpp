@@ -79,12 +79,12 @@ std::unique_ptr<Harness> layoutHarness(qint64* now, quint8 major = 2, quint8 min
 {
     setVersion(major, minor, patch);
     auto h = makeHarness(
-        [](const QString& kv, int type) {
+        [](const QString& kv, PROTOCOL_TYPE type) {
             auto* page = makePage<ZuEngineLayoutSettingForm>(kv, type);
             page->updateGNCVerType();
             return static_cast<QWidget*>(page);
         },
-        kitOf<ZuEngineLayoutSettingForm>, 1);
+        kitOf<ZuEngineLayoutSettingForm>, PROTOCOL_FCS_MR);
     pageOf(*h)->setClock([now] { return *now; });
     return h;
 }
@@ -851,7 +851,7 @@ private slots:
     {
         QFETCH(int, minor);
         QTemporaryDir dir;
-        Bench bench(1, 41, 2, quint8(minor), 0);
+        Bench bench(PROTOCOL_FCS_MR, 41, 2, quint8(minor), 0);
         QVERIFY(bench.started);
         auto page = std::make_unique<ZuEngineLayoutSettingForm>(nullptr, &bench.looper, assembledKvConfig(dir.path()));
         page->setProtocol(bench.looper.fcsProtocol());

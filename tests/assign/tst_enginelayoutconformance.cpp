@@ -9,13 +9,13 @@ namespace {
 
 QList<paratest::PageUnderTest> layoutPages()
 {
-    return { { "ZuEngineLayoutSettingForm", 1,
-        [](const QString& kv, int type) {
-            paratest::prepareRegistry(protocolTypeOf(type).value());
+    return { { "ZuEngineLayoutSettingForm", PROTOCOL_FCS_MR,
+        [](const QString& kv, PROTOCOL_TYPE type) {
+            paratest::prepareRegistry(type);
             const tVer v { 41, 2, 12, 0 };
             ZuKeldroInstance::instance()->setGNCVer(&v);
             auto* page = new ZuEngineLayoutSettingForm(nullptr, nullptr, kv);
-            page->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
+            page->setProtocol(paratest::protocolOf(type));
             page->updateGNCVerType();
             // Uploads of the allocation need fresh standby.
             page->setFcsState(1);

@@ -29,9 +29,9 @@ namespace {
 using Step = ZuESCAdjustmentForm::Step;
 
 struct Rig {
-    explicit Rig(int type = 1)
+    explicit Rig(PROTOCOL_TYPE type = PROTOCOL_FCS_MR)
     {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, type, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         form = std::make_unique<ZuESCAdjustmentForm>(nullptr, &looper, [this] { return now; });
     }
     ~Rig()
@@ -286,7 +286,7 @@ private slots:
     {
         QFETCH(int, awaiting);
         QFETCH(bool, ok);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(bool, applied);
         QFETCH(QStringList, boxes);
         Rig r;
@@ -394,7 +394,7 @@ private slots:
     }
     void waitMode()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, kind);
         QFETCH(int, state);
         QFETCH(bool, counts);
@@ -412,10 +412,10 @@ private slots:
         QCOMPARE(r.form->controllerWaiting(), waiting);
         // A counting dispatch replaces an earlier report; another kind leaves it.
         r.telemetry(0x10, 1000);
-        if (vehicle == 1) QVERIFY(r.form->controllerWaiting());
+        if (vehicle == PROTOCOL_FCS_MR) QVERIFY(r.form->controllerWaiting());
         r.now = 1100;
         r.form->onDispatchTelemetry(d);
-        if (vehicle == 1) QCOMPARE(r.form->controllerWaiting(), !counts || waiting);
+        if (vehicle == PROTOCOL_FCS_MR) QCOMPARE(r.form->controllerWaiting(), !counts || waiting);
     }
 
     // A waiting report counts for 3000 ms; a later report of another mode ends it at once.

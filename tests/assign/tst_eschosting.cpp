@@ -24,7 +24,7 @@ private slots:
     void wizardWiredToAssignment()
     {
         MsgLooper looper;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(1), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
             BasicCfgPageForm basic(nullptr, &looper);
             auto* esc = qobject_cast<ZuESCAdjustmentForm*>(basic.rowPage(BasicCfgPageForm::RowEsc));

@@ -60,7 +60,7 @@ using StepSlot = void (ZuESCAdjustmentForm::*)();
 
 struct EscRig {
     explicit EscRig(quint8 fcMode)
-        : bench(1, 41, 2, 19, 0, 100)
+        : bench(PROTOCOL_FCS_MR, 41, 2, 19, 0, 100)
     {
         if (!bench.started) return;
         bench.sim->setFcMode(fcMode);

@@ -114,12 +114,12 @@ private slots:
         for (const auto& r : rows)
             for (int versionType : { 44, 42 })
                 for (int mode : { 1, 2 })
-                    for (PROTOCOL_TYPE vehicle : { 2, 3 })
-                        QTest::addRow("%d-v%d-%s-t%d", r.code, versionType, mode == 1 ? "pwm" : "sbus", vehicle)
+                    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
+                        QTest::addRow("%d-v%d-%s-t%d", r.code, versionType, mode == 1 ? "pwm" : "sbus", protocolTypeCode(vehicle))
                             << r.code << QString::fromLatin1(r.picture) << QString::fromLatin1(r.visible)
                             << QString::fromLatin1(r.bound) << QString::fromLatin1(r.channels)
                             << QString::fromLatin1(r.channels45 ? r.channels45 : r.channels)
-                            << QString::fromLatin1(r.surfaces) << (versionType == 42) << mode << vehicle;
+                            << QString::fromLatin1(r.surfaces) << (versionType == 42) << mode << protocolTypeCode(vehicle);
     }
     void layouts()
     {
@@ -244,10 +244,10 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, versionType);
         QFETCH(int, mode);
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(QStringList, items);
         QFETCH(QStringList, texts);
-        const TextContext ctx { code, quint8(mode), protocolTypeOf(vehicle).value(), versionType == 42 };
+        const TextContext ctx { code, quint8(mode), vehicle, versionType == 42 };
         QStringList got;
         for (const QString& name : items) {
             const int item = itemByName(name);

@@ -28,11 +28,11 @@ void setFirmware(quint8 code)
 // The page on a controller of the given firmware code (0xFF: unknown, 41: 15 outputs).
 PageFactory pageOn(quint8 code, int layoutType = 0)
 {
-    return [code, layoutType](const QString& kv, int type) {
-        prepareRegistry(protocolTypeOf(type).value());
+    return [code, layoutType](const QString& kv, PROTOCOL_TYPE type) {
+        prepareRegistry(type);
         setFirmware(code);
         auto* page = new ZuMRAssignCtrlExForm(nullptr, nullptr, kv);
-        page->setProtocol(protocolOf(protocolTypeOf(type).value()));
+        page->setProtocol(protocolOf(type));
         page->updateGNCVerType();
         page->onReflashSpecPWMInfo(layoutType);
         return static_cast<QWidget*>(page);

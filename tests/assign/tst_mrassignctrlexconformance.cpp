@@ -8,13 +8,13 @@
 
 namespace {
 
-QWidget* makePage(const QString& kv, int type)
+QWidget* makePage(const QString& kv, PROTOCOL_TYPE type)
 {
-    paratest::prepareRegistry(protocolTypeOf(type).value());
+    paratest::prepareRegistry(type);
     const tVer v { 41, 2, 19, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&v);
     auto* page = new ZuMRAssignCtrlExForm(nullptr, nullptr, kv);
-    page->setProtocol(paratest::protocolOf(protocolTypeOf(type).value()));
+    page->setProtocol(paratest::protocolOf(type));
     page->updateGNCVerType();
     return page;
 }

@@ -43,7 +43,7 @@ struct ExChannelBench {
         container.updateFCModel();
         page = qobject_cast<ZuMRAssignCtrlExForm*>(container.tabPage(AssignControlForm::TabExChannel));
     }
-    Bench bench { 1, 41, 2, 19, 0 };
+    Bench bench { PROTOCOL_FCS_MR, 41, 2, 19, 0 };
     AssignControlForm container { nullptr, &bench.looper };
     ZuMRAssignCtrlExForm* page = nullptr;
 };
@@ -58,7 +58,7 @@ private slots:
 
     void groupsRoundTrip()
     {
-        SimRig<ZuMRAssignCtrlExForm> rig(1, QString(), 41, 2, 19, 0);
+        SimRig<ZuMRAssignCtrlExForm> rig(PROTOCOL_FCS_MR, QString(), 41, 2, 19, 0);
         QVERIFY(rig.started);
         ZuMRAssignCtrlExForm* page = rig.page.get();
         Ui::ZuMRAssignCtrlExForm* ui = page->ui();

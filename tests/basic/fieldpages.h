@@ -149,8 +149,8 @@ inline std::unique_ptr<Harness> descHarness(
     const ZuParaPageDesc& desc, PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR, const QString& kvconfig = QString())
 {
     return makeHarness(
-        [desc](const QString& kv, int type) {
-            prepareRegistry(protocolTypeOf(type).value());
+        [desc](const QString& kv, PROTOCOL_TYPE type) {
+            prepareRegistry(type);
             return static_cast<QWidget*>(new DescPage(desc, kv, type));
         },
         [](QWidget* w) { return static_cast<DescPage*>(w)->kit; }, vehicleType, kvconfig);

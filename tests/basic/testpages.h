@@ -110,33 +110,33 @@ public:
 };
 
 // The payload page on a model-5 controller with firmware 2.19.0 (both groups active).
-inline QWidget* payloadPage(const QString& kv, int type)
+inline QWidget* payloadPage(const QString& kv, PROTOCOL_TYPE type)
 {
     auto* page = makePage<PayloadParaForm>(kv, type);
     const tVer before = *ZuKeldroInstance::instance()->getGNCVer();
-    const tVer model5 { quint8(40 + type), 2, 19, 0 };
+    const tVer model5 { quint8(40 + protocolTypeCode(type)), 2, 19, 0 };
     ZuKeldroInstance::instance()->setGNCVer(&model5);
     page->updateGNCVerType();
     ZuKeldroInstance::instance()->setGNCVer(&before);
     return page;
 }
 
-// The extended-peripherals page on a model-3 controller (code 9 + type - 1) with firmware
+// The extended-peripherals page on a model-3 controller (code 9 + protocolTypeCode(type) - 1) with firmware
 // 2.18.9: every group of the vehicle type active.
-inline QWidget* extPrefPage(const QString& kv, int type)
+inline QWidget* extPrefPage(const QString& kv, PROTOCOL_TYPE type)
 {
-    prepareRegistry(protocolTypeOf(type).value());
+    prepareRegistry(type);
     const tVer before = *ZuKeldroInstance::instance()->getGNCVer();
-    const tVer model3 { quint8(8 + type), 2, 18, 9 };
+    const tVer model3 { quint8(8 + protocolTypeCode(type)), 2, 18, 9 };
     ZuKeldroInstance::instance()->setGNCVer(&model3);
     auto* page = new ExtPrefParaForm(nullptr, nullptr, kv);
-    page->setProtocol(protocolOf(protocolTypeOf(type).value()));
+    page->setProtocol(protocolOf(type));
     ZuKeldroInstance::instance()->setGNCVer(&before);
     return page;
 }
 
 // The basic flight-profile page made for the vehicle type.
-inline QWidget* basicFeaturePage(const QString& kv, int type)
+inline QWidget* basicFeaturePage(const QString& kv, PROTOCOL_TYPE type)
 {
     return makePage<BasicFeatureForm>(kv, type, type);
 }
@@ -144,23 +144,23 @@ inline QWidget* basicFeaturePage(const QString& kv, int type)
 inline QList<PageUnderTest> conformancePages()
 {
     return {
-        { "VIBAnalyzeForm/MR", 1, pageFactory<VIBAnalyzeForm>, kitOf<VIBAnalyzeForm> },
-        { "VIBAnalyzeForm/FW", 2, pageFactory<VIBAnalyzeForm>, kitOf<VIBAnalyzeForm> },
-        { "PayloadParaForm/MR", 1, payloadPage, kitOf<PayloadParaForm> },
-        { "PayloadParaForm/FW", 2, payloadPage, kitOf<PayloadParaForm> },
-        { "PayloadParaForm/QP", 3, payloadPage, kitOf<PayloadParaForm> },
-        { "ZuXBOXJSParaForm/QP", 3, pageFactory<ZuXBOXJSParaForm>, kitOf<ZuXBOXJSParaForm> },
-        { "ExtPrefParaForm/MR", 1, extPrefPage, kitOf<ExtPrefParaForm>, {}, {}, {}, {}, true },
-        { "ExtPrefParaForm/FW", 2, extPrefPage, kitOf<ExtPrefParaForm>, {}, {}, {}, {}, true },
-        { "BasicFeatureForm/MR", 1, basicFeaturePage, kitOf<BasicFeatureForm> },
-        { "BasicFeatureForm/FW", 2, basicFeaturePage, kitOf<BasicFeatureForm> },
-        { "BasicFeatureForm/QP", 3, basicFeaturePage, kitOf<BasicFeatureForm> },
-        { "YokeModeCfgForm/MR", 1, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
-        { "YokeModeCfgForm/FW", 2, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
-        { "YokeModeCfgForm/QP", 3, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
-        { "AttitudeTestPage/MR", 1,
-            [](const QString& kv, int type) {
-                prepareRegistry(protocolTypeOf(type).value());
+        { "VIBAnalyzeForm/MR", PROTOCOL_FCS_MR, pageFactory<VIBAnalyzeForm>, kitOf<VIBAnalyzeForm> },
+        { "VIBAnalyzeForm/FW", PROTOCOL_FCS_FW, pageFactory<VIBAnalyzeForm>, kitOf<VIBAnalyzeForm> },
+        { "PayloadParaForm/MR", PROTOCOL_FCS_MR, payloadPage, kitOf<PayloadParaForm> },
+        { "PayloadParaForm/FW", PROTOCOL_FCS_FW, payloadPage, kitOf<PayloadParaForm> },
+        { "PayloadParaForm/QP", PROTOCOL_FCS_QP, payloadPage, kitOf<PayloadParaForm> },
+        { "ZuXBOXJSParaForm/QP", PROTOCOL_FCS_QP, pageFactory<ZuXBOXJSParaForm>, kitOf<ZuXBOXJSParaForm> },
+        { "ExtPrefParaForm/MR", PROTOCOL_FCS_MR, extPrefPage, kitOf<ExtPrefParaForm>, {}, {}, {}, {}, true },
+        { "ExtPrefParaForm/FW", PROTOCOL_FCS_FW, extPrefPage, kitOf<ExtPrefParaForm>, {}, {}, {}, {}, true },
+        { "BasicFeatureForm/MR", PROTOCOL_FCS_MR, basicFeaturePage, kitOf<BasicFeatureForm> },
+        { "BasicFeatureForm/FW", PROTOCOL_FCS_FW, basicFeaturePage, kitOf<BasicFeatureForm> },
+        { "BasicFeatureForm/QP", PROTOCOL_FCS_QP, basicFeaturePage, kitOf<BasicFeatureForm> },
+        { "YokeModeCfgForm/MR", PROTOCOL_FCS_MR, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
+        { "YokeModeCfgForm/FW", PROTOCOL_FCS_FW, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
+        { "YokeModeCfgForm/QP", PROTOCOL_FCS_QP, pageFactory<YokeModeCfgForm>, kitOf<YokeModeCfgForm> },
+        { "AttitudeTestPage/MR", PROTOCOL_FCS_MR,
+            [](const QString& kv, PROTOCOL_TYPE type) {
+                prepareRegistry(type);
                 return static_cast<QWidget*>(new AttitudeTestPage(kv, type));
             },
             [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; } },

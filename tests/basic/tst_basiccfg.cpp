@@ -157,10 +157,10 @@ BasicCfgPageForm::StandIn standIns(Log* log, QList<int> failingImports = {})
 }
 
 // The entries' captions after a retranslation, in list order, from the table.
-QStringList tableCaptions(int type)
+QStringList tableCaptions(PROTOCOL_TYPE type)
 {
     QStringList keys;
-    for (int r : containertest::madeRows(BasicCfgPageForm::rows(), protocolTypeOf(type).value())) {
+    for (int r : containertest::madeRows(BasicCfgPageForm::rows(), type)) {
         const ZuChildDesc& d = BasicCfgPageForm::rows()[size_t(r)].desc;
         keys << QLatin1String(d.retranslatedKey ? d.retranslatedKey : d.listKey);
     }
@@ -203,7 +203,7 @@ private slots:
     }
     void pagesPerVehicleType()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QStringList, entries);
         Loop loop(type);
         BasicCfgPageForm form(nullptr, &loop.looper, 7, idleOthers());
@@ -222,8 +222,8 @@ private slots:
         QCOMPARE(int(others.size()), captions.size() - entries.size());
         auto* install = qobject_cast<InstallationGuideForm*>(form.rowPage(BasicCfgPageForm::RowInstall));
         QVERIFY(install);
-        QCOMPARE(form.rowPage(BasicCfgPageForm::RowEsc) != nullptr, type == 1);
-        QCOMPARE(form.rowPage(BasicCfgPageForm::RowXBox) != nullptr, type == 3);
+        QCOMPARE(form.rowPage(BasicCfgPageForm::RowEsc) != nullptr, type == PROTOCOL_FCS_MR);
+        QCOMPARE(form.rowPage(BasicCfgPageForm::RowXBox) != nullptr, type == PROTOCOL_FCS_QP);
         auto* payload = qobject_cast<PayloadParaForm*>(form.rowPage(BasicCfgPageForm::RowPayload));
         QVERIFY(payload);
         QCOMPARE(payload->vehicleType(), type);
@@ -242,9 +242,9 @@ private slots:
         // its output-channel page 27 steps on a model-4 controller. Any other vehicle type gets
         // the FW/QP assignment container, with its three tabs' steps.
         auto* fwqp = qobject_cast<ZuAssignControlFwQpForm*>(form.rowPage(BasicCfgPageForm::RowAssign));
-        QCOMPARE(fwqp != nullptr, type != 1);
-        int steps = 7 + 4 + (type == 3 ? 1 : 0) + (type == 1 ? 4 : 2) + (type == 0 ? 2 : 4)
-            + (type == 1 ? 1 + 2 + 27 : 0) + (fwqp ? fwqp->taskStepCount(true) : 0)
+        QCOMPARE(fwqp != nullptr, type != PROTOCOL_FCS_MR);
+        int steps = 7 + 4 + (type == PROTOCOL_FCS_QP ? 1 : 0) + (type == PROTOCOL_FCS_MR ? 4 : 2) + (type == PROTOCOL_NONE ? 2 : 4)
+            + (type == PROTOCOL_FCS_MR ? 1 + 2 + 27 : 0) + (fwqp ? fwqp->taskStepCount(true) : 0)
             + containertest::stepsOf(others, true);
         // The multirotor assignment container's other tabs count their own.
         if (auto* assign = qobject_cast<AssignControlForm*>(form.rowPage(BasicCfgPageForm::RowAssign)))
@@ -254,7 +254,7 @@ private slots:
                 true);
         if (fwqp) QVERIFY(fwqp->taskStepCount(true) > 31);
         QCOMPARE(form.taskStepCount(true), steps);
-        QCOMPARE(form.startTaskStep(true, steps - 1), type >= 1 && type <= 3);
+        QCOMPARE(form.startTaskStep(true, steps - 1), isFlightController(type));
         QVERIFY(!form.startTaskStep(true, steps));
         QJsonObject json;
         QVERIFY(form.saveParaToFile(json));
@@ -279,7 +279,7 @@ private slots:
         QTest::qWait(20);
         const QImage shot = form.grab().toImage();
         QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
-        QVERIFY(shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/basic-container-%1.png").arg(type)));
+        QVERIFY(shot.save(QStringLiteral(KV_SCREENSHOT_DIR "/basic-container-%1.png").arg(protocolTypeCode(type))));
         QSet<QRgb> colours;
         for (int y = 0; y < shot.height(); y += 4)
             for (int x = 0; x < shot.width(); x += 4)
@@ -290,7 +290,7 @@ private slots:
     // Cells 2, 3, 1, 0, 4, 2, 0, 1 (game pad below 2.15.5): 13 steps in the cells' order.
     void stepsRouteByCell()
     {
-        Loop loop(3);
+        Loop loop(PROTOCOL_FCS_QP);
         Log log;
         BasicCfgPageForm form(nullptr, &loop.looper, 0, standIns(&log));
         setVersion(41, 2, 15, 4);
@@ -322,7 +322,7 @@ private slots:
     {
         QFETCH(int, patch);
         QFETCH(bool, shown);
-        Loop loop(3);
+        Loop loop(PROTOCOL_FCS_QP);
         Log log;
         BasicCfgPageForm form(nullptr, &loop.looper, 0, standIns(&log));
         setVersion(41, 2, 15, quint8(patch));
@@ -353,7 +353,7 @@ private slots:
     }
     void payloadEntryByModel()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(bool, shown);
         Loop loop(type);
@@ -369,7 +369,7 @@ private slots:
     // A vehicle type outside 1 to 3 refuses every step, counted or not.
     void unknownVehicleRefusesSteps()
     {
-        Loop loop(0);
+        Loop loop(PROTOCOL_NONE);
         Log log;
         BasicCfgPageForm form(nullptr, &loop.looper, 0, standIns(&log));
         QCOMPARE(form.taskStepCount(true), 13);
@@ -381,7 +381,7 @@ private slots:
 
     void versionExportImportOrders()
     {
-        Loop loop(3);
+        Loop loop(PROTOCOL_FCS_QP);
         Log log;
         BasicCfgPageForm form(
             nullptr, &loop.looper, 0, standIns(&log, { BasicCfgPageForm::RowPayload, BasicCfgPageForm::RowInstall }));

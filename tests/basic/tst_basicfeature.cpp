@@ -25,7 +25,7 @@ using namespace paratest;
 
 namespace {
 
-std::unique_ptr<Harness> featureHarness(int type, const QString& kv = QString())
+std::unique_ptr<Harness> featureHarness(PROTOCOL_TYPE type, const QString& kv = QString())
 {
     return makeHarness(basicFeaturePage, kitOf<BasicFeatureForm>, type, kv);
 }
@@ -88,9 +88,9 @@ void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
     g_previous(type, context, message);
 }
 
-int basicGroup(int type)
+int basicGroup(PROTOCOL_TYPE type)
 {
-    return type == 1 ? BasicFeatureForm::MrBasicGroup : BasicFeatureForm::FwQpBasicGroup;
+    return type == PROTOCOL_FCS_MR ? BasicFeatureForm::MrBasicGroup : BasicFeatureForm::FwQpBasicGroup;
 }
 
 } // namespace
@@ -119,7 +119,7 @@ private slots:
     void slotsMatchTheFormsObjects_data() { vehicles_data(); }
     void slotsMatchTheFormsObjects()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QStringList warnings;
         g_warnings = &warnings;
         g_previous = qInstallMessageHandler(recordWarnings);
@@ -148,7 +148,7 @@ private slots:
     }
     void applyByVehicleAndLength()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, len);
         QFETCH(bool, taken);
         auto h = featureHarness(type);
@@ -156,10 +156,10 @@ private slots:
         const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
         QCOMPARE(form(*h)->applyAerocraftPara(data, len, true), taken);
         const QByteArray gui(48, '\0');
-        QCOMPARE(form(*h)->applyFWGuiCtrlPara(reinterpret_cast<const uchar*>(gui.constData()), 48, false), type != 1);
+        QCOMPARE(form(*h)->applyFWGuiCtrlPara(reinterpret_cast<const uchar*>(gui.constData()), 48, false), type != PROTOCOL_FCS_MR);
         const QByteArray airline(20, '\0');
         QCOMPARE(form(*h)->applyMRAirlineCtrlPara(reinterpret_cast<const uchar*>(airline.constData()), 20, false),
-            type == 1);
+            type == PROTOCOL_FCS_MR);
     }
 
     // One press walks the chain, each request after the reply to the one before; the
@@ -175,7 +175,7 @@ private slots:
     }
     void chainOrder()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QList<int>, basic);
         QFETCH(QList<int>, home);
         auto h = featureHarness(type);
@@ -196,7 +196,7 @@ private slots:
     // nothing; id 4 goes to the chain that asked for it.
     void repliesByRequestInFlight()
     {
-        auto h = featureHarness(1);
+        auto h = featureHarness(PROTOCOL_FCS_MR);
         h->kit->startDownload(BasicFeatureForm::MrBasicGroup);
         QByteArray mode(18, '\0');
         mode[1] = 1;
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(child<QDoubleSpinBox>(*h, "spinBox_MaxAttitudeValue")->value(), 0.0);
         QCOMPARE(child<QComboBox>(*h, "cmb_MRALPLandModeValue")->currentIndex(), 1);
 
-        auto home = featureHarness(1);
+        auto home = featureHarness(PROTOCOL_FCS_MR);
         home->kit->startDownload(BasicFeatureForm::HomePointGroup);
         home->reply(downloadReply(PROTOCOL_FCS_MR, 4, mode));
         QCOMPARE(home->kit->currentId(), 246);
@@ -230,7 +230,7 @@ private slots:
     void fourAttempts()
     {
         QFETCH(QString, failure);
-        auto h = featureHarness(2);
+        auto h = featureHarness(PROTOCOL_FCS_FW);
         auto* down = child<QPushButton>(*h, "btn_FWBPDownload");
         auto* up = child<QPushButton>(*h, "btn_HPTDefParaUpload");
         if (failure == QLatin1String("refused")) {
@@ -260,7 +260,7 @@ private slots:
     // LandMode says net or parachute; the other entries leave LandMode alone.
     void fallOffModeWritesTwoStructures()
     {
-        auto h = featureHarness(2);
+        auto h = featureHarness(PROTOCOL_FCS_FW);
         BasicFeatureForm* page = form(*h);
         QList<QByteArray> bytes = zeros(*h);
         bytes[page->aerocraft()][31] = 2;
@@ -287,7 +287,7 @@ private slots:
     // On the quad-plane the parachute row is hidden, yet its crash-protection byte travels.
     void hiddenCrashProtectionTravels()
     {
-        auto h = featureHarness(3);
+        auto h = featureHarness(PROTOCOL_FCS_QP);
         BasicFeatureForm* page = form(*h);
         QList<QByteArray> bytes = zeros(*h);
         bytes[page->aerocraft()][33] = 2;
@@ -315,7 +315,7 @@ private slots:
         QFETCH(QString, structure);
         QFETCH(int, offset);
         QFETCH(QString, box);
-        auto h = featureHarness(1);
+        auto h = featureHarness(PROTOCOL_FCS_MR);
         const int s = form(*h)->structureOf(structure.toLatin1().constData());
         QList<QByteArray> bytes = zeros(*h);
         putFloat(bytes[s], offset, -2.5f);
@@ -339,7 +339,7 @@ private slots:
     }
     void homePointDefaults()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, flagsAfterEdit);
         auto h = featureHarness(type);
         paratest::LogTail log;
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(child<QSpinBox>(*h, "spinBox_HPTRadiusValue")->value(), 100);
         QList<QByteArray> sent = h->upload(BasicFeatureForm::HomePointGroup);
         QCOMPARE(sent[home], bytes[home]);
-        QCOMPARE(child<QComboBox>(*h, "cmb_HPTHeightProtectValue")->isHidden(), type == 1);
+        QCOMPARE(child<QComboBox>(*h, "cmb_HPTHeightProtectValue")->isHidden(), type == PROTOCOL_FCS_MR);
         child<QComboBox>(*h, "cmb_HPTHeightProtectValue")->setCurrentIndex(1);
         child<QSpinBox>(*h, "spinBox_HPTSpeedValue")->setValue(15);
         sent = h->upload(BasicFeatureForm::HomePointGroup);
@@ -374,7 +374,7 @@ private slots:
     // The home-point mode the user picks enables the three boxes; a downloaded mode does not.
     void homePointModeEnablesBoxes()
     {
-        auto h = featureHarness(1);
+        auto h = featureHarness(PROTOCOL_FCS_MR);
         auto* mode = child<QComboBox>(*h, "cmb_HomePointModeValue");
         auto* height = child<QSpinBox>(*h, "spinBox_HPTRelHeightValue");
         choose(mode, 0);
@@ -400,7 +400,7 @@ private slots:
     {
         QFETCH(int, minor);
         QFETCH(bool, shown);
-        auto h = featureHarness(1);
+        auto h = featureHarness(PROTOCOL_FCS_MR);
         h->page->show();
         setVersion(2, quint8(minor), minor == 12 ? 9 : 0);
         form(*h)->updateGNCVerType();
@@ -417,7 +417,7 @@ private slots:
     void languageChangeKeepsChoices_data() { vehicles_data(); }
     void languageChangeKeepsChoices()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         auto h = featureHarness(type);
         QList<QByteArray> bytes = zeros(*h);
         for (int s = 0; s < bytes.size(); ++s)
@@ -439,7 +439,7 @@ private slots:
     void fieldsBesideLabels_data() { vehicles_data(); }
     void fieldsBesideLabels()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         auto h = featureHarness(type);
         QWidget* page = h->page.get();
         struct Place {
@@ -484,7 +484,7 @@ private slots:
                              .arg(small[i].gap)
                              .arg(small[i].width);
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("; "))));
-        QVERIFY(saveScreenshot(page, QStringLiteral("basicfeature-1300x850-%1.png").arg(type)));
+        QVERIFY(saveScreenshot(page, QStringLiteral("basicfeature-1300x850-%1.png").arg(protocolTypeCode(type))));
     }
 
     // The over-range and import panels name the page as its entry does, in both languages.
@@ -519,7 +519,7 @@ private slots:
     }
     void batchSteps()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, firstId);
         auto h = featureHarness(type);
         QCOMPARE(form(*h)->taskStepCount(true), 2);
@@ -536,9 +536,9 @@ private slots:
     void uploadNeedsDownload_data() { vehicles_data(); }
     void uploadNeedsDownload()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         auto h = featureHarness(type);
-        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
+        ZuKeldroInstance::instance()->paraManage.resetParas(type);
         h->kit->startUpload(basicGroup(type));
         h->kit->startUpload(BasicFeatureForm::HomePointGroup);
         QVERIFY(h->sent.isEmpty());
@@ -566,7 +566,7 @@ private slots:
     }
     void parameterFile()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QStringList, written);
         QFETCH(QStringList, absent);
         auto h = featureHarness(type);
@@ -582,8 +582,8 @@ private slots:
         noHome.remove(QStringLiteral("HomePointDefaultParameter"));
         QVERIFY(!form(*h)->loadParaFromFile(noHome, false));
         QVERIFY(form(*h)->importMessage().contains(h->kit->text("MsgHomePointDefaultPara")));
-        QVERIFY(!form(*h)->importMessage().contains(h->kit->text("MsgMRLocationHVelAttCtrl")) || type == 1);
-        if (type == 3) {
+        QVERIFY(!form(*h)->importMessage().contains(h->kit->text("MsgMRLocationHVelAttCtrl")) || type == PROTOCOL_FCS_MR);
+        if (type == PROTOCOL_FCS_QP) {
             QVERIFY(!form(*h)->loadParaFromFile(json, false));
             QVERIFY(form(*h)->importMessage().contains(h->kit->text("MsgFWAirSpeed")));
         } else {
@@ -597,14 +597,14 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("language");
-        for (int type : { 1, 2, 3 })
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             for (const char* lang : { "en_US", "zh_CN" })
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(type).arg(QLatin1String(lang))))
-                    << type << QString::fromLatin1(lang);
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(protocolTypeCode(type)).arg(QLatin1String(lang))))
+                    << protocolTypeCode(type) << QString::fromLatin1(lang);
     }
     void helpTips()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QString, language);
         const QString before = ZuKeldroInstance::instance()->getLanguage();
         ZuKeldroInstance::instance()->setLanguage(language);
@@ -613,7 +613,7 @@ private slots:
         page->show();
         for (ZuHelpTip* tip : { &page->basicTip(), &page->fwQpBasicTip(), &page->homePointTip() }) {
             QVERIFY2(QFile::exists(tip->resourceName()), qPrintable(tip->resourceName()));
-            QVERIFY(tip->resourceName().contains(ZUPrivateWidget::vehicleTypeSuffix(tdu1(type))));
+            QVERIFY(tip->resourceName().contains(ZUPrivateWidget::vehicleTypeSuffix(type)));
         }
         auto* button = page->findChild<QAbstractButton*>(QStringLiteral("btnHPDParaTip"));
         QVERIFY(button);

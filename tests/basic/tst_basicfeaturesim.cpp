@@ -26,19 +26,19 @@ std::string keyOf(const ZuParaPageKit& kit, int s)
     return kit.registryKey(s).toStdString();
 }
 
-const char* downloadButton(int type)
+const char* downloadButton(PROTOCOL_TYPE type)
 {
-    return type == 1 ? "btn_MRBPDownload" : "btn_FWBPDownload";
+    return type == PROTOCOL_FCS_MR ? "btn_MRBPDownload" : "btn_FWBPDownload";
 }
 
-const char* uploadButton(int type)
+const char* uploadButton(PROTOCOL_TYPE type)
 {
-    return type == 1 ? "btn_MRBPUpload" : "btn_FWBPUpload";
+    return type == PROTOCOL_FCS_MR ? "btn_MRBPUpload" : "btn_FWBPUpload";
 }
 
-int basicGroup(int type)
+int basicGroup(PROTOCOL_TYPE type)
 {
-    return type == 1 ? BasicFeatureForm::MrBasicGroup : BasicFeatureForm::FwQpBasicGroup;
+    return type == PROTOCOL_FCS_MR ? BasicFeatureForm::MrBasicGroup : BasicFeatureForm::FwQpBasicGroup;
 }
 
 // The controller's blocks with every shown field at a value inside its range.
@@ -85,7 +85,7 @@ private slots:
     }
     void roundTrips()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QString, name);
         QTemporaryDir dir;
         const QString kv = assembledKvConfig(dir.path());
@@ -118,7 +118,7 @@ private slots:
         const int homeStruct = rig.page->homePoint();
         rig.page->findChild<QSpinBox*>(QStringLiteral("spinBox_HPTRadiusValue"))->setValue(42);
         rig.page->findChild<QSpinBox*>(QStringLiteral("spinBox_HPTRelHeightValue"))->setValue(25);
-        const char* edited = type == 1 ? "spinBox_RisSpeedValue" : "spinBox_StallDeviationValue";
+        const char* edited = type == PROTOCOL_FCS_MR ? "spinBox_RisSpeedValue" : "spinBox_StallDeviationValue";
         rig.page->findChild<QDoubleSpinBox*>(QLatin1String(edited))->setValue(3.25);
         QVERIFY(rig.run(uploadButton(type), basic));
         QVERIFY(rig.run("btn_HPTDefParaUpload", home));
@@ -158,7 +158,7 @@ private slots:
         rig.sim->setFaults(gncsim::Faults());
 
         // No answer: four sends a time-out apart, then the buttons come back.
-        if (type == 2) {
+        if (type == PROTOCOL_FCS_FW) {
             QSignalSpy abandoned(kit, &ZuParaPageKit::transferAbandoned);
             const quint64 before = rig.sim->counters().requests[0xFD];
             const int timeouts = timer->timeouts;

@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, period);
         QFETCH(int, rate);
         MsgLooper looper;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(1), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, PROTOCOL_FCS_MR, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
             BasicCfgPageForm form(nullptr, &looper);
             auto* page = qobject_cast<ZuComLinkCfgForm*>(form.rowPage(BasicCfgPageForm::RowComLink));

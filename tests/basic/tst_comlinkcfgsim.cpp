@@ -18,7 +18,7 @@ class tst_ComLinkCfgSim : public QObject {
 private slots:
     void linkSettingsAgainstTheController()
     {
-        paratest::Bench bench(1, 41, 2, 19, 0);
+        paratest::Bench bench(PROTOCOL_FCS_MR, 41, 2, 19, 0);
         QVERIFY(bench.started);
         gncsim::Simulator& sim = *bench.sim;
         auto page = std::make_unique<ZuComLinkCfgForm>(nullptr, &bench.looper);

@@ -664,14 +664,14 @@ private slots:
     }
     void pageTable()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QStringList, entries);
         QFETCH(QList<int>, indexes);
         QFETCH(bool, quietC);
         reset();
         nextSetup() = ChildSetup();
         StandInContainer c(nullptr);
-        c.place(tableOfFour(), protocolTypeOf(type).value());
+        c.place(tableOfFour(), type);
         QCOMPARE(c.children().list()->count(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
             QCOMPARE(c.children().list()->item(i)->text(), entries[i]);
@@ -701,7 +701,7 @@ private slots:
         reset();
         StandInContainer s(nullptr);
         QList<int> asked;
-        s.place(tableOfFour(), protocolTypeOf(type).value(), [&asked](StandInContainer& form, int row, const ZuChildDesc& desc) {
+        s.place(tableOfFour(), type, [&asked](StandInContainer& form, int row, const ZuChildDesc& desc) {
             asked << row;
             if (row != 2) return false;
             form.placeStandIn(desc, new QuietChild(&form, nullptr))->setObjectName(QStringLiteral("stand-in"));
@@ -720,7 +720,7 @@ private slots:
         StandInContainer w(nullptr);
         const ZuRowTable held { ZuRow(0, ZuChildDesc("E").when([] { return false; })).page<StandInChild>(),
             ZuRow(1, ZuChildDesc("F")).page<StandInChild>() };
-        w.place(held, protocolTypeOf(type).value());
+        w.place(held, type);
         QCOMPARE(w.children().list()->count(), 1);
         QCOMPARE(w.children().indexOfRow(1), 0);
         QVERIFY(!w.rowPage(0));
@@ -728,7 +728,7 @@ private slots:
 
     void kits()
     {
-        Loop mrLoop(1);
+        Loop mrLoop(PROTOCOL_FCS_MR);
         MRParaCfgPageForm mr(nullptr, &mrLoop.looper);
         // The named pages' kits in their rows, the other rows' between them, in row order.
         const auto rowKits = [](const MRParaCfgPageForm& c) {
@@ -755,7 +755,7 @@ private slots:
         };
         QVERIFY(rowKits(mr).size() >= 6);
         QCOMPARE(mr.kits(), rowKits(mr));
-        Loop qpLoop(3);
+        Loop qpLoop(PROTOCOL_FCS_QP);
         FWParaCfgPageForm fw(nullptr, &qpLoop.looper);
         // The QP rows' kits in row order: the named pages' in their rows, the other rows' as they are.
         const std::pair<FWParaCfgPageForm::Row, ZuParaPageKit*> fwNamed[] = { { FWParaCfgPageForm::RowAttitude,

@@ -64,20 +64,20 @@ private slots:
     }
     void whoShowsTheVibrationPage()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(bool, inMr);
         QFETCH(bool, inFw);
         Loop loop(type);
-        if (type != 2) {
+        if (type != PROTOCOL_FCS_FW) {
             MRParaCfgPageForm mr(nullptr, &loop.looper);
             QCOMPARE(mr.vibPage() != nullptr, inMr);
             QCOMPARE(mr.children().list()->item(0)->text(), QStringLiteral("BtnVIBSupp"));
             QCOMPARE(mr.vibPage()->vehicleType(), type);
             // Attitude, angular velocity, height, location, gimbal follow (MR), vibration, and
             // the container's other rows.
-            QCOMPARE(mr.taskStepCount(true), (type == 1 ? 6 : 5) + containertest::stepsOf(otherRows(mr), true));
+            QCOMPARE(mr.taskStepCount(true), (type == PROTOCOL_FCS_MR ? 6 : 5) + containertest::stepsOf(otherRows(mr), true));
         }
-        if (type != 1) {
+        if (type != PROTOCOL_FCS_MR) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);
             QCOMPARE(fw.vibPage() != nullptr, inFw);
             // The attitude (two steps), airspeed and height pages upload for both vehicles; the
@@ -92,7 +92,7 @@ private slots:
 
     void forwardsImportAndTelemetry()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         MRParaCfgPageForm mr(nullptr, &loop.looper);
         QJsonObject file;
         QVERIFY(!mr.loadParaFromFile(file, false));
@@ -136,21 +136,21 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("language");
-        for (int type : { 1, 2, 3 })
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             for (const char* lang : { "zh_CN", "en_US" })
-                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(type).arg(QLatin1String(lang))))
-                    << type << QString::fromLatin1(lang);
+                QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(protocolTypeCode(type)).arg(QLatin1String(lang))))
+                    << protocolTypeCode(type) << QString::fromLatin1(lang);
     }
     void helpTip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QString, language);
         ZuKeldroInstance::instance()->setLanguage(language);
         VIBAnalyzeForm page(nullptr, nullptr, QStringLiteral("no-such-kvconfig.xml"));
-        page.setProtocol(protocolOf(protocolTypeOf(type).value()));
+        page.setProtocol(protocolOf(type));
         page.show();
         QVERIFY(page.helpTip().resourceName().endsWith(
-            QStringLiteral("virbanalyze_%1_%2.html").arg(ZUPrivateWidget::vehicleTypeSuffix(tdu1(type)), language)));
+            QStringLiteral("virbanalyze_%1_%2.html").arg(ZUPrivateWidget::vehicleTypeSuffix(type), language)));
         auto* more = page.findChild<QPushButton*>(QStringLiteral("btnVibSuppCtrlMore"));
         QVERIFY(more);
         more->click();

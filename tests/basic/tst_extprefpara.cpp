@@ -44,7 +44,7 @@ QByteArray own(quint8 id, const QByteArray& data)
 }
 
 struct Page {
-    Page(int type, quint8 code, quint8 minor = 19, quint8 patch = 0, const QString& kv = QString())
+    Page(PROTOCOL_TYPE type, quint8 code, quint8 minor = 19, quint8 patch = 0, const QString& kv = QString())
     {
         h = makeHarness(extPrefPage, kitOf<ExtPrefParaForm>, type, kv);
         setVersion(code, 2, minor, patch);
@@ -98,7 +98,7 @@ private slots:
 
     void everyWidgetFound()
     {
-        for (int type : { 1, 2 }) {
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW }) {
             Page p(type, 9);
             QVERIFY2(p.kit()->missingWidgets().isEmpty(), qPrintable(p.kit()->missingWidgets().join(QLatin1Char(' '))));
         }
@@ -127,7 +127,7 @@ private slots:
     }
     void versionLayout()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(int, patch);
         Page p(type, quint8(code), patch < 0 ? 19 : 18, quint8(patch < 0 ? 0 : patch));
@@ -140,9 +140,9 @@ private slots:
         QTEST(p.find<QWidget>("label_Com7BaudRate")->isVisibleTo(p.page()), "com7");
         QTEST(p.find<QWidget>("cmb_Com5PortTypeValue")->isVisibleTo(p.page()), "portType");
         // The camera frame for multirotors, the engine groups for the others.
-        QCOMPARE(p.page()->cameraFrame()->isVisibleTo(p.page()), type == 1);
-        QCOMPARE(p.page()->group(ExtPrefParaForm::TachGroup)->isVisibleTo(p.page()), type != 1);
-        QCOMPARE(p.page()->group(ExtPrefParaForm::StarterGroup)->isVisibleTo(p.page()), type != 1);
+        QCOMPARE(p.page()->cameraFrame()->isVisibleTo(p.page()), type == PROTOCOL_FCS_MR);
+        QCOMPARE(p.page()->group(ExtPrefParaForm::TachGroup)->isVisibleTo(p.page()), type != PROTOCOL_FCS_MR);
+        QCOMPARE(p.page()->group(ExtPrefParaForm::StarterGroup)->isVisibleTo(p.page()), type != PROTOCOL_FCS_MR);
     }
 
     void comCaptions_data()
@@ -182,10 +182,10 @@ private slots:
     }
     void batchSteps()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, patch);
         QFETCH(QList<int>, requests);
-        Page p(type, quint8(8 + type), patch < 0 ? 19 : 18, quint8(patch < 0 ? 0 : patch));
+        Page p(type, quint8(8 + protocolTypeCode(type)), patch < 0 ? 19 : 18, quint8(patch < 0 ? 0 : patch));
         QCOMPARE(p.kit()->taskStepCount(true), requests.size());
         p.page()->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
         for (int step = 0; step < requests.size(); ++step) {
@@ -212,7 +212,7 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QList<int>, ports);
-        Page p(1, quint8(code));
+        Page p(PROTOCOL_FCS_MR, quint8(code));
         QCOMPARE(p.downloadPorts(), ports);
         QCOMPARE(p.kit()->state(ExtPrefParaForm::SerialGroup), PARA_TRANS_IDLE);
         // The upload walks the same ports.
@@ -230,7 +230,7 @@ private slots:
     // Send codes: a flagged code shows its item and travels unchanged; an edit sets the flag.
     void functionCodes()
     {
-        Page p(1, 42);
+        Page p(PROTOCOL_FCS_MR, 42);
         p.downloadPorts({ { 5, portRecord(5, 7, 0x85, 115200) }, { 4, portRecord(4, 0, 0x80, 115200) } });
         auto* tx5 = p.find<QComboBox>("cmb_Com5TxFunValue");
         QCOMPARE(tx5->currentIndex(), 4); // the reserved item
@@ -260,7 +260,7 @@ private slots:
     void baudRateShown()
     {
         QTemporaryDir dir;
-        Page p(1, 9, 19, 0, assembledKvConfig(dir.path()));
+        Page p(PROTOCOL_FCS_MR, 9, 19, 0, assembledKvConfig(dir.path()));
         auto* box = p.find<QSpinBox>("spinBox_Com5BaudRateValue");
         QCOMPARE(box->maximum(), 921600);
         QCOMPARE(box->value(), 115200);
@@ -288,7 +288,7 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, accepted);
-        Page p(1, 42);
+        Page p(PROTOCOL_FCS_MR, 42);
         p.downloadPorts();
         const QByteArray before4 = p.kit()->confirmed(ExtPrefParaForm::Com4);
         const QByteArray before5 = p.kit()->confirmed(ExtPrefParaForm::Com5);
@@ -322,7 +322,7 @@ private slots:
     // A read reply that does not parse ends the chain red; nothing is applied.
     void malformedReadReply()
     {
-        Page p(1, 9);
+        Page p(PROTOCOL_FCS_MR, 9);
         p.kit()->startDownload(ExtPrefParaForm::SerialGroup);
         p.h->reply(own(0xDF, QByteArray(5, '\4')));
         QCOMPARE(p.kit()->state(ExtPrefParaForm::SerialGroup), PARA_TRANS_IDLE);
@@ -336,7 +336,7 @@ private slots:
     // unuploadable, so no default record reaches the controller.
     void timeOutRestoresAndForbids()
     {
-        Page p(1, 42);
+        Page p(PROTOCOL_FCS_MR, 42);
         p.kit()->startDownload(ExtPrefParaForm::SerialGroup);
         p.h->reply(own(0xDF, portRecord(4, 3, 0x84, 38400)));
         QCOMPARE(p.requestedPort(), 5);
@@ -363,7 +363,7 @@ private slots:
     // While the serial chain runs no other group can send (a request mid-chain stalled it).
     void chainLocksOtherButtons()
     {
-        Page p(1, 42, 18, 9);
+        Page p(PROTOCOL_FCS_MR, 42, 18, 9);
         p.kit()->startDownload(ExtPrefParaForm::SerialGroup);
         for (const char* b : { "btn_CameraInfoDownload", "btn_CameraInfoSignalUpload", "btn_GeneratorSpeedDownload" })
             QVERIFY2(!p.find<QWidget>(b)->isEnabled(), b);
@@ -378,7 +378,7 @@ private slots:
     // A registry entry made valid elsewhere does not let this page upload what it never filled.
     void uploadNeedsThisPagesFill()
     {
-        Page p(1, 9);
+        Page p(PROTOCOL_FCS_MR, 9);
         const QString key = QStringLiteral("Taluno.keldro.adjctrl.CameraInfoCtrlPara");
         ZuKeldroInstance::instance()->paraManage.setParaValid(key, true);
         BoxCatcher boxes;
@@ -413,7 +413,7 @@ private slots:
     void exportByModel()
     {
         QFETCH(int, code);
-        Page p(1, quint8(code));
+        Page p(PROTOCOL_FCS_MR, quint8(code));
         p.downloadPorts({ { 4, portRecord(4, 3, 0x84, 230400) }, { 5, portRecord(5, 4, 0x83, 9600, 1) } });
         QJsonObject json;
         QVERIFY(p.page()->saveParaToFile(json));
@@ -444,7 +444,7 @@ private slots:
     // A fresh page exports the defaults of every port.
     void freshExport()
     {
-        Page p(1, 42);
+        Page p(PROTOCOL_FCS_MR, 42);
         QJsonObject json;
         QVERIFY(p.page()->saveParaToFile(json));
         const QJsonObject o = json.value(QStringLiteral("GNCSerialPortConfig")).toObject();
@@ -460,7 +460,7 @@ private slots:
     // The import takes no port values from the file: the confirmed records stay and are shown.
     void importKeepsConfirmedPorts()
     {
-        Page p(1, 9);
+        Page p(PROTOCOL_FCS_MR, 9);
         p.downloadPorts({ { 5, portRecord(5, 4, 0x83, 9600) } });
         QJsonObject json;
         QVERIFY(p.page()->saveParaToFile(json));
@@ -491,7 +491,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, replyId);
         QFETCH(bool, applied);
-        Page p(1, quint8(code));
+        Page p(PROTOCOL_FCS_MR, quint8(code));
         p.kit()->startDownload(ExtPrefParaForm::CamSignalGroup);
         QCOMPARE(p.h->last().id, ExtPrefParaForm::actuatorId(code));
         QByteArray rec(9, '\0');
@@ -507,7 +507,7 @@ private slots:
     // Before anything is read every combo box shows its first item (the ports their defaults).
     void combosBeforeDownload()
     {
-        for (int type : { 1, 2 }) {
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW }) {
             Page p(type, 48);
             for (const char* name : { "cmb_ExDirectonValue", "cmb_SignalSourcesValue", "cmb_PinConfigValue",
                      "cmb_PWM10ForSigValue", "cmb_Com5PortTypeValue" }) {
@@ -536,7 +536,7 @@ private slots:
     void actuatorDirection()
     {
         QFETCH(int, direction);
-        Page p(1, 9);
+        Page p(PROTOCOL_FCS_MR, 9);
         p.kit()->startDownload(ExtPrefParaForm::CamSignalGroup);
         QByteArray rec(9, '\0');
         const quint16 w[3] = { 90, 50, 10 };
@@ -563,21 +563,21 @@ private slots:
             "btnGenSpeedParaTip", "btnEngineParaMsgTip", "btnTachmoeterParaTip" };
         const int mr[6][2] = { { 60, 20 }, { 420, 20 }, { 60, 220 }, { 420, 420 }, { 420, 420 }, { 420, 320 } };
         const int other[6][2] = { { 60, 20 }, { 420, 20 }, { 60, 220 }, { 50, 20 }, { 50, 320 }, { 50, 200 } };
-        for (int type : { 1, 2, 3 })
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             for (int i = 0; i < 6; ++i) {
-                const int* d = type == 1 ? mr[i] : other[i];
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(type).arg(QLatin1String(buttons[i]))))
-                    << type << i << QString::fromLatin1(buttons[i]) << d[0] << d[1];
+                const int* d = type == PROTOCOL_FCS_MR ? mr[i] : other[i];
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(protocolTypeCode(type)).arg(QLatin1String(buttons[i]))))
+                    << protocolTypeCode(type) << i << QString::fromLatin1(buttons[i]) << d[0] << d[1];
             }
     }
     void helpTipPositions()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, tip);
         QFETCH(QString, button);
         QFETCH(int, dx);
         QFETCH(int, dy);
-        Page p(type, quint8(8 + type));
+        Page p(type, quint8(8 + protocolTypeCode(type)));
         auto* b = p.find<QAbstractButton>(qPrintable(button));
         QVERIFY(b);
         b->click();
@@ -608,7 +608,7 @@ private slots:
         QFETCH(QJsonValue, value);
         QFETCH(bool, accepted);
         QTemporaryDir dir;
-        Page p(1, 9, 19, 0, assembledKvConfig(dir.path()));
+        Page p(PROTOCOL_FCS_MR, 9, 19, 0, assembledKvConfig(dir.path()));
         QJsonObject a { { "VerNo", 3 }, { "PosMax", "1900" }, { "PosMid", "1500" }, { "PosMin", "1100" },
             { "Direction", "0" }, { "Unload", "1000" } };
         if (value.isUndefined())
@@ -661,7 +661,7 @@ private slots:
     // A refused starter write names its reason; the registry copy is kept.
     void starterRefusedBox()
     {
-        Page p(2, 10);
+        Page p(PROTOCOL_FCS_FW, 10);
         p.kit()->startDownload(ExtPrefParaForm::StarterGroup);
         QCOMPARE(quint8(p.h->sent.last()[0]), quint8(0x6A));
         p.h->reply(own(0x6A, QByteArray("\x01\x02\x03\x04\x05", 5)));
@@ -698,9 +698,9 @@ private slots:
     }
     void exportObjectsByVehicle()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, minor);
-        Page p(type, quint8(8 + type), quint8(minor));
+        Page p(type, quint8(8 + protocolTypeCode(type)), quint8(minor));
         QJsonObject json;
         QVERIFY(p.page()->saveParaToFile(json));
         QTEST(json.keys(), "objects");
@@ -713,17 +713,17 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("present");
         QTest::addColumn<bool>("outcome");
-        for (int type = 1; type <= 3; ++type) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 present").arg(type))) << type << true << true;
-            QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(type))) << type << false << (type != 1);
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 present").arg(protocolTypeCode(type)))) << protocolTypeCode(type) << true << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(protocolTypeCode(type)))) << protocolTypeCode(type) << false << (type != PROTOCOL_FCS_MR);
         }
     }
     void cameraControlImport()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(bool, present);
         QFETCH(bool, outcome);
-        Page p(type, quint8(8 + type), 18, 9);
+        Page p(type, quint8(8 + protocolTypeCode(type)), 18, 9);
         p.downloadPorts();
         QJsonObject json;
         QVERIFY(p.page()->saveParaToFile(json));
@@ -733,7 +733,7 @@ private slots:
                 QJsonObject { { "VerNo", 1 }, { "FocusTime", "7" }, { "RetainTime", "8" } });
         }
         // The other blocks as the page would export them after a download.
-        if (type == 1) {
+        if (type == PROTOCOL_FCS_MR) {
             json.insert(QStringLiteral("Actuator"),
                 QJsonObject { { "VerNo", 1 }, { "PosMax", "1900" }, { "PosMid", "1500" }, { "PosMin", "1100" },
                     { "Direction", "0" }, { "Unload", "1000" } });
@@ -779,13 +779,13 @@ private slots:
     }
     void importOutcome()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QString, removed);
         QFETCH(QString, named);
-        Page p(type, quint8(8 + type), 18, 9);
+        Page p(type, quint8(8 + protocolTypeCode(type)), 18, 9);
         // Fill every structure from the controller, then export.
         p.downloadPorts();
-        if (type == 1) {
+        if (type == PROTOCOL_FCS_MR) {
             p.h->download(ExtPrefParaForm::CameraGroup, { {}, {}, {}, QByteArray(4, '\1') });
             p.kit()->startDownload(ExtPrefParaForm::CamSignalGroup);
             p.h->reply(downloadReply(PROTOCOL_FCS_MR, 217, QByteArray(9, '\0')));
@@ -796,7 +796,7 @@ private slots:
             p.h->reply(own(0x6A, QByteArray(5, '\1')));
         }
         p.kit()->startDownload(ExtPrefParaForm::GenSpeedGroup);
-        p.h->reply(downloadReply(protocolTypeOf(type).value(), 249, QByteArray(9, '\1')));
+        p.h->reply(downloadReply(type, 249, QByteArray(9, '\1')));
         QJsonObject json;
         QVERIFY(p.page()->saveParaToFile(json));
         if (!removed.isEmpty()) QVERIFY(json.contains(removed));
@@ -814,18 +814,18 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("language");
-        for (int type : { 1, 2, 3 })
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             for (const char* lang : { "en_US", "zh_CN" })
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(type).arg(QLatin1String(lang)))) << type << lang;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(protocolTypeCode(type)).arg(QLatin1String(lang)))) << protocolTypeCode(type) << lang;
     }
     void helpPages()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QString, language);
         const QString before = ZuKeldroInstance::instance()->getLanguage();
         ZuKeldroInstance::instance()->setLanguage(language);
         {
-            Page p(type, quint8(8 + type));
+            Page p(type, quint8(8 + protocolTypeCode(type)));
             for (int i = 0; i < p.page()->tipCount(); ++i)
                 QVERIFY2(QFile::exists(p.page()->tip(i).resourceName()), qPrintable(p.page()->tip(i).resourceName()));
             auto* button = p.page()->findChild<QAbstractButton*>(QStringLiteral("btnExtGNCAPIParaTip"));

@@ -63,7 +63,7 @@ QByteArray actuatorRecord(quint16 max, quint16 mid, quint16 min, quint8 dir, qui
 
 // The page on a controller of the given model and firmware.
 struct Rig : Bench {
-    Rig(int type, quint8 code, quint8 minor, quint8 patch, const QString& kv)
+    Rig(PROTOCOL_TYPE type, quint8 code, quint8 minor, quint8 patch, const QString& kv)
         : Bench(type, code, 2, minor, patch)
     {
         if (!started) return;
@@ -143,7 +143,7 @@ private slots:
     // Download, edit, upload and read back; a refused port and a dropped reply.
     void serialPorts()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(QList<int>, ports);
         Rig rig(type, quint8(code), 19, 0, m_kv);
@@ -206,9 +206,9 @@ private slots:
     // What a fresh controller holds on its serial ports is a function every combo box lists.
     void defaultPortsShown()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
-        if (code == 0) code = gncsim::defaultConfig(protocolTypeOf(type).value()).firmwareTypeCode();
+        if (code == 0) code = gncsim::defaultConfig(type).firmwareTypeCode();
         Rig rig(type, quint8(code), 19, 0, m_kv);
         QVERIFY(rig.started);
         QVERIFY(rig.run("btn_GNCSPFuncDownload", ExtPrefParaForm::SerialGroup));
@@ -239,7 +239,7 @@ private slots:
     void cameraAndActuator()
     {
         QFETCH(int, code);
-        Rig rig(1, quint8(code), 19, 0, m_kv);
+        Rig rig(PROTOCOL_FCS_MR, quint8(code), 19, 0, m_kv);
         QVERIFY(rig.started);
         const QByteArray camera = QByteArray::fromHex("2c01f401"); // 300 ms, 500 ms
         const QByteArray act = actuatorRecord(1900, 1500, 1100, 1, 1200);
@@ -303,7 +303,7 @@ private slots:
     }
     void batchRoundTrip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, code);
         QFETCH(int, patch);
         Rig rig(type, quint8(code), patch < 0 ? 19 : 18, quint8(patch < 0 ? 0 : patch), m_kv);
@@ -318,7 +318,7 @@ private slots:
             owner.reports.clear();
             rig.page->setTaskMode(mode);
             const int steps = rig.page->taskStepCount(down);
-            QCOMPARE(steps, type == 1 && patch < 0 ? 3 : 4);
+            QCOMPARE(steps, type == PROTOCOL_FCS_MR && patch < 0 ? 3 : 4);
             for (int step = 0; step < steps; ++step) {
                 proxy.beginStep();
                 QVERIFY(rig.page->startTaskStep(down, step));
@@ -336,7 +336,7 @@ private slots:
     // Tachometer, generator speed and starter round trips; a starter write refused with code 2.
     void engineGroups()
     {
-        Rig rig(2, 42, 19, 0, m_kv);
+        Rig rig(PROTOCOL_FCS_FW, 42, 19, 0, m_kv);
         QVERIFY(rig.started);
         const QByteArray tach = QByteArray::fromHex("010a01020304");
         const QByteArray starter = QByteArray::fromHex("0005060708");

@@ -76,13 +76,13 @@ std::unique_ptr<Harness> harness(
     const ZuTransferOptions& second = ZuTransferOptions(), int secondTitle = TwoGroupPage::Named)
 {
     return makeHarness(
-        [second, secondTitle](const QString&, int) {
+        [second, secondTitle](const QString&, PROTOCOL_TYPE) {
             prepareRegistry(PROTOCOL_FCS_MR);
             auto* p = new TwoGroupPage(second, secondTitle);
             p->setProtocol(protocolOf(PROTOCOL_FCS_MR));
             return static_cast<QWidget*>(p);
         },
-        kitOf<ZuParaPage>, 1);
+        kitOf<ZuParaPage>, PROTOCOL_FCS_MR);
 }
 
 struct Reports : IDownUpTaskHandler {

@@ -317,9 +317,9 @@ ZuParaPageDesc twoGroupDesc()
 
 PageUnderTest descPageUnderTest(const char* name, ZuParaPageDesc (*desc)())
 {
-    return { name, 1,
-        [desc](const QString& kv, int type) {
-            prepareRegistry(protocolTypeOf(type).value());
+    return { name, PROTOCOL_FCS_MR,
+        [desc](const QString& kv, PROTOCOL_TYPE type) {
+            prepareRegistry(type);
             return static_cast<QWidget*>(new DescPage(desc(), kv, type));
         },
         [](QWidget* w) { return static_cast<DescPage*>(w)->kit; } };
@@ -641,12 +641,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, wrongKind);
         QSet<QString> set { name };
-        DescPage page(kindsDesc(), QStringLiteral("no-such-kvconfig.xml"), 1, wrongKind ? QSet<QString>() : set,
+        DescPage page(kindsDesc(), QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR, wrongKind ? QSet<QString>() : set,
             wrongKind ? set : QSet<QString>());
         // A caption or range label built as a label is of the right kind.
         const bool label = name == QLatin1String("label_Limit") || name == QLatin1String("label_LimitRange");
         QCOMPARE(page.kit->missingWidgets(), wrongKind && label ? QStringList() : QStringList() << name);
-        DescPage whole(kindsDesc(), QStringLiteral("no-such-kvconfig.xml"), 1);
+        DescPage whole(kindsDesc(), QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR);
         QCOMPARE(whole.kit->missingWidgets(), QStringList());
     }
 
@@ -663,7 +663,7 @@ private slots:
         QFETCH(bool, integerField);
         ZuParaPageDesc built = attitudeDesc();
         if (!integerField) built.structs[0].fields[0].intRange(100, 0, 1);
-        DescPage page(built, QStringLiteral("no-such-kvconfig.xml"), 1);
+        DescPage page(built, QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR);
         QVERIFY(page.kit->missingWidgets().isEmpty());
         ZuParaPageDesc other = attitudeDesc();
         if (integerField) other.structs[0].fields[0].intRange(100, 0, 1);
@@ -692,12 +692,12 @@ private slots:
     void structureFromCatalogue()
     {
         QFETCH(QString, name);
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         QFETCH(int, id);
         QFETCH(int, size);
         QFETCH(QString, object);
         const QByteArray latin = name.toLatin1();
-        auto h = descHarness(descWith({ ZuParaStruct::of(latin.constData(), 0).title("MsgAny") }), protocolTypeOf(vehicleType).value());
+        auto h = descHarness(descWith({ ZuParaStruct::of(latin.constData(), 0).title("MsgAny") }), vehicleType);
         const ZuParaStruct& s = h->kit->desc().structs[0];
         QCOMPARE(s.id, id);
         QCOMPARE(s.size, size);
@@ -711,7 +711,7 @@ private slots:
     void unknownStructureReported()
     {
         DescPage page(
-            descWith({ ZuParaStruct::of("NoSuchPara", 0).title("MsgAny") }), QStringLiteral("no-such-kvconfig.xml"), 1);
+            descWith({ ZuParaStruct::of("NoSuchPara", 0).title("MsgAny") }), QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR);
         QCOMPARE(page.kit->missingWidgets(), QStringList() << QStringLiteral("catalogue:NoSuchPara"));
     }
 
@@ -778,7 +778,7 @@ private slots:
                                    : ZuParaStruct { s.constData(), 300, size, "MsgRecord", 0, {}, {}, {} };
         st.with({ field });
         if (!table.isEmpty()) st.membersOf(t.constData());
-        DescPage page(descWith({ st }), QStringLiteral("no-such-kvconfig.xml"), 1);
+        DescPage page(descWith({ st }), QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR);
         if (offset < 0) {
             QCOMPARE(page.kit->missingWidgets(), QStringList() << structure + QLatin1Char('.') + member);
             return;
@@ -812,7 +812,7 @@ private slots:
         const QByteArray s = structure.toLatin1();
         const QByteArray m = member.toLatin1();
         ZuParaStruct st { s.constData(), 300, size, "MsgRecord", 0, { ZuParaField::member(m.constData()) }, {}, {} };
-        DescPage page(descWith({ st.ownCopy() }), QStringLiteral("no-such-kvconfig.xml"), 1);
+        DescPage page(descWith({ st.ownCopy() }), QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR);
         const ZuParaField& f = page.kit->desc().structs[0].fields[0];
         QTEST(f.offset, "offset");
         QTEST(int(f.wire), "wire");
@@ -1633,7 +1633,7 @@ private slots:
     }
     void rowFollowsGates()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, minor);
         QFETCH(bool, shown);
         QFETCH(bool, enabled);
@@ -1641,9 +1641,9 @@ private slots:
         ZuParaField& f = desc.structs[0].fields[0];
         f.rowWith({ "label_ThresholdUnit" }).since(2, 12, 0);
         ZuGate mr;
-        mr.vehicles = { 1 };
+        mr.vehicles = { PROTOCOL_FCS_MR };
         f.enabledWhen(mr);
-        auto h = descHarness(desc, protocolTypeOf(vehicle).value());
+        auto h = descHarness(desc, vehicle);
         h->kit->setVersion(tVer { 41, 2, quint8(minor), 0 });
         auto* page = descPage(*h);
         for (const char* name : { "spinBox_Threshold", "radio_Open", "radio_Close", "label_Threshold",

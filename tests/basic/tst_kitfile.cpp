@@ -160,7 +160,7 @@ private slots:
     {
         ZuParaPageDesc d = gatedDesc();
         ZuGate fwOnly;
-        fwOnly.vehicles = { 2, 3 };
+        fwOnly.vehicles = { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP };
         d.structs[1].inFileWhen(fwOnly);
         auto h = descHarness(d);
         QJsonObject out;
@@ -530,7 +530,7 @@ private slots:
     {
         LocalObject local;
         ZuFileObject o = local.object(true);
-        o.gate.vehicles = { 2 };
+        o.gate.vehicles = { PROTOCOL_FCS_FW };
         ZuParaPageDesc d = gatedDesc();
         d.fileObjects = { o };
         auto h = descHarness(d);

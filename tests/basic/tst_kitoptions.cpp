@@ -35,18 +35,18 @@ float nthFloat(const QByteArray& b, int i)
 
 std::unique_ptr<Harness> vibHarness(PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR)
 {
-    return makeHarness(conformancePages()[vehicleType == 1 ? 0 : 1].make, conformancePages()[0].kit, vehicleType);
+    return makeHarness(conformancePages()[vehicleType == PROTOCOL_FCS_MR ? 0 : 1].make, conformancePages()[0].kit, vehicleType);
 }
 
 std::unique_ptr<Harness> attitudeHarness(
     ZuTransferOptions options = ZuTransferOptions(), std::function<void(ZuParaPageDesc&)> adjust = {})
 {
     return makeHarness(
-        [options, adjust](const QString& kv, int type) {
-            prepareRegistry(protocolTypeOf(type).value());
+        [options, adjust](const QString& kv, PROTOCOL_TYPE type) {
+            prepareRegistry(type);
             return static_cast<QWidget*>(new AttitudeTestPage(kv, type, options, adjust));
         },
-        [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
+        [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, PROTOCOL_FCS_MR);
 }
 
 const QByteArray kImu("\x03\x2A", 2);
@@ -400,11 +400,11 @@ private slots:
             if (onlyWhenActive) desc.groups[0].importedOnlyWhenActive();
         };
         auto h = makeHarness(
-            [adjust](const QString& kv, int type) {
-                prepareRegistry(protocolTypeOf(type).value());
+            [adjust](const QString& kv, PROTOCOL_TYPE type) {
+                prepareRegistry(type);
                 return static_cast<QWidget*>(new AttitudeTestPage(kv, type, ZuTransferOptions(), adjust));
             },
-            [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
+            [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, PROTOCOL_FCS_MR);
         QVERIFY(h->kit->loadFromJson(file, true));
         QCOMPARE(h->kit->pageCopy(0), read ? gains : QByteArray(36, '\0'));
         QCOMPARE(h->kit->loadFromJson(QJsonObject(), false), !read);
@@ -417,12 +417,12 @@ private slots:
         ZuTransferOptions options;
         options.timer = true;
         auto h = makeHarness(
-            [options](const QString& kv, int type) {
-                prepareRegistry(protocolTypeOf(type).value());
+            [options](const QString& kv, PROTOCOL_TYPE type) {
+                prepareRegistry(type);
                 return static_cast<QWidget*>(new AttitudeTestPage(kv, type, options,
                     [](ZuParaPageDesc& desc) { desc.log.stepDownloadRequests = { "Step one[%s] 0x%x" }; }));
             },
-            [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
+            [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, PROTOCOL_FCS_MR);
         coretest::LogCapture log;
         h->kit->startDownload(0);
         h->kit->onTimeout();

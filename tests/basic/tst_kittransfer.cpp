@@ -24,8 +24,8 @@ using Edit = std::function<void(ZuParaPageDesc&)>;
 std::unique_ptr<Harness> twinHarness(const Edit& edit = {}, PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR)
 {
     return makeHarness(
-        [edit](const QString& kv, int type) {
-            prepareRegistry(protocolTypeOf(type).value());
+        [edit](const QString& kv, PROTOCOL_TYPE type) {
+            prepareRegistry(type);
             return static_cast<QWidget*>(new TwinGroupTestPage(kv, type, edit));
         },
         [](QWidget* w) { return static_cast<TwinGroupTestPage*>(w)->kit; }, vehicleType);
@@ -1057,8 +1057,8 @@ private slots:
         auto h = twinHarness([gate](ZuParaPageDesc& d) {
             ZuParaField& f = d.structs[0].fields[0];
             if (gate == 0) f.since(2, 1, 0);
-            if (gate == 1) f.only({ 1, 3 });
-            if (gate == 2) f.only({ 2 });
+            if (gate == 1) f.only({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP });
+            if (gate == 2) f.only({ PROTOCOL_FCS_FW });
             if (gate == 3) f.activeWhen([](PROTOCOL_TYPE, const tVer& v) { return zuversion::isModel5(v.firmwareType); });
         });
         h->kit->setVersion(tVer { quint8(type), quint8(major), quint8(minor), quint8(patch) });
@@ -1269,7 +1269,7 @@ private slots:
         QFETCH(int, patch);
         QFETCH(int, size);
         auto h = twinHarness(
-            [](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 1, 3, 2).sizeBefore(2, 1, 6, 2, { 3 }); }, protocolTypeOf(type).value());
+            [](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 1, 3, 2).sizeBefore(2, 1, 6, 2, { PROTOCOL_FCS_QP }); }, protocolTypeOf(type).value());
         h->kit->setVersion(tVer { 30, 2, 1, quint8(patch) });
         QCOMPARE(h->kit->activeSize(0), size);
     }

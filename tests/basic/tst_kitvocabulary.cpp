@@ -24,11 +24,11 @@ namespace {
 std::unique_ptr<Harness> attitudeHarness(std::function<void(ZuParaPageDesc&)> adjust)
 {
     return makeHarness(
-        [adjust](const QString& kv, int type) {
-            prepareRegistry(protocolTypeOf(type).value());
+        [adjust](const QString& kv, PROTOCOL_TYPE type) {
+            prepareRegistry(type);
             return static_cast<QWidget*>(new AttitudeTestPage(kv, type, ZuTransferOptions(), adjust));
         },
-        [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, 1);
+        [](QWidget* w) { return static_cast<AttitudeTestPage*>(w)->kit; }, PROTOCOL_FCS_MR);
 }
 
 // One group whose help button (when the page has it) toggles the group's tip.
@@ -152,17 +152,17 @@ private slots:
         for (int code : { 40, 41, 43, 44, 46, 47, 49, 50, 0xFF })
             QTest::addRow("model 4/5, code %d", code) << models << 1 << version(quint8(code), 2, 19, 0)
                                                       << ((code >= 41 && code <= 43) || (code >= 47 && code <= 49));
-        const ZuGate mrQp = ZuGate::onVehicles({ 1, 3 });
-        for (int type : { 0, 1, 2, 3 })
-            QTest::addRow("vehicles 1 and 3, type %d", type)
-                << mrQp << type << version(41, 2, 19, 0) << (type != 0 && type != 2);
+        const ZuGate mrQp = ZuGate::onVehicles({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP });
+        for (PROTOCOL_TYPE type : { PROTOCOL_NONE, PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
+            QTest::addRow("vehicles 1 and 3, type %d", protocolTypeCode(type))
+                << mrQp << protocolTypeCode(type) << version(41, 2, 19, 0) << (type != PROTOCOL_NONE && type != PROTOCOL_FCS_FW);
         const ZuGate since = ZuGate::fromVersion(2, 12, 0);
         QTest::newRow("from 2.12.0, older") << since << 1 << version(41, 2, 11, 9) << false;
         QTest::newRow("from 2.12.0, equal") << since << 1 << version(41, 2, 12, 0) << true;
         QTest::newRow("from 2.12.0, newer") << since << 1 << version(41, 3, 0, 0) << true;
         QTest::newRow("from 2.12.0, unknown") << since << 1 << version(zuversion::kUnknownType, 9, 9, 9) << false;
         // Chained parts must all hold.
-        const ZuGate chained = ZuGate::onVehicles({ 1, 3 }).since(2, 15, 1).where(
+        const ZuGate chained = ZuGate::onVehicles({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP }).since(2, 15, 1).where(
             [](PROTOCOL_TYPE, const tVer& v) { return v.firmwareType < 23 || v.firmwareType > 25; });
         QTest::newRow("chained, all hold") << chained << 3 << version(41, 2, 15, 1) << true;
         QTest::newRow("chained, vehicle") << chained << 2 << version(41, 2, 15, 1) << false;
@@ -176,10 +176,10 @@ private slots:
     void namedGates()
     {
         QFETCH(ZuGate, gate);
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         QFETCH(tVer, version);
         QFETCH(bool, allows);
-        QCOMPARE(gate.allows(protocolTypeOf(vehicleType).value(), version), allows);
+        QCOMPARE(gate.allows(vehicleType, version), allows);
     }
 
     // A group's download and upload buttons get their styles from the kit, the right one each.

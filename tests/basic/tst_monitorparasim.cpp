@@ -23,9 +23,9 @@ private slots:
     }
     void voltagesFromTheController()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QString, name);
-        paratest::Bench bench(type, quint8(40 + type), 2, 19, 0);
+        paratest::Bench bench(type, quint8(40 + protocolTypeCode(type)), 2, 19, 0);
         QVERIFY(bench.started);
         auto page = std::make_unique<ZuMonitorParaForm>(nullptr, &bench.looper);
         page->setProtocol(bench.looper.fcsProtocol());
@@ -40,7 +40,7 @@ private slots:
         const Row rows[] = { { "MRMotorTestPara", 3848, 22.2f, "label_CMIMRVoltStdValue", "22.2V" },
             { "FWMotorTestPara", 3849, 48, "label_CMIFWVoltStdValue", "48V" } };
         for (const Row& r : rows) {
-            const bool mine = r.id == 3848 ? type != 2 : type != 1;
+            const bool mine = r.id == 3848 ? type != PROTOCOL_FCS_FW : type != PROTOCOL_FCS_MR;
             if (!mine) continue;
             const std::string key = std::string(zucat::kKeyPrefix) + r.structure;
             QByteArray block = bench.sim->block(key);
@@ -48,7 +48,7 @@ private slots:
             block.replace(2, 4, reinterpret_cast<const char*>(&r.volt), 4);
             QVERIFY(bench.sim->setBlock(key, block));
             const uint id = uint(r.id);
-            const PROTOCOL_TYPE vehicle = protocolTypeOf(uint).value()(type);
+            const PROTOCOL_TYPE vehicle = type;
             QVERIFY(bench.looper.sendRequest(
                 [id, vehicle](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, vehicle, len); }));
             KV_TRY_COMPARE(page->findChild<QLabel*>(QLatin1String(r.label))->text(), QLatin1String(r.text));

@@ -35,7 +35,7 @@ const char kFixture[]
       "</PayloadParaForm></kvconfig>\n";
 
 struct Page {
-    explicit Page(int type, const QString& kv = QStringLiteral("no-such-kvconfig.xml"))
+    explicit Page(PROTOCOL_TYPE type, const QString& kv = QStringLiteral("no-such-kvconfig.xml"))
     {
         page.reset(makePage<PayloadParaForm>(kv, type));
     }
@@ -106,7 +106,7 @@ private slots:
         g_warnings = &warnings;
         g_previous = qInstallMessageHandler(recordWarnings);
         {
-            Page p(1);
+            Page p(PROTOCOL_FCS_MR);
         }
         qInstallMessageHandler(g_previous);
         g_warnings = nullptr;
@@ -125,7 +125,7 @@ private slots:
         QFETCH(QString, language);
         const QString before = ZuKeldroInstance::instance()->getLanguage();
         ZuKeldroInstance::instance()->setLanguage(language);
-        Page p(1);
+        Page p(PROTOCOL_FCS_MR);
         for (ZuHelpTip* tip : { &p.page->setupTip(), &p.page->captureTip() }) {
             QVERIFY2(QFile::exists(tip->resourceName()), qPrintable(tip->resourceName()));
         }
@@ -159,7 +159,7 @@ private slots:
         QFETCH(int, patch);
         QFETCH(int, steps);
         QFETCH(bool, capture);
-        Page p(1);
+        Page p(PROTOCOL_FCS_MR);
         if (code >= 0) p.setVersion(quint8(code), 2, quint8(minor), quint8(patch));
         QCOMPARE(p.page->taskStepCount(true), steps);
         QCOMPARE(p.page->taskStepCount(false), steps);
@@ -187,7 +187,7 @@ private slots:
         QFETCH(double, shown);
         QFETCH(int, structure);
         QFETCH(int, wire);
-        Page p(1, m_kv);
+        Page p(PROTOCOL_FCS_MR, m_kv);
         p.setVersion(41, 2, 19, 0);
         const QByteArray setup = setupBytes(1, 2, 3, 0, 0, 0);
         const QByteArray capture = QByteArray::fromHex("e8030a0b0c0d");
@@ -208,7 +208,7 @@ private slots:
     // the registry keep the 120 m that came.
     void clampedDownloadKeepsWhatCame()
     {
-        Page p(2);
+        Page p(PROTOCOL_FCS_FW);
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         const QByteArray setup = setupBytes(120000, 500, 0, 0, 0, 0);
         QVERIFY(p.page->applyCameraSetupPosPara(reinterpret_cast<const uchar*>(setup.constData()), 24, true));
@@ -228,7 +228,7 @@ private slots:
     // 70 s is beyond a u16 in milliseconds: the box stops at 65.535 s whatever kvconfig.xml says.
     void shutterTimeHeldToTheWire()
     {
-        Page p(3, m_kv);
+        Page p(PROTOCOL_FCS_QP, m_kv);
         QDoubleSpinBox* box = p.box("doubleSpinBox_CCPMinCapIntervalValue");
         QCOMPARE(box->maximum(), 65.535);
         box->setValue(70);
@@ -239,7 +239,7 @@ private slots:
     // A file without the camera setup: the import fails and names it.
     void importNamesTheMissingStructure()
     {
-        Page p(1);
+        Page p(PROTOCOL_FCS_MR);
         p.setVersion(41, 2, 19, 0);
         QJsonObject file;
         QVERIFY(p.page->saveParaToFile(file));

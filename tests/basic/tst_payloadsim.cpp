@@ -57,7 +57,7 @@ private slots:
     }
     void roundTrips()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QTemporaryDir dir;
         const QString kv = paratest::assembledKvConfig(dir.path());
         QVERIFY(!kv.isEmpty());
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(rig.run("btn_CSPParaDownload", 0));
         QCOMPARE(rig.page->kit()->state(0), PARA_TRANS_IDLE);
 
-        if (type == 1) {
+        if (type == PROTOCOL_FCS_MR) {
             rig.page->resize(rig.page->minimumSize());
             rig.page->show();
             QTest::qWait(50);

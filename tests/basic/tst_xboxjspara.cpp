@@ -310,7 +310,7 @@ private slots:
         // the payload page's two on a model-5 controller, the remote-control page's two and the
         // peripherals page's four; the table's other rows count their own.
         MsgLooper looper;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(3), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, PROTOCOL_FCS_QP, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         {
             BasicCfgPageForm form(nullptr, &looper);
             form.updateFCModel();

@@ -36,7 +36,7 @@ QByteArray manualBytes(float velUp, quint8 mode)
 
 struct Pad {
     explicit Pad(const QString& kv)
-        : bench(3, 43, 2, 15, 5)
+        : bench(PROTOCOL_FCS_QP, 43, 2, 15, 5)
     {
         if (!bench.started) return;
         page = std::make_unique<ZuXBOXJSParaForm>(nullptr, &bench.looper, kv);

@@ -69,8 +69,8 @@ int carried(const QString& name, int size)
 
 // The page on a controller of the version; requests leave on a 10 ms tick.
 struct Rc {
-    Rc(const QString& kv, int type, quint8 minor)
-        : bench(type, quint8(40 + type), 2, minor, 0, 0, 10)
+    Rc(const QString& kv, PROTOCOL_TYPE type, quint8 minor)
+        : bench(type, quint8(40 + protocolTypeCode(type)), 2, minor, 0, 0, 10)
     {
         if (!bench.started) return;
         page = std::make_unique<YokeModeCfgForm>(nullptr, &bench.looper, kv);
@@ -139,7 +139,7 @@ private slots:
     }
     void againstTheController()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, minor);
         QFETCH(QString, edited);
         QTemporaryDir dir;
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(rc.bench.started);
         gncsim::Simulator& sim = *rc.bench.sim;
         rc.setBlocks(false);
-        QCOMPARE(rc.kit()->groupActive(YokeModeCfgForm::FilterGroup), type == 1 && minor < 19);
+        QCOMPARE(rc.kit()->groupActive(YokeModeCfgForm::FilterGroup), type == PROTOCOL_FCS_MR && minor < 19);
 
         // Every group read; unchanged uploads leave the controller's blocks byte-equal.
         QElapsedTimer clock;
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(rc.run(YokeModeCfgForm::SBusGroup, true));
         QCOMPARE(rc.kit()->pageCopy(0), sbus);
 
-        if (type == 1) {
+        if (type == PROTOCOL_FCS_MR) {
             rc.find<QDoubleSpinBox>("spinBox_AltPEHeightValue")->setValue(12.25);
             QVERIFY(rc.run(YokeModeCfgForm::AltmeterGroup, false));
             QByteArray alt = block(QStringLiteral("MRManualCtrlPara2"));
@@ -203,7 +203,7 @@ private slots:
         // controller unchanged; the next upload carries them.
         const double before = box->value();
         gncsim::Faults f;
-        f.refuseUploadIds = { rc.st(first).idOn(protocolTypeOf(type).value()) };
+        f.refuseUploadIds = { rc.st(first).idOn(type) };
         sim.setFaults(f);
         const quint64 refused = sim.counters().uploadsRefused;
         box->setValue(before + 2);
@@ -250,7 +250,7 @@ private slots:
         }
 
         QVERIFY(paratest::saveScreenshot(
-            paratest::shown(rc.page.get()), QStringLiteral("yokemode-sim-%1-%2.png").arg(type).arg(minor)));
+            paratest::shown(rc.page.get()), QStringLiteral("yokemode-sim-%1-%2.png").arg(protocolTypeCode(type)).arg(minor)));
     }
 };
 

@@ -12,7 +12,7 @@ class TestAvionicsSim : public QObject {
 private slots:
     void devicesAndLight()
     {
-        paratest::Bench b(1, 41, 2, 19, 0);
+        paratest::Bench b(PROTOCOL_FCS_MR, 41, 2, 19, 0);
         QVERIFY(b.started);
         ZuInstAvionicsParaForm tab(nullptr, &b.looper);
         tab.setProtocol(b.looper.fcsProtocol());

@@ -962,7 +962,7 @@ void TestCaliMagPage::screenshots()
         PageRig rig(type);
         rig.page->show();
         QVERIFY(QTest::qWaitForWindowExposed(rig.page));
-        saveShot(rig.page, QStringLiteral("calimag-idle-%1").arg(int(type)));
+        saveShot(rig.page, QStringLiteral("calimag-idle-%1").arg(protocolTypeCode(type)));
         if (type != PROTOCOL_FCS_MR) continue;
         rig.page->onUpdateCompassState(2);
         rig.typeDecl("-4.5");

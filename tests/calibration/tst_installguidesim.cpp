@@ -26,7 +26,7 @@ namespace {
 using Page = InstallationGuideForm;
 
 struct Rig : Bench {
-    Rig(int type, quint8 code, quint8 minor, quint8 patch, const QString& kv)
+    Rig(PROTOCOL_TYPE type, quint8 code, quint8 minor, quint8 patch, const QString& kv)
         : Bench(type, code, 2, minor, patch)
     {
         if (!started) return;
@@ -65,7 +65,7 @@ private slots:
     }
     void roundTrips()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, patch);
         QFETCH(bool, longForm);
         QTemporaryDir dir;
@@ -119,7 +119,7 @@ private slots:
     // Download-all runs the seven steps; upload-all writes the three records only.
     void batches()
     {
-        Rig rig(1, 8, 19, 0, QString());
+        Rig rig(PROTOCOL_FCS_MR, 8, 19, 0, QString());
         QVERIFY(rig.started);
         BatchDriver driver(rig.page.get());
         QVERIFY(driver.run(true));
@@ -143,7 +143,7 @@ private slots:
     // it completes.
     void droppedReplyAskedAgain()
     {
-        Rig rig(2, 8, 19, 0, QString());
+        Rig rig(PROTOCOL_FCS_FW, 8, 19, 0, QString());
         QVERIFY(rig.started);
         gncsim::Faults drop;
         drop.dropReplyIds = { 0xF3 };
@@ -158,7 +158,7 @@ private slots:
     // On a model-5 controller the avionics tab lists the simulated devices and moves one.
     void avionicsOnModel5()
     {
-        Rig rig(1, 41, 19, 0, QString());
+        Rig rig(PROTOCOL_FCS_MR, 41, 19, 0, QString());
         QVERIFY(rig.started);
         ZuInstAvionicsParaForm* tab = rig.page->avionicsForm();
         QVERIFY(tab);
@@ -179,10 +179,10 @@ private slots:
     }
     void screenshots()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QTemporaryDir dir;
         const QString kv = assembledKvConfig(dir.path());
-        Rig rig(type, quint8(40 + type), 19, 0, kv);
+        Rig rig(type, quint8(40 + protocolTypeCode(type)), 19, 0, kv);
         QVERIFY(rig.started);
         QVERIFY(rig.run("btn_InstAttAngleDownload", Page::AttAngle));
         QVERIFY(rig.run("btn_InstGPSAerialPOSDownload", Page::MainAntenna));
@@ -203,7 +203,7 @@ private slots:
         for (int t = 0; t < 3; ++t) {
             rig.page->findChild<QPushButton*>(tabs[t])->click();
             QTest::qWait(50);
-            QVERIFY(saveScreenshot(w, QStringLiteral("installguide-%1-%2.png").arg(names[type], files[t])));
+            QVERIFY(saveScreenshot(w, QStringLiteral("installguide-%1-%2.png").arg(names[protocolTypeCode(type)], files[t])));
         }
         QCoreApplication::removeTranslator(&english);
     }

@@ -13,6 +13,17 @@
 // Test tables keep a vehicle type as its number (protocolTypeCode); a type given as it is
 // would be refused only when the row is read.
 QTestData& operator<<(QTestData& data, PROTOCOL_TYPE) = delete;
+
+namespace kvtest {
+// The vehicle column of the current data row as its type (a number that names none throws).
+inline PROTOCOL_TYPE vehicleColumn(const char* name)
+{
+    return protocolTypeOf(*static_cast<int*>(QTest::qData(name, qMetaTypeId<int>()))).value();
+}
+} // namespace kvtest
+
+// QFETCH for a vehicle column: the variable is a PROTOCOL_TYPE.
+#define KV_FETCH_VEHICLE(name) const PROTOCOL_TYPE name = kvtest::vehicleColumn(#name)
 #endif
 
 namespace kvtest {

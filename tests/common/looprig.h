@@ -17,9 +17,9 @@ namespace looprig {
 
 // A loop of the vehicle type that is never started; it owns the protocol object it made.
 struct Loop {
-    explicit Loop(int type = 1)
+    explicit Loop(PROTOCOL_TYPE type = PROTOCOL_FCS_MR)
     {
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, type, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
     }
     ~Loop() { delete looper.protocol(); }
     Loop(const Loop&) = delete;
@@ -43,7 +43,7 @@ struct SimLink {
         cfg.host = QStringLiteral("127.0.0.1");
         cfg.hostPort = sim->udpPort();
         cfg.localPort = c.peerPort;
-        looper.initLooper(nullptr, PROTOCOL_TYPE(c.vehicleType), COMM_DEVICE_UDP, &cfg, 0, nullptr, sendRateMs);
+        looper.initLooper(nullptr, c.vehicleType, COMM_DEVICE_UDP, &cfg, 0, nullptr, sendRateMs);
         return true;
     }
 

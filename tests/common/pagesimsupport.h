@@ -167,7 +167,7 @@ inline bool savedNonBlank(QWidget* widget, const QString& path)
 // Pages are made by the test and registered with add(); they leave the loop before it stops.
 struct Bench : looprig::SimLink {
     // telemetryPeriodMs: the simulator's telemetry stream (0: none).
-    Bench(int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0,
+    Bench(PROTOCOL_TYPE type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs = 0,
         int sendIntervalMs = 100)
         : Bench(versioned(type, code, major, minor, patch, telemetryPeriodMs), tVer { code, major, minor, patch },
             sendIntervalMs)
@@ -209,9 +209,9 @@ struct Bench : looprig::SimLink {
 
 private:
     static gncsim::Config versioned(
-        int type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs)
+        PROTOCOL_TYPE type, quint8 code, quint8 major, quint8 minor, quint8 patch, int telemetryPeriodMs)
     {
-        gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(type).value());
+        gncsim::Config c = gncsim::defaultConfig(type);
         c.telemetryPeriodMs = telemetryPeriodMs;
         c.firmwareCode = code;
         c.major = major;
@@ -223,12 +223,12 @@ private:
 
 // One kit page on a model-5 controller with firmware 2.19.0.
 template <class Page> struct SimRig : Bench {
-    SimRig(int type, const QString& kvconfig)
-        : SimRig(type, kvconfig, quint8(40 + type), 2, 19, 0)
+    SimRig(PROTOCOL_TYPE type, const QString& kvconfig)
+        : SimRig(type, kvconfig, quint8(40 + protocolTypeCode(type)), 2, 19, 0)
     {
     }
     // The same on a controller of the firmware code and version given.
-    SimRig(int type, const QString& kvconfig, quint8 code, quint8 major, quint8 minor, quint8 patch)
+    SimRig(PROTOCOL_TYPE type, const QString& kvconfig, quint8 code, quint8 major, quint8 minor, quint8 patch)
         : Bench(type, code, major, minor, patch)
     {
         if (!started) return;

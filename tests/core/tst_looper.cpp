@@ -169,9 +169,9 @@ void TestLooper::nullRecordPushesNothing()
 {
     LoopFixture f;
     QVERIFY(!f.looper.sendRequest([](ZUFcsProtocolBase*, uchar&) -> const uchar* { return nullptr; }));
-    // downloadCtrlPara refuses a vehicle type outside 1-3.
+    // downloadCtrlPara refuses a type that is no flight controller.
     QVERIFY(!f.looper.sendRequest(
-        [](ZUFcsProtocolBase* p, uchar& len) -> const uchar* { return p->downloadCtrlPara(0x21, 7, len); }));
+        [](ZUFcsProtocolBase* p, uchar& len) -> const uchar* { return p->downloadCtrlPara(0x21, PROTOCOL_SBUS, len); }));
     QVERIFY(f.looper.sendRequest(
         [](ZUFcsProtocolBase* p, uchar& len) -> const uchar* { return p->downloadCtrlPara(0x21, PROTOCOL_FCS_MR, len); }));
     QCOMPARE(f.looper.pendingRequests(), 1);

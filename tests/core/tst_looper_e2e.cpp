@@ -43,7 +43,7 @@ public:
             if (c) return factory->createInstance(COMM_DEVICE_TYPE(type), c);
             return factory->createInstance(type == COMM_DEVICE_UDP ? ZUUdpCtrl::CTRL_TYPE : ZUSerialCtrl::CTRL_TYPE);
         });
-        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicle), COMM_DEVICE_TYPE(linkType), cfg.get(), 0, nullptr, sendRate);
+        looper.initLooper(nullptr, vehicle, COMM_DEVICE_TYPE(linkType), cfg.get(), 0, nullptr, sendRate);
     }
     ~SimLoop() { coretest::stopLooper(looper, kWait); }
     // A request whose reply record has the same id.
@@ -122,10 +122,10 @@ void TestLooperE2e::requestsOnePerTickOldestFirst_data()
 
 void TestLooperE2e::requestsOnePerTickOldestFirst()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(int, sendRate);
     QFETCH(int, tick);
-    gncsim::Simulator sim(simtest::config(gncsim::Transport::Udp, protocolTypeOf(vehicle).value()));
+    gncsim::Simulator sim(simtest::config(gncsim::Transport::Udp, vehicle));
     QVERIFY2(sim.start(), qPrintable(sim.errorString()));
     SimLoop loop(vehicle, COMM_DEVICE_UDP, udpConfig(sim), sendRate);
     RecordingHandler h;

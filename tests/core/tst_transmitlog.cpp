@@ -58,11 +58,11 @@ void TestTransmitLog::fileNameByVehicleType_data()
 
 void TestTransmitLog::fileNameByVehicleType()
 {
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(QString, pattern);
     WorkDir work;
     MsgLooper looper;
-    looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+    looper.initLooper(nullptr, type, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
     QByteArray package = bytes(12, 1);
     QVERIFY(looper.KeldroRCLog(reinterpret_cast<uchar*>(package.data()), uchar(package.size())));
     const QStringList files = rcFiles(work.dir);

@@ -123,14 +123,14 @@ private slots:
     // The widgets the main window relies on.
     void layout()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         const tVer unknown { 0xFF, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&unknown);
         ZuDevParaPageForm c(nullptr, &loop.looper, idleOthers());
         QCOMPARE(c.objectName(), QStringLiteral("ZuDevParaPageForm"));
         QCOMPARE(c.size(), QSize(900, 600));
         QCOMPARE(c.windowTitle(), text("MsgBasicConfigForm"));
-        QCOMPARE(c.vehicleType(), 1);
+        QCOMPARE(c.vehicleType(), PROTOCOL_FCS_MR);
         auto* list = c.findChild<QListWidget*>(QStringLiteral("listWidget_BasicGuideII"));
         QVERIFY(list);
         // An entry for each row of the table, the motor's among them.
@@ -176,11 +176,11 @@ private slots:
     }
     void stepGate()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(bool, counted);
         QFETCH(int, step);
         QFETCH(bool, runs);
-        std::unique_ptr<Loop> loop(type ? new Loop(type) : nullptr);
+        std::unique_ptr<Loop> loop(type != PROTOCOL_NONE ? new Loop(type) : nullptr);
         Container c(loop ? &loop->looper : nullptr);
         QCOMPARE(c.vehicleType(), type);
         if (counted) QCOMPARE(c.taskStepCount(true), 4 + otherSteps(c));
@@ -192,7 +192,7 @@ private slots:
     // The mode reaches the page; the container's own step restarts.
     void taskMode()
     {
-        Loop loop(2);
+        Loop loop(PROTOCOL_FCS_FW);
         Container c(&loop.looper);
         c.taskStepCount(true);
         QVERIFY(c.startTaskStep(true, 2));
@@ -215,7 +215,7 @@ private slots:
     {
         QFETCH(bool, loads);
         QFETCH(bool, realLoad);
-        Loop loop(3);
+        Loop loop(PROTOCOL_FCS_QP);
         Container c(&loop.looper, { 4, true, loads, QStringLiteral("  MsgMRMotorTestPara;") });
         QCOMPARE(c.loadParaFromFile(QJsonObject(), realLoad), loads);
         const QString expected = loads ? QString()
@@ -234,7 +234,7 @@ private slots:
     // The export is a success whatever the page says; the page still writes its part.
     void exportIgnoresPageResult()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         Container c(&loop.looper, { 2, false, true, {} });
         QJsonObject json;
         QVERIFY(c.saveParaToFile(json));
@@ -245,7 +245,7 @@ private slots:
     // only through updateFCModel.
     void retranslateAndVersion()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         Container c(&loop.looper);
         QListWidgetItem* entry = c.children().list()->item(c.children().indexOfRow(ZuDevParaPageForm::RowMotor));
         entry->setText(QStringLiteral("stale"));

@@ -139,7 +139,7 @@ void TestGNCVerInfo::firmwareTable()
 {
     QFETCH(QString, text);
     QFETCH(int, code);
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QCOMPARE(GNCVerInfoPageForm::firmwareTypeFromName(text), code);
     Page p;
     QJsonObject obj { { "Version", text }, { "BuildTime", "2024-01-01 00:00:00" } };
@@ -421,7 +421,7 @@ void TestGNCVerInfo::versionObject()
     QFETCH(bool, realLoad);
     QFETCH(bool, result);
     QFETCH(QString, candidate);
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(bool, applied);
     QFETCH(QByteArray, version);
     QFETCH(int, emitted);
@@ -459,7 +459,7 @@ void TestGNCVerInfo::exportVersionObject()
     // Read back by another page: the same version, vehicle type and texts.
     Page other;
     QVERIFY(other.page->loadVersionInfo(obj, true, true));
-    QCOMPARE(other.page->planeTypeFromFileName(), 2);
+    QCOMPARE(other.page->planeTypeFromFileName(), PROTOCOL_FCS_FW);
     QCOMPARE(other.page->currentVersionText(), obj.value(QStringLiteral("Version")).toString());
     QCOMPARE(other.page->gncVer().firmwareType, quint8(42));
 }

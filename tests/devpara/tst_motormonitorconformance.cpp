@@ -6,7 +6,7 @@
 
 namespace {
 
-paratest::PageUnderTest motorPage(const char* name, int type)
+paratest::PageUnderTest motorPage(const char* name, PROTOCOL_TYPE type)
 {
     return { name, type,
         [](const QString& kv, PROTOCOL_TYPE vehicleType) {
@@ -30,7 +30,7 @@ protected:
     QList<paratest::PageUnderTest> pages() const override
     {
         // The quad-plane shows all four structures.
-        return { motorPage("ZuMotorMonitorParaForm/QP", 3) };
+        return { motorPage("ZuMotorMonitorParaForm/QP", PROTOCOL_FCS_QP) };
     }
 };
 

@@ -14,7 +14,7 @@ namespace fwtest {
 using paratest::kitOf;
 using paratest::pageFactory;
 
-inline QWidget* makeTaxiLanding(const QString& kvconfig, int type)
+inline QWidget* makeTaxiLanding(const QString& kvconfig, PROTOCOL_TYPE type)
 {
     auto* page = paratest::makePage<ZuTaxiingLandingForm>(kvconfig, type);
     // A controller that carries the landing block in its 24-byte form.
@@ -25,18 +25,18 @@ inline QWidget* makeTaxiLanding(const QString& kvconfig, int type)
 inline QList<paratest::PageUnderTest> pages()
 {
     return {
-        { "FWAirSpeedForm/FW", 2, pageFactory<FWAirSpeedForm>, kitOf<FWAirSpeedForm> },
-        { "FWAirSpeedForm/QP", 3, pageFactory<FWAirSpeedForm>, kitOf<FWAirSpeedForm> },
-        { "FWAttitudeForm/FW", 2, pageFactory<FWAttitudeForm>, kitOf<FWAttitudeForm> },
-        { "FWAttitudeForm/QP", 3, pageFactory<FWAttitudeForm>, kitOf<FWAttitudeForm> },
-        { "FWHeightForm/FW", 2, pageFactory<FWHeightForm>, kitOf<FWHeightForm> },
-        { "FWHeightForm/QP", 3, pageFactory<FWHeightForm>, kitOf<FWHeightForm> },
-        { "FWLocationForm/FW", 2, pageFactory<FWLocationForm>, kitOf<FWLocationForm> },
-        { "FWLocationForm/QP", 3, pageFactory<FWLocationForm>, kitOf<FWLocationForm> },
-        { "ZuFWGimbalFollowForm/FW", 2, pageFactory<ZuFWGimbalFollowForm>, kitOf<ZuFWGimbalFollowForm> },
-        { "ZuFWGimbalFollowForm/QP", 3, pageFactory<ZuFWGimbalFollowForm>, kitOf<ZuFWGimbalFollowForm> },
-        { "ZuTaxiingLandingForm/FW", 2, makeTaxiLanding, kitOf<ZuTaxiingLandingForm> },
-        { "ZuTaxiingTakeOffForm/FW", 2, pageFactory<ZuTaxiingTakeOffForm>, kitOf<ZuTaxiingTakeOffForm> },
+        { "FWAirSpeedForm/FW", PROTOCOL_FCS_FW, pageFactory<FWAirSpeedForm>, kitOf<FWAirSpeedForm> },
+        { "FWAirSpeedForm/QP", PROTOCOL_FCS_QP, pageFactory<FWAirSpeedForm>, kitOf<FWAirSpeedForm> },
+        { "FWAttitudeForm/FW", PROTOCOL_FCS_FW, pageFactory<FWAttitudeForm>, kitOf<FWAttitudeForm> },
+        { "FWAttitudeForm/QP", PROTOCOL_FCS_QP, pageFactory<FWAttitudeForm>, kitOf<FWAttitudeForm> },
+        { "FWHeightForm/FW", PROTOCOL_FCS_FW, pageFactory<FWHeightForm>, kitOf<FWHeightForm> },
+        { "FWHeightForm/QP", PROTOCOL_FCS_QP, pageFactory<FWHeightForm>, kitOf<FWHeightForm> },
+        { "FWLocationForm/FW", PROTOCOL_FCS_FW, pageFactory<FWLocationForm>, kitOf<FWLocationForm> },
+        { "FWLocationForm/QP", PROTOCOL_FCS_QP, pageFactory<FWLocationForm>, kitOf<FWLocationForm> },
+        { "ZuFWGimbalFollowForm/FW", PROTOCOL_FCS_FW, pageFactory<ZuFWGimbalFollowForm>, kitOf<ZuFWGimbalFollowForm> },
+        { "ZuFWGimbalFollowForm/QP", PROTOCOL_FCS_QP, pageFactory<ZuFWGimbalFollowForm>, kitOf<ZuFWGimbalFollowForm> },
+        { "ZuTaxiingLandingForm/FW", PROTOCOL_FCS_FW, makeTaxiLanding, kitOf<ZuTaxiingLandingForm> },
+        { "ZuTaxiingTakeOffForm/FW", PROTOCOL_FCS_FW, pageFactory<ZuTaxiingTakeOffForm>, kitOf<ZuTaxiingTakeOffForm> },
     };
 }
 

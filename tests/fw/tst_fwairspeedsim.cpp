@@ -26,8 +26,8 @@ const std::string kAirKey = std::string(zucat::kKeyPrefix) + "FWAirspeedCtrlPara
 
 // The shared simulator rig.
 struct Bench : paratest::Bench {
-    explicit Bench(int type)
-        : paratest::Bench(type, quint8(40 + type), 2, 19, 0)
+    explicit Bench(PROTOCOL_TYPE type)
+        : paratest::Bench(type, quint8(40 + protocolTypeCode(type)), 2, 19, 0)
     {
     }
 };
@@ -60,7 +60,7 @@ private slots:
     // the block; the container with the page shown is drawn.
     void roundTrip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         Bench b(type);
         QVERIFY(b.started);
         // Bytes 8 to 15 off their defaults, to see them travel unchanged.
@@ -104,25 +104,25 @@ private slots:
 
         // Charts take the vehicle's base records directly.
         DispatchedTelemetryData d;
-        d.updateKind = type == 2 ? 8 : 4;
-        quint8* block = type == 2 ? d.fw.hfRecord : d.qp.hfRecord;
+        d.updateKind = type == PROTOCOL_FCS_FW ? 8 : 4;
+        quint8* block = type == PROTOCOL_FCS_FW ? d.fw.hfRecord : d.qp.hfRecord;
         for (int i = 0; i < 60; ++i) {
             const quint16 target = quint16(2000 + 10 * i);
             const quint16 speed = quint16(1900 + 15 * i);
-            std::memcpy(block + (type == 2 ? 72 : 78), &target, 2);
+            std::memcpy(block + (type == PROTOCOL_FCS_FW ? 72 : 78), &target, 2);
             std::memcpy(block + 35, &speed, 2);
-            block[type == 2 ? 81 : 94] = quint8(100 + i);
+            block[type == PROTOCOL_FCS_FW ? 81 : 94] = quint8(100 + i);
             emit container.readyDispatchTelemetry(d);
         }
         QVERIFY(page->chartPanel()->chart());
         QVERIFY(widgettest::looksDrawn(
-            widgettest::shoot(&container, QStringLiteral("fw_airspeed_%1").arg(type == 2 ? "fw" : "qp"))));
+            widgettest::shoot(&container, QStringLiteral("fw_airspeed_%1").arg(type == PROTOCOL_FCS_FW ? "fw" : "qp"))));
     }
 
     // The refused upload: red, the box, and the controller's block unchanged.
     void refusedUpload()
     {
-        Bench b(2);
+        Bench b(PROTOCOL_FCS_FW);
         QVERIFY(b.started);
         FWParaCfgPageForm container(nullptr, &b.looper);
         FWAirSpeedForm* page = container.airspeedPage();

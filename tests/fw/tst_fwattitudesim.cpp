@@ -35,10 +35,10 @@ const char* const kNames[4] = { "InnerLoopConfig", "FWAttCtrlPara", "FWAttRateTW
 
 // The shared simulator rig, the registry emptied for the vehicle.
 struct Bench : paratest::Bench {
-    explicit Bench(int type)
-        : paratest::Bench(type, quint8(40 + type), 2, 19, 0)
+    explicit Bench(PROTOCOL_TYPE type)
+        : paratest::Bench(type, quint8(40 + protocolTypeCode(type)), 2, 19, 0)
     {
-        ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
+        ZuKeldroInstance::instance()->paraManage.resetParas(type);
     }
     QByteArray block(int s) const { return sim->block(keyOf(kNames[s])); }
 };
@@ -81,11 +81,11 @@ void seed(Bench& b)
 using paratest::StepCounter;
 
 // Kind-8 (FW) or kind-4 (QP) records with moving attitude, rates and outputs.
-void feedCharts(FWParaCfgPageForm& container, int type)
+void feedCharts(FWParaCfgPageForm& container, PROTOCOL_TYPE type)
 {
     DispatchedTelemetryData d {};
-    d.updateKind = type == 2 ? 8 : 4;
-    quint8* block = type == 2 ? d.fw.hfRecord : d.qp.hfRecord;
+    d.updateKind = type == PROTOCOL_FCS_FW ? 8 : 4;
+    quint8* block = type == PROTOCOL_FCS_FW ? d.fw.hfRecord : d.qp.hfRecord;
     for (int i = 0; i < 80; ++i) {
         const qint16 wave = qint16(200 * std::sin(i / 8.0));
         for (int at : { 3, 5, 7, 9, 11, 13 }) {
@@ -96,7 +96,7 @@ void feedCharts(FWParaCfgPageForm& container, int type)
             const qint16 v = qint16(wave / 2 + at);
             std::memcpy(block + at, &v, 2);
         }
-        const int outputs = type == 2 ? 78 : 91; // aileron, elevator, rudder
+        const int outputs = type == PROTOCOL_FCS_FW ? 78 : 91; // aileron, elevator, rudder
         for (int at = outputs; at < outputs + 3; ++at)
             block[at] = quint8(100 + wave / 10);
         emit container.readyDispatchTelemetry(d);
@@ -125,7 +125,7 @@ private slots:
     // leave every block as it was. The page drawn on both loop pages and both chart pages.
     void roundTrip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         Bench b(type);
         QVERIFY(b.started);
         seed(b);
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(ui->spinBox_DLCPitchTarAngRLimitHZValue->value(), 5);
         feedCharts(container, type);
         QVERIFY(widgettest::looksDrawn(
-            widgettest::shoot(&container, QStringLiteral("fw_attitude_%1_doubleloop").arg(type == 2 ? "fw" : "qp"))));
+            widgettest::shoot(&container, QStringLiteral("fw_attitude_%1_doubleloop").arg(type == PROTOCOL_FCS_FW ? "fw" : "qp"))));
 
         // Download-all then upload-all: nothing changes, the gains off the quantum included.
         QByteArray before[4];
@@ -161,9 +161,9 @@ private slots:
             before[s] = b.block(s);
         // The container's pages learn the controller's version, as the main window hands it over.
         struct Version {
-            explicit Version(int type)
+            explicit Version(PROTOCOL_TYPE type)
             {
-                const gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(type).value());
+                const gncsim::Config c = gncsim::defaultConfig(type);
                 const tVer v { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch };
                 ZuKeldroInstance::instance()->setGNCVer(&v);
             }
@@ -178,7 +178,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
-        qInfo("download-all of the FW container (%s, %d steps): %lld ms", type == 2 ? "FW" : "QP", batch.total,
+        qInfo("download-all of the FW container (%s, %d steps): %lld ms", type == PROTOCOL_FCS_FW ? "FW" : "QP", batch.total,
             clock.elapsed());
         QVERIFY(batch.run(false));
         for (int s = 0; s < 4; ++s)
@@ -207,20 +207,20 @@ private slots:
             QCOMPARE(registryBlock(s), b.block(s));
 
         feedCharts(container, type);
-        const QString tag = type == 2 ? QStringLiteral("fw") : QStringLiteral("qp");
+        const QString tag = type == PROTOCOL_FCS_FW ? QStringLiteral("fw") : QStringLiteral("qp");
         QVERIFY(widgettest::looksDrawn(
             widgettest::shoot(&container, QStringLiteral("fw_attitude_%1_singleloop").arg(tag))));
         ui->btnAngCurve->click();
         feedCharts(container, type);
         QVERIFY(page->chart(FWAttitudeForm::PitchRate)->chart()->sampleCount(2) > 0);
-        QCOMPARE(ui->label_AARPitchRTargetPitchR->isVisible(), type == 3);
+        QCOMPARE(ui->label_AARPitchRTargetPitchR->isVisible(), type == PROTOCOL_FCS_QP);
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(&container, QStringLiteral("fw_attitude_%1_rates").arg(tag))));
     }
 
     // One reply of the chain lost: the page asks again after its time-out and completes.
     void lostReply()
     {
-        Bench b(2);
+        Bench b(PROTOCOL_FCS_FW);
         QVERIFY(b.started);
         FWParaCfgPageForm container(nullptr, &b.looper);
         FWAttitudeForm* page = container.attitudePage();
@@ -243,7 +243,7 @@ private slots:
     // A silent controller: four requests of 250, then the chain stops quietly, buttons enabled.
     void silentController()
     {
-        Bench b(3);
+        Bench b(PROTOCOL_FCS_QP);
         QVERIFY(b.started);
         FWParaCfgPageForm container(nullptr, &b.looper);
         FWAttitudeForm* page = container.attitudePage();
@@ -268,7 +268,7 @@ private slots:
     // controller keeps its blocks.
     void refusedUploads()
     {
-        Bench b(2);
+        Bench b(PROTOCOL_FCS_FW);
         QVERIFY(b.started);
         seed(b);
         FWParaCfgPageForm container(nullptr, &b.looper);

@@ -112,20 +112,20 @@ FWParaCfgPageForm::StandIn stubs(QStringList failing = {})
 }
 
 // The rows the vehicle type has in the order's visiting order, by the table.
-QStringList namesInOrder(int type, ZuChildDesc::Order order)
+QStringList namesInOrder(PROTOCOL_TYPE type, ZuChildDesc::Order order)
 {
     QStringList names;
-    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), protocolTypeOf(type).value(), order))
+    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), type, order))
         names << stubName(r);
     return names;
 }
 
 // The batch step of a stand-in's own step: the steps of the rows before it in the batch order
 // added; the sum of all for an empty name.
-int globalStep(int type, bool download, const QString& name, int own)
+int globalStep(PROTOCOL_TYPE type, bool download, const QString& name, int own)
 {
     int before = 0;
-    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), protocolTypeOf(type).value(), ZuChildDesc::BatchOrder)) {
+    for (int r : containertest::rowsInOrder(FWParaCfgPageForm::rows(), type, ZuChildDesc::BatchOrder)) {
         if (stubName(r) == name) return before + own;
         before += stubSteps(r, download);
     }
@@ -164,7 +164,7 @@ private slots:
     // among them in this order; the taxi entries keep the list's font and alignment.
     void pageTable()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QStringList, named);
         Loop loop(type);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(fw.minimumSize(), QSize(900, 600));
         QListWidget* list = fw.children().list();
         QCOMPARE(list->objectName(), QStringLiteral("listWidget_GuideII"));
-        const std::vector<int> rows = containertest::madeRows(FWParaCfgPageForm::rows(), protocolTypeOf(type).value());
-        const QStringList captions = containertest::listKeys(FWParaCfgPageForm::rows(), protocolTypeOf(type).value());
+        const std::vector<int> rows = containertest::madeRows(FWParaCfgPageForm::rows(), type);
+        const QStringList captions = containertest::listKeys(FWParaCfgPageForm::rows(), type);
         QCOMPARE(containertest::keptInOrder(captions, named), named);
         QCOMPARE(list->count(), captions.size());
         for (int index = 0; index < list->count(); ++index) {
@@ -188,8 +188,8 @@ private slots:
             // 80 high, or lower alike when the 600-high list does not hold them (eight FW entries).
             QCOMPARE(item->sizeHint(), QSize(80, qMin(80, 600 / list->count())));
         }
-        QCOMPARE(fw.rowPage(FWParaCfgPageForm::RowVibration) != nullptr, type == 2);
-        QCOMPARE(fw.rowPage(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == 2);
+        QCOMPARE(fw.rowPage(FWParaCfgPageForm::RowVibration) != nullptr, type == PROTOCOL_FCS_FW);
+        QCOMPARE(fw.rowPage(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == PROTOCOL_FCS_FW);
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(fw.children().stack()->currentWidget(), fw.rowPage(rows.front()));
         list->setCurrentRow(3);
@@ -224,7 +224,7 @@ private slots:
     }
     void batchRouting()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(bool, download);
         QFETCH(QString, page);
         QFETCH(int, own);
@@ -248,11 +248,11 @@ private slots:
     // Retranslation and version notices: attitude to gimbal follow, vibration, then taxi.
     void laterOrders()
     {
-        Loop loop(2);
+        Loop loop(PROTOCOL_FCS_FW);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
         const QStringList named { "att", "air", "hgt", "loc", "gim", "vib", "tto", "tld" };
-        const QStringList version = namesInOrder(2, ZuChildDesc::VersionOrder);
-        const QStringList retranslation = namesInOrder(2, ZuChildDesc::RetranslateOrder);
+        const QStringList version = namesInOrder(PROTOCOL_FCS_FW, ZuChildDesc::VersionOrder);
+        const QStringList retranslation = namesInOrder(PROTOCOL_FCS_FW, ZuChildDesc::RetranslateOrder);
         QCOMPARE(containertest::keptInOrder(version, named), named);
         QCOMPARE(containertest::keptInOrder(retranslation, named), named);
         fw.updateGNCVerType();
@@ -278,29 +278,29 @@ private slots:
     {
         QFETCH(QStringList, failing);
         QFETCH(QString, message);
-        Loop loop(3);
+        Loop loop(PROTOCOL_FCS_QP);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs(failing));
         QVERIFY(!fw.loadParaFromFile(QJsonObject(), false));
         QCOMPARE(fw.importMsg(), message.section(QStringLiteral("  MsgFWRunLanding"), 0, 0));
         const QStringList named { "att", "air", "hgt", "loc", "gim" };
-        QCOMPARE(containertest::keptInOrder(namesInOrder(3, ZuChildDesc::ImportOrder), named), named);
-        QCOMPARE(stubCalls(QStringLiteral(":load")), namesInOrder(3, ZuChildDesc::ImportOrder));
+        QCOMPARE(containertest::keptInOrder(namesInOrder(PROTOCOL_FCS_QP, ZuChildDesc::ImportOrder), named), named);
+        QCOMPARE(stubCalls(QStringLiteral(":load")), namesInOrder(PROTOCOL_FCS_QP, ZuChildDesc::ImportOrder));
         QCOMPARE(stubCalls(QStringLiteral(":missing")), failing.filter(QRegularExpression("att|air|hgt")));
-        Loop fwLoop(2);
+        Loop fwLoop(PROTOCOL_FCS_FW);
         FWParaCfgPageForm full(nullptr, &fwLoop.looper, stubs(failing));
         calls().clear();
         QJsonObject file;
         QVERIFY(!full.loadParaFromFile(file, false));
         QVERIFY(full.importMsg().endsWith(message));
         const QStringList all { "vib", "att", "air", "hgt", "loc", "gim", "tto", "tld" };
-        QCOMPARE(containertest::keptInOrder(namesInOrder(2, ZuChildDesc::ImportOrder), all), all);
-        QCOMPARE(stubCalls(QStringLiteral(":load")), namesInOrder(2, ZuChildDesc::ImportOrder));
+        QCOMPARE(containertest::keptInOrder(namesInOrder(PROTOCOL_FCS_FW, ZuChildDesc::ImportOrder), all), all);
+        QCOMPARE(stubCalls(QStringLiteral(":load")), namesInOrder(PROTOCOL_FCS_FW, ZuChildDesc::ImportOrder));
     }
 
     // The telemetry reaches every page that takes it.
     void telemetryRelay()
     {
-        Loop loop(2);
+        Loop loop(PROTOCOL_FCS_FW);
         FWParaCfgPageForm fw(nullptr, &loop.looper, stubs());
         DispatchedTelemetryData d;
         emit fw.readyDispatchTelemetry(d);
@@ -318,7 +318,7 @@ private slots:
     }
     void pages()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         Loop loop(type);
         FWParaCfgPageForm fw(nullptr, &loop.looper);
         QVERIFY(fw.airspeedPage());
@@ -330,10 +330,10 @@ private slots:
         QVERIFY(fw.rowPage<FWHeightForm>(FWParaCfgPageForm::RowHeight));
         QVERIFY(fw.rowPage<FWLocationForm>(FWParaCfgPageForm::RowLocation));
         QVERIFY(fw.rowPage<ZuFWGimbalFollowForm>(FWParaCfgPageForm::RowGimbalFollow));
-        QCOMPARE(fw.vibPage() != nullptr, type == 2);
-        QCOMPARE(fw.rowPage<ZuTaxiingTakeOffForm>(FWParaCfgPageForm::RowTaxiTakeOff) != nullptr, type == 2);
-        QCOMPARE(fw.rowPage<ZuTaxiingLandingForm>(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == 2);
-        QCOMPARE(fw.children().list()->count(), int(containertest::madeRows(FWParaCfgPageForm::rows(), protocolTypeOf(type).value()).size()));
+        QCOMPARE(fw.vibPage() != nullptr, type == PROTOCOL_FCS_FW);
+        QCOMPARE(fw.rowPage<ZuTaxiingTakeOffForm>(FWParaCfgPageForm::RowTaxiTakeOff) != nullptr, type == PROTOCOL_FCS_FW);
+        QCOMPARE(fw.rowPage<ZuTaxiingLandingForm>(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == PROTOCOL_FCS_FW);
+        QCOMPARE(fw.children().list()->count(), int(containertest::madeRows(FWParaCfgPageForm::rows(), type).size()));
         std::vector<int> namedRows;
         size_t namedPages = 0;
         for (const auto& n : kNamed) {
@@ -344,8 +344,8 @@ private slots:
         // Vibration, taxi take-off and taxi landing (FW only, one step each), attitude (two
         // steps), airspeed, height, location and gimbal follow (one each); location and gimbal
         // follow take no upload-all step.
-        QCOMPARE(fw.taskStepCount(true), (type == 2 ? 3 : 0) + 6 + containertest::stepsOf(others, true));
-        QCOMPARE(fw.taskStepCount(false), (type == 2 ? 3 : 0) + 4 + containertest::stepsOf(others, false));
+        QCOMPARE(fw.taskStepCount(true), (type == PROTOCOL_FCS_FW ? 3 : 0) + 6 + containertest::stepsOf(others, true));
+        QCOMPARE(fw.taskStepCount(false), (type == PROTOCOL_FCS_FW ? 3 : 0) + 4 + containertest::stepsOf(others, false));
         size_t otherKits = 0;
         for (const ZuChildPage* c : others)
             otherKits += c->kits ? c->kits().size() : 0;
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(message.count(QLatin1String("  MsgFWHeight;")), 1);
         QStringList entries { "  MsgFWAttitude;  ", "  MsgFWAirSpeed;", "  MsgFWHeight;",
             "  MsgFWLocation;    MsgFWGuiCtrl;", "  MsgFWGimbalFollowMe;    MsgFWGimbalFollowMe;" };
-        if (type == 2)
+        if (type == PROTOCOL_FCS_FW)
             entries = QStringList { "  MsgVIBSupp;  " } + entries
                 + QStringList { "  MsgFWRunTakeOff;    MsgRunTakeOff;",
                       "  MsgFWRunLanding;    MsgLanding;  MsgExternalLanding;" };

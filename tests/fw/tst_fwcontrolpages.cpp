@@ -107,11 +107,11 @@ const PageInfo kInfo[] = {
         "groupBox_FollowMePara", 1, 0, trackSample },
 };
 
-std::unique_ptr<Harness> harness(Which w, int type, const QString& kvconfig = QString())
+std::unique_ptr<Harness> harness(Which w, PROTOCOL_TYPE type, const QString& kvconfig = QString())
 {
     PageFactory make[] = { pageFactory<FWHeightForm>, pageFactory<FWLocationForm>, pageFactory<ZuFWGimbalFollowForm> };
-    auto h = makeHarness(make[w], kitOf<ZuParaPage>, protocolTypeOf(type).value(), kvconfig);
-    ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
+    auto h = makeHarness(make[w], kitOf<ZuParaPage>, type, kvconfig);
+    ZuKeldroInstance::instance()->paraManage.resetParas(type);
     return h;
 }
 
@@ -141,8 +141,8 @@ void addPageColumns()
     QTest::addColumn<int>("type");
     const char* names[] = { "height", "location", "gimbal" };
     for (int w = Height; w <= Gimbal; ++w)
-        for (int type : { 2, 3 })
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(names[w], type == 2 ? "fw" : "qp"))) << w << type;
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(names[w], type == PROTOCOL_FCS_FW ? "fw" : "qp"))) << w << protocolTypeCode(type);
 }
 
 QList<TelemetryChartPanel*> panelsOf(QWidget* page, Which w)
@@ -327,7 +327,7 @@ private slots:
         QFETCH(int, dy);
         QFETCH(int, height);
         ZuKeldroInstance::instance()->setLanguage(language);
-        auto h = harness(Which(which), 2);
+        auto h = harness(Which(which), PROTOCOL_FCS_FW);
         h->page->show();
         ZuHelpTip& tip = which == Height ? static_cast<FWHeightForm*>(h->page.get())->helpTip()
             : which == Location          ? static_cast<FWLocationForm*>(h->page.get())->helpTip()
@@ -351,7 +351,7 @@ private slots:
     void replies()
     {
         QFETCH(int, which);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         const PageInfo& info = kInfo[which];
         auto h = harness(Which(which), type);
         h->download(0, { info.bytes() });
@@ -362,12 +362,12 @@ private slots:
         h->kit->startDownload(0);
         QByteArray changed = info.bytes();
         changed[changed.size() - 1] = char(0x5a);
-        h->reply(downloadReply(type == 2 ? 3 : 2, info.id, changed));
-        h->reply(downloadReply(protocolTypeOf(type).value(), info.id + 1, changed));
+        h->reply(downloadReply(type == PROTOCOL_FCS_FW ? PROTOCOL_FCS_QP : PROTOCOL_FCS_FW, info.id, changed));
+        h->reply(downloadReply(type, info.id + 1, changed));
         QCOMPARE(h->kit->state(), PARA_TRANS_DOWNLOAD);
         QCOMPARE(registry(*h), info.bytes());
         // One byte short: red, idle, unchanged.
-        h->reply(downloadReply(protocolTypeOf(type).value(), info.id, changed.left(info.size - 1)));
+        h->reply(downloadReply(type, info.id, changed.left(info.size - 1)));
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
         QVERIFY(dotOf(*h, Which(which))->isFlashing());
         QCOMPARE(dotOf(*h, Which(which))->currentColor(), QColor(Qt::red));
@@ -383,7 +383,7 @@ private slots:
     void batchSteps()
     {
         QFETCH(int, which);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         const PageInfo& info = kInfo[which];
         auto h = harness(Which(which), type);
         auto* item = dynamic_cast<DownUpTaskItem*>(h->page.get());
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(!item->startTaskStep(true, 1));
         QVERIFY(h->sent.isEmpty());
         QVERIFY(item->startTaskStep(true, 0));
-        h->reply(downloadReply(protocolTypeOf(type).value(), info.id, info.bytes()));
+        h->reply(downloadReply(type, info.id, info.bytes()));
         QVERIFY(item->startTaskStep(true, 0));
         QCOMPARE(h->sent.size(), 2);
         QCOMPARE(h->sent[0], h->sent[1]);
@@ -410,7 +410,7 @@ private slots:
     void sharedStructureNeedsOwnFill()
     {
         QFETCH(int, which);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         const PageInfo& info = kInfo[which];
         auto h = harness(Which(which), type);
         const QByteArray other = info.bytes();
@@ -432,7 +432,7 @@ private slots:
     void chartBoxes()
     {
         QFETCH(int, which);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         auto h = harness(Which(which), type);
         for (TelemetryChartPanel* p : panelsOf(h->page.get(), Which(which))) {
             const double span = p->span();
@@ -453,9 +453,9 @@ private slots:
     // The initial chart spans: 50 (height), 60 and 100 (the guidance charts).
     void chartSpans()
     {
-        auto height = harness(Height, 2);
+        auto height = harness(Height, PROTOCOL_FCS_FW);
         QCOMPARE(panelsOf(height->page.get(), Height).first()->span(), 50.0);
-        auto loc = harness(Location, 3);
+        auto loc = harness(Location, PROTOCOL_FCS_QP);
         QCOMPARE(panelsOf(loc->page.get(), Location)[0]->span(), 60.0);
         QCOMPARE(panelsOf(loc->page.get(), Location)[1]->span(), 100.0);
     }
@@ -490,7 +490,7 @@ private slots:
     void telemetry()
     {
         QFETCH(int, which);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, kind);
         QFETCH(QStringList, shown);
         auto h = harness(Which(which), type);
@@ -534,7 +534,7 @@ private slots:
     // switch are stored as received and sent back unchanged with the edited KI.
     void heightClamp()
     {
-        auto h = harness(Height, 2);
+        auto h = harness(Height, PROTOCOL_FCS_FW);
         auto* page = static_cast<FWHeightForm*>(h->page.get());
         h->download(0, { heightBytes(150.f) });
         QCOMPARE(page->form()->spinBox_KpFWHeightValue->value(), 99.99);
@@ -563,7 +563,7 @@ private slots:
     void heightImportMissingMember()
     {
         QFETCH(bool, realLoad);
-        auto h = harness(Height, 2);
+        auto h = harness(Height, PROTOCOL_FCS_FW);
         auto* page = static_cast<FWHeightForm*>(h->page.get());
         h->download(0, { heightBytes(1.5f) });
         QJsonObject file;
@@ -590,7 +590,7 @@ private slots:
     // 1.5 changes only bytes 20 to 23 of the upload.
     void locationValue()
     {
-        auto h = harness(Location, 2);
+        auto h = harness(Location, PROTOCOL_FCS_FW);
         auto* page = static_cast<FWLocationForm*>(h->page.get());
         h->download(0, { guidanceBytes(150.f) });
         QCOMPARE(page->form()->spinBox_LKP2FWGuiCtrlValue->value(), 99.99);
@@ -605,7 +605,7 @@ private slots:
     // An acknowledgement for id 53 is passed over; the page takes its own when it comes.
     void locationForeignAck()
     {
-        auto h = harness(Location, 3);
+        auto h = harness(Location, PROTOCOL_FCS_QP);
         h->download(0, { guidanceBytes(2.f) });
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         h->kit->startUpload(0);
@@ -635,7 +635,7 @@ private slots:
         const QString kv = writeRangeConfig(dir.path(), QStringLiteral("FWLocationForm"), group,
             QStringLiteral("FollowRouteSmoothCoeff"), QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0.1"));
         QVERIFY(!kv.isEmpty());
-        auto h = harness(Location, 2, kv);
+        auto h = harness(Location, PROTOCOL_FCS_FW, kv);
         auto* page = static_cast<FWLocationForm*>(h->page.get());
         QCOMPARE(page->form()->spinBox_LKP2FWGuiCtrlValue->maximum(), maximum);
         QCOMPARE(page->form()->label_LKP2FWGuiCtrlRange->text(), QStringLiteral("0~%1").arg(maximum));
@@ -662,7 +662,7 @@ private slots:
         QFETCH(int, shown);
         QFETCH(float, stored);
         QFETCH(QStringList, texts);
-        auto h = harness(Gimbal, 2);
+        auto h = harness(Gimbal, PROTOCOL_FCS_FW);
         auto* page = static_cast<ZuFWGimbalFollowForm*>(h->page.get());
         h->download(0, { trackBytes(wire) });
         QCOMPARE(page->form()->spinBox_FWGTCKPValue->value(), shown);
@@ -676,7 +676,7 @@ private slots:
     // Typing 37 makes KPn 0.37; the upload carries it with the nine carried fields unchanged.
     void gimbalEdit()
     {
-        auto h = harness(Gimbal, 3);
+        auto h = harness(Gimbal, PROTOCOL_FCS_QP);
         auto* page = static_cast<ZuFWGimbalFollowForm*>(h->page.get());
         h->download(0, { trackBytes(0.35f, 0.4f) });
         page->form()->spinBox_FWGTCKPNValue->setValue(37);
@@ -693,7 +693,7 @@ private slots:
         const QString kv = writeRangeConfig(dir.path(), QStringLiteral("FWGimbalFollowForm"), QString(),
             QStringLiteral("HighSpeedRespCoeff"), QStringLiteral("300"), QStringLiteral("0"), QStringLiteral("1"));
         QVERIFY(!kv.isEmpty());
-        auto h = harness(Gimbal, 2, kv);
+        auto h = harness(Gimbal, PROTOCOL_FCS_FW, kv);
         Ui::ZuFWGimbalFollowForm* ui = static_cast<ZuFWGimbalFollowForm*>(h->page.get())->form();
         QCOMPARE(ui->spinBox_FWGTCKPNValue->maximum(), 300);
         QCOMPARE(ui->label_FWGTCKPNRange->text(), QStringLiteral("0~300"));
@@ -708,7 +708,7 @@ private slots:
     // the applying pass takes the file's values, clamped.
     void gimbalImportPasses()
     {
-        auto h = harness(Gimbal, 2);
+        auto h = harness(Gimbal, PROTOCOL_FCS_FW);
         auto* page = static_cast<ZuFWGimbalFollowForm*>(h->page.get());
         h->download(0, { trackBytes(0.25f) });
         QJsonObject file;

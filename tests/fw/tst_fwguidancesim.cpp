@@ -52,11 +52,11 @@ QByteArray seeded(const QByteArray& block)
 }
 
 // Feeds base records of the vehicle's kind with changing values at every chart offset.
-void feedCharts(QObject* page, int type)
+void feedCharts(QObject* page, PROTOCOL_TYPE type)
 {
     DispatchedTelemetryData d;
-    d.updateKind = type == 2 ? 8 : 4;
-    quint8* block = type == 2 ? d.fw.hfRecord : d.qp.hfRecord;
+    d.updateKind = type == PROTOCOL_FCS_FW ? 8 : 4;
+    quint8* block = type == PROTOCOL_FCS_FW ? d.fw.hfRecord : d.qp.hfRecord;
     for (int i = 0; i < 80; ++i) {
         for (int at : { 31, 33, 52, 54, 60, 62, 64, 66, 68, 70, 72 }) {
             const qint16 v = qint16((at * 7 + i * (at % 5 + 1)) % 300 - 150);
@@ -86,7 +86,7 @@ const Case kCases[] = {
         "fw_gimbalfollow" },
 };
 
-template <class Page> void roundTrip(int which, int type)
+template <class Page> void roundTrip(int which, PROTOCOL_TYPE type)
 {
     const Case& c = kCases[which];
     QTemporaryDir dir;
@@ -117,7 +117,7 @@ template <class Page> void roundTrip(int which, int type)
     QCOMPARE(registryBlock(c.structure), expected);
 
     feedCharts(rig.page.get(), type);
-    QVERIFY(saveScreenshot(shown(rig.page.get()), QStringLiteral("%1_%2.png").arg(c.shot, type == 2 ? "fw" : "qp")));
+    QVERIFY(saveScreenshot(shown(rig.page.get()), QStringLiteral("%1_%2.png").arg(c.shot, type == PROTOCOL_FCS_FW ? "fw" : "qp")));
 }
 
 } // namespace
@@ -132,18 +132,18 @@ private slots:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<int>("type");
-        for (int type : { 2, 3 }) {
-            const char* t = type == 2 ? "fw" : "qp";
-            QTest::addRow("height %s", t) << 0 << type;
-            QTest::addRow("location %s", t) << 1 << type;
-            QTest::addRow("gimbal %s", t) << 2 << type;
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+            const char* t = type == PROTOCOL_FCS_FW ? "fw" : "qp";
+            QTest::addRow("height %s", t) << 0 << protocolTypeCode(type);
+            QTest::addRow("location %s", t) << 1 << protocolTypeCode(type);
+            QTest::addRow("gimbal %s", t) << 2 << protocolTypeCode(type);
         }
     }
     // Download, an untouched upload, an edit uploaded, charts drawn.
     void pages()
     {
         QFETCH(int, which);
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         if (which == 0) roundTrip<FWHeightForm>(which, type);
         if (which == 1) roundTrip<FWLocationForm>(which, type);
         if (which == 2) roundTrip<ZuFWGimbalFollowForm>(which, type);
@@ -153,7 +153,7 @@ private slots:
     void refusedUpload()
     {
         QTemporaryDir dir;
-        SimRig<FWLocationForm> rig(2, assembledKvConfig(dir.path()));
+        SimRig<FWLocationForm> rig(PROTOCOL_FCS_FW, assembledKvConfig(dir.path()));
         QVERIFY(rig.started);
         QVERIFY(rig.run("btn_FWGuiCtrlDownload", 0));
         const QByteArray before = rig.sim->block(keyOf("FWGuiCtrlPara"));
@@ -178,8 +178,8 @@ private slots:
     // three pages took their blocks.
     void container()
     {
-        QFETCH(int, type);
-        Bench b(type, quint8(40 + type), 2, 19, 0);
+        KV_FETCH_VEHICLE(type);
+        Bench b(type, quint8(40 + protocolTypeCode(type)), 2, 19, 0);
         QVERIFY(b.started);
         const char* names[] = { "FWHeightCtrlPara", "FWGuiCtrlPara", "FWTrackCtrlPara" };
         QByteArray before[3];
@@ -193,7 +193,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
-        qInfo("download-all of the FW container (%s, %d steps): %lld ms", type == 2 ? "FW" : "QP", batch.total,
+        qInfo("download-all of the FW container (%s, %d steps): %lld ms", type == PROTOCOL_FCS_FW ? "FW" : "QP", batch.total,
             clock.elapsed());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(registryBlock(names[i]), before[i]);
@@ -205,7 +205,7 @@ private slots:
         container.children().setCurrent(
             container.children().indexOf(container.rowPage(FWParaCfgPageForm::RowLocation)));
         feedCharts(container.rowPage(FWParaCfgPageForm::RowLocation), type);
-        QVERIFY(saveScreenshot(shown(&container), QStringLiteral("fw_container_location_%1.png").arg(type)));
+        QVERIFY(saveScreenshot(shown(&container), QStringLiteral("fw_container_location_%1.png").arg(protocolTypeCode(type))));
     }
 };
 

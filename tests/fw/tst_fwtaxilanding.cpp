@@ -83,7 +83,7 @@ struct GncVersion {
 struct Page {
     // version: the firmware the kit sees (empty: none known yet).
     explicit Page(std::optional<tVer> version = tVer { 41, 2, 18, 13 })
-        : h(makeHarness(fwtest::makeTaxiLanding, kitOf<ZuTaxiingLandingForm>, 2))
+        : h(makeHarness(fwtest::makeTaxiLanding, kitOf<ZuTaxiingLandingForm>, PROTOCOL_FCS_FW))
         , page(static_cast<ZuTaxiingLandingForm*>(h->page.get()))
         , ui(page->form())
     {

@@ -53,7 +53,7 @@ QByteArray seeded(QByteArray b, int from)
 // An FW controller of firmware 2.minor.patch and the container built on its loop.
 struct Rig {
     Rig(int minor, int patch)
-        : bench(2, 41, 2, quint8(minor), quint8(patch))
+        : bench(PROTOCOL_FCS_FW, 41, 2, quint8(minor), quint8(patch))
     {
         ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
         if (!bench.started) return;

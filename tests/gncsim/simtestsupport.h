@@ -76,7 +76,7 @@ public:
         : m_where(where)
     {
         m_protocol.reset(static_cast<ZUFcsProtocolBase*>(
-            ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicleType))));
+            ZUProtocolPluginFactory::instance()->createInstance(vehicleType)));
     }
     // The simulator's endpoint as it is when open() runs.
     Client(const gncsim::Simulator& sim, PROTOCOL_TYPE vehicleType)

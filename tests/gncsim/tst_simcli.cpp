@@ -75,9 +75,9 @@ private slots:
     void serveAndStop()
     {
         QFETCH(QStringList, args);
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, signal);
-        gncsim::Config c = config(args.contains("--pty") ? gncsim::Transport::Pty : gncsim::Transport::Udp, protocolTypeOf(vehicle).value());
+        gncsim::Config c = config(args.contains("--pty") ? gncsim::Transport::Pty : gncsim::Transport::Udp, vehicle);
         QProcess process;
         process.start(QStringLiteral(GNCSIM_EXECUTABLE),
             args
@@ -114,7 +114,7 @@ private slots:
         QFETCH(int, fcMode);
         QFETCH(bool, odd);
         std::unique_ptr<TelemetryBase> base(
-            ZUProtocolPluginFactory::instance()->createTelemetryInstance(PROTOCOL_TYPE(vehicle)));
+            ZUProtocolPluginFactory::instance()->createTelemetryInstance(vehicle));
         auto* telemetry = static_cast<ZUFcsTelemetryDataBase*>(base.get());
         const auto lastMode = [&client, telemetry] {
             for (int i = client.packages.size() - 1; i >= 0; --i)
@@ -128,9 +128,9 @@ private slots:
         const bool erased = args.contains(QStringLiteral("--erased"));
         c.erasedEvery = erased ? 1 : 0;
         const gncsim::Simulator reference(c);
-        for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(vehicle).value())) {
+        for (const zucat::Item& item : zucat::itemsOf(vehicle)) {
             if (item.wireId < 0 || !item.para) continue;
-            QVERIFY(client.send(client.protocol().downloadCtrlPara(uint(item.wireId), protocolTypeOf(uint).value()(vehicle), len), len));
+            QVERIFY(client.send(client.protocol().downloadCtrlPara(uint(item.wireId), vehicle, len), len));
             const QByteArray served = client.waitReply(0xFC).mid(4);
             QCOMPARE(served, reference.defaultBlock(item.key));
             if (erased) QCOMPARE(served, QByteArray(served.size(), char(0xFF)));

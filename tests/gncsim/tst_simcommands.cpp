@@ -279,7 +279,8 @@ private slots:
         uchar len = 0;
         for (int id : { 217, 239 }) {
             const QByteArray reply = ask(0xFC, rec(p->downloadCtrlPara(uint(id), PROTOCOL_FCS_MR, len), len));
-            uint gotId = 0, type = 0;
+            uint gotId = 0;
+            PROTOCOL_TYPE type = PROTOCOL_NONE;
             uchar data[ZUFcsProtocolBase::CtrlParaReplyBuffer];
             QCOMPARE(
                 p->respondDownloadCtrlPara(gotId, type, reinterpret_cast<const uchar*>(reply.constData()), data), 9);

@@ -95,7 +95,8 @@ private slots:
                 p.uploadCtrlPara(48, PROTOCOL_FCS_FW, reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
                 len));
             const QByteArray ack = b.client.waitReply(0xFA);
-            uint id = 0, type = 0;
+            uint id = 0;
+            PROTOCOL_TYPE type = PROTOCOL_NONE;
             uchar result = 0;
             QCOMPARE(p.respondUploadCtrlPara(id, type, reinterpret_cast<const uchar*>(ack.constData()), &result), 1);
             QCOMPARE(int(id), 48);
@@ -124,7 +125,8 @@ private slots:
                                           uchar(fresh.size()), len),
                     len));
                 const QByteArray ack = b.client.waitReply(0xFA);
-                uint id = 0, type = 0;
+                uint id = 0;
+                PROTOCOL_TYPE type = PROTOCOL_NONE;
                 uchar result = 0;
                 QCOMPARE(
                     p.respondUploadCtrlPara(id, type, reinterpret_cast<const uchar*>(ack.constData()), &result), 1);

@@ -32,10 +32,10 @@ private slots:
     void version()
     {
         QFETCH(gncsim::Transport, transport);
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         QFETCH(QString, version);
-        gncsim::Config c = config(transport, protocolTypeOf(vehicle).value());
+        gncsim::Config c = config(transport, vehicle);
         c.firmwareCode = code;
         const QStringList v = version.split('.');
         c.major = quint8(v[0].toUInt());
@@ -74,14 +74,14 @@ private slots:
     void everyStructure()
     {
         QFETCH(gncsim::Transport, transport);
-        QFETCH(int, vehicle);
-        Bench b(config(transport, protocolTypeOf(vehicle).value()));
+        KV_FETCH_VEHICLE(vehicle);
+        Bench b(config(transport, vehicle));
         QVERIFY(b.start());
         ZUFcsProtocolBase& p = b.client.protocol();
 
         int wired = 0;
         QSet<int> ids;
-        for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(vehicle).value())) {
+        for (const zucat::Item& item : zucat::itemsOf(vehicle)) {
             if (item.wireId < 0) {
                 QVERIFY(b.sim.defaultBlock(item.key).size() == (item.wireId == zucat::kWireNone ? 0 : item.size));
                 continue;
@@ -93,22 +93,23 @@ private slots:
             QCOMPARE(defaults.size(), item.size);
 
             uchar len = 0;
-            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), protocolTypeOf(uint).value()(vehicle), len), len));
+            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), vehicle, len), len));
             QByteArray reply = b.client.waitReply(0xFC);
             QVERIFY2(!reply.isEmpty(), item.key.c_str());
-            uint id = 0, type = 0;
+            uint id = 0;
+            PROTOCOL_TYPE type = PROTOCOL_NONE;
             uchar data[ZUFcsProtocolBase::CtrlParaReplyBuffer];
             QCOMPARE(p.respondDownloadCtrlPara(id, type, reinterpret_cast<const uchar*>(reply.constData()), data),
                 item.size);
             QCOMPARE(int(id), item.wireId);
-            QCOMPARE(int(type), vehicle);
+            QCOMPARE(type, vehicle);
             QCOMPARE(bytes(data, item.size), defaults);
 
             QByteArray fresh = defaults;
             for (int i = 0; i < fresh.size(); ++i)
                 fresh[i] = char(fresh.at(i) ^ (0x5A + i));
             len = 0;
-            QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), protocolTypeOf(uint).value()(vehicle),
+            QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), vehicle,
                                       reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
                 len));
             const QByteArray ack = b.client.waitReply(0xFA);
@@ -117,13 +118,13 @@ private slots:
             QCOMPARE(int(id), item.wireId);
             QCOMPARE(int(result), 0);
 
-            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), protocolTypeOf(uint).value()(vehicle), len), len));
+            QVERIFY(b.client.send(p.downloadCtrlPara(uint(item.wireId), vehicle, len), len));
             reply = b.client.waitReply(0xFC);
             QCOMPARE(p.respondDownloadCtrlPara(id, type, reinterpret_cast<const uchar*>(reply.constData()), data),
                 item.size);
             QCOMPARE(bytes(data, item.size), fresh);
         }
-        const int channels = zucat::hasChannels(protocolTypeOf(vehicle).value()) ? zucat::kChannelCount : 0;
+        const int channels = zucat::hasChannels(vehicle) ? zucat::kChannelCount : 0;
         QVERIFY(wired > channels);
         QCOMPARE(b.sim.counters().uploadsStored, quint64(wired));
         QCOMPARE(b.client.oks.count(false), 0);
@@ -176,7 +177,8 @@ private slots:
                     n))
                 return -1;
             const QByteArray ack = b.client.waitReply(0xFA);
-            uint id = 0, type = 0;
+            uint id = 0;
+            PROTOCOL_TYPE type = PROTOCOL_NONE;
             uchar result = 0xFF;
             return p.respondUploadCtrlPara(id, type, reinterpret_cast<const uchar*>(ack.constData()), &result) == 1
                 ? int(result)
@@ -415,7 +417,7 @@ private slots:
         gncsim::Simulator sim(c);
         QVERIFY(sim.start());
         std::unique_ptr<ZUFcsProtocolBase> p(static_cast<ZUFcsProtocolBase*>(
-            ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(PROTOCOL_FCS_MR))));
+            ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_FCS_MR)));
         uchar len = 0;
         const QByteArray body = bytes(p->getFcsVersion(len), len);
         const uchar* built = p->bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);

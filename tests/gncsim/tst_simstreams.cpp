@@ -46,15 +46,15 @@ private slots:
     void telemetry()
     {
         QFETCH(gncsim::Transport, transport);
-        QFETCH(int, vehicle);
-        gncsim::Config c = config(transport, protocolTypeOf(vehicle).value());
+        KV_FETCH_VEHICLE(vehicle);
+        gncsim::Config c = config(transport, vehicle);
         c.telemetryPeriodMs = 5;
         Bench b(c);
         QVERIFY(b.start());
         KV_TRY_VERIFY(b.client.packages.size() >= 30);
 
         std::unique_ptr<TelemetryBase> base(
-            ZUProtocolPluginFactory::instance()->createTelemetryInstance(PROTOCOL_TYPE(vehicle)));
+            ZUProtocolPluginFactory::instance()->createTelemetryInstance(vehicle));
         auto* t = static_cast<ZUFcsTelemetryDataBase*>(base.get());
         int decoded = 0, externs = 0, airborne = 0;
         QList<double> latitudes;
@@ -123,10 +123,10 @@ private slots:
     void compass()
     {
         QFETCH(gncsim::Transport, transport);
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(bool, external);
         QFETCH(bool, withheld);
-        gncsim::Config c = config(transport, protocolTypeOf(vehicle).value());
+        gncsim::Config c = config(transport, vehicle);
         c.externalCompass = external;
         c.faults.withholdExternalSamples = withheld;
         c.telemetryPeriodMs = 5;
@@ -182,9 +182,9 @@ private slots:
             for (const QByteArray& pk : qAsConst(b.client.packages)) {
                 const QByteArray rec = pk.mid(3, pk.size() - 5);
                 const quint8 id = quint8(pk.at(3));
-                if (vehicle == 1 && id == ZUMrTelemetryLayout::SensorId) valid = sensorValid<ZUMrTelemetryLayout>(rec);
-                if (vehicle == 2 && id == ZUFwTelemetryLayout::SensorId) valid = sensorValid<ZUFwTelemetryLayout>(rec);
-                if (vehicle == 3 && id == ZUQpTelemetryLayout::SensorId) valid = sensorValid<ZUQpTelemetryLayout>(rec);
+                if (vehicle == PROTOCOL_FCS_MR && id == ZUMrTelemetryLayout::SensorId) valid = sensorValid<ZUMrTelemetryLayout>(rec);
+                if (vehicle == PROTOCOL_FCS_FW && id == ZUFwTelemetryLayout::SensorId) valid = sensorValid<ZUFwTelemetryLayout>(rec);
+                if (vehicle == PROTOCOL_FCS_QP && id == ZUQpTelemetryLayout::SensorId) valid = sensorValid<ZUQpTelemetryLayout>(rec);
             }
         }
         QVERIFY(valid != 0xFF);

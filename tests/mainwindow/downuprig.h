@@ -367,7 +367,7 @@ struct Rig : looprig::SimLink {
         return true;
     }
 
-    const int type;
+    const PROTOCOL_TYPE type;
     bool started = false;
     ZuBkgSyncParamThread sync;
     std::unique_ptr<GNCVerInfoPageForm> version;

@@ -42,7 +42,7 @@ private slots:
     }
     void automaticDownloadThenSync()
     {
-        const int type = downup::fetch<int>("vehicleType");
+        const PROTOCOL_TYPE type = kvtest::vehicleColumn("vehicleType");
         gncsim::Faults faults;
         faults.dropEveryNth = downup::fetch<int>("dropEveryNth");
         BoxRecorder boxes;
@@ -91,7 +91,7 @@ private slots:
         BoxRecorder boxes;
         gncsim::Faults dropped;
         dropped.dropReplyIds = { 0xFD };
-        Rig rig(downup::fetch<int>("vehicleType"), dropped);
+        Rig rig(kvtest::vehicleColumn("vehicleType"), dropped);
         QVERIFY(rig.started);
         QStringList shown;
         QTimer watchText;
@@ -160,7 +160,7 @@ private slots:
     {
         QFETCH(QString, kind);
         BoxRecorder boxes;
-        Rig rig(1);
+        Rig rig(PROTOCOL_FCS_MR);
         QVERIFY(rig.started);
         QVERIFY(rig.connectAndDownload(false));
         QVERIFY(rig.waitSyncEnd());
@@ -220,7 +220,7 @@ private slots:
     void uploadBeforeDownload()
     {
         BoxRecorder boxes;
-        Rig rig(1);
+        Rig rig(PROTOCOL_FCS_MR);
         QVERIFY(rig.started);
         rig.task.pressUploadAll();
         QVERIFY(!rig.task.isRunning());
@@ -241,7 +241,7 @@ private slots:
     {
         const int newType = downup::fetch<int>("newType");
         BoxRecorder boxes;
-        Rig rig(1);
+        Rig rig(PROTOCOL_FCS_MR);
         QVERIFY(rig.started);
         QVERIFY(rig.connectAndDownload(false));
         QVERIFY(rig.waitSyncEnd());

@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QUdpSocket>
 
-Q_DECLARE_METATYPE(PROTOCOL_TYPE)
 
 class TestDetector : public QObject {
     Q_OBJECT
@@ -76,7 +75,7 @@ void TestDetector::firmwareCode_data()
 void TestDetector::firmwareCode()
 {
     QFETCH(int, code);
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(bool, detected);
     gncsim::Config config = simConfig(code, 100);
     gncsim::Simulator sim(config);
@@ -89,7 +88,7 @@ void TestDetector::firmwareCode()
     QSignalSpy types(detector, &ZuDetectDeviceFIRMType::sigDevFirmwareType);
     QSignalSpy results(detector, &ZuDetectDeviceFIRMType::sigDetectResult);
     KV_TRY_VERIFY(types.count() > 0);
-    QCOMPARE(types.first().first().value<PROTOCOL_TYPE>(), PROTOCOL_TYPE(type));
+    QCOMPARE(types.first().first().value<PROTOCOL_TYPE>(), type);
     if (detected) {
         KV_TRY_VERIFY(!results.isEmpty());
         QCOMPARE(results.first().first().value<tdu1>(), tdu1(0));
@@ -100,7 +99,7 @@ void TestDetector::firmwareCode()
         for (const QList<QVariant>& r : results)
             QCOMPARE(r.first().value<tdu1>(), tdu1(1));
         QVERIFY(types.count() >= 2);
-        QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), 1);
+        QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), PROTOCOL_FCS_MR);
     }
     detector->onTerminate();
     KV_TRY_VERIFY(detector->isLooperFinished());
@@ -174,7 +173,7 @@ void TestDetector::peerHostName()
     QCOMPARE(detector->linkOpened(), detected);
     if (detected) {
         QVERIFY2(detector->linkError().isEmpty(), qPrintable(detector->linkError()));
-        QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), 1);
+        QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), PROTOCOL_FCS_MR);
     } else {
         // Said as the link dialog says it, with the name.
         QCOMPARE(detector->linkError(), QStringLiteral("MsgPeerHostNotFound no-such-host.invalid"));

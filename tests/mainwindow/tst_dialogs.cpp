@@ -134,13 +134,13 @@ void TestDialogs::selectFirmware_data()
 void TestDialogs::selectFirmware()
 {
     QFETCH(QString, presses);
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(QString, caption);
     ZuSelectFirmwareDialog dialog;
     QVERIFY(dialog.button(PROTOCOL_FCS_MR)->isChecked());
     QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("btnHC"))->isHidden());
     QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("btnHC"))->isEnabled());
-    const QMap<QString, int> types { { "MR", 1 }, { "FW", 2 }, { "QP", 3 } };
+    const QMap<QString, PROTOCOL_TYPE> types { { "MR", PROTOCOL_FCS_MR }, { "FW", PROTOCOL_FCS_FW }, { "QP", PROTOCOL_FCS_QP } };
     for (const QString& p : presses.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         dialog.button(types.value(p))->click();
         QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), types.value(p));
@@ -149,8 +149,8 @@ void TestDialogs::selectFirmware()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), type);
     QCOMPARE(dialog.protocolLabel()->text(), caption);
-    for (int t = 1; t <= 3; ++t)
-        QCOMPARE(dialog.button(protocolTypeOf(t).value())->isChecked(), t == type);
+    for (PROTOCOL_TYPE t : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
+        QCOMPARE(dialog.button(t)->isChecked(), t == type);
 }
 
 void TestDialogs::selectFirmwareLateReply_data()
@@ -167,12 +167,12 @@ void TestDialogs::selectFirmwareLateReply_data()
 
 void TestDialogs::selectFirmwareLateReply()
 {
-    QFETCH(int, reply);
-    QFETCH(int, checked);
+    KV_FETCH_VEHICLE(reply);
+    KV_FETCH_VEHICLE(checked);
     QFETCH(QString, caption);
     ZuSelectFirmwareDialog dialog;
-    dialog.onFirwareProtocolType(PROTOCOL_TYPE(reply));
-    QCOMPARE(dialog.button(protocolTypeOf(checked).value())->isChecked(), true);
+    dialog.onFirwareProtocolType(reply);
+    QCOMPARE(dialog.button(checked)->isChecked(), true);
     QCOMPARE(dialog.protocolLabel()->text(), caption);
     QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), checked);
     // Closing the dialog any way but its accept button rejects it.

@@ -69,7 +69,7 @@ bool TestEndToEnd::prepare(Fixture& f, PROTOCOL_TYPE vehicle, bool serial, int f
     mwtest::writeFile(f.dir.filePath(QStringLiteral("syslan.xml")),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <ctrl language=\"" + f.language.toLatin1()
             + "\" isset=\"1\"/>\n</config>\n");
-    if (vehicle == 0)
+    if (vehicle == PROTOCOL_NONE)
         return mwtest::writeFile(f.dir.filePath(QStringLiteral("sysconfig.xml")),
             mwtest::udpConfig(simtest::freeUdpPort(), simtest::freeUdpPort()));
     gncsim::Config config = gncsim::defaultConfig(vehicle);
@@ -116,13 +116,13 @@ void TestEndToEnd::detection_data()
 
 void TestEndToEnd::detection()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(bool, serial);
     QFETCH(QString, pages);
     QFETCH(QString, telemetry);
     QFETCH(QString, shot);
     Fixture f;
-    QVERIFY(prepare(f, protocolTypeOf(vehicle).value(), serial, -1, 100));
+    QVERIFY(prepare(f, vehicle, serial, -1, 100));
     QMap<QString, QString> vars { { "KV_TEST_QUIT_MS", "2500" } };
     const QString shotPath = shot.isEmpty() ? QString() : mwtest::screenshotPath(shot);
     if (!shot.isEmpty()) {
@@ -134,7 +134,7 @@ void TestEndToEnd::detection()
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(!run.has(QStringLiteral("type-dialog")), qPrintable(run.report.join('\n')));
-    QCOMPARE(run.value(QStringLiteral("vehicle")).toInt(), vehicle);
+    QCOMPARE(run.value(QStringLiteral("vehicle")).toInt(), protocolTypeCode(vehicle));
     QCOMPARE(run.value(QStringLiteral("pages")), pages);
     QCOMPARE(run.value(QStringLiteral("telemetry")), telemetry);
     QVERIFY(!run.has(QStringLiteral("css-error")));
@@ -236,13 +236,13 @@ void TestEndToEnd::manualType_data()
 
 void TestEndToEnd::manualType()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(int, firmwareCode);
     QFETCH(QString, answer);
     QFETCH(int, exitCode);
     QFETCH(int, windowType);
     Fixture f;
-    QVERIFY(prepare(f, protocolTypeOf(vehicle).value(), false, firmwareCode));
+    QVERIFY(prepare(f, vehicle, false, firmwareCode));
     const mwtest::Run run
         = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", answer }, { "KV_TEST_QUIT_MS", "1000" } });
     QVERIFY2(run.finished, run.output.constData());

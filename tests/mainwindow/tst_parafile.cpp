@@ -115,7 +115,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         BoxRecorder boxes;
-        m_rig = std::make_unique<Rig>(1);
+        m_rig = std::make_unique<Rig>(PROTOCOL_FCS_MR);
         QVERIFY(m_rig->started);
         QVERIFY(m_rig->connectAndDownload());
         m_exported = m_dir.filePath(QStringLiteral("mr.json"));
@@ -131,7 +131,7 @@ private slots:
     // registry (MR-only structures included) is put back before the next case.
     void init()
     {
-        if (ZuKeldroInstance::instance()->getProtocolType() == 1) return;
+        if (ZuKeldroInstance::instance()->getProtocolType() == PROTOCOL_FCS_MR) return;
         ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
         m_rig->exchange->restoreSnapshot(m_mrState);
     }
@@ -173,7 +173,7 @@ private slots:
     void suffix()
     {
         ZuTaskFlags flags;
-        ZuParaFileExchange x(&flags, 1);
+        ZuParaFileExchange x(&flags, PROTOCOL_FCS_MR);
         QCOMPARE(x.checkFileSuffix(downup::fetch<QString>("name")), downup::fetch<bool>("json"));
         QCOMPARE(x.fileFormat(), downup::fetch<bool>("json") ? 2 : 0);
     }
@@ -247,7 +247,7 @@ private slots:
     void exportImportRoundTrip()
     {
         BoxRecorder boxes;
-        Rig rig(downup::fetch<int>("vehicleType"), {}, downup::fetch<int>("firmwareCode"));
+        Rig rig(kvtest::vehicleColumn("vehicleType"), {}, downup::fetch<int>("firmwareCode"));
         QVERIFY(rig.started);
         QVERIFY(rig.connectAndDownload());
         const QString file = m_dir.filePath(QStringLiteral("trip.json"));
@@ -396,7 +396,7 @@ private slots:
         QVERIFY2(boxes.overProgress.isEmpty(), qPrintable(boxes.overProgress.join(QLatin1Char('\n'))));
         if (kind == QLatin1String("fw")) {
             QCOMPARE(boxes.texts.size(), 1); // the checking pass only
-            QCOMPARE(rig.exchange->fileVehicleType(), 2);
+            QCOMPARE(rig.exchange->fileVehicleType(), PROTOCOL_FCS_FW);
             // The vehicles by name, not by type number.
             QVERIFY2(boxes.texts.first().contains(QLatin1String("LabFW"))
                     && boxes.texts.first().contains(QLatin1String("LabMR"))

@@ -224,7 +224,7 @@ void TestStartup::firmwareCodes_data()
 void TestStartup::firmwareCodes()
 {
     QFETCH(int, code);
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QCOMPARE(vehicleTypeOfFirmwareCode(quint8(code)), type);
 }
 

@@ -198,19 +198,19 @@ void TestWindow::pageList_data()
 
 void TestWindow::pageList()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(bool, devMode);
     QFETCH(QString, pages);
     QFETCH(QString, title);
     QFETCH(QString, logDesign);
     ZuKeldroInstance::instance()->setDevParaAdMode(devMode);
-    auto window = makeWindow(protocolTypeOf(vehicle).value());
+    auto window = makeWindow(vehicle);
     window->setLanguage(QStringLiteral("en_US"));
     QStringList listed;
     for (int row = 0; row < window->pageList()->count(); ++row) {
         QListWidgetItem* item = window->pageList()->item(row);
         listed << (item->isHidden() ? QStringLiteral("!") : QString()) + item->data(Qt::UserRole).toString();
-        QCOMPARE(window->pageStack()->widget(row), window->page(ZUKVMainWindow::listedPages(protocolTypeOf(vehicle).value()).at(row)));
+        QCOMPARE(window->pageStack()->widget(row), window->page(ZUKVMainWindow::listedPages(vehicle).at(row)));
     }
     QCOMPARE(listed.join(QLatin1Char(',')), pages);
     QCOMPARE(window->windowTitle(), title);
@@ -219,7 +219,7 @@ void TestWindow::pageList()
     QCOMPARE(window->vehicleType(), vehicle);
     // The telemetry page is never listed; the multirotor one exists, the others come later.
     ZUPrivateWidget* telemetry = window->page(ZUKVMainWindow::PageTelemetry);
-    if (vehicle == 1) {
+    if (vehicle == PROTOCOL_FCS_MR) {
         QVERIFY(telemetry);
         QVERIFY(telemetry->isHidden());
         QVERIFY(window->pageStack()->indexOf(telemetry) < 0);
@@ -229,16 +229,16 @@ void TestWindow::pageList()
     QVERIFY(!qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageCaliMag)));
     QVERIFY(qobject_cast<ZuContainerPage*>(window->page(ZUKVMainWindow::PageAdvanced)));
     // No entry opens an empty area: a container shows child pages, or the entry is a placeholder.
-    for (int page : ZUKVMainWindow::listedPages(protocolTypeOf(vehicle).value())) {
+    for (int page : ZUKVMainWindow::listedPages(vehicle)) {
         if (auto* container = qobject_cast<ZuContainerPage*>(window->page(page)))
             QVERIFY2(!container->children().pages().empty(), ZUKVMainWindow::pageCaptionKey(page));
         else
             QVERIFY2(window->page(page), ZUKVMainWindow::pageCaptionKey(page));
     }
-    QVERIFY(ZUKVMainWindow::operationLogName(protocolTypeOf(vehicle).value(), QStringLiteral("1"))
+    QVERIFY(ZUKVMainWindow::operationLogName(vehicle, QStringLiteral("1"))
                 .endsWith(QStringLiteral("/log/Opr/Taluno") + logDesign + QStringLiteral("1.log")));
     // Type 0 shows no logo picture.
-    QCOMPARE(window->logoLabel()->pixmap(Qt::ReturnByValue).isNull(), vehicle == 0);
+    QCOMPARE(window->logoLabel()->pixmap(Qt::ReturnByValue).isNull(), vehicle == PROTOCOL_NONE);
 }
 
 void TestWindow::versionHandOver()
@@ -274,23 +274,23 @@ void TestWindow::pageTable_data()
 // exactly those: the telemetry page of the type, then the listed pages.
 void TestWindow::pageTable()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QString, pages);
     QFETCH(QString, telemetry);
     static const char* const names[] = { "PageTelemetry", "PageBasic", "PageAdvanced", "PageMR", "PageFW",
         "PageCaliMag", "PageInfo", "PageDevPara" };
     QStringList rows;
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(protocolTypeOf(vehicle).value())) {
+    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle)) {
         QVERIFY(row.make);
         rows << QLatin1String(names[row.page]) + (row.hearsTelemetry ? QStringLiteral("+") : QString());
     }
     QCOMPARE(rows.join(QLatin1Char(',')), pages);
     QVector<int> listed;
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(protocolTypeOf(vehicle).value()))
+    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle))
         if (row.page != ZuPageRegistry::PageTelemetry) listed << row.page;
-    QCOMPARE(ZUKVMainWindow::listedPages(protocolTypeOf(vehicle).value()), listed);
+    QCOMPARE(ZUKVMainWindow::listedPages(vehicle), listed);
 
-    auto window = makeWindow(protocolTypeOf(vehicle).value());
+    auto window = makeWindow(vehicle);
     ZUPrivateWidget* made = window->page(ZUKVMainWindow::PageTelemetry);
     QVERIFY(made);
     QCOMPARE(QString::fromLatin1(made->metaObject()->className()), telemetry);
@@ -336,12 +336,12 @@ void TestWindow::bottomBar_data()
 
 void TestWindow::bottomBar()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QList<int>, mr);
     QFETCH(QList<int>, fw);
     QFETCH(QList<int>, values);
     QFETCH(QStringList, texts);
-    auto window = makeWindow(protocolTypeOf(vehicle).value());
+    auto window = makeWindow(vehicle);
     TelemetryKeyItem item;
     for (int i = 0; i < 4; ++i) {
         item.mrOutputs[i] = quint8(mr[i]);
@@ -370,18 +370,18 @@ void TestWindow::bottomBar()
     const QStringList mrLabels { "label_rolllabel", "label_pitchlabel", "label_yawlabel", "label_thrMRLabel" };
     const QStringList fwLabels { "label_AILLabel", "label_ELELabel", "label_RUDLabel", "label_thrFWLabel" };
     for (const QString& name : mrLabels)
-        QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == 2);
+        QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == PROTOCOL_FCS_FW);
     for (const QString& name : fwLabels)
-        QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == 1);
+        QCOMPARE(window->findChild<QLabel*>(name)->isHidden(), vehicle == PROTOCOL_FCS_MR);
 }
 
 void TestWindow::bottomBarCaptionsDiffer_data()
 {
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QString>("language");
-    for (PROTOCOL_TYPE vehicle : { 1, 2, 3 }) {
+    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%d %s", vehicle, lang) << vehicle << QString::fromLatin1(lang);
+            QTest::addRow("%d %s", protocolTypeCode(vehicle), lang) << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
     }
 }
 
@@ -389,12 +389,12 @@ void TestWindow::bottomBarCaptionsDiffer_data()
 // throttles).
 void TestWindow::bottomBarCaptionsDiffer()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QString, language);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
     QCoreApplication::installTranslator(&translator);
-    auto window = makeWindow(protocolTypeOf(vehicle).value());
+    auto window = makeWindow(vehicle);
     window->retranslate();
     QStringList shown;
     for (QLabel* l : window->findChildren<QLabel*>()) {
@@ -411,7 +411,7 @@ void TestWindow::bottomBarCaptionsDiffer()
     const bool gauges = window->findChild<QWidget*>(QStringLiteral("widget_bottomGauges"))->isVisible();
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(gauges);
-    QCOMPARE(shown.size(), vehicle == 3 ? 8 : 4);
+    QCOMPARE(shown.size(), vehicle == PROTOCOL_FCS_QP ? 8 : 4);
     QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
 }
 
@@ -682,14 +682,14 @@ void TestWindow::languageSwitchKeepsPage_data()
 // A live switch either way leaves the window on the page it shows, whichever that is.
 void TestWindow::languageSwitchKeepsPage()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(bool, devMode);
     const QMap<QString, QString> files = mwtest::translationFiles();
     QCOMPARE(files.size(), 2);
     QMap<QString, QString> map = files;
     QTranslator translator;
     ZuKeldroInstance::instance()->setDevParaAdMode(devMode);
-    auto window = makeWindow(protocolTypeOf(vehicle).value());
+    auto window = makeWindow(vehicle);
     window->setTranslator(&translator, &map);
     window->setLanguage(QStringLiteral("en_US"));
     QListWidget* list = window->pageList();

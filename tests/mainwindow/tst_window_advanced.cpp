@@ -49,13 +49,13 @@ QByteArray registryBlock(const char* name)
 }
 
 // Marks the file as written for the controller model of the vehicle type.
-bool stampModel(const QString& file, int type)
+bool stampModel(const QString& file, PROTOCOL_TYPE type)
 {
     QJsonObject root = QJsonDocument::fromJson(mwtest::readFile(file)).object();
     QJsonObject info = root.value(QStringLiteral("Information")).toObject();
     QJsonObject ver = info.value(QStringLiteral("GNCVerInfo")).toObject();
     const char* const models[] = { "", "QK2 MR GNC", "QK2 FW GNC", "QK QP GNC" };
-    ver[QStringLiteral("Version")] = QStringLiteral("[%1]2.19.0").arg(QLatin1String(models[type]));
+    ver[QStringLiteral("Version")] = QStringLiteral("[%1]2.19.0").arg(QLatin1String(models[protocolTypeCode(type)]));
     if (!ver.contains(QStringLiteral("BuildTime"))) ver[QStringLiteral("BuildTime")] = QStringLiteral("2026");
     info[QStringLiteral("GNCVerInfo")] = ver;
     root[QStringLiteral("Information")] = info;
@@ -91,14 +91,14 @@ private slots:
     // firmware models.
     void wiring()
     {
-        QFETCH(int, type);
-        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(type).value());
+        KV_FETCH_VEHICLE(type);
+        ZuKeldroInstance::instance()->setProtocolType(type);
         ZUKVMainWindow w;
         auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.page(ZUKVMainWindow::PageAdvanced));
         QVERIFY(advanced);
         QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotAdvanced), static_cast<DownUpTaskItem*>(advanced));
-        QCOMPARE(bool(advanced->mrPage()), type == 1);
-        QCOMPARE(bool(advanced->takeOffPage()), type >= 1 && type <= 3);
+        QCOMPARE(bool(advanced->mrPage()), type == PROTOCOL_FCS_MR);
+        QCOMPARE(bool(advanced->takeOffPage()), isFlightController(type));
         const tVer v { 41, 2, 12, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&v);
         w.onUpdateGNCVerType();
@@ -145,14 +145,14 @@ private slots:
     // leave the registry as it was.
     void downloadUploadAllAndFile()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QStringList, names);
         QFETCH(QList<QByteArray>, seeds);
-        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(protocolTypeOf(type).value()));
+        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(type));
         QVERIFY(rig.started);
         gncsim::Simulator& sim = rig.sim;
         // The motor layout page uploads only while the multirotor reports its wait mode.
-        if (type == 1) sim.setFcMode(0x10);
+        if (type == PROTOCOL_FCS_MR) sim.setFcMode(0x10);
         auto key = [](const QString& name) { return keyOf(qPrintable(name)); };
         for (int s = 0; s < names.size(); ++s)
             QVERIFY(sim.setBlock(key(names[s]), seeds[s]));
@@ -191,7 +191,7 @@ private slots:
                 QCOMPARE(registryBlock(qPrintable(names[s])), expected[s]);
             }
 
-            const QString file = m_dir.filePath(QStringLiteral("advanced-%1.json").arg(type));
+            const QString file = m_dir.filePath(QStringLiteral("advanced-%1.json").arg(protocolTypeCode(type)));
             QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
             QVERIFY(stampModel(file, type));
             if (auto* i = qobject_cast<QSpinBox*>(box))

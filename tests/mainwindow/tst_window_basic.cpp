@@ -60,9 +60,9 @@ private slots:
     }
     void basicContainerInTheWindow()
     {
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         QFETCH(int, rows);
-        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(vehicleType).value());
+        ZuKeldroInstance::instance()->setProtocolType(vehicleType);
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
         ZUKVMainWindow w;
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotBasic), static_cast<DownUpTaskItem*>(basic));
         QCOMPARE(basic->vehicleType(), vehicleType);
         // The rows the table makes for the type, the named ones among them.
-        const std::vector<int> made = containertest::madeRows(BasicCfgPageForm::rows(), protocolTypeOf(vehicleType).value());
+        const std::vector<int> made = containertest::madeRows(BasicCfgPageForm::rows(), vehicleType);
         QCOMPARE(basic->children().stack()->count(), int(made.size()));
         const BasicCfgPageForm::Row named[] = { BasicCfgPageForm::RowInstall, BasicCfgPageForm::RowAssign,
             BasicCfgPageForm::RowEsc, BasicCfgPageForm::RowBasicFeature, BasicCfgPageForm::RowYokeMode,
@@ -85,11 +85,11 @@ private slots:
 
         // The version hand-over reaches the container: a model-5 controller shows the payload.
         QListWidgetItem* payload = basic->rowEntry(BasicCfgPageForm::RowPayload);
-        const tVer model5 { quint8(40 + vehicleType), 2, 15, 5 };
+        const tVer model5 { quint8(40 + protocolTypeCode(vehicleType)), 2, 15, 5 };
         ZuKeldroInstance::instance()->setGNCVer(&model5);
         w.onUpdateGNCVerType();
         QVERIFY(!payload->isHidden());
-        const tVer model4 { quint8(46 + vehicleType), 2, 15, 5 };
+        const tVer model4 { quint8(46 + protocolTypeCode(vehicleType)), 2, 15, 5 };
         ZuKeldroInstance::instance()->setGNCVer(&model4);
         w.onUpdateGNCVerType();
         QVERIFY(payload->isHidden());
@@ -191,15 +191,15 @@ private slots:
     }
     void exportThenImportRoundTrips()
     {
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         downup::BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(vehicleType).value());
-        c.firmwareCode = 40 + vehicleType;
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        c.firmwareCode = 40 + protocolTypeCode(vehicleType);
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
         gncsim::Simulator& sim = rig.sim;
         // The motor layout page uploads only while the multirotor reports its wait mode.
-        if (vehicleType == 1) sim.setFcMode(0x10);
+        if (vehicleType == PROTOCOL_FCS_MR) sim.setFcMode(0x10);
         {
             ZUKVMainWindow w;
             mwtest::quickTick(w);
@@ -217,7 +217,7 @@ private slots:
                 for (size_t s = 0; s < kit->desc().structs.size(); ++s)
                     exported << kit->pageCopy(int(s));
 
-            const QString file = m_dir.filePath(QStringLiteral("basic-%1.json").arg(vehicleType));
+            const QString file = m_dir.filePath(QStringLiteral("basic-%1.json").arg(protocolTypeCode(vehicleType)));
             ZuFileNameSeam::setHook([file](bool, const QString&, const QString&, const QString&) { return file; });
             emit info->exportAllPara2File();
             QVERIFY(boxes.saw("MsgExportParameterDone"));

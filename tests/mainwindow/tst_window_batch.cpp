@@ -103,7 +103,7 @@ private:
         // The motor layout page uploads only while a multirotor reports its wait mode.
         static gncsim::Config standby(gncsim::Config c)
         {
-            if (c.vehicleType == 1) c.fcMode = 0x10;
+            if (c.vehicleType == PROTOCOL_FCS_MR) c.fcMode = 0x10;
             return c;
         }
         quint64 requests(std::initializer_list<int> ids) const
@@ -131,7 +131,7 @@ private slots:
     }
     void automaticDownloadAndSync()
     {
-        const int type = downup::fetch<int>("vehicleType");
+        const PROTOCOL_TYPE type = kvtest::vehicleColumn("vehicleType");
         BoxRecorder boxes;
         Run run(type, m_dir);
         QVERIFY(run.started);
@@ -171,17 +171,17 @@ private slots:
         QTest::addColumn<int>("vehicleType");
         QTest::addColumn<bool>("odd");
         const char* names[] = { "", "MR", "FW", "QP" };
-        for (int type = 1; type <= 3; ++type) {
-            QTest::newRow(names[type]) << type << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1 odd").arg(names[type]))) << type << true;
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+            QTest::newRow(names[protocolTypeCode(type)]) << protocolTypeCode(type) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd").arg(names[protocolTypeCode(type)]))) << protocolTypeCode(type) << true;
         }
     }
     void downloadedValuesFitThePages()
     {
-        const int type = downup::fetch<int>("vehicleType");
+        const PROTOCOL_TYPE type = kvtest::vehicleColumn("vehicleType");
         const bool odd = downup::fetch<bool>("odd");
         BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(type).value());
+        gncsim::Config c = mwtest::windowSimConfig(type);
         c.oddValues = odd;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
@@ -234,7 +234,7 @@ private slots:
     }
     void downloadAllAsksOncePerStructure()
     {
-        const int type = downup::fetch<int>("vehicleType");
+        const PROTOCOL_TYPE type = kvtest::vehicleColumn("vehicleType");
         BoxRecorder boxes;
         Run run(type, m_dir);
         QVERIFY(run.started);
@@ -345,7 +345,7 @@ private slots:
     }
     void uploadAllAsksTheCoefficientQuestionOnce()
     {
-        const int type = downup::fetch<int>("vehicleType");
+        const PROTOCOL_TYPE type = kvtest::vehicleColumn("vehicleType");
         const bool yes = downup::fetch<bool>("yes");
         downup::English english;
         QVERIFY(english.loaded);
@@ -369,7 +369,7 @@ private slots:
         const quint64 before = run.requests({ 0xFC });
         boxes.onBox = [type](ZuCustomMessageBox& box) {
             box.grab().save(mwtest::screenshotPath(QStringLiteral("upload-all-question-%1-%2.png")
-                                                       .arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(type).value())))
+                                                       .arg(QLatin1String(mwtest::vehicleTag(type)))
                                                        .arg(box.iconLabel() ? downup::boxKind(box) : QString())));
         };
         boxes.texts.clear();
@@ -538,7 +538,7 @@ private slots:
     void exportImportUploadThroughTheWindow()
     {
         BoxRecorder boxes;
-        Run run(1, m_dir);
+        Run run(PROTOCOL_FCS_MR, m_dir);
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
         QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);

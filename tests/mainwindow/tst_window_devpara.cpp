@@ -62,9 +62,9 @@ private slots:
     }
     void wiring()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         ZuKeldroInstance::instance()->setDevParaAdMode(false);
-        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(type).value());
+        ZuKeldroInstance::instance()->setProtocolType(type);
         ZUKVMainWindow w;
         auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));
         QVERIFY(dev);
@@ -73,14 +73,14 @@ private slots:
         QVERIFY(w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
 
         // Export, then import with the flag off: the container is a file part and takes the flag.
-        const QString file = m_dir.filePath(QStringLiteral("devpara-%1.json").arg(type));
+        const QString file = m_dir.filePath(QStringLiteral("devpara-%1.json").arg(protocolTypeCode(type)));
         QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QVERIFY(dev->importFlag);
         QJsonObject root = QJsonDocument::fromJson(mwtest::readFile(file)).object();
         QJsonObject info = root.value(QStringLiteral("Information")).toObject();
         QJsonObject ver = info.value(QStringLiteral("GNCVerInfo")).toObject();
         const char* const models[] = { "", "QK2 MR GNC", "QK2 FW GNC", "QK QP GNC" };
-        ver[QStringLiteral("Version")] = QStringLiteral("[%1]2.19.0").arg(QLatin1String(models[type]));
+        ver[QStringLiteral("Version")] = QStringLiteral("[%1]2.19.0").arg(QLatin1String(models[protocolTypeCode(type)]));
         if (!ver.contains(QStringLiteral("BuildTime"))) ver[QStringLiteral("BuildTime")] = QStringLiteral("2026");
         info[QStringLiteral("GNCVerInfo")] = ver;
         root[QStringLiteral("Information")] = info;
@@ -100,18 +100,18 @@ private slots:
     }
     void motorPageThroughTheWindow()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         const char* const names[]
             = { "MRMotorTestPara", "MRMotorMonitorPara", "FWMotorTestPara", "FWMotorMonitorPara" };
-        const QList<int> structures = type == 1 ? QList<int> { 0, 1 }
-            : type == 2                         ? QList<int> { 2, 3 }
+        const QList<int> structures = type == PROTOCOL_FCS_MR ? QList<int> { 0, 1 }
+            : type == PROTOCOL_FCS_FW                         ? QList<int> { 2, 3 }
                                                 : QList<int> { 0, 1, 2, 3 };
         auto keyOf = [&](int s) { return std::string(zucat::kKeyPrefix) + names[s]; };
         auto bytesOf = [](int s, char fill) { return QByteArray(s % 2 ? 15 : 25, fill); };
 
-        gncsim::Config config = mwtest::windowSimConfig(protocolTypeOf(type).value());
+        gncsim::Config config = mwtest::windowSimConfig(type);
         // The motor layout page uploads only while a multirotor reports its wait mode.
-        if (type != 2) config.fcMode = 0x10;
+        if (type != PROTOCOL_FCS_FW) config.fcMode = 0x10;
         mwtest::WindowSim rig(m_dir, config);
         QVERIFY(rig.started);
         gncsim::Simulator& sim = rig.sim;
@@ -143,10 +143,10 @@ private slots:
         QVERIFY(basic);
         auto* monitor = qobject_cast<ZuMonitorParaForm*>(basic->rowPage(BasicCfgPageForm::RowMonitor));
         QVERIFY(monitor);
-        if (type != 2)
+        if (type != PROTOCOL_FCS_FW)
             KV_TRY_COMPARE(monitor->findChild<QLabel*>(QStringLiteral("label_CMIMRVoltStdValue"))->text(),
                 QStringLiteral("22.2V"));
-        if (type != 1)
+        if (type != PROTOCOL_FCS_MR)
             KV_TRY_COMPARE(
                 monitor->findChild<QLabel*>(QStringLiteral("label_CMIFWVoltStdValue"))->text(), QStringLiteral("24V"));
 
@@ -164,32 +164,32 @@ private slots:
         info.propeller = QStringLiteral("CF");
         info.diameter = 13;
         info.pitch = 4;
-        page->setLocalMotorInfo(info, type != 2);
+        page->setLocalMotorInfo(info, type != PROTOCOL_FCS_FW);
         QList<QByteArray> exported;
         for (int s = 0; s < 4; ++s)
             exported << page->kit()->pageCopy(s);
-        const QString file = m_dir.filePath(QStringLiteral("motor-%1.json").arg(type));
+        const QString file = m_dir.filePath(QStringLiteral("motor-%1.json").arg(protocolTypeCode(type)));
         QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         for (int s : structures) {
             const QByteArray other = bytesOf(s, '\0');
             QVERIFY(page->kit()->apply(s, reinterpret_cast<const uchar*>(other.constData()), other.size(), true));
         }
-        page->setLocalMotorInfo(MotorPropInfo(), type != 2);
+        page->setLocalMotorInfo(MotorPropInfo(), type != PROTOCOL_FCS_FW);
         w.paraFile()->importFromFile(file, true);
         for (int s : structures)
             QCOMPARE(page->kit()->pageCopy(s), exported[s]);
         MotorPropInfo back;
-        ZuKeldroInstance::instance()->getMotorPropInfo(back, type != 2);
+        ZuKeldroInstance::instance()->getMotorPropInfo(back, type != PROTOCOL_FCS_FW);
         QCOMPARE(back.motor, info.motor);
         QCOMPARE(back.diameter, 13);
         // What the device page exported is what the monitor page shows after the import.
-        const MotorPropInfo& shown = monitor->motorInfo(type != 2);
+        const MotorPropInfo& shown = monitor->motorInfo(type != PROTOCOL_FCS_FW);
         QCOMPARE(shown.eleTone, info.eleTone);
         QCOMPARE(shown.motor, info.motor);
         QCOMPARE(shown.propeller, info.propeller);
         QCOMPARE(shown.diameter, info.diameter);
         QCOMPARE(shown.pitch, info.pitch);
-        const QString motorLabel = QLatin1String(type != 2 ? "label_MRCMIMotorValue" : "label_FWCMIMotorValue");
+        const QString motorLabel = QLatin1String(type != PROTOCOL_FCS_FW ? "label_MRCMIMotorValue" : "label_FWCMIMotorValue");
         QCOMPARE(monitor->findChild<QLabel*>(motorLabel)->text(), info.motor);
 
         // Upload-all leaves the motor structures alone.
@@ -197,7 +197,7 @@ private slots:
         QList<QByteArray> held;
         for (int s : structures)
             held << sim.block(keyOf(s));
-        const QString box = QLatin1String(type == 2 ? "spinBox_FWMTPVoltStdValue" : "spinBox_MRMTPVoltStdValue");
+        const QString box = QLatin1String(type == PROTOCOL_FCS_FW ? "spinBox_FWMTPVoltStdValue" : "spinBox_MRMTPVoltStdValue");
         page->findChild<QDoubleSpinBox*>(box)->setValue(12);
         QVERIFY(batch.clicked(w.uploadAllButton()));
         QVERIFY(batch.succeeded());

@@ -79,12 +79,12 @@ private slots:
     }
     void exportEqualsKeptFile()
     {
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         QFETCH(bool, odd);
         QFETCH(int, firmwareCode);
         QFETCH(QString, fixture);
         downup::BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(vehicleType).value());
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
         c.oddValues = odd;
         c.firmwareCode = firmwareCode;
         mwtest::WindowSim rig(m_dir, c);
@@ -111,8 +111,8 @@ private slots:
         info.propeller = QStringLiteral("CF 13x4");
         info.diameter = 13;
         info.pitch = 4;
-        motor->setLocalMotorInfo(info, vehicleType != 2);
-        if (vehicleType == 3) {
+        motor->setLocalMotorInfo(info, vehicleType != PROTOCOL_FCS_FW);
+        if (vehicleType == PROTOCOL_FCS_QP) {
             info.motor = QStringLiteral("M6215");
             info.diameter = 22;
             motor->setLocalMotorInfo(info, false);

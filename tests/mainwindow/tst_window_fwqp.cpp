@@ -195,7 +195,7 @@ private slots:
     // simulator's blocks then equal the registry, and neither batch moved an output.
     void roundTrip()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         WindowRig rig(m_dir.path(), vehicle, quint8(code));
         QVERIFY(rig.started);
@@ -244,10 +244,10 @@ private slots:
     // nothing: every channel record read comes back byte-equal and valid, the others stay unset.
     void fileRoundTrip()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         const QStringList keys = channelKeys(true);
-        const QString file = m_dir.filePath(QStringLiteral("fwqp-%1-%2.json").arg(vehicle).arg(code));
+        const QString file = m_dir.filePath(QStringLiteral("fwqp-%1-%2.json").arg(protocolTypeCode(vehicle)).arg(code));
         QMap<QString, QByteArray> read;
         QStringList unread;
         QStringList asked;
@@ -278,7 +278,7 @@ private slots:
         const quint16 nobody = simtest::freeUdpPort();
         QVERIFY(mwtest::writeFile(
             m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(nobody, simtest::freeUdpPort())));
-        ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(vehicle).value());
+        ZuKeldroInstance::instance()->setProtocolType(vehicle);
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
         ZUKVMainWindow window;
@@ -313,7 +313,7 @@ private slots:
     // standby; link loss locks it again.
     void modeHandOver()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         WindowRig rig(m_dir.path(), vehicle, 44);
         QVERIFY(rig.started);
         QVERIFY(rig.container);
@@ -354,7 +354,7 @@ private slots:
     // download-all, and still after the link was lost and the controller came back.
     void layoutAfterLinkLoss()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, layout);
         QMap<QString, QByteArray> seed;
         for (bool pwm : { true, false }) {
@@ -506,14 +506,14 @@ private slots:
             int code;
         } models[] = { { "FW 44", PROTOCOL_FCS_FW, 44 }, { "FW 42", PROTOCOL_FCS_FW, 42 }, { "QP 42", PROTOCOL_FCS_QP, 42 }, { "QP 44", PROTOCOL_FCS_QP, 44 } };
         for (const auto& m : models) {
-            QTest::addRow("%s PWM3 replies dropped", m.name) << m.vehicle << m.code << true;
-            QTest::addRow("%s PWM4 upload refused", m.name) << m.vehicle << m.code << false;
+            QTest::addRow("%s PWM3 replies dropped", m.name) << protocolTypeCode(m.vehicle) << m.code << true;
+            QTest::addRow("%s PWM4 upload refused", m.name) << protocolTypeCode(m.vehicle) << m.code << false;
         }
     }
     // The batch fails at the basic-configuration page and says so.
     void failingChannel()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         QFETCH(bool, download);
         gncsim::Faults faults;

@@ -533,16 +533,16 @@ void TestLooks::pages_data()
 // page at the minimum size, at 1400 x 900 and at 1600 x 1000.
 void TestLooks::pages()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QString, language);
-    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
+    auto window = makeWindow(vehicle, language);
     QVERIFY(window);
     QCOMPARE(window->size(), QSize(1000, 700));
     QStringList keys;
     QStringList cut;
     QMap<QString, QSize> smallest;
     int visited = 0;
-    const QString prefix = QStringLiteral("looks-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
+    const QString prefix = QStringLiteral("looks-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         ++visited;
         smallest.insert(name, page->size());
@@ -605,9 +605,9 @@ void TestLooks::shippedRangeTexts_data()
 {
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QString>("language");
-    for (PROTOCOL_TYPE vehicle : { 2, 3 }) {
+    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang) << vehicle << QString::fromLatin1(lang);
+            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang) << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
     }
 }
 
@@ -615,16 +615,16 @@ void TestLooks::shippedRangeTexts_data()
 // text in full at the minimum size (a delay of three decimals reads 0~65.535).
 void TestLooks::shippedRangeTexts()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QString, language);
     const paratest::ScopedKvConfig kvconfig(QDir::currentPath());
     QVERIFY(!kvconfig.path.isEmpty());
-    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
+    auto window = makeWindow(vehicle, language);
     QVERIFY(window);
     QStringList cut;
     QStringList ranges;
     const QString prefix
-        = QStringLiteral("looks-%1-%2-shipped-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
+        = QStringLiteral("looks-%1-%2-shipped-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         if (!name.contains(QLatin1String("BtnProtectFeature"))) return;
         for (QLabel* l : page->findChildren<QLabel*>()) {
@@ -650,10 +650,10 @@ void TestLooks::unknownComboValues_data()
 // minimum size, as every other combo box shows its text.
 void TestLooks::unknownComboValues()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QString, language);
     const downup::BoxRecorder boxes(QDialogButtonBox::Yes);
-    gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(vehicle).value());
+    gncsim::Config c = mwtest::windowSimConfig(vehicle);
     c.oddValues = true;
     auto idle = qScopeGuard([] {
         const tVer none { 0, 0, 0, 0 };
@@ -663,7 +663,7 @@ void TestLooks::unknownComboValues()
     });
     mwtest::WindowSim rig(QDir::currentPath(), c);
     QVERIFY(rig.started);
-    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
+    auto window = makeWindow(vehicle, language);
     QVERIFY(window);
     mwtest::quickTick(*window);
     mwtest::BatchRuns runs(window->batchTask(), window->looper());
@@ -680,7 +680,7 @@ void TestLooks::unknownComboValues()
     QStringList unknown;
     QStringList cut;
     const QString prefix
-        = QStringLiteral("looks-%1-%2-unknown-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
+        = QStringLiteral("looks-%1-%2-unknown-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         bool shows = false;
         for (QComboBox* box : page->findChildren<QComboBox*>()) {
@@ -723,16 +723,16 @@ void TestLooks::unknownComboValues()
 void TestLooks::bottomBarDuringDownload_data()
 {
     QTest::addColumn<int>("vehicle");
-    for (PROTOCOL_TYPE vehicle : { 1, 2, 3 })
-        QTest::addRow("%s", mwtest::vehicleTag(vehicle)) << vehicle;
+    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
+        QTest::addRow("%s", mwtest::vehicleTag(vehicle)) << protocolTypeCode(vehicle);
 }
 
 // The automatic download's progress and message share the bottom bar with the gauges: nothing
 // overlaps, nothing is cut.
 void TestLooks::bottomBarDuringDownload()
 {
-    QFETCH(int, vehicle);
-    auto window = makeWindow(protocolTypeOf(vehicle).value(), QStringLiteral("en_US"));
+    KV_FETCH_VEHICLE(vehicle);
+    auto window = makeWindow(vehicle, QStringLiteral("en_US"));
     QVERIFY(window);
     window->batchTask()->flags().autoTaskStarted = true;
     window->startDownloadAll();
@@ -744,7 +744,7 @@ void TestLooks::bottomBarDuringDownload()
     QVERIFY(message && message->isVisible());
     QVERIFY(!message->text().isEmpty());
     QVERIFY(window->grab().save(mwtest::screenshotPath(
-        QStringLiteral("looks-%1-bottom-bar-downloading.png").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value()))))));
+        QStringLiteral("looks-%1-bottom-bar-downloading.png").arg(QLatin1String(mwtest::vehicleTag(vehicle))))));
 
     const int barTop = progress->mapTo(window.get(), QPoint(0, 0)).y() - 30;
     QList<QWidget*> bottom;
@@ -786,9 +786,9 @@ void TestLooks::bottomBarKeepsGauges_data()
 // move the logo. Nothing overlaps or is cut.
 void TestLooks::bottomBarKeepsGauges()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QString, language);
-    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
+    auto window = makeWindow(vehicle, language);
     QVERIFY(window);
     QCOMPARE(window->size(), QSize(1000, 700));
     auto settle = [] {
@@ -800,10 +800,10 @@ void TestLooks::bottomBarKeepsGauges()
         = { "label_rolllabel", "label_pitchlabel", "label_yawlabel", "label_thrMRLabel" };
     static const char* const fwGauges[] = { "label_AILLabel", "label_ELELabel", "label_RUDLabel", "label_thrFWLabel" };
     QStringList gauges;
-    if (vehicle != 2)
+    if (vehicle != PROTOCOL_FCS_FW)
         for (const char* g : mrGauges)
             gauges << QLatin1String(g);
-    if (vehicle != 1)
+    if (vehicle != PROTOCOL_FCS_MR)
         for (const char* g : fwGauges)
             gauges << QLatin1String(g);
     auto* message = window->findChild<ZuElidedLabel*>(QStringLiteral("labProMsg"));
@@ -868,7 +868,7 @@ void TestLooks::bottomBarKeepsGauges()
     QStringList faults;
     int cut = 0;
     const QString prefix
-        = QStringLiteral("looks-%1-%2-bottom-bar-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
+        = QStringLiteral("looks-%1-%2-bottom-bar-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     for (const QSize size : { QSize(1000, 700), QSize(1600, 1000) }) {
         window->resize(size);
         settle();
@@ -1081,12 +1081,12 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("resized");
-    for (PROTOCOL_TYPE vehicle : { 1, 2, 3 }) {
+    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         for (const char* lang : { "en_US", "zh_CN" }) {
             QTest::addRow("%s from %s", mwtest::vehicleTag(vehicle), lang)
-                << vehicle << QString::fromLatin1(lang) << false;
+                << protocolTypeCode(vehicle) << QString::fromLatin1(lang) << false;
             QTest::addRow("%s from %s, resized", mwtest::vehicleTag(vehicle), lang)
-                << vehicle << QString::fromLatin1(lang) << true;
+                << protocolTypeCode(vehicle) << QString::fromLatin1(lang) << true;
         }
     }
 }
@@ -1098,10 +1098,10 @@ void TestLooks::entriesAnswerClicksAfterLanguageSwitch_data()
 // hands them to whatever lies at the entry's centre, as the window system's clicks do.
 void TestLooks::entriesAnswerClicksAfterLanguageSwitch()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QString, language);
     QFETCH(bool, resized);
-    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
+    auto window = makeWindow(vehicle, language);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // As when the controller has told its version: the basic list hides what its model lacks.
@@ -1254,8 +1254,8 @@ QMap<QString, QString> TestLooks::walkTexts(ZUKVMainWindow& window)
 void TestLooks::languageSwitchLeavesNoOldText_data()
 {
     QTest::addColumn<int>("vehicle");
-    for (PROTOCOL_TYPE vehicle : { 1, 2, 3 })
-        QTest::addRow("%s", mwtest::vehicleTag(vehicle)) << vehicle;
+    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
+        QTest::addRow("%s", mwtest::vehicleTag(vehicle)) << protocolTypeCode(vehicle);
 }
 
 // After a switch while the program runs, every page shows what a window started in the new
@@ -1263,18 +1263,18 @@ void TestLooks::languageSwitchLeavesNoOldText_data()
 // at all), and nothing is cut at the smallest size, both ways.
 void TestLooks::languageSwitchLeavesNoOldText()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QMap<QString, QString> fresh[2];
     const QString languages[2] = { QStringLiteral("en_US"), QStringLiteral("zh_CN") };
     for (int i = 0; i < 2; ++i) {
-        auto window = makeWindow(protocolTypeOf(vehicle).value(), languages[i]);
+        auto window = makeWindow(vehicle, languages[i]);
         QVERIFY(window);
         fresh[i] = walkTexts(*window);
         QVERIFY(fresh[i].size() > 50);
     }
     QStringList faults;
     for (int i = 0; i < 2; ++i) {
-        auto window = makeWindow(protocolTypeOf(vehicle).value(), languages[1 - i]);
+        auto window = makeWindow(vehicle, languages[1 - i]);
         QVERIFY(window);
         (i == 0 ? window->englishAction() : window->chineseAction())->trigger();
         QCoreApplication::processEvents();

@@ -185,14 +185,14 @@ private slots:
         QTest::addColumn<int>("vehicleType");
         QTest::addColumn<bool>("odd"); // the simulator's odd values instead of repeated bytes
         const char* names[] = { "", "MR", "FW", "QP" };
-        for (int type = 1; type <= 3; ++type) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 repeated byte").arg(names[type]))) << type << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[type]))) << type << true;
+        for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 repeated byte").arg(names[protocolTypeCode(type)]))) << protocolTypeCode(type) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[protocolTypeCode(type)]))) << protocolTypeCode(type) << true;
         }
     }
     void downloadAndImportListTheSame()
     {
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         QFETCH(bool, odd);
         downup::BoxRecorder boxes(QDialogButtonBox::Yes);
         const downup::English english;
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisibleTo(&w));
         QCOMPARE(shown.count(), 0);
 
-        const QString file = m_dir.filePath(QStringLiteral("overrange-%1.json").arg(vehicleType));
+        const QString file = m_dir.filePath(QStringLiteral("overrange-%1.json").arg(protocolTypeCode(vehicleType)));
         QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
         QCOMPARE(shown.count(), 1);

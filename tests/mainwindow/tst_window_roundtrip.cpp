@@ -74,21 +74,21 @@ private slots:
     }
     void uploadAllSendsBackWhatCame()
     {
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         QFETCH(bool, odd);
         QFETCH(int, erasedEvery);
         downup::BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(protocolTypeOf(vehicleType).value());
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
         c.oddValues = odd && !erasedEvery;
         c.erasedEvery = erasedEvery;
         // The motor layout and ESC pages upload only while a multirotor reports its wait mode.
-        if (vehicleType == 1) c.fcMode = 0x10;
+        if (vehicleType == PROTOCOL_FCS_MR) c.fcMode = 0x10;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
         const paratest::ScopedKvConfig kvconfig(m_dir.path());
         QVERIFY(!kvconfig.path.isEmpty());
         std::map<std::string, QByteArray> served;
-        for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(vehicleType).value())) {
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
             const QByteArray bytes
                 = odd ? rig.sim.block(item.key) : mwtest::servedBytes(rig.sim.block(item.key).size());
             if (bytes.isEmpty() || (!odd && !rig.sim.setBlock(item.key, bytes))) continue;
@@ -98,10 +98,10 @@ private slots:
 
         // The pictures of the over-range list: the MR runs in Chinese, the QP runs in English.
         QTranslator language;
-        const bool pictured = (!odd || erasedEvery) && vehicleType != 2;
+        const bool pictured = (!odd || erasedEvery) && vehicleType != PROTOCOL_FCS_FW;
         if (pictured)
             QVERIFY(language.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm")
-                                      .arg(vehicleType == 1 ? QStringLiteral("zh_CN") : QStringLiteral("en_US"))));
+                                      .arg(vehicleType == PROTOCOL_FCS_MR ? QStringLiteral("zh_CN") : QStringLiteral("en_US"))));
         QCoreApplication::installTranslator(&language);
         const auto removeLanguage = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
         ZUKVMainWindow w;
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QStringList changed;
         int uploaded = 0;
-        for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(vehicleType).value())) {
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
             auto it = served.find(item.key);
             if (it == served.end()) continue;
             const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);

@@ -174,9 +174,9 @@ void TestSwitchLooks::switchAndBackLooksAsAtStart_data()
 // bars and the list itself as they were at start; the pictures in both states are kept.
 void TestSwitchLooks::switchAndBackLooksAsAtStart()
 {
-    QFETCH(int, vehicle);
+    KV_FETCH_VEHICLE(vehicle);
     QFETCH(QString, language);
-    auto window = makeWindow(protocolTypeOf(vehicle).value(), language);
+    auto window = makeWindow(vehicle, language);
     QVERIFY(window);
     const QList<QImage> before = pictures(*window);
     window->pageList()->setCurrentRow(0);
@@ -189,7 +189,7 @@ void TestSwitchLooks::switchAndBackLooksAsAtStart()
     const QList<QImage> after = pictures(*window);
     QCOMPARE(after.size(), before.size());
     const QString prefix
-        = QStringLiteral("switchback-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(protocolTypeOf(vehicle).value())), language);
+        = QStringLiteral("switchback-%1-%2-").arg(QLatin1String(mwtest::vehicleTag(vehicle)), language);
     QStringList faults;
     for (int i = 0; i < before.size(); ++i) {
         const QRect area = differingArea(before[i], after[i]);

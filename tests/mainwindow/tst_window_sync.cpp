@@ -35,7 +35,7 @@ private slots:
         downup::English english;
         QVERIFY(english.loaded);
         BoxRecorder boxes;
-        Rig rig(1);
+        Rig rig(PROTOCOL_FCS_MR);
         QVERIFY(rig.started);
         const int successLines = logLines("Success to download all bkg parameters");
         const int failureLines = logLines("bkg parameters from your GNC");

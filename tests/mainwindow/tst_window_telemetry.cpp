@@ -113,12 +113,12 @@ private slots:
     }
     void liveBottomBar()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(QString, page);
         downup::English english;
         QVERIFY(english.loaded);
         downup::BoxRecorder boxes;
-        gncsim::Config c = simtest::config(gncsim::Transport::Udp, protocolTypeOf(vehicle).value());
+        gncsim::Config c = simtest::config(gncsim::Transport::Udp, vehicle);
         c.telemetryPeriodMs = 40;
         mwtest::WindowSim rig(m_dir, c);
         gncsim::Simulator& sim = rig.sim;
@@ -149,18 +149,18 @@ private slots:
         QVERIFY(key.airspeed >= 2100 && key.airspeed <= 2300);
         QCOMPARE(key.navStatus, quint8(0x05));
         QCOMPARE(key.fwOutputs[3], quint8(55));
-        QCOMPARE(key.mrOutputs[3], quint8(vehicle == 3 ? 55 : 0));
+        QCOMPARE(key.mrOutputs[3], quint8(vehicle == PROTOCOL_FCS_QP ? 55 : 0));
         QTest::qWait(200);
         // Throttle bytes are shown halved.
         QCOMPARE(w.bar(ZUKVMainWindow::BarThrFW)->value(), 27.0);
         QVERIFY(qAbs(w.bar(ZUKVMainWindow::BarAil)->value()) <= 10.0);
         QCOMPARE(w.bar(ZUKVMainWindow::BarRud)->value(), 0.0);
-        if (vehicle == 3) QCOMPARE(w.bar(ZUKVMainWindow::BarThrMR)->value(), 27.0);
+        if (vehicle == PROTOCOL_FCS_QP) QCOMPARE(w.bar(ZUKVMainWindow::BarThrMR)->value(), 27.0);
         QVERIFY(!w.bottomBarStale());
 
         // The vibration page plots in the container that holds it.
         VIBAnalyzeForm* vib = nullptr;
-        if (vehicle == 2) {
+        if (vehicle == PROTOCOL_FCS_FW) {
             auto* fw = dynamic_cast<FWParaCfgPageForm*>(w.page(ZUKVMainWindow::PageFW));
             QVERIFY(fw);
             vib = fw->vibPage();
@@ -174,7 +174,7 @@ private slots:
         KV_TRY_VERIFY(vib->accPanel()->chart()->sampleCount(3) > 0);
 
         const QString shot = mwtest::screenshotPath(
-            QStringLiteral("window-telemetry-%1.png").arg(vehicle == 2 ? QStringLiteral("fw") : QStringLiteral("qp")));
+            QStringLiteral("window-telemetry-%1.png").arg(vehicle == PROTOCOL_FCS_FW ? QStringLiteral("fw") : QStringLiteral("qp")));
         QVERIFY(w.grab().save(shot));
         QVERIFY(mwtest::colourCount(QImage(shot)) > 50);
     }

@@ -46,15 +46,15 @@ inline QList<paratest::PageUnderTest> pages()
     using paratest::kitOf;
     using paratest::pageFactory;
     return {
-        { "MRAttitudeForm/MR", 1, pageFactory<MRAttitudeForm>, kitOf<MRAttitudeForm> },
-        { "MRAttitudeForm/QP", 3, pageFactory<MRAttitudeForm>, kitOf<MRAttitudeForm> },
-        { "MRAngleVelocityForm/MR", 1, pageFactory<MRAngleVelocityForm>, kitOf<MRAngleVelocityForm> },
-        { "MRAngleVelocityForm/QP", 3, pageFactory<MRAngleVelocityForm>, kitOf<MRAngleVelocityForm> },
-        { "MRHeightForm/MR", 1, pageFactory<MRHeightForm>, kitOf<MRHeightForm> },
-        { "MRHeightForm/QP", 3, pageFactory<MRHeightForm>, kitOf<MRHeightForm> },
-        { "MRLocationForm/MR", 1, pageFactory<MRLocationForm>, kitOf<MRLocationForm> },
-        { "MRLocationForm/QP", 3, pageFactory<MRLocationForm>, kitOf<MRLocationForm> },
-        { "ZuMRGimbalFollowForm/MR", 1, pageFactory<ZuMRGimbalFollowForm>, kitOf<ZuMRGimbalFollowForm> },
+        { "MRAttitudeForm/MR", PROTOCOL_FCS_MR, pageFactory<MRAttitudeForm>, kitOf<MRAttitudeForm> },
+        { "MRAttitudeForm/QP", PROTOCOL_FCS_QP, pageFactory<MRAttitudeForm>, kitOf<MRAttitudeForm> },
+        { "MRAngleVelocityForm/MR", PROTOCOL_FCS_MR, pageFactory<MRAngleVelocityForm>, kitOf<MRAngleVelocityForm> },
+        { "MRAngleVelocityForm/QP", PROTOCOL_FCS_QP, pageFactory<MRAngleVelocityForm>, kitOf<MRAngleVelocityForm> },
+        { "MRHeightForm/MR", PROTOCOL_FCS_MR, pageFactory<MRHeightForm>, kitOf<MRHeightForm> },
+        { "MRHeightForm/QP", PROTOCOL_FCS_QP, pageFactory<MRHeightForm>, kitOf<MRHeightForm> },
+        { "MRLocationForm/MR", PROTOCOL_FCS_MR, pageFactory<MRLocationForm>, kitOf<MRLocationForm> },
+        { "MRLocationForm/QP", PROTOCOL_FCS_QP, pageFactory<MRLocationForm>, kitOf<MRLocationForm> },
+        { "ZuMRGimbalFollowForm/MR", PROTOCOL_FCS_MR, pageFactory<ZuMRGimbalFollowForm>, kitOf<ZuMRGimbalFollowForm> },
     };
 }
 

@@ -153,14 +153,14 @@ private slots:
     }
     void entries()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(int, missing);
         Loop loop(type);
         MRParaCfgPageForm mr(nullptr, &loop.looper);
         const QList<Row> rows = createdRows(&loop.looper);
         const int entries = int(rows.size());
         QCOMPARE(entries, MRParaCfgPageForm::RowCount - missing);
-        QCOMPARE(rows.contains(MRParaCfgPageForm::RowGimbalFollow), type == 1);
+        QCOMPARE(rows.contains(MRParaCfgPageForm::RowGimbalFollow), type == PROTOCOL_FCS_MR);
         QCOMPARE(mr.objectName(), QStringLiteral("MRParaCfgPageForm"));
         QCOMPARE(mr.size(), QSize(900, 600));
         QCOMPARE(mr.minimumSize(), QSize(900, 600));
@@ -192,8 +192,8 @@ private slots:
         QCOMPARE(stacked(MRParaCfgPageForm::RowAngleVelocity), mr.angleVelocityPage());
         QCOMPARE(stacked(MRParaCfgPageForm::RowHeight), mr.heightPage());
         QCOMPARE(stacked(MRParaCfgPageForm::RowLocation), mr.locationPage());
-        QCOMPARE(mr.gimbalFollowPage() != nullptr, type == 1);
-        if (type == 1) QCOMPARE(stacked(MRParaCfgPageForm::RowGimbalFollow), mr.gimbalFollowPage());
+        QCOMPARE(mr.gimbalFollowPage() != nullptr, type == PROTOCOL_FCS_MR);
+        if (type == PROTOCOL_FCS_MR) QCOMPARE(stacked(MRParaCfgPageForm::RowGimbalFollow), mr.gimbalFollowPage());
         QCOMPARE(mr.taskStepCount(true), entries);
         QCOMPARE(mr.taskStepCount(false), entries);
         // The named pages' kits in their rows; the container's kits are the rows' in row order.
@@ -202,7 +202,7 @@ private slots:
             { MRParaCfgPageForm::RowAttitude, mr.attitudePage()->kit() },
             { MRParaCfgPageForm::RowHeight, mr.heightPage()->kit() },
             { MRParaCfgPageForm::RowLocation, mr.locationPage()->kit() } };
-        if (type == 1) named.push_back({ MRParaCfgPageForm::RowGimbalFollow, mr.gimbalFollowPage()->kit() });
+        if (type == PROTOCOL_FCS_MR) named.push_back({ MRParaCfgPageForm::RowGimbalFollow, mr.gimbalFollowPage()->kit() });
         const std::vector<ZuChildPage>& pages = mr.children().pages();
         QCOMPARE(int(pages.size()), entries);
         for (const auto& n : named)
@@ -233,7 +233,7 @@ private slots:
     }
     void batchRouting()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(QStringList, named);
         Loop loop(type);
         StubContainer c(&loop.looper);
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(QStringList, failing);
         QFETCH(QString, message);
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         StubContainer c(&loop.looper);
         const QStringList named { "att", "vib", "angvel", "height", "loc", "gimbal" };
         const QStringList exportOrder = namesInOrder(&loop.looper, ZuChildDesc::ExportOrder);
@@ -301,7 +301,7 @@ private slots:
     // A row whose page takes no telemetry is placed like the others; the rest still get it.
     void rowWithoutTelemetry()
     {
-        Loop loop(1);
+        Loop loop(PROTOCOL_FCS_MR);
         StubContainer c(&loop.looper, MRParaCfgPageForm::RowVibration);
         QCOMPARE(c.children().stack()->count(), int(createdRows(&loop.looper).size()));
         DispatchedTelemetryData d;

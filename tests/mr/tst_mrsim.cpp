@@ -52,18 +52,18 @@ const std::string kTrackKey = std::string(zucat::kKeyPrefix) + "MRTrackCtrlPara"
 using paratest::floatAt;
 
 // A fresh registry of the vehicle type and the simulator's configuration for it.
-gncsim::Config freshConfig(int type, int telemetryPeriodMs)
+gncsim::Config freshConfig(PROTOCOL_TYPE type, int telemetryPeriodMs)
 {
-    ZuKeldroInstance::instance()->setProtocolType(protocolTypeOf(type).value());
-    ZuKeldroInstance::instance()->paraManage.resetParas(protocolTypeOf(type).value());
-    gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(type).value());
+    ZuKeldroInstance::instance()->setProtocolType(type);
+    ZuKeldroInstance::instance()->paraManage.resetParas(type);
+    gncsim::Config c = gncsim::defaultConfig(type);
     c.telemetryPeriodMs = telemetryPeriodMs;
     return c;
 }
 
 // A simulated controller, the program's loop and the container on it (a fresh registry).
 struct Bench : paratest::Bench {
-    explicit Bench(int type, int telemetryPeriodMs = 0)
+    explicit Bench(PROTOCOL_TYPE type, int telemetryPeriodMs = 0)
         : paratest::Bench(freshConfig(type, telemetryPeriodMs))
     {
         if (!started) return;
@@ -135,7 +135,7 @@ private slots:
     void attitudeDownloadEditUpload_data() { vehicles_data(); }
     void attitudeDownloadEditUpload()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         Bench b(type);
         QVERIFY(b.started);
         QVERIFY(b.att);
@@ -162,7 +162,7 @@ private slots:
     // A refused upload ends red and leaves the controller's block as it was.
     void attitudeRefused()
     {
-        Bench b(1);
+        Bench b(PROTOCOL_FCS_MR);
         QVERIFY(b.started);
         QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
         b.button("btn_AttitudeSensitivityDownload")->click();
@@ -184,7 +184,7 @@ private slots:
     void batchRoundTrip_data() { vehicles_data(); }
     void batchRoundTrip()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         Bench b(type);
         QVERIFY(b.started);
         QByteArray att = b.sim->block(kAttKey);
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(b.sim->setBlock(kMobilityKey, mobility));
         const QByteArray position = b.sim->block(kPositionKey);
         QByteArray trackBlock = b.sim->block(kTrackKey); // MR only
-        if (type == 1) {
+        if (type == PROTOCOL_FCS_MR) {
             const float gains[2] = { 0.125f, 0.333f }; // not multiples of 0.01
             trackBlock.replace(0, 8, reinterpret_cast<const char*>(gains), 8);
             QVERIFY(b.sim->setBlock(kTrackKey, trackBlock));
@@ -217,16 +217,16 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
-        qInfo("download-all of the container (%s): %lld ms", type == 1 ? "MR" : "QP", clock.elapsed());
+        qInfo("download-all of the container (%s): %lld ms", type == PROTOCOL_FCS_MR ? "MR" : "QP", clock.elapsed());
         // The six named pages (QP without gimbal follow) and the container's other rows.
         const MRParaCfgPageForm& c = *b.container;
         const auto others = containertest::otherRows(c.children(),
             std::vector<const QWidget*> { c.vibPage(), c.angleVelocityPage(), c.attitudePage(), c.heightPage(),
                 c.locationPage(), c.gimbalFollowPage() });
-        QCOMPARE(batch.total, (type == 1 ? 6 : 5) + containertest::stepsOf(others, true));
+        QCOMPARE(batch.total, (type == PROTOCOL_FCS_MR ? 6 : 5) + containertest::stepsOf(others, true));
         QVERIFY(batch.run(false));
-        QCOMPARE(b.uploads(), quint64((type == 1 ? 9 : 8) + containertest::batchStructuresOf(others)));
-        if (type == 1) QCOMPARE(b.sim->block(kTrackKey), trackBlock);
+        QCOMPARE(b.uploads(), quint64((type == PROTOCOL_FCS_MR ? 9 : 8) + containertest::batchStructuresOf(others)));
+        if (type == PROTOCOL_FCS_MR) QCOMPARE(b.sim->block(kTrackKey), trackBlock);
         QCOMPARE(b.sim->block(kMobilityKey), mobility);
         QCOMPARE(b.sim->block(kPositionKey), position);
         QCOMPARE(b.sim->block(kOverloadKey), overload);
@@ -241,7 +241,7 @@ private slots:
     // with data and running charts is saved as a screenshot.
     void liveChartsAndScreenshot()
     {
-        Bench b(1, 20);
+        Bench b(PROTOCOL_FCS_MR, 20);
         QVERIFY(b.started);
         LiveTelemetry live(b);
         QSignalSpy ended(b.att->kit(), &ZuParaPageKit::transferEnded);
@@ -261,7 +261,7 @@ private slots:
     void angleVelocityNothingUploadedFirst_data() { vehicles_data(); }
     void angleVelocityNothingUploadedFirst()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         Bench b(type);
         QVERIFY(b.started);
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
@@ -285,7 +285,7 @@ private slots:
     // buttons enabled.
     void angleVelocitySilentChain()
     {
-        Bench b(1);
+        Bench b(PROTOCOL_FCS_MR);
         QVERIFY(b.started);
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
         // Each time-out comes as soon as the reply was dropped.
@@ -314,7 +314,7 @@ private slots:
     void angleVelocityRefused()
     {
         QFETCH(bool, thenAccepted);
-        Bench b(3);
+        Bench b(PROTOCOL_FCS_QP);
         QVERIFY(b.started);
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
@@ -343,7 +343,7 @@ private slots:
     // The angular-velocity charts on live MR telemetry, with data, as a screenshot.
     void angleVelocityLiveScreenshot()
     {
-        Bench b(1, 20);
+        Bench b(PROTOCOL_FCS_MR, 20);
         QVERIFY(b.started);
         LiveTelemetry live(b);
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
@@ -364,7 +364,7 @@ private slots:
     void heightDownloadEditUpload_data() { vehicles_data(); }
     void heightDownloadEditUpload()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         Bench b(type);
         QVERIFY(b.started);
         MRHeightForm* page = b.container->heightPage();
@@ -394,7 +394,7 @@ private slots:
     // A refused height upload ends red and leaves the controller's block as it was.
     void heightRefused()
     {
-        Bench b(1);
+        Bench b(PROTOCOL_FCS_MR);
         QVERIFY(b.started);
         MRHeightForm* page = b.container->heightPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
@@ -415,7 +415,7 @@ private slots:
     // The height charts on kind-4 records, with the page's data, as a QP screenshot.
     void qpHeightChartsScreenshot()
     {
-        Bench b(3);
+        Bench b(PROTOCOL_FCS_QP);
         QVERIFY(b.started);
         MRHeightForm* page = b.container->heightPage();
         QVERIFY(downloadAndShow(b.container.get(), page, { "btn_HeightContrlDownload" }, MRParaCfgPageForm::RowHeight));
@@ -445,7 +445,7 @@ private slots:
     void locationDownloadEditUpload_data() { vehicles_data(); }
     void locationDownloadEditUpload()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         Bench b(type);
         QVERIFY(b.started);
         MRLocationForm* page = b.container->locationPage();
@@ -486,7 +486,7 @@ private slots:
     void locationLostReplies()
     {
         QFETCH(bool, silent);
-        Bench b(1);
+        Bench b(PROTOCOL_FCS_MR);
         QVERIFY(b.started);
         MRLocationForm* page = b.container->locationPage();
         // One lost reply waits the real second out; a silent controller's time-outs come as soon
@@ -521,7 +521,7 @@ private slots:
     // The location charts on kind-4 records, with the page's data, as a QP screenshot.
     void qpLocationChartsScreenshot()
     {
-        Bench b(3);
+        Bench b(PROTOCOL_FCS_QP);
         QVERIFY(b.started);
         MRLocationForm* page = b.container->locationPage();
         QVERIFY(
@@ -548,7 +548,7 @@ private slots:
     // in bytes 0-3, the rest as the controller held it.
     void gimbalDownloadEditUpload()
     {
-        Bench b(1);
+        Bench b(PROTOCOL_FCS_MR);
         QVERIFY(b.started);
         ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
         QVERIFY(page);
@@ -574,7 +574,7 @@ private slots:
     // timer's next expiry leaves the page idle with its buttons enabled.
     void gimbalRefusedFourTimes()
     {
-        Bench b(1);
+        Bench b(PROTOCOL_FCS_MR);
         QVERIFY(b.started);
         ZuMRGimbalFollowForm* page = b.container->gimbalFollowPage();
         QSignalSpy ended(page->kit(), &ZuParaPageKit::transferEnded);
@@ -613,7 +613,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, download);
         QFETCH(QString, shot);
-        Bench b(1, 20);
+        Bench b(PROTOCOL_FCS_MR, 20);
         QVERIFY(b.started);
         LiveTelemetry live(b);
         auto* page = b.container->rowPage<ZuParaPage>(row);
@@ -629,7 +629,7 @@ private slots:
     // QP charts move on kind-4 records given directly.
     void qpChartsFromRecords()
     {
-        Bench b(3);
+        Bench b(PROTOCOL_FCS_QP);
         QVERIFY(b.started);
         b.container->children().setCurrent(b.container->children().indexOfRow(MRParaCfgPageForm::RowAttitude));
         b.container->show();
@@ -648,7 +648,7 @@ private slots:
     // The angular-velocity charts on kind-4 records, with the page's data, as a QP screenshot.
     void qpAngleVelocityChartsScreenshot()
     {
-        Bench b(3);
+        Bench b(PROTOCOL_FCS_QP);
         QVERIFY(b.started);
         MRAngleVelocityForm* page = b.container->angleVelocityPage();
         QVERIFY(downloadAndShow(b.container.get(), page,

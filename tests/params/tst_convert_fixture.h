@@ -67,7 +67,7 @@ struct ConvFixture {
 
 inline quint8 planeBit(PROTOCOL_TYPE planeType)
 {
-    return quint8(1 << planeType);
+    return quint8(1 << protocolTypeCode(planeType));
 }
 
 // The member layout that the writer uses for the firmware version.

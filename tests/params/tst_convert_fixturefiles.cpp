@@ -127,7 +127,7 @@ private slots:
     }
     void handWrittenFile()
     {
-        QFETCH(int, planeType);
+        KV_FETCH_VEHICLE(planeType);
         QFETCH(QString, file);
         const tVer ver = { 0, 2, 19, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&ver);
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(error.error, QJsonParseError::NoError);
 
         ZuPlaneParaManage registry;
-        QVERIFY(registry.resetParas(protocolTypeOf(planeType).value()));
-        const Fixture f = fixtureOf(protocolTypeOf(planeType).value());
+        QVERIFY(registry.resetParas(planeType));
+        const Fixture f = fixtureOf(planeType);
         QStringList keys;
         for (int i = 0; i < f.count; ++i)
             if (!keys.contains(keyOf(f.expects[i].structure))) keys << keyOf(f.expects[i].structure);

@@ -234,7 +234,7 @@ void ConvertFormsTest::memberValue()
     QFETCH(double, after);
     QFETCH(bool, listed);
 
-    ConvFixture f(structure.toLatin1().constData(), 3);
+    ConvFixture f(structure.toLatin1().constData(), PROTOCOL_FCS_QP);
     QVERIFY(f.s);
     store(f, offset, type, before);
     f.valid = true;

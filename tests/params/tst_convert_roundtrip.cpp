@@ -74,7 +74,7 @@ void ConvertRoundTripTest::memberTablesConsistent()
     for (const zucat::Para& para : zucat::paras()) {
         const zuconv::Structure* s = zuconv::findStructure(QLatin1String(para.name));
         QVERIFY2(s && s->count > 0, para.name);
-        for (PROTOCOL_TYPE planeType = PROTOCOL_FCS_MR; planeType <= 3; ++planeType) {
+        for (PROTOCOL_TYPE planeType : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
             for (quint8 layout : { quint8(zuconv::kLayoutShort), quint8(zuconv::kLayoutFull) }) {
                 QByteArray used(s->size, '\0');
                 QSet<QString> names;
@@ -108,9 +108,9 @@ void ConvertRoundTripTest::objectNamesPerVehicleType_data()
 // Within one vehicle type no two structures write one object.
 void ConvertRoundTripTest::objectNamesPerVehicleType()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QSet<QString> objects;
-    for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(planeType).value())) {
+    for (const zucat::Item& item : zucat::itemsOf(planeType)) {
         if (!item.para) continue;
         const QString object = QLatin1String(item.para->object);
         QVERIFY2(!objects.contains(object), qPrintable(object));
@@ -140,24 +140,24 @@ void ConvertRoundTripTest::wholeRegistry_data()
 
 void ConvertRoundTripTest::wholeRegistry()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QFETCH(int, version);
     QFETCH(bool, targetValid);
     QFETCH(bool, notFinite);
     const tVer ver = { 0, quint8(version >> 16), quint8(version >> 8), quint8(version) };
     ZuKeldroInstance::instance()->setGNCVer(&ver);
-    QRandomGenerator rng(quint32(planeType * 1000 + version + targetValid + 7 * notFinite));
+    QRandomGenerator rng(quint32(protocolTypeCode(planeType) * 1000 + version + targetValid + 7 * notFinite));
 
     ZuPlaneParaManage source, target;
-    QVERIFY(source.resetParas(protocolTypeOf(planeType).value()));
-    QVERIFY(target.resetParas(protocolTypeOf(planeType).value()));
+    QVERIFY(source.resetParas(planeType));
+    QVERIFY(target.resetParas(planeType));
     QMap<QString, QByteArray> sent, before;
-    for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(planeType).value())) {
+    for (const zucat::Item& item : zucat::itemsOf(planeType)) {
         if (!item.para) continue;
         const zuconv::Structure* s = zuconv::findStructure(QLatin1String(item.para->name));
         const quint8 layout = layoutFor(*s, quint32(version));
         const QString key = keyOf(*item.para);
-        sent[key] = domainBytes(*s, protocolTypeOf(planeType).value(), layout, rng);
+        sent[key] = domainBytes(*s, planeType, layout, rng);
         // Erased flash, the infinities, the quiet NaN and a signalling one, in turn.
         static const quint32 kNotFinite[] = { 0xFFFFFFFFu, 0x7F800000u, 0xFF800000u, 0x7FC00000u, 0x7FA00001u };
         for (int i = 0, n = 0; notFinite && i < s->count; ++i) {
@@ -171,7 +171,7 @@ void ConvertRoundTripTest::wholeRegistry()
                 std::memcpy(sent[key].data() + at, &kNotFinite[n % 5], 4);
             }
         }
-        before[key] = domainBytes(*s, protocolTypeOf(planeType).value(), layout, rng);
+        before[key] = domainBytes(*s, planeType, layout, rng);
         QVERIFY(source.setParaData(key, reinterpret_cast<const uchar*>(sent[key].constData()), s->size));
         if (targetValid)
             QVERIFY(target.setParaData(key, reinterpret_cast<const uchar*>(before[key].constData()), s->size));
@@ -194,7 +194,7 @@ void ConvertRoundTripTest::wholeRegistry()
     for (const QString& key : sent.keys()) {
         QVERIFY2(target.paraFromJson(key, file), qPrintable(key));
         const zuconv::Structure* s = zuconv::findStructure(key.mid(int(std::strlen(zucat::kKeyPrefix))));
-        const QByteArray mask = carriedMask(*s, protocolTypeOf(planeType).value(), layoutFor(*s, quint32(version)));
+        const QByteArray mask = carriedMask(*s, planeType, layoutFor(*s, quint32(version)));
         int size = 0;
         const uchar* got = target.getParaData(key, size);
         QCOMPARE(size, s->size);
@@ -209,8 +209,8 @@ void ConvertRoundTripTest::wholeRegistry()
         QCOMPARE(target.isParaValid(key), targetValid || whole);
     }
     // byte 8 of the home point (its two bit flags) travels only for FW and QP
-    QCOMPARE(int(uchar(carriedMask(*zuconv::findStructure("HomePointDefaultPara"), protocolTypeOf(planeType).value(), 0xFF).at(8))),
-        planeType == 1 ? 0 : 3);
+    QCOMPARE(int(uchar(carriedMask(*zuconv::findStructure("HomePointDefaultPara"), planeType, 0xFF).at(8))),
+        planeType == PROTOCOL_FCS_MR ? 0 : 3);
     if (targetValid) QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList());
 }
 

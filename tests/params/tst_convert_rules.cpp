@@ -69,7 +69,7 @@ QByteArray pattern(int size, int seed)
 }
 
 // The object the writer makes of a patterned block.
-QJsonObject objectOf(const char* name, int seed, PROTOCOL_TYPE planeType = 3)
+QJsonObject objectOf(const char* name, int seed, PROTOCOL_TYPE planeType = PROTOCOL_FCS_QP)
 {
     ConvFixture f(name, planeType);
     f.bytes = pattern(f.s->size, seed);
@@ -222,14 +222,14 @@ void ConvertRulesTest::memberOnlyReads()
 // as carried.
 void ConvertRulesTest::notInFileMember()
 {
-    ConvFixture f("MRLandingGearCtrlPara", 1);
+    ConvFixture f("MRLandingGearCtrlPara", PROTOCOL_FCS_MR);
     f.bytes = QByteArray::fromHex("01000048420107000000");
     f.bytes.resize(f.s->size);
     f.valid = true;
     const QJsonObject obj = f.written();
     QVERIFY(!obj.contains("RCRetract"));
     QCOMPARE(obj.value("Enable").toString(), QStringLiteral("1"));
-    ConvFixture g("MRLandingGearCtrlPara", 1);
+    ConvFixture g("MRLandingGearCtrlPara", PROTOCOL_FCS_MR);
     QVERIFY(g.readObject(obj));
     QCOMPARE(g.bytes.at(5), '\0');
     QVERIFY(!g.valid);
@@ -651,11 +651,11 @@ void ConvertRulesTest::planeTypeLayouts()
     QCOMPARE(qp.size(), 8);
     QCOMPARE(fw.size(), 8);
 
-    ConvFixture f("FWDynRecoveryCtrlPara", 2);
+    ConvFixture f("FWDynRecoveryCtrlPara", PROTOCOL_FCS_FW);
     f.bytes = pattern(18, 30);
     QVERIFY(!f.readObject(qp));
     QCOMPARE(f.bytes, pattern(18, 30));
-    ConvFixture hover("FWDynRecoveryCtrlPara", 3);
+    ConvFixture hover("FWDynRecoveryCtrlPara", PROTOCOL_FCS_QP);
     hover.bytes = pattern(18, 30);
     hover.valid = true;
     QVERIFY(hover.readObject(qp));
@@ -689,14 +689,14 @@ void ConvertRulesTest::landingLayout()
     QFETCH(QStringList, members);
     QFETCH(bool, result);
     QFETCH(int, storedUpTo);
-    ConvFixture src("FWLandingCtrlPara", 2);
+    ConvFixture src("FWLandingCtrlPara", PROTOCOL_FCS_FW);
     src.bytes = pattern(24, 8);
     src.valid = true;
     src.ctx.version = quint32(writeVersion);
     const QJsonObject obj = src.written();
     QCOMPARE(obj.keys(), members);
 
-    ConvFixture dst("FWLandingCtrlPara", 2);
+    ConvFixture dst("FWLandingCtrlPara", PROTOCOL_FCS_FW);
     dst.bytes = pattern(24, 50);
     dst.valid = true;
     dst.ctx.version = quint32(readVersion);
@@ -715,11 +715,11 @@ void ConvertRulesTest::landingLayout()
 // With no firmware version known the writer keeps the layout last read.
 void ConvertRulesTest::landingLayoutUnknownVersion()
 {
-    ConvFixture full("FWLandingCtrlPara", 2);
+    ConvFixture full("FWLandingCtrlPara", PROTOCOL_FCS_FW);
     full.ctx.version = 2 << 16 | 19 << 8;
     full.valid = true;
     full.bytes = pattern(24, 1);
-    ConvFixture f("FWLandingCtrlPara", 2);
+    ConvFixture f("FWLandingCtrlPara", PROTOCOL_FCS_FW);
     QCOMPARE(f.written().size(), 3); // never read: short layout
     QVERIFY(f.readObject(full.written()));
     QCOMPARE(f.layout, int(zuconv::kLayoutFull));
@@ -772,15 +772,15 @@ void ConvertRulesTest::sharedObjectNames()
 
 void ConvertRulesTest::homePointBits()
 {
-    ConvFixture mr("HomePointDefaultPara", 1);
+    ConvFixture mr("HomePointDefaultPara", PROTOCOL_FCS_MR);
     mr.bytes[8] = 3;
     QCOMPARE(mr.written().keys(), (QStringList { "Radius", "RelativeHeight", "Velocity", "VerNo" }));
-    ConvFixture mrRead("HomePointDefaultPara", 1);
+    ConvFixture mrRead("HomePointDefaultPara", PROTOCOL_FCS_MR);
     mrRead.bytes[8] = 5;
     QVERIFY(mrRead.readObject(objectOf("HomePointDefaultPara", 9, PROTOCOL_FCS_FW)));
     QCOMPARE(mrRead.u8(8), 5);
 
-    ConvFixture fw("HomePointDefaultPara", 2);
+    ConvFixture fw("HomePointDefaultPara", PROTOCOL_FCS_FW);
     fw.bytes[8] = 6;
     const QJsonObject fwObj = fw.written();
     QCOMPARE(fwObj.value("HeightProtection"), QJsonValue("0"));
@@ -810,11 +810,11 @@ void ConvertRulesTest::crossVehicleReads_data()
 void ConvertRulesTest::crossVehicleReads()
 {
     QFETCH(QString, writer);
-    QFETCH(int, writerPlane);
+    KV_FETCH_VEHICLE(writerPlane);
     QFETCH(QString, reader);
-    QFETCH(int, readerPlane);
+    KV_FETCH_VEHICLE(readerPlane);
     QFETCH(bool, result);
-    const QJsonObject obj = objectOf(writer.toLatin1().constData(), 17, protocolTypeOf(writerPlane).value());
+    const QJsonObject obj = objectOf(writer.toLatin1().constData(), 17, writerPlane);
     ConvFixture r(reader.toLatin1().constData(), readerPlane);
     r.bytes = pattern(r.s->size, 3);
     r.valid = true;
@@ -974,14 +974,14 @@ void ConvertRulesTest::pinnedMember()
     QFETCH(bool, read);
     const QByteArray name = structure.toLatin1();
     const int pin = structure == "InstGNSSAerialPos" ? 0 : 1;
-    ConvFixture src(name.constData(), 1);
+    ConvFixture src(name.constData(), PROTOCOL_FCS_MR);
     src.bytes = pattern(17, 9);
     src.bytes[0] = char(7);
     QJsonObject obj = src.written();
     QCOMPARE(obj.value("Id").toString(), QString::number(pin));
 
     obj.insert("Id", id);
-    ConvFixture f(name.constData(), 1);
+    ConvFixture f(name.constData(), PROTOCOL_FCS_MR);
     f.bytes = pattern(17, 3);
     QCOMPARE(f.readObject(obj), read);
     QCOMPARE(f.valid, read);
@@ -1014,7 +1014,7 @@ void ConvertRulesTest::memberFromVersion_data()
 
 void ConvertRulesTest::memberFromVersion()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QFETCH(int, version);
     QFETCH(bool, present);
     ConvFixture f("InstGNSSAerialPos", planeType);
@@ -1058,7 +1058,7 @@ void ConvertRulesTest::rangeIssues()
     QFETCH(QString, member);
     QFETCH(QJsonValue, value);
     QFETCH(QString, issue);
-    ConvFixture f("InstExGNSSAerialPos", 1);
+    ConvFixture f("InstExGNSSAerialPos", PROTOCOL_FCS_MR);
     f.ctx.version = zuconv::version(2, 15, 3);
     QJsonObject obj = f.written();
     obj.insert("HLAng", "z"); // a later fault, never reported

@@ -40,7 +40,7 @@ void TestKeldroInstance::initialState()
 {
     State state;
     QCOMPARE(state.getLanguage(), QStringLiteral("zh_CN"));
-    QCOMPARE(state.getProtocolType(), 0);
+    QCOMPARE(state.getProtocolType(), PROTOCOL_NONE);
     QVERIFY(!state.getAdvancedFeature());
     QVERIFY(!state.getDevParaAdMode());
     QVERIFY(!state.getSpareFlag());
@@ -94,12 +94,12 @@ void TestKeldroInstance::protocolType_data()
 
 void TestKeldroInstance::protocolType()
 {
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(bool, accepted);
     QFETCH(int, entries);
     State state;
     state.setProtocolType(PROTOCOL_FCS_QP);
-    QCOMPARE(state.setProtocolType(protocolTypeOf(type).value()), accepted);
+    QCOMPARE(state.setProtocolType(type), accepted);
     QCOMPARE(state.getProtocolType(), type);
     QCOMPARE(state.paraManage.paraKeys().size(), entries);
 }

@@ -306,14 +306,14 @@ void TestParaCatalogue::totals_data()
 
 void TestParaCatalogue::totals()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QFETCH(int, structures);
     QFETCH(int, structureBytes);
     QFETCH(int, entries);
     QFETCH(int, entryBytes);
 
     int count = 0, bytes = 0, channels = 0, channelBytes = 0;
-    for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(planeType).value())) {
+    for (const zucat::Item& item : zucat::itemsOf(planeType)) {
         if (item.para) {
             ++count;
             bytes += item.size;
@@ -329,13 +329,13 @@ void TestParaCatalogue::totals()
 
     // The expected lists of this test add up to the same constants.
     int expectedBytes = 0;
-    for (const auto& entry : expectedEntries(protocolTypeOf(planeType).value()))
+    for (const auto& entry : expectedEntries(planeType))
         expectedBytes += entry.second;
-    QCOMPARE(expectedEntries(protocolTypeOf(planeType).value()).size(), entries);
+    QCOMPARE(expectedEntries(planeType).size(), entries);
     QCOMPARE(expectedBytes, entryBytes);
 
     ZuPlaneParaManage registry;
-    QCOMPARE(registry.resetParas(protocolTypeOf(planeType).value()), entries > 0);
+    QCOMPARE(registry.resetParas(planeType), entries > 0);
     QCOMPARE(registry.paraKeys().size(), entries);
 }
 
@@ -349,9 +349,9 @@ void TestParaCatalogue::catalogueOrder_data()
 
 void TestParaCatalogue::catalogueOrder()
 {
-    QFETCH(int, planeType);
-    const QVector<QPair<QString, int>> expected = expectedEntries(protocolTypeOf(planeType).value());
-    const std::vector<zucat::Item> items = zucat::itemsOf(protocolTypeOf(planeType).value());
+    KV_FETCH_VEHICLE(planeType);
+    const QVector<QPair<QString, int>> expected = expectedEntries(planeType);
+    const std::vector<zucat::Item> items = zucat::itemsOf(planeType);
     QCOMPARE(int(items.size()), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         QCOMPARE(QString::fromStdString(items[size_t(i)].key), expected[i].first);
@@ -363,7 +363,7 @@ void TestParaCatalogue::rows()
 {
     // Every row of the catalogue against the list: size, wire ids and object.
     int seen = 0;
-    for (PROTOCOL_TYPE planeType = PROTOCOL_FCS_MR; planeType <= 3; ++planeType) {
+    for (PROTOCOL_TYPE planeType : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         for (const ExpectedGroup& g : expectedGroups(planeType)) {
             for (int i = 0; i < g.count; ++i) {
                 const Expected& e = g.rows[i];
@@ -393,10 +393,10 @@ void TestParaCatalogue::registryEntries_data()
 
 void TestParaCatalogue::registryEntries()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     ZuPlaneParaManage registry;
-    QVERIFY(registry.resetParas(protocolTypeOf(planeType).value()));
-    const QVector<QPair<QString, int>> expected = expectedEntries(protocolTypeOf(planeType).value());
+    QVERIFY(registry.resetParas(planeType));
+    const QVector<QPair<QString, int>> expected = expectedEntries(planeType);
     QSet<QString> keys;
     for (const auto& entry : expected) {
         keys.insert(entry.first);
@@ -436,10 +436,10 @@ void TestParaCatalogue::wireIdsUnique_data()
 
 void TestParaCatalogue::wireIdsUnique()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QSet<int> ids;
     int transferred = 0;
-    for (const zucat::Item& item : zucat::itemsOf(protocolTypeOf(planeType).value())) {
+    for (const zucat::Item& item : zucat::itemsOf(planeType)) {
         if (item.wireId < 0) continue;
         ++transferred;
         QVERIFY2(!ids.contains(item.wireId), item.key.c_str());
@@ -501,7 +501,7 @@ void TestParaCatalogue::channelWireIds()
     QFETCH(QString, key);
     QFETCH(int, size);
     QFETCH(int, wireId);
-    for (PROTOCOL_TYPE planeType : { 2, 3 }) {
+    for (PROTOCOL_TYPE planeType : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         const std::vector<zucat::Item> items = zucat::itemsOf(planeType);
         const auto it = std::find_if(
             items.begin(), items.end(), [&](const zucat::Item& item) { return item.key == key.toStdString(); });
@@ -554,11 +554,11 @@ void TestParaCatalogue::findByWireId_data()
 
 void TestParaCatalogue::findByWireId()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QFETCH(int, wireId);
     QFETCH(QString, key);
     zucat::Item item {};
-    QCOMPARE(zucat::findByWireId(protocolTypeOf(planeType).value(), wireId, item), !key.isEmpty());
+    QCOMPARE(zucat::findByWireId(planeType, wireId, item), !key.isEmpty());
     if (!key.isEmpty()) QCOMPARE(QString::fromStdString(item.key), key);
 }
 
@@ -575,7 +575,7 @@ void TestParaCatalogue::sharedObjectNames()
         { "OLCAlg", "MRVelUCtrlConfig", "MRHorVelCtrlConfig" },
         { "VelocityPitch", "FWVelDCtrlPara", "FWVELUCTRLPARA" },
     };
-    for (PROTOCOL_TYPE planeType = PROTOCOL_FCS_MR; planeType <= 3; ++planeType) {
+    for (PROTOCOL_TYPE planeType : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         QMap<QString, QStringList> byObject;
         for (const zucat::Item& item : zucat::itemsOf(planeType)) {
             if (item.para) byObject[QLatin1String(item.para->object)].append(QLatin1String(item.para->name));

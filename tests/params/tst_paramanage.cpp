@@ -185,12 +185,12 @@ void TestParaManage::resetRejects_data()
 
 void TestParaManage::resetRejects()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     ZuPlaneParaManage registry;
     registry.resetParas(PROTOCOL_FCS_QP);
-    QVERIFY(!registry.resetParas(protocolTypeOf(planeType).value()));
+    QVERIFY(!registry.resetParas(planeType));
     QVERIFY(registry.paraKeys().isEmpty());
-    QVERIFY(!registry.initParas(protocolTypeOf(planeType).value()));
+    QVERIFY(!registry.initParas(planeType));
     QVERIFY(registry.paraKeys().isEmpty());
 }
 
@@ -215,11 +215,11 @@ void TestParaManage::presence_data()
 
 void TestParaManage::presence()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QFETCH(QString, key);
     QFETCH(bool, present);
     ZuPlaneParaManage registry;
-    QVERIFY(registry.initParas(protocolTypeOf(planeType).value()));
+    QVERIFY(registry.initParas(planeType));
     int size = -1;
     QCOMPARE(registry.getParaData(key, size) != nullptr, present);
     QCOMPARE(registry.paraKeys().contains(key), present);
@@ -253,11 +253,11 @@ void TestParaManage::sizes_data()
 
 void TestParaManage::sizes()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QFETCH(QString, key);
     QFETCH(int, size);
     ZuPlaneParaManage registry;
-    registry.initParas(protocolTypeOf(planeType).value());
+    registry.initParas(planeType);
     int registered = -1;
     QVERIFY(registry.getParaData(key, registered));
     QCOMPARE(registered, size);

@@ -177,11 +177,11 @@ void TestUtilHelper::filePrefix_data()
 
 void TestUtilHelper::filePrefix()
 {
-    QFETCH(int, planeType);
+    KV_FETCH_VEHICLE(planeType);
     QFETCH(QString, full);
     QFETCH(QString, brief);
-    QCOMPARE(UtilHelper::instance()->filePrefix(protocolTypeOf(planeType).value(), false), full);
-    QCOMPARE(UtilHelper::instance()->filePrefix(protocolTypeOf(planeType).value(), true), brief);
+    QCOMPARE(UtilHelper::instance()->filePrefix(planeType, false), full);
+    QCOMPARE(UtilHelper::instance()->filePrefix(planeType, true), brief);
 }
 
 KV_TEST(TestUtilHelper)

@@ -16,6 +16,14 @@ int asResult(uint v)
     return v == Sentinel ? NotWritten : int(v);
 }
 
+// A type no reply names.
+const PROTOCOL_TYPE TypeSentinel = static_cast<PROTOCOL_TYPE>(0xA5);
+
+int asResult(PROTOCOL_TYPE v)
+{
+    return v == TypeSentinel ? NotWritten : protocolTypeCode(v);
+}
+
 std::vector<uchar> exactly(const QByteArray& record)
 {
     return std::vector<uchar>(record.begin(), record.end());
@@ -62,9 +70,11 @@ void TstCtrlPara::builders_data()
     QTest::newRow("download drops high id bits")
         << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.downloadCtrlPara(0x1234, PROTOCOL_FCS_MR, len); }) << 0
         << bytes({ 0xFD, 2, 0x22, 0x34 });
+    // 6 names no type (a cast makes one only on purpose).
     for (int type : { 0, 4, 5, 6 }) {
-        QTest::addRow("download type %d", type)
-            << Builder([type](ZUFcsProtocolBase& p, uchar& len) { return p.downloadCtrlPara(5, protocolTypeOf(uint).value()(type), len); }) << 7
+        QTest::addRow("download type %d", type) << Builder([type](ZUFcsProtocolBase& p, uchar& len) {
+            return p.downloadCtrlPara(5, static_cast<PROTOCOL_TYPE>(type), len);
+        }) << 7
             << QByteArray();
     }
     const QByteArray upload58 = bytes({ 0xFC, 16, 0x10, 0x3A }) + s14;
@@ -122,7 +132,8 @@ void TstCtrlPara::downloadReply()
     const auto exact = exactly(record);
     // The documented minimum, so a copy past it trips the sanitizer.
     std::vector<uchar> buffer(ZUFcsProtocolBase::CtrlParaReplyBuffer, uchar(Unwritten));
-    uint id = Sentinel, type = Sentinel;
+    uint id = Sentinel;
+    PROTOCOL_TYPE type = TypeSentinel;
     QCOMPARE(p.respondDownloadCtrlPara(id, type, exact.data(), buffer.data()), result);
     QCOMPARE(asResult(id), paraId);
     QCOMPARE(asResult(type), planeType);
@@ -176,7 +187,8 @@ void TstCtrlPara::uploadAck()
     QFETCH(int, code);
     ZUFcsMrProtocol p;
     const auto exact = exactly(record);
-    uint id = Sentinel, type = Sentinel;
+    uint id = Sentinel;
+    PROTOCOL_TYPE type = TypeSentinel;
     uchar r = uchar(Unwritten);
     QCOMPARE(p.respondUploadCtrlPara(id, type, exact.data(), &r), result);
     QCOMPARE(asResult(id), paraId);

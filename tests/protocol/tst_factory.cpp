@@ -86,14 +86,16 @@ void TstFactory::byType()
     QFETCH(QList<uint>, present);
     QFETCH(QList<uint>, absent);
 
-    std::unique_ptr<ZUProtocolBase> p(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(type)));
+    // A cast on purpose: the rows 6 and -1 name no type.
+    const PROTOCOL_TYPE asType = static_cast<PROTOCOL_TYPE>(type);
+    std::unique_ptr<ZUProtocolBase> p(ZUProtocolPluginFactory::instance()->createInstance(asType));
     if (!isClass) {
         QVERIFY(!p);
         return;
     }
     QVERIFY(isClass(p.get()));
     // an S.BUS object keeps the root's type 0
-    QCOMPARE(p->getProtocolType(), type == PROTOCOL_SBUS ? 0 : type);
+    QCOMPARE(p->getProtocolType(), asType == PROTOCOL_SBUS ? PROTOCOL_NONE : asType);
     QVERIFY(hasHeader(*p, quint16(header)));
     QCOMPARE(p->isHeaderDataChanged(), headerChanged);
     for (uint id : present)
@@ -173,15 +175,15 @@ void TstFactory::telemetryInstance()
 {
     QFETCH(int, type);
     QFETCH(bool, created);
-    std::unique_ptr<TelemetryBase> t(ZUProtocolPluginFactory::instance()->createTelemetryInstance(PROTOCOL_TYPE(type)));
+    std::unique_ptr<TelemetryBase> t(ZUProtocolPluginFactory::instance()->createTelemetryInstance(static_cast<PROTOCOL_TYPE>(type)));
     QCOMPARE(bool(t), created);
 }
 
 // A quad-plane object is a fixed-wing one; a multirotor object is neither.
 void TstFactory::airframeClassTree()
 {
-    for (int type = PROTOCOL_FCS_MR; type <= PROTOCOL_FCS_QP; ++type) {
-        std::unique_ptr<ZUProtocolBase> p(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(type)));
+    for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+        std::unique_ptr<ZUProtocolBase> p(ZUProtocolPluginFactory::instance()->createInstance(type));
         QVERIFY(dynamic_cast<ZUFcsProtocolBase*>(p.get()));
         QCOMPARE(dynamic_cast<ZUFcsFwProtocol*>(p.get()) != nullptr, type != PROTOCOL_FCS_MR);
         QCOMPARE(dynamic_cast<ZUFcsQpProtocol*>(p.get()) != nullptr, type == PROTOCOL_FCS_QP);
@@ -191,7 +193,7 @@ void TstFactory::airframeClassTree()
 void TstFactory::rootFeatureMap()
 {
     ZUProtocolTalunoBase p;
-    QCOMPARE(p.getProtocolType(), 0);
+    QCOMPARE(p.getProtocolType(), PROTOCOL_NONE);
     QVERIFY(hasHeader(p, 0xFFFF));
     QVERIFY(!p.isHeaderDataChanged());
     QVERIFY(!p.hasFeature(0));
@@ -218,7 +220,7 @@ void TstFactory::cloneKeepsHalfPackage()
 
     std::unique_ptr<ZUProtocolBase> copy(engine->clone());
     QVERIFY(exactly<ZUEngineProtocol>()(copy.get()));
-    QCOMPARE(copy->getProtocolType(), 4);
+    QCOMPARE(copy->getProtocolType(), PROTOCOL_ENGINE);
     QVERIFY(hasHeader(*copy, 0x5A44));
     QVERIFY(!copy->hasFeature(0));
     QCOMPARE(copy->receiveData(reinterpret_cast<uchar*>(tail.data()), uint(tail.size())), 1);

@@ -282,7 +282,7 @@ void TstSBus::features()
 void TstSBus::object()
 {
     Fresh s;
-    QCOMPARE(s.p->getProtocolType(), 0);
+    QCOMPARE(s.p->getProtocolType(), PROTOCOL_NONE);
     QVERIFY(!s.p->clone());
     SBusProtocol bare;
     QCOMPARE(bare.change2RealValue(reinterpret_cast<const uchar*>("\0\4\0\4\0\4\0\4")), 0); // before init()

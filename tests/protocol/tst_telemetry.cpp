@@ -727,7 +727,7 @@ void TstTelemetry::airframes()
     QFETCH(QList<int>, sizes);
     QFETCH(QList<int>, telemetryIds);
     auto p = makeProtocol(family);
-    QCOMPARE(p->getProtocolType(), family);
+    QCOMPARE(protocolTypeCode(p->getProtocolType()), family);
     QVERIFY(p->isHeaderDataChanged());
     QCOMPARE(QList<int>({ p->packageBaseSize(), p->packageExternSize(), p->pdrPackageSize() }), sizes);
     for (int id = 0; id < 256; ++id) {
@@ -770,7 +770,7 @@ void TstTelemetry::cloneAndOutput()
 
     std::unique_ptr<ZUFcsProtocolBase> copy(dynamic_cast<ZUFcsProtocolBase*>(p->clone()));
     QVERIFY(copy);
-    QCOMPARE(copy->getProtocolType(), family);
+    QCOMPARE(protocolTypeCode(copy->getProtocolType()), family);
     QVERIFY(copy->isHeaderDataChanged());
     QVERIFY(!copy->hasFeature(1));
     const Exact e(pkg);

@@ -72,7 +72,7 @@ inline QByteArray record(uchar id, const QByteArray& data)
 // 0xFC download reply of a structure id on a vehicle type.
 inline QByteArray downloadReply(PROTOCOL_TYPE vehicleType, int id, const QByteArray& data)
 {
-    const int nibble = vehicleType == 1 ? 2 : vehicleType == 2 ? 1 : 3;
+    const int nibble = vehicleType == PROTOCOL_FCS_MR ? 2 : vehicleType == PROTOCOL_FCS_FW ? 1 : 3;
     const int id16 = (nibble << 12) | (id & 0xFFF);
     return record(0xFC, QByteArray(1, char(id16 >> 8)) + QByteArray(1, char(id16 & 0xFF)) + data);
 }
@@ -84,7 +84,7 @@ struct Bench {
         : type(vehicleType)
     {
         resetState(vehicleType, firmwareCode);
-        looper.initLooper(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, vehicleType, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         sync.setTimings(10, 60000); // no resends unless a test shortens the time-out
         sync.setupSync(looper.protocol(), &looper);
     }
@@ -100,7 +100,7 @@ struct Bench {
         sync.handleMessage(reinterpret_cast<const tdu1*>(p.constData()), p.size(), true);
     }
 
-    const int type;
+    const PROTOCOL_TYPE type;
     // The test's own protocol object: the loop's builds the sync thread's requests in its buffer
     // at the same time.
     const std::unique_ptr<ZUProtocolBase> builder { ZUProtocolPluginFactory::instance()->createInstance(

@@ -28,7 +28,7 @@ QByteArray structureBytes(const QString& key, char fill)
 
 void TestSyncFlow::startsReachTheThread()
 {
-    Bench bench(1);
+    Bench bench(PROTOCOL_FCS_MR);
     QSignalSpy received(&bench.sync, &ZuBkgSyncParamThread::sigReceiveData);
     // Outside a pass nothing is queued or signalled.
     bench.inject({ downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(bench.sync.keyOf(0x005), 1)) });
@@ -87,7 +87,7 @@ void TestSyncFlow::advancesOnlyOnTheRequestInFlight()
 {
     QFETCH(QList<QByteArray>, records);
     QFETCH(int, step);
-    Bench bench(1);
+    Bench bench(PROTOCOL_FCS_MR);
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
     bench.sync.startSyncParam(true);
     KV_TRY_COMPARE(bench.sync.state(), int(ZuBkgSyncParamThread::StateRunning));
@@ -126,7 +126,7 @@ void TestSyncFlow::telemetryPeriod()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, cycle);
-    Bench bench(1);
+    Bench bench(PROTOCOL_FCS_MR);
     bench.sync.setTeleCycle(9);
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);
     bench.sync.startSyncParam(true);
@@ -139,7 +139,7 @@ void TestSyncFlow::telemetryPeriod()
 
 void TestSyncFlow::successResetsTimeouts()
 {
-    Bench bench(1);
+    Bench bench(PROTOCOL_FCS_MR);
     bench.sync.setTimings(5, 300);
     QSignalSpy timeouts(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
     QSignalSpy succ(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc);

@@ -74,7 +74,7 @@ void TestSyncSim::downloadPass_data()
 
 void TestSyncSim::downloadPass()
 {
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(int, code);
     QFETCH(gncsim::Faults, faults);
     QFETCH(int, timeoutMs);
@@ -140,7 +140,7 @@ void TestSyncSim::downloadPass()
 
 void TestSyncSim::silentMidPass()
 {
-    SimBench bench(1);
+    SimBench bench(PROTOCOL_FCS_MR);
     QVERIFY(bench.started);
     bench.sync.setTimings(10, 100);
     QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
@@ -187,7 +187,7 @@ void TestSyncSim::missingAfterPass_data()
 // The structures never received are those given up that the registry holds, in table order.
 void TestSyncSim::missingAfterPass()
 {
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(int, delayMs);
     QFETCH(int, timeoutMs);
     gncsim::Faults faults;
@@ -228,11 +228,11 @@ void TestSyncSim::uploadPass_data()
 
 void TestSyncSim::uploadPass()
 {
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(QList<int>, notFilled);
     QFETCH(QList<int>, refused);
 
-    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(protocolTypeOf(type).value(), 0);
+    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(type, 0);
     gncsim::Faults faults;
     for (int i : refused)
         faults.refuseUploadIds.insert(table.at(i).id);
@@ -300,7 +300,7 @@ void TestSyncSim::passTiming_data()
 void TestSyncSim::passTiming()
 {
     if (qEnvironmentVariableIsEmpty("KV_SYNC_TIMING")) QSKIP("KV_SYNC_TIMING not set");
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(int, code);
     SimBench bench(type, {}, 200, code, 10);
     QVERIFY(bench.started);

@@ -50,19 +50,19 @@ void TestSyncTable::tables_data()
 
 void TestSyncTable::tables()
 {
-    QFETCH(int, type);
+    KV_FETCH_VEHICLE(type);
     QFETCH(int, code);
     QFETCH(QList<int>, ids);
     QFETCH(QList<int>, unheld);
 
-    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(protocolTypeOf(type).value(), quint8(code));
+    const QList<ZuBkgSyncParamThread::Entry> table = ZuBkgSyncParamThread::syncTableFor(type, quint8(code));
     QList<int> got;
     for (const auto& e : table)
         got << e.id;
     QCOMPARE(got, ids);
 
-    if (type == 0) return;
-    resetState(protocolTypeOf(type).value(), quint8(code));
+    if (type == PROTOCOL_NONE) return;
+    resetState(type, quint8(code));
     QList<int> notHeld;
     for (const auto& e : table) {
         // Every key is the catalogue's key of a structure of that name.
@@ -83,7 +83,7 @@ void TestSyncTable::tables()
 
 void TestSyncTable::exportWithoutPass()
 {
-    Bench bench(2);
+    Bench bench(PROTOCOL_FCS_FW);
     QJsonObject root;
     QVERIFY(bench.sync.saveParaToFile(root));
     const QJsonObject cycle = root.value(QStringLiteral("FcsTeleCycle")).toObject();
@@ -101,8 +101,8 @@ void TestSyncTable::exportWithoutPass()
 void TestSyncTable::roundTrip()
 {
     // The simulator's plausible blocks go into the registry, out to a file and back.
-    for (int type : { 1, 2, 3 }) {
-        const gncsim::Config c = simtest::config(gncsim::Transport::Udp, protocolTypeOf(type).value());
+    for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+        const gncsim::Config c = simtest::config(gncsim::Transport::Udp, type);
         gncsim::Simulator sim(c);
         Bench bench(type);
         QMap<QString, QByteArray> written;
@@ -119,7 +119,7 @@ void TestSyncTable::roundTrip()
         QVERIFY(bench.sync.saveParaToFile(root));
         QJsonObject file = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
 
-        resetState(protocolTypeOf(type).value());
+        resetState(type);
         bench.sync.setTeleCycle(7);
         // The checking pass of an import changes nothing.
         QVERIFY(bench.sync.loadParaFromFile(file, false));
@@ -157,7 +157,7 @@ void TestSyncTable::teleCycleFromFile()
 {
     QFETCH(QByteArray, json);
     QFETCH(int, cycle);
-    Bench bench(1);
+    Bench bench(PROTOCOL_FCS_MR);
     bench.sync.setTeleCycle(9);
     QJsonObject root = QJsonDocument::fromJson(json).object();
     QVERIFY(bench.sync.loadParaFromFile(root, true));

@@ -11,6 +11,7 @@ struct TelemetryCurveBytes {
     }
     static int kind(const TelemetryCurveSource& s) { return s.kind; }
     static int offset(const TelemetryCurveSource& s) { return s.offset; }
+    static int offset(const TelemetryMember& m) { return m.m_offset; }
     static TelemetryCurveSource minusAt(TelemetryCurveSource s, int offset)
     {
         s.minusOffset = offset;

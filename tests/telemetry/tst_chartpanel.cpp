@@ -137,7 +137,7 @@ private slots:
     }
     void curveSources()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, kind);
         QFETCH(QString, readout);
         Form form;
@@ -152,7 +152,7 @@ private slots:
         putI16(d.qp.hfRecord, 58, 80);
         putI16(d.qp.hfRecord, 50, 999); // the MR offset in the QP block
         QCoreApplication::processEvents(); // the chart holds as many samples as its width takes
-        QCOMPARE(panel->plot(d, protocolTypeOf(vehicle).value()), !readout.isEmpty());
+        QCOMPARE(panel->plot(d, vehicle), !readout.isEmpty());
         QCOMPARE(panel->chart()->sampleCount(1), readout.isEmpty() ? 0 : 1);
         if (readout.isEmpty()) return;
         const QStringList v = readout.split(QLatin1Char(','));
@@ -233,7 +233,7 @@ private slots:
     }
     void differenceAndVehicleFormat()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, kind);
         QFETCH(QString, shown);
         Form form;
@@ -248,13 +248,13 @@ private slots:
         QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">0.00</FONT>]"));
         DispatchedTelemetryData d;
         d.updateKind = kind;
-        quint8* block = vehicle == 1 ? d.mr.hfRecord : d.qp.hfRecord;
-        putI16(block, vehicle == 1 ? 74 : 80, 150);
+        quint8* block = vehicle == PROTOCOL_FCS_MR ? d.mr.hfRecord : d.qp.hfRecord;
+        putI16(block, vehicle == PROTOCOL_FCS_MR ? 74 : 80, 150);
         putI16(block, 27, 120);
         double value = 0;
-        QVERIFY(panel->valuesOf(d, protocolTypeOf(vehicle).value(), &value));
+        QVERIFY(panel->valuesOf(d, vehicle, &value));
         QCOMPARE(value, 30 * 0.01);
-        QVERIFY(panel->plot(d, protocolTypeOf(vehicle).value()));
+        QVERIFY(panel->plot(d, vehicle));
         QCOMPARE(panel->vectorLabel()->text(), QStringLiteral("[<FONT COLOR=\"#FF0000\">%1</FONT>]").arg(shown));
         // Past the block the subtrahend is not read.
         const TelemetryCurveSource past = TelemetryCurveBytes::minusAt(
@@ -468,7 +468,7 @@ private slots:
         putI16(d.qp.hfRecord, 11, 40);
         QVERIFY(panel.plot(d, PROTOCOL_FCS_QP));
         QVERIFY(target->isVisible());
-        QCOMPARE(panel.vehicle(), 3);
+        QCOMPARE(panel.vehicle(), PROTOCOL_FCS_QP);
         QCOMPARE(panel.vectorLabel()->text(),
             QStringLiteral("[<FONT COLOR=\"#FF0000\">-3.0</FONT>, <FONT COLOR=\"#00FF00\">4.0</FONT>]"));
         QCOMPARE(panel.chart()->sampleCount(1), 1);

@@ -89,9 +89,9 @@ std::unique_ptr<TelemetryRecordPage> makePage(PROTOCOL_TYPE vehicle)
     else
         page = std::make_unique<QPTelemetryCfgPageForm>();
     // One protocol object per vehicle type for the whole run.
-    static std::map<int, std::unique_ptr<ZUProtocolBase>> protocols;
+    static std::map<PROTOCOL_TYPE, std::unique_ptr<ZUProtocolBase>> protocols;
     std::unique_ptr<ZUProtocolBase>& protocol = protocols[vehicle];
-    if (!protocol) protocol.reset(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicle)));
+    if (!protocol) protocol.reset(ZUProtocolPluginFactory::instance()->createInstance(vehicle));
     page->setProtocol(dynamic_cast<ZUFcsProtocolBase*>(protocol.get()));
     return page;
 }
@@ -238,10 +238,10 @@ private slots:
     // when shown the hidden form equals the other; hidden again, the same.
     void showsOnShow()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         const Records records(vehicle);
-        auto shown = makePage(protocolTypeOf(vehicle).value());
-        auto hidden = makePage(protocolTypeOf(vehicle).value());
+        auto shown = makePage(vehicle);
+        auto hidden = makePage(vehicle);
         shown->show();
         Emissions shownEmits(*shown);
         Emissions hiddenEmits(*hidden);
@@ -265,7 +265,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         hidden->show();
         QCOMPARE(formState(*hidden), formState(*shown));
-        QVERIFY(formState(*hidden) != formState(*makePage(protocolTypeOf(vehicle).value()))); // the records did show
+        QVERIFY(formState(*hidden) != formState(*makePage(vehicle))); // the records did show
 
         hidden->hide();
         textsSet = 0;

@@ -87,7 +87,7 @@ struct PlaneRig {
     PlaneRig(PlaneBench& b, PROTOCOL_TYPE vehicle)
     {
         registerTelemetryMetaTypes();
-        if (vehicle == 2) {
+        if (vehicle == PROTOCOL_FCS_FW) {
             auto timed = std::make_unique<Timed<FWTelemetryCfgPageForm>>();
             probe = &timed->probe;
             page = std::move(timed);
@@ -99,7 +99,7 @@ struct PlaneRig {
         probe->clock.start();
         page->setProtocol(b.looper.fcsProtocol());
         b.add(page.get());
-        if (vehicle == 2) {
+        if (vehicle == PROTOCOL_FCS_FW) {
             auto fw = std::make_unique<FWParaCfgPageForm>(nullptr, &b.looper);
             vib = fw->vibPage();
             container = std::move(fw);
@@ -148,7 +148,7 @@ private slots:
     // Every record kind of the simulated stream reaches the page and the vibration charts.
     void liveTelemetry()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         PlaneBench b(vehicle, 20);
         QVERIFY(b.started);
         PlaneRig rig(b, vehicle);
@@ -159,10 +159,10 @@ private slots:
         connect(page.feed(), &TelemetryFeed::dispatched, this,
             [&](DispatchedTelemetryData& d) { kinds.insert(d.updateKind); });
         const QSet<int> all
-            = vehicle == 2 ? QSet<int> { 1, 2, 3, 4, 0x40, 0xBB } : QSet<int> { 5, 6, 7, 8, 0x44, 0xBB };
+            = vehicle == PROTOCOL_FCS_FW ? QSet<int> { 1, 2, 3, 4, 0x40, 0xBB } : QSet<int> { 5, 6, 7, 8, 0x44, 0xBB };
         KV_TRY_VERIFY(rig.probe->ids.contains(all));
         QTest::qWait(300);
-        const int base = vehicle == 2 ? 8 : 4;
+        const int base = vehicle == PROTOCOL_FCS_FW ? 8 : 4;
         QCOMPARE(kinds, (QSet<int> { base, base + 1, base + 2, base + 3 }));
         QVERIFY(page.isHidden());
         page.show(); // the hidden page fills its form when shown
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(key.relativeHeight >= 98000 && key.relativeHeight <= 102000);
         QVERIFY(key.roll >= 130 && key.roll <= 170);
         QVERIFY(!keys.isEmpty());
-        QCOMPARE(key.mrOutputs[3], quint8(vehicle == 3 ? 55 : 0));
+        QCOMPARE(key.mrOutputs[3], quint8(vehicle == PROTOCOL_FCS_QP ? 55 : 0));
         QCOMPARE(key.fwOutputs[3], quint8(55));
         QVERIFY(page.gyroPanel()->chart()->sampleCount(3) > 0);
 
@@ -192,7 +192,7 @@ private slots:
         QVERIFY(rig.vib);
         QVERIFY(rig.vib->gyroPanel()->chart()->sampleCount(1) > 0);
         QVERIFY(rig.vib->accPanel()->chart()->sampleCount(3) > 0);
-        const QString family = vehicle == 2 ? QStringLiteral("fw") : QStringLiteral("qp");
+        const QString family = vehicle == PROTOCOL_FCS_FW ? QStringLiteral("fw") : QStringLiteral("qp");
         QVERIFY(widgettest::looksDrawn(widgettest::shoot(rig.container.get(), family + "vibration_live")));
 
         // The page's three tabs with telemetry flowing, in English.
@@ -215,7 +215,7 @@ private slots:
     // With the simulator's external compass on, the page reports it online once.
     void externalCompass()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         PlaneBench b(vehicle, 20, true);
         QVERIFY(b.started);
         PlaneRig rig(b, vehicle);
@@ -234,7 +234,7 @@ private slots:
     void load()
     {
         if (qgetenv("KV_PERF") != "1") QSKIP("set KV_PERF=1 for the 60 s load measurement");
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         PlaneBench b(vehicle, 20);
         QVERIFY(b.started);
         PlaneRig rig(b, vehicle);
@@ -256,7 +256,7 @@ private slots:
         const int maxPending = probe.maxPending.load();
         qInfo("load %s: %zu frames in %.1f s, GUI thread %.1f %% of a core, max pending %d (%d records replaced "
               "while pending), p99 latency %.2f ms, max %.2f ms",
-            vehicle == 2 ? "FW" : "QP", l.size(), seconds, share, maxPending, probe.coalesced.load(), p99,
+            vehicle == PROTOCOL_FCS_FW ? "FW" : "QP", l.size(), seconds, share, maxPending, probe.coalesced.load(), p99,
             l.empty() ? 0 : l.back() / 1e6);
         QVERIFY(l.size() > size_t(seconds * 40));
         QVERIFY(share < 20.0);

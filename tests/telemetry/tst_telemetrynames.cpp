@@ -107,10 +107,10 @@ private slots:
                 16, ZuWire::I16 },
         };
         for (const MemberCase& c : cases) {
-            QVERIFY2(c.member.vehicle == c.vehicle, c.name);
-            QVERIFY2(c.member.part == c.part, c.name);
-            QVERIFY2(c.member.offset == c.offset, c.name);
-            QVERIFY2(c.member.wire == c.wire, c.name);
+            QVERIFY2(c.member.vehicle() == c.vehicle, c.name);
+            QVERIFY2(c.member.part() == c.part, c.name);
+            QVERIFY2(TelemetryCurveBytes::offset(c.member) == c.offset, c.name);
+            QVERIFY2(c.member.wire() == c.wire, c.name);
         }
     }
 
@@ -120,7 +120,7 @@ private slots:
     void sourceOfAMember()
     {
         const TelemetryCurveSource fw = KV_CURVE(tFwHfTelemetry, cas, 0.01);
-        QCOMPARE(fw.vehicleType(), int(PROTOCOL_FCS_FW));
+        QCOMPARE(fw.vehicleType(), PROTOCOL_FCS_FW);
         QCOMPARE(TelemetryCurveBytes::kind(fw),
             DispatchedTelemetryData::kind(PROTOCOL_FCS_FW, DispatchedTelemetryData::HfPart));
         QCOMPARE(TelemetryCurveBytes::offset(fw), 35);

@@ -15,9 +15,9 @@
 
 namespace {
 
-ZUFcsProtocolBase* protocolOf(int type)
+ZUFcsProtocolBase* protocolOf(PROTOCOL_TYPE type)
 {
-    return dynamic_cast<ZUFcsProtocolBase*>(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(type)));
+    return dynamic_cast<ZUFcsProtocolBase*>(ZUProtocolPluginFactory::instance()->createInstance(type));
 }
 
 template <class Block> void putRates(Block& block, qint16 x, qint16 y, qint16 z, qint16 vz)
@@ -42,11 +42,11 @@ QString red(const char* a, const char* b, const char* c = nullptr)
 }
 
 struct Page {
-    explicit Page(int type)
+    explicit Page(PROTOCOL_TYPE type)
         : protocol(protocolOf(type))
         , vib(nullptr, nullptr, QStringLiteral("no-such-kvconfig.xml"))
     {
-        if (type) vib.setProtocol(protocol);
+        if (type != PROTOCOL_NONE) vib.setProtocol(protocol);
         vib.resize(880, 600);
         vib.show();
         QCoreApplication::processEvents();
@@ -64,7 +64,7 @@ class tst_VibCharts : public QObject {
 private slots:
     void initialState()
     {
-        Page p(1);
+        Page p(PROTOCOL_FCS_MR);
         QCOMPARE(p.vib.gyroPanel()->vectorLabel()->text(), red("0.0", "0.0", "0"));
         QCOMPARE(p.vib.accPanel()->vectorLabel()->text(), red("0.0", "0.0", "0"));
         QCOMPARE(p.vib.vertPanel()->vectorLabel()->text(), red("0.0", "0.0"));
@@ -85,14 +85,14 @@ private slots:
     }
     void plotsTheBlockOfItsVehicle()
     {
-        QFETCH(int, type);
+        KV_FETCH_VEHICLE(type);
         QFETCH(bool, plotted);
         Page p(type);
         DispatchedTelemetryData d;
         // Other families carry other values; only the page's own block may show.
-        putRates(d.mr, type == 1 ? 100 : 7, 200, 300, -150);
-        putRates(d.fw, type == 2 ? 100 : 7, 200, 300, -150);
-        putRates(d.qp, type == 3 ? 100 : 7, 200, 300, -150);
+        putRates(d.mr, type == PROTOCOL_FCS_MR ? 100 : 7, 200, 300, -150);
+        putRates(d.fw, type == PROTOCOL_FCS_FW ? 100 : 7, 200, 300, -150);
+        putRates(d.qp, type == PROTOCOL_FCS_QP ? 100 : 7, 200, 300, -150);
         putAccZ(d.mr, 981);
         putAccZ(d.fw, 981);
         putAccZ(d.qp, 981);
@@ -114,7 +114,7 @@ private slots:
 
     void rangesAndSpans()
     {
-        Page p(1);
+        Page p(PROTOCOL_FCS_MR);
         TelemetryChartPanel* vert = p.vib.vertPanel();
         vert->checkBox()->setChecked(true);
         QVERIFY(!vert->maxEdit()->isEnabled());
