@@ -286,7 +286,7 @@ private slots:
     {
         QFETCH(int, awaiting);
         QFETCH(bool, ok);
-        KV_FETCH_VEHICLE(type);
+        QFETCH(int, type);
         QFETCH(bool, applied);
         QFETCH(QStringList, boxes);
         Rig r;

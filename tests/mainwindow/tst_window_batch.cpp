@@ -155,7 +155,7 @@ private slots:
         const qint64 syncMs = clock.elapsed();
         qInfo("vehicle %d: download-all %llu requests in %lld ms (floor %llu ms); sync %d entries in %lld ms "
               "(floor %d ms)",
-            type, batchRequests, batchMs, batchRequests * 100, w.syncThread()->syncTableSize(), syncMs,
+            protocolTypeCode(type), batchRequests, batchMs, batchRequests * 100, w.syncThread()->syncTableSize(), syncMs,
             (w.syncThread()->syncTableSize() + 1) * 100);
         QVERIFY(syncStep.count() > 0);
         QVERIFY(task->flags().downloadAllDone);

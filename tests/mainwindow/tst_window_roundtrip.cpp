@@ -162,7 +162,7 @@ private slots:
             const QString change = changeOf(item.key, rig.sim.block(item.key), it->second, served);
             if (!change.isEmpty()) changed << change;
         }
-        qInfo("vehicle %d: %d blocks uploaded, %d changed", vehicleType, uploaded, int(changed.size()));
+        qInfo("vehicle %d: %d blocks uploaded, %d changed", protocolTypeCode(vehicleType), uploaded, int(changed.size()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
         QVERIFY(uploaded > 10);
     }

@@ -180,7 +180,7 @@ void TestParaManage::resetRejects_data()
     QTest::addColumn<int>("planeType");
     QTest::newRow("0") << 0;
     QTest::newRow("4") << 4;
-    QTest::newRow("-1") << -1;
+    QTest::newRow("5") << 5;
 }
 
 void TestParaManage::resetRejects()

@@ -318,7 +318,7 @@ void TestSyncSim::passTiming()
     const int floorMs = (sent + 1) * 100;
     qInfo("vehicle %d: %d entries (%d not held by the registry), %d structure requests + 1 period request; "
           "pass %lld ms, last accepted reply %lld ms; floor (requests + 1) x 100 = %d ms, ratio %.3f",
-        type, entries, unheld, sent, total, lastSucc, floorMs, double(total) / floorMs);
+        protocolTypeCode(type), entries, unheld, sent, total, lastSucc, floorMs, double(total) / floorMs);
     QCOMPARE(sent, entries - unheld);
     QVERIFY(double(total) <= 1.15 * floorMs);
 }
