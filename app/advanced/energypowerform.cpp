@@ -300,7 +300,8 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
                 .title(QT_TR_NOOP("MsgLowPower3Protection"))
                 .with(mr.level3),
             { PROTOCOL_FCS_MR }),
-        on(ZuParaStruct::of("BatProtectParaEx", GroupFwQpPower).title("MsgLowPower3Protection").with(fq.level3), { PROTOCOL_FCS_QP }),
+        on(ZuParaStruct::of("BatProtectParaEx", GroupFwQpPower).title("MsgLowPower3Protection").with(fq.level3),
+            { PROTOCOL_FCS_QP }),
         on(ZuParaStruct::of("QPTakeOffCtrlParaEx", GroupTransition)
                 .title(QT_TR_NOOP("MsgTransferProtection"))
                 .with({ autotl::choice("TimeOutProtect", "cmb_TransProtValue", "label_TransProt", kDisable, kEnable),
@@ -311,8 +312,8 @@ EnergyPowerForm::EnergyPowerForm(QWidget* parent, MsgLooper* looper, const QStri
                 .title(QT_TR_NOOP("MsgVoltageCh3Protection"))
                 .with(mr.ch3),
             { PROTOCOL_FCS_MR }, channel3),
-        on(ZuParaStruct::of("BatProtectCH3Para", GroupFwQpPower).title("MsgVoltageCh3Protection").with(fq.ch3), { PROTOCOL_FCS_QP },
-            channel3),
+        on(ZuParaStruct::of("BatProtectCH3Para", GroupFwQpPower).title("MsgVoltageCh3Protection").with(fq.ch3),
+            { PROTOCOL_FCS_QP }, channel3),
     };
     const ZuTransferOptions chain = autotl::chainOptions(ZuTransferOptions::AtEnd, 15);
     desc.groups = {

@@ -194,7 +194,8 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
         auto* photo = photoForm();
         return photo && photo->startTaskStep(isDownload, 0);
     });
-    camera.gate.when = [this](PROTOCOL_TYPE, const tVer&) { return photoForm() && photoForm()->taskStepCount(true) > 0; };
+    camera.gate.when
+        = [this](PROTOCOL_TYPE, const tVer&) { return photoForm() && photoForm()->taskStepCount(true) > 0; };
     desc.downloadSteps.push_back(camera);
     desc.uploadSteps.push_back(camera);
     for (int k = 0; k < 2; ++k) {

@@ -374,7 +374,8 @@ void ZuESCAdjustmentForm::onSendEndAdjust(bool ok, ESCAdjustType type)
 
 void ZuESCAdjustmentForm::onDispatchTelemetry(DispatchedTelemetryData& data)
 {
-    const PROTOCOL_TYPE type = looper() && looper()->protocol() ? looper()->protocol()->getProtocolType() : PROTOCOL_NONE;
+    const PROTOCOL_TYPE type
+        = looper() && looper()->protocol() ? looper()->protocol()->getProtocolType() : PROTOCOL_NONE;
     quint8 state = 0;
     if (!countingState(type, data, state)) return;
     m_telemetrySeen = true;

@@ -273,7 +273,8 @@ ZuParaStruct homePointDefaults(PROTOCOL_TYPE type)
 
 } // namespace
 
-BasicFeatureForm::BasicFeatureForm(QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, PROTOCOL_TYPE vehicleType)
+BasicFeatureForm::BasicFeatureForm(
+    QWidget* parent, MsgLooper* looper, const QString& kvconfigFile, PROTOCOL_TYPE vehicleType)
     : ZuParaPage(parent, looper)
     , ui(new Ui::BasicFeatureForm)
     , m_basicTip(this, QStringLiteral(":/resources/basic_basicfeature_basicpara_%1_%2.html"), 10, 0)

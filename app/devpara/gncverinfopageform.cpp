@@ -321,7 +321,8 @@ PROTOCOL_TYPE GNCVerInfoPageForm::planeTypeFromFileName() const
     if (m_candidateVersionText.isEmpty()) return PROTOCOL_NONE;
     const int code = firmwareTypeFromName(m_candidateVersionText);
     if (code >= 0) return vehicleTypeOfCode(quint8(code));
-    return fromThisUnnamedController(m_candidateVersionText) ? ZuKeldroInstance::instance()->getProtocolType() : PROTOCOL_NONE;
+    return fromThisUnnamedController(m_candidateVersionText) ? ZuKeldroInstance::instance()->getProtocolType()
+                                                             : PROTOCOL_NONE;
 }
 
 bool GNCVerInfoPageForm::fromThisUnnamedController(const QString& text) const

@@ -799,7 +799,8 @@ PROTOCOL_TYPE ZuContainerPage::vehicleTypeOf(MsgLooper* looper)
     return looper ? looper->vehicleType() : PROTOCOL_NONE;
 }
 
-void ZuContainerPage::placeRows(const ZuRowTable& rows, PROTOCOL_TYPE vehicleType, const ZuStandIn<ZuContainerPage, int>& standIn)
+void ZuContainerPage::placeRows(
+    const ZuRowTable& rows, PROTOCOL_TYPE vehicleType, const ZuStandIn<ZuContainerPage, int>& standIn)
 {
     for (size_t i = 0; i < rows.size(); ++i) {
         const ZuRow& r = rows[i];

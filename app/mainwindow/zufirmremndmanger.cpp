@@ -49,8 +49,9 @@ ZuDownloadFile::ZuDownloadFile(const QString& baseUrl, QObject* parent)
     , m_timer(this)
     , m_baseUrl(baseUrl)
 {
-    m_localPath
-        = QStringLiteral("%1%2%3.xml").arg(QDir::currentPath(), QStringLiteral("/updateReminder")).arg(protocolTypeCode(vehicle()));
+    m_localPath = QStringLiteral("%1%2%3.xml")
+                      .arg(QDir::currentPath(), QStringLiteral("/updateReminder"))
+                      .arg(protocolTypeCode(vehicle()));
 }
 
 QString ZuDownloadFile::requestUrl() const

@@ -124,8 +124,8 @@ void ZuLinkWatch::onUpdateGNCVerType()
             flags.vehicleMismatch = true;
             flags.downloadAllDone = false;
             flags.verTypeKnown = true;
-            ZULogger::instance()->warn(0, "The GNC now reports vehicle type %s instead of %s", protocolTypeName(reported),
-                protocolTypeName(m_vehicleType));
+            ZULogger::instance()->warn(0, "The GNC now reports vehicle type %s instead of %s",
+                protocolTypeName(reported), protocolTypeName(m_vehicleType));
             ZuCustomMessageBox::warning(nullptr, QCoreApplication::translate("ZUKVMainWindow", "MsgError"),
                 QStringLiteral("%1 (%2 / %3)")
                     .arg(QCoreApplication::translate("ZUKVMainWindow", "MsgGNCTypeChangedRestart"))

@@ -127,7 +127,8 @@ void TelemetryCurveSource::ends(double* lowHigh) const
 
 TelemetryCurveSource TelemetryCurveSource::of(const TelemetryMember& member, double scale)
 {
-    return at(member.m_vehicle, kindOf(member.m_vehicle, member.m_part), member.m_part, member.m_offset, member.m_wire, scale);
+    return at(member.m_vehicle, kindOf(member.m_vehicle, member.m_part), member.m_part, member.m_offset, member.m_wire,
+        scale);
 }
 
 TelemetryCurveSource TelemetryCurveSource::minus(const TelemetryMember& other) const
@@ -197,8 +198,8 @@ TelemetryCurve& TelemetryCurve::fromEveryRecord(std::initializer_list<TelemetryM
             continue;
         }
         for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
-            sources.push_back(
-                TelemetryCurveSource::at(vehicle, TelemetryCurveSource::EveryRecord, m.m_part, m.m_offset, m.m_wire, scale));
+            sources.push_back(TelemetryCurveSource::at(
+                vehicle, TelemetryCurveSource::EveryRecord, m.m_part, m.m_offset, m.m_wire, scale));
     }
     return *this;
 }

@@ -93,8 +93,8 @@ public:
     {
         using T = std::remove_cv_t<std::remove_reference_t<decltype(read(std::declval<const Record&>()))>>;
         static const int offset = placeIn<Record, T>(read);
-        return TelemetryMember(TelemetryRecordPlace<Record>::vehicle, TelemetryRecordPlace<Record>::part, offset,
-            telemetryWireOf<T>());
+        return TelemetryMember(
+            TelemetryRecordPlace<Record>::vehicle, TelemetryRecordPlace<Record>::part, offset, telemetryWireOf<T>());
     }
 
     PROTOCOL_TYPE vehicle() const { return m_vehicle; } // PROTOCOL_NONE: a block every family carries
@@ -209,7 +209,8 @@ private:
     {
     }
     // The place offsetInPart within one part of the vehicle's block.
-    static TelemetryCurveSource at(PROTOCOL_TYPE vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
+    static TelemetryCurveSource at(
+        PROTOCOL_TYPE vehicle, int kind, Part part, int offsetInPart, ZuWire wire, double scale);
     // The values at the two ends of the wire range, scaled (a float as wide as a 16-bit integer).
     void ends(double* lowHigh) const;
 
@@ -386,7 +387,8 @@ private:
     QSize m_vectorMinimum; // the readout's own minimum size
     bool m_reserving = false;
     bool m_shown = false; // the readouts were shown: their fonts are known
-    PROTOCOL_TYPE m_vehicle = PROTOCOL_NONE; // of the last plotted record (absent curves, readout formats); 0: every curve
+    PROTOCOL_TYPE m_vehicle
+        = PROTOCOL_NONE; // of the last plotted record (absent curves, readout formats); 0: every curve
     // What the readouts show, so that an unchanged text is not built again.
     struct Readout {
         bool valid = false;

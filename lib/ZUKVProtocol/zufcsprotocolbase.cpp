@@ -336,7 +336,8 @@ const uchar* ZUFcsProtocolBase::downloadCtrlPara(uint paraId, PROTOCOL_TYPE plan
     return record;
 }
 
-const uchar* ZUFcsProtocolBase::uploadCtrlPara(uint paraId, PROTOCOL_TYPE planeType, const uchar* data, uchar size, uchar& len)
+const uchar* ZUFcsProtocolBase::uploadCtrlPara(
+    uint paraId, PROTOCOL_TYPE planeType, const uchar* data, uchar size, uchar& len)
 {
     const uint code = vehicleCode(planeType);
     if (code == 0) return nullptr;

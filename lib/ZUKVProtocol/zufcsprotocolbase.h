@@ -214,7 +214,8 @@ public:
     // Structure id of a 0xFC reply; -1 when the record has fewer than two data bytes.
     virtual int respondDownloadCtrlParaId(const uchar* record);
     virtual int respondUploadCtrlParaId(const uchar* record);
-    virtual const uchar* uploadCtrlPara(uint paraId, PROTOCOL_TYPE planeType, const uchar* data, uchar size, uchar& len);
+    virtual const uchar* uploadCtrlPara(
+        uint paraId, PROTOCOL_TYPE planeType, const uchar* data, uchar size, uchar& len);
     virtual int respondUploadCtrlPara(uint& paraId, PROTOCOL_TYPE& planeType, const uchar* record, uchar* result);
 
     virtual const uchar* downloadInstAttAngle(uchar which, uchar& len);

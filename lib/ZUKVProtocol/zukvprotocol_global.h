@@ -32,12 +32,14 @@ constexpr PROTOCOL_TYPE PROTOCOL_ENGINE = PROTOCOL_TYPE::Engine;
 constexpr PROTOCOL_TYPE PROTOCOL_SBUS = PROTOCOL_TYPE::Sbus;
 
 // The number a file, a setting or a test table keeps for a type.
-constexpr int protocolTypeCode(PROTOCOL_TYPE type) { return int(type); }
+constexpr int protocolTypeCode(PROTOCOL_TYPE type)
+{
+    return int(type);
+}
 // The type of such a number; none for a number that names no type.
 constexpr std::optional<PROTOCOL_TYPE> protocolTypeOf(int code)
 {
-    if (code < int(PROTOCOL_TYPE::None) || code > int(PROTOCOL_TYPE::Sbus))
-        return std::nullopt;
+    if (code < int(PROTOCOL_TYPE::None) || code > int(PROTOCOL_TYPE::Sbus)) return std::nullopt;
     return PROTOCOL_TYPE(code);
 }
 // The type's name for the log: "MR", "FW", "QP", "engine", "S.BUS", "none".

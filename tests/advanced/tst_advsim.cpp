@@ -362,7 +362,8 @@ private slots:
         QCOMPARE(ended.last().at(2).toBool(), true);
         QCOMPARE(timer->lastMs, 1000);
         QCOMPARE(timer->timeouts, 1); // answered only after the resend
-        QCOMPARE(b.sim->counters().downloads.value(paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP)), quint64(2));
+        QCOMPARE(
+            b.sim->counters().downloads.value(paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP)), quint64(2));
         QCOMPARE(page->kit()->pageCopy(ZuAutoTOQpForm::HorBrake), seeds[ZuAutoTOQpForm::HorBrake]);
 
         {
@@ -404,8 +405,8 @@ private slots:
                 container.resize(900, 600);
                 container.show();
                 const char* names[] = { "none", "mr", "fw", "qp" };
-                QVERIFY(widgettest::looksDrawn(
-                    widgettest::shoot(&container, QStringLiteral("advanced_container_%1").arg(names[protocolTypeCode(type)]))));
+                QVERIFY(widgettest::looksDrawn(widgettest::shoot(
+                    &container, QStringLiteral("advanced_container_%1").arg(names[protocolTypeCode(type)]))));
                 if (AutoTOFwForm* page = container.fwPage()) {
                     QVERIFY(widgettest::looksDrawn(widgettest::shoot(&container, QStringLiteral("advanced_fw_basic"))));
                     page->form()->btnTabAdvPara->click();

@@ -117,10 +117,12 @@ private slots:
             QStringLiteral("RudderPreset"), QStringLiteral("10"), QStringLiteral("-10"), QStringLiteral("1"));
         auto g = harness(wide);
         g->kit->startDownload(AutoTOFwForm::GroupEjectEx);
-        g->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW), ex2));
+        g->reply(
+            paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW), ex2));
         QCOMPARE(pageOf(*g)->form()->spinBox_RudPresetValue->value(), -5);
         h->kit->startDownload(AutoTOFwForm::GroupEjectEx);
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW), ex2));
+        h->reply(
+            paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW), ex2));
         QCOMPARE(ui->spinBox_RollToRudMixValue->value(), 251);
     }
 
@@ -208,7 +210,8 @@ private slots:
         }
         QCOMPARE(h->sent.size() - before, 4);
         for (int i = before; i < h->sent.size(); ++i)
-            QCOMPARE(paratest::parseRequest(h->sent[i]).id, int(paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW)));
+            QCOMPARE(
+                paratest::parseRequest(h->sent[i]).id, int(paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW)));
         h->kit->onTimeout();
         QCOMPARE(h->sent.size() - before, 4);
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupEject), PARA_TRANS_IDLE);
@@ -238,7 +241,8 @@ private slots:
         QVERIFY(pageOf(*h)->startTaskStep(true, 0));
         for (int t = 0; t < 3; ++t)
             h->kit->onTimeout();
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), QByteArray(5, '\0')));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), QByteArray(5, '\0')));
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupEject), PARA_TRANS_IDLE);
         QCOMPARE(counter.failed, 1);
         pageOf(*h)->setTaskMode(DOWNUP_TASK_MANUAL);
@@ -264,18 +268,20 @@ private slots:
         h->kit->onTimeout();
         h->kit->onTimeout();
         QCOMPARE(h->kit->retries(AutoTOFwForm::GroupEject), 2);
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::Eject]));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::Eject]));
         QCOMPARE(h->kit->chainPosition(AutoTOFwForm::GroupEject), 1);
         QCOMPARE(h->kit->retries(AutoTOFwForm::GroupEject), 0);
         QCOMPARE(h->last().id, int(paratest::wireIdOf("FWEjectCtrlParaEx3", PROTOCOL_FCS_FW)));
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::Eject]));
-        h->reply(
-            paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::ParachuteTh]));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::Eject]));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW),
+            bytes[AutoTOFwForm::ParachuteTh]));
         QCOMPARE(h->kit->chainPosition(AutoTOFwForm::GroupEject), 1);
         QCOMPARE(h->kit->retries(AutoTOFwForm::GroupEject), 0);
         QVERIFY(!h->kit->isUploadable(AutoTOFwForm::ParachuteTh));
-        h->reply(
-            paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx3", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::EjectEx3]));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_FW, paratest::wireIdOf("FWEjectCtrlParaEx3", PROTOCOL_FCS_FW), bytes[AutoTOFwForm::EjectEx3]));
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupEject), PARA_TRANS_IDLE);
     }
 
@@ -288,7 +294,8 @@ private slots:
         QCOMPARE(h->timer->starts, starts);
         QVERIFY(!h->timer->active);
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupParachute), PARA_TRANS_DOWNLOAD);
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_FW, paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW), QByteArray(5, '\0')));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_FW, paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW), QByteArray(5, '\0')));
         QCOMPARE(h->kit->state(AutoTOFwForm::GroupParachute), PARA_TRANS_DOWNLOAD);
     }
 
@@ -355,8 +362,10 @@ private slots:
         QCOMPARE(page->taskStepCount(true), 5);
         QCOMPARE(page->taskStepCount(false), 5);
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
-        const int ids[] = { paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW), paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW),
-            paratest::wireIdOf("FWEjectCtrlParaEx", PROTOCOL_FCS_FW), paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW),
+        const int ids[] = { paratest::wireIdOf("FWEjectCtrlPara", PROTOCOL_FCS_FW),
+            paratest::wireIdOf("FWParachuteThPara", PROTOCOL_FCS_FW),
+            paratest::wireIdOf("FWEjectCtrlParaEx", PROTOCOL_FCS_FW),
+            paratest::wireIdOf("FWEjectCtrlParaEx2", PROTOCOL_FCS_FW),
             paratest::wireIdOf("FWFallingCtrlPara", PROTOCOL_FCS_FW) };
         for (int step = 0; step < 5; ++step) {
             QVERIFY(page->startTaskStep(true, step));

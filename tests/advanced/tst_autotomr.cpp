@@ -51,7 +51,8 @@ private slots:
         QVERIFY(ui->label_HoverTimeTakeOffRange->isHidden());
         h->kit->startDownload(AutoToMrForm::TakeOff);
         QCOMPARE(h->last().id, int(paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR)));
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR), takeOffBytes(10, 2, 7)));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_MR, paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR), takeOffBytes(10, 2, 7)));
         QCOMPARE(ui->spinBox_HoverTimeTakeOffValue->value(), 7);
         ui->spinBox_ClimbSpeedValue->setValue(1.5);
         const QList<QByteArray> up = h->upload(AutoToMrForm::TakeOff);
@@ -132,7 +133,8 @@ private slots:
         QCOMPARE(page->taskStepCount(true), 3);
         QCOMPARE(page->taskStepCount(false), 3);
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
-        const int ids[3] = { paratest::wireIdOf("MRLandingCtrlPara", PROTOCOL_FCS_MR), paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR),
+        const int ids[3] = { paratest::wireIdOf("MRLandingCtrlPara", PROTOCOL_FCS_MR),
+            paratest::wireIdOf("MRTakeOffCtrlPara", PROTOCOL_FCS_MR),
             paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_MR) };
         for (int step = 0; step < 3; ++step) {
             QVERIFY(page->startTaskStep(true, step));
@@ -141,7 +143,8 @@ private slots:
         const int sent = h->sent.size();
         QVERIFY(!page->startTaskStep(true, 3));
         QCOMPARE(h->sent.size(), sent);
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_MR), QByteArray(6, '\0')));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_MR, paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_MR), QByteArray(6, '\0')));
         QCOMPARE(counter.ok, 1);
         page->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         QVERIFY(page->startTaskStep(false, 2));

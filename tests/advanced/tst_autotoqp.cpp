@@ -15,7 +15,9 @@ namespace {
 std::unique_ptr<paratest::Harness> harness(PROTOCOL_TYPE type = PROTOCOL_FCS_QP)
 {
     return paratest::makeHarness(
-        [type](const QString& kv, PROTOCOL_TYPE) { return static_cast<QWidget*>(paratest::makePage<ZuAutoTOQpForm>(kv, type)); },
+        [type](const QString& kv, PROTOCOL_TYPE) {
+            return static_cast<QWidget*>(paratest::makePage<ZuAutoTOQpForm>(kv, type));
+        },
         paratest::kitOf<ZuAutoTOQpForm>, PROTOCOL_FCS_QP);
 }
 
@@ -82,7 +84,8 @@ private slots:
         h->kit->onTimeout();
         QCOMPARE(h->sent.size(), 4);
         QCOMPARE(h->kit->state(ZuAutoTOQpForm::GroupLandOpt), PARA_TRANS_IDLE);
-        QCOMPARE(h->kit->currentId(ZuAutoTOQpForm::GroupLandOpt), int(paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP)));
+        QCOMPARE(h->kit->currentId(ZuAutoTOQpForm::GroupLandOpt),
+            int(paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP)));
         QCOMPARE(boxes.texts, QStringList { QStringLiteral("MsgDownloadFailedTimeOut") });
         QVERIFY(ui->btn_TAPLEDownload->isEnabled());
         QVERIFY(ui->btn_TAPLEUpload->isEnabled());
@@ -96,7 +99,8 @@ private slots:
     {
         auto h = harness();
         h->kit->startDownload(ZuAutoTOQpForm::GroupTakeOffOpt);
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPTakeOffCtrlParaEx2", PROTOCOL_FCS_QP), QByteArray(3, '\0')));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_QP, paratest::wireIdOf("QPTakeOffCtrlParaEx2", PROTOCOL_FCS_QP), QByteArray(3, '\0')));
         QCOMPARE(h->sent.size(), 2);
         h->kit->onTimeout();
         h->kit->onTimeout();
@@ -112,12 +116,14 @@ private slots:
         const QList<QByteArray> bytes = baseline(*h);
         QVERIFY(pageOf(*h)->startTaskStep(true, 5));
         for (int r = 0; r < 3; ++r)
-            h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), QByteArray(2, '\0')));
-        h->reply(
-            paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), bytes[ZuAutoTOQpForm::Landing2]));
+            h->reply(paratest::downloadReply(
+                PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), QByteArray(2, '\0')));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP),
+            bytes[ZuAutoTOQpForm::Landing2]));
         QCOMPARE(h->kit->retries(ZuAutoTOQpForm::GroupLandOpt), 0);
         for (int r = 0; r < 4; ++r)
-            h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara3", PROTOCOL_FCS_QP), QByteArray(2, '\0')));
+            h->reply(paratest::downloadReply(
+                PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara3", PROTOCOL_FCS_QP), QByteArray(2, '\0')));
         QCOMPARE(counter.failed, 1);
         QCOMPARE(counter.ok, 0);
         QCOMPARE(h->kit->state(ZuAutoTOQpForm::GroupLandOpt), PARA_TRANS_IDLE);
@@ -131,15 +137,16 @@ private slots:
         auto h = harness();
         const QList<QByteArray> bytes = baseline(*h);
         h->kit->startDownload(ZuAutoTOQpForm::GroupLandOpt);
-        h->reply(
-            paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), bytes[ZuAutoTOQpForm::Landing2]));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP),
+            bytes[ZuAutoTOQpForm::Landing2]));
         QCOMPARE(h->last().id, int(paratest::wireIdOf("QPLandingCtrlPara3", PROTOCOL_FCS_QP)));
         QByteArray late = bytes[ZuAutoTOQpForm::Landing2];
         late[0] = 1;
         late = withFloat(late, 1, 7.5f);
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), late));
-        h->reply(paratest::downloadReply(
-            PROTOCOL_FCS_QP, paratest::wireIdOf("QPTarPitchToThrustCtrlPara", PROTOCOL_FCS_QP), bytes[ZuAutoTOQpForm::TarPitch]));
+        h->reply(
+            paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), late));
+        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP,
+            paratest::wireIdOf("QPTarPitchToThrustCtrlPara", PROTOCOL_FCS_QP), bytes[ZuAutoTOQpForm::TarPitch]));
         QCOMPARE(h->kit->chainPosition(ZuAutoTOQpForm::GroupLandOpt), 1);
         QCOMPARE(h->kit->retries(ZuAutoTOQpForm::GroupLandOpt), 0);
         QVERIFY(!h->kit->isUploadable(ZuAutoTOQpForm::Landing3));
@@ -165,7 +172,8 @@ private slots:
         pageOf(*h)->setTaskMode(DOWNUP_TASK_UPLOAD_ALL);
         const int before = h->sent.size();
         QVERIFY(pageOf(*h)->startTaskStep(false, 5));
-        for (int id : { paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP), paratest::wireIdOf("QPLandingCtrlPara3", PROTOCOL_FCS_QP),
+        for (int id : { paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP),
+                 paratest::wireIdOf("QPLandingCtrlPara3", PROTOCOL_FCS_QP),
                  paratest::wireIdOf("MRHorBrakeCtrlPara", PROTOCOL_FCS_QP) }) {
             QCOMPARE(h->last().id, id);
             h->reply(paratest::uploadAck(PROTOCOL_FCS_QP, id, 0));
@@ -184,7 +192,8 @@ private slots:
         QVERIFY(ui->spinBox_HomingHegihtFallOffValue->isHidden());
         QByteArray landing = withFloat(QByteArray(13, '\0'), 0, 500.f);
         h->kit->startDownload(ZuAutoTOQpForm::GroupFallOff);
-        h->reply(paratest::downloadReply(PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara", PROTOCOL_FCS_QP), landing));
+        h->reply(paratest::downloadReply(
+            PROTOCOL_FCS_QP, paratest::wireIdOf("QPLandingCtrlPara", PROTOCOL_FCS_QP), landing));
         const double max = ui->spinBox_HomingHegihtFallOffValue->maximum();
         QCOMPARE(ui->spinBox_HomingHegihtFallOffValue->value(), max);
         QVERIFY(ZuKeldroInstance::instance()->getOverRangedParaInfo()->isEmpty());
@@ -257,9 +266,12 @@ private slots:
         QCOMPARE(page->taskStepCount(true), 6);
         QCOMPARE(page->taskStepCount(false), 6);
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
-        const int ids[] = { paratest::wireIdOf("QPTakeOffCtrlPara", PROTOCOL_FCS_QP), paratest::wireIdOf("QPTakeOffCtrlParaEx2", PROTOCOL_FCS_QP),
-            paratest::wireIdOf("QPLandingCtrlPara", PROTOCOL_FCS_QP), paratest::wireIdOf("FWToMRConverThPara", PROTOCOL_FCS_QP),
-            paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_QP), paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP) };
+        const int ids[] = { paratest::wireIdOf("QPTakeOffCtrlPara", PROTOCOL_FCS_QP),
+            paratest::wireIdOf("QPTakeOffCtrlParaEx2", PROTOCOL_FCS_QP),
+            paratest::wireIdOf("QPLandingCtrlPara", PROTOCOL_FCS_QP),
+            paratest::wireIdOf("FWToMRConverThPara", PROTOCOL_FCS_QP),
+            paratest::wireIdOf("AutoLandThrdPara", PROTOCOL_FCS_QP),
+            paratest::wireIdOf("QPLandingCtrlPara2", PROTOCOL_FCS_QP) };
         for (int step = 0; step < 6; ++step) {
             QVERIFY(page->startTaskStep(true, step));
             QCOMPARE(h->last().id, ids[step]);

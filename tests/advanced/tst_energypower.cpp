@@ -23,7 +23,8 @@ using E = EnergyPowerForm;
 using Rig = SimRig<EnergyPowerForm>;
 
 // The page on a vehicle type with firmware code and minor version (2.minor.0).
-std::unique_ptr<Harness> energy(PROTOCOL_TYPE type, quint8 code = 41, quint8 minor = 12, const QString& kvconfig = QString())
+std::unique_ptr<Harness> energy(
+    PROTOCOL_TYPE type, quint8 code = 41, quint8 minor = 12, const QString& kvconfig = QString())
 {
     auto h = pageHarness<EnergyPowerForm>(type, kvconfig);
     const tVer v { code, 2, minor, 0 };

@@ -125,10 +125,10 @@ private slots:
     void routing()
     {
         KV_FETCH_VEHICLE(type);
-        const int gnss
-            = type == PROTOCOL_FCS_MR ? paratest::wireIdOf("MRGPSLostCtrlPara", PROTOCOL_FCS_MR) : paratest::wireIdOf("FWGPSLostCtrlPara", PROTOCOL_FCS_FW);
-        const int crash
-            = type == PROTOCOL_FCS_MR ? paratest::wireIdOf("MRCrashProtectPara", PROTOCOL_FCS_MR) : paratest::wireIdOf("FWParachuteCtrlParaEx", PROTOCOL_FCS_FW);
+        const int gnss = type == PROTOCOL_FCS_MR ? paratest::wireIdOf("MRGPSLostCtrlPara", PROTOCOL_FCS_MR)
+                                                 : paratest::wireIdOf("FWGPSLostCtrlPara", PROTOCOL_FCS_FW);
+        const int crash = type == PROTOCOL_FCS_MR ? paratest::wireIdOf("MRCrashProtectPara", PROTOCOL_FCS_MR)
+                                                  : paratest::wireIdOf("FWParachuteCtrlParaEx", PROTOCOL_FCS_FW);
         int energySteps = 0;
         int total = 0;
         {

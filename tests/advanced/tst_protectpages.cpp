@@ -15,7 +15,8 @@
 
 namespace {
 
-template <class Page> std::unique_ptr<paratest::Harness> harness(PROTOCOL_TYPE type, const QString& kvconfig = QString())
+template <class Page>
+std::unique_ptr<paratest::Harness> harness(PROTOCOL_TYPE type, const QString& kvconfig = QString())
 {
     return paratest::makeHarness(advtest::makeProtect<Page>, paratest::kitOf<Page>, type, kvconfig);
 }

@@ -84,7 +84,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("group");
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
-            QTest::addRow("endurance %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(AttMgrForm::EnduranceGroup);
+            QTest::addRow("endurance %d", protocolTypeCode(type))
+                << protocolTypeCode(type) << int(AttMgrForm::EnduranceGroup);
             QTest::addRow("crash %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(AttMgrForm::CrashGroup);
         }
     }
@@ -100,9 +101,11 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("group");
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
-            QTest::addRow("data link %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(DLNavForm::DataLinkGroup);
+            QTest::addRow("data link %d", protocolTypeCode(type))
+                << protocolTypeCode(type) << int(DLNavForm::DataLinkGroup);
             QTest::addRow("rc loss %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(DLNavForm::YokeGroup);
-            QTest::addRow("gnss loss %d", protocolTypeCode(type)) << protocolTypeCode(type) << int(DLNavForm::GnssGroup);
+            QTest::addRow("gnss loss %d", protocolTypeCode(type))
+                << protocolTypeCode(type) << int(DLNavForm::GnssGroup);
         }
     }
     void dataLink()

@@ -260,8 +260,9 @@ private slots:
                 static_cast<QAbstractButton*>(rig.form->tabButton(ZuAssignControlFwQpForm::Tab(tab))), Qt::LeftButton);
             QCoreApplication::processEvents();
             QCOMPARE(rig.form->currentTab(), tab);
-            QVERIFY(saveScreenshot(
-                w, QStringLiteral("assignfwqp_%1_%2.png").arg(vehicle == PROTOCOL_FCS_FW ? "fw" : "qp", QLatin1String(names[tab]))));
+            QVERIFY(saveScreenshot(w,
+                QStringLiteral("assignfwqp_%1_%2.png")
+                    .arg(vehicle == PROTOCOL_FCS_FW ? "fw" : "qp", QLatin1String(names[tab]))));
         }
         QVERIFY(rig.sent.isEmpty());
     }

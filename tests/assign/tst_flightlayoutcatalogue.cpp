@@ -115,11 +115,13 @@ private slots:
             for (int versionType : { 44, 42 })
                 for (int mode : { 1, 2 })
                     for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
-                        QTest::addRow("%d-v%d-%s-t%d", r.code, versionType, mode == 1 ? "pwm" : "sbus", protocolTypeCode(vehicle))
+                        QTest::addRow(
+                            "%d-v%d-%s-t%d", r.code, versionType, mode == 1 ? "pwm" : "sbus", protocolTypeCode(vehicle))
                             << r.code << QString::fromLatin1(r.picture) << QString::fromLatin1(r.visible)
                             << QString::fromLatin1(r.bound) << QString::fromLatin1(r.channels)
                             << QString::fromLatin1(r.channels45 ? r.channels45 : r.channels)
-                            << QString::fromLatin1(r.surfaces) << (versionType == 42) << mode << protocolTypeCode(vehicle);
+                            << QString::fromLatin1(r.surfaces) << (versionType == 42) << mode
+                            << protocolTypeCode(vehicle);
     }
     void layouts()
     {

@@ -27,7 +27,8 @@ class tst_MRAssignCtrlExConformance : public paratest::ParaConformanceSuite {
 protected:
     QList<paratest::PageUnderTest> pages() const override
     {
-        paratest::PageUnderTest row { "ZuMRAssignCtrlExForm MR", PROTOCOL_FCS_MR, makePage, paratest::kitOf<ZuMRAssignCtrlExForm> };
+        paratest::PageUnderTest row { "ZuMRAssignCtrlExForm MR", PROTOCOL_FCS_MR, makePage,
+            paratest::kitOf<ZuMRAssignCtrlExForm> };
         // The parameter file does not carry the landing gear's remote-control byte (its own
         // tests cover it).
         row.covers = [](int s, int f) { return !(s == ZuMRAssignCtrlExForm::LandingGear && f == 2); };

@@ -24,8 +24,8 @@ namespace paratest {
 class AttitudeTestPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
     // adjust: changes the page's tables before the kit is built.
-    AttitudeTestPage(const QString& kvconfig, PROTOCOL_TYPE vehicleType, ZuTransferOptions options = ZuTransferOptions(),
-        const std::function<void(ZuParaPageDesc&)>& adjust = {})
+    AttitudeTestPage(const QString& kvconfig, PROTOCOL_TYPE vehicleType,
+        ZuTransferOptions options = ZuTransferOptions(), const std::function<void(ZuParaPageDesc&)>& adjust = {})
         : ZUPrivateWidget(nullptr, nullptr)
     {
         auto* grid = new QGridLayout(this);
@@ -173,7 +173,8 @@ inline QList<PageUnderTest> conformancePages()
 class TwinGroupTestPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
     enum { IdA = 300, IdB = 301 };
-    TwinGroupTestPage(const QString& kvconfig, PROTOCOL_TYPE vehicleType, const std::function<void(ZuParaPageDesc&)>& edit = {})
+    TwinGroupTestPage(
+        const QString& kvconfig, PROTOCOL_TYPE vehicleType, const std::function<void(ZuParaPageDesc&)>& edit = {})
         : ZUPrivateWidget(nullptr, nullptr)
     {
         auto* grid = new QGridLayout(this);

@@ -243,9 +243,9 @@ private slots:
         // the FW/QP assignment container, with its three tabs' steps.
         auto* fwqp = qobject_cast<ZuAssignControlFwQpForm*>(form.rowPage(BasicCfgPageForm::RowAssign));
         QCOMPARE(fwqp != nullptr, type != PROTOCOL_FCS_MR);
-        int steps = 7 + 4 + (type == PROTOCOL_FCS_QP ? 1 : 0) + (type == PROTOCOL_FCS_MR ? 4 : 2) + (type == PROTOCOL_NONE ? 2 : 4)
-            + (type == PROTOCOL_FCS_MR ? 1 + 2 + 27 : 0) + (fwqp ? fwqp->taskStepCount(true) : 0)
-            + containertest::stepsOf(others, true);
+        int steps = 7 + 4 + (type == PROTOCOL_FCS_QP ? 1 : 0) + (type == PROTOCOL_FCS_MR ? 4 : 2)
+            + (type == PROTOCOL_NONE ? 2 : 4) + (type == PROTOCOL_FCS_MR ? 1 + 2 + 27 : 0)
+            + (fwqp ? fwqp->taskStepCount(true) : 0) + containertest::stepsOf(others, true);
         // The multirotor assignment container's other tabs count their own.
         if (auto* assign = qobject_cast<AssignControlForm*>(form.rowPage(BasicCfgPageForm::RowAssign)))
             steps += containertest::stepsOf(containertest::otherRows(assign->children(),

@@ -156,7 +156,8 @@ private slots:
         const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
         QCOMPARE(form(*h)->applyAerocraftPara(data, len, true), taken);
         const QByteArray gui(48, '\0');
-        QCOMPARE(form(*h)->applyFWGuiCtrlPara(reinterpret_cast<const uchar*>(gui.constData()), 48, false), type != PROTOCOL_FCS_MR);
+        QCOMPARE(form(*h)->applyFWGuiCtrlPara(reinterpret_cast<const uchar*>(gui.constData()), 48, false),
+            type != PROTOCOL_FCS_MR);
         const QByteArray airline(20, '\0');
         QCOMPARE(form(*h)->applyMRAirlineCtrlPara(reinterpret_cast<const uchar*>(airline.constData()), 20, false),
             type == PROTOCOL_FCS_MR);
@@ -582,7 +583,8 @@ private slots:
         noHome.remove(QStringLiteral("HomePointDefaultParameter"));
         QVERIFY(!form(*h)->loadParaFromFile(noHome, false));
         QVERIFY(form(*h)->importMessage().contains(h->kit->text("MsgHomePointDefaultPara")));
-        QVERIFY(!form(*h)->importMessage().contains(h->kit->text("MsgMRLocationHVelAttCtrl")) || type == PROTOCOL_FCS_MR);
+        QVERIFY(
+            !form(*h)->importMessage().contains(h->kit->text("MsgMRLocationHVelAttCtrl")) || type == PROTOCOL_FCS_MR);
         if (type == PROTOCOL_FCS_QP) {
             QVERIFY(!form(*h)->loadParaFromFile(json, false));
             QVERIFY(form(*h)->importMessage().contains(h->kit->text("MsgFWAirSpeed")));

@@ -75,7 +75,8 @@ private slots:
             QCOMPARE(mr.vibPage()->vehicleType(), type);
             // Attitude, angular velocity, height, location, gimbal follow (MR), vibration, and
             // the container's other rows.
-            QCOMPARE(mr.taskStepCount(true), (type == PROTOCOL_FCS_MR ? 6 : 5) + containertest::stepsOf(otherRows(mr), true));
+            QCOMPARE(mr.taskStepCount(true),
+                (type == PROTOCOL_FCS_MR ? 6 : 5) + containertest::stepsOf(otherRows(mr), true));
         }
         if (type != PROTOCOL_FCS_MR) {
             FWParaCfgPageForm fw(nullptr, &loop.looper);

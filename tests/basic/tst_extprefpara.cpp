@@ -566,7 +566,8 @@ private slots:
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             for (int i = 0; i < 6; ++i) {
                 const int* d = type == PROTOCOL_FCS_MR ? mr[i] : other[i];
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(protocolTypeCode(type)).arg(QLatin1String(buttons[i]))))
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 %2").arg(protocolTypeCode(type)).arg(QLatin1String(buttons[i]))))
                     << protocolTypeCode(type) << i << QString::fromLatin1(buttons[i]) << d[0] << d[1];
             }
     }
@@ -714,8 +715,10 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<bool>("outcome");
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 present").arg(protocolTypeCode(type)))) << protocolTypeCode(type) << true << true;
-            QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(protocolTypeCode(type)))) << protocolTypeCode(type) << false << (type != PROTOCOL_FCS_MR);
+            QTest::newRow(qPrintable(QStringLiteral("%1 present").arg(protocolTypeCode(type))))
+                << protocolTypeCode(type) << true << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(protocolTypeCode(type))))
+                << protocolTypeCode(type) << false << (type != PROTOCOL_FCS_MR);
         }
     }
     void cameraControlImport()
@@ -816,7 +819,8 @@ private slots:
         QTest::addColumn<QString>("language");
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             for (const char* lang : { "en_US", "zh_CN" })
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(protocolTypeCode(type)).arg(QLatin1String(lang)))) << protocolTypeCode(type) << lang;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(protocolTypeCode(type)).arg(QLatin1String(lang))))
+                    << protocolTypeCode(type) << lang;
     }
     void helpPages()
     {

@@ -453,7 +453,8 @@ private slots:
         QTemporaryDir dir;
         const QString kv = writeRangeConfig(dir.path(), QStringLiteral("DescPage"), QString(), QStringLiteral("Value"),
             kvMax, kvMin, QStringLiteral("1"));
-        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), PROTOCOL_FCS_MR, kv);
+        auto h = descHarness(
+            descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), PROTOCOL_FCS_MR, kv);
         QAbstractSpinBox* box = h->kit->fieldBox(0, 0);
         auto* ibox = qobject_cast<QSpinBox*>(box);
         auto* dbox = qobject_cast<QDoubleSpinBox*>(box);
@@ -641,8 +642,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, wrongKind);
         QSet<QString> set { name };
-        DescPage page(kindsDesc(), QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR, wrongKind ? QSet<QString>() : set,
-            wrongKind ? set : QSet<QString>());
+        DescPage page(kindsDesc(), QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR,
+            wrongKind ? QSet<QString>() : set, wrongKind ? set : QSet<QString>());
         // A caption or range label built as a label is of the right kind.
         const bool label = name == QLatin1String("label_Limit") || name == QLatin1String("label_LimitRange");
         QCOMPARE(page.kit->missingWidgets(), wrongKind && label ? QStringList() : QStringList() << name);
@@ -710,8 +711,8 @@ private slots:
 
     void unknownStructureReported()
     {
-        DescPage page(
-            descWith({ ZuParaStruct::of("NoSuchPara", 0).title("MsgAny") }), QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR);
+        DescPage page(descWith({ ZuParaStruct::of("NoSuchPara", 0).title("MsgAny") }),
+            QStringLiteral("no-such-kvconfig.xml"), PROTOCOL_FCS_MR);
         QCOMPARE(page.kit->missingWidgets(), QStringList() << QStringLiteral("catalogue:NoSuchPara"));
     }
 
@@ -1317,7 +1318,8 @@ private slots:
         ZuParaField f = ZuParaField(0, ZuWire::U8).shown("spinBox_Value", "label_Value", "label_ValueRange");
         f.config("Value", group.isEmpty() ? nullptr : groupPath.constData()).intRange(100, 0, 1);
         if (!page.isEmpty()) f.configFrom(pageName.constData());
-        auto h = descHarness(descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), PROTOCOL_FCS_MR, path);
+        auto h = descHarness(
+            descWith({ { "RangePara", 301, 2, "MsgRange", 0, { f }, {}, {} } }, ownCopies()), PROTOCOL_FCS_MR, path);
         auto* box = qobject_cast<QSpinBox*>(h->kit->fieldBox(0, 0));
         QCOMPARE(box->maximum(), 42);
         QCOMPARE(box->minimum(), 3);

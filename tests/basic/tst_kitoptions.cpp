@@ -35,7 +35,8 @@ float nthFloat(const QByteArray& b, int i)
 
 std::unique_ptr<Harness> vibHarness(PROTOCOL_TYPE vehicleType = PROTOCOL_FCS_MR)
 {
-    return makeHarness(conformancePages()[vehicleType == PROTOCOL_FCS_MR ? 0 : 1].make, conformancePages()[0].kit, vehicleType);
+    return makeHarness(
+        conformancePages()[vehicleType == PROTOCOL_FCS_MR ? 0 : 1].make, conformancePages()[0].kit, vehicleType);
 }
 
 std::unique_ptr<Harness> attitudeHarness(

@@ -1059,7 +1059,8 @@ private slots:
             if (gate == 0) f.since(2, 1, 0);
             if (gate == 1) f.only({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP });
             if (gate == 2) f.only({ PROTOCOL_FCS_FW });
-            if (gate == 3) f.activeWhen([](PROTOCOL_TYPE, const tVer& v) { return zuversion::isModel5(v.firmwareType); });
+            if (gate == 3)
+                f.activeWhen([](PROTOCOL_TYPE, const tVer& v) { return zuversion::isModel5(v.firmwareType); });
         });
         h->kit->setVersion(tVer { quint8(type), quint8(major), quint8(minor), quint8(patch) });
         QSpinBox* box = spin(*h, "spinBox_TwinA");
@@ -1269,7 +1270,8 @@ private slots:
         QFETCH(int, patch);
         QFETCH(int, size);
         auto h = twinHarness(
-            [](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 1, 3, 2).sizeBefore(2, 1, 6, 2, { PROTOCOL_FCS_QP }); }, protocolTypeOf(type).value());
+            [](ZuParaPageDesc& d) { d.structs[0].sizeBefore(2, 1, 3, 2).sizeBefore(2, 1, 6, 2, { PROTOCOL_FCS_QP }); },
+            protocolTypeOf(type).value());
         h->kit->setVersion(tVer { 30, 2, 1, quint8(patch) });
         QCOMPARE(h->kit->activeSize(0), size);
     }
@@ -1593,7 +1595,8 @@ private slots:
             QVERIFY(run.item->startTaskStep(false, step));
             const int result = refusedByController && step == 1 ? 1 : 0;
             if (h->sent.size() > sentBefore + step)
-                h->reply(uploadAck(PROTOCOL_FCS_MR, step == 0 ? TwinGroupTestPage::IdA : TwinGroupTestPage::IdB, result));
+                h->reply(
+                    uploadAck(PROTOCOL_FCS_MR, step == 0 ? TwinGroupTestPage::IdA : TwinGroupTestPage::IdB, result));
         }
         const QString keyA
             = QStringLiteral("%1TwinA#%2").arg(QLatin1String(zucat::kKeyPrefix)).arg(int(TwinGroupTestPage::IdA));

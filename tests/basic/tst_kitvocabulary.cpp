@@ -155,22 +155,26 @@ private slots:
         const ZuGate mrQp = ZuGate::onVehicles({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP });
         for (PROTOCOL_TYPE type : { PROTOCOL_NONE, PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
             QTest::addRow("vehicles 1 and 3, type %d", protocolTypeCode(type))
-                << mrQp << protocolTypeCode(type) << version(41, 2, 19, 0) << (type != PROTOCOL_NONE && type != PROTOCOL_FCS_FW);
+                << mrQp << protocolTypeCode(type) << version(41, 2, 19, 0)
+                << (type != PROTOCOL_NONE && type != PROTOCOL_FCS_FW);
         const ZuGate since = ZuGate::fromVersion(2, 12, 0);
         QTest::newRow("from 2.12.0, older") << since << 1 << version(41, 2, 11, 9) << false;
         QTest::newRow("from 2.12.0, equal") << since << 1 << version(41, 2, 12, 0) << true;
         QTest::newRow("from 2.12.0, newer") << since << 1 << version(41, 3, 0, 0) << true;
         QTest::newRow("from 2.12.0, unknown") << since << 1 << version(zuversion::kUnknownType, 9, 9, 9) << false;
         // Chained parts must all hold.
-        const ZuGate chained = ZuGate::onVehicles({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP }).since(2, 15, 1).where(
-            [](PROTOCOL_TYPE, const tVer& v) { return v.firmwareType < 23 || v.firmwareType > 25; });
+        const ZuGate chained
+            = ZuGate::onVehicles({ PROTOCOL_FCS_MR, PROTOCOL_FCS_QP })
+                  .since(2, 15, 1)
+                  .where([](PROTOCOL_TYPE, const tVer& v) { return v.firmwareType < 23 || v.firmwareType > 25; });
         QTest::newRow("chained, all hold") << chained << 3 << version(41, 2, 15, 1) << true;
         QTest::newRow("chained, vehicle") << chained << 2 << version(41, 2, 15, 1) << false;
         QTest::newRow("chained, version") << chained << 1 << version(41, 2, 15, 0) << false;
         QTest::newRow("chained, predicate") << chained << 1 << version(24, 2, 15, 1) << false;
         // where() replaces a model gate's predicate.
         QTest::newRow("model gate, own predicate")
-            << ZuGate::model4Or5().where([](PROTOCOL_TYPE, const tVer&) { return true; }) << 1 << version(40, 2, 19, 0) << true;
+            << ZuGate::model4Or5().where([](PROTOCOL_TYPE, const tVer&) { return true; }) << 1 << version(40, 2, 19, 0)
+            << true;
         QTest::newRow("unset") << ZuGate() << 0 << version(zuversion::kUnknownType, 0, 0, 0) << true;
     }
     void namedGates()

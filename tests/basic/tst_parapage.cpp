@@ -68,8 +68,8 @@ void TestParaPage::operationsThroughEachBase()
     p.page->on_btn_VIBSDownload_clicked();
     QCOMPARE(p.looper.pendingRequests(), sent + 1);
     QSignalSpy ready(p.page, &ZuParaPage::readyReadGNCMsg);
-    const QByteArray reply
-        = packageWith(downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("IMUFilterPara", PROTOCOL_FCS_MR), QByteArray("\x03\x2A", 2)));
+    const QByteArray reply = packageWith(downloadReply(
+        PROTOCOL_FCS_MR, paratest::wireIdOf("IMUFilterPara", PROTOCOL_FCS_MR), QByteArray("\x03\x2A", 2)));
     handler->handleMessage(reinterpret_cast<const tdu1*>(reply.constData()), reply.size(), true);
     QCOMPARE(ready.count(), 1);
     QCOMPARE(p.page->kit()->pageCopy(VIBAnalyzeForm::ImuFilter), QByteArray("\x03\x2A", 2));
@@ -98,7 +98,8 @@ void TestParaPage::recordFilter()
     QVERIFY(!filter->takes(reply));
     QVERIFY(!filter->takes(ack));
     QVERIFY(!filter->takesTelemetry()); // the page's charts come through the telemetry relay
-    const QByteArray late = packageWith(downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("IMUFilterPara", PROTOCOL_FCS_MR), QByteArray(2, '\0')));
+    const QByteArray late = packageWith(
+        downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("IMUFilterPara", PROTOCOL_FCS_MR), QByteArray(2, '\0')));
     QSignalSpy ready(p.page, &ZuParaPage::readyReadGNCMsg);
     p.page->handleMessage(reinterpret_cast<const tdu1*>(late.constData()), late.size(), true);
     QCOMPARE(ready.count(), 0);
@@ -108,7 +109,8 @@ void TestParaPage::recordFilter()
     QVERIFY(filter->takes(ack));
     QVERIFY(!filter->takes(0xE2));
     p.page->handleMessage(reinterpret_cast<const tdu1*>(late.constData()), late.size(), true);
-    const QByteArray second = packageWith(downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("IMULPFPara", PROTOCOL_FCS_MR), QByteArray(24, '\0')));
+    const QByteArray second = packageWith(
+        downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("IMULPFPara", PROTOCOL_FCS_MR), QByteArray(24, '\0')));
     p.page->handleMessage(reinterpret_cast<const tdu1*>(second.constData()), second.size(), true);
     QCOMPARE(ready.count(), 2);
     // The chain ended: its replies are no longer taken.
@@ -135,7 +137,8 @@ void TestParaPage::handlerLeavesLoopWithPage()
 {
     LoopPage p;
     QSignalSpy rx(&p.looper, &MsgLooper::GNCDataRx);
-    const QByteArray reply = packageWith(downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("IMUFilterPara", PROTOCOL_FCS_MR), QByteArray(2, '\0')));
+    const QByteArray reply = packageWith(
+        downloadReply(PROTOCOL_FCS_MR, paratest::wireIdOf("IMUFilterPara", PROTOCOL_FCS_MR), QByteArray(2, '\0')));
     p.deliver(reply);
     QCOMPARE(rx.count(), 1); // the page is the loop's one handler
     delete p.page;

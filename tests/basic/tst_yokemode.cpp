@@ -248,7 +248,8 @@ private slots:
             QCOMPARE(rc.h->timer->lastMs, 1000);
             QVERIFY(!rc.button(rc.basicUpload())->isEnabled());
             const int s = rc.h->structOf(ids[i]);
-            rc.h->reply(downloadReply(protocolTypeOf(type).value(), ids[i], fixture(rc.h->kit->desc().structs[size_t(s)].name)));
+            rc.h->reply(downloadReply(
+                protocolTypeOf(type).value(), ids[i], fixture(rc.h->kit->desc().structs[size_t(s)].name)));
         }
         QCOMPARE(rc.h->sent.size(), ids.size());
         QCOMPARE(log.count(QStringLiteral("Download RC Mode parameter[Manual]")), 1);

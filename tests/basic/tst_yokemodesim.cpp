@@ -249,8 +249,8 @@ private slots:
             QCOMPARE(now.mid(n), block(name, true).mid(n));
         }
 
-        QVERIFY(paratest::saveScreenshot(
-            paratest::shown(rc.page.get()), QStringLiteral("yokemode-sim-%1-%2.png").arg(protocolTypeCode(type)).arg(minor)));
+        QVERIFY(paratest::saveScreenshot(paratest::shown(rc.page.get()),
+            QStringLiteral("yokemode-sim-%1-%2.png").arg(protocolTypeCode(type)).arg(minor)));
     }
 };
 

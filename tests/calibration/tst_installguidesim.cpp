@@ -203,7 +203,8 @@ private slots:
         for (int t = 0; t < 3; ++t) {
             rig.page->findChild<QPushButton*>(tabs[t])->click();
             QTest::qWait(50);
-            QVERIFY(saveScreenshot(w, QStringLiteral("installguide-%1-%2.png").arg(names[protocolTypeCode(type)], files[t])));
+            QVERIFY(saveScreenshot(
+                w, QStringLiteral("installguide-%1-%2.png").arg(names[protocolTypeCode(type)], files[t])));
         }
         QCoreApplication::removeTranslator(&english);
     }

@@ -283,7 +283,8 @@ inline std::unique_ptr<Harness> makeHarness(
 }
 
 // A harness on a page as makePage makes it.
-template <class Page> std::unique_ptr<Harness> pageHarness(PROTOCOL_TYPE vehicleType, const QString& kvconfig = QString())
+template <class Page>
+std::unique_ptr<Harness> pageHarness(PROTOCOL_TYPE vehicleType, const QString& kvconfig = QString())
 {
     return makeHarness(pageFactory<Page>, kitOf<Page>, vehicleType, kvconfig);
 }

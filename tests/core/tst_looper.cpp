@@ -170,10 +170,12 @@ void TestLooper::nullRecordPushesNothing()
     LoopFixture f;
     QVERIFY(!f.looper.sendRequest([](ZUFcsProtocolBase*, uchar&) -> const uchar* { return nullptr; }));
     // downloadCtrlPara refuses a type that is no flight controller.
-    QVERIFY(!f.looper.sendRequest(
-        [](ZUFcsProtocolBase* p, uchar& len) -> const uchar* { return p->downloadCtrlPara(0x21, PROTOCOL_SBUS, len); }));
-    QVERIFY(f.looper.sendRequest(
-        [](ZUFcsProtocolBase* p, uchar& len) -> const uchar* { return p->downloadCtrlPara(0x21, PROTOCOL_FCS_MR, len); }));
+    QVERIFY(!f.looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) -> const uchar* {
+        return p->downloadCtrlPara(0x21, PROTOCOL_SBUS, len);
+    }));
+    QVERIFY(f.looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) -> const uchar* {
+        return p->downloadCtrlPara(0x21, PROTOCOL_FCS_MR, len);
+    }));
     QCOMPARE(f.looper.pendingRequests(), 1);
 
     // A loop whose protocol is not of the controller family builds nothing.
@@ -593,7 +595,8 @@ void TestLooper::udpLoopback()
     RecordingHandler h;
     looper.addMsgHandler(&h);
     QCOMPARE(coretest::startLooper(looper), 1);
-    QVERIFY(looper.sendRequest([](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(0x05, PROTOCOL_FCS_MR, len); }));
+    QVERIFY(looper.sendRequest(
+        [](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(0x05, PROTOCOL_FCS_MR, len); }));
     QVERIFY(waitFor([&] { return peer.hasPendingDatagrams(); }));
     QByteArray datagram(int(peer.pendingDatagramSize()), 0);
     peer.readDatagram(datagram.data(), datagram.size());

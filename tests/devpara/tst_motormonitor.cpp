@@ -223,14 +223,16 @@ private slots:
                     for (int s = 0; s < 4; ++s)
                         if (page->kit()->groupActive(s)) {
                             page->kit()->startDownload(s);
-                            h->reply(downloadReply(protocolTypeOf(type).value(), kIds[s], QByteArray(s % 2 ? 15 : 25, '\0')));
+                            h->reply(downloadReply(
+                                protocolTypeOf(type).value(), kIds[s], QByteArray(s % 2 ? 15 : 25, '\0')));
                         }
                 const int before = h->sent.size();
                 QVERIFY(page->startTaskStep(down, i));
                 QCOMPARE(h->sent.size(), before + 1);
                 ids << h->last().id;
                 QCOMPARE(int(h->last().record), down ? 0xFD : 0xFC);
-                h->reply(down ? downloadReply(protocolTypeOf(type).value(), ids.last(), QByteArray(h->structOf(ids.last()) % 2 ? 15 : 25, '\0'))
+                h->reply(down ? downloadReply(protocolTypeOf(type).value(), ids.last(),
+                             QByteArray(h->structOf(ids.last()) % 2 ? 15 : 25, '\0'))
                               : uploadAck(protocolTypeOf(type).value(), ids.last(), 0));
             }
             QVERIFY(!page->startTaskStep(down, steps.size()));

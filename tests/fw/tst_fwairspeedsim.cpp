@@ -115,8 +115,8 @@ private slots:
             emit container.readyDispatchTelemetry(d);
         }
         QVERIFY(page->chartPanel()->chart());
-        QVERIFY(widgettest::looksDrawn(
-            widgettest::shoot(&container, QStringLiteral("fw_airspeed_%1").arg(type == PROTOCOL_FCS_FW ? "fw" : "qp"))));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(
+            &container, QStringLiteral("fw_airspeed_%1").arg(type == PROTOCOL_FCS_FW ? "fw" : "qp"))));
     }
 
     // The refused upload: red, the box, and the controller's block unchanged.

@@ -152,8 +152,8 @@ private slots:
         QCOMPARE(ui->spinBox_DLCRollKdValue->value(), 13);
         QCOMPARE(ui->spinBox_DLCPitchTarAngRLimitHZValue->value(), 5);
         feedCharts(container, type);
-        QVERIFY(widgettest::looksDrawn(
-            widgettest::shoot(&container, QStringLiteral("fw_attitude_%1_doubleloop").arg(type == PROTOCOL_FCS_FW ? "fw" : "qp"))));
+        QVERIFY(widgettest::looksDrawn(widgettest::shoot(
+            &container, QStringLiteral("fw_attitude_%1_doubleloop").arg(type == PROTOCOL_FCS_FW ? "fw" : "qp"))));
 
         // Download-all then upload-all: nothing changes, the gains off the quantum included.
         QByteArray before[4];
@@ -178,8 +178,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
-        qInfo("download-all of the FW container (%s, %d steps): %lld ms", type == PROTOCOL_FCS_FW ? "FW" : "QP", batch.total,
-            clock.elapsed());
+        qInfo("download-all of the FW container (%s, %d steps): %lld ms", type == PROTOCOL_FCS_FW ? "FW" : "QP",
+            batch.total, clock.elapsed());
         QVERIFY(batch.run(false));
         for (int s = 0; s < 4; ++s)
             QCOMPARE(b.block(s), before[s]);

@@ -331,8 +331,10 @@ private slots:
         QVERIFY(fw.rowPage<FWLocationForm>(FWParaCfgPageForm::RowLocation));
         QVERIFY(fw.rowPage<ZuFWGimbalFollowForm>(FWParaCfgPageForm::RowGimbalFollow));
         QCOMPARE(fw.vibPage() != nullptr, type == PROTOCOL_FCS_FW);
-        QCOMPARE(fw.rowPage<ZuTaxiingTakeOffForm>(FWParaCfgPageForm::RowTaxiTakeOff) != nullptr, type == PROTOCOL_FCS_FW);
-        QCOMPARE(fw.rowPage<ZuTaxiingLandingForm>(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == PROTOCOL_FCS_FW);
+        QCOMPARE(
+            fw.rowPage<ZuTaxiingTakeOffForm>(FWParaCfgPageForm::RowTaxiTakeOff) != nullptr, type == PROTOCOL_FCS_FW);
+        QCOMPARE(
+            fw.rowPage<ZuTaxiingLandingForm>(FWParaCfgPageForm::RowTaxiLanding) != nullptr, type == PROTOCOL_FCS_FW);
         QCOMPARE(fw.children().list()->count(), int(containertest::madeRows(FWParaCfgPageForm::rows(), type).size()));
         std::vector<int> namedRows;
         size_t namedPages = 0;
@@ -345,7 +347,8 @@ private slots:
         // steps), airspeed, height, location and gimbal follow (one each); location and gimbal
         // follow take no upload-all step.
         QCOMPARE(fw.taskStepCount(true), (type == PROTOCOL_FCS_FW ? 3 : 0) + 6 + containertest::stepsOf(others, true));
-        QCOMPARE(fw.taskStepCount(false), (type == PROTOCOL_FCS_FW ? 3 : 0) + 4 + containertest::stepsOf(others, false));
+        QCOMPARE(
+            fw.taskStepCount(false), (type == PROTOCOL_FCS_FW ? 3 : 0) + 4 + containertest::stepsOf(others, false));
         size_t otherKits = 0;
         for (const ZuChildPage* c : others)
             otherKits += c->kits ? c->kits().size() : 0;

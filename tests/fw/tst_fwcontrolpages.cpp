@@ -142,7 +142,8 @@ void addPageColumns()
     const char* names[] = { "height", "location", "gimbal" };
     for (int w = Height; w <= Gimbal; ++w)
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP })
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(names[w], type == PROTOCOL_FCS_FW ? "fw" : "qp"))) << w << protocolTypeCode(type);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(names[w], type == PROTOCOL_FCS_FW ? "fw" : "qp")))
+                << w << protocolTypeCode(type);
 }
 
 QList<TelemetryChartPanel*> panelsOf(QWidget* page, Which w)

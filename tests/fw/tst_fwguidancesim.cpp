@@ -117,7 +117,8 @@ template <class Page> void roundTrip(int which, PROTOCOL_TYPE type)
     QCOMPARE(registryBlock(c.structure), expected);
 
     feedCharts(rig.page.get(), type);
-    QVERIFY(saveScreenshot(shown(rig.page.get()), QStringLiteral("%1_%2.png").arg(c.shot, type == PROTOCOL_FCS_FW ? "fw" : "qp")));
+    QVERIFY(saveScreenshot(
+        shown(rig.page.get()), QStringLiteral("%1_%2.png").arg(c.shot, type == PROTOCOL_FCS_FW ? "fw" : "qp")));
 }
 
 } // namespace
@@ -193,8 +194,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(batch.run(true));
-        qInfo("download-all of the FW container (%s, %d steps): %lld ms", type == PROTOCOL_FCS_FW ? "FW" : "QP", batch.total,
-            clock.elapsed());
+        qInfo("download-all of the FW container (%s, %d steps): %lld ms", type == PROTOCOL_FCS_FW ? "FW" : "QP",
+            batch.total, clock.elapsed());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(registryBlock(names[i]), before[i]);
         const quint64 uploads = b.sim->counters().requests[0xFC];
@@ -205,7 +206,8 @@ private slots:
         container.children().setCurrent(
             container.children().indexOf(container.rowPage(FWParaCfgPageForm::RowLocation)));
         feedCharts(container.rowPage(FWParaCfgPageForm::RowLocation), type);
-        QVERIFY(saveScreenshot(shown(&container), QStringLiteral("fw_container_location_%1.png").arg(protocolTypeCode(type))));
+        QVERIFY(saveScreenshot(
+            shown(&container), QStringLiteral("fw_container_location_%1.png").arg(protocolTypeCode(type))));
     }
 };
 

@@ -75,8 +75,8 @@ public:
     Client(const Endpoint& where, PROTOCOL_TYPE vehicleType)
         : m_where(where)
     {
-        m_protocol.reset(static_cast<ZUFcsProtocolBase*>(
-            ZUProtocolPluginFactory::instance()->createInstance(vehicleType)));
+        m_protocol.reset(
+            static_cast<ZUFcsProtocolBase*>(ZUProtocolPluginFactory::instance()->createInstance(vehicleType)));
     }
     // The simulator's endpoint as it is when open() runs.
     Client(const gncsim::Simulator& sim, PROTOCOL_TYPE vehicleType)

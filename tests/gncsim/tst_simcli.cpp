@@ -113,8 +113,7 @@ private slots:
         // The mode byte streams, and a block comes as the simulator in this process holds it.
         QFETCH(int, fcMode);
         QFETCH(bool, odd);
-        std::unique_ptr<TelemetryBase> base(
-            ZUProtocolPluginFactory::instance()->createTelemetryInstance(vehicle));
+        std::unique_ptr<TelemetryBase> base(ZUProtocolPluginFactory::instance()->createTelemetryInstance(vehicle));
         auto* telemetry = static_cast<ZUFcsTelemetryDataBase*>(base.get());
         const auto lastMode = [&client, telemetry] {
             for (int i = client.packages.size() - 1; i >= 0; --i)

@@ -91,8 +91,8 @@ private slots:
             const QByteArray before = b.sim.block(key);
             const QByteArray fresh(48, '\x11');
             len = 0;
-            QVERIFY(b.client.send(
-                p.uploadCtrlPara(48, PROTOCOL_FCS_FW, reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
+            QVERIFY(b.client.send(p.uploadCtrlPara(48, PROTOCOL_FCS_FW,
+                                      reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
                 len));
             const QByteArray ack = b.client.waitReply(0xFA);
             uint id = 0;
@@ -121,8 +121,8 @@ private slots:
             QList<uchar> results;
             for (int i = 0; i < 2; ++i) {
                 len = 0;
-                QVERIFY(b.client.send(p.uploadCtrlPara(48, PROTOCOL_FCS_FW, reinterpret_cast<const uchar*>(fresh.constData()),
-                                          uchar(fresh.size()), len),
+                QVERIFY(b.client.send(p.uploadCtrlPara(48, PROTOCOL_FCS_FW,
+                                          reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
                     len));
                 const QByteArray ack = b.client.waitReply(0xFA);
                 uint id = 0;

@@ -172,8 +172,8 @@ private slots:
         QCOMPARE(before.size(), 24);
         auto upload = [&](const QByteArray& bytes) {
             uchar n = 0;
-            if (!b.client.send(p.uploadCtrlPara(
-                                   wire, PROTOCOL_FCS_FW, reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), n),
+            if (!b.client.send(p.uploadCtrlPara(wire, PROTOCOL_FCS_FW,
+                                   reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), n),
                     n))
                 return -1;
             const QByteArray ack = b.client.waitReply(0xFA);
@@ -230,8 +230,8 @@ private slots:
         uchar len = 0;
         for (const QByteArray& bytes : { first, alloc.left(14), second }) {
             len = 0;
-            QVERIFY(b.client.send(
-                p.uploadCtrlPara(23, PROTOCOL_FCS_MR, reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), len),
+            QVERIFY(b.client.send(p.uploadCtrlPara(23, PROTOCOL_FCS_MR,
+                                      reinterpret_cast<const uchar*>(bytes.constData()), uchar(bytes.size()), len),
                 len));
             QVERIFY(!b.client.waitReply(0xFA).isEmpty());
         }
@@ -267,8 +267,8 @@ private slots:
         const QByteArray fresh(item.size, '\x42');
 
         uchar len = 0;
-        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), PROTOCOL_FCS_QP, reinterpret_cast<const uchar*>(fresh.constData()),
-                                  uchar(fresh.size()), len),
+        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), PROTOCOL_FCS_QP,
+                                  reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
             len));
         QVERIFY(!b.client.waitReply(0xFA).isEmpty());
         QCOMPARE(b.sim.savedBlock(item.key), defaults);
@@ -311,8 +311,8 @@ private slots:
         const zucat::Item item = zucat::itemsOf(PROTOCOL_FCS_MR).at(5);
         const QByteArray fresh(item.size, '\x42');
         uchar len = 0;
-        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), PROTOCOL_FCS_MR, reinterpret_cast<const uchar*>(fresh.constData()),
-                                  uchar(fresh.size()), len),
+        QVERIFY(b.client.send(p.uploadCtrlPara(uint(item.wireId), PROTOCOL_FCS_MR,
+                                  reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
             len));
         QVERIFY(!b.client.waitReply(0xFA).isEmpty());
         const QByteArray saved = b.sim.savedBlock(item.key);
@@ -416,8 +416,8 @@ private slots:
         c.telemetryPeriodMs = 20;
         gncsim::Simulator sim(c);
         QVERIFY(sim.start());
-        std::unique_ptr<ZUFcsProtocolBase> p(static_cast<ZUFcsProtocolBase*>(
-            ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_FCS_MR)));
+        std::unique_ptr<ZUFcsProtocolBase> p(
+            static_cast<ZUFcsProtocolBase*>(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_FCS_MR)));
         uchar len = 0;
         const QByteArray body = bytes(p->getFcsVersion(len), len);
         const uchar* built = p->bundleData(nullptr, 0, reinterpret_cast<const uchar*>(body.constData()), len);

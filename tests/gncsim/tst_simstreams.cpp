@@ -53,8 +53,7 @@ private slots:
         QVERIFY(b.start());
         KV_TRY_VERIFY(b.client.packages.size() >= 30);
 
-        std::unique_ptr<TelemetryBase> base(
-            ZUProtocolPluginFactory::instance()->createTelemetryInstance(vehicle));
+        std::unique_ptr<TelemetryBase> base(ZUProtocolPluginFactory::instance()->createTelemetryInstance(vehicle));
         auto* t = static_cast<ZUFcsTelemetryDataBase*>(base.get());
         int decoded = 0, externs = 0, airborne = 0;
         QList<double> latitudes;
@@ -182,9 +181,12 @@ private slots:
             for (const QByteArray& pk : qAsConst(b.client.packages)) {
                 const QByteArray rec = pk.mid(3, pk.size() - 5);
                 const quint8 id = quint8(pk.at(3));
-                if (vehicle == PROTOCOL_FCS_MR && id == ZUMrTelemetryLayout::SensorId) valid = sensorValid<ZUMrTelemetryLayout>(rec);
-                if (vehicle == PROTOCOL_FCS_FW && id == ZUFwTelemetryLayout::SensorId) valid = sensorValid<ZUFwTelemetryLayout>(rec);
-                if (vehicle == PROTOCOL_FCS_QP && id == ZUQpTelemetryLayout::SensorId) valid = sensorValid<ZUQpTelemetryLayout>(rec);
+                if (vehicle == PROTOCOL_FCS_MR && id == ZUMrTelemetryLayout::SensorId)
+                    valid = sensorValid<ZUMrTelemetryLayout>(rec);
+                if (vehicle == PROTOCOL_FCS_FW && id == ZUFwTelemetryLayout::SensorId)
+                    valid = sensorValid<ZUFwTelemetryLayout>(rec);
+                if (vehicle == PROTOCOL_FCS_QP && id == ZUQpTelemetryLayout::SensorId)
+                    valid = sensorValid<ZUQpTelemetryLayout>(rec);
             }
         }
         QVERIFY(valid != 0xFF);

@@ -229,8 +229,10 @@ struct Rig : looprig::SimLink {
 
         version = std::make_unique<GNCVerInfoPageForm>(nullptr, &looper);
         looper.addMsgHandler(version.get());
-        if (vehicleType == PROTOCOL_FCS_MR || vehicleType == PROTOCOL_FCS_QP) mr = std::make_unique<MRParaCfgPageForm>(nullptr, &looper);
-        if (vehicleType == PROTOCOL_FCS_FW || vehicleType == PROTOCOL_FCS_QP) fw = std::make_unique<FWParaCfgPageForm>(nullptr, &looper);
+        if (vehicleType == PROTOCOL_FCS_MR || vehicleType == PROTOCOL_FCS_QP)
+            mr = std::make_unique<MRParaCfgPageForm>(nullptr, &looper);
+        if (vehicleType == PROTOCOL_FCS_FW || vehicleType == PROTOCOL_FCS_QP)
+            fw = std::make_unique<FWParaCfgPageForm>(nullptr, &looper);
         for (VIBAnalyzeForm* vib : vibPages())
             vib->kit()->setTimer(std::make_unique<FastTimer>(vib->kit()));
 

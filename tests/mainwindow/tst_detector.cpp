@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QUdpSocket>
 
-
 class TestDetector : public QObject {
     Q_OBJECT
 

@@ -140,7 +140,8 @@ void TestDialogs::selectFirmware()
     QVERIFY(dialog.button(PROTOCOL_FCS_MR)->isChecked());
     QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("btnHC"))->isHidden());
     QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("btnHC"))->isEnabled());
-    const QMap<QString, PROTOCOL_TYPE> types { { "MR", PROTOCOL_FCS_MR }, { "FW", PROTOCOL_FCS_FW }, { "QP", PROTOCOL_FCS_QP } };
+    const QMap<QString, PROTOCOL_TYPE> types { { "MR", PROTOCOL_FCS_MR }, { "FW", PROTOCOL_FCS_FW },
+        { "QP", PROTOCOL_FCS_QP } };
     for (const QString& p : presses.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         dialog.button(types.value(p))->click();
         QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), types.value(p));

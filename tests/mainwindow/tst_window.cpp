@@ -381,7 +381,8 @@ void TestWindow::bottomBarCaptionsDiffer_data()
     QTest::addColumn<QString>("language");
     for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%d %s", protocolTypeCode(vehicle), lang) << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
+            QTest::addRow("%d %s", protocolTypeCode(vehicle), lang)
+                << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
     }
 }
 

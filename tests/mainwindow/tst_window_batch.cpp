@@ -155,8 +155,8 @@ private slots:
         const qint64 syncMs = clock.elapsed();
         qInfo("vehicle %d: download-all %llu requests in %lld ms (floor %llu ms); sync %d entries in %lld ms "
               "(floor %d ms)",
-            protocolTypeCode(type), batchRequests, batchMs, batchRequests * 100, w.syncThread()->syncTableSize(), syncMs,
-            (w.syncThread()->syncTableSize() + 1) * 100);
+            protocolTypeCode(type), batchRequests, batchMs, batchRequests * 100, w.syncThread()->syncTableSize(),
+            syncMs, (w.syncThread()->syncTableSize() + 1) * 100);
         QVERIFY(syncStep.count() > 0);
         QVERIFY(task->flags().downloadAllDone);
         KV_TRY_VERIFY(w.downloadAllButton()->isEnabled() && w.uploadAllButton()->isEnabled());
@@ -173,7 +173,8 @@ private slots:
         const char* names[] = { "", "MR", "FW", "QP" };
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
             QTest::newRow(names[protocolTypeCode(type)]) << protocolTypeCode(type) << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1 odd").arg(names[protocolTypeCode(type)]))) << protocolTypeCode(type) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd").arg(names[protocolTypeCode(type)])))
+                << protocolTypeCode(type) << true;
         }
     }
     void downloadedValuesFitThePages()

@@ -80,7 +80,8 @@ private slots:
         QJsonObject info = root.value(QStringLiteral("Information")).toObject();
         QJsonObject ver = info.value(QStringLiteral("GNCVerInfo")).toObject();
         const char* const models[] = { "", "QK2 MR GNC", "QK2 FW GNC", "QK QP GNC" };
-        ver[QStringLiteral("Version")] = QStringLiteral("[%1]2.19.0").arg(QLatin1String(models[protocolTypeCode(type)]));
+        ver[QStringLiteral("Version")]
+            = QStringLiteral("[%1]2.19.0").arg(QLatin1String(models[protocolTypeCode(type)]));
         if (!ver.contains(QStringLiteral("BuildTime"))) ver[QStringLiteral("BuildTime")] = QStringLiteral("2026");
         info[QStringLiteral("GNCVerInfo")] = ver;
         root[QStringLiteral("Information")] = info;
@@ -105,7 +106,7 @@ private slots:
             = { "MRMotorTestPara", "MRMotorMonitorPara", "FWMotorTestPara", "FWMotorMonitorPara" };
         const QList<int> structures = type == PROTOCOL_FCS_MR ? QList<int> { 0, 1 }
             : type == PROTOCOL_FCS_FW                         ? QList<int> { 2, 3 }
-                                                : QList<int> { 0, 1, 2, 3 };
+                                                              : QList<int> { 0, 1, 2, 3 };
         auto keyOf = [&](int s) { return std::string(zucat::kKeyPrefix) + names[s]; };
         auto bytesOf = [](int s, char fill) { return QByteArray(s % 2 ? 15 : 25, fill); };
 
@@ -189,7 +190,8 @@ private slots:
         QCOMPARE(shown.propeller, info.propeller);
         QCOMPARE(shown.diameter, info.diameter);
         QCOMPARE(shown.pitch, info.pitch);
-        const QString motorLabel = QLatin1String(type != PROTOCOL_FCS_FW ? "label_MRCMIMotorValue" : "label_FWCMIMotorValue");
+        const QString motorLabel
+            = QLatin1String(type != PROTOCOL_FCS_FW ? "label_MRCMIMotorValue" : "label_FWCMIMotorValue");
         QCOMPARE(monitor->findChild<QLabel*>(motorLabel)->text(), info.motor);
 
         // Upload-all leaves the motor structures alone.
@@ -197,7 +199,8 @@ private slots:
         QList<QByteArray> held;
         for (int s : structures)
             held << sim.block(keyOf(s));
-        const QString box = QLatin1String(type == PROTOCOL_FCS_FW ? "spinBox_FWMTPVoltStdValue" : "spinBox_MRMTPVoltStdValue");
+        const QString box
+            = QLatin1String(type == PROTOCOL_FCS_FW ? "spinBox_FWMTPVoltStdValue" : "spinBox_MRMTPVoltStdValue");
         page->findChild<QDoubleSpinBox*>(box)->setValue(12);
         QVERIFY(batch.clicked(w.uploadAllButton()));
         QVERIFY(batch.succeeded());

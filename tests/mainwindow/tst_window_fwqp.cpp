@@ -504,7 +504,8 @@ private slots:
             const char* name;
             PROTOCOL_TYPE vehicle;
             int code;
-        } models[] = { { "FW 44", PROTOCOL_FCS_FW, 44 }, { "FW 42", PROTOCOL_FCS_FW, 42 }, { "QP 42", PROTOCOL_FCS_QP, 42 }, { "QP 44", PROTOCOL_FCS_QP, 44 } };
+        } models[] = { { "FW 44", PROTOCOL_FCS_FW, 44 }, { "FW 42", PROTOCOL_FCS_FW, 42 },
+            { "QP 42", PROTOCOL_FCS_QP, 42 }, { "QP 44", PROTOCOL_FCS_QP, 44 } };
         for (const auto& m : models) {
             QTest::addRow("%s PWM3 replies dropped", m.name) << protocolTypeCode(m.vehicle) << m.code << true;
             QTest::addRow("%s PWM4 upload refused", m.name) << protocolTypeCode(m.vehicle) << m.code << false;

@@ -607,7 +607,8 @@ void TestLooks::shippedRangeTexts_data()
     QTest::addColumn<QString>("language");
     for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
         for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang) << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
+            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang)
+                << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
     }
 }
 

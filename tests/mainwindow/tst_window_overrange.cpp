@@ -186,8 +186,10 @@ private slots:
         QTest::addColumn<bool>("odd"); // the simulator's odd values instead of repeated bytes
         const char* names[] = { "", "MR", "FW", "QP" };
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
-            QTest::newRow(qPrintable(QStringLiteral("%1 repeated byte").arg(names[protocolTypeCode(type)]))) << protocolTypeCode(type) << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[protocolTypeCode(type)]))) << protocolTypeCode(type) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1 repeated byte").arg(names[protocolTypeCode(type)])))
+                << protocolTypeCode(type) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[protocolTypeCode(type)])))
+                << protocolTypeCode(type) << true;
         }
     }
     void downloadAndImportListTheSame()

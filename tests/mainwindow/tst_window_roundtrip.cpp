@@ -100,8 +100,9 @@ private slots:
         QTranslator language;
         const bool pictured = (!odd || erasedEvery) && vehicleType != PROTOCOL_FCS_FW;
         if (pictured)
-            QVERIFY(language.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm")
-                                      .arg(vehicleType == PROTOCOL_FCS_MR ? QStringLiteral("zh_CN") : QStringLiteral("en_US"))));
+            QVERIFY(language.load(
+                QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm")
+                    .arg(vehicleType == PROTOCOL_FCS_MR ? QStringLiteral("zh_CN") : QStringLiteral("en_US"))));
         QCoreApplication::installTranslator(&language);
         const auto removeLanguage = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
         ZUKVMainWindow w;
@@ -162,7 +163,8 @@ private slots:
             const QString change = changeOf(item.key, rig.sim.block(item.key), it->second, served);
             if (!change.isEmpty()) changed << change;
         }
-        qInfo("vehicle %d: %d blocks uploaded, %d changed", protocolTypeCode(vehicleType), uploaded, int(changed.size()));
+        qInfo(
+            "vehicle %d: %d blocks uploaded, %d changed", protocolTypeCode(vehicleType), uploaded, int(changed.size()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
         QVERIFY(uploaded > 10);
     }

@@ -174,7 +174,8 @@ private slots:
         KV_TRY_VERIFY(vib->accPanel()->chart()->sampleCount(3) > 0);
 
         const QString shot = mwtest::screenshotPath(
-            QStringLiteral("window-telemetry-%1.png").arg(vehicle == PROTOCOL_FCS_FW ? QStringLiteral("fw") : QStringLiteral("qp")));
+            QStringLiteral("window-telemetry-%1.png")
+                .arg(vehicle == PROTOCOL_FCS_FW ? QStringLiteral("fw") : QStringLiteral("qp")));
         QVERIFY(w.grab().save(shot));
         QVERIFY(mwtest::colourCount(QImage(shot)) > 50);
     }

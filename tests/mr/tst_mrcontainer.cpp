@@ -202,7 +202,8 @@ private slots:
             { MRParaCfgPageForm::RowAttitude, mr.attitudePage()->kit() },
             { MRParaCfgPageForm::RowHeight, mr.heightPage()->kit() },
             { MRParaCfgPageForm::RowLocation, mr.locationPage()->kit() } };
-        if (type == PROTOCOL_FCS_MR) named.push_back({ MRParaCfgPageForm::RowGimbalFollow, mr.gimbalFollowPage()->kit() });
+        if (type == PROTOCOL_FCS_MR)
+            named.push_back({ MRParaCfgPageForm::RowGimbalFollow, mr.gimbalFollowPage()->kit() });
         const std::vector<ZuChildPage>& pages = mr.children().pages();
         QCOMPARE(int(pages.size()), entries);
         for (const auto& n : named)

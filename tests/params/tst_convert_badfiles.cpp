@@ -192,8 +192,8 @@ void ConvertBadFilesTest::damagedMember()
     // the other structures take their carried bytes from the file
     for (const QString& k : structureKeys()) {
         if (k == key) continue;
-        const QByteArray mask
-            = carriedMask(*zuconv::findStructure(k.mid(int(qstrlen(zucat::kKeyPrefix)))), protocolTypeOf(kPlane).value(), 0xFF);
+        const QByteArray mask = carriedMask(
+            *zuconv::findStructure(k.mid(int(qstrlen(zucat::kKeyPrefix)))), protocolTypeOf(kPlane).value(), 0xFF);
         for (int i = 0; i < mask.size(); ++i)
             QCOMPARE(after[k][i], char((sent[k][i] & mask[i]) | (before[k][i] & ~mask[i])));
         QCOMPARE(after[k].back(), char(1));

@@ -68,25 +68,24 @@ void TstCtrlPara::builders_data()
         return p.downloadCtrlPara(3744, PROTOCOL_FCS_FW, len);
     }) << 0 << bytes({ 0xFD, 2, 0x1E, 0xA0 });
     QTest::newRow("download drops high id bits")
-        << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.downloadCtrlPara(0x1234, PROTOCOL_FCS_MR, len); }) << 0
-        << bytes({ 0xFD, 2, 0x22, 0x34 });
+        << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.downloadCtrlPara(0x1234, PROTOCOL_FCS_MR, len); })
+        << 0 << bytes({ 0xFD, 2, 0x22, 0x34 });
     // 6 names no type (a cast makes one only on purpose).
     for (int type : { 0, 4, 5, 6 }) {
         QTest::addRow("download type %d", type) << Builder([type](ZUFcsProtocolBase& p, uchar& len) {
             return p.downloadCtrlPara(5, static_cast<PROTOCOL_TYPE>(type), len);
-        }) << 7
-            << QByteArray();
+        }) << 7 << QByteArray();
     }
     const QByteArray upload58 = bytes({ 0xFC, 16, 0x10, 0x3A }) + s14;
     // The built length depends on size only, whatever len holds on entry.
     for (int lenIn : { 0, 18, 200, 255 }) {
-        QTest::addRow("upload FW 58, len %d on entry", lenIn)
-            << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.uploadCtrlPara(58, PROTOCOL_FCS_FW, u(s14), 14, len); })
-            << lenIn << upload58;
+        QTest::addRow("upload FW 58, len %d on entry", lenIn) << Builder([](ZUFcsProtocolBase& p, uchar& len) {
+            return p.uploadCtrlPara(58, PROTOCOL_FCS_FW, u(s14), 14, len);
+        }) << lenIn << upload58;
     }
-    QTest::newRow("upload without bytes")
-        << Builder([](ZUFcsProtocolBase& p, uchar& len) { return p.uploadCtrlPara(5, PROTOCOL_FCS_MR, nullptr, 0, len); }) << 0
-        << bytes({ 0xFC, 2, 0x20, 0x05 });
+    QTest::newRow("upload without bytes") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
+        return p.uploadCtrlPara(5, PROTOCOL_FCS_MR, nullptr, 0, len);
+    }) << 0 << bytes({ 0xFC, 2, 0x20, 0x05 });
     QTest::newRow("upload of 246 bytes") << Builder([](ZUFcsProtocolBase& p, uchar& len) {
         return p.uploadCtrlPara(1, PROTOCOL_FCS_QP, u(s246), 246, len);
     }) << 0 << bytes({ 0xFC, 248, 0x30, 0x01 }) + s246;

@@ -175,7 +175,8 @@ void TstFactory::telemetryInstance()
 {
     QFETCH(int, type);
     QFETCH(bool, created);
-    std::unique_ptr<TelemetryBase> t(ZUProtocolPluginFactory::instance()->createTelemetryInstance(static_cast<PROTOCOL_TYPE>(type)));
+    std::unique_ptr<TelemetryBase> t(
+        ZUProtocolPluginFactory::instance()->createTelemetryInstance(static_cast<PROTOCOL_TYPE>(type)));
     QCOMPARE(bool(t), created);
 }
 

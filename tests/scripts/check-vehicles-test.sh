@@ -24,63 +24,40 @@ check() {
     fail=1
   fi
 }
-check bad "comparison" 'bool f(int vehicle) { return vehicle == 2; }'
-check bad "number first" 'bool f() { return 3 != m_vehicleType; }'
-check bad "kit call" 'bool f() { return kit()->vehicleType() >= 2; }'
-check bad "held under another name" 'void f() {
-    const int t = vehicleType();
-    if (t == 2) g();
+# Compared, switched or held as a number, the compiler refuses a vehicle (structure.probe.*);
+# these are the forms that reach a number first.
+check bad "cast, compared" 'bool f(PROTOCOL_TYPE vehicle) { return int(vehicle) == 2; }'
+check bad "switch over a cast" 'int f(PROTOCOL_TYPE vehicle) {
+    switch (int(vehicle)) { case 2: return 1; default: return 0; }
 }'
-check bad "held, braced" 'void f() {
-    int kind { getProtocolType() };
-    if (kind != 1) g();
+check bad "static cast of the kit's type" 'int f() { return static_cast<int>(kit()->vehicleType()); }'
+check bad "C cast" 'bool f() { return (int)m_vehicleType > 1; }'
+check bad "narrow cast" 'quint8 f() { return quint8(getProtocolType()); }'
+check bad "code compared" 'bool f(PROTOCOL_TYPE vehicle) { return protocolTypeCode(vehicle) == 2; }'
+check bad "number first" 'bool f() { return 3 != protocolTypeCode(m_vehicleType); }'
+check bad "over two lines" 'bool f(PROTOCOL_TYPE vehicle) {
+    return protocolTypeCode(kit()->vehicleType())
+        >= 2;
 }'
-check bad "case lines" 'int f(int vehicle) {
-    switch (vehicle) {
-    case PROTOCOL_FCS_MR:
-        return 0;
+check bad "code switched over" 'int f(PROTOCOL_TYPE v) {
+    switch (protocolTypeCode(v)) {
     case 2:
-        return 1;
-    }
-    return 2;
-}'
-check bad "switch on one line" 'int f(int vehicle) { switch (vehicle) { case 2: return 1; default: return 0; } }'
-check bad "switch line with the first case" 'int f(int vehicle) {
-    switch (vehicle) { case 3: return 1;
-    default: return 0;
-    }
-}'
-check bad "switch over a held name" 'int f() {
-    const auto v = kit()->vehicleType();
-    switch (v) { case 1: return 1; default: return 0; }
-}'
-check bad "two cases on a line" 'int f(int vehicle) {
-    switch (vehicle) {
-    case PROTOCOL_FCS_FW: case 3:
         return 1;
     }
     return 0;
 }'
-check bad "gate list" 'auto g = ZuGate::onVehicles({ PROTOCOL_FCS_MR, 2 });'
-check ok "names" 'bool f(int vehicle) { return vehicle == PROTOCOL_FCS_FW; }'
-check ok "an event type" 'bool f(QEvent* event) { return event->type() == 2; }'
-check ok "a switch over something else" 'int f(int page) { switch (page) { case 2: return 1; default: return 0; } }'
-check ok "a name not held" 'void f() {
-    const int t = rowCount();
+check bad "code held under another name" 'void f() {
+    const int t = protocolTypeCode(vehicleType());
     if (t == 2) g();
 }'
-check ok "a held name compared by name" 'void f() {
-    const int t = vehicleType();
-    if (t == PROTOCOL_FCS_QP) g();
+check ok "names" 'bool f(PROTOCOL_TYPE vehicle) { return vehicle == PROTOCOL_FCS_FW; }'
+check ok "the code for a file name" 'QString f() { return QStringLiteral("%1.xml").arg(protocolTypeCode(vehicle())); }'
+check ok "the code as a bit" 'int f() { return 1 << protocolTypeCode(PROTOCOL_FCS_MR); }'
+check ok "a cast of something else" 'int f(ESCAdjustType type, int page) { return int(type) + static_cast<int>(page); }'
+check ok "a held code not compared" 'void f() {
+    const int code = protocolTypeCode(vehicleType());
+    log(code);
 }'
-check ok "after a one-line switch" 'int f(int vehicle, int page) {
-    switch (vehicle) { case PROTOCOL_FCS_MR: return 1; default: break; }
-    switch (page) {
-    case 2:
-        return 2;
-    }
-    return 0;
-}'
-check ok "a comment" '// vehicle == 2 used to be written here
+check ok "a comment" '// int(vehicle) == 2 used to be written here
 int f();'
 exit $fail

@@ -111,8 +111,8 @@ struct Bench {
 
 // A simulated controller of a vehicle type on UDP loopback and the program's loop talking to it.
 struct SimBench : looprig::SimLink {
-    SimBench(PROTOCOL_TYPE vehicleType, const gncsim::Faults& faults = {}, int telemetryPeriodMs = 0, int firmwareCode = -1,
-        int sendRate = 200)
+    SimBench(PROTOCOL_TYPE vehicleType, const gncsim::Faults& faults = {}, int telemetryPeriodMs = 0,
+        int firmwareCode = -1, int sendRate = 200)
     {
         resetState(vehicleType, firmwareCode < 0 ? quint8(0) : quint8(firmwareCode));
         gncsim::Config c = simtest::config(gncsim::Transport::Udp, vehicleType);

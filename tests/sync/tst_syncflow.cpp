@@ -76,7 +76,9 @@ void TestSyncFlow::advancesOnlyOnTheRequestInFlight_data()
         << QList<QByteArray> { downloadReply(PROTOCOL_FCS_MR, 0x008, structureBytes(second, 3)) } << 0;
     QTest::newRow("reply of another structure")
         << QList<QByteArray> { downloadReply(PROTOCOL_FCS_MR, 0x0A0, QByteArray(10, 3)) } << 0;
-    QTest::newRow("wrong length") << QList<QByteArray> { downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(first, 3) + "x") } << 0;
+    QTest::newRow("wrong length") << QList<QByteArray> {
+        downloadReply(PROTOCOL_FCS_MR, 0x005, structureBytes(first, 3) + "x")
+    } << 0;
     QTest::newRow("upload acknowledgement") << QList<QByteArray> { record(0xFA, QByteArray::fromHex("fc200500")) } << 0;
     QTest::newRow("after other records") << QList<QByteArray> { record(0x33, "ab"), good } << 1;
     // The late copy of the first reply does not stand in for the second.

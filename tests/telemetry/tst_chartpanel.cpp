@@ -370,8 +370,8 @@ private slots:
         for (const char* name : { "a", "b", "c", "d" })
             desc.curve(
                 TelemetryCurve(name, key.constData(), f.constData(), "#FF0000")
-                    .from(
-                        TelemetryCurveBytes::at(PROTOCOL_FCS_FW, 8, TelemetryCurveSource::Hf, 10, ZuWire(wire), scale).biased(bias)));
+                    .from(TelemetryCurveBytes::at(PROTOCOL_FCS_FW, 8, TelemetryCurveSource::Hf, 10, ZuWire(wire), scale)
+                              .biased(bias)));
         QWidget host;
         TelemetryChartPanel panel(&host, desc, "FWAttitudeForm");
         host.resize(500, 300);
@@ -444,11 +444,14 @@ private slots:
         TelemetryChartPanel panel(&host,
             ChartPanelLayout("cbx", "max", "min", "set", "maxValue", "minValue", "vector", "layout")
                 .curve(TelemetryCurve("target", "LabTarget", "%0.1f", "#FF0000")
-                           .from(TelemetryCurveBytes::at(PROTOCOL_FCS_QP, 4, TelemetryCurveSource::Hf, 60, ZuWire::I16, 0.1))
+                           .from(TelemetryCurveBytes::at(
+                               PROTOCOL_FCS_QP, 4, TelemetryCurveSource::Hf, 60, ZuWire::I16, 0.1))
                            .absentOn(PROTOCOL_FCS_FW))
                 .curve(TelemetryCurve("rate", "LabRate", "%0.1f", "#00FF00")
-                           .from(TelemetryCurveBytes::at(PROTOCOL_FCS_FW, 8, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))
-                           .from(TelemetryCurveBytes::at(PROTOCOL_FCS_QP, 4, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))),
+                           .from(TelemetryCurveBytes::at(
+                               PROTOCOL_FCS_FW, 8, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))
+                           .from(TelemetryCurveBytes::at(
+                               PROTOCOL_FCS_QP, 4, TelemetryCurveSource::Hf, 11, ZuWire::I16, 0.1))),
             "FWAttitudeForm");
         host.show();
         QLabel* target = host.findChild<QLabel*>(QStringLiteral("target"));

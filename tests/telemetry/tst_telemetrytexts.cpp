@@ -187,10 +187,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         ConstDefineSignleton* c = ConstDefineSignleton::instance();
-        QTest::newRow("catapult") << c->gncModeText(PROTOCOL_FCS_FW, 7, 2, 0, 2) << "MsgFlightPhaseTakeOff - MsgFCSMCatapultTakeOff";
+        QTest::newRow("catapult") << c->gncModeText(PROTOCOL_FCS_FW, 7, 2, 0, 2)
+                                  << "MsgFlightPhaseTakeOff - MsgFCSMCatapultTakeOff";
         QTest::newRow("take-off alone") << c->gncModeText(PROTOCOL_FCS_MR, 7, 0, 0, 2) << "MsgFCSMTakeOff";
-        QTest::newRow("fallback") << c->gncModeText(PROTOCOL_FCS_MR, 12, 3, 9, 7) << "MsgFlightPhaseUnknown: 7 - 12 : 3 : 9";
-        QTest::newRow("home 1,0 fallback") << c->gncModeText(PROTOCOL_FCS_MR, 4, 1, 0, 1) << "MsgFlightPhaseGround - 4 : 1 : 0";
+        QTest::newRow("fallback") << c->gncModeText(PROTOCOL_FCS_MR, 12, 3, 9, 7)
+                                  << "MsgFlightPhaseUnknown: 7 - 12 : 3 : 9";
+        QTest::newRow("home 1,0 fallback")
+            << c->gncModeText(PROTOCOL_FCS_MR, 4, 1, 0, 1) << "MsgFlightPhaseGround - 4 : 1 : 0";
         QTest::newRow("route mr") << c->gncModeText(PROTOCOL_FCS_MR, 6, 0, 1, 3)
                                   << "MsgFlightPhaseCruise - MsgGNCRoute : MsgFLMSFlyToWaypoint";
         QTest::newRow("route fw") << c->gncModeText(PROTOCOL_FCS_FW, 6, 0, 1, 3)

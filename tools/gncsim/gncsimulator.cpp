@@ -73,7 +73,8 @@ bool Simulator::start()
 {
     if (m_open) return true;
     if (!m_rx) {
-        m_error = QStringLiteral("vehicle type %1 is not 1 (MR), 2 (FW) or 3 (QP)").arg(protocolTypeCode(m_config.vehicleType));
+        m_error = QStringLiteral("vehicle type %1 is not 1 (MR), 2 (FW) or 3 (QP)")
+                      .arg(protocolTypeCode(m_config.vehicleType));
         return false;
     }
     m_peerPort = m_config.peerPort;

@@ -71,8 +71,7 @@ template <class F> bool forEachMember(const char* name, int size, const Config& 
 {
     const zuconv::Structure* s = name ? zuconv::findStructure(QLatin1String(name)) : nullptr;
     if (!s || s->size != size) return false;
-    const quint8 plane
-        = zuconv::planeBit(c.vehicleType);
+    const quint8 plane = zuconv::planeBit(c.vehicleType);
     const quint8 layout = !s->fullLayoutVersion ? zuconv::kAllLayouts
         : versionOf(c) >= s->fullLayoutVersion  ? zuconv::kLayoutFull
                                                 : zuconv::kLayoutShort;

@@ -132,9 +132,9 @@ int main(int argc, char** argv)
 
     const QString type = parser.value(vehicle).toLower();
     const PROTOCOL_TYPE vehicleType = type == "mr" ? PROTOCOL_FCS_MR
-        : type == "fw"                         ? PROTOCOL_FCS_FW
-        : type == "qp"                         ? PROTOCOL_FCS_QP
-                                               : PROTOCOL_NONE;
+        : type == "fw"                             ? PROTOCOL_FCS_FW
+        : type == "qp"                             ? PROTOCOL_FCS_QP
+                                                   : PROTOCOL_NONE;
     if (vehicleType == PROTOCOL_NONE) return fail(QStringLiteral("--vehicle takes mr, fw or qp"));
     gncsim::Config c = gncsim::defaultConfig(vehicleType);
     QString error;
@@ -213,8 +213,8 @@ int main(int argc, char** argv)
     if (silenceAt >= 0) QTimer::singleShot(silenceAt, &simulator, [&] { simulator.fallSilent(silenceFor); });
     if (closeAt >= 0) QTimer::singleShot(closeAt, &simulator, [&] { simulator.closeLinkFor(closeFor); });
 
-    std::printf("gncsim: %s firmware code %d version %d.%d.%d\n", protocolTypeName(vehicleType), c.firmwareTypeCode(), c.major,
-        c.minor, c.patch);
+    std::printf("gncsim: %s firmware code %d version %d.%d.%d\n", protocolTypeName(vehicleType), c.firmwareTypeCode(),
+        c.major, c.minor, c.patch);
     if (c.transport == gncsim::Transport::Udp)
         std::printf(
             "gncsim: listening on udp 127.0.0.1:%u, answering to 127.0.0.1:%u\n", simulator.udpPort(), c.peerPort);

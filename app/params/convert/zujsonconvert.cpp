@@ -25,7 +25,6 @@ using zuwire::readInt;
 using zuwire::writeFloat;
 using zuwire::writeInt;
 
-
 bool presentFrom(const Member& m, quint8 plane, quint32 version)
 {
     if (!m.since) return true;
