@@ -458,7 +458,7 @@ private slots:
         QTranslator english;
         QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
         QCoreApplication::installTranslator(&english);
-        auto h = energy(3);
+        auto h = energy(PROTOCOL_FCS_QP);
         static_cast<E*>(h->page.get())->retranslate();
         auto* radio = h->page->findChild<QAbstractButton*>(button);
         QCoreApplication::removeTranslator(&english);

@@ -615,7 +615,7 @@ private slots:
         QVERIFY(english.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
         QCoreApplication::installTranslator(&english);
         const auto removeLanguage = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
-        Rig rig(2, 44);
+        Rig rig(PROTOCOL_FCS_FW, 44);
         const QByteArray held = record(1500, 1500, 1500, 0, 1500);
         for (int n = 1; n <= 10; ++n)
             registry().setParaData(pwmKey(n), reinterpret_cast<const uchar*>(held.constData()), 9);

@@ -779,7 +779,7 @@ private slots:
                     now += 4000;
                     page->setFcsState(1);
                 }
-                h->reply(uploadAck(1, 23, 0));
+                h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
                 for (const QPointer<ZuCustomMessageBox>& b : boxes)
                     upAfterConfirmation << (b && b->isVisible());
             }

@@ -21,8 +21,8 @@ class DescPage : public ZUPrivateWidget, public DownUpTaskItem {
 public:
     // skip: names left out (to see them reported); wrongKind: names built as plain labels;
     // otherNumber: spin boxes built of the other number kind than their field's.
-    DescPage(const ZuParaPageDesc& desc, const QString& kvconfig, PROTOCOL_TYPE vehicleType, const QSet<QString>& skip = {},
-        const QSet<QString>& wrongKind = {}, const QSet<QString>& otherNumber = {})
+    DescPage(const ZuParaPageDesc& desc, const QString& kvconfig, PROTOCOL_TYPE vehicleType,
+        const QSet<QString>& skip = {}, const QSet<QString>& wrongKind = {}, const QSet<QString>& otherNumber = {})
         : ZUPrivateWidget(nullptr, nullptr)
         , m_skip(skip)
         , m_wrong(wrongKind)

@@ -329,8 +329,8 @@ PageUnderTest descPageUnderTest(const char* name, ZuParaPageDesc (*desc)())
 // unbound.
 PageUnderTest unboundBoxPage()
 {
-    return { "DescPage/unbound box", 1,
-        [](const QString& kv, int type) {
+    return { "DescPage/unbound box", PROTOCOL_FCS_MR,
+        [](const QString& kv, PROTOCOL_TYPE type) {
             prepareRegistry(type);
             return static_cast<QWidget*>(
                 new DescPage(attitudeDesc(), kv, type, {}, {}, { QStringLiteral("spinBox_Pitch") }));

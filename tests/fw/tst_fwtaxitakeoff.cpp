@@ -289,7 +289,8 @@ private slots:
         QTranslator chinese;
         QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
         QCoreApplication::installTranslator(&chinese);
-        auto h = landing ? pageHarness<ZuTaxiingLandingForm>(2) : pageHarness<ZuTaxiingTakeOffForm>(2);
+        auto h = landing ? pageHarness<ZuTaxiingLandingForm>(PROTOCOL_FCS_FW)
+                         : pageHarness<ZuTaxiingTakeOffForm>(PROTOCOL_FCS_FW);
         static_cast<ZuParaPage*>(h->page.get())->retranslate();
         h->page->resize(760, 560);
         h->page->show();

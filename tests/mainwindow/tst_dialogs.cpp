@@ -228,7 +228,7 @@ void TestDialogs::startupDialogsSayWhatTheyShow()
     const char* const names[] = { "LabProtMR", "LabProtFW", "LabProtQP" };
     QCOMPARE(select.typeNames().size(), 3);
     for (int type = 1; type <= 3; ++type) {
-        QPushButton* b = select.button(type);
+        QPushButton* b = select.button(protocolTypeOf(type).value());
         const QString name = QCoreApplication::translate("ZuSelectFirmwareDialog", names[type - 1]);
         const QString where = QStringLiteral("type %1").arg(type);
         if (b->toolTip() != name) faults << where + QStringLiteral(": tool tip \"%1\"").arg(b->toolTip());

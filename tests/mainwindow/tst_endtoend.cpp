@@ -289,7 +289,7 @@ void TestEndToEnd::startupAndIdleLoad()
 void TestEndToEnd::neverQuittingProgramFails()
 {
     Fixture f;
-    QVERIFY(prepare(f, 1, false));
+    QVERIFY(prepare(f, PROTOCOL_FCS_MR, false));
     QElapsedTimer clock;
     clock.start();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the program: not done after")));

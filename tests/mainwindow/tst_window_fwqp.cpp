@@ -401,13 +401,13 @@ private slots:
     // on both tabs reads nothing over it, and upload-all sends the file's values.
     void importKeptWhenChannelsShown()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
         WindowRig rig(m_dir.path(), vehicle, quint8(code));
         QVERIFY(rig.started);
         QVERIFY(rig.container);
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
-        const QString file = m_dir.filePath(QStringLiteral("kept-%1-%2.json").arg(vehicle).arg(code));
+        const QString file = m_dir.filePath(QStringLiteral("kept-%1-%2.json").arg(protocolTypeCode(vehicle)).arg(code));
         QCOMPARE(int(rig.window->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QJsonObject root = QJsonDocument::fromJson(mwtest::readFile(file)).object();
         QJsonObject pwm = root.value(QStringLiteral("ActuatorPWMInfo")).toObject();
@@ -469,8 +469,8 @@ private slots:
     void chainGiveUpAfterBatchEnded()
     {
         gncsim::Faults faults;
-        faults.dropDownloadReplies.insert(paratest::wireIdOf("QPTarPitchToThrustCtrlPara", 3), 100000);
-        WindowRig rig(m_dir.path(), 3, 44, faults);
+        faults.dropDownloadReplies.insert(paratest::wireIdOf("QPTarPitchToThrustCtrlPara", PROTOCOL_FCS_QP), 100000);
+        WindowRig rig(m_dir.path(), PROTOCOL_FCS_QP, 44, faults);
         QVERIFY(rig.started);
         auto* advanced = qobject_cast<AdvancedCfgPageForm*>(rig.window->page(ZUKVMainWindow::PageAdvanced));
         QVERIFY(advanced && advanced->qpPage());

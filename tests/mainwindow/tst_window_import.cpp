@@ -26,7 +26,7 @@ namespace {
 
 // Every block the simulator keeps for a vehicle type: its structures and, where the registry
 // holds no channel families, the output channels a page keeps itself.
-std::vector<zucat::Item> controllerBlocks(int vehicleType)
+std::vector<zucat::Item> controllerBlocks(PROTOCOL_TYPE vehicleType)
 {
     std::vector<zucat::Item> items;
     for (const zucat::Item& item : zucat::itemsOf(vehicleType))
@@ -88,22 +88,22 @@ private:
     // A window after its download-all and background sync from a controller of erased or random
     // blocks; served holds what the controller had.
     struct Session {
-        Session(const QString& dir, int vehicleType, bool erased)
+        Session(const QString& dir, PROTOCOL_TYPE vehicleType, bool erased)
             : rig(dir, config(vehicleType, erased))
         {
         }
-        static gncsim::Config config(int vehicleType, bool erased)
+        static gncsim::Config config(PROTOCOL_TYPE vehicleType, bool erased)
         {
             gncsim::Config c = mwtest::windowSimConfig(vehicleType);
             c.erasedEvery = erased ? 1 : 0;
             // The motor layout and ESC pages upload only while a multirotor reports its wait mode.
-            if (vehicleType == 1) c.fcMode = 0x10;
+            if (vehicleType == PROTOCOL_FCS_MR) c.fcMode = 0x10;
             return c;
         }
-        bool start(int vehicleType, bool erased)
+        bool start(PROTOCOL_TYPE vehicleType, bool erased)
         {
             if (!rig.started) return false;
-            std::mt19937 random(quint32(vehicleType * 7 + 1));
+            std::mt19937 random(quint32(protocolTypeCode(vehicleType) * 7 + 1));
             for (const zucat::Item& item : controllerBlocks(vehicleType)) {
                 QByteArray bytes = rig.sim.block(item.key);
                 if (bytes.isEmpty()) continue;
@@ -143,7 +143,7 @@ private slots:
     }
     void reimportOwnExport()
     {
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         QFETCH(bool, erased);
         downup::BoxRecorder boxes;
         Session s(m_dir.path(), vehicleType, erased);
@@ -170,7 +170,7 @@ private slots:
             = QCoreApplication::translate("ZUKVMainWindow", "MsgImportValuesAdjusted").arg(taken.size());
         if (taken.isEmpty() || !boxes.texts.value(boxes.texts.size() - 1).contains(adjusted))
             faults << QStringLiteral("the box: ") + boxes.texts.join(QLatin1Char('\n'));
-        if (vehicleType == 1) {
+        if (vehicleType == PROTOCOL_FCS_MR) {
             const QByteArray pwm9 = s.served.at(zucat::channelKey(zucat::family(zucat::ActuatorPwm), 9));
             const QString line = QStringLiteral("ActuatorPWMInfo.PWM9.Reverse, Actuator_PWM9_MR.Direction: %1 -> 1")
                                      .arg(quint8(pwm9.at(zuMemberPlace("ActuatorPWMInfo.PWM9", "Reverse").offset)));
@@ -198,8 +198,8 @@ private slots:
     void putBackNamesChannels()
     {
         downup::BoxRecorder boxes;
-        Session s(m_dir.path(), 1, true);
-        QVERIFY(s.start(1, true));
+        Session s(m_dir.path(), PROTOCOL_FCS_MR, true);
+        QVERIFY(s.start(PROTOCOL_FCS_MR, true));
         auto* outputs = s.window->findChild<ZuMRAssignCtrlExForm*>();
         QVERIFY(outputs);
         ZuParaPageKit* kit = outputs->kit();

@@ -27,7 +27,7 @@ namespace {
 // serial device not plugged in yet, with the box that tells it; free() lets it open. The
 // controller answers once it does.
 struct BusyLink {
-    BusyLink(const mwtest::WorkDir& dir, bool serialLink, int simVehicle = 1)
+    BusyLink(const mwtest::WorkDir& dir, bool serialLink, PROTOCOL_TYPE simVehicle = PROTOCOL_FCS_MR)
         : serial(serialLink)
     {
         // The window's local port: a free one, held by another socket until it is freed.
@@ -45,7 +45,7 @@ struct BusyLink {
         localPort = c.peerPort;
         device = dir.filePath(QStringLiteral("ttyLate"));
         QFile::remove(device);
-        ZuKeldroInstance::instance()->setProtocolType(1);
+        ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
         ready = mwtest::writeFile(dir.filePath(QStringLiteral("sysconfig.xml")),
@@ -171,7 +171,7 @@ private slots:
     void linkBusyAtStart()
     {
         QFETCH(bool, serial);
-        QFETCH(int, simVehicle);
+        KV_FETCH_VEHICLE(simVehicle);
         downup::English english;
         QVERIFY(english.loaded);
         BoxRecorder boxes;
@@ -205,7 +205,7 @@ private slots:
         KV_TRY_VERIFY(dialog->isConnected());
         QVERIFY(!dialog->isRetrying());
         KV_TRY_VERIFY(sim.counters().requests[0xE2] > 0);
-        if (simVehicle != 1) {
+        if (simVehicle != PROTOCOL_FCS_MR) {
             const QString changed = english.text("MsgGNCTypeChangedRestart");
             KV_TRY_VERIFY(boxes.texts.size() == 2);
             QVERIFY2(boxes.texts.last().startsWith(changed), qPrintable(boxes.texts.last()));
@@ -321,7 +321,7 @@ private slots:
         downup::English english;
         QVERIFY(english.loaded);
         BoxRecorder boxes;
-        mwtest::WindowSim ws(m_dir, mwtest::windowSimConfig(1));
+        mwtest::WindowSim ws(m_dir, mwtest::windowSimConfig(PROTOCOL_FCS_MR));
         QVERIFY(ws.started);
         const QByteArray lost("The link to the controller is lost: no packet for ");
         const QByteArray back("The link to the controller is back: packets arrive again after ");

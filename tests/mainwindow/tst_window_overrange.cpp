@@ -46,7 +46,7 @@ QStringList lacking(QStringList from, const QStringList& in)
 // The simulated controller serving values no page takes as they are (its odd values, or
 // repeated bytes in every block), and the pages' ranges.
 struct OffRangeSim {
-    OffRangeSim(const mwtest::WorkDir& dir, int vehicleType, bool odd)
+    OffRangeSim(const mwtest::WorkDir& dir, PROTOCOL_TYPE vehicleType, bool odd)
         : rig(dir, config(vehicleType, odd))
         , kvconfig(dir.path())
     {
@@ -56,7 +56,7 @@ struct OffRangeSim {
             if (!bytes.isEmpty()) rig.sim.setBlock(item.key, mwtest::servedBytes(bytes.size()));
         }
     }
-    static gncsim::Config config(int vehicleType, bool odd)
+    static gncsim::Config config(PROTOCOL_TYPE vehicleType, bool odd)
     {
         gncsim::Config c = mwtest::windowSimConfig(vehicleType);
         c.oddValues = odd;
@@ -280,7 +280,7 @@ private slots:
     }
     void entriesNameTheCaptionsFollowed()
     {
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         QFETCH(bool, odd);
         QMap<QString, QString> files = mwtest::translationFiles();
         QTranslator translator;

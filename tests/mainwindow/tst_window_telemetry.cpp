@@ -35,7 +35,7 @@ private slots:
     // with the next record only, not with the link alone.
     void gaugesShowOnlyMeasuredValues()
     {
-        QFETCH(int, vehicle);
+        KV_FETCH_VEHICLE(vehicle);
         downup::BoxRecorder boxes;
         QVERIFY(m_dir.writeIdleLink());
         ZuKeldroInstance::instance()->setProtocolType(vehicle);
