@@ -615,7 +615,7 @@ private slots:
         QCOMPARE(h->sent.size(), 1);
         // The step's own acknowledgement comes first and is not the release's.
         if (!stepAcknowledged) {
-            h->reply(uploadAck(1, 23, 0));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
             QVERIFY(page->releasePending());
         }
         if (firstRelease == 1)
@@ -710,7 +710,7 @@ private slots:
         QCOMPARE(u16(h->last().bytes, 13), quint16(920));
         QVERIFY(page->releasePending());
         // The earlier upload's answer: the release still waits for its own.
-        h->reply(uploadAck(1, 23, quint8(earlierResult)));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, quint8(earlierResult)));
         QVERIFY(page->releasePending());
         QVERIFY(!r.list.filter(QStringLiteral("released:")).size());
         QVERIFY(!page->releaseOwed());
@@ -719,7 +719,7 @@ private slots:
         if (ownAnswer == 2)
             h->kit->onTimeout(GEsc);
         else
-            h->reply(uploadAck(1, 23, quint8(ownAnswer)));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, quint8(ownAnswer)));
         QVERIFY(!page->releasePending());
         QCOMPARE(r.list.last(), QStringLiteral("released:%1").arg(ownAnswer == 0));
         QCOMPARE(r.list.filter(QStringLiteral("released:")).size(), 1);
@@ -732,7 +732,7 @@ private slots:
         page->setFcsState(1);
         QCOMPARE(recordSent(), 2);
         QCOMPARE(u16(h->last().bytes, 13), quint16(920));
-        h->reply(uploadAck(1, 23, 0));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
         QCOMPARE(r.list.last(), QStringLiteral("released:1"));
         QVERIFY(!page->releaseOwed());
     }

@@ -377,7 +377,7 @@ private slots:
             d.options.earlierAcksFirst = true;
         });
         h->kit->startDownload(0);
-        h->reply(downloadReply(1, TwinGroupTestPage::IdA, u16At2(500)));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         QSpinBox* box = spin(*h, "spinBox_TwinA");
         box->setValue(10);
         h->kit->startUpload(0);
@@ -391,7 +391,7 @@ private slots:
         if (dropFirst) h->kit->onRequestDropped(first);
         QCOMPARE(ended.size(), 0);
         for (int n = 0; n < acks.size(); ++n) {
-            h->reply(uploadAck(1, TwinGroupTestPage::IdA, quint8(acks[n])));
+            h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, quint8(acks[n])));
             QCOMPARE(h->kit->confirmed(0), u16At2(quint16(storedAfter[n])));
             QCOMPARE(ended.size(), n + 1 == acks.size() && !stillWaiting ? 1 : 0);
         }
