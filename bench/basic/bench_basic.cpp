@@ -23,24 +23,27 @@ QString kvconfig()
 // args: vehicle type, 0 for the basic chain or 1 for the home-point chain.
 void BM_ManualChain(benchmark::State& state)
 {
-    const int type = int(state.range(0));
+    const PROTOCOL_TYPE type = protocolTypeOf(int(state.range(0))).value();
     const bool home = state.range(1) == 1;
     Rig rig(type, kvconfig());
     if (!rig.started || !rig.page) {
         state.SkipWithError("the simulator or the loop did not start");
         return;
     }
-    const int group = home ? int(BasicFeatureForm::HomePointGroup)
-        : type == 1        ? int(BasicFeatureForm::MrBasicGroup)
-                           : int(BasicFeatureForm::FwQpBasicGroup);
-    const char* button = home ? "btn_HPTDefParaDownload" : type == 1 ? "btn_MRBPDownload" : "btn_FWBPDownload";
+    const int group = home        ? int(BasicFeatureForm::HomePointGroup)
+        : type == PROTOCOL_FCS_MR ? int(BasicFeatureForm::MrBasicGroup)
+                                  : int(BasicFeatureForm::FwQpBasicGroup);
+    const char* button = home     ? "btn_HPTDefParaDownload"
+        : type == PROTOCOL_FCS_MR ? "btn_MRBPDownload"
+                                  : "btn_FWBPDownload";
     const auto chain = quint64(rig.page->kit()->desc().groups[size_t(group)].chain.size());
     kvbench::ChainFigures figures;
     for (auto _ : state) {
         if (!kvbench::timeChain(state, *rig.sim, figures, [&] { return rig.run(button, group, 5000); })) return;
     }
-    kvbench::chainTarget(
-        state, std::string("manual chain, type ") + std::to_string(type) + (home ? " home" : ""), figures, chain);
+    kvbench::chainTarget(state,
+        std::string("manual chain, type ") + std::to_string(protocolTypeCode(type)) + (home ? " home" : ""), figures,
+        chain);
 }
 
 } // namespace

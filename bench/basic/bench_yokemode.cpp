@@ -29,7 +29,7 @@ QApplication& app()
 void BM_BasicChain(benchmark::State& state)
 {
     app();
-    gncsim::Config c = gncsim::defaultConfig(int(state.range(0)));
+    gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(int(state.range(0))).value());
     c.telemetryPeriodMs = 0;
     paratest::Bench bench(c);
     if (!bench.started) {

@@ -36,7 +36,7 @@ void BM_DownloadAllMemory(benchmark::State& state)
         dir.enter();
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::closeAnswer());
         {
-            const int type = int(state.range(0));
+            const PROTOCOL_TYPE type = protocolTypeOf(int(state.range(0))).value();
             mwtest::WindowSim rig(dir, mwtest::windowSimConfig(type));
             if (!kvbench::check(state, rig.started, "the simulator did not start")) {
                 dir.leave();
@@ -76,7 +76,7 @@ void BM_DownloadAllMemory(benchmark::State& state)
             state.counters["resident_growth_per_run_KB"] = double(residentKb() - rss0) / Runs;
             state.counters["widget_growth"] = double(widgetGrowth);
             state.counters["resident_MB"] = double(residentKb()) / 1024.0;
-            const std::string name = "vehicle type " + std::to_string(type);
+            const std::string name = "vehicle type " + std::to_string(protocolTypeCode(type));
             kvbench::target(state, name + " heap growth per download-all", heapPerRun, kvbench::Bound::AtMost, 32, "KB",
                 kvbench::Enforce::Yes);
             kvbench::check(state, widgetGrowth <= 0, name + ": widgets left behind");

@@ -35,11 +35,11 @@ double threadCpuSeconds()
 
 // A loop that is never started: the container reads its vehicle type from it.
 struct Idle {
-    explicit Idle(int type)
+    explicit Idle(PROTOCOL_TYPE type)
     {
         if (ZuKeldroInstance::instance()->getProtocolType() != type)
             ZuKeldroInstance::instance()->setProtocolType(type);
-        looper.initLooper(nullptr, PROTOCOL_TYPE(type), COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
+        looper.initLooper(nullptr, type, COMM_DEVICE_UDP, nullptr, 0, nullptr, 0);
         container = std::make_unique<FWParaCfgPageForm>(nullptr, &looper);
         FWAttitudeForm* page = container->attitudePage();
         container->children().setCurrent(container->children().indexOf(page));
@@ -73,7 +73,7 @@ void BM_AttitudePageAt50Hz(benchmark::State& state)
 {
     const int asked = qEnvironmentVariableIntValue("KV_BENCH_SECONDS");
     const int seconds = asked > 0 ? asked : 2;
-    Idle idle(2);
+    Idle idle(PROTOCOL_FCS_FW);
     DispatchedTelemetryData d {};
     for (auto _ : state) {
         int n = 0;
@@ -101,7 +101,7 @@ BENCHMARK(BM_AttitudePageAt50Hz)->Iterations(1)->UseManualTime()->Unit(benchmark
 
 void BM_AttitudeRecord(benchmark::State& state)
 {
-    Idle idle(2);
+    Idle idle(PROTOCOL_FCS_FW);
     DispatchedTelemetryData d {};
     int n = 0;
     const double cpu0 = threadCpuSeconds();
@@ -123,7 +123,7 @@ BENCHMARK(BM_AttitudeRecord)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_DownloadAll(benchmark::State& state)
 {
-    gncsim::Config c = gncsim::defaultConfig(int(state.range(0)));
+    gncsim::Config c = gncsim::defaultConfig(protocolTypeOf(int(state.range(0))).value());
     c.telemetryPeriodMs = 0;
     // The pages learn the controller's version first, as the main window hands it over.
     paratest::Bench bench(c, tVer { quint8(c.firmwareTypeCode()), c.major, c.minor, c.patch });

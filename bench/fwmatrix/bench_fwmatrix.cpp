@@ -48,27 +48,28 @@ void pwmChain(benchmark::State& state, PROTOCOL_TYPE vehicleType, bool download)
         return;
     }
     // The chain's rows, and on a quad-plane the two structures before (download) or after them.
-    const quint64 chain = 14 + (vehicleType == 3 ? 2 : 0);
+    const quint64 chain = 14 + (vehicleType == PROTOCOL_FCS_QP ? 2 : 0);
     kvbench::ChainFigures figures;
     for (auto _ : state) {
         if (!kvbench::timeChain(state, *rig.sim, figures, [&] { return runChain(rig.page.get(), download); })) return;
     }
     kvbench::chainTarget(state,
-        std::string(download ? "PWM download" : "PWM upload") + ", type " + std::to_string(vehicleType), figures,
-        chain);
+        std::string(download ? "PWM download" : "PWM upload") + ", type "
+            + std::to_string(protocolTypeCode(vehicleType)),
+        figures, chain);
 }
 
 void BM_FwPwmDownload(benchmark::State& state)
 {
-    pwmChain(state, 2, true);
+    pwmChain(state, PROTOCOL_FCS_FW, true);
 }
 void BM_QpPwmDownload(benchmark::State& state)
 {
-    pwmChain(state, 3, true);
+    pwmChain(state, PROTOCOL_FCS_QP, true);
 }
 void BM_QpPwmUpload(benchmark::State& state)
 {
-    pwmChain(state, 3, false);
+    pwmChain(state, PROTOCOL_FCS_QP, false);
 }
 
 } // namespace

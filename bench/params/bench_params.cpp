@@ -15,7 +15,7 @@ namespace {
 // A QP registry whose entries hold random bytes with finite floats.
 void fillQp(ZuPlaneParaManage& registry, quint32 seed)
 {
-    registry.resetParas(3);
+    registry.resetParas(PROTOCOL_FCS_QP);
     QRandomGenerator rng(seed);
     for (const QString& key : registry.paraKeys()) {
         int size = 0;

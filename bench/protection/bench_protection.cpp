@@ -23,7 +23,7 @@ QString kvconfig()
 
 void BM_LowPowerDownload(benchmark::State& state)
 {
-    paratest::SimRig<EnergyPowerForm> rig(1, kvconfig());
+    paratest::SimRig<EnergyPowerForm> rig(PROTOCOL_FCS_MR, kvconfig());
     if (!rig.started || !rig.page) {
         state.SkipWithError("the simulator or the loop did not start");
         return;
@@ -44,7 +44,7 @@ void BM_LowPowerDownload(benchmark::State& state)
 
 void BM_QpCrashDownload(benchmark::State& state)
 {
-    paratest::SimRig<AttMgrForm> rig(3, kvconfig());
+    paratest::SimRig<AttMgrForm> rig(PROTOCOL_FCS_QP, kvconfig());
     if (!rig.started || !rig.page) {
         state.SkipWithError("the simulator or the loop did not start");
         return;

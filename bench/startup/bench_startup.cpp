@@ -22,7 +22,7 @@ void BM_StartupAndIdle(benchmark::State& state)
         mwtest::writeFile(dir.filePath(QStringLiteral("syslan.xml")),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config>\n    <ctrl language=\"en_US\" "
             "isset=\"1\"/>\n</config>\n");
-        gncsim::Config config = gncsim::defaultConfig(1);
+        gncsim::Config config = gncsim::defaultConfig(PROTOCOL_FCS_MR);
         config.telemetryPeriodMs = 100;
         config.listenPort = 0;
         config.peerPort = 0;

@@ -47,16 +47,16 @@ quint64 packagesReceived(const gncsim::Simulator& sim)
 
 void BM_WholeJob(benchmark::State& state)
 {
-    const int type = int(state.range(0));
+    const PROTOCOL_TYPE type = protocolTypeOf(int(state.range(0))).value();
     const bool download = state.range(1) == 0;
     const char* names[] = { "", "MR", "FW", "QP" };
-    const std::string name = std::string(names[type]) + (download ? " download-all" : " upload-all");
+    const std::string name = std::string(names[protocolTypeCode(type)]) + (download ? " download-all" : " upload-all");
     // The window's link is told a probed port below the kernel's range for port 0 (it refuses 0).
     gncsim::Config config = mwtest::windowSimConfig(type);
     mwtest::WindowSim rig(workDir(), config);
     if (!kvbench::check(state, rig.started, "the simulator did not start")) return;
     // The motor layout page uploads only while a multirotor reports its wait mode.
-    if (type == 1) rig.sim.setFcMode(0x10);
+    if (type == PROTOCOL_FCS_MR) rig.sim.setFcMode(0x10);
     auto window = std::make_unique<ZUKVMainWindow>();
     // The automatic download-all and the sync before the run go on a quick tick; the run on
     // the program's own.
@@ -131,7 +131,7 @@ void BM_GuiLoad(benchmark::State& state)
     const double targetPct = vibration ? (periodMs <= 10 ? 14 : 8) : 1;
     const std::string name = std::string(vibration ? "MR vibration page" : "basic page") + " at "
         + std::to_string(1000 / periodMs) + " Hz";
-    gncsim::Config config = mwtest::windowSimConfig(1);
+    gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
     config.telemetryPeriodMs = periodMs;
     mwtest::WindowSim rig(workDir(), config);
     if (!kvbench::check(state, rig.started, "the simulator did not start")) return;
