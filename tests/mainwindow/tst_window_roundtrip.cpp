@@ -181,11 +181,11 @@ private slots:
     // (none of its pages waits for a download) and each block goes out as it came.
     void ownFileUploadsBack()
     {
-        QFETCH(int, vehicleType);
+        KV_FETCH_VEHICLE(vehicleType);
         downup::BoxRecorder boxes;
         gncsim::Config c = mwtest::windowSimConfig(vehicleType);
         c.firmwareCode = 44;
-        if (vehicleType == 1) c.fcMode = 0x10;
+        if (vehicleType == PROTOCOL_FCS_MR) c.fcMode = 0x10;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
         ZUKVMainWindow w;
@@ -202,7 +202,7 @@ private slots:
             if (!bytes.isEmpty()) served[item.key] = bytes;
         }
 
-        const QString file = m_dir.filePath(QStringLiteral("own-%1.json").arg(vehicleType));
+        const QString file = m_dir.filePath(QStringLiteral("own-%1.json").arg(protocolTypeCode(vehicleType)));
         QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
         QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
