@@ -45,11 +45,12 @@ void infoParsers(ZUFcsProtocolBase& p, const uchar* r)
 
 void ctrlParaParsers(ZUFcsProtocolBase& p, const uchar* r)
 {
-    uint id = 0, type = 0;
+    uint id = 0;
+    PROTOCOL_TYPE type = PROTOCOL_NONE;
     uchar data[ZUFcsProtocolBase::CtrlParaReplyBuffer];
     uchar result = 0;
     const int n = p.respondDownloadCtrlPara(id, type, r, data);
-    FUZZ_CHECK(n < 0 || (n == r[1] - 2 && id <= 0xFFF && type >= 1 && type <= 3));
+    FUZZ_CHECK(n < 0 || (n == r[1] - 2 && id <= 0xFFF && isFlightController(type)));
     sink = n + p.respondDownloadCtrlParaId(r) + p.respondUploadCtrlParaId(r)
         + p.respondUploadCtrlPara(id, type, r, &result) + p.respondCommand(r, r[0]);
 }
@@ -240,7 +241,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = data[0] / 6;
     ZUProtocolPluginFactory* factory = ZUProtocolPluginFactory::instance();
     std::unique_ptr<ZUProtocolBase> protocol(kind < 5
-            ? factory->createInstance(PROTOCOL_TYPE(PROTOCOL_FCS_MR + kind))
+            ? factory->createInstance(protocolTypeOf(protocolTypeCode(PROTOCOL_FCS_MR) + kind).value())
             : factory->createInstance(QStringLiteral("ZUProtocolTalunoBase")));
     feed(protocol.get(), mode, data + 1, size - 1);
     return 0;
