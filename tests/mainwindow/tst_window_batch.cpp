@@ -467,7 +467,7 @@ private slots:
         const bool mr = kind == 2 || kind == 3;
         QVERIFY(zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
         BoxRecorder boxes(kind == 4 ? QDialogButtonBox::No : QDialogButtonBox::Yes);
-        gncsim::Config c = mwtest::windowSimConfig(mr ? 1 : 2);
+        gncsim::Config c = mwtest::windowSimConfig(mr ? PROTOCOL_FCS_MR : PROTOCOL_FCS_FW);
         if (mr) c.fcMode = kind == 2 ? 3 : 0x10;
         mwtest::WindowSim rig(m_dir, c);
         QVERIFY(rig.started);
