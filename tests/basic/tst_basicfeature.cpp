@@ -451,8 +451,16 @@ private slots:
         auto measure = [&](const QSize& size) {
             page->resize(size);
             page->show();
-            for (int i = 0; i < 3; ++i)
+            // Until the layouts settle: nested layouts take a pass each.
+            QList<QRect> last;
+            for (int i = 0; i < 50; ++i) {
                 QCoreApplication::processEvents();
+                QList<QRect> now;
+                for (const QWidget* w : page->findChildren<QWidget*>())
+                    now << w->geometry();
+                if (now == last) break;
+                last = now;
+            }
             QList<Place> places;
             for (const ZuParaStruct& st : h->kit->desc().structs)
                 for (const ZuParaField& f : st.fields) {

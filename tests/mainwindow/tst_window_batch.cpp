@@ -519,8 +519,14 @@ private slots:
         // The window shows the step in Chinese.
         QVERIFY2(
             std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.unicode() >= 0x80; }), qPrintable(shown));
-        for (const char ch : lines)
-            QVERIFY2(uchar(ch) < 0x80, lines.constData());
+        // The batch's lines; the over-range list a download of the run may log names the panel's
+        // entries as the window shows them.
+        QByteArrayList notEnglish;
+        for (const QByteArray& line : lines.split('\n'))
+            if (!line.contains(" outside their ranges or not finite")
+                && std::any_of(line.begin(), line.end(), [](char ch) { return uchar(ch) >= 0x80; }))
+                notEnglish << line;
+        QVERIFY2(notEnglish.isEmpty(), notEnglish.join('\n').constData());
         const QByteArray basic = zuLogText("ZUKVMainWindow", "BtnBasicPara").toUtf8() + " > ";
         const QByteArray start = kind == 2 || kind == 4 ? "Upload-all sent nothing: " : "Stopped at ";
         QVERIFY2(lines.contains(start + basic), lines.constData());
