@@ -93,6 +93,8 @@ struct Config {
     QList<AmDevice> amDevices { { 0x2E, 0x00AB, 1, 2, 3, 0 }, { 0x41, 0x0102, 1, 0, 4, 1 } };
     QByteArray guardCode; // 8 bytes; 0x2A and 0x2B with any other code are refused
     Faults faults;
+    // Keeps every request record received (Simulator::requests), for tests of the wire order.
+    bool keepRequests = false;
 
     int firmwareTypeCode() const;
 };

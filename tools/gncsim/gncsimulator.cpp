@@ -229,6 +229,8 @@ void Simulator::onReceiveSuccess(const uchar* package, uchar length)
         zurecords::forEach(
             package, length,
             [&](const uchar* record) {
+                if (m_config.keepRequests)
+                    m_requests.append(QByteArray(reinterpret_cast<const char*>(record), record[1] + 2));
                 QByteArray mine;
                 m_vehicle.handle(record, record[1] + 2, mine, m_counters);
                 if (!mine.isEmpty() && m_faults.dropReplyIds.contains(record[0])) {
@@ -424,6 +426,12 @@ QList<Recorded> Simulator::recorded() const
 {
     QMutexLocker lock(&m_mutex);
     return m_vehicle.recorded();
+}
+
+QList<QByteArray> Simulator::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
 }
 
 void Simulator::clearRecorded()

@@ -49,6 +49,8 @@ public:
     Counters counters() const;
     QList<Recorded> recorded() const;
     void clearRecorded();
+    // With keepRequests: every request record handled so far ([id][n][data]), in order of arrival.
+    QList<QByteArray> requests() const;
     QByteArray block(const std::string& key) const;
     QByteArray savedBlock(const std::string& key) const;
     QByteArray defaultBlock(const std::string& key) const;
@@ -109,6 +111,7 @@ private:
     mutable QMutex m_mutex; // guards what the thread-safe operations touch
     Vehicle m_vehicle;
     Counters m_counters;
+    QList<QByteArray> m_requests;
     Faults m_faults;
     quint64 m_replyCount = 0;
     quint64 m_sentCount = 0;
