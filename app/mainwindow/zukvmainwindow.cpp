@@ -2,6 +2,7 @@
 
 #include "zudownupalltask.h"
 #include "zukvcommcfgdialog.h"
+#include "zukvsession.h"
 #include "zulinkwatch.h"
 #include "zuparafileexchange.h"
 
@@ -133,65 +134,37 @@ private:
     QPointer<QWidget> m_message;
 };
 
-QString ZUKVMainWindow::operationLogName(PROTOCOL_TYPE vehicleType, const QString& stamp)
-{
-    QString pattern;
-    switch (vehicleType) {
-    case PROTOCOL_FCS_MR:
-        pattern = QStringLiteral("/log/Opr/%1_Mr_Opr-%2.log");
-        break;
-    case PROTOCOL_FCS_FW:
-        pattern = QStringLiteral("/log/Opr/%1_Fw_Opr-%2.log");
-        break;
-    case PROTOCOL_FCS_QP:
-        pattern = QStringLiteral("/log/Opr/%1_Qp_Opr-%2.log");
-        break;
-    default:
-        pattern = QStringLiteral("/log/Opr/%1_Opr-%2.log");
-        break;
-    }
-    return QDir::currentPath() + pattern.arg(QStringLiteral("Taluno"), stamp);
-}
-
 ZUKVMainWindow::ZUKVMainWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ZUKVMainWindow"));
     buildForm();
-    loadSettings();
-    initMsgLooper();
+    m_session = std::make_unique<ZuKvSession>(this);
+    m_vehicleType = m_session->vehicleType();
     initFrame();
-    initBatchAndFile();
-    initLinkDialog();
+    showSession();
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 ZUKVMainWindow::~ZUKVMainWindow()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    ZuKeldroInstance::instance()->setOverRangeNotice({});
     ZuContainerKit::setWindowEntries({});
-    if (m_linkWatch) m_linkWatch->stop();
-    if (m_batch) m_batch->setSyncThread(nullptr);
-    if (m_paraFile) m_paraFile->setSyncThread(nullptr);
-    if (m_looper) {
-        // The loop thread ends on the terminate request; destroying it while it runs would abort.
-        m_looper->removeMsgHandler(this);
-        if (m_looper->isRunning()) {
-            m_looper->exit(0);
-            m_looper->wait();
-        }
-    }
-    // Only now can no loop thread be inside the sync thread's handler; its destructor still needs
-    // the looper, which goes last.
-    m_sync.reset();
-    delete m_linkDialog;
-    for (ZUPrivateWidget*& page : m_pages) {
-        delete page;
-        page = nullptr;
-    }
-    delete m_looper;
-    delete m_protocol;
+    // The session's pages go with it, out of the stack, before the window's children.
+    m_session.reset();
+}
+
+PROTOCOL_TYPE ZUKVMainWindow::vehicleType() const
+{
+    return m_vehicleType;
+}
+
+QVector<ZUPrivateWidget*> ZUKVMainWindow::pages() const
+{
+    QVector<ZUPrivateWidget*> made;
+    for (int page = 0; page < ZuPageIds::PageCount; ++page)
+        if (ZUPrivateWidget* p = m_session->page(page)) made << p;
+    return made;
 }
 
 void ZUKVMainWindow::buildForm()
@@ -226,8 +199,6 @@ QHBoxLayout* ZUKVMainWindow::buildTopBar()
         + QStringLiteral("QPushButton{background-color:transparent;border:2px solid;border-radius:2px;}"));
     m_downloadAll = pictureButton(this, "btn_downloadAllParas", QStringLiteral("btn-downloadallpara"), true);
     m_uploadAll = pictureButton(this, "btn_uploadAllParas", QStringLiteral("btn-uploadallpara"), true);
-    connect(m_downloadAll, &QPushButton::clicked, this, &ZUKVMainWindow::on_btn_downloadAllParas_clicked);
-    connect(m_uploadAll, &QPushButton::clicked, this, &ZUKVMainWindow::on_btn_uploadAllParas_clicked);
     m_saveButton = new QPushButton(this);
     m_saveButton->setObjectName(QStringLiteral("btn_GNCSaveCtrlPara"));
     m_saveButton->setMinimumSize(30, 30);
@@ -392,50 +363,6 @@ QWidget* ZUKVMainWindow::buildGauges()
     return m_gaugeBox;
 }
 
-void ZUKVMainWindow::loadSettings()
-{
-    if (m_settings.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"), ZUKVSettings::XmlFormat)) {
-        m_settings.protocolType = protocolTypeCode(ZuKeldroInstance::instance()->getProtocolType());
-    } else {
-        ZuCustomMessageBox::warning(
-            this, tr("MsgError"), tr("MsgReadSystemConfigFailed"), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-    }
-    m_vehicleType = protocolTypeOf(m_settings.protocolType).value_or(PROTOCOL_NONE);
-}
-
-void ZUKVMainWindow::initMsgLooper()
-{
-    m_looper = new MsgLooper;
-    m_looper->initLooper(this, PROTOCOL_TYPE(m_vehicleType), COMM_DEVICE_TYPE(m_settings.ctrlType), m_settings.ctrlCfg,
-        m_settings.yokeCtrlType, m_settings.yokeCtrlCfg, 0);
-    m_protocol = m_looper->protocol();
-    m_fcsProtocol = m_looper->fcsProtocol();
-    connect(m_looper, &MsgLooper::GNCDataRx, this, &ZUKVMainWindow::onGNCDataRx);
-    connect(this, &ZUKVMainWindow::readyTerminateLooper, m_looper, &MsgLooper::onTerminateLooper);
-    connect(m_looper, &QThread::finished, this, &ZUKVMainWindow::onMsgLooperFinished);
-    m_sync = std::make_unique<ZuBkgSyncParamThread>();
-    m_sync->setupSync(m_protocol, m_looper);
-    m_batch = new ZuDownUpAllTask(this);
-    m_batch->setSyncThread(m_sync.get());
-    connect(m_sync.get(), &ZuBkgSyncParamThread::sigSyncParamSucc, m_batch, &ZuDownUpAllTask::onSyncParamSucc);
-    connect(m_sync.get(), &ZuBkgSyncParamThread::sigSyncParamFinished, m_batch, &ZuDownUpAllTask::onSyncParamFinished);
-    connect(m_sync.get(), &ZuBkgSyncParamThread::sigSyncParamTimeout, m_batch, &ZuDownUpAllTask::onSyncParamTimeout);
-    initOperationLog();
-    ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] service start!", "Taluno", kKeldrovaneVersion);
-    m_queue.setQueueSize(256, 10);
-}
-
-void ZUKVMainWindow::initOperationLog()
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
-    // Each run starts new log files: the oldest go, so that the log directories stay bounded.
-    const int keep = m_settings.fileNumMax > 0 ? qMin(m_settings.fileNumMax, int(MaxLogFiles)) : int(DefaultLogFiles);
-    ZULogger::pruneLogFiles(QDir::currentPath() + QStringLiteral("/log/Opr"), keep - 1);
-    ZULogger::pruneLogFiles(QDir::currentPath() + QStringLiteral("/log/RC"), keep - 1);
-    ZULogger::instance()->setLogFile(operationLogName(m_vehicleType, stamp));
-    ZULogger::instance()->setLevel(m_settings.oprLevel);
-}
-
 void ZUKVMainWindow::initFrame()
 {
     setMouseTracking(true);
@@ -546,82 +473,21 @@ void ZUKVMainWindow::switchCfgWidget(QListWidgetItem* current, QListWidgetItem* 
     QListWidgetItem* item = current ? current : previous;
     if (!item) return;
     // The import's tips were about the page left: they close when the user goes on.
-    if (m_paraFile && current != previous) m_paraFile->closeTips();
+    if (m_session && current != previous) m_session->paraFile()->closeTips();
     m_stack->setCurrentIndex(m_list->row(item));
     if (m_vehicleType == PROTOCOL_FCS_MR) m_bottomLayout->setStretch(1, 4);
 }
 
 void ZUKVMainWindow::onWgtChangeToChangeBottomLayout(QListWidgetItem* item)
 {
-    if (m_vehicleType == PROTOCOL_FCS_MR && item && (item == m_entries[PageCaliMag] || item == m_entries[PageInfo]))
+    if (m_vehicleType == PROTOCOL_FCS_MR && item
+        && (item == m_entries[ZuPageIds::PageCaliMag] || item == m_entries[ZuPageIds::PageInfo]))
         m_bottomLayout->setStretch(1, 1000);
 }
 
-void ZUKVMainWindow::initLinkDialog()
-{
-    m_linkDialog = new ZuKvCommCfgDialog(nullptr);
-    m_linkDialog->setLooper(m_looper);
-    m_linkDialog->setLinkConfig(m_settings.ctrlType == 0, m_settings.ctrlCfg);
-    connect(m_linkDialog, &ZuKvCommCfgDialog::openGNCUdpDriver, m_looper, &MsgLooper::onOpenPlaneUdp);
-    connect(m_linkDialog, &ZuKvCommCfgDialog::openGNCSerialDriver, m_looper, &MsgLooper::onOpenPlaneSerial);
-    connect(m_linkDialog, &ZuKvCommCfgDialog::startReceiveData, this, &ZUKVMainWindow::onStartReceiveData);
-    connect(m_linkDialog, &ZuKvCommCfgDialog::closeGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
-    connect(m_linkDialog, &ZuKvCommCfgDialog::updateComStateInfo, this, &ZUKVMainWindow::onUpdateComStateInfo);
-    connect(m_looper, &MsgLooper::openPlaneComm, m_linkDialog, &ZuKvCommCfgDialog::onOpenPlaneComm);
-    connect(m_linkDialog, &ZuKvCommCfgDialog::retryStarted, m_linkWatch, &ZuLinkWatch::checkTypeOnNextReport);
-    // A loop that has ended carries out no request: the dialog learns why instead.
-    connect(
-        m_linkDialog, &ZuKvCommCfgDialog::openGNCUdpDriver, this,
-        [this](QString, int, int, int token) { refuseLinkOpen(token); }, Qt::QueuedConnection);
-    connect(
-        m_linkDialog, &ZuKvCommCfgDialog::openGNCSerialDriver, this,
-        [this](QString, int, int, int, int, int token) { refuseLinkOpen(token); }, Qt::QueuedConnection);
-    connect(this, &ZUKVMainWindow::readyCloseGNCDriver, m_looper, &MsgLooper::onClosePlaneComm);
-    connect(this, &ZUKVMainWindow::readyOpenDriver, m_linkDialog, &ZuKvCommCfgDialog::clickOpenDriverBtn);
-    // Once the window is made (its maker shows it before the event loop runs): a box about the
-    // link comes over the shown window, never while the window is being made.
-    QTimer::singleShot(0, this, [this] { emit readyOpenDriver(true); });
-}
-
-void ZUKVMainWindow::onStartReceiveData()
-{
-    QTimer::singleShot(LoopStartDelayMs, this, &ZUKVMainWindow::onStartMsgLoopService);
-}
-
-void ZUKVMainWindow::onStartMsgLoopService()
-{
-    if (m_looperStarted) return;
-    m_looper->startLooper(true);
-    m_looperStarted = true;
-}
-
-void ZUKVMainWindow::onGNCDataRx()
-{
-    if (m_linkWatch) m_linkWatch->onGNCDataRx();
-}
-
-void ZUKVMainWindow::onUpdateComStateInfo(QString&) { }
-
 void ZUKVMainWindow::on_btn_comconfig_clicked()
 {
-    m_linkDialog->show();
-}
-
-void ZUKVMainWindow::handleMessage(const tdu1* packet, int length, bool ok)
-{
-    if (!ok) return;
-    m_queue.pushFrame(packet, int(quint16(length)));
-    emit readyReadGNCMsg();
-}
-
-void ZUKVMainWindow::onReadGNCMsg()
-{
-    ushort length = 0;
-    const uchar* packet = m_queue.popFrame(length);
-    if (!packet || length == 0) return;
-    zurecords::forEach(packet, length, [this](const uchar* record) {
-        if (record[0] == ZUFcsProtocolBase::SaveParamReplyId) handleSaveReply(record);
-    });
+    m_session->linkDialog()->show();
 }
 
 void ZUKVMainWindow::mousePressEvent(QMouseEvent* event)
@@ -651,93 +517,34 @@ void ZUKVMainWindow::paintEvent(QPaintEvent* event)
     m_ground.paint(painter, this, event->rect());
 }
 
-void ZUKVMainWindow::initBatchAndFile()
+void ZUKVMainWindow::showSession()
 {
-    m_batch->setBottomBar(m_progress, m_progressMessage);
-    m_batch->setButtons(m_downloadAll, m_uploadAll);
+    ZuDownUpAllTask* batch = m_session->batchTask();
+    batch->setBottomBar(m_progress, m_progressMessage);
+    batch->setButtons(m_downloadAll, m_uploadAll);
+    connect(m_downloadAll, &QPushButton::clicked, batch, &ZuDownUpAllTask::pressDownloadAll);
+    connect(m_uploadAll, &QPushButton::clicked, batch, &ZuDownUpAllTask::pressUploadAll);
+    m_session->linkWatch()->setSignalWidget(m_signal);
+    connect(m_session.get(), &ZuKvSession::linkStateChanged, this, [this](bool up) { setBottomBarStale(!up); });
+    connect(m_session.get(), &ZuKvSession::saveAnswered, this, &ZUKVMainWindow::showSaveResult);
 
-    m_linkWatch = new ZuLinkWatch(m_batch, m_vehicleType, this);
-    m_linkWatch->setSignalWidget(m_signal);
-    m_linkWatch->setLooperStarted([this] { return m_looperStarted; });
-    m_linkWatch->setVersionTypeHandler([this] {
-        for (int page : versionHandOverPages())
-            handOverVersionType(page);
-    });
-    m_linkWatch->setLinkLostHandler([this] { tellPagesLinkLost(); });
-    connect(m_linkWatch, &ZuLinkWatch::sigGetVersionType, m_pageHub, &ZuPageHub::versionTypeAsked);
-    connect(m_linkWatch, &ZuLinkWatch::linkStateChanged, this, [this](bool up) { setBottomBarStale(!up); });
-    connect(m_linkWatch, &ZuLinkWatch::reopenLink, m_looper, &MsgLooper::onReopenPlaneSerial);
-
-    m_paraFile = new ZuParaFileExchange(&m_batch->flags(), m_vehicleType, this);
-    m_paraFile->setDialogParent(this);
-    m_paraFile->setTipArea(m_stack);
-    m_paraFile->setSyncThread(m_sync.get());
-    // Values a page download or a download-all met outside their ranges: listed once at its end.
-    ZuParaFileExchange* file = m_paraFile;
-    ZuKeldroInstance::instance()->setOverRangeNotice(
-        [file](const QStringList& entries) { file->showOverRangeTip(entries); });
-    // Its entries begin with the captions of the page list.
+    ZuParaFileExchange* file = m_session->paraFile();
+    file->setTipArea(m_stack);
+    // Over-range entries begin with the captions of the page list.
     ZuContainerKit::setWindowEntries([this](const QWidget* page) -> const QListWidgetItem* {
-        for (int p = 0; p < PageCount; ++p)
-            if (m_pages[p] == page) return m_entries[p];
+        for (int p = 0; p < ZuPageIds::PageCount; ++p)
+            if (m_session->page(p) == page) return m_entries[p];
         return nullptr;
     });
     // Until the next run or import the list can be opened again from the bottom bar.
-    connect(m_paraFile, &ZuParaFileExchange::overRangeListChanged, this, [this] { updateOverRangeButton(); });
-    connect(m_overRangeButton, &QPushButton::clicked, m_paraFile, &ZuParaFileExchange::reopenOverRangeTip);
-    connect(m_batch, &ZuDownUpAllTask::taskStarted, m_paraFile, [file](bool isDownload) {
-        if (isDownload) file->forgetOverRange();
-    });
-    addPagesToFile();
-    m_linkWatch->start();
+    connect(file, &ZuParaFileExchange::overRangeListChanged, this, [this] { updateOverRangeButton(); });
+    connect(m_overRangeButton, &QPushButton::clicked, file, &ZuParaFileExchange::reopenOverRangeTip);
 }
 
 void ZUKVMainWindow::setBottomBarStale(bool stale)
 {
-    if (stale) {
-        m_telemetryLive = false;
-        m_telemetryTimer->stop();
-        greyBars(true);
-    }
-    m_batch->setLinkLost(stale);
-}
-
-bool ZUKVMainWindow::startDownloadAll()
-{
-    return m_batch->startDownloadAll();
-}
-
-bool ZUKVMainWindow::startUploadAll()
-{
-    return m_batch->startUploadAll();
-}
-
-void ZUKVMainWindow::on_btn_downloadAllParas_clicked()
-{
-    m_batch->pressDownloadAll();
-}
-
-void ZUKVMainWindow::on_btn_uploadAllParas_clicked()
-{
-    m_batch->pressUploadAll();
-}
-
-void ZUKVMainWindow::onExportToFileClicked()
-{
-    m_paraFile->exportWithDialog();
-}
-
-void ZUKVMainWindow::onImportFromFileClicked(bool importFlag)
-{
-    m_paraFile->importWithDialog(importFlag);
-}
-
-void ZUKVMainWindow::onUpdateGNCVerType()
-{
-    m_linkWatch->onUpdateGNCVerType();
-}
-
-void ZUKVMainWindow::onUploadTelcCycle(int period)
-{
-    m_telemetryCycle = period;
+    if (!stale) return;
+    m_telemetryLive = false;
+    m_telemetryTimer->stop();
+    greyBars(true);
 }

@@ -1,18 +1,13 @@
 #pragma once
-// The program's main window: the long-lived message loop, the page list of the vehicle type, the
-// link settings dialog, save on the controller, the help menu, language, device-parameter mode,
-// the bottom telemetry bar and the close sequence.
-#include "downuptask.h"
-#include "imsghandler.h"
+// The program's main window, the frame over a session (ZuKvSession): the title bar with its
+// buttons, the page list and stack of the session's pages, the help menu, language,
+// device-parameter mode, the bottom bar with the telemetry gauges and the batch's progress, and
+// the close question.
 #include "kvversion.h"
 #include "telemetrydata.h"
-#include "telemetryqueue.h"
-#include "zubkgsyncparamthread.h"
 #include "zugauges.h"
-#include "zupageregistry.h"
+#include "zupageids.h"
 #include "zuwidgetutil.h"
-
-#include "ZUKVSettings/zukvsettings.h"
 
 #include <QMap>
 #include <QVector>
@@ -20,7 +15,6 @@
 
 #include <memory>
 
-class MsgLooper;
 class QAction;
 class QHBoxLayout;
 class QLabel;
@@ -35,24 +29,16 @@ class QToolButton;
 class QTranslator;
 class ZuBottomRoom;
 class SignalStrengthWidget;
-class ZUFcsProtocolBase;
 class ZUPrivateWidget;
-class ZUProtocolBase;
-class ZuDownUpAllTask;
-class ZuKvCommCfgDialog;
-class ZuLinkWatch;
-class ZuParaFileExchange;
+class ZuKvSession;
 
-// The page ids and the page table (listedPages, pageCaptionKey, ...) are the window's own names.
-class ZUKVMainWindow : public QWidget, public IMsgHandler, public DownUpTask, public ZuPageRegistry {
+class ZUKVMainWindow : public QWidget {
     Q_OBJECT
 
 public:
     enum Bar { BarRoll, BarPitch, BarYaw, BarAil, BarEle, BarRud, BarThrMR, BarThrFW, BarCount };
-    enum { SaveTimeoutMs = 1000, SaveSuccessShownMs = 100, SaveFailureShownMs = 3000, LoopStartDelayMs = 500 };
+    enum { SaveSuccessShownMs = 100, SaveFailureShownMs = 3000 };
     enum { TelemetryTimeoutMs = 3000 };
-    // Log files kept per log directory: sysconfig.xml's fileNumMax, within 1 to MaxLogFiles.
-    enum { DefaultLogFiles = 10, MaxLogFiles = 1000 };
 
     explicit ZUKVMainWindow(QWidget* parent = nullptr);
     ~ZUKVMainWindow() override;
@@ -62,7 +48,6 @@ public:
     static bool showsFwBars(PROTOCOL_TYPE vehicleType);
     // The value a bar shows for a raw output byte: the command plus 100, or the throttle byte.
     static int barValue(quint8 byte, bool throttle);
-    static QString operationLogName(PROTOCOL_TYPE vehicleType, const QString& stamp);
     // Save-button style sheets: 0 normal, 1 success, 2 failure.
     static QString saveButtonStyle(int state);
     // True for the widgets that keep the Space key: text fields and editable combo boxes.
@@ -74,23 +59,13 @@ public:
     void setTranslator(QTranslator* translator, QMap<QString, QString>* languageFiles);
     void setLanguage(const QString& language);
     QString language() const { return m_language; }
-    PROTOCOL_TYPE vehicleType() const { return m_vehicleType; }
+    // The session the window shows: its loop, pages, batch, link and parameter file.
+    ZuKvSession* session() const { return m_session.get(); }
+    PROTOCOL_TYPE vehicleType() const;
 
-    void handleMessage(const tdu1* packet, int length, bool ok) override;
-    bool startDownloadAll() override;
-    bool startUploadAll() override;
-
-    ZuDownUpAllTask* batchTask() const { return m_batch; }
-    ZuLinkWatch* linkWatch() const { return m_linkWatch; }
-    ZuParaFileExchange* paraFile() const { return m_paraFile; }
     QPushButton* overRangeButton() const { return m_overRangeButton; }
-    ZuBkgSyncParamThread* syncThread() const { return m_sync.get(); }
     QPushButton* downloadAllButton() const { return m_downloadAll; }
     QPushButton* uploadAllButton() const { return m_uploadAll; }
-
-    MsgLooper* looper() const { return m_looper; }
-    ZuKvCommCfgDialog* linkDialog() const { return m_linkDialog; }
-    ZUPrivateWidget* page(int page) const { return m_pages[page]; }
     QListWidgetItem* pageEntry(int page) const { return m_entries[page]; }
     QListWidget* pageList() const { return m_list; }
     QStackedWidget* pageStack() const { return m_stack; }
@@ -103,11 +78,6 @@ public:
     QLabel* logoLabel() const { return m_appName; }
     // How often the background picture was scaled (once per size).
     int backgroundScaleCount() const { return m_ground.scaleCount(); }
-    bool isLooperStarted() const { return m_looperStarted; }
-    // The loop thread ended by itself (no usable link configuration): opens are refused with a reason.
-    bool isLoopEnded() const { return m_loopEnded; }
-    QString noLinkReason() const;
-    int telemetryCycle() const { return m_telemetryCycle; }
 
     void retranslate();
     void retranslatePageList();
@@ -127,15 +97,8 @@ public:
     void storeDevUseMode(bool on);
     void loadDevUseMode();
     bool saveLanguageFile();
-    // The longest wait, when the window closes, for the controller to confirm that the ESC
-    // outputs were released (2000 ms).
-    void setEscReleaseWaitMs(int ms) { m_escReleaseWaitMs = ms; }
 
 signals:
-    void readyCloseGNCDriver();
-    void readyTerminateLooper();
-    void readyOpenDriver(bool open);
-    void readyReadGNCMsg();
     void sigWgtChange(QListWidgetItem* item);
 
 public slots:
@@ -149,22 +112,8 @@ public slots:
     void onWgtChangeToChangeBottomLayout(QListWidgetItem* item);
     void onUpdateBottomItem(TelemetryKeyItem& item);
     void on_btn_comconfig_clicked();
-    void onStartReceiveData();
-    void onStartMsgLoopService();
-    void onGNCDataRx();
-    void onUpdateComStateInfo(QString& text);
-    void onMsgLooperFinished();
     void on_btn_GNCSaveCtrlPara_clicked();
     void onGNCSaveLanternOn();
-    void onGNCSaveCtrlParaTimeOut();
-    void onReadGNCMsg();
-    void on_btn_downloadAllParas_clicked();
-    void on_btn_uploadAllParas_clicked();
-    void onExportToFileClicked();
-    void onImportFromFileClicked(bool importFlag = true);
-    void onUpdateGNCVerType();
-    // The link page's telemetry period, kept for later use.
-    void onUploadTelcCycle(int period);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -196,45 +145,26 @@ private:
     void fitMinimumSize();
     // The bottom bar's link to the last over-range list: its count, hidden without one.
     void updateOverRangeButton();
-    void loadSettings();
-    void initMsgLooper();
-    void initOperationLog();
     void initFrame();
     void initHelpMenu();
+    // The session's listed pages: an entry each in the list, stacked in its order.
     void initPageList();
     void buildPages();
     void initBottomBars();
-    void initLinkDialog();
-    // The batch task, the link watch and the parameter file on the pages that exist.
-    void initBatchAndFile();
-    // Tells one page of the version type (a page that does not exist is skipped).
-    void handOverVersionType(int page);
-    // The telemetry page joins the loop, the bottom bar and the containers.
-    void joinTelemetryPage(ZUPrivateWidget* page);
-    // A container page hears the telemetry page's feed.
-    void listenToTelemetry(ZUPrivateWidget* page);
-    // The link is gone: the version page forgets its sync, live ESC calibration and live tuning
-    // are released.
-    void tellPagesLinkLost();
-    // The parameter file's parts and copy hooks on the pages that exist.
-    void addPagesToFile();
+    // The session's batch, link watch and parameter file show on the window.
+    void showSession();
+    // The session's pages, the telemetry page first.
+    QVector<ZUPrivateWidget*> pages() const;
     void setPageTranslator(ZUPrivateWidget* page);
     void setPageLanguage(ZUPrivateWidget* page);
     void switchLanguage(const QString& code);
     // The device-parameter mode stored and its entry shown or hidden; the page shown stays.
     void applyDevParaAdMode(bool on);
     void showBasicPage();
-    void sendSaveParam();
-    void handleSaveReply(const tdu1* record);
     void showSaveResult(bool ok);
     void configureBar(int bar, int width, int height, int min, int max, int orientation, QHBoxLayout* layout);
     void showBar(int bar, quint8 byte, bool throttle);
     void greyBars(bool grey);
-    // Answers the dialog's open request token with the reason, once the loop has ended by itself.
-    void refuseLinkOpen(int token);
-    // Closing mid-calibration: the ESC outputs are released, and their release awaited, before
-    // the link closes.
-    void releaseEscBeforeClose();
 
     // Form.
     QLabel* m_protocolType = nullptr;
@@ -261,12 +191,8 @@ private:
     QLabel* m_progressMessage = nullptr;
     QPushButton* m_overRangeButton = nullptr; // opens the last over-range list again
 
-    ZuKvCommCfgDialog* m_linkDialog = nullptr;
-    int m_telemetryCycle = 0;
-    MsgLooper* m_looper = nullptr;
-    ZUProtocolBase* m_protocol = nullptr;
-    ZUFcsProtocolBase* m_fcsProtocol = nullptr;
-    bool m_looperStarted = false;
+    std::unique_ptr<ZuKvSession> m_session;
+    PROTOCOL_TYPE m_vehicleType = PROTOCOL_FCS_MR; // the session's
     bool m_dragging = false;
     QPoint m_pressPos;
     QMenu* m_languageMenu = nullptr;
@@ -279,29 +205,14 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_languageAction = nullptr;
     QAction* m_devParaAction = nullptr;
-    ZUKVSettings m_settings;
-    PROTOCOL_TYPE m_vehicleType = PROTOCOL_FCS_MR;
-    QListWidgetItem* m_entries[PageCount] = {};
-    ZUPrivateWidget* m_pages[PageCount] = {};
-    ZuPageHub* m_pageHub = nullptr; // between the pages and the window
+    QListWidgetItem* m_entries[ZuPageIds::PageCount] = {};
     QStackedWidget* m_stack = nullptr;
     ProgressBar m_bars[BarCount];
     TelemetryKeyItem m_lastKeyItem;
     bool m_telemetrySeen = false; // a telemetry record has come: the gauges hold measured values
     bool m_telemetryLive = false; // and they are current
     QTimer* m_telemetryTimer = nullptr;
-    bool m_exitReady = false;
-    bool m_terminateRequested = false;
-    bool m_loopEnded = false;
-    int m_escReleaseWaitMs = 2000;
-    QTimer* m_saveTimer = nullptr;
     QTimer* m_lanternTimer = nullptr;
-    TelemetryQueue m_queue;
     QLabel* m_borders[4] = {};
     ZuScaledPicture m_ground { QStringLiteral(":/images/mainwindow/mainWindowGround.png") };
-    // Released before the looper: it leaves the looper's handler list when it goes.
-    std::unique_ptr<ZuBkgSyncParamThread> m_sync;
-    ZuDownUpAllTask* m_batch = nullptr;
-    ZuLinkWatch* m_linkWatch = nullptr;
-    ZuParaFileExchange* m_paraFile = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "zucheckdevparamodedialog.h"
 #include "zudownupalltask.h"
 #include "zukvcommcfgdialog.h"
+#include "zukvsession.h"
 #include "zulinkwatch.h"
 #include "zuparafileexchange.h"
 
@@ -74,7 +75,7 @@ void ZUKVMainWindow::setTranslator(QTranslator* translator, QMap<QString, QStrin
 {
     m_translator = translator;
     m_languageFiles = languageFiles;
-    for (ZUPrivateWidget* page : m_pages)
+    for (ZUPrivateWidget* page : pages())
         setPageTranslator(page);
 }
 
@@ -90,7 +91,7 @@ void ZUKVMainWindow::setLanguage(const QString& language)
 {
     m_language = language;
     kvstartup::useQtTranslation(language);
-    for (ZUPrivateWidget* page : m_pages)
+    for (ZUPrivateWidget* page : pages())
         setPageLanguage(page);
     retranslate();
 }
@@ -214,14 +215,14 @@ void ZUKVMainWindow::applyDevParaAdMode(bool on)
 {
     ZuKeldroInstance::instance()->setDevParaAdMode(on);
     storeDevUseMode(on);
-    if (QListWidgetItem* entry = m_entries[PageDevPara]) entry->setHidden(!on);
+    if (QListWidgetItem* entry = m_entries[ZuPageIds::PageDevPara]) entry->setHidden(!on);
     fitPageList();
 }
 
 void ZUKVMainWindow::showBasicPage()
 {
-    if (!m_entries[PageBasic]) return;
-    const int row = m_list->row(m_entries[PageBasic]);
+    if (!m_entries[ZuPageIds::PageBasic]) return;
+    const int row = m_list->row(m_entries[ZuPageIds::PageBasic]);
     m_list->setCurrentRow(row);
     m_stack->setCurrentIndex(row);
 }
@@ -263,21 +264,22 @@ void ZUKVMainWindow::retranslate()
     m_saveButton->setToolTip(tr("TipSaveAllParaemteronGNCEffectiveReboot"));
 
     updateBottomBars();
-    if (m_linkDialog) m_linkDialog->retranslate();
+    m_session->linkDialog()->retranslate();
     retranslatePageList();
-    if (m_batch) m_batch->retranslate();
-    if (m_paraFile) m_paraFile->retranslate();
+    m_session->batchTask()->retranslate();
+    m_session->paraFile()->retranslate();
     updateOverRangeButton();
     // The page shown stays; only the device-parameter page gives way when its entry is hidden.
     const bool devMode = ZuKeldroInstance::instance()->getDevParaAdMode();
     applyDevParaAdMode(devMode);
-    if (!devMode && m_pages[PageDevPara] && m_stack->currentWidget() == m_pages[PageDevPara]) showBasicPage();
+    ZUPrivateWidget* devPage = m_session->page(ZuPageIds::PageDevPara);
+    if (!devMode && devPage && m_stack->currentWidget() == devPage) showBasicPage();
     fitMinimumSize();
 }
 
 void ZUKVMainWindow::updateOverRangeButton()
 {
-    const int count = m_paraFile ? int(m_paraFile->lastOverRange().size()) : 0;
+    const int count = m_session ? int(m_session->paraFile()->lastOverRange().size()) : 0;
     m_overRangeButton->setText(
         zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnOverRangeList"), { QString::number(count) }));
     m_overRangeButton->setToolTip(tr("TipOverRangeList"));
@@ -286,8 +288,8 @@ void ZUKVMainWindow::updateOverRangeButton()
 
 void ZUKVMainWindow::retranslatePageList()
 {
-    for (int page = 0; page < PageCount; ++page) {
-        if (m_entries[page]) m_entries[page]->setText(tr(pageCaptionKey(page)));
+    for (int page = 0; page < ZuPageIds::PageCount; ++page) {
+        if (m_entries[page]) m_entries[page]->setText(ZuPageIds::pageCaption(page));
     }
 }
 
@@ -359,39 +361,7 @@ QString ZUKVMainWindow::saveButtonStyle(int state)
 
 void ZUKVMainWindow::on_btn_GNCSaveCtrlPara_clicked()
 {
-    sendSaveParam();
-    ZULogger::instance()->info(1, "Save all parameters on your GNC");
-}
-
-void ZUKVMainWindow::sendSaveParam()
-{
-    m_looper->sendRequest([](ZUFcsProtocolBase* protocol, uchar& len) { return protocol->saveParam(len); });
-    if (!m_saveTimer) {
-        m_saveTimer = new QTimer(this);
-        m_saveTimer->setSingleShot(true);
-        connect(m_saveTimer, &QTimer::timeout, this, &ZUKVMainWindow::onGNCSaveCtrlParaTimeOut);
-    }
-    m_saveTimer->start(SaveTimeoutMs);
-}
-
-void ZUKVMainWindow::handleSaveReply(const tdu1* record)
-{
-    if (!record) return;
-    if (m_saveTimer) m_saveTimer->stop();
-    const int result = m_fcsProtocol ? m_fcsProtocol->respondSaveParam(record) : -1;
-    ZULogger::instance()->info(
-        0, "%s to save all control parameter on your GNC", result == 0 ? "Successful" : "Failed");
-    showSaveResult(result == 0);
-    m_batch->showNotice(result == 0 ? QT_TR_NOOP("MsgSaveOnControllerDone") : QT_TR_NOOP("MsgSaveOnControllerFailed"));
-}
-
-void ZUKVMainWindow::onGNCSaveCtrlParaTimeOut()
-{
-    if (m_saveTimer) m_saveTimer->stop();
-    ZULogger::instance()->warn(
-        0, "No reply to save all control parameter on your GNC within %d ms", int(SaveTimeoutMs));
-    showSaveResult(false);
-    m_batch->showNotice(QT_TR_NOOP("MsgSaveOnControllerNoReply"));
+    m_session->saveOnController();
 }
 
 void ZUKVMainWindow::showSaveResult(bool ok)
@@ -564,62 +534,15 @@ void ZUKVMainWindow::closeWidget()
 
 void ZUKVMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_exitReady) {
+    if (m_session->isExitReady()) {
         event->accept();
         return;
     }
     const int answer = ZuCustomMessageBox::question(nullptr, tr("MsgQuestion"), tr("MsgWantToExit"),
         QDialogButtonBox::StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No), QDialogButtonBox::No);
-    const bool yes = answer == QDialogButtonBox::Yes;
-    if (yes && m_loopEnded) {
-        // No loop thread is left to end: close at once.
-        if (m_linkWatch) m_linkWatch->stop();
-        m_exitReady = true;
-        ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] exit now!", "Taluno", kKeldrovaneVersion);
+    // The window closes once the session has, at once or when its loop has ended.
+    if (answer == QDialogButtonBox::Yes && m_session->close())
         event->accept();
-        // Ends the program's event loop; without one running (a test) there is nothing to end.
-        if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
-        return;
-    }
-    if (yes) {
-        m_terminateRequested = true;
-        // A link that waits for its port is not opened while the loop ends.
-        if (m_linkDialog) m_linkDialog->stopRetry();
-        releaseEscBeforeClose();
-        if (m_linkWatch) m_linkWatch->stop();
-        emit readyCloseGNCDriver();
-        emit readyTerminateLooper();
-    }
-    if (m_looperStarted || !yes)
-        event->ignore();
     else
-        event->accept();
-}
-
-QString ZUKVMainWindow::noLinkReason() const
-{
-    return QStringLiteral("%1\n%2\n%3")
-        .arg(tr("MsgNoLinkConfigured"), QDir::currentPath() + QStringLiteral("/sysconfig.xml"),
-            tr("MsgAddLinkConfiguration"));
-}
-
-void ZUKVMainWindow::refuseLinkOpen(int token)
-{
-    if (!m_loopEnded || token == 0 || !m_linkDialog) return;
-    m_linkDialog->refuseOpen(token, noLinkReason());
-}
-
-void ZUKVMainWindow::onMsgLooperFinished()
-{
-    if (!m_terminateRequested) {
-        // The loop ended by itself: sysconfig.xml gives no link it can make. The program stays;
-        // the open waiting for the loop, and every later one, is told why it cannot be done.
-        m_loopEnded = true;
-        ZULogger::instance()->error(0, "The message loop ended: sysconfig.xml holds no usable link configuration");
-        if (m_linkDialog) refuseLinkOpen(m_linkDialog->pendingToken());
-        return;
-    }
-    m_exitReady = true;
-    ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] exit now!", "Taluno", kKeldrovaneVersion);
-    QCoreApplication::quit();
+        event->ignore();
 }

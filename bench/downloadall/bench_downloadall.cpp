@@ -48,8 +48,8 @@ void BM_DownloadAllMemory(benchmark::State& state)
             mwtest::quickTick(w);
             w.resize(1000, 700);
             w.show();
-            mwtest::BatchRuns batch(w.batchTask());
-            QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+            mwtest::BatchRuns batch(w.session()->batchTask());
+            QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
             if (!kvbench::check(state, kvtest::waitSignal(synced), "no automatic download-all and sync")) {
                 dir.leave();
                 return;

@@ -61,8 +61,8 @@ void BM_WholeJob(benchmark::State& state)
     // The automatic download-all and the sync before the run go on a quick tick; the run on
     // the program's own.
     mwtest::quickTick(*window);
-    ZuDownUpAllTask* task = window->batchTask();
-    mwtest::BatchRuns runs(task, window->looper());
+    ZuDownUpAllTask* task = window->session()->batchTask();
+    mwtest::BatchRuns runs(task, window->session()->looper());
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
     if (!kvbench::check(state, runs.automatic() && runs.succeeded(),
             "the automatic download-all failed (UDP port " + std::to_string(config.peerPort) + ")"))
@@ -73,7 +73,7 @@ void BM_WholeJob(benchmark::State& state)
         synced.clear();
     };
     waitForSync();
-    window->looper()->setSendInterval(100);
+    window->session()->looper()->setSendInterval(100);
     QTest::qWait(50); // the loop takes the tick at its next quick one
     QPushButton* button = download ? window->downloadAllButton() : window->uploadAllButton();
     // The controller's socket (its datagrams are read on this thread): the first package of a run.
@@ -139,26 +139,26 @@ void BM_GuiLoad(benchmark::State& state)
     window->resize(1000, 700);
     window->show();
     mwtest::quickTick(*window);
-    ZuDownUpAllTask* task = window->batchTask();
-    mwtest::BatchRuns runs(task, window->looper());
+    ZuDownUpAllTask* task = window->session()->batchTask();
+    mwtest::BatchRuns runs(task, window->session()->looper());
     QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
     if (!kvbench::check(state, runs.automatic(), "the automatic download-all did not run")) return;
     if (synced.isEmpty()) kvtest::waitSignal(synced);
-    window->looper()->setSendInterval(100);
-    const int page = vibration ? ZUKVMainWindow::PageMR : ZUKVMainWindow::PageBasic;
-    auto* mr = qobject_cast<MRParaCfgPageForm*>(window->page(ZUKVMainWindow::PageMR));
+    window->session()->looper()->setSendInterval(100);
+    const int page = vibration ? ZuPageIds::PageMR : ZuPageIds::PageBasic;
+    auto* mr = qobject_cast<MRParaCfgPageForm*>(window->session()->page(ZuPageIds::PageMR));
     if (!kvbench::check(state, mr != nullptr, "no MR page")) return;
     const auto showPage = [&] {
         window->pageList()->setCurrentItem(window->pageEntry(page));
         if (vibration) mr->children().setCurrent(MRParaCfgPageForm::RowVibration);
-        return window->pageStack()->currentWidget() == window->page(page);
+        return window->pageStack()->currentWidget() == window->session()->page(page);
     };
     if (!kvbench::check(state, showPage(), name + ": page not shown")) return;
     QTest::qWait(500);
     const int asked = qEnvironmentVariableIntValue("KV_LOAD_SECONDS");
     const int seconds = asked > 0 ? asked : 4;
     // The hidden telemetry page decodes every record and fills no field.
-    QWidget* telemetry = window->page(ZUKVMainWindow::PageTelemetry);
+    QWidget* telemetry = window->session()->page(ZuPageIds::PageTelemetry);
     if (!kvbench::check(state, telemetry && !telemetry->isVisible(), name + ": no hidden telemetry page")) return;
     int hiddenTexts = 0;
     auto counting = std::make_unique<QObject>(); // the count's connections, for the measured window

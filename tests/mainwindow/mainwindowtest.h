@@ -12,6 +12,7 @@
 #include "zudownupalltask.h"
 #include "zukeldroinstance.h"
 #include "zukvmainwindow.h"
+#include "zukvsession.h"
 #include "zulogger.h"
 #include "zuparafileexchange.h"
 
@@ -220,7 +221,7 @@ inline gncsim::Config windowSimConfig(PROTOCOL_TYPE vehicleType)
 // (it starts its loop 500 ms later).
 inline void quickTick(ZUKVMainWindow& w)
 {
-    w.looper()->setSendInterval(10);
+    w.session()->looper()->setSendInterval(10);
 }
 
 // A started simulator with the working directory's link pointed at it and the registry readied
@@ -323,9 +324,9 @@ struct BatchRuns {
 // it ended; empty (with a warning) where the run failed or the list did not come.
 inline QStringList automaticOverRange(ZUKVMainWindow& w)
 {
-    QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
-    BatchRuns runs(w.batchTask());
-    QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+    QSignalSpy shown(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
+    BatchRuns runs(w.session()->batchTask());
+    QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
     if (!runs.automatic() || !runs.succeeded() || !runs.waitFor(synced)) return {};
     if (!kvtest::waitFor([&shown] { return shown.count() > 0; }, kvtest::kStallMs, "the over-range list")) return {};
     return shown.first().first().toStringList();

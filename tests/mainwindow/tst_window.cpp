@@ -5,6 +5,7 @@
 #include "zucheckdevparamodedialog.h"
 #include "zukvcommcfgdialog.h"
 #include "zukvmainwindow.h"
+#include "zukvsession.h"
 #include "zumsgtipform.h"
 #include "zuparafileexchange.h"
 #include "zupendingpageform.h"
@@ -210,32 +211,33 @@ void TestWindow::pageList()
     for (int row = 0; row < window->pageList()->count(); ++row) {
         QListWidgetItem* item = window->pageList()->item(row);
         listed << (item->isHidden() ? QStringLiteral("!") : QString()) + item->data(Qt::UserRole).toString();
-        QCOMPARE(window->pageStack()->widget(row), window->page(ZUKVMainWindow::listedPages(vehicle).at(row)));
+        QCOMPARE(
+            window->pageStack()->widget(row), window->session()->page(ZuPageRegistry::listedPages(vehicle).at(row)));
     }
     QCOMPARE(listed.join(QLatin1Char(',')), pages);
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->pageList()->currentRow(), 0);
-    QCOMPARE(window->pageStack()->currentWidget(), window->page(ZUKVMainWindow::PageBasic));
+    QCOMPARE(window->pageStack()->currentWidget(), window->session()->page(ZuPageIds::PageBasic));
     QCOMPARE(window->vehicleType(), vehicle);
     // The telemetry page is never listed; the multirotor one exists, the others come later.
-    ZUPrivateWidget* telemetry = window->page(ZUKVMainWindow::PageTelemetry);
+    ZUPrivateWidget* telemetry = window->session()->page(ZuPageIds::PageTelemetry);
     if (vehicle == PROTOCOL_FCS_MR) {
         QVERIFY(telemetry);
         QVERIFY(telemetry->isHidden());
         QVERIFY(window->pageStack()->indexOf(telemetry) < 0);
     }
     // Every listed page is built: the advanced entry is a container, the compass page its own.
-    QVERIFY(window->page(ZUKVMainWindow::PageCaliMag));
-    QVERIFY(!qobject_cast<ZuPendingPageForm*>(window->page(ZUKVMainWindow::PageCaliMag)));
-    QVERIFY(qobject_cast<ZuContainerPage*>(window->page(ZUKVMainWindow::PageAdvanced)));
+    QVERIFY(window->session()->page(ZuPageIds::PageCaliMag));
+    QVERIFY(!qobject_cast<ZuPendingPageForm*>(window->session()->page(ZuPageIds::PageCaliMag)));
+    QVERIFY(qobject_cast<ZuContainerPage*>(window->session()->page(ZuPageIds::PageAdvanced)));
     // No entry opens an empty area: a container shows child pages, or the entry is a placeholder.
-    for (int page : ZUKVMainWindow::listedPages(vehicle)) {
-        if (auto* container = qobject_cast<ZuContainerPage*>(window->page(page)))
-            QVERIFY2(!container->children().pages().empty(), ZUKVMainWindow::pageCaptionKey(page));
+    for (int page : ZuPageRegistry::listedPages(vehicle)) {
+        if (auto* container = qobject_cast<ZuContainerPage*>(window->session()->page(page)))
+            QVERIFY2(!container->children().pages().empty(), ZuPageIds::pageCaptionKey(page));
         else
-            QVERIFY2(window->page(page), ZUKVMainWindow::pageCaptionKey(page));
+            QVERIFY2(window->session()->page(page), ZuPageIds::pageCaptionKey(page));
     }
-    QVERIFY(ZUKVMainWindow::operationLogName(vehicle, QStringLiteral("1"))
+    QVERIFY(ZuKvSession::operationLogName(vehicle, QStringLiteral("1"))
                 .endsWith(QStringLiteral("/log/Opr/Taluno") + logDesign + QStringLiteral("1.log")));
     // Type 0 shows no logo picture.
     QCOMPARE(window->logoLabel()->pixmap(Qt::ReturnByValue).isNull(), vehicle == PROTOCOL_NONE);
@@ -245,9 +247,8 @@ void TestWindow::versionHandOver()
 {
     // Advanced, basic and device parameters before the FW container; the MR container, the
     // compass, version and telemetry pages are not told.
-    QCOMPARE(ZUKVMainWindow::versionHandOverPages(),
-        (QVector<int> { ZUKVMainWindow::PageAdvanced, ZUKVMainWindow::PageBasic, ZUKVMainWindow::PageDevPara,
-            ZUKVMainWindow::PageFW }));
+    QCOMPARE(ZuPageRegistry::versionHandOverPages(),
+        (QVector<int> { ZuPageIds::PageAdvanced, ZuPageIds::PageBasic, ZuPageIds::PageDevPara, ZuPageIds::PageFW }));
 }
 
 void TestWindow::pageTable_data()
@@ -288,17 +289,17 @@ void TestWindow::pageTable()
     QVector<int> listed;
     for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle))
         if (row.page != ZuPageRegistry::PageTelemetry) listed << row.page;
-    QCOMPARE(ZUKVMainWindow::listedPages(vehicle), listed);
+    QCOMPARE(ZuPageRegistry::listedPages(vehicle), listed);
 
     auto window = makeWindow(vehicle);
-    ZUPrivateWidget* made = window->page(ZUKVMainWindow::PageTelemetry);
+    ZUPrivateWidget* made = window->session()->page(ZuPageIds::PageTelemetry);
     QVERIFY(made);
     QCOMPARE(QString::fromLatin1(made->metaObject()->className()), telemetry);
     QCOMPARE(window->pageStack()->count(), listed.size());
     for (int row = 0; row < listed.size(); ++row)
-        QCOMPARE(window->pageStack()->widget(row), window->page(listed.at(row)));
+        QCOMPARE(window->pageStack()->widget(row), window->session()->page(listed.at(row)));
     for (int page = ZuPageRegistry::PageBasic; page < ZuPageRegistry::PageCount; ++page)
-        QCOMPARE(bool(window->page(page)), listed.contains(page));
+        QCOMPARE(bool(window->session()->page(page)), listed.contains(page));
 }
 
 void TestWindow::bottomBar_data()
@@ -539,7 +540,7 @@ void TestWindow::languageSwitch()
     window->setLanguage(QStringLiteral("en_US"));
     QCOMPARE(window->helpButton()->text(), QStringLiteral("BtnHelp"));
     // The link-lost text of the bottom bar follows the switch too.
-    window->batchTask()->setLinkLost(true);
+    window->session()->batchTask()->setLinkLost(true);
     auto* barMessage = window->findChild<QLabel*>(QStringLiteral("labProMsg"));
     QVERIFY(barMessage);
     QCOMPARE(barMessage->text(), QStringLiteral("MsgLinkLost"));
@@ -550,7 +551,7 @@ void TestWindow::languageSwitch()
     QCOMPARE(window->language(), QStringLiteral("zh_CN"));
     QCOMPARE(ZuKeldroInstance::instance()->getLanguage(), QStringLiteral("zh_CN"));
     QCOMPARE(window->helpButton()->text(), QString::fromUtf8("帮助"));
-    QCOMPARE(window->pageEntry(ZUKVMainWindow::PageBasic)->text(), QString::fromUtf8("基础配置"));
+    QCOMPARE(window->pageEntry(ZuPageIds::PageBasic)->text(), QString::fromUtf8("基础配置"));
 
     // No English file: the texts and the language stay, so syslan.xml names a language with texts.
     window->englishAction()->trigger();
@@ -765,17 +766,17 @@ void TestWindow::dragMovesWindow()
 void TestWindow::devParaMode()
 {
     auto window = makeWindow(PROTOCOL_FCS_MR);
-    QListWidgetItem* entry = window->pageEntry(ZUKVMainWindow::PageDevPara);
+    QListWidgetItem* entry = window->pageEntry(ZuPageIds::PageDevPara);
     QVERIFY(entry->isHidden());
     window->onKVDevParaAdMode(true);
     QVERIFY(!entry->isHidden());
     QCOMPARE(
         QSettings(kvsettings::organisationName(), kvsettings::applicationName()).value("KVDevUseMode").toBool(), true);
     window->pageList()->setCurrentItem(entry);
-    QCOMPARE(window->pageStack()->currentWidget(), window->page(ZUKVMainWindow::PageDevPara));
+    QCOMPARE(window->pageStack()->currentWidget(), window->session()->page(ZuPageIds::PageDevPara));
     window->onKVDevParaAdMode(false);
     QVERIFY(entry->isHidden());
-    QCOMPARE(window->pageStack()->currentWidget(), window->page(ZUKVMainWindow::PageBasic));
+    QCOMPARE(window->pageStack()->currentWidget(), window->session()->page(ZuPageIds::PageBasic));
     QCOMPARE(
         QSettings(kvsettings::organisationName(), kvsettings::applicationName()).value("KVDevUseMode").toBool(), false);
     QVERIFY(!ZuKeldroInstance::instance()->getDevParaAdMode());
@@ -799,7 +800,7 @@ void TestWindow::devParaFromHelpMenu()
     QFETCH(int, boxes);
     QSettings(kvsettings::organisationName(), kvsettings::applicationName()).clear();
     auto window = makeWindow(PROTOCOL_FCS_MR);
-    QListWidgetItem* entry = window->pageEntry(ZUKVMainWindow::PageDevPara);
+    QListWidgetItem* entry = window->pageEntry(ZuPageIds::PageDevPara);
     QVERIFY(entry->isHidden());
     const QList<QAction*> actions = window->helpMenu()->actions();
     QCOMPARE(actions.size(), 3);
@@ -874,7 +875,7 @@ void TestWindow::saveOnController()
     QVERIFY2(rig.started, qPrintable(sim.errorString()));
 
     auto window = makeWindow(PROTOCOL_FCS_MR);
-    KV_TRY_VERIFY(window->isLooperStarted());
+    KV_TRY_VERIFY(window->session()->isLooperStarted());
     KV_TRY_VERIFY(sim.counters().packagesSent > 0);
     // The loop sends (a request before it has its protocol goes nowhere).
     KV_TRY_VERIFY(sim.counters().packagesReceived > 0);
@@ -928,14 +929,14 @@ void TestWindow::noLinkConfiguration()
     window->show();
     // Once the window shows.
     KV_TRY_COMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgNotSelectAnyDevice") });
-    ZuKvCommCfgDialog* dialog = window->linkDialog();
+    ZuKvCommCfgDialog* dialog = window->session()->linkDialog();
     dialog->udpRadio()->click();
-    const QString refused = QStringLiteral("MsgError|MsgOpenLinkFailed\n") + window->noLinkReason();
+    const QString refused = QStringLiteral("MsgError|MsgOpenLinkFailed\n") + window->session()->noLinkReason();
     QVERIFY(refused.contains(config));
     for (int press = 1; press <= 2; ++press) {
         dialog->openButton()->click();
         KV_TRY_COMPARE(m_boxes.count(refused), press);
-        QVERIFY(window->isLoopEnded());
+        QVERIFY(window->session()->isLoopEnded());
         QVERIFY(!dialog->isOpen());
         QCOMPARE(dialog->openButton()->text(), QStringLiteral("BtnOpen"));
         QVERIFY(window->isVisible());
@@ -1016,12 +1017,12 @@ void TestWindow::overRangeButtonWithoutTranslation()
     auto window = makeWindow(PROTOCOL_FCS_MR);
     window->show();
     QCoreApplication::processEvents();
-    window->paraFile()->showOverRangeTip({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    window->session()->paraFile()->showOverRangeTip({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
     QCoreApplication::processEvents();
     QVERIFY(window->overRangeButton()->isVisibleTo(window.get()));
     QVERIFY2(
         window->overRangeButton()->text().contains(QLatin1Char('3')), qPrintable(window->overRangeButton()->text()));
-    window->paraFile()->forgetOverRange();
+    window->session()->paraFile()->forgetOverRange();
     QVERIFY(!window->overRangeButton()->isVisibleTo(window.get()));
     QVERIFY2(warnings.found.isEmpty(), qPrintable(warnings.found.join(QLatin1Char('\n'))));
 }
@@ -1037,7 +1038,7 @@ void TestWindow::importTipsStayOnThePage()
     QCoreApplication::processEvents();
     ZuKeldroInstance::instance()->clearOverRangedParaInfo();
     ZUPrivateWidget::addOverRangedParaInfo(true, QStringLiteral("Page-Group:Field"));
-    ZuParaFileExchange* exchange = window->paraFile();
+    ZuParaFileExchange* exchange = window->session()->paraFile();
     exchange->showOverRangeTip();
     exchange->createImportErrorTip();
     exchange->showImportErrorTip();

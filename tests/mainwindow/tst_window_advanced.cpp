@@ -3,6 +3,7 @@
 // models, a part of the parameter file; download-all and upload-all run its take-off steps
 // against the simulated controller.
 #include "mainwindowtest.h"
+#include "zulinkwatch.h"
 
 #include "../gncsim/simtestsupport.h"
 #include "advancedcfgpageform.h"
@@ -94,14 +95,14 @@ private slots:
         KV_FETCH_VEHICLE(type);
         ZuKeldroInstance::instance()->setProtocolType(type);
         ZUKVMainWindow w;
-        auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.page(ZUKVMainWindow::PageAdvanced));
+        auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.session()->page(ZuPageIds::PageAdvanced));
         QVERIFY(advanced);
-        QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotAdvanced), static_cast<DownUpTaskItem*>(advanced));
+        QCOMPARE(w.session()->batchTask()->item(ZuDownUpAllTask::SlotAdvanced), static_cast<DownUpTaskItem*>(advanced));
         QCOMPARE(bool(advanced->mrPage()), type == PROTOCOL_FCS_MR);
         QCOMPARE(bool(advanced->takeOffPage()), isFlightController(type));
         const tVer v { 41, 2, 12, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&v);
-        w.onUpdateGNCVerType();
+        w.session()->linkWatch()->onUpdateGNCVerType();
         QCOMPARE(advanced->protectPage()->energyPage()->kit()->version().minor, quint8(12));
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
@@ -159,11 +160,11 @@ private slots:
         {
             ZUKVMainWindow w;
             mwtest::quickTick(w);
-            auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.page(ZUKVMainWindow::PageAdvanced));
+            auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.session()->page(ZuPageIds::PageAdvanced));
             // The take-off page's kit comes first, the protection pages' after it.
             QVERIFY(advanced->kits().size() > 1);
             ZuParaPageKit* kit = advanced->kits().front();
-            mwtest::BatchRuns batch(w.batchTask());
+            mwtest::BatchRuns batch(w.session()->batchTask());
             QVERIFY(batch.automatic());
             for (int s = 0; s < names.size(); ++s) {
                 QCOMPARE(kit->pageCopy(s), seeds[s]);
@@ -192,7 +193,7 @@ private slots:
             }
 
             const QString file = m_dir.filePath(QStringLiteral("advanced-%1.json").arg(protocolTypeCode(type)));
-            QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+            QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
             QVERIFY(stampModel(file, type));
             if (auto* i = qobject_cast<QSpinBox*>(box))
                 i->setValue(i->value() + 1);
@@ -202,7 +203,7 @@ private slots:
             ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Yes));
             // A quad-plane's basic profile reads three fixed-wing loop structures that the
             // fixed-wing airspeed, height and location pages write into the file.
-            const int imported = int(w.paraFile()->importFromFile(file, true));
+            const int imported = int(w.session()->paraFile()->importFromFile(file, true));
             QCOMPARE(imported, int(ZuParaFileExchange::ResultDone));
             ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
             for (int s = 0; s < names.size(); ++s) {

@@ -66,9 +66,9 @@ private slots:
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
         ZUKVMainWindow w;
-        auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+        auto* basic = qobject_cast<BasicCfgPageForm*>(w.session()->page(ZuPageIds::PageBasic));
         QVERIFY(basic);
-        QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotBasic), static_cast<DownUpTaskItem*>(basic));
+        QCOMPARE(w.session()->batchTask()->item(ZuDownUpAllTask::SlotBasic), static_cast<DownUpTaskItem*>(basic));
         QCOMPARE(basic->vehicleType(), vehicleType);
         // The rows the table makes for the type, the named ones among them.
         const std::vector<int> made = containertest::madeRows(BasicCfgPageForm::rows(), vehicleType);
@@ -87,15 +87,15 @@ private slots:
         QListWidgetItem* payload = basic->rowEntry(BasicCfgPageForm::RowPayload);
         const tVer model5 { quint8(40 + protocolTypeCode(vehicleType)), 2, 15, 5 };
         ZuKeldroInstance::instance()->setGNCVer(&model5);
-        w.onUpdateGNCVerType();
+        w.session()->linkWatch()->onUpdateGNCVerType();
         QVERIFY(!payload->isHidden());
         const tVer model4 { quint8(46 + protocolTypeCode(vehicleType)), 2, 15, 5 };
         ZuKeldroInstance::instance()->setGNCVer(&model4);
-        w.onUpdateGNCVerType();
+        w.session()->linkWatch()->onUpdateGNCVerType();
         QVERIFY(payload->isHidden());
 
         emit basic->sigUploadTelcCycle(20);
-        QCOMPARE(w.telemetryCycle(), 20);
+        QCOMPARE(w.session()->telemetryCycle(), 20);
     }
 
     // A multirotor with firmware 2.18.9: download-all and upload-all run the remote-control
@@ -122,10 +122,10 @@ private slots:
         {
             ZUKVMainWindow w;
             mwtest::quickTick(w);
-            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.session()->page(ZuPageIds::PageBasic));
             auto* rc = qobject_cast<YokeModeCfgForm*>(basic->rowPage(BasicCfgPageForm::RowYokeMode));
             QVERIFY(rc);
-            mwtest::BatchRuns batch(w.batchTask());
+            mwtest::BatchRuns batch(w.session()->batchTask());
             QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             QCOMPARE(rc->taskStepCount(true), 4);
@@ -163,10 +163,10 @@ private slots:
         {
             ZUKVMainWindow w;
             mwtest::quickTick(w);
-            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.session()->page(ZuPageIds::PageBasic));
             auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
             QVERIFY(payload);
-            mwtest::BatchRuns batch(w.batchTask());
+            mwtest::BatchRuns batch(w.session()->batchTask());
             QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowPayload)->isHidden());
@@ -203,12 +203,12 @@ private slots:
         {
             ZUKVMainWindow w;
             mwtest::quickTick(w);
-            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.session()->page(ZuPageIds::PageBasic));
             auto* payload = qobject_cast<PayloadParaForm*>(basic->rowPage(BasicCfgPageForm::RowPayload));
             auto* feature = qobject_cast<BasicFeatureForm*>(basic->rowPage(BasicCfgPageForm::RowBasicFeature));
-            auto* info = qobject_cast<GNCVerInfoPageForm*>(w.page(ZUKVMainWindow::PageInfo));
+            auto* info = qobject_cast<GNCVerInfoPageForm*>(w.session()->page(ZuPageIds::PageInfo));
             QVERIFY(payload && feature && info);
-            mwtest::BatchRuns batch(w.batchTask());
+            mwtest::BatchRuns batch(w.session()->batchTask());
             QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             const std::vector<ZuParaPageKit*> kits { payload->kit(), feature->kit() };
@@ -280,10 +280,10 @@ private slots:
         {
             ZUKVMainWindow w;
             mwtest::quickTick(w);
-            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.session()->page(ZuPageIds::PageBasic));
             auto* pad = qobject_cast<ZuXBOXJSParaForm*>(basic->rowPage(BasicCfgPageForm::RowXBox));
             QVERIFY(pad);
-            mwtest::BatchRuns batch(w.batchTask());
+            mwtest::BatchRuns batch(w.session()->batchTask());
             QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             QVERIFY(!basic->rowEntry(BasicCfgPageForm::RowXBox)->isHidden());
@@ -303,7 +303,7 @@ private slots:
             rates->setCurrentIndex(1);
             emit rates->activated(1);
             link->findChild<QPushButton*>(QStringLiteral("btn_TelPeriodInfoUpload"))->click();
-            KV_TRY_COMPARE(w.telemetryCycle(), 10);
+            KV_TRY_COMPARE(w.session()->telemetryCycle(), 10);
             QCOMPARE(sim.telemetryPeriodMs(), 100);
         }
     }

@@ -136,10 +136,10 @@ private slots:
         Run run(type, m_dir);
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
-        ZuDownUpAllTask* task = w.batchTask();
+        ZuDownUpAllTask* task = w.session()->batchTask();
         QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
         QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
-        QSignalSpy syncStep(w.syncThread(), &ZuBkgSyncParamThread::sigSyncParamSucc);
+        QSignalSpy syncStep(w.session()->syncThread(), &ZuBkgSyncParamThread::sigSyncParamSucc);
         mwtest::BatchRuns runs(task);
         KV_TRY_VERIFY(task->isRunning());
         QElapsedTimer clock;
@@ -155,8 +155,8 @@ private slots:
         const qint64 syncMs = clock.elapsed();
         qInfo("vehicle %d: download-all %llu requests in %lld ms (floor %llu ms); sync %d entries in %lld ms "
               "(floor %d ms)",
-            protocolTypeCode(type), batchRequests, batchMs, batchRequests * 100, w.syncThread()->syncTableSize(),
-            syncMs, (w.syncThread()->syncTableSize() + 1) * 100);
+            protocolTypeCode(type), batchRequests, batchMs, batchRequests * 100,
+            w.session()->syncThread()->syncTableSize(), syncMs, (w.session()->syncThread()->syncTableSize() + 1) * 100);
         QVERIFY(syncStep.count() > 0);
         QVERIFY(task->flags().downloadAllDone);
         KV_TRY_VERIFY(w.downloadAllButton()->isEnabled() && w.uploadAllButton()->isEnabled());
@@ -194,17 +194,17 @@ private slots:
         mwtest::quickTick(w);
         // The window shows the run's over-range list once at its end, after the sync pass that
         // follows the automatic download-all (and empties it).
-        QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy shown(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns runs(w.session()->batchTask());
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QVERIFY(runs.waitFor(synced));
         QVERIFY(shown.count() <= 1);
         const QStringList over = shown.isEmpty() ? QStringList() : shown.first().first().toStringList();
         QStringList emptyCombos;
-        for (int p = 0; p < ZUKVMainWindow::PageCount; ++p) {
-            ZUPrivateWidget* page = w.page(p);
+        for (int p = 0; p < ZuPageIds::PageCount; ++p) {
+            ZUPrivateWidget* page = w.session()->page(p);
             if (!page) continue;
             for (QComboBox* box : page->findChildren<QComboBox*>()) {
                 if (box->count() == 0 || !box->isVisibleTo(page)) continue;
@@ -240,14 +240,14 @@ private slots:
         Run run(type, m_dir);
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns runs(w.session()->batchTask());
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QVERIFY(runs.waitFor(synced));
         QStringList twice;
         const QMap<int, quint64> automatic = run.sim->counters().downloads;
-        for (int id : w.syncThread()->syncIds()) {
+        for (int id : w.session()->syncThread()->syncIds()) {
             if (automatic.value(id) > 1) twice << QStringLiteral("0x%1").arg(id, 3, 16, QLatin1Char('0'));
         }
         QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("sync pass: ") + twice.join(QLatin1Char(' '))));
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(rig.started);
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        mwtest::BatchRuns runs(w.batchTask());
+        mwtest::BatchRuns runs(w.session()->batchTask());
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QCOMPARE(rig.sim.counters().requests[0xFC], quint64(0));
@@ -302,7 +302,7 @@ private slots:
         QVERIFY(runs.clicked(w.uploadAllButton()));
         leave.stop();
         QTest::qWait(200);
-        QCOMPARE(int(w.batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
+        QCOMPARE(int(w.session()->batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
         QStringList ids;
         const quint64 writes = run.writes(&ids);
         qInfo("requests of the run: %s", qPrintable(ids.join(QLatin1Char(' '))));
@@ -316,17 +316,17 @@ private slots:
             const int written = run.distinctWritten();
             QVERIFY(written >= 1 && quint64(written) <= writes);
             QVERIFY2(box.contains(QString::number(written)), qPrintable(box));
-            QCOMPARE(w.batchTask()->writtenCount(), written);
+            QCOMPARE(w.session()->batchTask()->writtenCount(), written);
         }
         const QString why = QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMustOnWaitMode");
-        const QString stoppedAt = w.batchTask()->stoppedAt();
+        const QString stoppedAt = w.session()->batchTask()->stoppedAt();
         // Named by the shown titles: page, tabs, group.
         QVERIFY2(
             stoppedAt.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(stoppedAt));
         QVERIFY2(stoppedAt.endsWith(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMRControlAllocation")),
             qPrintable(stoppedAt));
         const QString line = leavesDuringRun
-            ? zuWindowText("MsgBatchRefusedAfterWrites", w.batchTask()->writtenCount(), { stoppedAt, why })
+            ? zuWindowText("MsgBatchRefusedAfterWrites", w.session()->batchTask()->writtenCount(), { stoppedAt, why })
             : english.text("MsgBatchRefusedBeforeSending").arg(stoppedAt, why);
         QVERIFY2(
             box.contains(line.toHtmlEscaped()) || box.contains(line), qPrintable(box + QStringLiteral("\n") + line));
@@ -354,7 +354,7 @@ private slots:
         Run run(type, m_dir);
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
-        mwtest::BatchRuns runs(w.batchTask());
+        mwtest::BatchRuns runs(w.session()->batchTask());
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         // Two rows over the sum, one in each table.
@@ -387,7 +387,7 @@ private slots:
             return;
         }
         // The user's own No: cancelled, as information; nothing was sent.
-        QCOMPARE(int(w.batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeDeclined));
+        QCOMPARE(int(w.session()->batchTask()->lastOutcome()), int(ZuDownUpAllTask::OutcomeDeclined));
         QCOMPARE(run.requests({ 0xFC }), before);
         QCOMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts.last(),
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(boxes.kinds.last(), QStringLiteral("information"));
         QCOMPARE(boxes.titles.last(), english.text("MsgInfo"));
         // The log line names what asked.
-        const QString asker = w.batchTask()->stoppedAt();
+        const QString asker = w.session()->batchTask()->stoppedAt();
         QVERIFY2(asker.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(asker));
         QVERIFY(mwtest::openOperationLog().contains("Upload-all sent nothing: " + loggedTitle(asker) + " ("));
     }
@@ -411,7 +411,7 @@ private slots:
         Run run(PROTOCOL_FCS_FW, m_dir);
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
-        ZuDownUpAllTask* task = w.batchTask();
+        ZuDownUpAllTask* task = w.session()->batchTask();
         mwtest::BatchRuns runs(task);
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
@@ -473,7 +473,7 @@ private slots:
         QVERIFY(rig.started);
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        ZuDownUpAllTask* task = w.batchTask();
+        ZuDownUpAllTask* task = w.session()->batchTask();
         mwtest::BatchRuns runs(task);
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
@@ -548,10 +548,10 @@ private slots:
         Run run(PROTOCOL_FCS_MR, m_dir);
         QVERIFY(run.started);
         ZUKVMainWindow& w = *run.window;
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns runs(w.session()->batchTask());
         QVERIFY(runs.waitFor(synced));
-        auto* mr = qobject_cast<MRParaCfgPageForm*>(w.page(ZUKVMainWindow::PageMR));
+        auto* mr = qobject_cast<MRParaCfgPageForm*>(w.session()->page(ZuPageIds::PageMR));
         QVERIFY(mr && mr->vibPage());
         ZuParaPageKit* kit = mr->vibPage()->kit();
         QCOMPARE(kit->pageCopy(0), run.sim->block(downup::vibKey(0).toStdString()));
@@ -564,9 +564,9 @@ private slots:
 
         const QString file = m_dir.filePath(QStringLiteral("window.json"));
         ZuFileNameSeam::setHook([file](bool, const QString&, const QString&, const QString&) { return file; });
-        auto* info = qobject_cast<GNCVerInfoPageForm*>(w.page(ZUKVMainWindow::PageInfo));
+        auto* info = qobject_cast<GNCVerInfoPageForm*>(w.session()->page(ZuPageIds::PageInfo));
         QVERIFY(info);
-        const ZuParaFileExchange::Snapshot exported = w.paraFile()->takeSnapshot();
+        const ZuParaFileExchange::Snapshot exported = w.session()->paraFile()->takeSnapshot();
         emit info->exportAllPara2File();
         QVERIFY(boxes.saw("MsgExportParameterDone"));
         const QByteArray edited = QByteArray::fromHex("0621");
@@ -574,7 +574,7 @@ private slots:
         emit info->improtAllParaFromFile(true);
         ZuFileNameSeam::setHook({});
         QVERIFY(boxes.saw("MsgImportParameterDone"));
-        const ZuParaFileExchange::Snapshot back = w.paraFile()->takeSnapshot();
+        const ZuParaFileExchange::Snapshot back = w.session()->paraFile()->takeSnapshot();
         // The vibration page (its copy hook comes last) is back as exported. The payload page
         // takes no step on this controller model; the import fills it from the file.
         QCOMPARE(back.copies.size(), exported.copies.size());
@@ -583,11 +583,11 @@ private slots:
 
         // Upload-all writes what the pages hold.
         QVERIFY(kit->apply(0, reinterpret_cast<const uchar*>(edited.constData()), 2, true));
-        QSignalSpy ended(w.batchTask(), &ZuDownUpAllTask::taskEnded);
+        QSignalSpy ended(w.session()->batchTask(), &ZuDownUpAllTask::taskEnded);
         // The buttons come back a moment after the automatic run's end.
         KV_TRY_VERIFY_PROGRESS(w.uploadAllButton()->isEnabled(), [&] { return runs.progress(); });
         w.uploadAllButton()->click();
-        QVERIFY2(w.batchTask()->isRunning(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+        QVERIFY2(w.session()->batchTask()->isRunning(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
         QVERIFY(!w.downloadAllButton()->isEnabled());
         QVERIFY(runs.waitFor(ended));
         QVERIFY(boxes.saw("MsgUploadTaskSuccess"));

@@ -85,14 +85,14 @@ private slots:
         QVERIFY2(rig.started, qPrintable(sim.errorString()));
 
         ZUKVMainWindow w;
-        auto* page = dynamic_cast<CaliMagPageForm*>(w.page(ZUKVMainWindow::PageCaliMag));
+        auto* page = dynamic_cast<CaliMagPageForm*>(w.session()->page(ZuPageIds::PageCaliMag));
         QVERIFY(page);
         page->setWorkerIntervalMs(5);
         page->setTransferIntervalMs(400); // several of the loop's send ticks
-        QSignalSpy state(w.page(ZUKVMainWindow::PageTelemetry), SIGNAL(updateCompassState(int)));
+        QSignalSpy state(w.session()->page(ZuPageIds::PageTelemetry), SIGNAL(updateCompassState(int)));
         w.resize(1000, 700);
         w.show();
-        const int row = ZUKVMainWindow::listedPages(PROTOCOL_FCS_MR).indexOf(ZUKVMainWindow::PageCaliMag);
+        const int row = ZuPageRegistry::listedPages(PROTOCOL_FCS_MR).indexOf(ZuPageIds::PageCaliMag);
         w.pageList()->setCurrentRow(row);
         // The sensor record tells the page which compasses are online.
         KV_TRY_VERIFY(state.count() > 0);

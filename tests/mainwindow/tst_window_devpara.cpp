@@ -66,15 +66,15 @@ private slots:
         ZuKeldroInstance::instance()->setDevParaAdMode(false);
         ZuKeldroInstance::instance()->setProtocolType(type);
         ZUKVMainWindow w;
-        auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));
+        auto* dev = qobject_cast<ZuDevParaPageForm*>(w.session()->page(ZuPageIds::PageDevPara));
         QVERIFY(dev);
         QCOMPARE(dev->vehicleType(), type);
-        QCOMPARE(w.batchTask()->item(ZuDownUpAllTask::SlotDevPara), static_cast<DownUpTaskItem*>(dev));
-        QVERIFY(w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
+        QCOMPARE(w.session()->batchTask()->item(ZuDownUpAllTask::SlotDevPara), static_cast<DownUpTaskItem*>(dev));
+        QVERIFY(w.pageEntry(ZuPageIds::PageDevPara)->isHidden());
 
         // Export, then import with the flag off: the container is a file part and takes the flag.
         const QString file = m_dir.filePath(QStringLiteral("devpara-%1.json").arg(protocolTypeCode(type)));
-        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QVERIFY(dev->importFlag);
         QJsonObject root = QJsonDocument::fromJson(mwtest::readFile(file)).object();
         QJsonObject info = root.value(QStringLiteral("Information")).toObject();
@@ -86,9 +86,9 @@ private slots:
         info[QStringLiteral("GNCVerInfo")] = ver;
         root[QStringLiteral("Information")] = info;
         QVERIFY(mwtest::writeFile(file, QJsonDocument(root).toJson()));
-        w.paraFile()->importFromFile(file, false);
+        w.session()->paraFile()->importFromFile(file, false);
         QVERIFY(!dev->importFlag);
-        w.paraFile()->importFromFile(file, true);
+        w.session()->paraFile()->importFromFile(file, true);
         QVERIFY(dev->importFlag);
     }
 
@@ -127,20 +127,20 @@ private slots:
         downup::BoxRecorder boxes;
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));
+        auto* dev = qobject_cast<ZuDevParaPageForm*>(w.session()->page(ZuPageIds::PageDevPara));
         QVERIFY(dev);
         auto* page = qobject_cast<ZuMotorMonitorParaForm*>(dev->motorPage());
         QVERIFY(page);
 
         // The automatic download-all after the version runs the page's steps.
-        mwtest::BatchRuns batch(w.batchTask());
+        mwtest::BatchRuns batch(w.session()->batchTask());
         QVERIFY(batch.waitEnded());
         QVERIFY(batch.succeeded());
         QCOMPARE(page->taskStepCount(true), structures.size());
         for (int s : structures)
             QCOMPARE(page->kit()->pageCopy(s), sim.block(keyOf(s)));
         // The basic container's monitor page shows the voltages the device page downloaded.
-        auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+        auto* basic = qobject_cast<BasicCfgPageForm*>(w.session()->page(ZuPageIds::PageBasic));
         QVERIFY(basic);
         auto* monitor = qobject_cast<ZuMonitorParaForm*>(basic->rowPage(BasicCfgPageForm::RowMonitor));
         QVERIFY(monitor);
@@ -152,11 +152,11 @@ private slots:
                 monitor->findChild<QLabel*>(QStringLiteral("label_CMIFWVoltStdValue"))->text(), QStringLiteral("24V"));
 
         // The entry shows in the device-parameter mode only.
-        QVERIFY(w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
+        QVERIFY(w.pageEntry(ZuPageIds::PageDevPara)->isHidden());
         w.onKVDevParaAdMode(true);
-        QVERIFY(!w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
+        QVERIFY(!w.pageEntry(ZuPageIds::PageDevPara)->isHidden());
         w.onKVDevParaAdMode(false);
-        QVERIFY(w.pageEntry(ZUKVMainWindow::PageDevPara)->isHidden());
+        QVERIFY(w.pageEntry(ZuPageIds::PageDevPara)->isHidden());
 
         // Export, change, import: the structures and the motor information come back.
         MotorPropInfo info;
@@ -170,13 +170,13 @@ private slots:
         for (int s = 0; s < 4; ++s)
             exported << page->kit()->pageCopy(s);
         const QString file = m_dir.filePath(QStringLiteral("motor-%1.json").arg(protocolTypeCode(type)));
-        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         for (int s : structures) {
             const QByteArray other = bytesOf(s, '\0');
             QVERIFY(page->kit()->apply(s, reinterpret_cast<const uchar*>(other.constData()), other.size(), true));
         }
         page->setLocalMotorInfo(MotorPropInfo(), type != PROTOCOL_FCS_FW);
-        w.paraFile()->importFromFile(file, true);
+        w.session()->paraFile()->importFromFile(file, true);
         for (int s : structures)
             QCOMPARE(page->kit()->pageCopy(s), exported[s]);
         MotorPropInfo back;
@@ -220,14 +220,14 @@ private slots:
         ZuKeldroInstance::instance()->setDevParaAdMode(false);
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        mwtest::BatchRuns batch(w.batchTask());
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns batch(w.session()->batchTask());
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         QVERIFY(batch.automatic());
         QVERIFY(batch.succeeded());
         // The sync pass after it is over: nothing overwrites what the import takes.
         QVERIFY(synced.count() > 0 || kvtest::waitSignal(synced));
         const QString file = m_dir.filePath(QStringLiteral("changes.json"));
-        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
@@ -245,11 +245,11 @@ private slots:
         f.close();
 
         downup::BoxRecorder boxes;
-        QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
         const QString sent = QStringLiteral("MRThrustCurvePara.K: 0.1234567891 -> 0.12345679");
         const QString kept = QStringLiteral("MRMotorTestPara.Enable: 2 -> 1");
-        QCOMPARE(w.paraFile()->importChanges(), QStringList { sent });
-        QCOMPARE(w.paraFile()->importChangesNotUploaded(), QStringList { kept });
+        QCOMPARE(w.session()->paraFile()->importChanges(), QStringList { sent });
+        QCOMPARE(w.session()->paraFile()->importChangesNotUploaded(), QStringList { kept });
         // The box: the one value upload-all sends, counted, before its advice; the other after.
         const QString done = boxes.texts.value(boxes.texts.size() - 1);
         // Where a text starts in the box, in whichever language the window runs.

@@ -47,11 +47,11 @@ private slots:
         gncsim::Simulator& sim = rig.sim;
         sim.setFcMode(0x10);
         auto w = std::make_unique<ZUKVMainWindow>();
-        auto* basic = qobject_cast<BasicCfgPageForm*>(w->page(ZUKVMainWindow::PageBasic));
+        auto* basic = qobject_cast<BasicCfgPageForm*>(w->session()->page(ZuPageIds::PageBasic));
         QVERIFY(basic);
         auto* esc = qobject_cast<ZuESCAdjustmentForm*>(basic->rowPage(BasicCfgPageForm::RowEsc));
         QVERIFY(esc);
-        mwtest::BatchRuns batch(w->batchTask());
+        mwtest::BatchRuns batch(w->session()->batchTask());
         QVERIFY(batch.automatic());
         QVERIFY(batch.succeeded());
 

@@ -94,14 +94,14 @@ private slots:
         ZuKeldroInstance::instance()->setDevParaAdMode(false);
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        mwtest::BatchRuns runs(w.batchTask());
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns runs(w.session()->batchTask());
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QVERIFY(runs.waitFor(synced));
 
         // The motor description is the user's, kept beside the structures.
-        auto* dev = qobject_cast<ZuDevParaPageForm*>(w.page(ZUKVMainWindow::PageDevPara));
+        auto* dev = qobject_cast<ZuDevParaPageForm*>(w.session()->page(ZuPageIds::PageDevPara));
         QVERIFY(dev);
         auto* motor = qobject_cast<ZuMotorMonitorParaForm*>(dev->motorPage());
         QVERIFY(motor);
@@ -119,7 +119,7 @@ private slots:
         }
 
         const QString file = m_dir.filePath(fixture);
-        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QJsonObject now = QJsonDocument::fromJson(mwtest::readFile(file)).object();
         QVERIFY(!now.isEmpty());
 

@@ -56,11 +56,11 @@ private slots:
         {
             ZUKVMainWindow w;
             mwtest::quickTick(w);
-            auto* basic = qobject_cast<BasicCfgPageForm*>(w.page(ZUKVMainWindow::PageBasic));
+            auto* basic = qobject_cast<BasicCfgPageForm*>(w.session()->page(ZuPageIds::PageBasic));
             QVERIFY(basic);
             auto* page = qobject_cast<ExtPrefParaForm*>(basic->rowPage(BasicCfgPageForm::RowExtPref));
             QVERIFY(page);
-            mwtest::BatchRuns batch(w.batchTask());
+            mwtest::BatchRuns batch(w.session()->batchTask());
             QVERIFY(batch.automatic());
             QVERIFY(batch.succeeded());
             QCOMPARE(page->taskStepCount(true), 4);

@@ -93,7 +93,7 @@ struct WindowRig {
         ZuKeldroInstance::instance()->setGNCVer(&none);
         window = std::make_unique<ZUKVMainWindow>();
         mwtest::quickTick(*window);
-        auto* basic = qobject_cast<BasicCfgPageForm*>(window->page(ZUKVMainWindow::PageBasic));
+        auto* basic = qobject_cast<BasicCfgPageForm*>(window->session()->page(ZuPageIds::PageBasic));
         container
             = basic ? qobject_cast<ZuAssignControlFwQpForm*>(basic->rowPage(BasicCfgPageForm::RowAssign)) : nullptr;
     }
@@ -116,7 +116,7 @@ struct WindowRig {
     // Waits for the automatic download-all to end; its outcome.
     int autoDownload()
     {
-        ZuDownUpAllTask* task = window->batchTask();
+        ZuDownUpAllTask* task = window->session()->batchTask();
         mwtest::BatchRuns runs(task);
         if (!kvtest::waitFor([task] { return task->isRunning(); })) return -1;
         if (!runs.waitEnded()) return -2;
@@ -124,9 +124,9 @@ struct WindowRig {
     }
     int uploadAll()
     {
-        ZuDownUpAllTask* task = window->batchTask();
+        ZuDownUpAllTask* task = window->session()->batchTask();
         mwtest::BatchRuns runs(task);
-        if (!window->startUploadAll()) return -1;
+        if (!window->session()->batchTask()->startUploadAll()) return -1;
         if (!runs.waitEnded()) return -2;
         return int(task->lastOutcome());
     }
@@ -270,7 +270,7 @@ private slots:
                     unread << key;
             }
             QCOMPARE(read.size(), channelKeys(zuversion::isModel4Or5(quint8(code))).size());
-            QCOMPARE(int(rig.window->paraFile()->exportWithDialog()), int(ZuParaFileExchange::ResultDone));
+            QCOMPARE(int(rig.window->session()->paraFile()->exportWithDialog()), int(ZuParaFileExchange::ResultDone));
         }
         QCOMPARE(asked, QStringList { QStringLiteral("save") });
 
@@ -288,7 +288,7 @@ private slots:
             QVERIFY2(!valid, qPrintable(key));
         }
         m_boxes.clear();
-        QCOMPARE(int(window.paraFile()->importWithDialog(true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(window.session()->paraFile()->importWithDialog(true)), int(ZuParaFileExchange::ResultDone));
         QCOMPARE(asked, (QStringList { QStringLiteral("save"), QStringLiteral("open") }));
         for (auto it = read.constBegin(); it != read.constEnd(); ++it) {
             bool valid = false;
@@ -369,7 +369,7 @@ private slots:
         WindowRig rig(m_dir.path(), vehicle, 44, {}, seed);
         QVERIFY(rig.started);
         QVERIFY(rig.container);
-        ZuLinkWatch* watch = rig.window->linkWatch();
+        ZuLinkWatch* watch = rig.window->session()->linkWatch();
         watch->setTimings(50, 400);
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
         ZuCtrlLayoutAcutorForm* page = rig.container->actuatorPage();
@@ -379,7 +379,7 @@ private slots:
         rig.sim.closeLinkFor(1000);
         KV_TRY_COMPARE(watch->linkLosses(), 1);
         QVERIFY(kvtest::waitSignal(reopened));
-        ZuTaskFlags& flags = rig.window->batchTask()->flags();
+        ZuTaskFlags& flags = rig.window->session()->batchTask()->flags();
         KV_TRY_VERIFY(watch->isLinkUp() && flags.verTypeKnown);
         QCOMPARE(rig.container->matrixPage()->flightLayout(), layout);
         QCOMPARE(page->flightLayout(), layout);
@@ -408,7 +408,7 @@ private slots:
         QVERIFY(rig.container);
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
         const QString file = m_dir.filePath(QStringLiteral("kept-%1-%2.json").arg(protocolTypeCode(vehicle)).arg(code));
-        QCOMPARE(int(rig.window->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(rig.window->session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QJsonObject root = QJsonDocument::fromJson(mwtest::readFile(file)).object();
         QJsonObject pwm = root.value(QStringLiteral("ActuatorPWMInfo")).toObject();
         const QStringList keys = channelKeys(code == 42);
@@ -425,7 +425,7 @@ private slots:
         for (int n = 1; n <= pwmCount; ++n)
             QVERIFY(acttest::posMid(rig.sim.block(keys[n - 1].toStdString())) != 1200 + n);
         m_boxes.clear();
-        const int imported = int(rig.window->paraFile()->importFromFile(file, true));
+        const int imported = int(rig.window->session()->paraFile()->importFromFile(file, true));
         QVERIFY2(imported == int(ZuParaFileExchange::ResultDone), qPrintable(m_boxes.join(QLatin1Char('|'))));
         QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), code);
 
@@ -472,22 +472,22 @@ private slots:
         faults.dropDownloadReplies.insert(paratest::wireIdOf("QPTarPitchToThrustCtrlPara", PROTOCOL_FCS_QP), 100000);
         WindowRig rig(m_dir.path(), PROTOCOL_FCS_QP, 44, faults);
         QVERIFY(rig.started);
-        auto* advanced = qobject_cast<AdvancedCfgPageForm*>(rig.window->page(ZUKVMainWindow::PageAdvanced));
+        auto* advanced = qobject_cast<AdvancedCfgPageForm*>(rig.window->session()->page(ZuPageIds::PageAdvanced));
         QVERIFY(advanced && advanced->qpPage());
         ZuParaPageKit* kit = advanced->qpPage()->kit();
         QSignalSpy abandoned(kit, &ZuParaPageKit::transferAbandoned);
         m_boxes.clear();
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeTimedOut));
-        QVERIFY2(rig.window->batchTask()->stoppedAt().contains(
+        QVERIFY2(rig.window->session()->batchTask()->stoppedAt().contains(
                      QCoreApplication::translate("ZuAutoTOQpForm", "GpbAutoTakeOffOptPara")),
-            qPrintable(rig.window->batchTask()->stoppedAt()));
+            qPrintable(rig.window->session()->batchTask()->stoppedAt()));
         const QStringList atEnd = m_boxes;
         const int before = abandoned.count();
         QVERIFY(kvtest::waitFor([&] { return abandoned.count() > before; }));
         QCOMPARE(kit->state(ZuAutoTOQpForm::GroupTakeOffOpt), PARA_TRANS_IDLE);
         QCOMPARE(m_boxes, atEnd);
         QVERIFY(!m_boxes.contains(QCoreApplication::translate("ZuParaPageKit", "MsgDownloadFailedTimeOut")));
-        QVERIFY(rig.window->batchTask()->barMessage().contains(
+        QVERIFY(rig.window->session()->batchTask()->barMessage().contains(
             QCoreApplication::translate("ZUKVMainWindow", "MsgSyncDownloadTaskTimOut")));
         // A download writes nothing: its stop line tells the steps that had read.
         const QByteArray log = mwtest::openOperationLog();
@@ -533,7 +533,7 @@ private slots:
         if (download) {
             QVERIFY(downloaded == int(ZuDownUpAllTask::OutcomeFailed)
                 || downloaded == int(ZuDownUpAllTask::OutcomeTimedOut));
-            message = rig.window->batchTask()->barMessage();
+            message = rig.window->session()->batchTask()->barMessage();
         } else {
             QCOMPARE(downloaded, int(ZuDownUpAllTask::OutcomeSucceeded));
             const int uploaded = rig.uploadAll();

@@ -117,8 +117,8 @@ private:
             ZuKeldroInstance::instance()->setDevParaAdMode(false);
             window = std::make_unique<ZUKVMainWindow>();
             mwtest::quickTick(*window);
-            runs = std::make_unique<mwtest::BatchRuns>(window->batchTask());
-            QSignalSpy synced(window->batchTask(), &ZuDownUpAllTask::syncEnded);
+            runs = std::make_unique<mwtest::BatchRuns>(window->session()->batchTask());
+            QSignalSpy synced(window->session()->batchTask(), &ZuDownUpAllTask::syncEnded);
             return runs->automatic() && runs->succeeded() && runs->waitFor(synced);
         }
         mwtest::WindowSim rig;
@@ -157,15 +157,15 @@ private slots:
         ZUKVMainWindow& w = *s.window;
 
         const QString file = m_dir.filePath(QStringLiteral("own.json"));
-        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         boxes.texts.clear();
-        QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
         // Both findings are told together.
         QStringList faults;
-        if (!w.paraFile()->checkingPassChanges().isEmpty())
+        if (!w.session()->paraFile()->checkingPassChanges().isEmpty())
             faults << QStringLiteral("the checking pass changed: ")
-                    + w.paraFile()->checkingPassChanges().join(QStringLiteral(", "));
-        const QStringList taken = w.paraFile()->importChanges();
+                    + w.session()->paraFile()->checkingPassChanges().join(QStringLiteral(", "));
+        const QStringList taken = w.session()->paraFile()->importChanges();
         const QString adjusted
             = QCoreApplication::translate("ZUKVMainWindow", "MsgImportValuesAdjusted").arg(taken.size());
         if (taken.isEmpty() || !boxes.texts.value(boxes.texts.size() - 1).contains(adjusted))
@@ -203,7 +203,7 @@ private slots:
         auto* outputs = s.window->findChild<ZuMRAssignCtrlExForm*>();
         QVERIFY(outputs);
         ZuParaPageKit* kit = outputs->kit();
-        ZuParaFileExchange* exchange = s.window->paraFile();
+        ZuParaFileExchange* exchange = s.window->session()->paraFile();
         const ZuParaFileExchange::Snapshot before = exchange->takeSnapshot();
         const QByteArray pwm6 = kit->channelRecord(ZuMRAssignCtrlExForm::SpecPwm, 6);
         const QByteArray sbus3 = kit->channelRecord(ZuMRAssignCtrlExForm::Sbus, 3);

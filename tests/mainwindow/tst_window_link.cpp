@@ -124,7 +124,7 @@ private slots:
         ZuKeldroInstance::instance()->setGNCVer(&none);
 
         ZUKVMainWindow w;
-        ZuLinkWatch* watch = w.linkWatch();
+        ZuLinkWatch* watch = w.session()->linkWatch();
         watch->setTimings(50, 400);
         auto* status = w.findChild<QLabel*>(QStringLiteral("labProMsg"));
         QVERIFY(status);
@@ -181,13 +181,13 @@ private slots:
 
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        ZuKvCommCfgDialog* dialog = w.linkDialog();
+        ZuKvCommCfgDialog* dialog = w.session()->linkDialog();
         dialog->setRetryInterval(20);
-        ZuLinkWatch* watch = w.linkWatch();
+        ZuLinkWatch* watch = w.session()->linkWatch();
         watch->setTimings(50, 400);
-        QSignalSpy sent(w.looper(), &MsgLooper::GNCDataTx);
-        QSignalSpy started(w.batchTask(), &ZuDownUpAllTask::taskStarted);
-        mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy sent(w.session()->looper(), &MsgLooper::GNCDataTx);
+        QSignalSpy started(w.session()->batchTask(), &ZuDownUpAllTask::taskStarted);
+        mwtest::BatchRuns runs(w.session()->batchTask());
 
         // Held: told once that the program connects when it can, and it keeps trying; nothing
         // goes out meanwhile.
@@ -209,7 +209,7 @@ private slots:
             const QString changed = english.text("MsgGNCTypeChangedRestart");
             KV_TRY_VERIFY(boxes.texts.size() == 2);
             QVERIFY2(boxes.texts.last().startsWith(changed), qPrintable(boxes.texts.last()));
-            QVERIFY(w.batchTask()->flags().vehicleMismatch);
+            QVERIFY(w.session()->batchTask()->flags().vehicleMismatch);
             QCOMPARE(started.count(), 0);
             return;
         }
@@ -229,10 +229,10 @@ private slots:
         QVERIFY(link.ready);
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        ZuKvCommCfgDialog* dialog = w.linkDialog();
+        ZuKvCommCfgDialog* dialog = w.session()->linkDialog();
         dialog->setRetryInterval(20);
-        w.linkWatch()->setTimings(50, 400);
-        ZuDownUpAllTask* task = w.batchTask();
+        w.session()->linkWatch()->setTimings(50, 400);
+        ZuDownUpAllTask* task = w.session()->batchTask();
         ZuDownUpAllTask::Timings quick;
         quick.stepTimeoutMs = 50;
         quick.autoEndDelayMs = 10;
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(opened);
         QVERIFY(!stayed);
         QCOMPARE(boxes.texts, QStringList { link.told() });
-        QVERIFY(w.linkDialog()->isConnected());
+        QVERIFY(w.session()->linkDialog()->isConnected());
     }
 
     // A configured serial device that is missing: the window shows first, then the box over it;
@@ -301,11 +301,11 @@ private slots:
         };
         ZUKVMainWindow w;
         QVERIFY(boxes.texts.isEmpty());
-        w.paraFile()->showOverRangeTip(QStringList { QStringLiteral("Basic settings: 7 (0 .. 5)") });
+        w.session()->paraFile()->showOverRangeTip(QStringList { QStringLiteral("Basic settings: 7 (0 .. 5)") });
         w.show();
         KV_TRY_COMPARE(boxes.texts, QStringList { link.told() });
         QVERIFY(windowShown);
-        ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
+        ZuMsgTipForm* tip = w.session()->paraFile()->overRangeTip();
         QVERIFY(tip);
         QVERIFY(tip->isVisible());
         const QRect area = w.pageStack()->rect();
@@ -329,17 +329,17 @@ private slots:
         const int backBefore = mwtest::operationLog().count(back);
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        ZuLinkWatch* watch = w.linkWatch();
+        ZuLinkWatch* watch = w.session()->linkWatch();
         watch->setTimings(50, 400);
         auto* status = w.findChild<QLabel*>(QStringLiteral("labProMsg"));
         QVERIFY(status);
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
-        mwtest::BatchRuns runs(w.batchTask());
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns runs(w.session()->batchTask());
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QVERIFY(runs.waitFor(synced));
         const QString notice = english.text("MsgSaveOnControllerDone");
-        w.batchTask()->showNotice("MsgSaveOnControllerDone");
+        w.session()->batchTask()->showNotice("MsgSaveOnControllerDone");
         QCOMPARE(status->text(), notice);
 
         QStringList atReturn; // what the line shows as the link comes back

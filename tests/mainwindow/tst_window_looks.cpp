@@ -667,11 +667,11 @@ void TestLooks::unknownComboValues()
     auto window = makeWindow(vehicle, language);
     QVERIFY(window);
     mwtest::quickTick(*window);
-    mwtest::BatchRuns runs(window->batchTask(), window->looper());
-    QSignalSpy synced(window->batchTask(), &ZuDownUpAllTask::syncEnded);
+    mwtest::BatchRuns runs(window->session()->batchTask(), window->session()->looper());
+    QSignalSpy synced(window->session()->batchTask(), &ZuDownUpAllTask::syncEnded);
     QVERIFY(runs.automatic());
     QVERIFY(runs.waitFor(synced));
-    if (ZuMsgTipForm* tip = window->paraFile()->overRangeTip()) tip->close();
+    if (ZuMsgTipForm* tip = window->session()->paraFile()->overRangeTip()) tip->close();
     window->resize(window->minimumSize());
     QCoreApplication::processEvents();
 
@@ -735,8 +735,8 @@ void TestLooks::bottomBarDuringDownload()
     KV_FETCH_VEHICLE(vehicle);
     auto window = makeWindow(vehicle, QStringLiteral("en_US"));
     QVERIFY(window);
-    window->batchTask()->flags().autoTaskStarted = true;
-    window->startDownloadAll();
+    window->session()->batchTask()->flags().autoTaskStarted = true;
+    window->session()->batchTask()->startDownloadAll();
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     auto* progress = window->findChild<QProgressBar*>(QStringLiteral("progressBar"));
@@ -765,7 +765,7 @@ void TestLooks::bottomBarDuringDownload()
     // A step repeated (no controller answers) says so on the bar, still whole.
     ZuDownUpAllTask::Timings quick;
     quick.stepTimeoutMs = 50;
-    window->batchTask()->setTimings(quick);
+    window->session()->batchTask()->setTimings(quick);
     const QString repeat
         = QCoreApplication::translate("ZUKVMainWindow", "MsgBatchStepRepeat").section(QLatin1Char('%'), 0, 0);
     KV_TRY_VERIFY(message->text().contains(repeat));
@@ -874,12 +874,12 @@ void TestLooks::bottomBarKeepsGauges()
         window->resize(size);
         settle();
         for (const auto& state : states) {
-            window->paraFile()->showOverRangeTip(state.overRange
+            window->session()->paraFile()->showOverRangeTip(state.overRange
                     ? QStringList { QStringLiteral("IMUFilter.IMUAcceleration: 200"),
                         QStringLiteral("MRThrustCurvePara.K: 9") }
                     : QStringList());
-            if (window->paraFile()->overRangeTip()) window->paraFile()->overRangeTip()->close();
-            window->batchTask()->setLinkLost(QLatin1String(state.name) == QLatin1String("link-lost"));
+            if (window->session()->paraFile()->overRangeTip()) window->session()->paraFile()->overRangeTip()->close();
+            window->session()->batchTask()->setLinkLost(QLatin1String(state.name) == QLatin1String("link-lost"));
             // A running download shows its progress beside the text.
             window->findChild<QProgressBar*>(QStringLiteral("progressBar"))
                 ->setVisible(QLatin1String(state.name).startsWith(QLatin1String("running")));
@@ -888,7 +888,7 @@ void TestLooks::bottomBarKeepsGauges()
                 // next language: it lives as long as the program.
                 static std::list<QByteArray> keys;
                 keys.push_back(state.text.toUtf8());
-                window->batchTask()->showNotice(keys.back().constData());
+                window->session()->batchTask()->showNotice(keys.back().constData());
             }
             settle();
             const QString where = QStringLiteral("%1x%2 %3: ").arg(size.width()).arg(size.height()).arg(state.name);
@@ -976,7 +976,7 @@ void TestLooks::vibrationKitTexts()
     QFETCH(QString, language);
     auto window = makeWindow(PROTOCOL_FCS_MR, language);
     QVERIFY(window);
-    auto* container = qobject_cast<ZuContainerPage*>(window->page(ZUKVMainWindow::PageMR));
+    auto* container = qobject_cast<ZuContainerPage*>(window->session()->page(ZuPageIds::PageMR));
     QVERIFY(container);
     auto* vib = container->findChild<VIBAnalyzeForm*>();
     QVERIFY(vib);

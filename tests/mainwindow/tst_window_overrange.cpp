@@ -77,7 +77,7 @@ QString follow(ZUKVMainWindow& w, const QString& entry)
     QStringList steps = entry.left(colon).split(QStringLiteral(" \u25B8 "));
     const QString caption = entry.mid(colon + 1);
     QListWidgetItem* top = nullptr;
-    for (int p = 0; p < ZUKVMainWindow::PageCount && !top; ++p)
+    for (int p = 0; p < ZuPageIds::PageCount && !top; ++p)
         if (w.pageEntry(p) && !w.pageEntry(p)->isHidden() && w.pageEntry(p)->text() == steps.first())
             top = w.pageEntry(p);
     if (!top) return QStringLiteral("no page list entry \"%1\"").arg(steps.first());
@@ -213,14 +213,15 @@ private slots:
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
-        mwtest::BatchRuns runs(w.batchTask());
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        QSignalSpy shown(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
+        mwtest::BatchRuns runs(w.session()->batchTask());
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         // The list comes once, at the end of the whole run: with the bottom bar full, after the
         // sync pass that follows the automatic download-all.
         bool shownBeforeSyncEnd = false;
-        connect(w.paraFile(), &ZuParaFileExchange::overRangeShown, this, [&] {
-            shownBeforeSyncEnd = shownBeforeSyncEnd || w.batchTask()->barValue() < w.batchTask()->barMaximum();
+        connect(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown, this, [&] {
+            shownBeforeSyncEnd
+                = shownBeforeSyncEnd || w.session()->batchTask()->barValue() < w.session()->batchTask()->barMaximum();
         });
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
@@ -230,25 +231,25 @@ private slots:
         const QStringList downloaded = shown.takeFirst().first().toStringList();
         QVERIFY(!downloaded.isEmpty());
         // Closed, it opens again from the bottom bar, with its count, until the next run.
-        ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
+        ZuMsgTipForm* tip = w.session()->paraFile()->overRangeTip();
         QVERIFY(tip && tip->isVisibleTo(&w));
         tip->close();
         QVERIFY(w.overRangeButton()->isVisibleTo(&w));
         QVERIFY2(w.overRangeButton()->text().contains(QString::number(downloaded.size())),
             qPrintable(w.overRangeButton()->text()));
         w.overRangeButton()->click();
-        QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisibleTo(&w));
+        QVERIFY(w.session()->paraFile()->overRangeTip() && w.session()->paraFile()->overRangeTip()->isVisibleTo(&w));
         QCOMPARE(shown.count(), 0);
 
         const QString file = m_dir.filePath(QStringLiteral("overrange-%1.json").arg(protocolTypeCode(vehicleType)));
-        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
-        QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
         QCOMPARE(shown.count(), 1);
         const QStringList imported = shown.first().first().toStringList();
         QVERIFY(w.overRangeButton()->isVisibleTo(&w));
         // A new run forgets the list and shows its own at its end.
         bool keptAtStart = false;
-        connect(w.batchTask(), &ZuDownUpAllTask::taskStarted, this,
+        connect(w.session()->batchTask(), &ZuDownUpAllTask::taskStarted, this,
             [&] { keptAtStart = keptAtStart || w.overRangeButton()->isVisibleTo(&w); });
         QVERIFY(runs.clicked(w.downloadAllButton()));
         QVERIFY(runs.succeeded());
@@ -312,8 +313,8 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
 
         w.chineseAction()->trigger();
-        KV_TRY_VERIFY(w.paraFile()->lastOverRange() != english);
-        const QStringList chinese = w.paraFile()->lastOverRange();
+        KV_TRY_VERIFY(w.session()->paraFile()->lastOverRange() != english);
+        const QStringList chinese = w.session()->paraFile()->lastOverRange();
         QCOMPARE(chinese.size(), english.size());
         for (int i = 0; i < english.size(); ++i) {
             QVERIFY2(chinese[i] != english[i], qPrintable(english[i]));
@@ -323,7 +324,7 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
         // The tip shows them, and shows them again when reopened.
         for (bool reopened : { false, true }) {
-            ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
+            ZuMsgTipForm* tip = w.session()->paraFile()->overRangeTip();
             QVERIFY(tip);
             const QString text = tip->textView()->toPlainText();
             for (const QString& entry : chinese)
@@ -357,9 +358,9 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(!w.overRangeButton()->isVisible());
-        w.paraFile()->showOverRangeTip(
+        w.session()->paraFile()->showOverRangeTip(
             { QStringLiteral("Page-Group:Field A"), QStringLiteral("Page-Group:Field B"), QStringLiteral("Page:C") });
-        w.paraFile()->overRangeTip()->close();
+        w.session()->paraFile()->overRangeTip()->close();
         QCoreApplication::processEvents();
         QPushButton* link = w.overRangeButton();
         QVERIFY(link->isVisible());
@@ -369,11 +370,12 @@ private slots:
         QVERIFY(link->mapTo(&w, QPoint(link->width(), link->height())).x() <= w.width());
         QVERIFY(w.grab().save(mwtest::screenshotPath(QStringLiteral("overrange-link-%1.png").arg(language))));
         link->click();
-        QVERIFY(w.paraFile()->overRangeTip()->isVisible());
+        QVERIFY(w.session()->paraFile()->overRangeTip()->isVisible());
         QVERIFY(w.grab().save(mwtest::screenshotPath(QStringLiteral("overrange-reopened-%1.png").arg(language))));
         // A failure notice beside it, not under it.
-        w.paraFile()->showImportErrorTip();
-        QVERIFY(!w.paraFile()->importErrorTip()->geometry().intersects(w.paraFile()->overRangeTip()->geometry()));
+        w.session()->paraFile()->showImportErrorTip();
+        QVERIFY(!w.session()->paraFile()->importErrorTip()->geometry().intersects(
+            w.session()->paraFile()->overRangeTip()->geometry()));
         QVERIFY(w.grab().save(mwtest::screenshotPath(QStringLiteral("overrange-and-failures-%1.png").arg(language))));
     }
 };

@@ -106,9 +106,9 @@ private slots:
         QCoreApplication::installTranslator(&language);
         const auto removeLanguage = qScopeGuard([&language] { QCoreApplication::removeTranslator(&language); });
         ZUKVMainWindow w;
-        QSignalSpy shown(w.paraFile(), &ZuParaFileExchange::overRangeShown);
-        mwtest::BatchRuns runs(w.batchTask());
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        QSignalSpy shown(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
+        mwtest::BatchRuns runs(w.session()->batchTask());
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QVERIFY(runs.waitFor(synced));
@@ -121,14 +121,14 @@ private slots:
             const int colon = e.indexOf(QLatin1Char(':'));
             QVERIFY2(colon > 0 && colon + 1 < e.size() && e.at(colon - 1) != QLatin1Char('-'), qPrintable(e));
         }
-        QVERIFY(w.paraFile()->overRangeTip() && w.paraFile()->overRangeTip()->isVisibleTo(&w));
+        QVERIFY(w.session()->paraFile()->overRangeTip() && w.session()->paraFile()->overRangeTip()->isVisibleTo(&w));
         if (erasedEvery && pictured) {
             // The fields that hold no number are named so.
             const QString nan = QCoreApplication::translate("ZuParaPageKit", "LitNotANumberEntry").arg(QString());
             QVERIFY2(!entries.filter(nan.trimmed()).isEmpty(), qPrintable(entries.join(QLatin1Char('|'))));
         }
         if (pictured) {
-            ZuMsgTipForm* tip = w.paraFile()->overRangeTip();
+            ZuMsgTipForm* tip = w.session()->paraFile()->overRangeTip();
             QVERIFY(tip->grab().save(mwtest::screenshotPath(
                 QStringLiteral("overrange-after-download-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'))));
         }
@@ -190,8 +190,8 @@ private slots:
         QVERIFY(rig.started);
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        mwtest::BatchRuns runs(w.batchTask());
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+        mwtest::BatchRuns runs(w.session()->batchTask());
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QVERIFY(runs.waitFor(synced));
@@ -203,8 +203,8 @@ private slots:
         }
 
         const QString file = m_dir.filePath(QStringLiteral("own-%1.json").arg(protocolTypeCode(vehicleType)));
-        QCOMPARE(int(w.paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
-        QCOMPARE(int(w.paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w.session()->paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
         QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
 
         boxes.texts.clear();

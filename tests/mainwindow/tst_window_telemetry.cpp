@@ -125,7 +125,7 @@ private slots:
         QVERIFY2(rig.started, qPrintable(sim.errorString()));
 
         ZUKVMainWindow w;
-        auto* telemetry = dynamic_cast<PlaneTelemetryPage*>(w.page(ZUKVMainWindow::PageTelemetry));
+        auto* telemetry = dynamic_cast<PlaneTelemetryPage*>(w.session()->page(ZuPageIds::PageTelemetry));
         QVERIFY(telemetry);
         QCOMPARE(QString::fromLatin1(telemetry->metaObject()->className()), page);
         TelemetryKeyItem key;
@@ -161,11 +161,11 @@ private slots:
         // The vibration page plots in the container that holds it.
         VIBAnalyzeForm* vib = nullptr;
         if (vehicle == PROTOCOL_FCS_FW) {
-            auto* fw = dynamic_cast<FWParaCfgPageForm*>(w.page(ZUKVMainWindow::PageFW));
+            auto* fw = dynamic_cast<FWParaCfgPageForm*>(w.session()->page(ZuPageIds::PageFW));
             QVERIFY(fw);
             vib = fw->vibPage();
         } else {
-            auto* mr = dynamic_cast<MRParaCfgPageForm*>(w.page(ZUKVMainWindow::PageMR));
+            auto* mr = dynamic_cast<MRParaCfgPageForm*>(w.session()->page(ZuPageIds::PageMR));
             QVERIFY(mr);
             vib = mr->vibPage();
         }

@@ -168,18 +168,18 @@ private slots:
         QVERIFY(!kvconfig.path.isEmpty());
         ZUKVMainWindow w;
         mwtest::quickTick(w);
-        mwtest::BatchRuns runs(w.batchTask());
+        mwtest::BatchRuns runs(w.session()->batchTask());
 
         // The phases end where the task says so, cut at once: requests of the next phase may be
         // on their way already.
         QList<int> cuts;
         QObject::connect(
-            w.batchTask(), &ZuDownUpAllTask::taskEnded, &runs.context, [&] { cuts << rig.sim.requests().size(); },
-            Qt::DirectConnection);
+            w.session()->batchTask(), &ZuDownUpAllTask::taskEnded, &runs.context,
+            [&] { cuts << rig.sim.requests().size(); }, Qt::DirectConnection);
         QObject::connect(
-            w.batchTask(), &ZuDownUpAllTask::syncEnded, &runs.context, [&] { cuts << rig.sim.requests().size(); },
-            Qt::DirectConnection);
-        QSignalSpy synced(w.batchTask(), &ZuDownUpAllTask::syncEnded);
+            w.session()->batchTask(), &ZuDownUpAllTask::syncEnded, &runs.context,
+            [&] { cuts << rig.sim.requests().size(); }, Qt::DirectConnection);
+        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         QVERIFY(runs.automatic());
         QVERIFY(runs.succeeded());
         QVERIFY(runs.waitFor(synced));
@@ -187,7 +187,7 @@ private slots:
 
         // Whatever reaches the controller between the sync pass and the end of upload-all.
         runs.ended.clear();
-        QVERIFY(w.startUploadAll());
+        QVERIFY(w.session()->batchTask()->startUploadAll());
         QVERIFY(runs.waitEnded());
         QVERIFY2(runs.succeeded(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
         QCOMPARE(cuts.size(), 3);

@@ -6,6 +6,7 @@
 //   KV_TEST_SAVE=1              presses the save button once the window is up, reports the result
 //   KV_TEST_QUIT_MS=<ms>        closes the window through its close button (the question: Yes)
 #include "zukvmainwindow.h"
+#include "zukvsession.h"
 #include "zuselectfirmwaredialog.h"
 
 #include "zucustommessagebox.h"
@@ -92,7 +93,7 @@ private:
             pages << (item->isHidden() ? QStringLiteral("!") : QString()) + item->data(Qt::UserRole).toString();
         }
         report(QStringLiteral("pages %1").arg(pages.join(QLatin1Char(','))));
-        ZUPrivateWidget* telemetry = window->page(ZUKVMainWindow::PageTelemetry);
+        ZUPrivateWidget* telemetry = window->session()->page(ZuPageIds::PageTelemetry);
         report(
             QStringLiteral("telemetry %1")
                 .arg(telemetry ? QString::fromLatin1(telemetry->metaObject()->className()) : QStringLiteral("none")));
