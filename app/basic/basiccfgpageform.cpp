@@ -137,7 +137,7 @@ BasicCfgPageForm::BasicCfgPageForm(QWidget* parent, MsgLooper* looper, int value
 // released the outputs itself; a wizard left mid-calibration has them released.
 void BasicCfgPageForm::connectEscAdjustment()
 {
-    auto* assign = rowPage<AssignControlForm>(RowAssign);
+    AssignControlForm* assign = mrAssignForm();
     auto* esc = rowPage<ZuESCAdjustmentForm>(RowEsc);
     if (!assign || !esc) return;
     connect(esc, &ZuESCAdjustmentForm::sigSendMaxOil, assign, &AssignControlForm::onSendMaxThrottle);
@@ -156,6 +156,16 @@ QListWidgetItem* BasicCfgPageForm::rowEntry(Row row) const
 {
     const int index = children().indexOfRow(row);
     return index >= 0 ? children().list()->item(index) : nullptr;
+}
+
+AssignControlForm* BasicCfgPageForm::mrAssignForm() const
+{
+    return rowPage<AssignControlForm>(RowAssign);
+}
+
+ZuAssignControlFwQpForm* BasicCfgPageForm::fwQpAssignForm() const
+{
+    return rowPage<ZuAssignControlFwQpForm>(RowAssign);
 }
 
 bool BasicCfgPageForm::startTaskStep(bool isDownload, int step)

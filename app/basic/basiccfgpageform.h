@@ -5,8 +5,10 @@
 #include "telemetrydata.h"
 #include "zucontainerkit.h"
 
+class AssignControlForm;
 class MsgLooper;
 class QListWidgetItem;
+class ZuAssignControlFwQpForm;
 
 class BasicCfgPageForm : public ZuContainerPage {
     Q_OBJECT
@@ -31,6 +33,10 @@ public:
 
     // The row's entry, null when the row was not created for the vehicle type.
     QListWidgetItem* rowEntry(Row row) const;
+    // The control-assignment row's form: the multirotor's, or that of the fixed wing and the
+    // quad-plane (null when the row holds the other one or was not made).
+    AssignControlForm* mrAssignForm() const;
+    ZuAssignControlFwQpForm* fwQpAssignForm() const;
     // The main window's third argument, kept as given.
     int value() const { return m_value; }
 

@@ -5,7 +5,6 @@
 #include "zukeldroinstance.h"
 #include "zulogenglish.h"
 #include "zulogger.h"
-#include "zupageids.h"
 #include "zuprogressdialog.h"
 
 #include <QApplication>
@@ -21,10 +20,6 @@ QString text(const char* key)
 {
     return zuTranslate("ZUKVMainWindow", key);
 }
-
-// The page list entry of each batch slot, in batch order.
-const int kSlotPages[ZuDownUpAllTask::SlotCount] = { ZuPageIds::PageBasic, ZuPageIds::PageAdvanced, ZuPageIds::PageFW,
-    ZuPageIds::PageMR, ZuPageIds::PageInfo, ZuPageIds::PageDevPara };
 
 QString dialogText(const QString& message)
 {
@@ -64,8 +59,6 @@ ZuDownUpAllTask::ZuDownUpAllTask(QObject* parent)
     : QObject(parent)
     , m_stepTimer(new QTimer(this))
 {
-    for (auto& p : m_proxies)
-        p = std::make_unique<DownUpTaskProxy>(this);
     m_stepTimer->setSingleShot(true);
     connect(m_stepTimer, &QTimer::timeout, this, &ZuDownUpAllTask::onStepTimeout);
 }
@@ -96,14 +89,41 @@ int ZuDownUpAllTask::syncTableSize() const
     return m_sync ? m_sync->syncTableSize() : 0;
 }
 
-const char* ZuDownUpAllTask::slotCaptionKey(int slot)
+DownUpTaskProxy* ZuDownUpAllTask::setItem(int place, DownUpTaskItem* item, const char* captionKey, bool uploads)
 {
-    return slot >= 0 && slot < SlotCount ? ZuPageIds::pageCaptionKey(kSlotPages[slot]) : "";
+    if (place < 0) return nullptr;
+    if (place >= int(m_places.size())) m_places.resize(size_t(place) + 1);
+    Place& at = m_places[size_t(place)];
+    if (!at.proxy) at.proxy = std::make_unique<DownUpTaskProxy>(this);
+    at.item = item;
+    at.captionKey = captionKey ? captionKey : "";
+    at.uploads = uploads;
+    return at.proxy.get();
 }
 
-QString ZuDownUpAllTask::pageName(int slot) const
+DownUpTaskItem* ZuDownUpAllTask::item(int place) const
 {
-    return text(slotCaptionKey(slot));
+    return place >= 0 && place < int(m_places.size()) ? m_places[size_t(place)].item : nullptr;
+}
+
+DownUpTaskProxy* ZuDownUpAllTask::proxy(int place) const
+{
+    return place >= 0 && place < int(m_places.size()) ? m_places[size_t(place)].proxy.get() : nullptr;
+}
+
+int ZuDownUpAllTask::stepCount(int place) const
+{
+    return place >= 0 && place < int(m_places.size()) ? m_places[size_t(place)].count : 0;
+}
+
+const char* ZuDownUpAllTask::captionKey(int place) const
+{
+    return place >= 0 && place < int(m_places.size()) ? m_places[size_t(place)].captionKey : "";
+}
+
+QString ZuDownUpAllTask::pageName(int place) const
+{
+    return text(captionKey(place));
 }
 
 QString ZuDownUpAllTask::taskMessage() const
@@ -113,26 +133,27 @@ QString ZuDownUpAllTask::taskMessage() const
         + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgCanNotCancelOnceStarted"));
 }
 
-QString ZuDownUpAllTask::stepTitle(int slot, int local) const
+QString ZuDownUpAllTask::stepTitle(int place, int local) const
 {
-    if (slot < 0 || slot >= SlotCount || !m_items[slot]) return QString();
-    return joinedTaskTitle(pageName(slot), m_items[slot]->taskStepTitle(m_download, local));
+    DownUpTaskItem* at = item(place);
+    if (!at) return QString();
+    return joinedTaskTitle(pageName(place), at->taskStepTitle(m_download, local));
 }
 
-QString ZuDownUpAllTask::loggedStepTitle(int slot, int local) const
+QString ZuDownUpAllTask::loggedStepTitle(int place, int local) const
 {
     const ZuLogEnglish english;
-    return stepTitle(slot, local);
+    return stepTitle(place, local);
 }
 
 QString ZuDownUpAllTask::runningMessage(bool bar) const
 {
     const QString task = taskMessage();
-    if (m_retries <= 0 || m_slot < 0) return task;
+    if (m_retries <= 0 || m_place < 0) return task;
     // The bottom bar has room for two lines: the task's first line and the repeat.
     return (bar ? task.section(QLatin1Char('\n'), 0, 0) : task) + QLatin1Char('\n')
         + zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchStepRepeat"),
-            { QString::number(m_retries), QString::number(int(MaxRepeats)), pageName(m_slot) });
+            { QString::number(m_retries), QString::number(int(MaxRepeats)), pageName(m_place) });
 }
 
 bool ZuDownUpAllTask::bottomBarMode() const
@@ -201,7 +222,7 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_refusedBeforeSending = false;
     m_writtenStructures.clear();
     m_refusedSends = 0;
-    m_stopSlot = -1;
+    m_stopPlace = -1;
     m_stopTitle.clear();
     m_loggedStopTitle.clear();
     m_syncStarted = false;
@@ -251,11 +272,12 @@ bool ZuDownUpAllTask::start(bool isDownload)
 bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
 {
     DownUpTaskCheck check;
-    for (int s = 0; s < SlotCount && !check.refused(); ++s) {
-        if (!m_items[s] || m_counts[s] <= 0) continue;
+    for (int s = 0; s < int(m_places.size()) && !check.refused(); ++s) {
+        const Place& at = m_places[size_t(s)];
+        if (!at.item || at.count <= 0) continue;
         const size_t asked = check.questions.size();
-        m_items[s]->checkTask(false, check);
-        const QString loggedPage = zuLogText("ZUKVMainWindow", slotCaptionKey(s));
+        at.item->checkTask(false, check);
+        const QString loggedPage = zuLogText("ZUKVMainWindow", at.captionKey);
         if (check.refused()) {
             check.refusedAt = joinedTaskTitle(pageName(s), check.refusedAt);
             check.loggedRefusedAt = joinedTaskTitle(loggedPage, check.loggedRefusedAt);
@@ -290,48 +312,49 @@ bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
         m_loggedRefusal = check.loggedRefusal;
         return false;
     }
-    for (DownUpTaskItem* item : m_items)
-        if (item) item->takeTaskAnswers(check);
+    for (const Place& at : m_places)
+        if (at.item) at.item->takeTaskAnswers(check);
     return true;
 }
 
 int ZuDownUpAllTask::countSteps(bool isDownload)
 {
     int total = 0;
-    for (int s = 0; s < SlotCount; ++s) {
-        m_counts[s] = 0;
-        if (!m_items[s] || (!isDownload && !uploadsSlot(s))) continue;
-        m_counts[s] = qBound(0, m_items[s]->taskStepCount(isDownload), 255);
-        total += m_counts[s];
+    for (Place& at : m_places) {
+        at.count = 0;
+        if (!at.item || (!isDownload && !at.uploads)) continue;
+        at.count = qBound(0, at.item->taskStepCount(isDownload), 255);
+        total += at.count;
     }
     return total;
 }
 
 void ZuDownUpAllTask::setPagesMode(DownUpTaskMode mode)
 {
-    for (DownUpTaskItem* item : m_items) {
-        if (item) item->setTaskMode(mode);
+    for (const Place& at : m_places) {
+        if (at.item) at.item->setTaskMode(mode);
     }
 }
 
 void ZuDownUpAllTask::endAllSteps()
 {
-    for (auto& p : m_proxies)
-        p->endStep();
-    m_slot = -1;
+    for (const Place& at : m_places)
+        if (at.proxy) at.proxy->endStep();
+    m_place = -1;
 }
 
 bool ZuDownUpAllTask::runCurrentStep()
 {
     endAllSteps();
     int local = m_current;
-    int slot = 0;
-    for (; slot < SlotCount; ++slot) {
-        if (local < m_counts[slot]) break;
-        local -= m_counts[slot];
+    int place = 0;
+    for (; place < int(m_places.size()); ++place) {
+        if (local < m_places[size_t(place)].count) break;
+        local -= m_places[size_t(place)].count;
     }
-    if (slot >= SlotCount || !m_items[slot]) return false;
-    m_slot = slot;
+    if (place >= int(m_places.size()) || !m_places[size_t(place)].item) return false;
+    Place& at = m_places[size_t(place)];
+    m_place = place;
     m_stepLocal = local;
     m_refusedSends = 0;
     // A repeat says so, with its page; the next step shows the task's text again.
@@ -342,23 +365,23 @@ bool ZuDownUpAllTask::runCurrentStep()
     } else if (m_dialog && m_dialog->message() != dialogText(shown)) {
         m_dialog->setMessage(dialogText(shown));
     }
-    m_proxies[slot]->beginStep();
+    at.proxy->beginStep();
     m_stepTimer->start(m_timings.stepTimeoutMs);
     m_inStart = true;
-    m_items[slot]->startTaskStep(m_download, local);
+    at.item->startTaskStep(m_download, local);
     m_inStart = false;
     return true;
 }
 
 bool ZuDownUpAllTask::reportsRunningStep(DownUpTaskProxy* proxy, bool isDownload) const
 {
-    return m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get() && isDownload == m_download;
+    return m_running && m_place >= 0 && proxy == m_places[size_t(m_place)].proxy.get() && isDownload == m_download;
 }
 
 void ZuDownUpAllTask::afterStart(DownUpTaskProxy* proxy, std::function<void()> take)
 {
     QTimer::singleShot(0, this, [this, proxy, take] {
-        if (m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get() && proxy->currentToken() == 0
+        if (m_running && m_place >= 0 && proxy == m_places[size_t(m_place)].proxy.get() && proxy->currentToken() == 0
             && m_stepTimer->isActive())
             take();
     });
@@ -389,7 +412,8 @@ void ZuDownUpAllTask::onStepRefused(
 
 void ZuDownUpAllTask::onStepRequest(DownUpTaskProxy* proxy, int sent)
 {
-    if (m_running && m_slot >= 0 && proxy == m_proxies[m_slot].get()) m_stepRequests = qMax(0, m_stepRequests + sent);
+    if (m_running && m_place >= 0 && proxy == m_places[size_t(m_place)].proxy.get())
+        m_stepRequests = qMax(0, m_stepRequests + sent);
 }
 
 void ZuDownUpAllTask::onStructureWritten(DownUpTaskProxy*, const QString& structure)
@@ -399,7 +423,7 @@ void ZuDownUpAllTask::onStructureWritten(DownUpTaskProxy*, const QString& struct
 
 void ZuDownUpAllTask::onStructureRefused(DownUpTaskProxy* proxy, const QString&)
 {
-    if (!m_running || m_download || m_slot < 0 || proxy != m_proxies[m_slot].get()) return;
+    if (!m_running || m_download || m_place < 0 || proxy != m_places[size_t(m_place)].proxy.get()) return;
     ++m_refusedSends;
 }
 
@@ -456,7 +480,7 @@ void ZuDownUpAllTask::stepFailed(bool timedOut)
 void ZuDownUpAllTask::finish(Outcome outcome)
 {
     m_stepTimer->stop();
-    const int stoppedAt = m_slot; // the page whose step could not be completed
+    const int stoppedAt = m_place; // the page whose step could not be completed
     m_stepsBeforeStop = m_current;
     endAllSteps();
     const bool download = m_download;
@@ -488,10 +512,10 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     }
     if (!m_refusedBeforeSending) {
         const bool stopped = (m_refused || outcome != OutcomeSucceeded) && stoppedAt >= 0;
-        m_stopSlot = stopped ? stoppedAt : -1;
+        m_stopPlace = stopped ? stoppedAt : -1;
         m_stopLocal = m_stepLocal;
-        m_stopTitle = stopped ? stepTitle(m_stopSlot, m_stopLocal) : QString();
-        m_loggedStopTitle = stopped ? loggedStepTitle(m_stopSlot, m_stopLocal) : QString();
+        m_stopTitle = stopped ? stepTitle(m_stopPlace, m_stopLocal) : QString();
+        m_loggedStopTitle = stopped ? loggedStepTitle(m_stopPlace, m_stopLocal) : QString();
     }
     logStop(outcome);
     const QString message = outcomeText(outcome);
@@ -751,7 +775,7 @@ void ZuDownUpAllTask::setLinkUp(bool up)
 void ZuDownUpAllTask::retranslate()
 {
     // What the line keeps says the same in the new language; a hidden line stays hidden.
-    if (!m_refusedBeforeSending && m_stopSlot >= 0) m_stopTitle = stepTitle(m_stopSlot, m_stopLocal);
+    if (!m_refusedBeforeSending && m_stopPlace >= 0) m_stopTitle = stepTitle(m_stopPlace, m_stopLocal);
     if (m_barText) m_barMessage = m_barText();
     showMessage();
     if (m_dialog && m_running) {

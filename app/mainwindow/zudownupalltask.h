@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -47,8 +48,6 @@ class ZuDownUpAllTask : public QObject, public IDownUpStepOwner {
     Q_OBJECT
 
 public:
-    // Batch order of the pages.
-    enum Slot { SlotBasic, SlotAdvanced, SlotFW, SlotMR, SlotVersion, SlotDevPara, SlotCount };
     // Declined: the user answered No to a question before anything was sent.
     enum Outcome { OutcomeNone, OutcomeSucceeded, OutcomeFailed, OutcomeTimedOut, OutcomeDeclined };
     enum { MaxRepeats = 3, InitialBarValue = 24 };
@@ -62,10 +61,13 @@ public:
     explicit ZuDownUpAllTask(QObject* parent = nullptr);
     ~ZuDownUpAllTask() override;
 
-    // The handler that the page of a slot (and its children) reports to.
-    DownUpTaskProxy* proxy(int slot) { return m_proxies[slot].get(); }
-    void setItem(int slot, DownUpTaskItem* item) { m_items[slot] = item; }
-    DownUpTaskItem* item(int slot) const { return m_items[slot]; }
+    // Puts a page's item at a place of the batch (lower places run first), with the caption key
+    // of its page (ZUKVMainWindow context) and whether upload-all sends it; returns the handler
+    // that the item (and its children) reports to.
+    DownUpTaskProxy* setItem(int place, DownUpTaskItem* item, const char* captionKey, bool uploads = true);
+    // The item and the handler of a place (null: none).
+    DownUpTaskItem* item(int place) const;
+    DownUpTaskProxy* proxy(int place) const;
     void setBottomBar(QProgressBar* bar, QLabel* message);
     void setButtons(QPushButton* download, QPushButton* upload);
     void setSyncThread(ZuBkgSyncParamThread* sync) { m_sync = sync; }
@@ -88,7 +90,7 @@ public:
     int retryCount() const { return m_retries; }
     // Requests the current step's page sent to the controller in all runs of the step.
     int stepRequests() const { return m_stepRequests; }
-    int stepCount(int slot) const { return m_counts[slot]; }
+    int stepCount(int place) const;
     int barValue() const { return m_barValue; }
     int barMaximum() const { return m_barMax; }
     QString barMessage() const { return m_barMessage; }
@@ -105,10 +107,8 @@ public:
     // context) on the message line, while no automatic download-all shows its progress there.
     void showNotice(const char* key);
     int syncTableSize() const;
-    // Caption key of the page of a slot (ZUKVMainWindow context).
-    static const char* slotCaptionKey(int slot);
-    // Whether a slot's page takes part in upload-all (the version and device pages do not).
-    static bool uploadsSlot(int slot) { return slot != SlotVersion && slot != SlotDevPara; }
+    // Caption key of the page of a place (ZUKVMainWindow context; empty: none).
+    const char* captionKey(int place) const;
     // The link is lost: the message shows it instead of the task's text until it comes back. A
     // notice of the window is out of date from the loss on and goes.
     void setLinkLost(bool lost);
@@ -153,9 +153,9 @@ private:
     QString stopLine(Outcome outcome) const;
     // The text of the run's end, in the current language.
     QString outcomeText(Outcome outcome) const;
-    // The shown title of a step of a slot's page.
-    QString stepTitle(int slot, int local) const;
-    QString loggedStepTitle(int slot, int local) const;
+    // The shown title of a step of a place's page.
+    QString stepTitle(int place, int local) const;
+    QString loggedStepTitle(int place, int local) const;
     int countSteps(bool isDownload);
     void setPagesMode(DownUpTaskMode mode);
     // Runs the current step on its page under a new token; false when no page has it.
@@ -178,16 +178,23 @@ private:
     // The message of the running task, with the repeat of its step when it is one.
     QString runningMessage(bool bar = false) const;
     QString taskMessage() const;
-    QString pageName(int slot) const;
+    QString pageName(int place) const;
     // The message label: the link-lost text while the link is lost, else the task's text.
     void showMessage();
     void setButtonsEnabled(bool on);
     void closeDialog();
     void endSyncProgress(bool toMaximum);
 
-    std::unique_ptr<DownUpTaskProxy> m_proxies[SlotCount];
-    DownUpTaskItem* m_items[SlotCount] = {};
-    int m_counts[SlotCount] = {};
+    // A place of the batch: its page's item, the handler it reports to, its caption, whether
+    // upload-all sends it and its steps in the run.
+    struct Place {
+        std::unique_ptr<DownUpTaskProxy> proxy;
+        DownUpTaskItem* item = nullptr;
+        const char* captionKey = "";
+        bool uploads = true;
+        int count = 0;
+    };
+    std::vector<Place> m_places; // by place
     ZuTaskFlags m_flags;
     Timings m_timings;
     QTimer* m_stepTimer;
@@ -205,7 +212,7 @@ private:
     int m_stepsBeforeStop = 0; // the steps that had completed when the run stopped
     int m_retries = 0;
     int m_stepRequests = 0;
-    int m_slot = -1; // slot of the running step
+    int m_place = -1; // place of the running step
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;
     bool m_linkLost = false;
@@ -220,7 +227,7 @@ private:
     QSet<QString> m_writtenStructures; // the controller accepted them in this run
     int m_refusedSends = 0; // writes the controller refused in the step's run in progress
     int m_stepLocal = 0; // the running step within its page
-    int m_stopSlot = -1; // the step that stopped the run
+    int m_stopPlace = -1; // the step that stopped the run
     int m_stopLocal = 0;
     QString m_stopTitle; // its shown title
     QString m_loggedStopTitle; // and its title in the log's English

@@ -289,7 +289,7 @@ void ZUKVMainWindow::updateOverRangeButton()
 void ZUKVMainWindow::retranslatePageList()
 {
     for (int page = 0; page < ZuPageIds::PageCount; ++page) {
-        if (m_entries[page]) m_entries[page]->setText(ZuPageIds::pageCaption(page));
+        if (m_entries[page]) m_entries[page]->setText(ZuPageRegistry::pageCaption(page));
     }
 }
 

@@ -20,8 +20,8 @@ void ZUKVMainWindow::buildPages()
     for (int page : m_session->listedPages()) {
         auto* entry = new QListWidgetItem(m_list);
         entry->setFont(font);
-        entry->setText(ZuPageIds::pageCaption(page));
-        entry->setData(Qt::UserRole, QString::fromLatin1(ZuPageIds::pageCaptionKey(page)));
+        entry->setText(ZuPageRegistry::pageCaption(page));
+        entry->setData(Qt::UserRole, QString::fromLatin1(ZuPageRegistry::pageCaptionKey(page)));
         entry->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         entry->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         entry->setSizeHint(QSize(100, 100));

@@ -11,7 +11,6 @@
 #include "telemetrydata.h"
 #include "telemetrywidget.h"
 #include "zubkgsyncparamthread.h"
-#include "zucontainerkit.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
 #include "zulogger.h"
@@ -148,12 +147,12 @@ void ZuKvSession::buildPages(QWidget* parent)
     connect(m_pageHub, &ZuPageHub::versionTypeSynced, this, [this] { m_linkWatch->onUpdateGNCVerType(); });
     connect(m_pageHub, &ZuPageHub::telemetryPeriodSet, this, [this](int period) { m_telemetryCycle = period; });
 
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(m_vehicleType)) {
-        const ZuPageHost host { parent, m_looper, m_batch, m_telemetry, m_pageHub };
-        const int page = row.page;
-        ZUPrivateWidget* made = row.make ? row.make(host) : nullptr;
-        if (page == ZuPageIds::PageTelemetry) {
-            m_telemetry = qobject_cast<TelemetryWidget*>(made);
+    for (const ZuPageRow& row : ZuPageRegistry::pagesOf(m_vehicleType)) {
+        const ZuPageHost host { parent, m_looper, m_vehicleType, m_telemetry, m_pageHub };
+        const int page = row.page();
+        ZUPrivateWidget* made = row.make(host);
+        if (row.isTelemetry()) {
+            m_telemetry = row.telemetryOf(made);
             if (!m_telemetry) continue;
             m_pages[page] = m_made[page] = m_telemetry;
             m_telemetry->setProtocol(m_fcsProtocol);
@@ -163,37 +162,34 @@ void ZuKvSession::buildPages(QWidget* parent)
             continue;
         }
         m_made[page] = made;
-        m_pages[page] = made ? made : new ZuPendingPageForm(parent, m_looper, ZuPageIds::pageCaptionKey(page));
-        auto* container = qobject_cast<ZuContainerPage*>(made);
-        if (row.hearsTelemetry && container && m_telemetry) container->listenTo(m_telemetry->feed());
+        m_pages[page] = made ? made : new ZuPendingPageForm(parent, m_looper, row.captionKey());
+        row.joinBatch(made, *m_batch);
+        if (m_telemetry) row.hear(made, m_telemetry->feed());
     }
 }
 
 void ZuKvSession::handOverVersionType()
 {
-    const QVector<ZuPageRegistry::Entry> rows = ZuPageRegistry::pagesOf(m_vehicleType);
-    for (int page : ZuPageRegistry::versionHandOverPages()) {
-        for (const ZuPageRegistry::Entry& row : rows)
-            if (row.page == page && row.versionType && m_made[page]) row.versionType(m_made[page]);
-    }
+    for (const ZuPageRow& row : ZuPageRegistry::versionOrder(m_vehicleType))
+        row.tellVersionType(m_made[row.page()]);
 }
 
 void ZuKvSession::tellPagesLinkLost()
 {
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(m_vehicleType))
-        if (row.linkLost && m_made[row.page]) row.linkLost(m_made[row.page]);
+    for (const ZuPageRow& row : ZuPageRegistry::pagesOf(m_vehicleType))
+        row.tellLinkLost(m_made[row.page()]);
 }
 
 void ZuKvSession::addPagesToFile()
 {
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(m_vehicleType))
-        if (row.file && m_made[row.page]) row.file(m_made[row.page], *m_paraFile);
+    for (const ZuPageRow& row : ZuPageRegistry::pagesOf(m_vehicleType))
+        row.joinFile(m_made[row.page()], *m_paraFile);
 }
 
 void ZuKvSession::releaseEscBeforeClose()
 {
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(m_vehicleType))
-        if (row.closing && m_made[row.page]) row.closing(m_made[row.page], m_escReleaseWaitMs);
+    for (const ZuPageRow& row : ZuPageRegistry::pagesOf(m_vehicleType))
+        row.tellClosing(m_made[row.page()], m_escReleaseWaitMs);
 }
 
 // --- batch, link watch, parameter file ------------------------------------------------------------

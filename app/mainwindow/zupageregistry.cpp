@@ -3,143 +3,231 @@
 #include "zudownupalltask.h"
 #include "zuparafileexchange.h"
 
+#include "advancedcfgpageform.h"
+#include "assigncontrolform.h"
+#include "basiccfgpageform.h"
+#include "calimagpageform.h"
+#include "fwparacfgpageform.h"
+#include "fwtelemetrycfgpageform.h"
+#include "gncverinfopageform.h"
+#include "mrparacfgpageform.h"
+#include "mrtelemetrycfgpageform.h"
 #include "msglooper.h"
+#include "qptelemetrycfgpageform.h"
 #include "telemetrywidget.h"
+#include "zuassigncontrolfwqpform.h"
+#include "zudevparapageform.h"
 #include "zuparapagekit.h"
 #include "zuprivatewidget.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
-#if __has_include("mrtelemetrycfgpageform.h")
-#include "mrtelemetrycfgpageform.h"
-#define KV_HAVE_MR_TELEMETRY 1
-#endif
-#if __has_include("fwtelemetrycfgpageform.h")
-#include "fwtelemetrycfgpageform.h"
-#define KV_HAVE_FW_TELEMETRY 1
-#endif
-#if __has_include("qptelemetrycfgpageform.h")
-#include "qptelemetrycfgpageform.h"
-#define KV_HAVE_QP_TELEMETRY 1
-#endif
-#if __has_include("mrparacfgpageform.h")
-#include "mrparacfgpageform.h"
-#define KV_HAVE_MR_PARA 1
-#endif
-#if __has_include("gncverinfopageform.h")
-#include "gncverinfopageform.h"
-#define KV_HAVE_VERSION_PAGE 1
-#endif
-#if __has_include("basiccfgpageform.h")
-#include "assigncontrolform.h"
-#include "basiccfgpageform.h"
-#include "zuassigncontrolfwqpform.h"
-#define KV_HAVE_BASIC 1
-#endif
-#if __has_include("zudevparapageform.h")
-#include "zudevparapageform.h"
-#define KV_HAVE_DEV_PARA 1
-#endif
-#if __has_include("fwparacfgpageform.h")
-#include "fwparacfgpageform.h"
-#define KV_HAVE_FW_PARA 1
-#endif
-#if __has_include("advancedcfgpageform.h")
-#include "advancedcfgpageform.h"
-#define KV_HAVE_ADVANCED 1
-#endif
-#if __has_include("calimagpageform.h")
-#include "calimagpageform.h"
-#define KV_HAVE_CALI_MAG 1
-#endif
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+
+// The builder of a row: each value stands beside its name. The page's factory comes first
+// (made<>), and the hooks after it are made for the class it makes (P): they take the page
+// with a static_cast, which the session only calls on a page the factory made.
+template <class P> class ZuPageRowOf : public ZuPageRow {
+public:
+    constexpr explicit ZuPageRowOf(ZuPageIds::Page page)
+        : ZuPageRow(page)
+    {
+    }
+    constexpr explicit ZuPageRowOf(const ZuPageRow& row)
+        : ZuPageRow(row)
+    {
+    }
+
+    constexpr ZuPageRowOf caption(const char* key) const
+    {
+        ZuPageRowOf r = *this;
+        r.m_caption = key;
+        return r;
+    }
+    constexpr ZuPageRowOf on(int vehicles) const
+    {
+        ZuPageRowOf r = *this;
+        r.m_vehicles = vehicles;
+        return r;
+    }
+    template <auto Make> constexpr auto made() const
+    {
+        using Made = std::remove_pointer_t<decltype(Make(std::declval<const ZuPageHost&>()))>;
+        static_assert(std::is_base_of_v<ZUPrivateWidget, Made>, "a factory makes a page");
+        ZuPageRowOf<Made> r(*this);
+        r.m_make = [](const ZuPageHost& host) -> ZUPrivateWidget* { return Make(host); };
+        return r;
+    }
+    // The telemetry page.
+    constexpr ZuPageRowOf feeds() const
+    {
+        ZuPageRowOf r = typed();
+        r.m_telemetry = [](ZUPrivateWidget* page) -> TelemetryWidget* { return static_cast<P*>(page); };
+        return r;
+    }
+    constexpr ZuPageRowOf hearsTelemetry() const
+    {
+        ZuPageRowOf r = typed();
+        r.m_hear = [](ZUPrivateWidget* page, TelemetryFeed* feed) { static_cast<P*>(page)->listenTo(feed); };
+        return r;
+    }
+    constexpr ZuPageRowOf batch(int place) const
+    {
+        ZuPageRowOf r = typed();
+        r.m_batchPlace = place;
+        r.m_item = [](ZUPrivateWidget* page) -> DownUpTaskItem* { return static_cast<P*>(page); };
+        return r;
+    }
+    constexpr ZuPageRowOf notUploaded() const
+    {
+        ZuPageRowOf r = *this;
+        r.m_uploads = false;
+        return r;
+    }
+    constexpr ZuPageRowOf file(int place) const
+    {
+        ZuPageRowOf r = typed();
+        r.m_filePlace = place;
+        r.m_file = &joinFileOf;
+        return r;
+    }
+    constexpr ZuPageRowOf failure(const char* key) const
+    {
+        ZuPageRowOf r = *this;
+        r.m_failureKey = key;
+        return r;
+    }
+    constexpr ZuPageRowOf savedAt(int progress) const
+    {
+        ZuPageRowOf r = *this;
+        r.m_savedProgress = progress;
+        return r;
+    }
+    constexpr ZuPageRowOf loadedAt(int progress) const
+    {
+        ZuPageRowOf r = *this;
+        r.m_loadedProgress = progress;
+        return r;
+    }
+    constexpr ZuPageRowOf takesImportFlag() const
+    {
+        ZuPageRowOf r = *this;
+        r.m_takesImportFlag = true;
+        return r;
+    }
+    template <auto Tell> constexpr ZuPageRowOf versionTold(int place) const
+    {
+        ZuPageRowOf r = typed();
+        r.m_versionPlace = place;
+        r.m_versionType = [](ZUPrivateWidget* page) { std::invoke(Tell, static_cast<P*>(page)); };
+        return r;
+    }
+    template <auto Tell> constexpr ZuPageRowOf linkLost() const
+    {
+        ZuPageRowOf r = typed();
+        r.m_linkLost = [](ZUPrivateWidget* page) { std::invoke(Tell, static_cast<P*>(page)); };
+        return r;
+    }
+    template <auto Close> constexpr ZuPageRowOf closing() const
+    {
+        ZuPageRowOf r = typed();
+        r.m_closing = [](ZUPrivateWidget* page, int waitMs) { std::invoke(Close, static_cast<P*>(page), waitMs); };
+        return r;
+    }
+
+private:
+    constexpr ZuPageRowOf typed() const
+    {
+        static_assert(!std::is_void_v<P>, "the hooks follow the factory");
+        return *this;
+    }
+    // The version page gives the file its version object; a container its part and a copy hook
+    // for each of its kits.
+    static void joinFileOf(const ZuPageRow& row, ZUPrivateWidget* made, ZuParaFileExchange& file)
+    {
+        P* page = static_cast<P*>(made);
+        if constexpr (std::is_base_of_v<GNCVerInfoPageForm, P>) {
+            file.setVersionPage(page, row.filePlace(), row.savedProgress(), row.loadedProgress());
+        } else {
+            ZuParaFileExchange::PartHandler part = row.filePart(page);
+            part.importMessage = [page] { return page->importMsg(); };
+            if (row.takesImportFlag()) part.setImportFlag = [page](bool flag) { page->importFlag = flag; };
+            file.setPart(row.filePlace(), part);
+            for (ZuParaPageKit* kit : page->kits())
+                file.addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
+        }
+    }
+};
+
+void ZuPageRow::joinBatch(ZUPrivateWidget* page, ZuDownUpAllTask& batch) const
+{
+    if (!m_item || !page || m_batchPlace < 0) return;
+    DownUpTaskItem* item = m_item(page);
+    item->setTaskHandler(batch.setItem(m_batchPlace, item, m_caption, m_uploads));
+}
+
+ZuParaFileExchange::PartHandler ZuPageRow::filePart(ZUPrivateWidget* page) const
+{
+    ZuParaFileExchange::PartHandler part;
+    part.page = page;
+    part.sentByUploadAll = m_uploads;
+    part.failureKey = m_failureKey;
+    part.savedProgress = m_savedProgress;
+    part.loadedProgress = m_loadedProgress;
+    return part;
+}
 
 namespace {
 
-// A container in the batch and the parameter file: its slot takes its transfers, its part its
-// import message and flag, each of its kits a copy hook.
-template <class Container> Container* inBatch(Container* page, const ZuPageHost& host, ZuDownUpAllTask::Slot slot)
+constexpr ZuPageRowOf<void> row(ZuPageIds::Page page)
 {
-    page->setChildTaskHandler(host.batch->proxy(slot));
-    host.batch->setItem(slot, page);
-    return page;
+    return ZuPageRowOf<void>(page);
 }
 
-template <class Container>
-void fileJoin(Container* page, ZuParaFileExchange& file, ZuParaFileExchange::Part part, ZuDownUpAllTask::Slot slot)
+// The vehicle type's telemetry page; the quad-plane's stands for every type but the other two.
+TelemetryWidget* makeTelemetryPage(const ZuPageHost& host)
 {
-    file.setPart(part,
-        { page, [page] { return page->importMsg(); }, [page](bool flag) { page->importFlag = flag; },
-            ZuDownUpAllTask::uploadsSlot(slot) });
-    for (ZuParaPageKit* kit : page->kits())
-        file.addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
-}
-
-// A page made on its parent alone.
-template <class Page> ZUPrivateWidget* madeOn(const ZuPageHost& host)
-{
-    return new Page(host.parent);
+    switch (host.vehicleType) {
+    case PROTOCOL_FCS_MR:
+        return new MRTelemetryCfgPageForm(host.parent);
+    case PROTOCOL_FCS_FW:
+        return new FWTelemetryCfgPageForm(host.parent);
+    default:
+        return new QPTelemetryCfgPageForm(host.parent);
+    }
 }
 
 // A container with no page for this vehicle type yet: the entry says so (null).
-template <class Container> ZUPrivateWidget* unlessEmpty(Container* page)
+template <class Container> Container* unlessEmpty(Container* page)
 {
     if (!page->children().pages().empty()) return page;
     delete page;
     return nullptr;
 }
 
-#if defined(KV_HAVE_MR_TELEMETRY)
-constexpr ZuPageRegistry::Factory makeMrTelemetryPage = madeOn<MRTelemetryCfgPageForm>;
-#else
-constexpr ZuPageRegistry::Factory makeMrTelemetryPage = nullptr;
-#endif
-
-#if defined(KV_HAVE_FW_TELEMETRY)
-constexpr ZuPageRegistry::Factory makeFwTelemetryPage = madeOn<FWTelemetryCfgPageForm>;
-#else
-constexpr ZuPageRegistry::Factory makeFwTelemetryPage = nullptr;
-#endif
-
-#if defined(KV_HAVE_QP_TELEMETRY)
-constexpr ZuPageRegistry::Factory makeQpTelemetryPage = madeOn<QPTelemetryCfgPageForm>;
-#else
-constexpr ZuPageRegistry::Factory makeQpTelemetryPage = nullptr;
-#endif
-
-#if defined(KV_HAVE_BASIC)
-ZUPrivateWidget* makeBasicPage(const ZuPageHost& host)
+BasicCfgPageForm* makeBasicPage(const ZuPageHost& host)
 {
-    auto* basic = inBatch(new BasicCfgPageForm(host.parent, host.looper, 0), host, ZuDownUpAllTask::SlotBasic);
+    auto* basic = new BasicCfgPageForm(host.parent, host.looper, 0);
     QObject::connect(basic, &BasicCfgPageForm::sigUploadTelcCycle, host.hub, &ZuPageHub::telemetryPeriodSet);
     return basic;
 }
 
-void basicFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
-{
-    if (auto* basic = qobject_cast<BasicCfgPageForm*>(page))
-        fileJoin(basic, file, ZuParaFileExchange::PartBasic, ZuDownUpAllTask::SlotBasic);
-}
-
-QWidget* assignRowOf(ZUPrivateWidget* page)
-{
-    auto* basic = qobject_cast<BasicCfgPageForm*>(page);
-    return basic ? basic->rowPage(BasicCfgPageForm::RowAssign) : nullptr;
-}
-
 // A live ESC calibration is released; the live-tuning forms are locked and their outputs
 // released.
-void basicLinkLost(ZUPrivateWidget* page)
+void basicLinkLost(BasicCfgPageForm* basic)
 {
-    QWidget* row = assignRowOf(page);
-    if (auto* assign = qobject_cast<AssignControlForm*>(row)) assign->onLinkLost();
-    if (auto* fwqp = qobject_cast<ZuAssignControlFwQpForm*>(row)) fwqp->lockOutputs();
+    if (AssignControlForm* assign = basic->mrAssignForm()) assign->onLinkLost();
+    if (ZuAssignControlFwQpForm* fwqp = basic->fwQpAssignForm()) fwqp->lockOutputs();
 }
 
 // Closing mid-calibration: the ESC outputs are released, and their release awaited.
-void basicClosing(ZUPrivateWidget* page, int waitMs)
+void basicClosing(BasicCfgPageForm* basic, int waitMs)
 {
-    auto* assign = qobject_cast<AssignControlForm*>(assignRowOf(page));
+    AssignControlForm* assign = basic->mrAssignForm();
     if (!assign) return;
     QEventLoop wait;
     bool answered = false;
@@ -154,104 +242,37 @@ void basicClosing(ZUPrivateWidget* page, int waitMs)
     QObject::disconnect(c);
 }
 
-void basicVersionType(ZUPrivateWidget* page)
+AdvancedCfgPageForm* makeAdvancedPage(const ZuPageHost& host)
 {
-    if (auto* basic = qobject_cast<BasicCfgPageForm*>(page)) basic->updateFCModel();
-}
-#else
-constexpr ZuPageRegistry::Factory makeBasicPage = nullptr;
-constexpr ZuPageRegistry::FileJoin basicFile = nullptr;
-constexpr ZuPageRegistry::Told basicLinkLost = nullptr;
-constexpr ZuPageRegistry::Closing basicClosing = nullptr;
-constexpr ZuPageRegistry::Told basicVersionType = nullptr;
-#endif
-
-#if defined(KV_HAVE_ADVANCED)
-ZUPrivateWidget* makeAdvancedPage(const ZuPageHost& host)
-{
-    return inBatch(new AdvancedCfgPageForm(host.parent, host.looper), host, ZuDownUpAllTask::SlotAdvanced);
+    return new AdvancedCfgPageForm(host.parent, host.looper);
 }
 
-void advancedFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
+MRParaCfgPageForm* makeMrPage(const ZuPageHost& host)
 {
-    if (auto* advanced = qobject_cast<AdvancedCfgPageForm*>(page)) {
-        file.setPart(ZuParaFileExchange::PartAdvanced, { advanced, [advanced] { return advanced->importMsg(); }, {} });
-        for (ZuParaPageKit* kit : advanced->kits())
-            file.addCopyHook(ZuParaFileExchange::pageCopyHook(kit));
-    }
+    return unlessEmpty(new MRParaCfgPageForm(host.parent, host.looper));
 }
 
-void advancedVersionType(ZUPrivateWidget* page)
-{
-    if (auto* advanced = qobject_cast<AdvancedCfgPageForm*>(page)) advanced->updateFCModel();
-}
-#else
-constexpr ZuPageRegistry::Factory makeAdvancedPage = nullptr;
-constexpr ZuPageRegistry::FileJoin advancedFile = nullptr;
-constexpr ZuPageRegistry::Told advancedVersionType = nullptr;
-#endif
-
-#if defined(KV_HAVE_MR_PARA)
-ZUPrivateWidget* makeMrPage(const ZuPageHost& host)
-{
-    auto* mr = new MRParaCfgPageForm(host.parent, host.looper);
-    return unlessEmpty(mr) ? inBatch(mr, host, ZuDownUpAllTask::SlotMR) : nullptr;
-}
-
-void mrFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
-{
-    if (auto* mr = qobject_cast<MRParaCfgPageForm*>(page))
-        fileJoin(mr, file, ZuParaFileExchange::PartMR, ZuDownUpAllTask::SlotMR);
-}
-#else
-constexpr ZuPageRegistry::Factory makeMrPage = nullptr;
-constexpr ZuPageRegistry::FileJoin mrFile = nullptr;
-#endif
-
-#if defined(KV_HAVE_FW_PARA)
 // The quad-plane's vibration page is in the multirotor container: a container left empty
 // says so.
-ZUPrivateWidget* makeFwPage(const ZuPageHost& host)
+FWParaCfgPageForm* makeFwPage(const ZuPageHost& host)
 {
-    auto* fw = new FWParaCfgPageForm(host.parent, host.looper);
-    return unlessEmpty(fw) ? inBatch(fw, host, ZuDownUpAllTask::SlotFW) : nullptr;
+    return unlessEmpty(new FWParaCfgPageForm(host.parent, host.looper));
 }
 
-void fwFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
-{
-    if (auto* fw = qobject_cast<FWParaCfgPageForm*>(page))
-        fileJoin(fw, file, ZuParaFileExchange::PartFW, ZuDownUpAllTask::SlotFW);
-}
-#else
-constexpr ZuPageRegistry::Factory makeFwPage = nullptr;
-constexpr ZuPageRegistry::FileJoin fwFile = nullptr;
-#endif
-
-void fwVersionType(ZUPrivateWidget* page)
-{
-    if (page) page->updateGNCVerType();
-}
-
-#if defined(KV_HAVE_CALI_MAG)
-ZUPrivateWidget* makeCaliMagPage(const ZuPageHost& host)
+CaliMagPageForm* makeCaliMagPage(const ZuPageHost& host)
 {
     auto* cali = new CaliMagPageForm(host.parent, host.looper);
     cali->setProtocol(host.looper->protocol());
     host.looper->addMsgHandler(cali);
-    if (auto* telemetry = qobject_cast<TelemetryWidget*>(host.telemetry))
-        QObject::connect(telemetry, &TelemetryWidget::updateCompassState, cali, &CaliMagPageForm::onUpdateCompassState);
+    if (host.telemetry)
+        QObject::connect(
+            host.telemetry, &TelemetryWidget::updateCompassState, cali, &CaliMagPageForm::onUpdateCompassState);
     return cali;
 }
-#else
-constexpr ZuPageRegistry::Factory makeCaliMagPage = nullptr;
-#endif
 
-#if defined(KV_HAVE_VERSION_PAGE)
-ZUPrivateWidget* makeVersionPage(const ZuPageHost& host)
+GNCVerInfoPageForm* makeVersionPage(const ZuPageHost& host)
 {
     auto* info = new GNCVerInfoPageForm(host.parent, host.looper);
-    info->setTaskHandler(host.batch->proxy(ZuDownUpAllTask::SlotVersion));
-    host.batch->setItem(ZuDownUpAllTask::SlotVersion, info);
     host.looper->addMsgHandler(info);
     QObject::connect(host.hub, &ZuPageHub::versionTypeAsked, info, &GNCVerInfoPageForm::onGetVersionType);
     QObject::connect(info, &GNCVerInfoPageForm::improtAllParaFromFile, host.hub, &ZuPageHub::importAsked);
@@ -260,42 +281,107 @@ ZUPrivateWidget* makeVersionPage(const ZuPageHost& host)
     return info;
 }
 
-void versionFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
+ZuDevParaPageForm* makeDevParaPage(const ZuPageHost& host)
 {
-    file.setVersionPage(qobject_cast<GNCVerInfoPageForm*>(page));
+    return new ZuDevParaPageForm(host.parent, host.looper);
 }
 
-void versionLinkLost(ZUPrivateWidget* page)
-{
-    if (auto* info = qobject_cast<GNCVerInfoPageForm*>(page)) info->clearVersionSynced();
-}
-#else
-constexpr ZuPageRegistry::Factory makeVersionPage = nullptr;
-constexpr ZuPageRegistry::FileJoin versionFile = nullptr;
-constexpr ZuPageRegistry::Told versionLinkLost = nullptr;
-#endif
+using R = ZuPageRegistry;
 
-#if defined(KV_HAVE_DEV_PARA)
-ZUPrivateWidget* makeDevParaPage(const ZuPageHost& host)
-{
-    return inBatch(new ZuDevParaPageForm(host.parent, host.looper), host, ZuDownUpAllTask::SlotDevPara);
-}
+// One row per page, in page order, which is the building order. Download-all goes basic,
+// advanced, FW, MR, version, device parameters (upload-all without the last two); the file
+// basic, advanced, MR, FW, the version object, device parameters; the version type reaches
+// advanced, basic, device parameters, then the FW container.
+constexpr ZuPageRow kRows[] = {
+    row(R::PageTelemetry)
+        .caption(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnTelemetry"))
+        .on(R::OnEvery)
+        .made<makeTelemetryPage>()
+        .feeds(),
+    row(R::PageBasic)
+        .caption(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnBasicPara"))
+        .on(R::OnEvery)
+        .made<makeBasicPage>()
+        .hearsTelemetry()
+        .batch(0)
+        .file(0)
+        .failure(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadBasicFailed"))
+        .savedAt(20)
+        .loadedAt(30)
+        .takesImportFlag()
+        .versionTold<&BasicCfgPageForm::updateFCModel>(1)
+        .linkLost<basicLinkLost>()
+        .closing<basicClosing>(),
+    row(R::PageAdvanced)
+        .caption(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnAdvancedPara"))
+        .on(R::OnEvery)
+        .made<makeAdvancedPage>()
+        .batch(1)
+        .file(1)
+        .failure(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadAdvancedFailed"))
+        .savedAt(30)
+        .loadedAt(30)
+        .versionTold<&AdvancedCfgPageForm::updateFCModel>(0),
+    row(R::PageMR)
+        .caption(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnMRPara"))
+        .on(R::OnMR | R::OnQP)
+        .made<makeMrPage>()
+        .hearsTelemetry()
+        .batch(3)
+        .file(2)
+        .failure(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadMRConfiguationFailed"))
+        .savedAt(40)
+        .loadedAt(50)
+        .takesImportFlag(),
+    row(R::PageFW)
+        .caption(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnFWPara"))
+        .on(R::OnFW | R::OnQP)
+        .made<makeFwPage>()
+        .hearsTelemetry()
+        .batch(2)
+        .file(3)
+        .failure(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadFWConfiguationFailed"))
+        .savedAt(50)
+        .loadedAt(70)
+        .takesImportFlag()
+        .versionTold<&FWParaCfgPageForm::updateGNCVerType>(3),
+    row(R::PageCaliMag)
+        .caption(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnCaliMag"))
+        .on(R::OnEvery)
+        .made<makeCaliMagPage>(),
+    row(R::PageInfo)
+        .caption(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnInfo"))
+        .on(R::OnEvery)
+        .made<makeVersionPage>()
+        .batch(4)
+        .notUploaded()
+        .file(4)
+        .savedAt(70)
+        .loadedAt(20)
+        .linkLost<&GNCVerInfoPageForm::clearVersionSynced>(),
+    row(R::PageDevPara)
+        .caption(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnDevPara"))
+        .on(R::OnEvery)
+        .made<makeDevParaPage>()
+        .hearsTelemetry()
+        .batch(5)
+        .notUploaded()
+        .file(5)
+        .failure(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadDevParaFailed"))
+        .savedAt(80)
+        .loadedAt(80)
+        .takesImportFlag()
+        .versionTold<&ZuDevParaPageForm::updateFCModel>(2),
+};
 
-void devParaFile(ZUPrivateWidget* page, ZuParaFileExchange& file)
+constexpr bool inPageOrder()
 {
-    if (auto* dev = qobject_cast<ZuDevParaPageForm*>(page))
-        fileJoin(dev, file, ZuParaFileExchange::PartDevPara, ZuDownUpAllTask::SlotDevPara);
+    int page = 0;
+    for (const ZuPageRow& r : kRows)
+        if (r.page() != page++) return false;
+    return page == R::PageCount;
 }
-
-void devParaVersionType(ZUPrivateWidget* page)
-{
-    if (auto* dev = qobject_cast<ZuDevParaPageForm*>(page)) dev->updateFCModel();
-}
-#else
-constexpr ZuPageRegistry::Factory makeDevParaPage = nullptr;
-constexpr ZuPageRegistry::FileJoin devParaFile = nullptr;
-constexpr ZuPageRegistry::Told devParaVersionType = nullptr;
-#endif
+static_assert(inPageOrder(), "one row per page, in page order");
 
 } // namespace
 
@@ -304,36 +390,49 @@ int ZuPageRegistry::vehicleBit(PROTOCOL_TYPE vehicleType)
     return isFlightController(vehicleType) ? 1 << protocolTypeCode(vehicleType) : OnUnknown;
 }
 
-QVector<ZuPageRegistry::Entry> ZuPageRegistry::pagesOf(PROTOCOL_TYPE vehicleType)
+const QVector<ZuPageRow>& ZuPageRegistry::rows()
 {
-    // Building order. The quad-plane's telemetry page stands for every type but the other two.
-    static const Entry kEntries[] = {
-        { PageTelemetry, OnMR, makeMrTelemetryPage, false },
-        { PageTelemetry, OnFW, makeFwTelemetryPage, false },
-        { PageTelemetry, OnQP | OnUnknown, makeQpTelemetryPage, false },
-        { PageBasic, OnEvery, makeBasicPage, true, basicVersionType, basicLinkLost, basicFile, basicClosing },
-        { PageAdvanced, OnEvery, makeAdvancedPage, false, advancedVersionType, nullptr, advancedFile },
-        { PageMR, OnMR | OnQP, makeMrPage, true, nullptr, nullptr, mrFile },
-        { PageFW, OnFW | OnQP, makeFwPage, true, fwVersionType, nullptr, fwFile },
-        { PageCaliMag, OnEvery, makeCaliMagPage, false },
-        { PageInfo, OnEvery, makeVersionPage, false, nullptr, versionLinkLost, versionFile },
-        { PageDevPara, OnEvery, makeDevParaPage, true, devParaVersionType, nullptr, devParaFile },
-    };
-    QVector<Entry> rows;
-    for (const Entry& e : kEntries)
-        if (e.vehicles & vehicleBit(vehicleType)) rows << e;
-    return rows;
+    static const QVector<ZuPageRow> all(std::begin(kRows), std::end(kRows));
+    return all;
+}
+
+const ZuPageRow& ZuPageRegistry::row(Page page)
+{
+    return rows().at(page);
+}
+
+QVector<ZuPageRow> ZuPageRegistry::pagesOf(PROTOCOL_TYPE vehicleType)
+{
+    QVector<ZuPageRow> of;
+    for (const ZuPageRow& r : rows())
+        if (r.vehicles() & vehicleBit(vehicleType)) of << r;
+    return of;
 }
 
 QVector<int> ZuPageRegistry::listedPages(PROTOCOL_TYPE vehicleType)
 {
     QVector<int> pages;
-    for (const Entry& e : pagesOf(vehicleType))
-        if (e.page != PageTelemetry) pages << e.page;
+    for (const ZuPageRow& r : pagesOf(vehicleType))
+        if (r.listed()) pages << r.page();
     return pages;
 }
 
-QVector<int> ZuPageRegistry::versionHandOverPages()
+QVector<ZuPageRow> ZuPageRegistry::versionOrder(PROTOCOL_TYPE vehicleType)
 {
-    return { PageAdvanced, PageBasic, PageDevPara, PageFW };
+    QVector<ZuPageRow> told;
+    for (const ZuPageRow& r : pagesOf(vehicleType))
+        if (r.versionPlace() >= 0) told << r;
+    std::stable_sort(told.begin(), told.end(),
+        [](const ZuPageRow& a, const ZuPageRow& b) { return a.versionPlace() < b.versionPlace(); });
+    return told;
+}
+
+const char* ZuPageRegistry::pageCaptionKey(int page)
+{
+    return page >= 0 && page < PageCount ? rows().at(page).captionKey() : "";
+}
+
+QString ZuPageRegistry::pageCaption(int page)
+{
+    return QCoreApplication::translate("ZUKVMainWindow", pageCaptionKey(page));
 }

@@ -40,18 +40,6 @@ const char kJsonFilter[] = "JSON Files(*.json)";
 // Values taken otherwise than the file holds them, named in the import's box at most.
 const int kChangesShown = 12;
 
-const char* const kFailureKeys[ZuParaFileExchange::PartCount] = {
-    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadBasicFailed"),
-    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadAdvancedFailed"),
-    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadMRConfiguationFailed"),
-    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadFWConfiguationFailed"),
-    QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLoadDevParaFailed"),
-};
-
-// Progress after each part, saving and loading.
-const int kSaveProgress[ZuParaFileExchange::PartCount] = { 20, 30, 40, 50, 80 };
-const int kLoadProgress[ZuParaFileExchange::PartCount] = { 30, 30, 50, 70, 80 };
-
 void setProgress(ZuProgressDialog* progress, int value)
 {
     if (progress) progress->setProgress(value);
@@ -211,20 +199,33 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     return ResultDone;
 }
 
+void ZuParaFileExchange::setVersionPage(GNCVerInfoPageForm* page, int place, int savedProgress, int loadedProgress)
+{
+    m_versionPage = page;
+    m_versionPlace = place;
+    m_versionSaved = savedProgress;
+    m_versionLoaded = loadedProgress;
+}
+
 void ZuParaFileExchange::saveAllParaToFile(QJsonObject& json, ZuProgressDialog* progress)
 {
-    for (int part = PartBasic; part <= PartFW; ++part) {
-        if (m_parts[part].page) m_parts[part].page->saveParaToFile(json);
-        setProgress(progress, kSaveProgress[part]);
+    // The version object is written without a version page too (empty then).
+    bool versionSaved = false;
+    const auto saveVersion = [&] {
+        QJsonObject info;
+        QJsonObject verInfo;
+        if (m_versionPage) m_versionPage->saveParaToFile(verInfo);
+        info[QStringLiteral("GNCVerInfo")] = verInfo;
+        json[QStringLiteral("Information")] = info;
+        setProgress(progress, m_versionSaved);
+        versionSaved = true;
+    };
+    for (const auto& [place, part] : m_parts) {
+        if (!versionSaved && place > m_versionPlace) saveVersion();
+        if (part.page) part.page->saveParaToFile(json);
+        setProgress(progress, part.savedProgress);
     }
-    QJsonObject info;
-    QJsonObject verInfo;
-    if (m_versionPage) m_versionPage->saveParaToFile(verInfo);
-    info[QStringLiteral("GNCVerInfo")] = verInfo;
-    json[QStringLiteral("Information")] = info;
-    setProgress(progress, 70);
-    if (m_parts[PartDevPara].page) m_parts[PartDevPara].page->saveParaToFile(json);
-    setProgress(progress, kSaveProgress[PartDevPara]);
+    if (!versionSaved) saveVersion();
 }
 
 QString ZuParaFileExchange::paramFileStamp(PROTOCOL_TYPE vehicleType)
@@ -507,7 +508,7 @@ QStringList ZuParaFileExchange::changedByImport(const QJsonObject& file, QString
     if (m_sync) m_sync->saveParaToFile(now);
     // The objects that upload-all sends: those of its pages and of the sync table.
     QJsonObject uploaded;
-    for (const PartHandler& part : m_parts)
+    for (const auto& [place, part] : m_parts)
         if (part.page && part.sentByUploadAll) part.page->saveParaToFile(uploaded);
     if (m_sync) m_sync->saveParaToFile(uploaded);
     std::vector<Difference> sent;
@@ -554,7 +555,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
         m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNoVersion"), m_fileName);
         return ResultUnreadable;
     }
-    setProgress(progress, 20);
+    setProgress(progress, m_versionLoaded);
     m_fileType = m_versionPage->planeTypeFromFileName();
     if (m_fileType != m_vehicleType) {
         ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
@@ -566,15 +567,14 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
         return ResultMismatch;
     }
     bool ok = true;
-    for (int part = 0; part < PartCount; ++part) {
-        const PartHandler& h = m_parts[part];
+    for (const auto& [place, h] : m_parts) {
         if (!h.page) continue;
         if (h.setImportFlag) h.setImportFlag(importFlag);
         if (!h.page->loadParaFromFile(json, realLoad)) {
             ok = false;
-            m_failureList << text(kFailureKeys[part]) << (h.importMessage ? h.importMessage() : QString());
+            m_failureList << text(h.failureKey) << (h.importMessage ? h.importMessage() : QString());
         }
-        setProgress(progress, kLoadProgress[part]);
+        setProgress(progress, h.loadedProgress);
     }
     return ok ? ResultDone : ResultPartial;
 }

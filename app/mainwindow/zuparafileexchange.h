@@ -15,6 +15,7 @@
 #include "ZUKVProtocol/zukvprotocol_global.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 class GNCVerInfoPageForm;
@@ -31,8 +32,6 @@ class ZuParaFileExchange : public QObject {
 
 public:
     enum FileFormat { FormatNone = 0, FormatJson = 2 };
-    // Container pages in file order.
-    enum Part { PartBasic, PartAdvanced, PartMR, PartFW, PartDevPara, PartCount };
     enum Result {
         ResultNone,
         ResultCancelled, // no file chosen
@@ -50,6 +49,9 @@ public:
         std::function<QString()> importMessage;
         std::function<void(bool)> setImportFlag; // the containers that keep the import flag
         bool sentByUploadAll = true; // upload-all sends what the page holds
+        const char* failureKey = ""; // the failure tip's line when the part cannot be read
+        int savedProgress = 0; // the progress once the part is saved
+        int loadedProgress = 0; // and once it is loaded
     };
     // A page copy that the checking pass must leave as it was.
     struct CopyHook {
@@ -71,8 +73,11 @@ public:
     ZuParaFileExchange(ZuTaskFlags* flags, PROTOCOL_TYPE vehicleType, QObject* parent = nullptr);
     ~ZuParaFileExchange() override;
 
-    void setPart(int part, const PartHandler& handler) { m_parts[part] = handler; }
-    void setVersionPage(GNCVerInfoPageForm* page) { m_versionPage = page; }
+    // A page's part at its place in the file: export and import go from the lowest place up.
+    void setPart(int place, const PartHandler& handler) { m_parts[place] = handler; }
+    // The version page's object ("Information") at its place in the export; the import reads it
+    // before every part, since it names the file's vehicle type.
+    void setVersionPage(GNCVerInfoPageForm* page, int place, int savedProgress, int loadedProgress);
     void setSyncThread(ZuBkgSyncParamThread* sync) { m_sync = sync; }
     void addCopyHook(const CopyHook& hook) { m_copyHooks.push_back(hook); }
     // The state of a kit page (copies and flags), put back as it was.
@@ -165,8 +170,11 @@ private:
 
     ZuTaskFlags* m_flags;
     PROTOCOL_TYPE m_vehicleType;
-    PartHandler m_parts[PartCount];
+    std::map<int, PartHandler> m_parts; // by place
     GNCVerInfoPageForm* m_versionPage = nullptr;
+    int m_versionPlace = -1;
+    int m_versionSaved = 0;
+    int m_versionLoaded = 0;
     ZuBkgSyncParamThread* m_sync = nullptr;
     std::vector<CopyHook> m_copyHooks;
     QWidget* m_dialogParent = nullptr;

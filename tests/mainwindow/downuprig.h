@@ -20,6 +20,7 @@
 #include "zukeldroinstance.h"
 #include "zulinkwatch.h"
 #include "zulogenglish.h"
+#include "zupageregistry.h"
 #include "zuparafileexchange.h"
 #include "zuparapagekit.h"
 #include "zuprogressdialog.h"
@@ -41,6 +42,20 @@
 #include <memory>
 
 namespace downup {
+
+// A stand-in item at the batch place of a page's row, with its caption and upload flag, as the
+// session puts the page there; returns the handler it reports to.
+inline DownUpTaskProxy* joinBatch(ZuDownUpAllTask& task, ZuPageIds::Page page, DownUpTaskItem* item)
+{
+    const ZuPageRow& row = ZuPageRegistry::row(page);
+    return task.setItem(row.batchPlace(), item, row.captionKey(), row.uploads());
+}
+
+// The handler of a page's batch place.
+inline DownUpTaskProxy* batchProxy(const ZuDownUpAllTask& task, ZuPageIds::Page page)
+{
+    return task.proxy(ZuPageRegistry::row(page).batchPlace());
+}
 
 // A column of the current data row, for use inside an expression.
 template <class T> T fetch(const char* name)
@@ -243,16 +258,9 @@ struct Rig : looprig::SimLink {
         task.setBottomBar(&bar, &barMessage);
         task.setButtons(&downloadButton, &uploadButton);
         task.setSyncThread(&sync);
-        task.setItem(ZuDownUpAllTask::SlotVersion, version.get());
-        version->setTaskHandler(task.proxy(ZuDownUpAllTask::SlotVersion));
-        if (mr) {
-            task.setItem(ZuDownUpAllTask::SlotMR, mr.get());
-            mr->setChildTaskHandler(task.proxy(ZuDownUpAllTask::SlotMR));
-        }
-        if (fw) {
-            task.setItem(ZuDownUpAllTask::SlotFW, fw.get());
-            fw->setChildTaskHandler(task.proxy(ZuDownUpAllTask::SlotFW));
-        }
+        ZuPageRegistry::row(ZuPageIds::PageInfo).joinBatch(version.get(), task);
+        ZuPageRegistry::row(ZuPageIds::PageMR).joinBatch(mr.get(), task);
+        ZuPageRegistry::row(ZuPageIds::PageFW).joinBatch(fw.get(), task);
         QObject::connect(&sync, &ZuBkgSyncParamThread::sigSyncParamSucc, &task, &ZuDownUpAllTask::onSyncParamSucc);
         QObject::connect(
             &sync, &ZuBkgSyncParamThread::sigSyncParamTimeout, &task, &ZuDownUpAllTask::onSyncParamTimeout);
@@ -275,14 +283,19 @@ struct Rig : looprig::SimLink {
             &ZuLinkWatch::onUpdateGNCVerType);
 
         exchange = std::make_unique<ZuParaFileExchange>(&task.flags(), vehicleType);
-        exchange->setVersionPage(version.get());
+        ZuPageRegistry::row(ZuPageIds::PageInfo).joinFile(version.get(), *exchange);
         exchange->setSyncThread(&sync);
-        if (mr)
-            exchange->setPart(ZuParaFileExchange::PartMR,
-                { mr.get(), [this] { return mr->importMsg(); }, [this](bool f) { mr->importFlag = f; } });
-        if (fw)
-            exchange->setPart(ZuParaFileExchange::PartFW,
-                { fw.get(), [this] { return fw->importMsg(); }, [this](bool f) { fw->importFlag = f; } });
+        // The containers' parts at their places; copy hooks only for the vibration pages.
+        const auto joinPart = [this](ZuPageIds::Page id, ZuContainerPage* page) {
+            if (!page) return;
+            const ZuPageRow& row = ZuPageRegistry::row(id);
+            ZuParaFileExchange::PartHandler part = row.filePart(page);
+            part.importMessage = [page] { return page->importMsg(); };
+            part.setImportFlag = [page](bool f) { page->importFlag = f; };
+            exchange->setPart(row.filePlace(), part);
+        };
+        joinPart(ZuPageIds::PageMR, mr.get());
+        joinPart(ZuPageIds::PageFW, fw.get());
         for (VIBAnalyzeForm* vib : vibPages())
             exchange->addCopyHook(ZuParaFileExchange::pageCopyHook(vib->kit()));
 

@@ -26,11 +26,8 @@ private:
             task.setButtons(&download, &upload);
             task.setBottomBar(&bar, &message);
         }
-        void add(int slot, FakeItem* item)
-        {
-            task.setItem(slot, item);
-            item->setTaskHandler(task.proxy(slot));
-        }
+        void add(ZuPageIds::Page page, FakeItem* item) { item->setTaskHandler(downup::joinBatch(task, page, item)); }
+        DownUpTaskProxy* proxy(ZuPageIds::Page page) const { return downup::batchProxy(task, page); }
         bool wait()
         {
             QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
@@ -109,8 +106,8 @@ private slots:
         FakeItem a(2, 2, scriptA);
         a.late = 90; // after the 60 ms step timer, during the next run
         FakeItem v(1, 1, scriptB);
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
-        b.add(ZuDownUpAllTask::SlotVersion, &v);
+        b.add(ZuPageIds::PageBasic, &a);
+        b.add(ZuPageIds::PageInfo, &v);
         b.task.flags().downloadAllDone = !download;
         if (download)
             b.task.pressDownloadAll();
@@ -158,7 +155,7 @@ private slots:
             QVERIFY(shown.isEmpty());
             app->addOverRangedParaInfo(QStringLiteral("Page-Group:Field %1").arg(a.runs.size() % 2));
         };
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuPageIds::PageBasic, &a);
         b.task.flags().downloadAllDone = !download;
         if (download)
             b.task.pressDownloadAll();
@@ -183,25 +180,25 @@ private slots:
         Bench b;
         FakeItem a(1, 0, QStringLiteral("N"));
         FakeItem v(1, 0, QStringLiteral("S"));
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
-        b.add(ZuDownUpAllTask::SlotVersion, &v);
+        b.add(ZuPageIds::PageBasic, &a);
+        b.add(ZuPageIds::PageInfo, &v);
         b.task.pressDownloadAll();
         // The version page reports while the basic page's step runs.
-        b.task.proxy(ZuDownUpAllTask::SlotVersion)->onTaskStepSucceeded(true);
+        b.proxy(ZuPageIds::PageInfo)->onTaskStepSucceeded(true);
         QCOMPARE(b.task.currentStep(), 0);
         // A report for the wrong direction is not taken, and it spends the run: the step runs again.
-        b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(false);
-        b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
+        b.proxy(ZuPageIds::PageBasic)->onTaskStepSucceeded(false);
+        b.proxy(ZuPageIds::PageBasic)->onTaskStepSucceeded(true);
         QCOMPARE(b.task.currentStep(), 0);
         KV_TRY_COMPARE(a.runs.size(), 2);
         QCOMPARE(b.task.retryCount(), 1);
-        b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
-        b.task.proxy(ZuDownUpAllTask::SlotBasic)->onTaskStepSucceeded(true);
+        b.proxy(ZuPageIds::PageBasic)->onTaskStepSucceeded(true);
+        b.proxy(ZuPageIds::PageBasic)->onTaskStepSucceeded(true);
         QCOMPARE(b.task.currentStep(), 1);
         QVERIFY(b.wait());
         QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
         QCOMPARE(v.runs.size(), 1);
-        QVERIFY(b.task.proxy(ZuDownUpAllTask::SlotVersion)->droppedReports() >= 1);
+        QVERIFY(b.proxy(ZuPageIds::PageInfo)->droppedReports() >= 1);
     }
 
     // A page's question keeps its step waiting: the step's time runs out while the user reads
@@ -210,7 +207,7 @@ private slots:
     {
         Bench b;
         FakeItem a(0, 2, QStringLiteral("Q"));
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuPageIds::PageBasic, &a);
         b.task.flags().downloadAllDone = true;
         QStringList events;
         bool slowUser = true;
@@ -274,8 +271,8 @@ private slots:
         FakeItem a(0, 2, QStringLiteral("SR"));
         a.refusal = reason;
         FakeItem m(0, 1);
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
-        b.add(ZuDownUpAllTask::SlotMR, &m);
+        b.add(ZuPageIds::PageBasic, &a);
+        b.add(ZuPageIds::PageMR, &m);
         b.task.flags().downloadAllDone = true;
         b.task.pressUploadAll();
         QVERIFY(b.wait());
@@ -295,7 +292,7 @@ private slots:
         BoxRecorder boxes;
         Bench b;
         FakeItem a(1, 1, QStringLiteral("N"));
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuPageIds::PageBasic, &a);
         b.task.pressDownloadAll();
         b.task.flags().downloadAllDone = true;
         b.task.pressUploadAll();
@@ -310,7 +307,7 @@ private slots:
         BoxRecorder boxes;
         Bench b;
         FakeItem a(1, 1);
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuPageIds::PageBasic, &a);
         b.task.pressUploadAll();
         QVERIFY(!b.task.isRunning());
         QVERIFY(a.runs.isEmpty());
@@ -339,7 +336,7 @@ private slots:
         BoxRecorder boxes;
         Bench b;
         FakeItem a(1, 0, QStringLiteral("FFFF"));
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuPageIds::PageBasic, &a);
         b.task.pressDownloadAll();
         QVERIFY(b.wait());
         QCOMPARE(int(b.task.lastOutcome()), int(ZuDownUpAllTask::OutcomeFailed));
@@ -376,7 +373,7 @@ private slots:
         BoxRecorder boxes;
         Bench b;
         FakeItem a(2, 0, QStringLiteral("NNS"));
-        b.add(ZuDownUpAllTask::SlotMR, &a);
+        b.add(ZuPageIds::PageMR, &a);
         auto shown = [&] {
             if (automatic) return b.task.barMessage();
             return b.task.progressDialog() ? b.task.progressDialog()->message() : QString();
@@ -424,7 +421,7 @@ private slots:
         // Runs in the current language; returns the bar's text once the run has ended (or, for
         // a running one, once its second run has begun).
         auto runIn = [running](Bench& b, FakeItem& a) {
-            b.add(ZuDownUpAllTask::SlotMR, &a);
+            b.add(ZuPageIds::PageMR, &a);
             if (running) b.task.setTimings({ 60000, 10, 10 }); // the repeat stays while compared
             b.task.startAutoDownload();
             if (running) return kvtest::waitFor([&] { return a.runs.size() == 2; });
@@ -486,9 +483,9 @@ private slots:
         FakeItem a(0, 2, QStringLiteral("FSF"));
         FakeItem m(0, 1);
         if (declined) m.question = QStringLiteral("Send %1?");
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
-        b.add(ZuDownUpAllTask::SlotMR, &m);
-        IDownUpTaskHandler* handler = b.task.proxy(ZuDownUpAllTask::SlotBasic);
+        b.add(ZuPageIds::PageBasic, &a);
+        b.add(ZuPageIds::PageMR, &m);
+        IDownUpTaskHandler* handler = b.proxy(ZuPageIds::PageBasic);
         a.onRun = [&] {
             // Step 0 writes A in both runs (the first one fails after it); step 1 writes B and
             // then C, which the controller refuses on each of the page's two sends.
@@ -557,7 +554,7 @@ private slots:
         BoxRecorder boxes;
         Bench b;
         FakeItem a(1, 1, QStringLiteral("N"));
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuPageIds::PageBasic, &a);
         b.task.flags().downloadAllDone = true;
         if (download)
             b.task.pressDownloadAll();
@@ -593,7 +590,7 @@ private slots:
         BoxRecorder boxes;
         Bench b;
         FakeItem a(3, 0, script);
-        b.add(ZuDownUpAllTask::SlotBasic, &a);
+        b.add(ZuPageIds::PageBasic, &a);
         b.task.startAutoDownload();
         QVERIFY(b.task.bottomBarMode());
         QVERIFY(b.task.barShown());

@@ -17,8 +17,7 @@ private:
             : watch(&task, vehicleType)
         {
             task.setTimings({ 40, 5, 5 });
-            task.setItem(ZuDownUpAllTask::SlotBasic, &item);
-            item.setTaskHandler(task.proxy(ZuDownUpAllTask::SlotBasic));
+            item.setTaskHandler(downup::joinBatch(task, ZuPageIds::PageBasic, &item));
             watch.setClock([this] { return now; });
             watch.setLooperStarted([this] { return looperStarted; });
             watch.setSignalWidget(&signal);

@@ -233,9 +233,9 @@ void TestWindow::pageList()
     // No entry opens an empty area: a container shows child pages, or the entry is a placeholder.
     for (int page : ZuPageRegistry::listedPages(vehicle)) {
         if (auto* container = qobject_cast<ZuContainerPage*>(window->session()->page(page)))
-            QVERIFY2(!container->children().pages().empty(), ZuPageIds::pageCaptionKey(page));
+            QVERIFY2(!container->children().pages().empty(), ZuPageRegistry::pageCaptionKey(page));
         else
-            QVERIFY2(window->session()->page(page), ZuPageIds::pageCaptionKey(page));
+            QVERIFY2(window->session()->page(page), ZuPageRegistry::pageCaptionKey(page));
     }
     QVERIFY(ZuKvSession::operationLogName(vehicle, QStringLiteral("1"))
                 .endsWith(QStringLiteral("/log/Opr/Taluno") + logDesign + QStringLiteral("1.log")));
@@ -247,7 +247,10 @@ void TestWindow::versionHandOver()
 {
     // Advanced, basic and device parameters before the FW container; the MR container, the
     // compass, version and telemetry pages are not told.
-    QCOMPARE(ZuPageRegistry::versionHandOverPages(),
+    QVector<int> told;
+    for (const ZuPageRow& row : ZuPageRegistry::versionOrder(PROTOCOL_FCS_QP))
+        told << row.page();
+    QCOMPARE(told,
         (QVector<int> { ZuPageIds::PageAdvanced, ZuPageIds::PageBasic, ZuPageIds::PageDevPara, ZuPageIds::PageFW }));
 }
 
@@ -281,14 +284,14 @@ void TestWindow::pageTable()
     static const char* const names[] = { "PageTelemetry", "PageBasic", "PageAdvanced", "PageMR", "PageFW",
         "PageCaliMag", "PageInfo", "PageDevPara" };
     QStringList rows;
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle)) {
-        QVERIFY(row.make);
-        rows << QLatin1String(names[row.page]) + (row.hearsTelemetry ? QStringLiteral("+") : QString());
+    for (const ZuPageRow& row : ZuPageRegistry::pagesOf(vehicle)) {
+        QVERIFY(row.hasFactory());
+        rows << QLatin1String(names[row.page()]) + (row.hearsTelemetry() ? QStringLiteral("+") : QString());
     }
     QCOMPARE(rows.join(QLatin1Char(',')), pages);
     QVector<int> listed;
-    for (const ZuPageRegistry::Entry& row : ZuPageRegistry::pagesOf(vehicle))
-        if (row.page != ZuPageRegistry::PageTelemetry) listed << row.page;
+    for (const ZuPageRow& row : ZuPageRegistry::pagesOf(vehicle))
+        if (row.page() != ZuPageRegistry::PageTelemetry) listed << row.page();
     QCOMPARE(ZuPageRegistry::listedPages(vehicle), listed);
 
     auto window = makeWindow(vehicle);

@@ -97,7 +97,8 @@ private slots:
         ZUKVMainWindow w;
         auto* advanced = qobject_cast<AdvancedCfgPageForm*>(w.session()->page(ZuPageIds::PageAdvanced));
         QVERIFY(advanced);
-        QCOMPARE(w.session()->batchTask()->item(ZuDownUpAllTask::SlotAdvanced), static_cast<DownUpTaskItem*>(advanced));
+        QCOMPARE(w.session()->batchTask()->item(ZuPageRegistry::row(ZuPageIds::PageAdvanced).batchPlace()),
+            static_cast<DownUpTaskItem*>(advanced));
         QCOMPARE(bool(advanced->mrPage()), type == PROTOCOL_FCS_MR);
         QCOMPARE(bool(advanced->takeOffPage()), isFlightController(type));
         const tVer v { 41, 2, 12, 0 };

@@ -68,7 +68,8 @@ private slots:
         ZUKVMainWindow w;
         auto* basic = qobject_cast<BasicCfgPageForm*>(w.session()->page(ZuPageIds::PageBasic));
         QVERIFY(basic);
-        QCOMPARE(w.session()->batchTask()->item(ZuDownUpAllTask::SlotBasic), static_cast<DownUpTaskItem*>(basic));
+        QCOMPARE(w.session()->batchTask()->item(ZuPageRegistry::row(ZuPageIds::PageBasic).batchPlace()),
+            static_cast<DownUpTaskItem*>(basic));
         QCOMPARE(basic->vehicleType(), vehicleType);
         // The rows the table makes for the type, the named ones among them.
         const std::vector<int> made = containertest::madeRows(BasicCfgPageForm::rows(), vehicleType);

@@ -69,7 +69,8 @@ private slots:
         auto* dev = qobject_cast<ZuDevParaPageForm*>(w.session()->page(ZuPageIds::PageDevPara));
         QVERIFY(dev);
         QCOMPARE(dev->vehicleType(), type);
-        QCOMPARE(w.session()->batchTask()->item(ZuDownUpAllTask::SlotDevPara), static_cast<DownUpTaskItem*>(dev));
+        QCOMPARE(w.session()->batchTask()->item(ZuPageRegistry::row(ZuPageIds::PageDevPara).batchPlace()),
+            static_cast<DownUpTaskItem*>(dev));
         QVERIFY(w.pageEntry(ZuPageIds::PageDevPara)->isHidden());
 
         // Export, then import with the flag off: the container is a file part and takes the flag.

@@ -525,8 +525,8 @@ private slots:
         WindowRig rig(m_dir.path(), vehicle, quint8(code), faults);
         QVERIFY(rig.started);
         QVERIFY(rig.container);
-        const QString page = QCoreApplication::translate(
-            "ZUKVMainWindow", ZuDownUpAllTask::slotCaptionKey(ZuDownUpAllTask::SlotBasic));
+        const QString page
+            = QCoreApplication::translate("ZUKVMainWindow", ZuPageRegistry::pageCaptionKey(ZuPageIds::PageBasic));
         m_boxes.clear();
         const int downloaded = rig.autoDownload();
         QString message;
