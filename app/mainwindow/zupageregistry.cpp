@@ -44,15 +44,11 @@ public:
 
     constexpr ZuPageRowOf caption(const char* key) const
     {
-        ZuPageRowOf r = *this;
-        r.m_caption = key;
-        return r;
+        return with([&](ZuPageRow& r) { r.m_caption = key; });
     }
     constexpr ZuPageRowOf on(int vehicles) const
     {
-        ZuPageRowOf r = *this;
-        r.m_vehicles = vehicles;
-        return r;
+        return with([&](ZuPageRow& r) { r.m_vehicles = vehicles; });
     }
     template <auto Make> constexpr auto made() const
     {
@@ -65,81 +61,78 @@ public:
     // The telemetry page.
     constexpr ZuPageRowOf feeds() const
     {
-        ZuPageRowOf r = typed();
-        r.m_telemetry = [](ZUPrivateWidget* page) -> TelemetryWidget* { return static_cast<P*>(page); };
-        return r;
+        return typed().with([&](ZuPageRow& r) {
+            r.m_telemetry = [](ZUPrivateWidget* page) -> TelemetryWidget* { return static_cast<P*>(page); };
+        });
     }
     constexpr ZuPageRowOf hearsTelemetry() const
     {
-        ZuPageRowOf r = typed();
-        r.m_hear = [](ZUPrivateWidget* page, TelemetryFeed* feed) { static_cast<P*>(page)->listenTo(feed); };
-        return r;
+        return typed().with([&](ZuPageRow& r) {
+            r.m_hear = [](ZUPrivateWidget* page, TelemetryFeed* feed) { static_cast<P*>(page)->listenTo(feed); };
+        });
     }
     constexpr ZuPageRowOf batch(int place) const
     {
-        ZuPageRowOf r = typed();
-        r.m_batchPlace = place;
-        r.m_item = [](ZUPrivateWidget* page) -> DownUpTaskItem* { return static_cast<P*>(page); };
-        return r;
+        return typed().with([&](ZuPageRow& r) {
+            r.m_batchPlace = place;
+            r.m_item = [](ZUPrivateWidget* page) -> DownUpTaskItem* { return static_cast<P*>(page); };
+        });
     }
     constexpr ZuPageRowOf notUploaded() const
     {
-        ZuPageRowOf r = *this;
-        r.m_uploads = false;
-        return r;
+        return with([&](ZuPageRow& r) { r.m_uploads = false; });
     }
     constexpr ZuPageRowOf file(int place) const
     {
-        ZuPageRowOf r = typed();
-        r.m_filePlace = place;
-        r.m_file = &joinFileOf;
-        return r;
+        return typed().with([&](ZuPageRow& r) {
+            r.m_filePlace = place;
+            r.m_file = &joinFileOf;
+        });
     }
     constexpr ZuPageRowOf failure(const char* key) const
     {
-        ZuPageRowOf r = *this;
-        r.m_failureKey = key;
-        return r;
+        return with([&](ZuPageRow& r) { r.m_failureKey = key; });
     }
     constexpr ZuPageRowOf savedAt(int progress) const
     {
-        ZuPageRowOf r = *this;
-        r.m_savedProgress = progress;
-        return r;
+        return with([&](ZuPageRow& r) { r.m_savedProgress = progress; });
     }
     constexpr ZuPageRowOf loadedAt(int progress) const
     {
-        ZuPageRowOf r = *this;
-        r.m_loadedProgress = progress;
-        return r;
+        return with([&](ZuPageRow& r) { r.m_loadedProgress = progress; });
     }
     constexpr ZuPageRowOf takesImportFlag() const
     {
-        ZuPageRowOf r = *this;
-        r.m_takesImportFlag = true;
-        return r;
+        return with([&](ZuPageRow& r) { r.m_takesImportFlag = true; });
     }
     template <auto Tell> constexpr ZuPageRowOf versionTold(int place) const
     {
-        ZuPageRowOf r = typed();
-        r.m_versionPlace = place;
-        r.m_versionType = [](ZUPrivateWidget* page) { std::invoke(Tell, static_cast<P*>(page)); };
-        return r;
+        return typed().with([&](ZuPageRow& r) {
+            r.m_versionPlace = place;
+            r.m_versionType = [](ZUPrivateWidget* page) { std::invoke(Tell, static_cast<P*>(page)); };
+        });
     }
     template <auto Tell> constexpr ZuPageRowOf linkLost() const
     {
-        ZuPageRowOf r = typed();
-        r.m_linkLost = [](ZUPrivateWidget* page) { std::invoke(Tell, static_cast<P*>(page)); };
-        return r;
+        return typed().with([&](ZuPageRow& r) {
+            r.m_linkLost = [](ZUPrivateWidget* page) { std::invoke(Tell, static_cast<P*>(page)); };
+        });
     }
     template <auto Close> constexpr ZuPageRowOf closing() const
     {
-        ZuPageRowOf r = typed();
-        r.m_closing = [](ZUPrivateWidget* page, int waitMs) { std::invoke(Close, static_cast<P*>(page), waitMs); };
-        return r;
+        return typed().with([&](ZuPageRow& r) {
+            r.m_closing = [](ZUPrivateWidget* page, int waitMs) { std::invoke(Close, static_cast<P*>(page), waitMs); };
+        });
     }
 
 private:
+    // A copy with set applied.
+    template <class Set> constexpr ZuPageRowOf with(Set set) const
+    {
+        ZuPageRowOf r = *this;
+        set(r);
+        return r;
+    }
     constexpr ZuPageRowOf typed() const
     {
         static_assert(!std::is_void_v<P>, "the hooks follow the factory");
