@@ -364,5 +364,6 @@ void ZuKvSession::onMsgLooperFinished()
     m_exitReady = true;
     ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] exit now!", "Taluno", kKeldrovaneVersion);
     emit closeDone();
-    QCoreApplication::quit();
+    // As in close(): without a running event loop (a test) there is nothing to end.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
 }
