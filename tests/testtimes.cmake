@@ -5,7 +5,7 @@
 # kv_qt_test gives each entry its share as COST, so ctest starts the long entries first; a class
 # not listed runs as one entry of cost 0.
 set(KV_TEST_TIMES
-  tst_mainwindow.TestFwQpWindow=219/8
+  tst_mainwindow.TestSessionFwQp=219/8
   tst_assign.tst_CtrlLayoutMatrixConformance=201/9
   tst_basic.tst_ParaConformance=184/9
   tst_advanced.tst_AdvConformance=164/9
@@ -17,7 +17,7 @@ set(KV_TEST_TIMES
   tst_mainwindow.TestDevParaWindow=61/2
   tst_mainwindow.TestBasicWindow=59/2
   tst_mainwindow.TestAdvancedWindow=44
-  tst_mainwindow.TestExportWindow=60/2
+  tst_mainwindow.TestSessionFile=60/2
   tst_mainwindow.TestOverRangeWindow=90/2
   tst_mainwindow.TestWindowCaliMag=31
   tst_assign.TestCtrlLayoutPage=29
@@ -33,7 +33,7 @@ set(KV_TEST_TIMES
   tst_telemetry.tst_PlaneTelemetry=17
   tst_assign.TestAssignFwQp=16
   tst_mainwindow.TestSyncReport=15
-  tst_mainwindow.TestEscWindow=15
+  tst_mainwindow.TestSessionClose=15
   tst_calibration.tst_InstallGuideConformance=15
   tst_basic.tst_ExtPrefParaSim=15
   tst_basic.tst_BasicFeatureSim=14

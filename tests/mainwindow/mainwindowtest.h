@@ -15,7 +15,9 @@
 #include "zukvsession.h"
 #include "zulogger.h"
 #include "zuparafileexchange.h"
+#include "zuprivatewidget.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +35,10 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <tuple>
 #include <unistd.h>
 
@@ -216,12 +222,18 @@ inline gncsim::Config windowSimConfig(PROTOCOL_TYPE vehicleType)
     return c;
 }
 
-// The window's requests leave on a 10 ms tick instead of the program's 100 ms, so that a batch
-// against the simulator waits on the replies, not on the tick. Right after the window is made
+// The session's requests leave on a 10 ms tick instead of the program's 100 ms, so that a batch
+// against the simulator waits on the replies, not on the tick. Right after the session is made
 // (it starts its loop 500 ms later).
+inline void quickTick(ZuKvSession& s)
+{
+    s.looper()->setSendInterval(10);
+}
+
+// The same for the session of a window.
 inline void quickTick(ZUKVMainWindow& w)
 {
-    w.session()->looper()->setSendInterval(10);
+    quickTick(*w.session());
 }
 
 // A started simulator with the working directory's link pointed at it and the registry readied
@@ -246,6 +258,66 @@ struct WindowSim {
     gncsim::Simulator sim;
     bool started = false;
 };
+
+// A link the session cannot open at first: its local UDP port held by another socket, or its
+// serial device not plugged in yet, with the box that tells it; free() lets it open. The
+// controller answers once it does.
+struct BusyLink {
+    BusyLink(const WorkDir& dir, bool serialLink, PROTOCOL_TYPE simVehicle = PROTOCOL_FCS_MR)
+        : serial(serialLink)
+    {
+        // The session's local port: a free one, held by another socket until it is freed.
+        if (!holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress)) return;
+        gncsim::Config c = windowSimConfig(simVehicle);
+        if (serial)
+            c.transport = gncsim::Transport::Pty;
+        else
+            c.peerPort = holder.localPort();
+        sim = std::make_unique<gncsim::Simulator>(c);
+        if (!sim->start()) {
+            qWarning("%s", qPrintable(sim->errorString()));
+            return;
+        }
+        localPort = c.peerPort;
+        device = dir.filePath(QStringLiteral("ttyLate"));
+        QFile::remove(device);
+        ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
+        const tVer none { 0, 0, 0, 0 };
+        ZuKeldroInstance::instance()->setGNCVer(&none);
+        ready = writeFile(dir.filePath(QStringLiteral("sysconfig.xml")),
+            serial ? serialConfig(device, 115200) : udpConfig(sim->udpPort(), localPort));
+    }
+    ~BusyLink() { QFile::remove(device); }
+    bool free()
+    {
+        if (serial) return QFile::link(sim->serialPath(), device);
+        holder.close();
+        return true;
+    }
+    QString told() const
+    {
+        return serial ? QStringLiteral("%1 %2").arg(
+                   QCoreApplication::translate("ZuKvCommCfgDialog", "MsgSerialPortNotFound"), device)
+                      : QStringLiteral("%1 %2")
+                            .arg(QCoreApplication::translate("ZuKvCommCfgDialog", "MsgLocalPortInUse"))
+                            .arg(localPort);
+    }
+
+    bool serial;
+    QUdpSocket holder;
+    std::unique_ptr<gncsim::Simulator> sim;
+    int localPort = 0;
+    QString device;
+    bool ready = false;
+};
+
+template <class T> T* topLevel()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<T*>(w)) return found;
+    }
+    return nullptr;
+}
 
 // What a batch task has done so far (its steps, their requests and repeats, the bar its
 // background sync moves too): a wait on the task fails only when none of it moves.
@@ -285,10 +357,15 @@ struct BatchRuns {
     // Waits for the button to take clicks, clicks it and waits for its run to end.
     bool clicked(QPushButton* button)
     {
-        if (!kvtest::waitFor([button] { return button->isEnabled(); }, kvtest::kStallMs, "the button")) return false;
+        return pressedWhen([button] { return button->isEnabled(); }, [button] { button->click(); });
+    }
+    // Waits until the batch takes a press, presses and waits for the run to end.
+    bool pressedWhen(const std::function<bool()>& takesPress, const std::function<void()>& press)
+    {
+        if (!kvtest::waitFor(takesPress, kvtest::kStallMs, "the batch to take a press")) return false;
         ended.clear();
-        button->click();
-        // A run refused before its first step ends inside the click.
+        press();
+        // A run refused before its first step ends inside the press.
         return waitEnded();
     }
     // What the runs have done so far (the steps, their requests, the bar the background sync
@@ -320,16 +397,94 @@ struct BatchRuns {
     QObject context; // in this thread: the loop's reports arrive queued
 };
 
-// The over-range list the window shows once its automatic download-all and the sync pass after
+// The over-range list the session shows once its automatic download-all and the sync pass after
 // it ended; empty (with a warning) where the run failed or the list did not come.
-inline QStringList automaticOverRange(ZUKVMainWindow& w)
+inline QStringList automaticOverRange(ZuKvSession& s)
 {
-    QSignalSpy shown(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
-    BatchRuns runs(w.session()->batchTask());
-    QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
+    QSignalSpy shown(s.paraFile(), &ZuParaFileExchange::overRangeShown);
+    BatchRuns runs(s.batchTask());
+    QSignalSpy synced(s.batchTask(), &ZuDownUpAllTask::syncEnded);
     if (!runs.automatic() || !runs.succeeded() || !runs.waitFor(synced)) return {};
     if (!kvtest::waitFor([&shown] { return shown.count() > 0; }, kvtest::kStallMs, "the over-range list")) return {};
     return shown.first().first().toStringList();
+}
+
+// The same for the session of a window.
+inline QStringList automaticOverRange(ZUKVMainWindow& w)
+{
+    return automaticOverRange(*w.session());
+}
+
+// A session made directly, with no window over it (its pages on no parent), on the working
+// directory's sysconfig.xml, with the quick tick unless told otherwise. Its batch is given two
+// buttons of its own, never shown, as a frame gives it its: whether the batch takes a press
+// shows on them.
+struct BareSession {
+    explicit BareSession(bool quick = true)
+    {
+        session->batchTask()->setButtons(&download, &upload);
+        if (quick) quickTick(*session);
+    }
+    ZuKvSession* operator->() const { return session.get(); }
+    ZuKvSession& operator*() const { return *session; }
+    bool takesPresses(bool downloadAll) const { return (downloadAll ? download : upload).isEnabled(); }
+    // Waits until the batch takes a press, presses download-all (or upload-all) as its button
+    // does and waits for the run to end.
+    bool pressed(BatchRuns& runs, bool downloadAll)
+    {
+        ZuDownUpAllTask* task = session->batchTask();
+        return runs.pressedWhen([this, downloadAll] { return takesPresses(downloadAll); },
+            [task, downloadAll] { downloadAll ? task->pressDownloadAll() : task->pressUploadAll(); });
+    }
+    // The first widget of a class on the session's pages, in the order of their ids.
+    template <class T> T* find() const
+    {
+        for (int p = 0; p < ZuPageIds::PageCount; ++p)
+            if (ZUPrivateWidget* page = session->page(p))
+                if (T* found = page->findChild<T*>()) return found;
+        return nullptr;
+    }
+
+    QPushButton download;
+    QPushButton upload;
+    // Made after its buttons, gone before them.
+    std::unique_ptr<ZuKvSession> session = std::make_unique<ZuKvSession>();
+};
+
+// A step's title as the operation log writes it.
+inline QByteArray loggedTitle(const QString& title)
+{
+    return QString(title).replace(QStringLiteral(" \u25B8 "), QStringLiteral(" > ")).toUtf8();
+}
+
+inline quint16 u16At(const QByteArray& b, int at)
+{
+    return b.size() < at + 2 ? 0 : quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
+}
+
+// What upload-all writes on purpose, put back to what came: the motor layout page with the
+// common engine type sends PlusMax 1940 (offset 9) and PlusStop 920 (offset 13) of
+// MRCtrlAllocPara. Every other byte of every block must come back as it was served.
+inline QByteArray withoutOnPurposeFields(
+    const std::string& key, QByteArray now, const QByteArray& served, const std::map<std::string, QByteArray>& all)
+{
+    // The common engine type: the thrust curve's Enable 0.
+    const auto thrust = all.find("Taluno.keldro.adjctrl.MRThrustCurvePara");
+    const bool common = thrust == all.end() || thrust->second.isEmpty() || thrust->second.at(0) == 0;
+    if (key == "Taluno.keldro.adjctrl.MRCtrlAllocPara" && common && u16At(now, 9) == 1940 && u16At(now, 13) == 920) {
+        now.replace(9, 2, served.mid(9, 2));
+        now.replace(13, 2, served.mid(13, 2));
+    }
+    return now;
+}
+
+// "key served -> now" when the block is not what was served (the on-purpose fields aside).
+inline QString changeOf(const std::string& key, const QByteArray& now, const QByteArray& served,
+    const std::map<std::string, QByteArray>& all)
+{
+    if (withoutOnPurposeFields(key, now, served, all) == served) return QString();
+    return QStringLiteral("%1 %2 -> %3")
+        .arg(QString::fromStdString(key), QString::fromLatin1(served.toHex()), QString::fromLatin1(now.toHex()));
 }
 
 struct Run {

@@ -1,6 +1,9 @@
-// The program's own export imported back through the main window against a simulated controller
-// whose blocks are erased flash or random bytes: the checking pass changes nothing, and the
-// import's box counts the values of the controller that upload-all then changes.
+// The parameter file of a session made without a window, against the simulated controller: the
+// export after a download-all equals its kept file under data/ (KV_WRITE_EXPORT_FIXTURES=<dir>
+// writes the files there instead); the program's own export imported back from a controller
+// whose blocks are erased flash or random bytes changes nothing in the checking pass, and the
+// import's box counts the values of the controller that upload-all then changes; a controller
+// whose firmware code has no model name takes its own export back.
 #include "../common/pagesimsupport.h"
 #include "mainwindowtest.h"
 
@@ -8,12 +11,16 @@
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "telemetrydata.h"
+#include "zudevparapageform.h"
 #include "zujsonconvert.h"
-#include "zukvmainwindow.h"
+#include "zumotormonitorparaform.h"
 #include "zumrassignctrlexform.h"
 #include "zuparafileexchange.h"
 #include "zuparapagekit.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTranslator>
@@ -79,13 +86,47 @@ QStringList changedValues(const zucat::Item& item, const QByteArray& was, const 
     return out;
 }
 
+// Time stamps: the kind of file and the moment it was written.
+void dropStamps(QJsonObject& root)
+{
+    QJsonObject ver = root.value(QStringLiteral("KeldroVer")).toObject();
+    ver.remove(QStringLiteral("ParamFile"));
+    root[QStringLiteral("KeldroVer")] = ver;
+}
+
+// Every path where the two differ, with both values.
+void differences(const QJsonValue& a, const QJsonValue& b, const QString& path, QStringList& out)
+{
+    if (a.isObject() && b.isObject()) {
+        const QJsonObject oa = a.toObject();
+        const QJsonObject ob = b.toObject();
+        QStringList keys = oa.keys() + ob.keys();
+        keys.removeDuplicates();
+        for (const QString& k : keys)
+            differences(oa.value(k), ob.value(k), path + QLatin1Char('/') + k, out);
+        return;
+    }
+    if (a.isArray() && b.isArray() && a.toArray().size() == b.toArray().size()) {
+        for (int i = 0; i < a.toArray().size(); ++i)
+            differences(a.toArray().at(i), b.toArray().at(i), path + QStringLiteral("[%1]").arg(i), out);
+        return;
+    }
+    if (a == b) return;
+    auto text = [](const QJsonValue& v) {
+        if (v.isUndefined()) return QStringLiteral("(none)");
+        QJsonArray wrap { v };
+        return QString::fromUtf8(QJsonDocument(wrap).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    };
+    out << QStringLiteral("%1: %2 -> %3").arg(path, text(a), text(b));
+}
+
 } // namespace
 
-class TestImportWindow : public mwtest::WindowTestCase {
+class TestSessionFile : public mwtest::WindowTestCase {
     Q_OBJECT
 
 private:
-    // A window after its download-all and background sync from a controller of erased or random
+    // A session after its download-all and background sync from a controller of erased or random
     // blocks; served holds what the controller had.
     struct Session {
         Session(const QString& dir, PROTOCOL_TYPE vehicleType, bool erased)
@@ -115,15 +156,14 @@ private:
                 served[item.key] = bytes;
             }
             ZuKeldroInstance::instance()->setDevParaAdMode(false);
-            window = std::make_unique<ZUKVMainWindow>();
-            mwtest::quickTick(*window);
-            runs = std::make_unique<mwtest::BatchRuns>(window->session()->batchTask());
-            QSignalSpy synced(window->session()->batchTask(), &ZuDownUpAllTask::syncEnded);
+            session = std::make_unique<mwtest::BareSession>();
+            runs = std::make_unique<mwtest::BatchRuns>((*session)->batchTask());
+            QSignalSpy synced((*session)->batchTask(), &ZuDownUpAllTask::syncEnded);
             return runs->automatic() && runs->succeeded() && runs->waitFor(synced);
         }
         mwtest::WindowSim rig;
         std::map<std::string, QByteArray> served;
-        std::unique_ptr<ZUKVMainWindow> window;
+        std::unique_ptr<mwtest::BareSession> session;
         std::unique_ptr<mwtest::BatchRuns> runs;
     };
 
@@ -154,18 +194,18 @@ private slots:
         QCoreApplication::installTranslator(&english);
         const auto removeLanguage = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
         QVERIFY(s.start(vehicleType, erased));
-        ZUKVMainWindow& w = *s.window;
+        mwtest::BareSession& w = *s.session;
 
         const QString file = m_dir.filePath(QStringLiteral("own.json"));
-        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         boxes.texts.clear();
-        QCOMPARE(int(w.session()->paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w->paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
         // Both findings are told together.
         QStringList faults;
-        if (!w.session()->paraFile()->checkingPassChanges().isEmpty())
+        if (!w->paraFile()->checkingPassChanges().isEmpty())
             faults << QStringLiteral("the checking pass changed: ")
-                    + w.session()->paraFile()->checkingPassChanges().join(QStringLiteral(", "));
-        const QStringList taken = w.session()->paraFile()->importChanges();
+                    + w->paraFile()->checkingPassChanges().join(QStringLiteral(", "));
+        const QStringList taken = w->paraFile()->importChanges();
         const QString adjusted
             = QCoreApplication::translate("ZUKVMainWindow", "MsgImportValuesAdjusted").arg(taken.size());
         if (taken.isEmpty() || !boxes.texts.value(boxes.texts.size() - 1).contains(adjusted))
@@ -177,7 +217,7 @@ private slots:
             if (!taken.contains(line)) faults << QStringLiteral("no line \"%1\"").arg(line);
         }
 
-        QVERIFY(s.runs->clicked(w.uploadAllButton()));
+        QVERIFY(w.pressed(*s.runs, false));
         QVERIFY(s.runs->succeeded());
         QStringList changed;
         for (const zucat::Item& item : controllerBlocks(vehicleType)) {
@@ -200,10 +240,10 @@ private slots:
         downup::BoxRecorder boxes;
         Session s(m_dir.path(), PROTOCOL_FCS_MR, true);
         QVERIFY(s.start(PROTOCOL_FCS_MR, true));
-        auto* outputs = s.window->findChild<ZuMRAssignCtrlExForm*>();
+        auto* outputs = s.session->find<ZuMRAssignCtrlExForm>();
         QVERIFY(outputs);
         ZuParaPageKit* kit = outputs->kit();
-        ZuParaFileExchange* exchange = s.window->session()->paraFile();
+        ZuParaFileExchange* exchange = (*s.session)->paraFile();
         const ZuParaFileExchange::Snapshot before = exchange->takeSnapshot();
         const QByteArray pwm6 = kit->channelRecord(ZuMRAssignCtrlExForm::SpecPwm, 6);
         const QByteArray sbus3 = kit->channelRecord(ZuMRAssignCtrlExForm::Sbus, 3);
@@ -217,7 +257,146 @@ private slots:
         QCOMPARE(kit->channelRecord(ZuMRAssignCtrlExForm::Sbus, 3), sbus3);
         QCOMPARE(exchange->restoreSnapshot(before, &names), 0);
     }
+
+    void exportEqualsKeptFile_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<bool>("odd");
+        QTest::addColumn<int>("firmwareCode"); // -1: the vehicle's own
+        QTest::addColumn<QString>("fixture");
+        const char* names[] = { "", "mr", "fw", "qp" };
+        for (int type = 1; type <= 3; ++type) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 own values").arg(names[type])))
+                << type << false << -1 << QStringLiteral("export-%1.json").arg(names[type]);
+            QTest::newRow(qPrintable(QStringLiteral("%1 odd values").arg(names[type])))
+                << type << true << -1 << QStringLiteral("export-%1-odd.json").arg(names[type]);
+            // A model 5 controller: COM5's port type, COM7, the shutter on PWM 15, channels 11-15.
+            QTest::newRow(qPrintable(QStringLiteral("%1 model 5").arg(names[type])))
+                << type << true << 40 + type << QStringLiteral("export-%1-model5.json").arg(names[type]);
+        }
+    }
+    void exportEqualsKeptFile()
+    {
+        KV_FETCH_VEHICLE(vehicleType);
+        QFETCH(bool, odd);
+        QFETCH(int, firmwareCode);
+        QFETCH(QString, fixture);
+        downup::BoxRecorder boxes;
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        c.oddValues = odd;
+        c.firmwareCode = firmwareCode;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
+        QVERIFY(!kvconfig.path.isEmpty());
+        ZuKeldroInstance::instance()->setDevParaAdMode(false);
+        mwtest::BareSession w;
+        mwtest::BatchRuns runs(w->batchTask());
+        QSignalSpy synced(w->batchTask(), &ZuDownUpAllTask::syncEnded);
+        QVERIFY(runs.automatic());
+        QVERIFY(runs.succeeded());
+        QVERIFY(runs.waitFor(synced));
+
+        // The motor description is the user's, kept beside the structures.
+        auto* dev = qobject_cast<ZuDevParaPageForm*>(w->page(ZuPageIds::PageDevPara));
+        QVERIFY(dev);
+        auto* motor = qobject_cast<ZuMotorMonitorParaForm*>(dev->motorPage());
+        QVERIFY(motor);
+        MotorPropInfo info;
+        info.eleTone = QStringLiteral("ESC 40A");
+        info.motor = QStringLiteral("M4010");
+        info.propeller = QStringLiteral("CF 13x4");
+        info.diameter = 13;
+        info.pitch = 4;
+        motor->setLocalMotorInfo(info, vehicleType != PROTOCOL_FCS_FW);
+        if (vehicleType == PROTOCOL_FCS_QP) {
+            info.motor = QStringLiteral("M6215");
+            info.diameter = 22;
+            motor->setLocalMotorInfo(info, false);
+        }
+
+        const QString file = m_dir.filePath(fixture);
+        QCOMPARE(int(w->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QJsonObject now = QJsonDocument::fromJson(mwtest::readFile(file)).object();
+        QVERIFY(!now.isEmpty());
+
+        const QByteArray writeTo = qgetenv("KV_WRITE_EXPORT_FIXTURES");
+        if (!writeTo.isEmpty()) {
+            QVERIFY(mwtest::writeFile(
+                QString::fromLocal8Bit(writeTo) + QLatin1Char('/') + fixture, QJsonDocument(now).toJson()));
+            return;
+        }
+        QJsonObject kept = QJsonDocument::fromJson(
+            mwtest::readFile(QStringLiteral(KV_SOURCE_DIR "/tests/mainwindow/data/") + fixture))
+                               .object();
+        QVERIFY2(!kept.isEmpty(), qPrintable(fixture));
+        dropStamps(now);
+        dropStamps(kept);
+        QStringList diff;
+        differences(kept, now, QString(), diff);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff.join(QLatin1Char('\n'))));
+    }
+
+    void ownFileUploadsBack_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::newRow("MR") << 1;
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    // A controller whose firmware code has no model name (44) takes its own export back: the
+    // import keeps the controller's code, so upload-all sends every value the file holds
+    // (none of its pages waits for a download) and each block goes out as it came.
+    void ownFileUploadsBack()
+    {
+        KV_FETCH_VEHICLE(vehicleType);
+        downup::BoxRecorder boxes;
+        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
+        c.firmwareCode = 44;
+        if (vehicleType == PROTOCOL_FCS_MR) c.fcMode = 0x10;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        mwtest::BareSession w;
+        mwtest::BatchRuns runs(w->batchTask());
+        QSignalSpy synced(w->batchTask(), &ZuDownUpAllTask::syncEnded);
+        QVERIFY(runs.automatic());
+        QVERIFY(runs.succeeded());
+        QVERIFY(runs.waitFor(synced));
+        QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
+        std::map<std::string, QByteArray> served;
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+            const QByteArray bytes = rig.sim.block(item.key);
+            if (!bytes.isEmpty()) served[item.key] = bytes;
+        }
+
+        const QString file = m_dir.filePath(QStringLiteral("own-%1.json").arg(protocolTypeCode(vehicleType)));
+        QCOMPARE(int(w->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(w->paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
+
+        boxes.texts.clear();
+        QVERIFY(w.pressed(runs, false));
+        QVERIFY2(runs.succeeded(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        QStringList changed;
+        int uploaded = 0;
+        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
+            auto it = served.find(item.key);
+            if (it == served.end()) continue;
+            const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);
+            QList<QByteArray> seen { rig.sim.block(item.key) };
+            if (!history.isEmpty()) {
+                ++uploaded;
+                seen << history.last();
+            }
+            for (const QByteArray& now : seen) {
+                const QString change = mwtest::changeOf(item.key, now, it->second, served);
+                if (!change.isEmpty()) changed << change;
+            }
+        }
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
+        QVERIFY(uploaded > 10);
+    }
 };
 
-KV_TEST(TestImportWindow)
-#include "tst_window_import.moc"
+KV_TEST(TestSessionFile)
+#include "tst_session_file.moc"

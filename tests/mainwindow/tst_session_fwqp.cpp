@@ -1,7 +1,8 @@
-// The FW/QP assignment container inside the main window against the simulated controller:
+// The FW/QP assignment container in a session made without a window, against the simulated
+// controller:
 // download-all and upload-all move every channel record, a channel whose replies are dropped
 // or whose upload is refused fails the batch and names the page, a batch sends no output
-// command, the parameter file brings the channel records into a window that read nothing, and
+// command, the parameter file brings the channel records into a session that read nothing, and
 // the flight layout read with the matrix outlasts a link loss.
 #include "mainwindowtest.h"
 
@@ -21,7 +22,6 @@
 #include "zudownupalltask.h"
 #include "zufilenameseam.h"
 #include "zukeldroinstance.h"
-#include "zukvmainwindow.h"
 #include "zulinkwatch.h"
 #include "zuliveupload.h"
 #include "zumatrixdefaults.h"
@@ -75,10 +75,10 @@ QStringList matrixKeys()
     return keys;
 }
 
-// The simulator and the main window on it; the automatic download-all has ended.
-struct WindowRig {
-    // seed: blocks the simulator holds before the window comes.
-    WindowRig(const QString& dir, PROTOCOL_TYPE vehicle, quint8 code, const gncsim::Faults& faults = {},
+// The simulator and a session on it; the automatic download-all has ended.
+struct SessionRig {
+    // seed: blocks the simulator holds before the session comes.
+    SessionRig(const QString& dir, PROTOCOL_TYPE vehicle, quint8 code, const gncsim::Faults& faults = {},
         const QMap<QString, QByteArray>& seed = {})
         : sim(config(vehicle, code, faults))
     {
@@ -91,15 +91,14 @@ struct WindowRig {
         ZuKeldroInstance::instance()->setProtocolType(vehicle);
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
-        window = std::make_unique<ZUKVMainWindow>();
-        mwtest::quickTick(*window);
-        auto* basic = qobject_cast<BasicCfgPageForm*>(window->session()->page(ZuPageIds::PageBasic));
+        session = std::make_unique<mwtest::BareSession>();
+        auto* basic = qobject_cast<BasicCfgPageForm*>(kv()->page(ZuPageIds::PageBasic));
         container
             = basic ? qobject_cast<ZuAssignControlFwQpForm*>(basic->rowPage(BasicCfgPageForm::RowAssign)) : nullptr;
     }
-    ~WindowRig()
+    ~SessionRig()
     {
-        window.reset();
+        session.reset();
         sim.stop();
     }
     gncsim::Config config(PROTOCOL_TYPE vehicle, quint8 code, const gncsim::Faults& faults)
@@ -116,7 +115,7 @@ struct WindowRig {
     // Waits for the automatic download-all to end; its outcome.
     int autoDownload()
     {
-        ZuDownUpAllTask* task = window->session()->batchTask();
+        ZuDownUpAllTask* task = kv()->batchTask();
         mwtest::BatchRuns runs(task);
         if (!kvtest::waitFor([task] { return task->isRunning(); })) return -1;
         if (!runs.waitEnded()) return -2;
@@ -124,12 +123,13 @@ struct WindowRig {
     }
     int uploadAll()
     {
-        ZuDownUpAllTask* task = window->session()->batchTask();
+        ZuDownUpAllTask* task = kv()->batchTask();
         mwtest::BatchRuns runs(task);
-        if (!window->session()->batchTask()->startUploadAll()) return -1;
+        if (!kv()->batchTask()->startUploadAll()) return -1;
         if (!runs.waitEnded()) return -2;
         return int(task->lastOutcome());
     }
+    ZuKvSession* kv() const { return session->session.get(); }
     // Output commands the simulator took (motor test, servo drive, parachute).
     QList<int> outputCommands() const
     {
@@ -142,13 +142,13 @@ struct WindowRig {
     quint16 peer = 0;
     gncsim::Simulator sim;
     bool started = false;
-    std::unique_ptr<ZUKVMainWindow> window;
+    std::unique_ptr<mwtest::BareSession> session;
     ZuAssignControlFwQpForm* container = nullptr;
 };
 
 } // namespace
 
-class TestFwQpWindow : public QObject {
+class TestSessionFwQp : public QObject {
     Q_OBJECT
 
 private:
@@ -197,7 +197,7 @@ private slots:
     {
         KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
-        WindowRig rig(m_dir.path(), vehicle, quint8(code));
+        SessionRig rig(m_dir.path(), vehicle, quint8(code));
         QVERIFY(rig.started);
         QVERIFY(rig.container);
         rig.sim.clearRecorded();
@@ -240,7 +240,7 @@ private slots:
         QTest::newRow("FW 42") << 2 << 42;
         QTest::newRow("QP 43") << 3 << 43;
     }
-    // The parameter file written after a download-all, imported into a window that has read
+    // The parameter file written after a download-all, imported into a session that has read
     // nothing: every channel record read comes back byte-equal and valid, the others stay unset.
     void fileRoundTrip()
     {
@@ -257,7 +257,7 @@ private slots:
         });
         const auto unhook = qScopeGuard([] { ZuFileNameSeam::setHook({}); });
         {
-            WindowRig rig(m_dir.path(), vehicle, quint8(code));
+            SessionRig rig(m_dir.path(), vehicle, quint8(code));
             QVERIFY(rig.started);
             QVERIFY(rig.container);
             QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
@@ -270,25 +270,25 @@ private slots:
                     unread << key;
             }
             QCOMPARE(read.size(), channelKeys(zuversion::isModel4Or5(quint8(code))).size());
-            QCOMPARE(int(rig.window->session()->paraFile()->exportWithDialog()), int(ZuParaFileExchange::ResultDone));
+            QCOMPARE(int(rig.kv()->paraFile()->exportWithDialog()), int(ZuParaFileExchange::ResultDone));
         }
         QCOMPARE(asked, QStringList { QStringLiteral("save") });
 
-        // No controller behind the second window: its registry starts empty and stays so.
+        // No controller behind the second session: its registry starts empty and stays so.
         const quint16 nobody = simtest::freeUdpPort();
         QVERIFY(mwtest::writeFile(
             m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(nobody, simtest::freeUdpPort())));
         ZuKeldroInstance::instance()->setProtocolType(vehicle);
         const tVer none { 0, 0, 0, 0 };
         ZuKeldroInstance::instance()->setGNCVer(&none);
-        ZUKVMainWindow window;
+        mwtest::BareSession session;
         for (const QString& key : keys) {
             bool valid = false;
             stored(key, &valid);
             QVERIFY2(!valid, qPrintable(key));
         }
         m_boxes.clear();
-        QCOMPARE(int(window.session()->paraFile()->importWithDialog(true)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(session->paraFile()->importWithDialog(true)), int(ZuParaFileExchange::ResultDone));
         QCOMPARE(asked, (QStringList { QStringLiteral("save"), QStringLiteral("open") }));
         for (auto it = read.constBegin(); it != read.constEnd(); ++it) {
             bool valid = false;
@@ -314,7 +314,7 @@ private slots:
     void modeHandOver()
     {
         KV_FETCH_VEHICLE(vehicle);
-        WindowRig rig(m_dir.path(), vehicle, 44);
+        SessionRig rig(m_dir.path(), vehicle, 44);
         QVERIFY(rig.started);
         QVERIFY(rig.container);
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
@@ -366,10 +366,10 @@ private slots:
                 seed.insert(key, QByteArray(reinterpret_cast<const char*>(m[row]), zumatrix::kColumns));
             }
         }
-        WindowRig rig(m_dir.path(), vehicle, 44, {}, seed);
+        SessionRig rig(m_dir.path(), vehicle, 44, {}, seed);
         QVERIFY(rig.started);
         QVERIFY(rig.container);
-        ZuLinkWatch* watch = rig.window->session()->linkWatch();
+        ZuLinkWatch* watch = rig.kv()->linkWatch();
         watch->setTimings(50, 400);
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
         ZuCtrlLayoutAcutorForm* page = rig.container->actuatorPage();
@@ -379,7 +379,7 @@ private slots:
         rig.sim.closeLinkFor(1000);
         KV_TRY_COMPARE(watch->linkLosses(), 1);
         QVERIFY(kvtest::waitSignal(reopened));
-        ZuTaskFlags& flags = rig.window->session()->batchTask()->flags();
+        ZuTaskFlags& flags = rig.kv()->batchTask()->flags();
         KV_TRY_VERIFY(watch->isLinkUp() && flags.verTypeKnown);
         QCOMPARE(rig.container->matrixPage()->flightLayout(), layout);
         QCOMPARE(page->flightLayout(), layout);
@@ -403,12 +403,12 @@ private slots:
     {
         KV_FETCH_VEHICLE(vehicle);
         QFETCH(int, code);
-        WindowRig rig(m_dir.path(), vehicle, quint8(code));
+        SessionRig rig(m_dir.path(), vehicle, quint8(code));
         QVERIFY(rig.started);
         QVERIFY(rig.container);
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
         const QString file = m_dir.filePath(QStringLiteral("kept-%1-%2.json").arg(protocolTypeCode(vehicle)).arg(code));
-        QCOMPARE(int(rig.window->session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        QCOMPARE(int(rig.kv()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QJsonObject root = QJsonDocument::fromJson(mwtest::readFile(file)).object();
         QJsonObject pwm = root.value(QStringLiteral("ActuatorPWMInfo")).toObject();
         const QStringList keys = channelKeys(code == 42);
@@ -425,7 +425,7 @@ private slots:
         for (int n = 1; n <= pwmCount; ++n)
             QVERIFY(acttest::posMid(rig.sim.block(keys[n - 1].toStdString())) != 1200 + n);
         m_boxes.clear();
-        const int imported = int(rig.window->session()->paraFile()->importFromFile(file, true));
+        const int imported = int(rig.kv()->paraFile()->importFromFile(file, true));
         QVERIFY2(imported == int(ZuParaFileExchange::ResultDone), qPrintable(m_boxes.join(QLatin1Char('|'))));
         QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), code);
 
@@ -470,24 +470,24 @@ private slots:
     {
         gncsim::Faults faults;
         faults.dropDownloadReplies.insert(paratest::wireIdOf("QPTarPitchToThrustCtrlPara", PROTOCOL_FCS_QP), 100000);
-        WindowRig rig(m_dir.path(), PROTOCOL_FCS_QP, 44, faults);
+        SessionRig rig(m_dir.path(), PROTOCOL_FCS_QP, 44, faults);
         QVERIFY(rig.started);
-        auto* advanced = qobject_cast<AdvancedCfgPageForm*>(rig.window->session()->page(ZuPageIds::PageAdvanced));
+        auto* advanced = qobject_cast<AdvancedCfgPageForm*>(rig.kv()->page(ZuPageIds::PageAdvanced));
         QVERIFY(advanced && advanced->qpPage());
         ZuParaPageKit* kit = advanced->qpPage()->kit();
         QSignalSpy abandoned(kit, &ZuParaPageKit::transferAbandoned);
         m_boxes.clear();
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeTimedOut));
-        QVERIFY2(rig.window->session()->batchTask()->stoppedAt().contains(
+        QVERIFY2(rig.kv()->batchTask()->stoppedAt().contains(
                      QCoreApplication::translate("ZuAutoTOQpForm", "GpbAutoTakeOffOptPara")),
-            qPrintable(rig.window->session()->batchTask()->stoppedAt()));
+            qPrintable(rig.kv()->batchTask()->stoppedAt()));
         const QStringList atEnd = m_boxes;
         const int before = abandoned.count();
         QVERIFY(kvtest::waitFor([&] { return abandoned.count() > before; }));
         QCOMPARE(kit->state(ZuAutoTOQpForm::GroupTakeOffOpt), PARA_TRANS_IDLE);
         QCOMPARE(m_boxes, atEnd);
         QVERIFY(!m_boxes.contains(QCoreApplication::translate("ZuParaPageKit", "MsgDownloadFailedTimeOut")));
-        QVERIFY(rig.window->session()->batchTask()->barMessage().contains(
+        QVERIFY(rig.kv()->batchTask()->barMessage().contains(
             QCoreApplication::translate("ZUKVMainWindow", "MsgSyncDownloadTaskTimOut")));
         // A download writes nothing: its stop line tells the steps that had read.
         const QByteArray log = mwtest::openOperationLog();
@@ -522,7 +522,7 @@ private slots:
             faults.dropDownloadReplies.insert(210, 1000);
         else
             faults.refuseUploadIds.insert(211);
-        WindowRig rig(m_dir.path(), vehicle, quint8(code), faults);
+        SessionRig rig(m_dir.path(), vehicle, quint8(code), faults);
         QVERIFY(rig.started);
         QVERIFY(rig.container);
         const QString page
@@ -533,7 +533,7 @@ private slots:
         if (download) {
             QVERIFY(downloaded == int(ZuDownUpAllTask::OutcomeFailed)
                 || downloaded == int(ZuDownUpAllTask::OutcomeTimedOut));
-            message = rig.window->session()->batchTask()->barMessage();
+            message = rig.kv()->batchTask()->barMessage();
         } else {
             QCOMPARE(downloaded, int(ZuDownUpAllTask::OutcomeSucceeded));
             const int uploaded = rig.uploadAll();
@@ -547,5 +547,5 @@ private slots:
     }
 };
 
-KV_TEST(TestFwQpWindow)
-#include "tst_window_fwqp.moc"
+KV_TEST(TestSessionFwQp)
+#include "tst_session_fwqp.moc"

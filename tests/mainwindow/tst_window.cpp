@@ -118,7 +118,6 @@ private slots:
     void noLinkConfiguration();
     void pictures();
     void backgroundScaledOncePerSize();
-    void logFilesBounded();
     void importTipsStayOnThePage();
     void overRangeButtonWithoutTranslation();
 
@@ -991,24 +990,6 @@ void TestWindow::backgroundScaledOncePerSize()
     window->resize(1100, 760);
     window->repaint();
     QCOMPARE(window->backgroundScaleCount(), 2);
-}
-
-// Every start writes a new operation log; the directory keeps sysconfig.xml's file count.
-void TestWindow::logFilesBounded()
-{
-    const QString logs = m_dir.filePath(QStringLiteral("log/Opr"));
-    QVERIFY(QDir().mkpath(logs));
-    const QDateTime old = QDateTime::currentDateTime().addDays(-2);
-    for (int i = 0; i < 25; ++i) {
-        QFile f(QStringLiteral("%1/Taluno_Mr_Opr-old%2.log").arg(logs).arg(i, 2, 10, QLatin1Char('0')));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.setFileTime(old.addSecs(i), QFileDevice::FileModificationTime));
-    }
-    auto window = makeWindow(PROTOCOL_FCS_MR);
-    const QStringList left = QDir(logs).entryList({ QStringLiteral("*.log") }, QDir::Files);
-    QVERIFY2(left.size() <= 10, qPrintable(left.join(' ')));
-    QVERIFY(left.contains(QStringLiteral("Taluno_Mr_Opr-old24.log")));
-    QVERIFY(!left.contains(QStringLiteral("Taluno_Mr_Opr-old00.log")));
 }
 
 // Without a translation the bottom bar's over-range button still shows its count, and no text

@@ -1,7 +1,7 @@
 // Download-all then upload-all through the main window against a simulated controller whose
 // blocks hold values outside the pages' ranges: every block goes back byte for byte (bar the
-// fields a page sets on every upload), and the over-range list is shown once, at the end of the
-// download-all.
+// fields a page sets on every upload), and the over-range list is shown once on the window, at
+// the end of the download-all.
 #include "../common/pagesimsupport.h"
 #include "mainwindowtest.h"
 
@@ -18,40 +18,6 @@
 
 #include <map>
 #include <string>
-
-namespace {
-
-quint16 u16At(const QByteArray& b, int at)
-{
-    return b.size() < at + 2 ? 0 : quint16(quint8(b[at]) | quint8(b[at + 1]) << 8);
-}
-
-// What upload-all writes on purpose, put back to what came: the motor layout page with the
-// common engine type sends PlusMax 1940 (offset 9) and PlusStop 920 (offset 13) of
-// MRCtrlAllocPara. Every other byte of every block must come back as it was served.
-QByteArray withoutOnPurposeFields(
-    const std::string& key, QByteArray now, const QByteArray& served, const std::map<std::string, QByteArray>& all)
-{
-    // The common engine type: the thrust curve's Enable 0.
-    const auto thrust = all.find("Taluno.keldro.adjctrl.MRThrustCurvePara");
-    const bool common = thrust == all.end() || thrust->second.isEmpty() || thrust->second.at(0) == 0;
-    if (key == "Taluno.keldro.adjctrl.MRCtrlAllocPara" && common && u16At(now, 9) == 1940 && u16At(now, 13) == 920) {
-        now.replace(9, 2, served.mid(9, 2));
-        now.replace(13, 2, served.mid(13, 2));
-    }
-    return now;
-}
-
-// "key served -> now" when the block is not what was served (the on-purpose fields aside).
-QString changeOf(const std::string& key, const QByteArray& now, const QByteArray& served,
-    const std::map<std::string, QByteArray>& all)
-{
-    if (withoutOnPurposeFields(key, now, served, all) == served) return QString();
-    return QStringLiteral("%1 %2 -> %3")
-        .arg(QString::fromStdString(key), QString::fromLatin1(served.toHex()), QString::fromLatin1(now.toHex()));
-}
-
-} // namespace
 
 class TestRoundTripWindow : public mwtest::WindowTestCase {
     Q_OBJECT
@@ -160,72 +126,11 @@ private slots:
             if (it == served.end()) continue;
             const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);
             uploaded += history.isEmpty() ? 0 : 1;
-            const QString change = changeOf(item.key, rig.sim.block(item.key), it->second, served);
+            const QString change = mwtest::changeOf(item.key, rig.sim.block(item.key), it->second, served);
             if (!change.isEmpty()) changed << change;
         }
         qInfo(
             "vehicle %d: %d blocks uploaded, %d changed", protocolTypeCode(vehicleType), uploaded, int(changed.size()));
-        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
-        QVERIFY(uploaded > 10);
-    }
-
-    void ownFileUploadsBack_data()
-    {
-        QTest::addColumn<int>("vehicleType");
-        QTest::newRow("MR") << 1;
-        QTest::newRow("FW") << 2;
-        QTest::newRow("QP") << 3;
-    }
-    // A controller whose firmware code has no model name (44) takes its own export back: the
-    // import keeps the controller's code, so upload-all sends every value the file holds
-    // (none of its pages waits for a download) and each block goes out as it came.
-    void ownFileUploadsBack()
-    {
-        KV_FETCH_VEHICLE(vehicleType);
-        downup::BoxRecorder boxes;
-        gncsim::Config c = mwtest::windowSimConfig(vehicleType);
-        c.firmwareCode = 44;
-        if (vehicleType == PROTOCOL_FCS_MR) c.fcMode = 0x10;
-        mwtest::WindowSim rig(m_dir, c);
-        QVERIFY(rig.started);
-        ZUKVMainWindow w;
-        mwtest::quickTick(w);
-        mwtest::BatchRuns runs(w.session()->batchTask());
-        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
-        QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
-        std::map<std::string, QByteArray> served;
-        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
-            const QByteArray bytes = rig.sim.block(item.key);
-            if (!bytes.isEmpty()) served[item.key] = bytes;
-        }
-
-        const QString file = m_dir.filePath(QStringLiteral("own-%1.json").arg(protocolTypeCode(vehicleType)));
-        QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
-        QCOMPARE(int(w.session()->paraFile()->importFromFile(file, true)), int(ZuParaFileExchange::ResultDone));
-        QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
-
-        boxes.texts.clear();
-        QVERIFY(runs.clicked(w.uploadAllButton()));
-        QVERIFY2(runs.succeeded(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
-        QStringList changed;
-        int uploaded = 0;
-        for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {
-            auto it = served.find(item.key);
-            if (it == served.end()) continue;
-            const QList<QByteArray> history = rig.sim.uploadHistory(item.wireId);
-            QList<QByteArray> seen { rig.sim.block(item.key) };
-            if (!history.isEmpty()) {
-                ++uploaded;
-                seen << history.last();
-            }
-            for (const QByteArray& now : seen) {
-                const QString change = changeOf(item.key, now, it->second, served);
-                if (!change.isEmpty()) changed << change;
-            }
-        }
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
         QVERIFY(uploaded > 10);
     }
