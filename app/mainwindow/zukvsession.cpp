@@ -256,7 +256,7 @@ void ZuKvSession::onStartReceiveData()
 
 void ZuKvSession::onStartMsgLoopService()
 {
-    if (m_looperStarted) return;
+    if (m_looperStarted || m_terminateRequested) return;
     m_looper->startLooper(true);
     m_looperStarted = true;
 }
@@ -348,7 +348,11 @@ bool ZuKvSession::close()
     if (m_linkWatch) m_linkWatch->stop();
     emit readyCloseGNCDriver();
     emit readyTerminateLooper();
-    return !m_looperStarted;
+    if (m_looperStarted) return false;
+    // No loop thread ran: closed now, and none starts later.
+    m_exitReady = true;
+    ZULogger::instance()->fatal(1, "%s Keldrovane[V%s] exit now!", "Taluno", kKeldrovaneVersion);
+    return true;
 }
 
 void ZuKvSession::onMsgLooperFinished()

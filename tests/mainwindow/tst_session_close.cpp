@@ -86,11 +86,13 @@ private slots:
         } else {
             QCOMPARE(done.count(), 0);
         }
-        QCOMPARE(s->isExitReady(), loop != LoopNotStarted);
-        // A session closed says so again at once.
-        if (s->isExitReady()) QVERIFY(s->close());
-        // The log says the exit once the session is closed.
-        QCOMPARE(mwtest::openOperationLog().count("exit now!"), exits + (s->isExitReady() ? 1 : 0));
+        QVERIFY(s->isExitReady());
+        // A session closed says so again at once, and starts no loop after.
+        QVERIFY(s->close());
+        QVERIFY(QMetaObject::invokeMethod(s.session.get(), "onStartMsgLoopService"));
+        QCOMPARE(s->isLooperStarted(), loop != LoopNotStarted);
+        // The log says the exit once.
+        QCOMPARE(mwtest::openOperationLog().count("exit now!"), exits + 1);
     }
 
     void closingMidCalibrationStopsTheMotors()

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QStackedWidget>
 
-
 using downup::BoxRecorder;
 
 class TestWindowLink : public mwtest::WindowTestCase {
