@@ -54,8 +54,8 @@ public:
     ZuBkgSyncParamThread* syncThread() const { return m_sync.get(); }
     ZuKvCommCfgDialog* linkDialog() const { return m_linkDialog; }
 
-    // The page of an id (a placeholder where its area is not built), null where the vehicle
-    // type has none.
+    // The page of an id (a placeholder where its container has none for the vehicle type), null
+    // where the vehicle type has none.
     ZUPrivateWidget* page(int page) const { return page >= 0 && page < PageCount ? m_pages[page] : nullptr; }
     TelemetryWidget* telemetryPage() const { return m_telemetry; }
     // The pages listed, top to bottom.
