@@ -140,7 +140,6 @@ ZUKVMainWindow::ZUKVMainWindow(QWidget* parent)
     setObjectName(QStringLiteral("ZUKVMainWindow"));
     buildForm();
     m_session = std::make_unique<ZuKvSession>(this);
-    m_vehicleType = m_session->vehicleType();
     initFrame();
     showSession();
     QCoreApplication::instance()->installEventFilter(this);
@@ -156,7 +155,7 @@ ZUKVMainWindow::~ZUKVMainWindow()
 
 PROTOCOL_TYPE ZUKVMainWindow::vehicleType() const
 {
-    return m_vehicleType;
+    return m_session->vehicleType();
 }
 
 QVector<ZUPrivateWidget*> ZUKVMainWindow::pages() const
@@ -475,12 +474,12 @@ void ZUKVMainWindow::switchCfgWidget(QListWidgetItem* current, QListWidgetItem* 
     // The import's tips were about the page left: they close when the user goes on.
     if (m_session && current != previous) m_session->paraFile()->closeTips();
     m_stack->setCurrentIndex(m_list->row(item));
-    if (m_vehicleType == PROTOCOL_FCS_MR) m_bottomLayout->setStretch(1, 4);
+    if (vehicleType() == PROTOCOL_FCS_MR) m_bottomLayout->setStretch(1, 4);
 }
 
 void ZUKVMainWindow::onWgtChangeToChangeBottomLayout(QListWidgetItem* item)
 {
-    if (m_vehicleType == PROTOCOL_FCS_MR && item
+    if (vehicleType() == PROTOCOL_FCS_MR && item
         && (item == m_entries[ZuPageIds::PageCaliMag] || item == m_entries[ZuPageIds::PageInfo]))
         m_bottomLayout->setStretch(1, 1000);
 }

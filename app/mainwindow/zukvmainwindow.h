@@ -192,7 +192,6 @@ private:
     QPushButton* m_overRangeButton = nullptr; // opens the last over-range list again
 
     std::unique_ptr<ZuKvSession> m_session;
-    PROTOCOL_TYPE m_vehicleType = PROTOCOL_FCS_MR; // the session's
     bool m_dragging = false;
     QPoint m_pressPos;
     QMenu* m_languageMenu = nullptr;

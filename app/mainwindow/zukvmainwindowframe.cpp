@@ -243,8 +243,8 @@ void ZUKVMainWindow::loadDevUseMode()
 
 void ZUKVMainWindow::retranslate()
 {
-    const QString caption = m_vehicleType == PROTOCOL_FCS_MR ? tr("LabMR")
-        : m_vehicleType == PROTOCOL_FCS_FW                   ? tr("LabFW")
+    const QString caption = vehicleType() == PROTOCOL_FCS_MR ? tr("LabMR")
+        : vehicleType() == PROTOCOL_FCS_FW                   ? tr("LabFW")
                                                              : tr("LabQP");
     updateLogo();
     setWindowTitle(QStringLiteral("Keldrovane %1").arg(caption));
@@ -296,7 +296,7 @@ void ZUKVMainWindow::retranslatePageList()
 void ZUKVMainWindow::updateLogo()
 {
     QString pattern;
-    switch (m_vehicleType) {
+    switch (vehicleType()) {
     case PROTOCOL_FCS_MR:
         pattern = QStringLiteral(":/images/mainwindow/keldrovane_%2.png");
         break;
@@ -423,20 +423,20 @@ void ZUKVMainWindow::initBottomBars()
     });
     static const int mrBars[] = { BarRoll, BarPitch, BarYaw, BarThrMR };
     static const int fwBars[] = { BarThrFW, BarAil, BarEle, BarRud };
-    if (m_vehicleType == PROTOCOL_FCS_FW) {
+    if (vehicleType() == PROTOCOL_FCS_FW) {
         for (int bar : mrBars)
             m_barLabels[bar]->hide();
-    } else if (m_vehicleType == PROTOCOL_FCS_MR) {
+    } else if (vehicleType() == PROTOCOL_FCS_MR) {
         for (int bar : fwBars)
             m_barLabels[bar]->hide();
     }
-    if (showsMrBars(m_vehicleType)) {
+    if (showsMrBars(vehicleType())) {
         for (int bar : mrBars) {
             const BarLayout& s = kBars[bar];
             configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
         }
     }
-    if (showsFwBars(m_vehicleType)) {
+    if (showsFwBars(vehicleType())) {
         for (int bar : fwBars) {
             const BarLayout& s = kBars[bar];
             configureBar(bar, s.width, s.height, s.min, 100, s.orientation, m_barLayouts[bar]);
@@ -471,13 +471,13 @@ void ZUKVMainWindow::onUpdateBottomItem(TelemetryKeyItem& item)
     // The first record draws every gauge: before it they showed nothing.
     const bool first = !m_telemetrySeen;
     auto changed = [first](quint8 now, quint8 before) { return first || now != before || now == 0; };
-    if (showsMrBars(m_vehicleType)) {
+    if (showsMrBars(vehicleType())) {
         static const int bars[4] = { BarRoll, BarPitch, BarYaw, BarThrMR };
         for (int i = 0; i < 4; ++i) {
             if (changed(item.mrOutputs[i], last.mrOutputs[i])) showBar(bars[i], item.mrOutputs[i], i == 3);
         }
     }
-    if (showsFwBars(m_vehicleType)) {
+    if (showsFwBars(vehicleType())) {
         static const int bars[4] = { BarAil, BarEle, BarRud, BarThrFW };
         for (int i = 0; i < 4; ++i) {
             if (changed(item.fwOutputs[i], last.fwOutputs[i])) showBar(bars[i], item.fwOutputs[i], i == 3);
@@ -499,12 +499,12 @@ void ZUKVMainWindow::updateBottomBars()
         for (ProgressBar& gauge : m_bars)
             gauge.clearValue();
     } else {
-        if (showsMrBars(m_vehicleType)) {
+        if (showsMrBars(vehicleType())) {
             static const int bars[4] = { BarRoll, BarPitch, BarYaw, BarThrMR };
             for (int i = 0; i < 4; ++i)
                 showBar(bars[i], m_lastKeyItem.mrOutputs[i], i == 3);
         }
-        if (showsFwBars(m_vehicleType)) {
+        if (showsFwBars(vehicleType())) {
             static const int bars[4] = { BarAil, BarEle, BarRud, BarThrFW };
             for (int i = 0; i < 4; ++i)
                 showBar(bars[i], m_lastKeyItem.fwOutputs[i], i == 3);
@@ -513,7 +513,7 @@ void ZUKVMainWindow::updateBottomBars()
     for (int bar = 0; bar < BarCount; ++bar)
         m_barLabels[bar]->setText(tr(kBars[bar].caption));
     // A quad-plane shows both throttles: each caption says whose it is.
-    if (m_vehicleType == PROTOCOL_FCS_QP) {
+    if (vehicleType() == PROTOCOL_FCS_QP) {
         m_barLabels[BarThrMR]->setText(tr("LabThrQpMR"));
         m_barLabels[BarThrFW]->setText(tr("LabThrQpFW"));
     }

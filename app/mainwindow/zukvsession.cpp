@@ -25,16 +25,6 @@
 #include <QThread>
 #include <QTimer>
 
-namespace {
-
-// The session's texts are the window's.
-QString windowText(const char* key)
-{
-    return QCoreApplication::translate("ZUKVMainWindow", key);
-}
-
-} // namespace
-
 QString ZuKvSession::operationLogName(PROTOCOL_TYPE vehicleType, const QString& stamp)
 {
     QString pattern;
@@ -96,8 +86,8 @@ void ZuKvSession::loadSettings(QWidget* dialogParent)
     if (m_settings.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"), ZUKVSettings::XmlFormat)) {
         m_settings.protocolType = protocolTypeCode(ZuKeldroInstance::instance()->getProtocolType());
     } else {
-        ZuCustomMessageBox::warning(dialogParent, windowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
-            windowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgReadSystemConfigFailed")), QDialogButtonBox::Ok,
+        ZuCustomMessageBox::warning(dialogParent, zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError"), {}),
+            zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgReadSystemConfigFailed"), {}), QDialogButtonBox::Ok,
             QDialogButtonBox::NoButton);
     }
     m_vehicleType = protocolTypeOf(m_settings.protocolType).value_or(PROTOCOL_NONE);
@@ -264,9 +254,9 @@ void ZuKvSession::onStartMsgLoopService()
 QString ZuKvSession::noLinkReason() const
 {
     return QStringLiteral("%1\n%2\n%3")
-        .arg(windowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgNoLinkConfigured")),
+        .arg(zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgNoLinkConfigured"), {}),
             QDir::currentPath() + QStringLiteral("/sysconfig.xml"),
-            windowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgAddLinkConfiguration")));
+            zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgAddLinkConfiguration"), {}));
 }
 
 void ZuKvSession::refuseLinkOpen(int token)
