@@ -43,6 +43,13 @@ struct ExChannelBench {
         container.updateFCModel();
         page = qobject_cast<ZuMRAssignCtrlExForm*>(container.tabPage(AssignControlForm::TabExChannel));
     }
+    // Every channel read once, as download-all reads them.
+    bool readEveryChannel()
+    {
+        paratest::BatchDriver read(page);
+        read.atOnce = true;
+        return read.run(true);
+    }
     Bench bench { PROTOCOL_FCS_MR, 41, 2, 19, 0 };
     AssignControlForm container { nullptr, &bench.looper };
     ZuMRAssignCtrlExForm* page = nullptr;
@@ -177,11 +184,7 @@ private slots:
         ExChannelBench rig;
         QVERIFY(rig.bench.started && rig.page);
         ZuMRAssignCtrlExForm* page = rig.page;
-        {
-            paratest::BatchDriver read(page);
-            read.atOnce = true;
-            QVERIFY(read.run(true));
-        }
+        QVERIFY(rig.readEveryChannel());
         paratest::LogTail log;
         paratest::BatchDriver batch(page);
         batch.atOnce = true;
@@ -221,11 +224,7 @@ private slots:
         ExChannelBench rig;
         QVERIFY(rig.bench.started && rig.page);
         ZuMRAssignCtrlExForm* page = rig.page;
-        {
-            paratest::BatchDriver read(page);
-            read.atOnce = true;
-            QVERIFY(read.run(true));
-        }
+        QVERIFY(rig.readEveryChannel());
         gncsim::Faults f;
         f.refuseUploadIds = { ZuMRAssignCtrlExForm::pwmId(channel) };
         rig.bench.sim->setFaults(f);

@@ -333,6 +333,7 @@ struct BatchRuns {
     explicit BatchRuns(ZuDownUpAllTask* t, MsgLooper* loop = nullptr)
         : task(t)
         , ended(t, &ZuDownUpAllTask::taskEnded)
+        , synced(t, &ZuDownUpAllTask::syncEnded)
     {
         // The link dialog's opens carry a token; the loop's own first open (token 0) is not shown.
         if (loop)
@@ -354,6 +355,8 @@ struct BatchRuns {
         }
         return waitEnded();
     }
+    // The automatic download-all succeeded and the sync pass after it ended.
+    bool automaticAndSynced() { return automatic() && succeeded() && waitFor(synced); }
     // Waits for the button to take clicks, clicks it and waits for its run to end.
     bool clicked(QPushButton* button)
     {
@@ -393,6 +396,7 @@ struct BatchRuns {
 
     ZuDownUpAllTask* task;
     QSignalSpy ended;
+    QSignalSpy synced; // the sync pass after an automatic download-all ended
     QString linkFailure;
     QObject context; // in this thread: the loop's reports arrive queued
 };
@@ -403,8 +407,7 @@ inline QStringList automaticOverRange(ZuKvSession& s)
 {
     QSignalSpy shown(s.paraFile(), &ZuParaFileExchange::overRangeShown);
     BatchRuns runs(s.batchTask());
-    QSignalSpy synced(s.batchTask(), &ZuDownUpAllTask::syncEnded);
-    if (!runs.automatic() || !runs.succeeded() || !runs.waitFor(synced)) return {};
+    if (!runs.automaticAndSynced()) return {};
     if (!kvtest::waitFor([&shown] { return shown.count() > 0; }, kvtest::kStallMs, "the over-range list")) return {};
     return shown.first().first().toStringList();
 }

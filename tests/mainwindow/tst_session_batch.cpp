@@ -125,7 +125,6 @@ private slots:
         mwtest::BareSession& s = *run.session;
         ZuDownUpAllTask* task = s->batchTask();
         QSignalSpy ended(task, &ZuDownUpAllTask::taskEnded);
-        QSignalSpy synced(task, &ZuDownUpAllTask::syncEnded);
         QSignalSpy syncStep(s->syncThread(), &ZuBkgSyncParamThread::sigSyncParamSucc);
         mwtest::BatchRuns runs(task);
         KV_TRY_VERIFY(task->isRunning());
@@ -138,7 +137,7 @@ private slots:
         const quint64 batchRequests = run.requests({ 0xFD, 0xE2, 0xE3 }) - before;
         QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeSucceeded));
         clock.restart();
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.waitFor(runs.synced));
         const qint64 syncMs = clock.elapsed();
         qInfo("vehicle %d: download-all %llu requests in %lld ms (floor %llu ms); sync %d entries in %lld ms "
               "(floor %d ms)",
@@ -181,11 +180,8 @@ private slots:
         // The session shows the run's over-range list once at its end, after the sync pass that
         // follows the automatic download-all (and empties it).
         QSignalSpy shown(s->paraFile(), &ZuParaFileExchange::overRangeShown);
-        QSignalSpy synced(s->batchTask(), &ZuDownUpAllTask::syncEnded);
         mwtest::BatchRuns runs(s->batchTask());
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.automaticAndSynced());
         QVERIFY(shown.count() <= 1);
         const QStringList over = shown.isEmpty() ? QStringList() : shown.first().first().toStringList();
         QStringList emptyCombos;
@@ -226,11 +222,8 @@ private slots:
         Run run(type, m_dir);
         QVERIFY(run.started);
         mwtest::BareSession& s = *run.session;
-        QSignalSpy synced(s->batchTask(), &ZuDownUpAllTask::syncEnded);
         mwtest::BatchRuns runs(s->batchTask());
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.automaticAndSynced());
         QStringList twice;
         const QMap<int, quint64> automatic = run.sim->counters().downloads;
         for (int id : s->syncThread()->syncIds()) {
@@ -444,9 +437,8 @@ private slots:
         Run run(PROTOCOL_FCS_MR, m_dir);
         QVERIFY(run.started);
         mwtest::BareSession& s = *run.session;
-        QSignalSpy synced(s->batchTask(), &ZuDownUpAllTask::syncEnded);
         mwtest::BatchRuns runs(s->batchTask());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.waitFor(runs.synced));
         auto* mr = qobject_cast<MRParaCfgPageForm*>(s->page(ZuPageIds::PageMR));
         QVERIFY(mr && mr->vibPage());
         ZuParaPageKit* kit = mr->vibPage()->kit();

@@ -158,8 +158,7 @@ private:
             ZuKeldroInstance::instance()->setDevParaAdMode(false);
             session = std::make_unique<mwtest::BareSession>();
             runs = std::make_unique<mwtest::BatchRuns>((*session)->batchTask());
-            QSignalSpy synced((*session)->batchTask(), &ZuDownUpAllTask::syncEnded);
-            return runs->automatic() && runs->succeeded() && runs->waitFor(synced);
+            return runs->automaticAndSynced();
         }
         mwtest::WindowSim rig;
         std::map<std::string, QByteArray> served;
@@ -292,10 +291,7 @@ private slots:
         ZuKeldroInstance::instance()->setDevParaAdMode(false);
         mwtest::BareSession w;
         mwtest::BatchRuns runs(w->batchTask());
-        QSignalSpy synced(w->batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.automaticAndSynced());
 
         // The motor description is the user's, kept beside the structures.
         auto* dev = qobject_cast<ZuDevParaPageForm*>(w->page(ZuPageIds::PageDevPara));
@@ -358,10 +354,7 @@ private slots:
         QVERIFY(rig.started);
         mwtest::BareSession w;
         mwtest::BatchRuns runs(w->batchTask());
-        QSignalSpy synced(w->batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.automaticAndSynced());
         QCOMPARE(int(ZuKeldroInstance::instance()->getGNCVer()->firmwareType), 44);
         std::map<std::string, QByteArray> served;
         for (const zucat::Item& item : zucat::itemsOf(vehicleType)) {

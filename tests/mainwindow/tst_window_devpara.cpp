@@ -222,11 +222,10 @@ private slots:
         ZUKVMainWindow w;
         mwtest::quickTick(w);
         mwtest::BatchRuns batch(w.session()->batchTask());
-        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         QVERIFY(batch.automatic());
         QVERIFY(batch.succeeded());
         // The sync pass after it is over: nothing overwrites what the import takes.
-        QVERIFY(synced.count() > 0 || kvtest::waitSignal(synced));
+        QVERIFY(batch.synced.count() > 0 || kvtest::waitSignal(batch.synced));
         const QString file = m_dir.filePath(QStringLiteral("changes.json"));
         QCOMPARE(int(w.session()->paraFile()->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
         QFile f(file);

@@ -131,11 +131,8 @@ private slots:
         watch->setTimings(50, 400);
         auto* status = w.findChild<QLabel*>(QStringLiteral("labProMsg"));
         QVERIFY(status);
-        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         mwtest::BatchRuns runs(w.session()->batchTask());
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.automaticAndSynced());
         const QString notice = english.text("MsgSaveOnControllerDone");
         w.session()->batchTask()->showNotice("MsgSaveOnControllerDone");
         QCOMPARE(status->text(), notice);

@@ -668,9 +668,8 @@ void TestLooks::unknownComboValues()
     QVERIFY(window);
     mwtest::quickTick(*window);
     mwtest::BatchRuns runs(window->session()->batchTask(), window->session()->looper());
-    QSignalSpy synced(window->session()->batchTask(), &ZuDownUpAllTask::syncEnded);
     QVERIFY(runs.automatic());
-    QVERIFY(runs.waitFor(synced));
+    QVERIFY(runs.waitFor(runs.synced));
     if (ZuMsgTipForm* tip = window->session()->paraFile()->overRangeTip()) tip->close();
     window->resize(window->minimumSize());
     QCoreApplication::processEvents();

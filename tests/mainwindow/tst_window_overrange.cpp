@@ -215,7 +215,6 @@ private slots:
         mwtest::quickTick(w);
         QSignalSpy shown(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
         mwtest::BatchRuns runs(w.session()->batchTask());
-        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
         // The list comes once, at the end of the whole run: with the bottom bar full, after the
         // sync pass that follows the automatic download-all.
         bool shownBeforeSyncEnd = false;
@@ -223,9 +222,7 @@ private slots:
             shownBeforeSyncEnd
                 = shownBeforeSyncEnd || w.session()->batchTask()->barValue() < w.session()->batchTask()->barMaximum();
         });
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.automaticAndSynced());
         KV_TRY_COMPARE(shown.count(), 1);
         QVERIFY(!shownBeforeSyncEnd);
         const QStringList downloaded = shown.takeFirst().first().toStringList();

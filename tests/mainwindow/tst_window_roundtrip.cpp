@@ -74,10 +74,7 @@ private slots:
         ZUKVMainWindow w;
         QSignalSpy shown(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
         mwtest::BatchRuns runs(w.session()->batchTask());
-        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.automaticAndSynced());
         // Once, at the end of the run, naming page, group (where the page has groups) and field
         // of every entry.
         KV_TRY_COMPARE(shown.count(), 1);

@@ -179,10 +179,7 @@ private slots:
         QObject::connect(
             w.session()->batchTask(), &ZuDownUpAllTask::syncEnded, &runs.context,
             [&] { cuts << rig.sim.requests().size(); }, Qt::DirectConnection);
-        QSignalSpy synced(w.session()->batchTask(), &ZuDownUpAllTask::syncEnded);
-        QVERIFY(runs.automatic());
-        QVERIFY(runs.succeeded());
-        QVERIFY(runs.waitFor(synced));
+        QVERIFY(runs.automaticAndSynced());
         QCOMPARE(cuts.size(), 2);
 
         // Whatever reaches the controller between the sync pass and the end of upload-all.
