@@ -228,7 +228,8 @@ private slots:
                 { QCoreApplication::translate("ZUKVMainWindow", "MsgLoadMRConfiguationFailed"), "MRVIBAnalyze",
                     QCoreApplication::translate("ZUKVMainWindow", "MsgLoadBasicFailed"), reason }));
             tip.resize(320, 420);
-            QVERIFY(tip.grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/importpanel-%1.png").arg(QLatin1String(lang))));
+            QVERIFY(
+                tip.grab().save(mwtest::screenshotPath(QStringLiteral("importpanel-%1.png").arg(QLatin1String(lang)))));
             QCoreApplication::removeTranslator(&translator);
         }
     }
