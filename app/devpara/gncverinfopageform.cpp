@@ -8,6 +8,8 @@
 #include "zulabels.h"
 #include "zulogger.h"
 
+#include "ZUKVProtocol/zuversion.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
@@ -31,41 +33,11 @@ namespace {
 const char kContext[] = "GNCVerInfoPageForm";
 const char kUnknownModel[] = "UNKNOWN GNC";
 
-struct FirmwareType {
-    quint8 code;
-    const char* model;
-    PROTOCOL_TYPE vehicleType;
-};
-
-const FirmwareType kFirmwareTypes[] = {
-    { 6, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 MR GNC"), PROTOCOL_FCS_MR },
-    { 7, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 FW GNC"), PROTOCOL_FCS_FW },
-    { 8, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK QP GNC"), PROTOCOL_FCS_QP },
-    { 9, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 MR GNC"), PROTOCOL_FCS_MR },
-    { 10, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 FW GNC"), PROTOCOL_FCS_FW },
-    { 11, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N7 QP GNC"), PROTOCOL_FCS_QP },
-    { 12, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "RT FW GNC"), PROTOCOL_FCS_FW },
-    { 15, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "QK2 LX FW GNC"), PROTOCOL_FCS_FW },
-    { 23, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL MR GNC"), PROTOCOL_FCS_MR },
-    { 24, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL FW GNC"), PROTOCOL_FCS_FW },
-    { 25, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "HIL QP GNC"), PROTOCOL_FCS_QP },
-    { 33, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 MR GNC"), PROTOCOL_FCS_MR },
-    { 34, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 FW GNC"), PROTOCOL_FCS_FW },
-    { 35, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N8 QP GNC"), PROTOCOL_FCS_QP },
-    { 41, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 MR GNC"), PROTOCOL_FCS_MR },
-    { 42, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 FW GNC"), PROTOCOL_FCS_FW },
-    { 43, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N9 QP GNC"), PROTOCOL_FCS_QP },
-    { 47, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 MR GNC"), PROTOCOL_FCS_MR },
-    { 48, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 FW GNC"), PROTOCOL_FCS_FW },
-    { 49, QT_TRANSLATE_NOOP("GNCVerInfoPageForm", "N85 QP GNC"), PROTOCOL_FCS_QP },
-};
-
-const FirmwareType* firmwareType(quint8 code)
+// The version page's models: the firmware types that name one.
+const zuversion::FirmwareType* modelOf(quint8 code)
 {
-    for (const FirmwareType& t : kFirmwareTypes) {
-        if (t.code == code) return &t;
-    }
-    return nullptr;
+    const zuversion::FirmwareType* t = zuversion::firmwareType(code);
+    return t && t->model ? t : nullptr;
 }
 
 QString translated(const char* key)
@@ -282,13 +254,13 @@ void GNCVerInfoPageForm::retranslate()
 
 const char* GNCVerInfoPageForm::firmwareTypeKey(quint8 code)
 {
-    const FirmwareType* t = firmwareType(code);
+    const zuversion::FirmwareType* t = modelOf(code);
     return t ? t->model : kUnknownModel;
 }
 
 PROTOCOL_TYPE GNCVerInfoPageForm::vehicleTypeOfCode(quint8 code)
 {
-    const FirmwareType* t = firmwareType(code);
+    const zuversion::FirmwareType* t = modelOf(code);
     return t ? t->vehicleType : PROTOCOL_NONE;
 }
 
@@ -310,8 +282,8 @@ int GNCVerInfoPageForm::firmwareTypeFromName(const QString& text)
 {
     const QString name = modelNameOf(text);
     if (name.isEmpty()) return -1;
-    for (const FirmwareType& t : kFirmwareTypes) {
-        if (name == translated(t.model) || name == QLatin1String(t.model)) return t.code;
+    for (const zuversion::FirmwareType& t : zuversion::kFirmwareTypes) {
+        if (t.model && (name == translated(t.model) || name == QLatin1String(t.model))) return t.code;
     }
     return -1;
 }

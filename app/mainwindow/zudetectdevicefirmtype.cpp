@@ -4,6 +4,7 @@
 
 #include "ZUKVProtocol/zuprotocolbase.h"
 #include "ZUKVProtocol/zurecordwalk.h"
+#include "ZUKVProtocol/zuversion.h"
 #include "ZUKVSettings/zuctrlcfg.h"
 
 #include "zukeldroinstance.h"
@@ -15,23 +16,8 @@
 #include <QTimer>
 
 #include <cstring>
-#include <iterator>
 
 namespace {
-
-constexpr quint8 kFirstCode = 6;
-// Vehicle type by firmware-type code, codes 6 to 82.
-constexpr PROTOCOL_TYPE N = PROTOCOL_NONE, M = PROTOCOL_FCS_MR, F = PROTOCOL_FCS_FW, Q = PROTOCOL_FCS_QP;
-constexpr PROTOCOL_TYPE kVehicleTypes[77] = {
-    M, F, Q, M, F, Q, F, N, N, F, // 6-15
-    N, N, N, N, N, N, N, M, F, Q, // 16-25
-    N, N, N, N, N, N, N, M, F, Q, // 26-35
-    N, N, N, N, N, M, F, Q, N, N, // 36-45
-    N, M, F, Q, N, N, N, N, N, N, // 46-55
-    N, N, N, N, N, N, N, N, N, N, // 56-65
-    N, N, N, N, N, N, N, N, N, N, // 66-75
-    N, N, N, N, M, F, Q, // 76-82
-};
 
 qint64 nowMs()
 {
@@ -42,8 +28,8 @@ qint64 nowMs()
 
 PROTOCOL_TYPE vehicleTypeOfFirmwareCode(quint8 code)
 {
-    const quint8 index = quint8(code - kFirstCode);
-    return index < std::size(kVehicleTypes) ? kVehicleTypes[index] : PROTOCOL_NONE;
+    const zuversion::FirmwareType* t = zuversion::firmwareType(code);
+    return t ? t->vehicleType : PROTOCOL_NONE;
 }
 
 ZuDetectDeviceFIRMType::ZuDetectDeviceFIRMType(QObject* parent)

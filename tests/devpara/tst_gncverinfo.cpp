@@ -96,6 +96,7 @@ private slots:
 
     void firmwareTable_data();
     void firmwareTable();
+    void codesWithoutModel();
     void versionReply_data();
     void versionReply();
     void versionSignal();
@@ -146,6 +147,15 @@ void TestGNCVerInfo::firmwareTable()
     p.page->loadVersionInfo(obj, false, true);
     QCOMPARE(p.page->planeTypeFromFileName(), vehicle);
     if (code >= 0) QCOMPARE(GNCVerInfoPageForm::vehicleTypeOfCode(quint8(code)), vehicle);
+}
+
+// Start-up takes codes 80 to 82 as MR, FW and QP; this page names no model and no vehicle for them.
+void TestGNCVerInfo::codesWithoutModel()
+{
+    for (quint8 code : { 80, 81, 82 }) {
+        QCOMPARE(GNCVerInfoPageForm::firmwareTypeName(code), QStringLiteral("UNKNOWN GNC"));
+        QCOMPARE(GNCVerInfoPageForm::vehicleTypeOfCode(code), PROTOCOL_NONE);
+    }
 }
 
 void TestGNCVerInfo::versionReply_data()
