@@ -402,7 +402,8 @@ YokeModeCfgForm::YokeModeCfgForm(QWidget* parent, MsgLooper* looper, const QStri
     ui->groupBox_GpbRockerDataFiltering->setTitle(tr("GpbRockerDataFiltering"));
     ui->groupBox_AltmeterPara->setTitle(tr("GpbAltmeterPara"));
     addHelpTip(&m_basicTip, ui->btnBaseParaTip, true);
-    const char* suffix = m_type == PROTOCOL_FCS_FW ? "fw" : m_type == PROTOCOL_FCS_QP ? "qp" : "mr";
+    // Pages of no known flight controller show the multirotor's help.
+    const char* suffix = vehicleNames(isFlightController(m_type) ? m_type : PROTOCOL_FCS_MR).suffix;
     for (ZuHelpTip* tip : { &m_basicTip, &m_filterTip, &m_sbusTip, &m_altTip })
         tip->setVehicleSuffix(QLatin1String(suffix));
     arrange();

@@ -26,20 +26,7 @@ LogRecordTask::~LogRecordTask()
 
 void LogRecordTask::setup(PROTOCOL_TYPE vehicleType, int maxFileSize, int maxFileCount)
 {
-    switch (vehicleType) {
-    case PROTOCOL_FCS_MR:
-        m_prefix = QStringLiteral("Mr");
-        break;
-    case PROTOCOL_FCS_FW:
-        m_prefix = QStringLiteral("Fw");
-        break;
-    case PROTOCOL_FCS_QP:
-        m_prefix = QStringLiteral("Qp");
-        break;
-    default:
-        m_prefix.clear();
-        break;
-    }
+    m_prefix = isFlightController(vehicleType) ? QLatin1String(vehicleNames(vehicleType).filePart) : QString();
     m_maxFileSize = maxFileSize;
     m_maxFileCount = maxFileCount;
 }

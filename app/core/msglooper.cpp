@@ -1,6 +1,7 @@
 #include "msglooper.h"
 
 #include "imsghandler.h"
+#include "utilhelper.h"
 #include "zulogger.h"
 
 #include "ZUKVBaseCtrl/zuctrlpluginfactory.h"
@@ -359,24 +360,10 @@ void MsgLooper::classify(const tdu1* package, int len, zurecords::IdSet& ids, bo
 
 QString MsgLooper::rcLogPath() const
 {
-    QString pattern;
-    switch (vehicleType()) {
-    case PROTOCOL_FCS_MR:
-        pattern = QStringLiteral("/log/RC/%1_Mr_Rc-%2.log");
-        break;
-    case PROTOCOL_FCS_FW:
-        pattern = QStringLiteral("/log/RC/%1_Fw_Rc-%2.log");
-        break;
-    case PROTOCOL_FCS_QP:
-        pattern = QStringLiteral("/log/RC/%1_Qp_Rc-%2.log");
-        break;
-    default:
-        pattern = QStringLiteral("/log/RC/%1_Rc-%2.log");
-        break;
-    }
     return QDir::currentPath()
-        + pattern.arg(
-            QStringLiteral("Taluno"), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+        + QStringLiteral("/log/RC/%1-%2.log")
+              .arg(UtilHelper::logFileStem(vehicleType(), "Rc"),
+                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
 }
 
 bool MsgLooper::createRCLogFile()

@@ -123,16 +123,7 @@ bool ZUPrivateWidget::isGNCModel5(tdu1 versionType)
 
 QString ZUPrivateWidget::vehicleTypeSuffix(PROTOCOL_TYPE vehicleType)
 {
-    switch (vehicleType) {
-    case PROTOCOL_FCS_MR:
-        return QStringLiteral("mr");
-    case PROTOCOL_FCS_FW:
-        return QStringLiteral("fw");
-    case PROTOCOL_FCS_QP:
-        return QStringLiteral("qp");
-    default:
-        return QString();
-    }
+    return isFlightController(vehicleType) ? QString(QLatin1String(vehicleNames(vehicleType).suffix)) : QString();
 }
 
 void ZUPrivateWidget::addOverRangedParaInfo(bool overRanged, const QString& info)

@@ -243,9 +243,10 @@ void ZUKVMainWindow::loadDevUseMode()
 
 void ZUKVMainWindow::retranslate()
 {
-    const QString caption = vehicleType() == PROTOCOL_FCS_MR ? tr("LabMR")
-        : vehicleType() == PROTOCOL_FCS_FW                   ? tr("LabFW")
-                                                             : tr("LabQP");
+    // A window of no known flight controller takes the quad-plane's caption.
+    const PROTOCOL_TYPE captioned
+        = vehicleType() == PROTOCOL_FCS_MR || vehicleType() == PROTOCOL_FCS_FW ? vehicleType() : PROTOCOL_FCS_QP;
+    const QString caption = tr(vehicleNames(captioned).captionKey);
     updateLogo();
     setWindowTitle(QStringLiteral("Keldrovane %1").arg(caption));
     m_protocolType->setText(caption);

@@ -1,6 +1,7 @@
 #include "zukvsession.h"
 
 #include "kvversion.h"
+#include "utilhelper.h"
 #include "zudownupalltask.h"
 #include "zukvcommcfgdialog.h"
 #include "zulinkwatch.h"
@@ -27,22 +28,8 @@
 
 QString ZuKvSession::operationLogName(PROTOCOL_TYPE vehicleType, const QString& stamp)
 {
-    QString pattern;
-    switch (vehicleType) {
-    case PROTOCOL_FCS_MR:
-        pattern = QStringLiteral("/log/Opr/%1_Mr_Opr-%2.log");
-        break;
-    case PROTOCOL_FCS_FW:
-        pattern = QStringLiteral("/log/Opr/%1_Fw_Opr-%2.log");
-        break;
-    case PROTOCOL_FCS_QP:
-        pattern = QStringLiteral("/log/Opr/%1_Qp_Opr-%2.log");
-        break;
-    default:
-        pattern = QStringLiteral("/log/Opr/%1_Opr-%2.log");
-        break;
-    }
-    return QDir::currentPath() + pattern.arg(QStringLiteral("Taluno"), stamp);
+    return QDir::currentPath()
+        + QStringLiteral("/log/Opr/%1-%2.log").arg(UtilHelper::logFileStem(vehicleType, "Opr"), stamp);
 }
 
 ZuKvSession::ZuKvSession(QWidget* dialogParent, QObject* parent)

@@ -258,16 +258,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::importWithDialog(bool importFlag)
 
 QString ZuParaFileExchange::vehicleName(PROTOCOL_TYPE vehicleType)
 {
-    switch (vehicleType) {
-    case PROTOCOL_FCS_MR:
-        return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabMR"));
-    case PROTOCOL_FCS_FW:
-        return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabFW"));
-    case PROTOCOL_FCS_QP:
-        return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabQP"));
-    default:
-        return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle"));
-    }
+    return text(vehicleNames(isFlightController(vehicleType) ? vehicleType : PROTOCOL_NONE).captionKey);
 }
 
 ZuParaFileExchange::Result ZuParaFileExchange::readDocument(const QString& fileName, QJsonObject& root)

@@ -90,14 +90,15 @@ double UtilHelper::distance(double lon1, double lat1, double lon2, double lat2) 
 
 QString UtilHelper::filePrefix(PROTOCOL_TYPE planeType, bool shortForm) const
 {
-    switch (planeType) {
-    case PROTOCOL_FCS_MR:
-        return shortForm ? QStringLiteral("Mr") : QStringLiteral("Taluno_Mr");
-    case PROTOCOL_FCS_FW:
-        return shortForm ? QStringLiteral("Fw") : QStringLiteral("Taluno_Fw");
-    case PROTOCOL_FCS_QP:
-        return shortForm ? QStringLiteral("Qp") : QStringLiteral("Taluno_Qp");
-    default:
-        return QStringLiteral("TalunoFcs");
-    }
+    const QLatin1String part(vehicleNames(planeType).filePart);
+    if (part.isEmpty() || !isFlightController(planeType)) return QStringLiteral("TalunoFcs");
+    return shortForm ? QString(part) : QStringLiteral("Taluno_") + part;
+}
+
+QString UtilHelper::logFileStem(PROTOCOL_TYPE planeType, const char* kind)
+{
+    const QLatin1String part(vehicleNames(planeType).filePart);
+    return isFlightController(planeType) && !part.isEmpty()
+        ? QStringLiteral("Taluno_%1_%2").arg(part, QLatin1String(kind))
+        : QStringLiteral("Taluno_%1").arg(QLatin1String(kind));
 }

@@ -22,6 +22,8 @@ public:
     double distance(double lon1, double lat1, double lon2, double lat2) const;
     // File-name prefix of a vehicle type ("Taluno_Mr" or, short, "Mr").
     QString filePrefix(PROTOCOL_TYPE planeType, bool shortForm) const;
+    // Stem of a log file's name: "Taluno_Mr_Opr" for kind "Opr", "Taluno_Opr" without a vehicle.
+    static QString logFileStem(PROTOCOL_TYPE planeType, const char* kind);
 
 private:
     UtilHelper() = default;

@@ -42,12 +42,49 @@ constexpr std::optional<PROTOCOL_TYPE> protocolTypeOf(int code)
     if (code < int(PROTOCOL_TYPE::None) || code > int(PROTOCOL_TYPE::Sbus)) return std::nullopt;
     return PROTOCOL_TYPE(code);
 }
+// Every spelling of a vehicle type, one row a type in code order.
+struct ZuVehicleNames {
+    PROTOCOL_TYPE type;
+    const char* name; // the log's and the test rows' name
+    const char* suffix; // help pages, command-line options, screenshot names; empty where none
+    const char* filePart; // log and record file names ("Taluno_Mr_Opr-..."); empty where none
+    const char* captionKey; // translation key of the type's caption (context "ZUKVMainWindow")
+};
+inline constexpr ZuVehicleNames kVehicleNames[] = {
+    { PROTOCOL_TYPE::None, "none", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
+    { PROTOCOL_TYPE::FcsMr, "MR", "mr", "Mr", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabMR") },
+    { PROTOCOL_TYPE::FcsFw, "FW", "fw", "Fw", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabFW") },
+    { PROTOCOL_TYPE::FcsQp, "QP", "qp", "Qp", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabQP") },
+    { PROTOCOL_TYPE::Engine, "engine", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
+    { PROTOCOL_TYPE::Sbus, "S.BUS", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
+};
+constexpr const ZuVehicleNames& vehicleNames(PROTOCOL_TYPE type)
+{
+    return kVehicleNames[int(type)];
+}
 // The type's name for the log: "MR", "FW", "QP", "engine", "S.BUS", "none".
-ZUKVPROTOCOL_EXPORT const char* protocolTypeName(PROTOCOL_TYPE type);
+constexpr const char* protocolTypeName(PROTOCOL_TYPE type)
+{
+    return vehicleNames(type).name;
+}
+// The flight controller a suffix names ("mr", "fw", "qp", any case); none for another text.
+ZUKVPROTOCOL_EXPORT std::optional<PROTOCOL_TYPE> vehicleOfSuffix(const char* text);
 // The three flight-controller families.
 constexpr bool isFlightController(PROTOCOL_TYPE type)
 {
     return type == PROTOCOL_TYPE::FcsMr || type == PROTOCOL_TYPE::FcsFw || type == PROTOCOL_TYPE::FcsQp;
 }
+
+namespace zuvehiclenames_check {
+constexpr bool inCodeOrder()
+{
+    int code = 0;
+    for (const ZuVehicleNames& n : kVehicleNames) {
+        if (int(n.type) != code++) return false;
+    }
+    return code == int(PROTOCOL_TYPE::Sbus) + 1;
+}
+static_assert(inCodeOrder(), "one row of vehicle names a type, in code order");
+} // namespace zuvehiclenames_check
 
 Q_DECLARE_METATYPE(PROTOCOL_TYPE)

@@ -76,21 +76,10 @@ ZUProtocolBase* ZUProtocolFactory::createInstance(const QString& name)
     return nullptr;
 }
 
-const char* protocolTypeName(PROTOCOL_TYPE type)
+std::optional<PROTOCOL_TYPE> vehicleOfSuffix(const char* text)
 {
-    switch (type) {
-    case PROTOCOL_TYPE::None:
-        return "none";
-    case PROTOCOL_TYPE::FcsMr:
-        return "MR";
-    case PROTOCOL_TYPE::FcsFw:
-        return "FW";
-    case PROTOCOL_TYPE::FcsQp:
-        return "QP";
-    case PROTOCOL_TYPE::Engine:
-        return "engine";
-    case PROTOCOL_TYPE::Sbus:
-        return "S.BUS";
+    for (const ZuVehicleNames& n : kVehicleNames) {
+        if (isFlightController(n.type) && text && qstricmp(text, n.suffix) == 0) return n.type;
     }
-    return "unknown";
+    return std::nullopt;
 }

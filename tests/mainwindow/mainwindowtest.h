@@ -197,8 +197,7 @@ inline QByteArray servedBytes(int size)
 // The short name of a vehicle type in test rows and screenshot names.
 inline const char* vehicleTag(PROTOCOL_TYPE vehicleType)
 {
-    static const char* const names[4] = { "none", "mr", "fw", "qp" };
-    return isFlightController(vehicleType) ? names[protocolTypeCode(vehicleType)] : names[0];
+    return isFlightController(vehicleType) ? vehicleNames(vehicleType).suffix : vehicleNames(PROTOCOL_NONE).name;
 }
 
 // The rows "mr en_US" ... "qp zh_CN": every vehicle type in both languages.

@@ -51,6 +51,8 @@ private slots:
     void rootFeatureMap();
     void cloneKeepsHalfPackage();
     void outputStrings();
+    void vehicleSuffixes_data();
+    void vehicleSuffixes();
 };
 
 void TstFactory::byType_data()
@@ -275,6 +277,33 @@ void TstFactory::outputStrings()
     QByteArray q = package(bytes({ 0x01, 1, 9 }), 0xFFFF);
     QCOMPARE(taluno.receiveData(reinterpret_cast<uchar*>(q.data()), uint(q.size())), 1);
     QCOMPARE(taluno.getOutputString(), QString("ZUProtocolTalunoBase"));
+}
+
+// The command-line and test suffixes name the three flight controllers and nothing else, in any
+// case; each type's suffix reads back as that type.
+void TstFactory::vehicleSuffixes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("type"); // -1: no type
+    QTest::newRow("mr") << QByteArray("mr") << 1;
+    QTest::newRow("FW") << QByteArray("FW") << 2;
+    QTest::newRow("Qp") << QByteArray("Qp") << 3;
+    QTest::newRow("none's name") << QByteArray("none") << -1;
+    QTest::newRow("engine's name") << QByteArray("engine") << -1;
+    QTest::newRow("empty") << QByteArray("") << -1;
+    QTest::newRow("part") << QByteArray("m") << -1;
+    QTest::newRow("longer") << QByteArray("mrx") << -1;
+}
+
+void TstFactory::vehicleSuffixes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, type);
+    const std::optional<PROTOCOL_TYPE> read = vehicleOfSuffix(text.constData());
+    QCOMPARE(read.has_value(), type >= 0);
+    if (!read) return;
+    QCOMPARE(protocolTypeCode(*read), type);
+    QCOMPARE(vehicleOfSuffix(vehicleNames(*read).suffix), read);
 }
 
 KV_TEST(TstFactory)

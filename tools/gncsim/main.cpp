@@ -131,10 +131,7 @@ int main(int argc, char** argv)
     parser.process(app);
 
     const QString type = parser.value(vehicle).toLower();
-    const PROTOCOL_TYPE vehicleType = type == "mr" ? PROTOCOL_FCS_MR
-        : type == "fw"                             ? PROTOCOL_FCS_FW
-        : type == "qp"                             ? PROTOCOL_FCS_QP
-                                                   : PROTOCOL_NONE;
+    const PROTOCOL_TYPE vehicleType = vehicleOfSuffix(type.toLatin1().constData()).value_or(PROTOCOL_NONE);
     if (vehicleType == PROTOCOL_NONE) return fail(QStringLiteral("--vehicle takes mr, fw or qp"));
     gncsim::Config c = gncsim::defaultConfig(vehicleType);
     QString error;

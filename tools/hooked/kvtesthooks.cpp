@@ -68,10 +68,7 @@ private:
         QPointer<ZuSelectFirmwareDialog> guard(dialog);
         QTimer::singleShot(0, dialog, [guard, what] {
             if (!guard) return;
-            const PROTOCOL_TYPE type = what == QLatin1String("mr") ? PROTOCOL_FCS_MR
-                : what == QLatin1String("fw")                      ? PROTOCOL_FCS_FW
-                : what == QLatin1String("qp")                      ? PROTOCOL_FCS_QP
-                                                                   : PROTOCOL_NONE;
+            const PROTOCOL_TYPE type = vehicleOfSuffix(what.toLatin1().constData()).value_or(PROTOCOL_NONE);
             if (QPushButton* b = guard->button(type)) b->click();
             if (what == QLatin1String("cancel"))
                 guard->closeButton()->click();
