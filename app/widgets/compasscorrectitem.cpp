@@ -35,7 +35,9 @@ void CompassCorrectItem::updateExtents()
     if (m_raw.isEmpty()) return;
     m_maxX = m_minX = m_raw.first().x();
     m_maxY = m_minY = m_raw.first().y();
+    m_radius = 0;
     for (const QPointF& p : qAsConst(m_raw)) {
+        m_radius = qMax(m_radius, std::hypot(p.x(), p.y()));
         m_maxX = qMax(m_maxX, p.x());
         m_minX = qMin(m_minX, p.x());
         m_maxY = qMax(m_maxY, p.y());
@@ -45,13 +47,10 @@ void CompassCorrectItem::updateExtents()
 
 QPointF CompassCorrectItem::toPixels(const QPointF& p) const
 {
-    const double roomX = qMax(1, width() - 2 * kMargin);
-    const double roomY = qMax(1, height() - 2 * kMargin);
-    const double s = qMin(roomX / (m_maxX - m_minX), roomY / (m_maxY - m_minY));
-    const double midX = (m_minX + m_maxX) / 2;
-    const double midY = (m_minY + m_maxY) / 2;
+    const int c = qMin(width(), height()) / 2;
+    const double s = m_radius > 0 && std::isfinite(m_radius) ? c / m_radius : 0;
     // Up on the screen is +y.
-    return QPointF(width() / 2.0 + s * (p.x() - midX), height() / 2.0 - s * (p.y() - midY));
+    return QPointF(width() / 2 + s * p.x(), height() / 2 - s * p.y());
 }
 
 QList<QPointF> CompassCorrectItem::plottedPoints() const
@@ -93,7 +92,6 @@ void CompassCorrectItem::paintEvent(QPaintEvent*)
     for (const QPointF& p : plottedPoints())
         painter.drawEllipse(QRectF(p.x() - 1, p.y() - 1, 2, 2));
 
-    // The axes are drawn where the origin falls, which may be outside the cloud's frame.
     QPen pen(Qt::blue, 2, Qt::DotLine);
     painter.setPen(pen);
     const QPointF o = plottedOrigin();

@@ -1,7 +1,8 @@
 #pragma once
 // Scatter plot of the magnetometer samples of one plane. The samples are kept in measured
-// units and mapped to pixels for the widget's present size: the cloud is centred in the widget
-// and scaled alike on both axes so that it fills the shorter side within a small margin.
+// units and mapped to pixels for the widget's present size: the origin lies at the widget's
+// centre and one scale on both axes puts the sample farthest from the origin on the edge of the
+// shorter side, so the plot shows how far the cloud sits from zero.
 #include <QList>
 #include <QPointF>
 #include <QWidget>
@@ -10,8 +11,6 @@ class CompassCorrectItem : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxSamples = 1500;
-    // Pixels kept free at each edge: the red cross of the newest sample fits inside.
-    static constexpr int kMargin = 5;
 
     explicit CompassCorrectItem(QWidget* parent = nullptr);
 
@@ -27,7 +26,7 @@ public:
     QPointF currentPoint() const;
     // The red cross marks the newest sample only once it can be put in widget pixels.
     bool crossVisible() const { return axesVisible(); }
-    // The axes pass through the plotted origin while the raw extents span both axes.
+    // The axes pass through the plotted origin (the centre) while the raw extents span both axes.
     bool axesVisible() const;
     QPointF plottedOrigin() const;
     double minX() const { return m_minX; }
@@ -49,4 +48,6 @@ private:
     double m_maxY = 0;
     double m_minX = 0;
     double m_minY = 0;
+    // The largest distance of a sample from the origin, in measured units.
+    double m_radius = 0;
 };

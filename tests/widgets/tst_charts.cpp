@@ -3,6 +3,8 @@
 #include "kvtest.h"
 #include "widgettest.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 using namespace widgettest;
@@ -300,9 +302,11 @@ private slots:
         item.addPoint(-100, -50);
         const QList<QPointF>& p = item.plottedPoints();
         QCOMPARE(p.size(), 2);
-        // 200 x 100 units in 110 x 110 pixels (a 5 px margin): 0.55 px a unit, centred.
-        QCOMPARE(p[0], QPointF(115, 32.5));
-        QCOMPARE(p[1], QPointF(5, 87.5));
+        // The farthest sample, 111.8 units from the origin, 60 px from the centre.
+        QCOMPARE(qRound(p[0].x() * 10), 1137);
+        QCOMPARE(qRound(p[0].y() * 10), 332);
+        QCOMPARE(qRound(p[1].x() * 10), 63);
+        QCOMPARE(qRound(p[1].y() * 10), 868);
         QVERIFY(item.crossVisible());
         QCOMPARE(item.currentPoint(), p[1]);
         // Extents in raw units only; the axes pass through the plotted origin.
@@ -314,9 +318,10 @@ private slots:
         QCOMPARE(item.plottedOrigin(), QPointF(60, 60));
     }
 
-    // In any frame, and again after every resize, the cloud lies inside the frame (the cross
-    // too), centred, in its own proportions, filling the frame's shorter side.
-    void compassFitsFrame_data()
+    // In any frame, and again after every resize, the origin lies at the frame's centre and the
+    // sample farthest from it on the edge of the shorter side (one scale on both axes): a cloud
+    // far from zero shows as far from the axes, and nothing falls outside the frame.
+    void compassOriginAtCentre_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("resizedTo"); // empty: not resized after the samples
@@ -324,16 +329,22 @@ private slots:
         QTest::addColumn<QSizeF>("radii"); // of the cloud, in measured units
         const QSize none;
         QTest::newRow("square") << QSize(200, 200) << none << QPointF(0, 0) << QSizeF(400, 400);
+        QTest::newRow("odd square") << QSize(121, 121) << none << QPointF(0, 0) << QSizeF(400, 400);
         QTest::newRow("wide") << QSize(480, 150) << none << QPointF(0, 0) << QSizeF(400, 400);
         QTest::newRow("tall") << QSize(150, 480) << none << QPointF(0, 0) << QSizeF(400, 400);
         QTest::newRow("wide, cloud off the origin") << QSize(480, 150) << none << QPointF(300, -250) << QSizeF(120, 90);
         QTest::newRow("tall, flat cloud") << QSize(150, 480) << none << QPointF(-40, 60) << QSizeF(500, 60);
+        QTest::newRow("square, large offset") << QSize(130, 130) << none << QPointF(1500, 1200) << QSizeF(200, 200);
+        QTest::newRow("wide, large offset") << QSize(400, 127) << none << QPointF(-900, 2000) << QSizeF(250, 180);
+        QTest::newRow("tall, large offset") << QSize(111, 300) << none << QPointF(2500, -600) << QSizeF(300, 300);
         QTest::newRow("square, then wide") << QSize(200, 200) << QSize(700, 260) << QPointF(0, 0) << QSizeF(400, 400);
         QTest::newRow("wide, then tall") << QSize(700, 260) << QSize(180, 500) << QPointF(120, -80) << QSizeF(400, 300);
+        QTest::newRow("large offset, square, then wide")
+            << QSize(120, 120) << QSize(420, 290) << QPointF(-1800, -1100) << QSizeF(300, 220);
         QTest::newRow("small, then maximised")
             << QSize(120, 120) << QSize(420, 290) << QPointF(0, 0) << QSizeF(400, 400);
     }
-    void compassFitsFrame()
+    void compassOriginAtCentre()
     {
         QFETCH(QSize, size);
         QFETCH(QSize, resizedTo);
@@ -343,52 +354,56 @@ private slots:
         item.resize(size);
         item.show();
         QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QList<QPointF> raw;
         for (int i = 0; i < 90; ++i) {
             const double a = i * 2 * M_PI / 90;
-            item.addPoint(centre.x() + radii.width() * std::cos(a), centre.y() + radii.height() * std::sin(a));
+            raw << QPointF(centre.x() + radii.width() * std::cos(a), centre.y() + radii.height() * std::sin(a));
+            item.addPoint(raw.last().x(), raw.last().y());
         }
         if (resizedTo.isValid()) {
             item.resize(resizedTo);
             QTRY_COMPARE(item.size(), resizedTo);
         }
-        const double w = item.width();
-        const double h = item.height();
+        const int w = item.width();
+        const int h = item.height();
+        const QPointF middle(w / 2, h / 2);
+        QCOMPARE(item.plottedOrigin(), middle);
         const QList<QPointF> p = item.plottedPoints();
         QCOMPARE(p.size(), 90);
-        QRectF box(p.first(), p.first());
-        for (const QPointF& q : p)
-            box.setCoords(
-                qMin(box.left(), q.x()), qMin(box.top(), q.y()), qMax(box.right(), q.x()), qMax(box.bottom(), q.y()));
-        const double m = CompassCorrectItem::kMargin;
-        const QString where = QStringLiteral("cloud %1,%2 %3 x %4 in %5 x %6")
-                                  .arg(box.left())
-                                  .arg(box.top())
-                                  .arg(box.width())
-                                  .arg(box.height())
-                                  .arg(w)
-                                  .arg(h);
-        QVERIFY2(box.left() >= m - 1e-6 && box.top() >= m - 1e-6, qPrintable(where));
-        QVERIFY2(box.right() <= w - m + 1e-6 && box.bottom() <= h - m + 1e-6, qPrintable(where));
-        QVERIFY2(
-            std::abs(box.center().x() - w / 2) < 1e-6 && std::abs(box.center().y() - h / 2) < 1e-6, qPrintable(where));
-        // Fitted: one side fills its room; one scale on both axes.
-        QVERIFY2(std::abs(box.width() - (w - 2 * m)) < 1e-6 || std::abs(box.height() - (h - 2 * m)) < 1e-6,
-            qPrintable(where));
-        QVERIFY2(
-            std::abs(box.width() / box.height() - (item.maxX() - item.minX()) / (item.maxY() - item.minY())) < 1e-9,
-            qPrintable(where));
-        // The newest sample's cross is inside the frame, the first sample is on the right (+x)
-        // and the one a quarter round on top (+y).
-        const QPointF cross = item.currentPoint();
-        QVERIFY(cross.x() - 4.5 >= 0 && cross.x() + 4.5 <= w && cross.y() - 4.5 >= 0 && cross.y() + 4.5 <= h);
-        QCOMPARE(p[0].x(), box.right());
-        QCOMPARE(p[22].y() < box.center().y(), true);
-        // What is painted is what is plotted.
-        const QImage image = item.grab().toImage();
+        double farthest = 0;
+        double scale = 0;
+        for (int i = 0; i < p.size(); ++i) {
+            const QString where
+                = QStringLiteral("sample %1 at %2,%3 in %4 x %5").arg(i).arg(p[i].x()).arg(p[i].y()).arg(w).arg(h);
+            QVERIFY2(p[i].x() >= 0 && p[i].x() <= w && p[i].y() >= 0 && p[i].y() <= h, qPrintable(where));
+            // One scale on both axes, up on the screen +y.
+            const QPointF d = p[i] - middle;
+            const double s = std::hypot(d.x(), d.y()) / std::hypot(raw[i].x(), raw[i].y());
+            if (i == 0) scale = s;
+            QVERIFY2(std::abs(s - scale) < 1e-9, qPrintable(where));
+            QVERIFY2(
+                std::abs(d.x() - s * raw[i].x()) < 1e-6 && std::abs(d.y() + s * raw[i].y()) < 1e-6, qPrintable(where));
+            farthest = qMax(farthest, std::hypot(d.x(), d.y()));
+        }
+        // The farthest sample on the edge of the shorter side.
+        QCOMPARE(farthest, double(qMin(w, h) / 2));
+        QCOMPARE(item.currentPoint(), p.last());
+        // What is painted is what is plotted, and the axes cross at the centre.
+        const QString name = QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"));
+        const QImage image = shoot(&item, QStringLiteral("compass-") + name);
         int dark = 0;
         for (const QPointF& q : p)
-            dark += qGray(image.pixel(qBound(0, int(q.x()), int(w) - 1), qBound(0, int(q.y()), int(h) - 1))) < 200;
+            dark += qGray(image.pixel(qBound(0, int(q.x()), w - 1), qBound(0, int(q.y()), h - 1))) < 200;
         QVERIFY2(dark >= 80, qPrintable(QString::number(dark)));
+        int blueRow = 0;
+        int blueColumn = 0;
+        for (int x = 0; x < w; ++x)
+            blueRow += image.pixelColor(x, h / 2).blue() > 200 && image.pixelColor(x, h / 2).red() < 100;
+        for (int y = 0; y < h; ++y)
+            blueColumn += image.pixelColor(w / 2, y).blue() > 200 && image.pixelColor(w / 2, y).red() < 100;
+        QVERIFY2(
+            blueRow > w / 4 && blueColumn > h / 4, qPrintable(QStringLiteral("%1 %2").arg(blueRow).arg(blueColumn)));
     }
 
     void compassSharedAxisValue()
