@@ -262,8 +262,11 @@ void ZuCtrlLayoutAcutorForm::buildItems()
         m_stackedWidget->addWidget(form);
         if (i == Custom) customForm()->setChannelIndex(0);
     }
-    connect(ui->listWidget_Guide, &QListWidget::currentItemChanged, this, &ZuCtrlLayoutAcutorForm::switchContentWidget);
+    // The first item is shown without a read: while the page is made no link is open, and the
+    // link's opening empties the send ring.
     ui->listWidget_Guide->setCurrentItem(m_items[MultiRotor]);
+    m_stackedWidget->setCurrentIndex(MultiRotor);
+    connect(ui->listWidget_Guide, &QListWidget::currentItemChanged, this, &ZuCtrlLayoutAcutorForm::switchContentWidget);
 }
 
 QWidget* ZuCtrlLayoutAcutorForm::makeForm(Item which)

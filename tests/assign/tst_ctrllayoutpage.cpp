@@ -134,8 +134,8 @@ class TestCtrlLayoutPage : public QObject {
     Q_OBJECT
 
 private slots:
-    // A fresh page shows only the custom output, selected, on its stack page; it has sent
-    // nothing.
+    // A fresh page shows only the custom output, selected, on its stack page; neither it nor
+    // its forms have asked for anything (no link is open yet).
     void construction()
     {
         Rig rig(PROTOCOL_FCS_FW, 44);
@@ -146,6 +146,7 @@ private slots:
         QCOMPARE(rig.page->flightLayout(), 263);
         QCOMPARE(int(rig.page->outputMode()), 1);
         QVERIFY(rig.sent.isEmpty());
+        QCOMPARE(rig.looper.pendingRequests(), 0);
         QCOMPARE(rig.page->layoutPicture(), QStringLiteral(":/images/fwcontrol/ly_fw_customize_en_us"));
     }
 

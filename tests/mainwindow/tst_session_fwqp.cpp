@@ -231,6 +231,26 @@ private slots:
         QCOMPARE(rig.outputCommands(), QList<int>());
     }
 
+    void startReadsWhatItAsks_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    // A start asks for nothing that the link then drops unsent: the reads the pages start
+    // while the session is made reach the controller.
+    void startReadsWhatItAsks()
+    {
+        KV_FETCH_VEHICLE(vehicle);
+        const int logged = mwtest::operationLog().size();
+        SessionRig rig(m_dir.path(), vehicle, 44);
+        QVERIFY(rig.started);
+        QVERIFY(rig.container);
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        const QByteArray log = mwtest::operationLog().mid(logged);
+        QVERIFY2(!log.contains("dropped unsent") && !log.contains("Send ring full"), log.constData());
+    }
+
     void fileRoundTrip_data()
     {
         QTest::addColumn<int>("vehicle");
