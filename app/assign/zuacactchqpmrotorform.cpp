@@ -108,8 +108,8 @@ ZuACActCHQpMRotorForm::~ZuACActCHQpMRotorForm()
 
 void ZuACActCHQpMRotorForm::downloadPara()
 {
-    m_downloading = true;
-    kit()->startDownloadUnasked(0);
+    // A skipped read leaves a running upload's direction as it is.
+    if (kit()->startDownloadUnasked(0)) m_downloading = true;
 }
 
 void ZuACActCHQpMRotorForm::setDownUpBtnEnabled(bool enable)

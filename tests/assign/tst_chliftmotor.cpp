@@ -168,23 +168,32 @@ private slots:
     }
 
     // A reply for another step is ignored; the step resends on its time-out, four sends at
-    // most, then the give-up box of the sequence's direction.
+    // most, then the give-up box of the sequence's direction. A read the user did not ask for,
+    // skipped while an upload runs (its records hold values not sent yet), leaves the upload's.
     void resendsAndGiveUp_data()
     {
         QTest::addColumn<bool>("download");
-        QTest::newRow("download") << true;
-        QTest::newRow("upload") << false;
+        QTest::addColumn<bool>("skippedRead");
+        QTest::newRow("download") << true << false;
+        QTest::newRow("upload") << false << false;
+        QTest::newRow("upload, a read skipped meanwhile") << false << true;
     }
     void resendsAndGiveUp()
     {
         QFETCH(bool, download);
+        QFETCH(bool, skippedRead);
         auto h = make();
         if (!download) downloadAll(*h);
         h->sent.clear();
+        if (skippedRead) h->kit->markEdited(0);
         if (download)
             formOf(*h)->ui()->btn_PWMDownload->click();
         else
             formOf(*h)->ui()->btn_PWMUpload->click();
+        if (skippedRead) {
+            formOf(*h)->downloadPara();
+            QCOMPARE(h->kit->state(), PARA_TRANS_UPLOAD);
+        }
         QCOMPARE(h->timer->lastMs, 1000);
         h->reply(download ? downloadReply(PROTOCOL_FCS_QP, 210, motor(3)) : uploadAck(PROTOCOL_FCS_QP, 210, 0));
         QCOMPARE(h->kit->chainPosition(), 0);
