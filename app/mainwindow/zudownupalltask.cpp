@@ -523,6 +523,8 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     m_running = false;
 
     if (!bottom) {
+        // The run's over-range list when it ends, not once its box is closed.
+        if (download) ZuKeldroInstance::instance()->noticeOverRange();
         if (m_dialog) {
             if (outcome == OutcomeSucceeded) m_dialog->setProgress(m_total);
             m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowStaysOnTopHint);
@@ -559,8 +561,8 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     }
     // The sync pass after an automatic download-all belongs to the run.
     if (!m_syncStarted) DownUpRunLedger::instance().close();
-    // The run's over-range list, once at its very end (after its sync pass).
-    if (download && !m_syncStarted) ZuKeldroInstance::instance()->noticeOverRange();
+    // The automatic run's over-range list, once at its very end (after its sync pass).
+    if (bottom && !m_syncStarted) ZuKeldroInstance::instance()->noticeOverRange();
     emit taskEnded(download, outcome);
 }
 

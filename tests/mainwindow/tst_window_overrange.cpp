@@ -244,14 +244,23 @@ private slots:
         QCOMPARE(shown.count(), 1);
         const QStringList imported = shown.first().first().toStringList();
         QVERIFY(w.overRangeButton()->isVisibleTo(&w));
-        // A new run forgets the list and shows its own at its end.
+        // A new run forgets the list and shows its own at its end; the log has it when the run
+        // ends, while its success box is still open.
         bool keptAtStart = false;
         connect(w.session()->batchTask(), &ZuDownUpAllTask::taskStarted, this,
             [&] { keptAtStart = keptAtStart || w.overRangeButton()->isVisibleTo(&w); });
+        const int logStart = operationLog().size();
+        QStringList loggedAtBox;
+        boxes.onBox = [&](ZuCustomMessageBox& box) {
+            if (box.textLabel()->text().startsWith(english.text("MsgDownloadTaskSuccess")))
+                loggedAtBox = loggedEntries(operationLog().mid(logStart));
+        };
         QVERIFY(runs.clicked(w.downloadAllButton()));
         QVERIFY(runs.succeeded());
+        boxes.onBox = {};
         QVERIFY(!keptAtStart);
         QCOMPARE(shown.count(), 2);
+        QCOMPARE(loggedAtBox, shown.last().first().toStringList());
         QVERIFY(w.overRangeButton()->isVisibleTo(&w));
 
         const QStringList onlyDownloaded = lacking(downloaded, imported);
