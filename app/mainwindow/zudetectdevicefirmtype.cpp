@@ -161,7 +161,8 @@ void ZuDetectDeviceFIRMType::handleVersionReply(const uchar* record)
     const PROTOCOL_TYPE type = vehicleTypeOfFirmwareCode(m_version.firmwareType);
     if (type != m_lastType) {
         m_lastType = type;
-        qCritical("update GNC Firmware VerType Succeced %d", protocolTypeCode(type));
+        qInfo(
+            "The GNC reports firmware type %d (vehicle type %s)", int(m_version.firmwareType), protocolTypeName(type));
     }
     emit sigDevFirmwareType(type);
 }

@@ -41,6 +41,23 @@ gncsim::Config simConfig(int firmwareCode, int telemetryMs)
     return c;
 }
 
+// The levels of the Qt messages written while it lives (one at a time).
+struct MessageLevels {
+    MessageLevels() { s_previous = qInstallMessageHandler(handle); }
+    ~MessageLevels()
+    {
+        qInstallMessageHandler(s_previous);
+        s_critical.clear();
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtCriticalMsg || type == QtFatalMsg) s_critical << message;
+        if (s_previous) s_previous(type, context, message);
+    }
+    static inline QStringList s_critical;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 } // namespace
 
 void TestDetector::initTestCase()
@@ -82,6 +99,8 @@ void TestDetector::firmwareCode()
     QVERIFY(mwtest::writeFile(
         m_dir.filePath(QStringLiteral("sysconfig.xml")), mwtest::udpConfig(sim.udpPort(), config.peerPort)));
     ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
+    // A normal detection is nothing critical.
+    const MessageLevels messages;
 
     auto* detector = new ZuDetectDeviceFIRMType;
     QSignalSpy types(detector, &ZuDetectDeviceFIRMType::sigDevFirmwareType);
@@ -100,6 +119,7 @@ void TestDetector::firmwareCode()
         QVERIFY(types.count() >= 2);
         QCOMPARE(ZuKeldroInstance::instance()->getProtocolType(), PROTOCOL_FCS_MR);
     }
+    QVERIFY2(MessageLevels::s_critical.isEmpty(), qPrintable(MessageLevels::s_critical.join(QLatin1Char('\n'))));
     detector->onTerminate();
     KV_TRY_VERIFY(detector->isLooperFinished());
     delete detector;
