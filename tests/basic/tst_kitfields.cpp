@@ -83,6 +83,27 @@ ZuParaPageDesc attitudeDesc()
                                       .doubleRange(50, 0, 2, 0.1) }) });
 }
 
+// The structure's bytes in the parameter file as one array under key (the checking pass must
+// change nothing).
+void bytesAsFileArray(ZuParaStruct& s, const QString& key)
+{
+    const int size = s.size;
+    s.fromJson = [key, size](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString&) {
+        const QJsonArray a = file.value(key).toArray();
+        if (a.size() != size) return false;
+        for (int i = 0; i < size; ++i)
+            bytes[i] = uchar(a.at(i).toInt());
+        valid = true;
+        return true;
+    };
+    s.toJson = [key, size](const uchar* bytes, bool, QJsonObject& file) {
+        QJsonArray a;
+        for (int i = 0; i < size; ++i)
+            a.append(bytes[i]);
+        file.insert(key, a);
+    };
+}
+
 // One field of every kind in one own-copy structure of nine bytes.
 enum KindField { Combo, Check, Switch, Radio, Bit2, Bit5, OpenClose, Cell, PageSet };
 
@@ -104,21 +125,24 @@ ZuParaPageDesc kindsDesc()
             ZuParaField(8, ZuWire::U8).pageSet(),
         },
         {}, {} };
-    // The file object: the nine bytes as an array (the checking pass must change nothing).
-    s.fromJson = [](const QJsonObject& file, uchar* bytes, bool, bool& valid, QString&) {
-        const QJsonArray a = file.value(QStringLiteral("Kinds")).toArray();
-        if (a.size() != 9) return false;
-        for (int i = 0; i < 9; ++i)
-            bytes[i] = uchar(a.at(i).toInt());
-        valid = true;
-        return true;
-    };
-    s.toJson = [](const uchar* bytes, bool, QJsonObject& file) {
-        QJsonArray a;
-        for (int i = 0; i < 9; ++i)
-            a.append(bytes[i]);
-        file.insert(QStringLiteral("Kinds"), a);
-    };
+    bytesAsFileArray(s, QStringLiteral("Kinds"));
+    return descWith({ s }, ownCopies());
+}
+
+// Ranges of fewer values than the conformance suite's steps: a 0-1 whole number in a box and in
+// a table cell, and a float of three values (0, 0.1, 0.2).
+ZuParaPageDesc narrowDesc()
+{
+    ZuParaStruct s { "NarrowPara", 304, 6, "MsgNarrow", 0,
+        {
+            ZuParaField(0, ZuWire::U8).shown("spinBox_Flag", "label_Flag", "label_FlagRange").intRange(1, 0, 1),
+            ZuParaField(1, ZuWire::U8).cell("table_Flags", 0, 0, "label_FlagCell").intRange(1, 0, 1),
+            ZuParaField(2, ZuWire::F32)
+                .shown("spinBox_Tenths", "label_Tenths", "label_TenthsRange")
+                .doubleRange(0.2, 0, 1, 0.1),
+        },
+        {}, {} };
+    bytesAsFileArray(s, QStringLiteral("Narrow"));
     return descWith({ s }, ownCopies());
 }
 
@@ -340,7 +364,7 @@ PageUnderTest unboundBoxPage()
 
 } // namespace
 
-// Every widget kind, and a page of two groups, through the conformance test.
+// Every widget kind, a page of two groups and narrow ranges through the conformance test.
 class tst_KindsConformance : public ParaConformanceSuite {
     Q_OBJECT
 
@@ -348,7 +372,8 @@ protected:
     QList<PageUnderTest> pages() const override
     {
         return { descPageUnderTest("DescPage/kinds", &kindsDesc),
-            descPageUnderTest("DescPage/two groups", &twoGroupDesc) };
+            descPageUnderTest("DescPage/two groups", &twoGroupDesc),
+            descPageUnderTest("DescPage/narrow ranges", &narrowDesc) };
     }
     QString rangeSections() const override { return QString(); }
 };

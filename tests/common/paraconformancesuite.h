@@ -111,7 +111,8 @@ inline double baseValue(const ZuParaField& f)
     return roundTo((min + max) / 2, decimalsOf(f));
 }
 
-// Another value the field takes, steps away (ranged kinds) or the next entry or state.
+// Another value the field takes: steps away within its range (fewer, or the other way, where
+// the range ends first; current when it holds nothing else), or the next entry or state.
 inline double otherValue(const ZuParaField& f, double current, int steps)
 {
     switch (f.kind) {
@@ -132,7 +133,31 @@ inline double otherValue(const ZuParaField& f, double current, int steps)
     if (f.bitNo >= 0) return current != 0 ? 0 : 1;
     double min, max, step;
     rangeOf(f, min, max, step);
-    return roundTo(current + steps * step, decimalsOf(f));
+    const double slack = step * 1e-6;
+    const int way = steps < 0 ? -1 : 1;
+    for (int n = qAbs(steps); n > 0; --n)
+        for (int sign : { way, -way }) {
+            const double v = roundTo(current + sign * n * step, decimalsOf(f));
+            if (v >= min - slack && v <= max + slack) return v;
+        }
+    return current;
+}
+
+// "MRLocationHVelAttCtrlPara.KP (spinBox_PositionValue) shows 2, wanted 3 (range 0..5, step 1)":
+// a field's value gone wrong (a field without a member name by its byte).
+inline QString valueMismatch(const ZuParaStruct& s, const ZuParaField& f, double shown, double wanted)
+{
+    double min, max, step;
+    rangeOf(f, min, max, step);
+    const QString range = ranged(f)
+        ? QStringLiteral(" (range %1..%2, step %3)").arg(min, 0, 'g', 6).arg(max, 0, 'g', 6).arg(step, 0, 'g', 6)
+        : QString();
+    const QString field = f.memberName ? QLatin1String(f.memberName) : QStringLiteral("byte %1").arg(f.offset);
+    return QStringLiteral("%1.%2 (%3) shows %4, wanted %5%6")
+        .arg(QLatin1String(s.name), field, QLatin1String(widgetName(f)))
+        .arg(shown, 0, 'g', 10)
+        .arg(wanted, 0, 'g', 10)
+        .arg(range);
 }
 
 // What the field's widget shows, as a wire-side value of the field (combo and radio: the
@@ -395,7 +420,9 @@ private slots:
         const int group = groupOf(*h, structure);
         h->download(group, bytes);
         QCOMPARE(h->kit->state(group), PARA_TRANS_IDLE);
-        QVERIFY(std::fabs(shownValue(*h->kit, structure, field) - v) < 1e-6);
+        const double shown = shownValue(*h->kit, structure, field);
+        QVERIFY2(std::fabs(shown - v) < 1e-6,
+            qPrintable(valueMismatch(h->kit->desc().structs[size_t(structure)], f, shown, v)));
         QCOMPARE(h->kit->pageCopy(structure), bytes[structure]);
         QCOMPARE(stored(*h, structure), bytes[structure]);
         QVERIFY(h->kit->isUploadable(structure));
@@ -655,7 +682,9 @@ private slots:
         QCOMPARE(shownValue(*h->kit, structure, field), shown);
         QVERIFY(h->kit->loadFromJson(file, true));
         const double fileValue = valueOf(f, fileBytes[structure]);
-        QVERIFY(std::fabs(shownValue(*h->kit, structure, field) - fileValue) < tolerance(f, fileValue));
+        const double shownNow = shownValue(*h->kit, structure, field);
+        QVERIFY2(std::fabs(shownNow - fileValue) < tolerance(f, fileValue),
+            qPrintable(valueMismatch(h->kit->desc().structs[size_t(structure)], f, shownNow, fileValue)));
         QVERIFY(h->kit->isUploadable(structure));
     }
 
