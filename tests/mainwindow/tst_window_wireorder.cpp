@@ -1,10 +1,12 @@
 // The order in which the window's parameter requests reach the simulated controller: the
 // automatic download-all, the background sync after it and an upload-all, each held against its
-// kept record under data/ (wire-mr.txt, wire-fw.txt, wire-qp.txt). A line names the phase, the
-// direction, the record id and what selects the structure within the record (the structure id,
-// a port or an antenna), never the data. A request repeated within its phase (a step timed out
-// and sent again) is kept at its first place only. KV_WIRE_RECORD=1 writes the records there
-// instead of comparing.
+// kept record under data/ (wire-mr.txt, wire-fw.txt, wire-qp.txt). A request line names the
+// phase, the direction, the record id and what selects the structure within the record (the
+// structure id, a port or an antenna), never the data. A request repeated within its phase (a
+// step timed out and sent again, or one a later page reads again) is kept at its first place
+// only, so each batch phase first lists its steps in the order it ran them (the page's caption
+// key and the step's title): a page moved in the batch changes them even where every structure
+// it reads was read before. KV_WIRE_RECORD=1 writes the records there instead of comparing.
 #include "../common/pagesimsupport.h"
 #include "mainwindowtest.h"
 
@@ -124,6 +126,21 @@ QStringList phaseLines(const char* phase, const QList<QByteArray>& records, PROT
     return lines;
 }
 
+// The steps of the task's last run, in the order it ran them: "download step <caption key>:
+// <title>".
+QStringList stepLines(const ZuDownUpAllTask& task, bool isDownload)
+{
+    QStringList lines;
+    int left = task.totalSteps();
+    // The places are the window's top pages, far fewer than 256.
+    for (int place = 0; left > 0 && place < 256; ++place)
+        for (int local = 0; local < task.stepCount(place) && task.item(place); ++local, --left)
+            lines << QStringLiteral("%1 step %2: %3")
+                         .arg(QLatin1String(isDownload ? "download" : "upload"), QLatin1String(task.captionKey(place)),
+                             task.item(place)->taskStepTitle(isDownload, local));
+    return lines;
+}
+
 // The first lines where the two differ, with their line numbers.
 QString firstDifference(const QStringList& kept, const QStringList& now)
 {
@@ -173,9 +190,14 @@ private slots:
         // The phases end where the task says so, cut at once: requests of the next phase may be
         // on their way already.
         QList<int> cuts;
+        QList<QStringList> steps;
         QObject::connect(
             w.session()->batchTask(), &ZuDownUpAllTask::taskEnded, &runs.context,
-            [&] { cuts << rig.sim.requests().size(); }, Qt::DirectConnection);
+            [&](bool isDownload) {
+                cuts << rig.sim.requests().size();
+                steps << stepLines(*w.session()->batchTask(), isDownload);
+            },
+            Qt::DirectConnection);
         QObject::connect(
             w.session()->batchTask(), &ZuDownUpAllTask::syncEnded, &runs.context,
             [&] { cuts << rig.sim.requests().size(); }, Qt::DirectConnection);
@@ -190,8 +212,8 @@ private slots:
         QCOMPARE(cuts.size(), 3);
 
         const QList<QByteArray> all = rig.sim.requests();
-        const QStringList now = phaseLines("download", all.mid(0, cuts[0]), vehicle)
-            + phaseLines("sync", all.mid(cuts[0], cuts[1] - cuts[0]), vehicle)
+        const QStringList now = steps[0] + phaseLines("download", all.mid(0, cuts[0]), vehicle)
+            + phaseLines("sync", all.mid(cuts[0], cuts[1] - cuts[0]), vehicle) + steps[1]
             + phaseLines("upload", all.mid(cuts[1], cuts[2] - cuts[1]), vehicle);
 
         const QString fixture
