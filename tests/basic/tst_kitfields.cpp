@@ -130,16 +130,21 @@ ZuParaPageDesc kindsDesc()
 }
 
 // Ranges of fewer values than the conformance suite's steps: a 0-1 whole number in a box and in
-// a table cell, and a float of three values (0, 0.1, 0.2).
+// a table cell, a float of three values (0, 0.1, 0.2) and a float in hundredths shown 0-1 in a
+// whole-number box (its 0.01 * 100 is not exactly 1).
 ZuParaPageDesc narrowDesc()
 {
-    ZuParaStruct s { "NarrowPara", 304, 6, "MsgNarrow", 0,
+    ZuParaStruct s { "NarrowPara", 304, 10, "MsgNarrow", 0,
         {
             ZuParaField(0, ZuWire::U8).shown("spinBox_Flag", "label_Flag", "label_FlagRange").intRange(1, 0, 1),
             ZuParaField(1, ZuWire::U8).cell("table_Flags", 0, 0, "label_FlagCell").intRange(1, 0, 1),
             ZuParaField(2, ZuWire::F32)
                 .shown("spinBox_Tenths", "label_Tenths", "label_TenthsRange")
                 .doubleRange(0.2, 0, 1, 0.1),
+            ZuParaField(6, ZuWire::F32)
+                .shown("spinBox_Hundredths", "label_Hundredths", "label_HundredthsRange")
+                .scaled(100)
+                .intRange(1, 0, 1),
         },
         {}, {} };
     bytesAsFileArray(s, QStringLiteral("Narrow"));

@@ -138,7 +138,8 @@ inline double otherValue(const ZuParaField& f, double current, int steps)
     for (int n = qAbs(steps); n > 0; --n)
         for (int sign : { way, -way }) {
             const double v = roundTo(current + sign * n * step, decimalsOf(f));
-            if (v >= min - slack && v <= max + slack) return v;
+            // A float a hair off a whole number stepped to zero rounds to -0, which no box sends.
+            if (v >= min - slack && v <= max + slack) return v == 0 ? 0.0 : v;
         }
     return current;
 }
