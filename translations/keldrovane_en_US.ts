@@ -6245,6 +6245,14 @@
         <translation>Link to the flight controller lost: the values shown are out of date.</translation>
     </message>
     <message>
+        <source>MsgWaitingForController</source>
+        <translation>Waiting for the flight controller's telemetry: all parameters are downloaded once it arrives.</translation>
+    </message>
+    <message>
+        <source>MsgReadBeforeLinkLoss</source>
+        <translation>The values shown were read before the link to the flight controller was lost.</translation>
+    </message>
+    <message>
         <source>MsgExportNotReceived</source>
         <translation>Structures never received from the flight controller (not valid in the file):</translation>
     </message>

@@ -6242,6 +6242,14 @@
         <translation>与飞控的连接已断开：显示的数值已过时。</translation>
     </message>
     <message>
+        <source>MsgWaitingForController</source>
+        <translation>正在等待飞控的遥测数据：数据到达后即下载全部参数。</translation>
+    </message>
+    <message>
+        <source>MsgReadBeforeLinkLoss</source>
+        <translation>显示的参数值是在与飞控的连接中断前读取的。</translation>
+    </message>
+    <message>
         <source>MsgExportNotReceived</source>
         <translation>从未从飞控收到的参数结构（在文件中无效）：</translation>
     </message>

@@ -227,6 +227,7 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_loggedStopTitle.clear();
     m_syncStarted = false;
     m_linkMetInRun = m_linkUp;
+    m_lossInRun = false;
     setButtonsEnabled(false);
     m_total = countSteps(isDownload);
     m_current = 0;
@@ -556,7 +557,10 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             setBar(m_total);
         }
         // During the sync pass the bar keeps the task's text.
-        if (!m_syncStarted) setBarText([this, outcome] { return outcomeText(outcome); });
+        if (!m_syncStarted) {
+            setBarText([this, outcome] { return outcomeText(outcome); });
+            m_keptSuccess = outcome == OutcomeSucceeded;
+        }
         QTimer::singleShot(m_timings.autoEndDelayMs, this, &ZuDownUpAllTask::onDownLoadParaAutoTimeOut);
     }
     // The sync pass after an automatic download-all belongs to the run.
@@ -657,11 +661,14 @@ void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
     if (m_running) return;
     // An attempt that timed out is not started again at once: a controller that does not answer
     // would get one attempt after the other. It is tried again once the link has come back.
+    // One that met a link loss runs again as soon as the link is up.
     if (m_lastRunAutomatic) {
-        if (m_barValue < m_total)
-            m_flags.autoRetryAfterLoss = true;
-        else
+        if (m_barValue >= m_total)
             m_flags.autoDownloadDone = true;
+        else if (m_lossInRun)
+            m_flags.autoTaskStarted = false;
+        else
+            m_flags.autoRetryAfterLoss = true;
     }
     setButtonsEnabled(true);
     if (m_syncStarted) return; // the bar goes on with the background sync
@@ -697,6 +704,7 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
     if (failures == 0) {
         ZULogger::instance()->fatal(0, "Success to download all bkg parameters from your GNC!");
         setBarText([] { return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")); });
+        m_keptSuccess = true;
     } else {
         ZULogger::instance()->fatal(0, "Failed to download %d of %d bkg parameters from your GNC!", failures, total);
         setBarText([failures, total] {
@@ -740,6 +748,7 @@ void ZuDownUpAllTask::hideBar(bool keepMessage)
 void ZuDownUpAllTask::setBarText(std::function<QString()> compose)
 {
     m_notice = false;
+    m_keptSuccess = false;
     m_barText = std::move(compose);
     m_barMessage = m_barText();
     showMessage();
@@ -765,6 +774,17 @@ void ZuDownUpAllTask::setLinkLost(bool lost)
         m_barMessage.clear();
         m_messageShown = false;
     }
+    if (lost && m_keptSuccess) {
+        // The values stay on the pages, but they are no longer the controller's of now.
+        setBarText([] { return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgReadBeforeLinkLoss")); });
+    }
+    showMessage();
+}
+
+void ZuDownUpAllTask::setWaitingForController(bool waiting)
+{
+    if (m_waiting == waiting) return;
+    m_waiting = waiting;
     showMessage();
 }
 
@@ -772,6 +792,7 @@ void ZuDownUpAllTask::setLinkUp(bool up)
 {
     m_linkUp = up;
     if (up && m_running) m_linkMetInRun = true;
+    if (!up && m_running) m_lossInRun = true;
 }
 
 void ZuDownUpAllTask::retranslate()
@@ -790,8 +811,13 @@ void ZuDownUpAllTask::retranslate()
 void ZuDownUpAllTask::showMessage()
 {
     if (!m_message) return;
-    m_message->setText(m_linkLost ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLinkLost")) : m_barMessage);
-    m_message->setVisible(m_linkLost || m_messageShown);
+    if (m_linkLost)
+        m_message->setText(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLinkLost")));
+    else if (m_waiting)
+        m_message->setText(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgWaitingForController")));
+    else
+        m_message->setText(m_barMessage);
+    m_message->setVisible(m_linkLost || m_waiting || m_messageShown);
 }
 
 void ZuDownUpAllTask::setButtonsEnabled(bool on)

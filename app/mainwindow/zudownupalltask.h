@@ -110,8 +110,12 @@ public:
     // Caption key of the page of a place (ZUKVMainWindow context; empty: none).
     const char* captionKey(int place) const;
     // The link is lost: the message shows it instead of the task's text until it comes back. A
-    // notice of the window is out of date from the loss on and goes.
+    // notice of the window is out of date from the loss on and goes; a kept download success
+    // says from then on that the values were read before the loss.
     void setLinkLost(bool lost);
+    // The loop runs but no packet has come yet: the message says what the automatic
+    // download-all waits for.
+    void setWaitingForController(bool waiting);
     // Whether packets from the controller arrive. A button's run that never met an open link
     // leaves the automatic download-all to come when the link opens.
     void setLinkUp(bool up);
@@ -218,8 +222,11 @@ private:
     bool m_linkLost = false;
     bool m_linkUp = false;
     bool m_linkMetInRun = false; // the link was up at some time of the run
+    bool m_lossInRun = false; // the link was lost at some time of the run
+    bool m_waiting = false; // for the first packet
     bool m_lastRunAutomatic = false; // the last run showed its progress on the bottom bar
     bool m_notice = false; // the message line holds a notice of the window
+    bool m_keptSuccess = false; // the message line holds a download-all's success
     bool m_refused = false; // the task ended on a step its page refused
     QString m_refusal; // and why
     QString m_loggedRefusal;

@@ -89,11 +89,18 @@ void ZuLinkWatch::onDLStateChekcTimeOut()
             emit linkStateChanged(false);
         } else if (m_losses > 0 && ++m_downTicks % ReopenTicks == 0) {
             emit reopenLink();
+        } else if (m_losses == 0 && (!m_looperStarted || m_looperStarted())) {
+            // No packet since the loop started: the automatic download-all waits for one.
+            if (m_waitSince < 0)
+                m_waitSince = now();
+            else if (now() - m_waitSince > m_linkTimeoutMs)
+                m_task->setWaitingForController(true);
         }
         return;
     }
     if (!m_wasUp) {
         m_wasUp = true;
+        m_task->setWaitingForController(false);
         if (m_losses > 0)
             ZULogger::instance()->info(0, "The link to the controller is back: packets arrive again after %lld ms",
                 qlonglong(m_lastRxTime - m_rxBeforeLoss));

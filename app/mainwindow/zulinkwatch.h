@@ -73,6 +73,7 @@ private:
     LinkRxStatistics m_stats;
     qint64 m_lastRxTime = 0;
     qint64 m_rxBeforeLoss = 0; // the last packet before the last loss
+    qint64 m_waitSince = -1; // the first tick of the loop without a packet yet
     int m_linkTimeoutMs = LinkTimeoutMs;
     bool m_wasUp = false;
     bool m_checkType = false; // the next version report follows a link loss

@@ -1,12 +1,17 @@
 // The session's link, made without a window: a link that cannot be opened when the session
 // starts (a local UDP port another program holds, a serial adapter not yet plugged in) is told
-// once and opened as soon as it can be, and the automatic download-all follows it.
+// once and opened as soon as it can be, and the automatic download-all follows it. What the
+// message line says while no packet has come, and around a link loss and its return.
 #include "downuprig.h"
 #include "mainwindowtest.h"
 
 #include "kvtest.h"
 #include "zukvcommcfgdialog.h"
 #include "zulinkwatch.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTranslator>
 
 using downup::BoxRecorder;
 
@@ -18,6 +23,43 @@ void addBusyRows()
     QTest::newRow("local UDP port held by another program") << false;
     QTest::newRow("serial adapter plugged in later") << true;
 }
+
+// Longer than any wait of a test: the simulator is silent until told otherwise.
+constexpr int kSilentForGood = 600000;
+
+// The bottom bar a frame gives the batch: its message line is what the user reads.
+struct MessageLine {
+    explicit MessageLine(ZuDownUpAllTask* task) { task->setBottomBar(&bar, &line); }
+    QString shown() const { return line.isHidden() ? QString() : line.text(); }
+    QProgressBar bar;
+    QLabel line;
+};
+
+// A session with a quick link watch and the message line, on a simulator of the config (none:
+// on a link nobody answers on).
+struct LinkSession {
+    LinkSession(const mwtest::WorkDir& dir, const gncsim::Config* config)
+        : rig(config ? std::make_unique<mwtest::WindowSim>(dir, *config) : nullptr)
+        , ready(english.loaded && (rig ? rig->started : idleLink(dir)))
+        , line(s->batchTask())
+    {
+        s->linkWatch()->setTimings(50, 400);
+    }
+    static bool idleLink(const mwtest::WorkDir& dir)
+    {
+        ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
+        return dir.writeIdleLink();
+    }
+    ZuDownUpAllTask* task() const { return s->batchTask(); }
+    ZuLinkWatch* watch() const { return s->linkWatch(); }
+
+    downup::English english;
+    BoxRecorder boxes;
+    std::unique_ptr<mwtest::WindowSim> rig;
+    bool ready;
+    mwtest::BareSession s; // after the link it opens
+    MessageLine line;
+};
 
 } // namespace
 
@@ -116,6 +158,97 @@ private slots:
         QVERIFY(automatic.automatic());
         QVERIFY(automatic.succeeded());
         QVERIFY(task->flags().downloadAllDone);
+    }
+
+    // The controller goes silent during the automatic download-all and stays so until the run
+    // has timed out: the line says the loss while the run goes on, and the run is made again
+    // once the link is back.
+    void timedOutRunRunsAgainWhenLinkReturns()
+    {
+        const gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
+        LinkSession l(m_dir, &config);
+        QVERIFY(l.ready);
+        ZuDownUpAllTask* task = l.task();
+        ZuDownUpAllTask::Timings quick;
+        quick.stepTimeoutMs = 1000;
+        quick.autoEndDelayMs = 10;
+        task->setTimings(quick);
+
+        mwtest::BatchRuns first(task);
+        KV_TRY_VERIFY(task->isRunning() && task->currentStep() >= 2);
+        l.rig->sim.fallSilent(kSilentForGood);
+        KV_TRY_VERIFY(l.watch()->linkLosses() == 1);
+        QVERIFY(task->isRunning());
+        QCOMPARE(l.line.shown(), l.english.text("MsgLinkLost"));
+        QVERIFY(first.waitEnded());
+        QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
+        KV_TRY_VERIFY(l.s.takesPresses(true)); // the automatic attempt is over
+        QVERIFY(!l.watch()->isLinkUp());
+
+        mwtest::BatchRuns again(task);
+        l.rig->sim.fallSilent(0);
+        QVERIFY(again.automatic());
+        QVERIFY(again.succeeded());
+        QVERIFY(task->flags().downloadAllDone);
+        QCOMPARE(l.watch()->linkLosses(), 1);
+        QVERIFY(l.boxes.texts.isEmpty());
+    }
+
+    // A loss after the automatic download-all and its sync pass: once the link is back, the line
+    // says the values were read before the loss, in the language of the moment.
+    void successReadBeforeLossOnceBack()
+    {
+        const gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
+        LinkSession l(m_dir, &config);
+        QVERIFY(l.ready);
+        ZuDownUpAllTask* task = l.task();
+        mwtest::BatchRuns runs(task);
+        QVERIFY(runs.automaticAndSynced());
+        QCOMPARE(l.line.shown(), l.english.text("MsgDownloadTaskSuccess"));
+
+        l.rig->sim.fallSilent(kSilentForGood);
+        KV_TRY_VERIFY(task->linkLost());
+        QCOMPARE(l.line.shown(), l.english.text("MsgLinkLost"));
+        l.rig->sim.fallSilent(0);
+        KV_TRY_VERIFY(!task->linkLost());
+        const QString before = l.english.text("MsgReadBeforeLinkLoss");
+        QCOMPARE(l.line.shown(), before);
+
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
+        QCoreApplication::installTranslator(&chinese);
+        task->retranslate();
+        const QString shown = l.line.shown();
+        QCoreApplication::removeTranslator(&chinese);
+        QVERIFY2(
+            shown != before && !shown.isEmpty() && shown != QLatin1String("MsgReadBeforeLinkLoss"), qPrintable(shown));
+        QVERIFY(l.boxes.texts.isEmpty());
+    }
+
+    // No packet comes once the loop runs: from a controller that answers requests but streams no
+    // telemetry, or from none at all. The line says what the automatic download-all waits for,
+    // until the first packet.
+    void waitForFirstPacketIsSaid_data()
+    {
+        QTest::addColumn<bool>("controller");
+        QTest::newRow("controller without telemetry") << true;
+        QTest::newRow("nobody on the link") << false;
+    }
+    void waitForFirstPacketIsSaid()
+    {
+        QFETCH(bool, controller);
+        gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
+        config.telemetryPeriodMs = 0;
+        LinkSession l(m_dir, controller ? &config : nullptr);
+        QVERIFY(l.ready);
+        const QString waiting = l.english.text("MsgWaitingForController");
+        KV_TRY_COMPARE(l.line.shown(), waiting);
+        QVERIFY(!l.task()->isRunning());
+        QVERIFY(!l.watch()->isLinkUp());
+
+        l.watch()->onGNCDataRx();
+        KV_TRY_VERIFY(l.line.shown() != waiting);
+        QVERIFY(l.boxes.texts.isEmpty());
     }
 
     // The box that says the link is tried again goes once the link opened, also when the user
