@@ -183,12 +183,6 @@ QString systemConfigProblem()
                 "directory it is started in: start it from its working directory."));
 }
 
-// The link's reason comes from the system in its own words (English): it is told as such.
-static QString systemReasonLine(const QString& reason)
-{
-    return QStringLiteral("%1 %2").arg(QObject::tr("MsgSystemReason"), reason);
-}
-
 QString detectionFailure(const ZuDetectDeviceFIRMType& detector)
 {
     // The box has only its Ok: the choice it leads to comes in the type dialog after it.
@@ -207,12 +201,12 @@ QString detectionFailure(const ZuDetectDeviceFIRMType& detector)
             const QString text = QStringLiteral("%1 %2").arg(QObject::tr("MsgSerialPortNotOpened"), com);
             return detector.linkError().isEmpty()
                 ? text
-                : QStringLiteral("%1\n%2").arg(text, systemReasonLine(detector.linkError()));
+                : QStringLiteral("%1\n%2").arg(text, ZuKvCommCfgDialog::systemReasonLine(detector.linkError()));
         }
     }
-    return detector.linkError().isEmpty()
-        ? QObject::tr("MsgLinkNotOpened")
-        : QStringLiteral("%1\n%2").arg(QObject::tr("MsgLinkNotOpened"), systemReasonLine(detector.linkError()));
+    return detector.linkError().isEmpty() ? QObject::tr("MsgLinkNotOpened")
+                                          : QStringLiteral("%1\n%2").arg(QObject::tr("MsgLinkNotOpened"),
+                                              ZuKvCommCfgDialog::systemReasonLine(detector.linkError()));
 }
 
 int runProgram(int& argc, char** argv, void (*afterApplication)())

@@ -293,6 +293,11 @@ bool ZuKvCommCfgDialog::localPortInUse(int port)
         && probe.error() == QAbstractSocket::AddressInUseError;
 }
 
+QString ZuKvCommCfgDialog::systemReasonLine(const QString& reason)
+{
+    return QStringLiteral("%1 %2").arg(QObject::tr("MsgSystemReason"), reason);
+}
+
 void ZuKvCommCfgDialog::on_RadioBtn_UDPMode_clicked()
 {
     setUdpControlsEnabled(true);
@@ -438,11 +443,10 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
                 refuse(tr("MsgMustSelectSerialport"));
                 return;
             }
+            // Opened as any other: the system says why it fails, and the retries wait for it.
             request.port = m_missingPort;
             request.baud = baudChosen ? m_baudRates.at(baudIndex) : m_baudRate;
-            m_request = request;
-            refuseAndRetry(tr("MsgSerialPortNotFound") + QLatin1Char(' ') + m_missingPort,
-                QStringLiteral("the port is not there"));
+            sendRequest(request, false);
             return;
         }
         if (!baudChosen) {
@@ -540,11 +544,15 @@ void ZuKvCommCfgDialog::onOpenPlaneComm(bool udp, bool ok, int token, const QStr
         // held is tried again also when it was freed after this open failed.
         if (udp && (localPortInUse(m_localPort) || m_retrying))
             refuseAndRetry(QStringLiteral("%1 %2").arg(tr("MsgLocalPortInUse")).arg(m_localPort),
-                QStringLiteral("the local port %1 is in use").arg(m_localPort));
+                reason.isEmpty() ? QStringLiteral("the local port %1 is in use").arg(m_localPort) : reason);
+        else if (!udp && !m_portNames.contains(m_portName))
+            refuseAndRetry(tr("MsgSerialPortNotFound") + QLatin1Char(' ') + m_portName,
+                reason.isEmpty() ? QStringLiteral("the port is not there") : reason);
         else if (!udp)
             refuseAndRetry(reason.isEmpty()
                     ? QStringLiteral("%1 %2").arg(tr("MsgSerialPortNotOpened"), m_portName)
-                    : QStringLiteral("%1 %2\n%3").arg(tr("MsgSerialPortNotOpened"), m_portName, reason),
+                    : QStringLiteral("%1 %2\n%3")
+                          .arg(tr("MsgSerialPortNotOpened"), m_portName, systemReasonLine(reason)),
                 reason.isEmpty() ? QStringLiteral("the port cannot be opened") : reason);
         else
             refuse(openFailedText(reason));

@@ -55,6 +55,8 @@ public:
     void stopRetry();
     // True when another socket holds the local UDP port (a bind to it is refused as in use).
     static bool localPortInUse(int port);
+    // A link's reason as the system words it (in English), led in as such.
+    static QString systemReasonLine(const QString& reason);
 
     QRadioButton* udpRadio() const { return m_udpRadio; }
     QRadioButton* serialRadio() const { return m_serialRadio; }

@@ -411,20 +411,18 @@ void TestDialogs::serialPort_data()
 {
     QTest::addColumn<bool>("pathExists"); // the configured port exists as a path the port list lacks
     QTest::addColumn<int>("baud");
-    QTest::addColumn<bool>("sent");
     QTest::addColumn<int>("sentBaud");
 
-    QTest::newRow("path kept") << true << 115200 << true << 115200;
-    QTest::newRow("baud outside the list kept") << true << 230400 << true << 230400;
-    QTest::newRow("baud in the list") << true << 9600 << true << 9600;
-    QTest::newRow("missing port reported") << false << 115200 << false << 0;
+    QTest::newRow("path kept") << true << 115200 << 115200;
+    QTest::newRow("baud outside the list kept") << true << 230400 << 230400;
+    QTest::newRow("baud in the list") << true << 9600 << 9600;
+    QTest::newRow("missing port asked for, then reported") << false << 115200 << 115200;
 }
 
 void TestDialogs::serialPort()
 {
     QFETCH(bool, pathExists);
     QFETCH(int, baud);
-    QFETCH(bool, sent);
     QFETCH(int, sentBaud);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ttyKV0"));
@@ -440,20 +438,22 @@ void TestDialogs::serialPort()
     QCOMPARE(dialog.portNames().contains(path), pathExists);
     QSignalSpy open(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver);
     dialog.clickOpenDriverBtn(true);
-    QCOMPARE(open.count(), sent ? 1 : 0);
-    QCOMPARE(dialog.isOpen(), sent);
-    if (sent) {
-        QCOMPARE(open.first().at(0).toString(), path);
-        QCOMPARE(open.first().at(1).toInt(), sentBaud);
-        QVERIFY(m_boxes.isEmpty());
+    QCOMPARE(open.count(), 1);
+    QVERIFY(dialog.isOpen());
+    QCOMPARE(open.first().at(0).toString(), path);
+    QCOMPARE(open.first().at(1).toInt(), sentBaud);
+    QVERIFY(m_boxes.isEmpty());
+    if (pathExists) {
         // A new search keeps the configured path while it exists.
         dialog.openButton()->click();
         dialog.searchButton()->click();
         QCOMPARE(dialog.portList()->currentText(), path);
     } else {
+        dialog.onOpenPlaneComm(false, false, open.first().last().toInt(), QStringLiteral("No such file or directory"));
         QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgSerialPortNotFound ") + path });
         QCOMPARE(dialog.openButton()->text(), QStringLiteral("BtnOpen"));
         QVERIFY(!dialog.openButton()->isChecked());
+        dialog.stopRetry();
     }
 }
 
@@ -599,7 +599,7 @@ void TestDialogs::failedOpenRetried()
     const auto target = [&] { return open.last().at(udp ? 2 : 0).toString(); };
     const auto fail = [&] { dialog.onOpenPlaneComm(udp, false, token(), QStringLiteral("busy")); };
     const QString told = udp ? QStringLiteral("MsgError|MsgLocalPortInUse %1").arg(port)
-                             : QStringLiteral("MsgError|MsgSerialPortNotOpened %1\nbusy").arg(path);
+                             : QStringLiteral("MsgError|MsgSerialPortNotOpened %1\nMsgSystemReason busy").arg(path);
 
     paratest::LogTail log;
     dialog.clickOpenDriverBtn(true);
@@ -694,6 +694,10 @@ void TestDialogs::retryMakesFailedRequest()
     if (udp) {
         QCOMPARE(udpOpen.count(), 1);
         failUdp();
+    } else {
+        // The device that is not there is asked for once; the retries wait for it to appear.
+        QCOMPARE(serialOpen.count(), 1);
+        dialog.onOpenPlaneComm(false, false, serialOpen.last().last().toInt(), QString());
     }
     QCOMPARE(m_boxes.size(), 1);
     QVERIFY(dialog.isRetrying());
@@ -730,11 +734,11 @@ void TestDialogs::retryMakesFailedRequest()
         const int before = dialog.retryCount();
         KV_TRY_VERIFY(dialog.retryCount() > before + 2);
         QCOMPARE(udpOpen.count(), 0);
-        QCOMPARE(serialOpen.count(), 0);
+        QCOMPARE(serialOpen.count(), 1);
         QVERIFY(dialog.isRetrying());
         QVERIFY(mwtest::writeFile(path, QByteArray()));
-        KV_TRY_COMPARE(serialOpen.count(), 1);
-        QCOMPARE(serialOpen.first().first().toString(), path);
+        KV_TRY_COMPARE(serialOpen.count(), 2);
+        QCOMPARE(serialOpen.last().first().toString(), path);
         QCOMPARE(udpOpen.count(), 0);
         dialog.onOpenPlaneComm(false, true, serialOpen.last().last().toInt(), QString());
     }
@@ -760,22 +764,26 @@ void TestDialogs::retryMakesFailedRequest()
 void TestDialogs::retryLoggedInEnglish_data()
 {
     QTest::addColumn<int>("kind"); // 0 local UDP port held, 1 serial port not opened, 2 serial port missing
-    QTest::newRow("local UDP port that another program holds") << 0;
-    QTest::newRow("serial port that cannot be opened") << 1;
-    QTest::newRow("serial port that is not there") << 2;
+    QTest::addColumn<QString>("reason"); // the system's
+    QTest::newRow("local UDP port that another program holds")
+        << 0 << QStringLiteral("cannot bind UDP port %1: The bound address is already in use");
+    QTest::newRow("serial port that cannot be opened") << 1 << QStringLiteral("Permission denied");
+    QTest::newRow("serial port that is not there") << 2 << QStringLiteral("No such file or directory");
 }
 
-// The operation log is English whatever the window shows: the retry's line in Chinese too,
-// naming the port and keeping the system's reason.
+// The operation log is English whatever the window shows: the open asked for, then the retry's
+// line in Chinese too, naming the port and keeping the system's reason.
 void TestDialogs::retryLoggedInEnglish()
 {
     QFETCH(int, kind);
+    QFETCH(QString, reason);
     QTranslator chinese;
     QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
     QCoreApplication::installTranslator(&chinese);
     QUdpSocket holder;
     QVERIFY(holder.bind(QHostAddress::AnyIPv4, 0, QAbstractSocket::DontShareAddress));
     const int port = holder.localPort();
+    if (kind == 0) reason = reason.arg(port); // as the link words it
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ttyKV0"));
     if (kind == 1) QVERIFY(mwtest::writeFile(path, QByteArray()));
@@ -791,11 +799,9 @@ void TestDialogs::retryLoggedInEnglish()
         QSignalSpy udpOpen(&dialog, &ZuKvCommCfgDialog::openGNCUdpDriver);
         QSignalSpy serialOpen(&dialog, &ZuKvCommCfgDialog::openGNCSerialDriver);
         dialog.clickOpenDriverBtn(true);
-        if (kind < 2) {
-            QSignalSpy& open = kind == 0 ? udpOpen : serialOpen;
-            QCOMPARE(open.count(), 1);
-            dialog.onOpenPlaneComm(kind == 0, false, open.last().last().toInt(), QStringLiteral("Permission denied"));
-        }
+        QSignalSpy& open = kind == 0 ? udpOpen : serialOpen;
+        QCOMPARE(open.count(), 1);
+        dialog.onOpenPlaneComm(kind == 0, false, open.last().last().toInt(), reason);
         QVERIFY(dialog.isRetrying());
         dialog.stopRetry();
     }
@@ -805,7 +811,10 @@ void TestDialogs::retryLoggedInEnglish()
     for (const QChar c : text)
         QVERIFY2(c.unicode() < 0x80, qPrintable(text));
     QVERIFY2(text.contains(kind == 0 ? QString::number(port) : path), qPrintable(text));
-    if (kind == 1) QVERIFY2(text.contains(QStringLiteral("Permission denied")), qPrintable(text));
+    const QString asked = kind == 0 ? QStringLiteral("Connect to 127.0.0.1:") : QStringLiteral("Open %1 now").arg(path);
+    const int failed = text.indexOf(QStringLiteral("failed: %1;").arg(reason));
+    QVERIFY2(failed >= 0, qPrintable(text));
+    QVERIFY2(text.indexOf(asked) >= 0 && text.indexOf(asked) < failed, qPrintable(text));
 }
 
 KV_TEST(TestDialogs)

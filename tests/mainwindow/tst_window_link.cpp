@@ -112,6 +112,39 @@ private slots:
         QVERIFY(area.contains(tip->geometry()));
     }
 
+    // The box that says the link is tried again stands over the middle of the window, for a held
+    // UDP port as for a missing serial device, once the window has its place on the screen.
+    void retryBoxOverWindowCentre_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("local UDP port held by another program") << false;
+        QTest::newRow("serial device not plugged in") << true;
+    }
+    void retryBoxOverWindowCentre()
+    {
+        QFETCH(bool, serial);
+        BoxRecorder boxes;
+        mwtest::BusyLink link(m_dir, serial);
+        QVERIFY(link.ready);
+        QRect box;
+        boxes.onBox = [&](ZuCustomMessageBox& shown) { box = shown.frameGeometry(); };
+        ZUKVMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        KV_TRY_COMPARE(boxes.texts, QStringList { link.told() });
+        const QPoint off = box.center() - w.frameGeometry().center();
+        QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+            qPrintable(QStringLiteral("box %1,%2 %3x%4 over a window at %5,%6 %7x%8")
+                           .arg(box.x())
+                           .arg(box.y())
+                           .arg(box.width())
+                           .arg(box.height())
+                           .arg(w.frameGeometry().x())
+                           .arg(w.frameGeometry().y())
+                           .arg(w.frameGeometry().width())
+                           .arg(w.frameGeometry().height())));
+    }
+
     // The bar's notice was said of the controller before a loss: after it comes back, the bar
     // does not show it again. The log says the loss and the return.
     void noticeGoesWithLoss()
