@@ -6246,7 +6246,7 @@
     </message>
     <message>
         <source>MsgWaitingForController</source>
-        <translation>Waiting for the flight controller's telemetry: all parameters are downloaded once it arrives.</translation>
+        <translation>No telemetry from the flight controller yet: the download waits for it.</translation>
     </message>
     <message>
         <source>MsgReadBeforeLinkLoss</source>

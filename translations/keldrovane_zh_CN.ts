@@ -6243,7 +6243,7 @@
     </message>
     <message>
         <source>MsgWaitingForController</source>
-        <translation>正在等待飞控的遥测数据：数据到达后即下载全部参数。</translation>
+        <translation>尚未收到飞控的遥测数据：下载全部参数正在等待遥测。</translation>
     </message>
     <message>
         <source>MsgReadBeforeLinkLoss</source>

@@ -857,6 +857,8 @@ void TestLooks::bottomBarKeepsGauges()
         { "declined", two(says("MsgUploadTaskCancelled"), says("MsgBatchDeclinedBeforeSending")), false },
         { "sync-failed", arg(says("MsgBkgSyncFailed"), { QStringLiteral("2"), QStringLiteral("31") }), true },
         { "link-lost", says("MsgLinkLost"), false },
+        { "waiting", says("MsgWaitingForController"), false },
+        { "read-before-loss", says("MsgReadBeforeLinkLoss"), false },
     };
     // Where a line may end: a word's end, or between two Chinese characters.
     auto breaksAt = [](const QString& text, int at) {
@@ -879,6 +881,8 @@ void TestLooks::bottomBarKeepsGauges()
                     : QStringList());
             if (window->session()->paraFile()->overRangeTip()) window->session()->paraFile()->overRangeTip()->close();
             window->session()->batchTask()->setLinkLost(QLatin1String(state.name) == QLatin1String("link-lost"));
+            window->session()->batchTask()->setWaitingForController(
+                QLatin1String(state.name) == QLatin1String("waiting"));
             // A running download shows its progress beside the text.
             window->findChild<QProgressBar*>(QStringLiteral("progressBar"))
                 ->setVisible(QLatin1String(state.name).startsWith(QLatin1String("running")));
