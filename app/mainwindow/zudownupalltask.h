@@ -31,8 +31,9 @@ struct ZuTaskFlags {
     bool fileOpBusy = false; // an export or import is under way
     bool verTypeKnown = false;
     bool vehicleMismatch = false; // the controller reported another vehicle type: no batch until restart
-    // The last automatic attempt ended by time-outs: the next one waits until the link has been
-    // lost and has come back (the controller stays silent otherwise, attempt after attempt).
+    // The last automatic attempt ended by time-outs with no link loss in it: the next one waits
+    // until the link has been lost and has come back (the controller stays silent otherwise,
+    // attempt after attempt).
     bool autoRetryAfterLoss = false;
 };
 
@@ -113,8 +114,8 @@ public:
     // notice of the window is out of date from the loss on and goes; a kept download success
     // says from then on that the values were read before the loss.
     void setLinkLost(bool lost);
-    // The loop runs but no packet has come yet: the message says what the automatic
-    // download-all waits for.
+    // The loop runs but no packet has come yet: a message line with nothing else to say says
+    // what the automatic download-all waits for.
     void setWaitingForController(bool waiting);
     // Whether packets from the controller arrive. A button's run that never met an open link
     // leaves the automatic download-all to come when the link opens.

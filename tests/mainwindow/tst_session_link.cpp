@@ -251,6 +251,16 @@ private slots:
         QVERIFY(l.boxes.texts.isEmpty());
     }
 
+    // A notice of the window takes the line from the wait: the wait is said where nothing else is.
+    void waitGivesWayToNotice()
+    {
+        LinkSession l(m_dir, nullptr);
+        QVERIFY(l.ready);
+        KV_TRY_COMPARE(l.line.shown(), l.english.text("MsgWaitingForController"));
+        l.task()->showNotice("MsgSaveOnControllerNoReply");
+        QCOMPARE(l.line.shown(), l.english.text("MsgSaveOnControllerNoReply"));
+    }
+
     // The box that says the link is tried again goes once the link opened, also when the user
     // left it up.
     void retryBoxGoesWhenLinkOpens_data() { addBusyRows(); }
