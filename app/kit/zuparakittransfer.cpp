@@ -190,9 +190,9 @@ void ZuParaPageKit::startUpload(int group)
     if (!permitted) {
         if (inBatch() && optionsOf(group).forbiddenInBatch == ZuTransferOptions::ReportAtOnce) {
             // Nothing to send until the page is synced: running the step again changes nothing.
-            if (optionsOf(group).reportsToBatch) reportRefused("MsgMustSyncDataFirst");
             flash(group, false);
             announceEnd(group, false, false, m_desc.structs[size_t(chain.front())].id);
+            if (optionsOf(group).reportsToBatch) reportRefused("MsgMustSyncDataFirst");
             return;
         }
         if (inBatch() && optionsOf(group).forbiddenInBatch == ZuTransferOptions::Quiet) return;
@@ -586,20 +586,21 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     updateLiveTimer(group);
     const bool wasRunning = t.chainRunning;
     t.chainRunning = false;
-    if (inBatch() && optionsOf(group).reportsToBatch && !batchRunOver(t)) {
-        if (refused)
-            DownUpTaskProxy::reportRefused(m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL,
-                m_refusal, m_loggedRefusal);
-        else
-            report(ok);
-    } else if (wasRunning)
-        updateChainLock();
+    const bool toBatch = inBatch() && optionsOf(group).reportsToBatch && !batchRunOver(t);
+    if (!toBatch && wasRunning) updateChainLock();
     flash(group, ok);
     // A page's own download lists what it met outside the ranges; a download-all, with the sync
     // pass after it, lists at its end (a reply taken while it runs joins its list).
     if (t.downloading && m_item.taskMode() == DOWNUP_TASK_MANUAL && !DownUpRunLedger::instance().isOpen())
         ZuKeldroInstance::instance()->noticeOverRange();
+    // The page hears first: the batch may stop on the report and hold its box up.
     announceEnd(group, t.downloading, ok, id, refusal);
+    if (!toBatch) return;
+    if (refused)
+        DownUpTaskProxy::reportRefused(
+            m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, m_refusal, m_loggedRefusal);
+    else
+        report(ok);
 }
 
 void ZuParaPageKit::announceEnd(int group, bool isDownload, bool ok, int id, int refusal)

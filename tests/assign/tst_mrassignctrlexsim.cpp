@@ -209,7 +209,8 @@ private slots:
     }
 
     // A write the controller refuses (its acknowledgement's result not 0) has a log line of its
-    // own naming the channel, for a button and for a step of upload-all.
+    // own naming the channel, for a button and for a step of upload-all; in upload-all it is
+    // written when the refusal comes, before the batch hears of the failed step.
     void refusedWriteLogged_data()
     {
         QTest::addColumn<int>("channel");
@@ -229,18 +230,25 @@ private slots:
         f.refuseUploadIds = { ZuMRAssignCtrlExForm::pwmId(channel) };
         rig.bench.sim->setFaults(f);
         paratest::LogTail log;
+        const QString line
+            = QStringLiteral("The controller refused the write of PWM[%1] Actuator control parameter (result 1)")
+                  .arg(channel);
         if (batch) {
             paratest::BatchDriver upload(page);
             upload.atOnce = true;
+            QStringList atFailure;
+            upload.atFailure = [&] { atFailure << log.text(); };
             QVERIFY(!upload.run(false));
+            QCOMPARE(atFailure.size(), 1);
+            QVERIFY2(atFailure.first().contains(line), qPrintable(atFailure.first()));
+            const QString failed
+                = QStringLiteral("Failed to upload PWM[%1] Actuator control parameter[Batch]").arg(channel);
+            QVERIFY2(atFailure.first().contains(failed), qPrintable(atFailure.first()));
         } else {
             QVERIFY(!clickAndWait(page, page->kit(), "btn_ActuatorPWMCMUpload", ZuMRAssignCtrlExForm::Pwm9Group, 3000));
         }
         rig.bench.sim->setFaults(gncsim::Faults());
         const QString text = log.text();
-        const QString line
-            = QStringLiteral("The controller refused the write of PWM[%1] Actuator control parameter (result 1)")
-                  .arg(channel);
         QVERIFY2(text.count(line) == 1, qPrintable(text));
     }
 };

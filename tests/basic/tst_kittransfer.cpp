@@ -692,8 +692,8 @@ private slots:
         QCOMPARE(h->kit->givenUpId(0), second);
     }
 
-    // The transfer's end names its own id, also when the report started the next transfer of
-    // the group before the end was announced (the window's batch starts its next step at once).
+    // The transfer's end names its own id, and the next transfer of the group, which the report
+    // starts at once (as the window's batch does), goes out after the end was announced.
     void endedIdNamesTheEndedTransfer()
     {
         struct Chaining : Owner {
@@ -723,7 +723,9 @@ private slots:
             [&](int group, bool, bool) { ends << qMakePair(h->kit->endedId(group), h->kit->currentId(group)); });
         h->reply(h->replyFor(0, u16At2(7)));
         QCOMPARE(owner.reports, QStringList { QStringLiteral("1:1") });
-        QCOMPARE(ends, (QList<QPair<int, int>> { qMakePair(first, second) }));
+        // The page hears of the end before the batch starts the next request.
+        QCOMPARE(ends, (QList<QPair<int, int>> { qMakePair(first, first) }));
+        QCOMPARE(h->kit->currentId(0), second);
         item->setTaskMode(DOWNUP_TASK_MANUAL);
         item->setTaskHandler(nullptr);
     }
@@ -753,6 +755,61 @@ private slots:
         h->kit->startDownload(0);
         h->reply(h->replyFor(0, u16At2(7)));
         QCOMPARE(refusals, (QList<int> { 0, result, 0 }));
+    }
+
+    // The end of a batch step's transfer reaches the page before the batch: the batch may stop
+    // on the report and hold its box up, and the page's own lines are written first all the same.
+    void pageHearsTheEndBeforeTheBatch_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("synced");
+        QTest::addColumn<int>("ack"); // -1: nothing is sent
+        QTest::addColumn<QString>("report");
+        QTest::newRow("download") << true << false << 0 << "1:1";
+        QTest::newRow("upload accepted") << false << true << 0 << "0:1";
+        QTest::newRow("upload refused") << false << true << 1 << "0:0";
+        QTest::newRow("upload before any download") << false << false << -1 << "0:refused:%1";
+    }
+    void pageHearsTheEndBeforeTheBatch()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, synced);
+        QFETCH(int, ack);
+        QFETCH(QString, report);
+        struct Watching : Owner {
+            void onStepReport(DownUpTaskProxy* p, quint64 t, bool isDownload, bool succeeded) override
+            {
+                Owner::onStepReport(p, t, isDownload, succeeded);
+                endsHeardAtReport << *heard;
+            }
+            void onStepRefused(
+                DownUpTaskProxy* p, quint64 t, bool isDownload, const QString& reason, const QString& logged) override
+            {
+                Owner::onStepRefused(p, t, isDownload, reason, logged);
+                endsHeardAtReport << *heard;
+            }
+            const int* heard = nullptr;
+            QList<int> endsHeardAtReport;
+        } owner;
+        int heard = 0;
+        owner.heard = &heard;
+        auto h = twinHarness();
+        if (synced) h->download(0, { u16At2(7), QByteArray() });
+        connect(h->kit, &ZuParaPageKit::transferEnded, this, [&heard](int, bool, bool) { ++heard; });
+        heard = 0;
+        DownUpTaskProxy proxy(&owner);
+        auto* item = dynamic_cast<DownUpTaskItem*>(h->page.get());
+        item->setTaskHandler(&proxy);
+        item->setTaskMode(download ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+        proxy.beginStep();
+        QVERIFY(item->startTaskStep(download, 0));
+        if (download) h->reply(h->replyFor(0, u16At2(7)));
+        if (ack >= 0 && !download) h->reply(h->ackFor(0, quint8(ack)));
+        if (report.contains(QLatin1String("%1"))) report = report.arg(h->kit->text("MsgMustSyncDataFirst"));
+        QCOMPARE(owner.reports, QStringList { report });
+        QCOMPARE(owner.endsHeardAtReport, QList<int> { 1 });
+        item->setTaskMode(DOWNUP_TASK_MANUAL);
+        item->setTaskHandler(nullptr);
     }
 
     // An upload the page may not make yet, asked by a batch step: a failed report at once

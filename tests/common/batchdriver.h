@@ -50,6 +50,7 @@ struct BatchDriver : IDownUpTaskHandler {
     void onTaskStepFailed(bool) override
     {
         ++failed;
+        if (atFailure) atFailure();
         next_();
     }
     void next_()
@@ -67,6 +68,9 @@ struct BatchDriver : IDownUpTaskHandler {
     QObject context; // the queued next steps end with the driver
     bool down = true;
     bool atOnce = false;
+    // Runs at each failed report, before the next step (where the window's batch would stop
+    // and show its box).
+    std::function<void()> atFailure;
     int total = 0, next = 0, ok = 0, failed = 0;
 
 private:
