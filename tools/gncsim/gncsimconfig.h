@@ -32,9 +32,13 @@ struct Faults {
     QSet<int> dropReplyIds; // request record ids whose replies are not sent
     QSet<int> refuseUploadIds; // structure ids whose 0xFC uploads get a non-zero result
     // Counted per structure id: its next n download replies are not sent, its next n uploads
-    // are refused (then it is served again).
+    // are refused, lost on the way in (neither stored nor answered), or stored with their
+    // acknowledgements held back, with every reply after them, until Simulator::sendHeldReplies
+    // (then it is served again).
     QMap<int, int> dropDownloadReplies;
     QMap<int, int> refuseNextUploads;
+    QMap<int, int> dropNextUploads;
+    QMap<int, int> holdNextUploadAcks;
     int corruptEveryNth = 0; // one byte of every n-th package sent is flipped; 0 off
     int replyDelayMs = 0; // replies leave this much later
     bool refuseLinkSettings = false; // 0xDA and 0xE4 get a non-zero result and change nothing
@@ -115,6 +119,7 @@ struct Counters {
     quint64 unknownRequests = 0; // unknown structure ids, commands or arguments: no reply
     quint64 uploadsStored = 0;
     quint64 uploadsRefused = 0; // refused by the fault switch or for a wrong size
+    quint64 uploadsDropped = 0; // lost by dropNextUploads
     quint64 repliesDropped = 0; // by dropEveryNth or dropReplyIds
     quint64 packagesCorrupted = 0;
     quint64 packagesSent = 0;

@@ -237,6 +237,19 @@ void Simulator::onReceiveSuccess(const uchar* package, uchar length)
                     ++m_counters.repliesDropped;
                     return;
                 }
+                if (!mine.isEmpty() && record[0] == 0xFC && record[1] >= 2) {
+                    const auto held = m_faults.holdNextUploadAcks.find((record[2] << 8 | record[3]) & 0xFFF);
+                    if (held != m_faults.holdNextUploadAcks.end() && *held > 0) {
+                        --*held;
+                        m_held.append(mine);
+                        return;
+                    }
+                }
+                // The controller answers in order: what follows a held reply waits behind it.
+                if (!mine.isEmpty() && !m_held.isEmpty()) {
+                    m_held.append(mine);
+                    return;
+                }
                 replies += mine;
             },
             zurecords::AllRecords);
@@ -523,6 +536,28 @@ void Simulator::setFaults(const Faults& faults)
     QMutexLocker lock(&m_mutex);
     m_faults = faults;
     m_vehicle.setFaults(faults);
+}
+
+int Simulator::heldReplyCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_held.size();
+}
+
+void Simulator::sendHeldReplies()
+{
+    inOwnThread([this] {
+        QList<QByteArray> packages;
+        {
+            QMutexLocker lock(&m_mutex);
+            const QByteArray replies = m_held.join();
+            m_held.clear();
+            if (!replies.isEmpty()) packages = replyPackages(replies, nullptr);
+        }
+        for (const QByteArray& p : packages)
+            transmit(p, true);
+        updateTimers();
+    });
 }
 
 void Simulator::fallSilent(int ms)

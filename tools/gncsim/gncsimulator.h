@@ -71,6 +71,10 @@ public:
     QByteArray flightLightCommand() const;
     Faults faults() const;
     void setFaults(const Faults& faults);
+    // The replies held back by holdNextUploadAcks (and those behind them): how many records, and
+    // sent now in the order they were held.
+    int heldReplyCount() const;
+    void sendHeldReplies();
     // Sends nothing and answers nothing for ms.
     void fallSilent(int ms);
     // Closes the transport for ms, then opens it again (a pty comes back under a new path).
@@ -113,6 +117,7 @@ private:
     Counters m_counters;
     QList<QByteArray> m_requests;
     Faults m_faults;
+    QList<QByteArray> m_held; // reply records held back, oldest first
     quint64 m_replyCount = 0;
     quint64 m_sentCount = 0;
 

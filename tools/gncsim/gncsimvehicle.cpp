@@ -635,6 +635,11 @@ void Vehicle::ctrlPara(const uchar* record, QByteArray& replies, Counters& count
         if (out) replies.append(reinterpret_cast<const char*>(out), len);
         return;
     }
+    if (m_config.faults.dropNextUploads.value(wire) > 0) {
+        --m_config.faults.dropNextUploads[wire];
+        ++counters.uploadsDropped;
+        return;
+    }
     uchar code = 0;
     if (m_config.faults.refuseUploadIds.contains(wire)) {
         code = 1;
