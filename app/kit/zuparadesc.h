@@ -538,6 +538,10 @@ struct ZuBatchStep {
 struct ZuUploadVerdict {
     enum Kind { Send, Refuse, Ask };
     static ZuUploadVerdict send() { return { Send, nullptr, {} }; }
+    // Sent, and an acceptance counts only once a read of the record, asked after it, gives back
+    // the bytes sent: an acknowledgement names only the record, so one of an earlier upload,
+    // however late, confirms nothing by itself. Other bytes end the upload as not accepted.
+    static ZuUploadVerdict sendAndReadBack() { return { Send, nullptr, {}, true }; }
     static ZuUploadVerdict refuse(const char* textKey = nullptr) { return { Refuse, textKey, {} }; }
     static ZuUploadVerdict ask(const char* questionKey, QString subject = {})
     {
@@ -546,6 +550,7 @@ struct ZuUploadVerdict {
     Kind kind;
     const char* textKey;
     QString subject;
+    bool readBack = false;
 };
 // Runs before the first send of each structure of an upload, and for a batch's check before it
 // sends anything; bytes are what will be sent. It changes nothing but bytes.

@@ -117,6 +117,13 @@ void ZuParaPageKit::onRecord(const uchar* rec)
         const Transfer& t = m_groups[g].transfer;
         if (t.state == PARA_TRANS_IDLE) continue;
         const int s = structOfGroupChain(int(g));
+        if (t.readingBack) {
+            // Only the record read back is taken; a late acknowledgement settles nothing.
+            if (!isReplyOf(s, rec)) continue;
+            const int n = parseReply(s, rec);
+            if (n > 0) takeReadBack(int(g), n);
+            return;
+        }
         if (t.state == PARA_TRANS_DOWNLOAD && isReplyOf(s, rec)) {
             onDownloadReply(int(g), rec);
             return;

@@ -307,6 +307,8 @@ private:
         bool batch = false; // a batch step started it
         quint64 batchToken = 0; // the run of that step
         std::deque<EarlierUpload> earlier; // answered before this transfer's own (earlierAcksFirst)
+        bool readBack = false; // an acceptance waits for a read that gives back the bytes sent
+        bool readingBack = false; // that read is in flight
     };
     struct GroupRuntime {
         Transfer transfer;
@@ -372,8 +374,13 @@ private:
     void onUploadAck(int group, const uchar* record);
     // A wrong reply: resend while the limit allows (true), else false.
     bool retryWrong(int group);
-    // The pre-upload hook on the bytes of structure s; false: not sent.
-    bool passPreUpload(int s, QByteArray& bytes);
+    // The pre-upload hook on the bytes of structure s; false: not sent. readBack: the hook asks
+    // for a read before an acceptance counts.
+    bool passPreUpload(int s, QByteArray& bytes, bool& readBack);
+    // The read asked after an accepted upload that waits for one (its reply in m_reply, n bytes).
+    void takeReadBack(int group, int n);
+    // An upload's answer taken: result 0 accepted, above 0 refused, below 0 none to be read.
+    void settleUpload(int group, int result);
     // Shown title of a group (structure s: the one that stopped it, -1: its first).
     QString groupTitle(int group, int s = -1) const;
     QString loggedGroupTitle(int group, int s = -1) const;

@@ -246,7 +246,8 @@ std::deque<ZuParaPageKit::EarlierUpload> ZuParaPageKit::uploadsInFlight(int grou
         // Every send of the request may be answered.
         for (int n = 0; n < t.retries + t.wrong; ++n)
             out.push_back({ s, 0 });
-        out.push_back({ s, t.ticket });
+        // One being read back has had its acknowledgement.
+        if (!t.readingBack) out.push_back({ s, t.ticket });
     }
     return out;
 }
@@ -281,23 +282,25 @@ void ZuParaPageKit::sendCurrent(int group)
     m_currentId = desc.id;
     const uint id = uint(desc.id);
     const PROTOCOL_TYPE type = m_vehicleType;
-    if (t.state == PARA_TRANS_DOWNLOAD && desc.transport) {
+    // An accepted upload being read back asks for the record as a download does.
+    const bool asking = t.state == PARA_TRANS_DOWNLOAD || t.readingBack;
+    if (asking && desc.transport) {
         const ZuTransport tr = *desc.transport;
         m_sender([tr](ZUFcsProtocolBase* p, uchar& len) {
             return tr.request ? tr.request(p, tr.selector, len) : static_cast<const uchar*>(nullptr);
         });
-    } else if (t.state == PARA_TRANS_DOWNLOAD) {
-        if (takeFromRun(group, s)) return;
+    } else if (asking) {
+        if (!t.readingBack && takeFromRun(group, s)) return;
         m_sender([id, type](ZUFcsProtocolBase* p, uchar& len) { return p->downloadCtrlPara(id, type, len); });
     }
-    if (t.state == PARA_TRANS_DOWNLOAD) t.ticket = m_port->lastTicket();
+    if (asking) t.ticket = m_port->lastTicket();
     if (t.state == PARA_TRANS_DOWNLOAD) {
         const ZuTransferLog& log = logOf(group);
         const size_t position = size_t(t.position);
         if (position < log.stepDownloadRequests.size() && log.stepDownloadRequests[position])
             logLine(isDebug(log.downloadRequestLevel), true,
                 formatLog(log.stepDownloadRequests[position], batchTag(), nullptr, desc.id));
-    } else {
+    } else if (!t.readingBack) {
         // A resend after a time-out or a wrong reply repeats the bytes sent; a resend after a
         // refusal takes the restored values.
         const bool first = t.retries == 0 && t.wrong == 0 && !t.refused;
@@ -310,10 +313,12 @@ void ZuParaPageKit::sendCurrent(int group)
             }
             // The firmware's form of the structure.
             bytes.truncate(activeSize(s));
-            if (first && !passPreUpload(s, bytes)) {
+            bool readBack = false;
+            if (first && !passPreUpload(s, bytes, readBack)) {
                 endSequence(group, false, true);
                 return;
             }
+            if (first) t.readBack = readBack;
         }
         t.sent = bytes;
         m_structs[size_t(s)].editedInFlight = false;
@@ -334,7 +339,7 @@ void ZuParaPageKit::sendCurrent(int group)
     startTimer(group);
 }
 
-bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes)
+bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes, bool& readBack)
 {
     if (!m_desc.preUpload) return true;
     const int size = bytes.size();
@@ -342,6 +347,7 @@ bool ZuParaPageKit::passPreUpload(int s, QByteArray& bytes)
     if (bytes.size() != size) return false;
     switch (verdict.kind) {
     case ZuUploadVerdict::Send:
+        readBack = verdict.readBack;
         return true;
     case ZuUploadVerdict::Refuse:
         setRefusal(verdict.textKey ? verdict.textKey : "MsgUploadRefused");
@@ -465,6 +471,33 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
         updateLiveTimer(group, true);
         return;
     }
+    if (result == 0 && t.readBack) {
+        // Accepted, by this request or by an earlier one: the record read now tells which.
+        stopTimer(group);
+        t.readingBack = true;
+        sendCurrent(group);
+        return;
+    }
+    settleUpload(group, result);
+}
+
+void ZuParaPageKit::takeReadBack(int group, int n)
+{
+    stopTimer(group);
+    Transfer& t = m_groups[size_t(group)].transfer;
+    t.readingBack = false;
+    const bool held = n == t.sent.size() && std::memcmp(m_reply, t.sent.constData(), size_t(n)) == 0;
+    if (!held)
+        ZULogger::instance()->warn(
+            0, "Parameter 0x%x read back after its upload differs from what was sent: not accepted", t.currentId);
+    settleUpload(group, held ? 0 : -1);
+}
+
+void ZuParaPageKit::settleUpload(int group, int result)
+{
+    Transfer& t = m_groups[size_t(group)].transfer;
+    const int s = structOfGroupChain(group);
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
     t.state = PARA_TRANS_IDLE;
     stopTimer(group);
     if (result < 0) {
@@ -579,6 +612,7 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     t.state = PARA_TRANS_IDLE;
     t.position = 0;
     t.refused = false;
+    t.readingBack = false;
     t.sent.clear();
     t.unanswered.clear();
     t.earlier.clear();

@@ -1523,6 +1523,61 @@ private slots:
         h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdB, 0));
         QCOMPARE(h->kit->pageCopy(1), QByteArray(1, '\x06'));
     }
+    // A hook that asks for a read-back: the acceptance counts only once the record read after it
+    // gives back what was sent (an acknowledgement names only the record, so one of an earlier
+    // upload may have come); an acknowledgement during the read settles nothing.
+    void readBackConfirmsAcceptance_data()
+    {
+        QTest::addColumn<int>("ack");
+        QTest::addColumn<QByteArray>("read"); // what the read gets; empty: no read is asked
+        QTest::addColumn<bool>("ackDuringRead");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("confirmed");
+        QTest::newRow("read gives back what was sent")
+            << 0 << QByteArray(1, '\x06') << false << true << QByteArray(1, '\x06');
+        QTest::newRow("read gives another record")
+            << 0 << QByteArray(1, '\x09') << false << false << QByteArray(1, '\x05');
+        QTest::newRow("acknowledgement during the read")
+            << 0 << QByteArray(1, '\x06') << true << true << QByteArray(1, '\x06');
+        QTest::newRow("refused, nothing read") << 1 << QByteArray() << false << false << QByteArray(1, '\x05');
+    }
+    void readBackConfirmsAcceptance()
+    {
+        QFETCH(int, ack);
+        QFETCH(QByteArray, read);
+        QFETCH(bool, ackDuringRead);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, confirmed);
+        auto h = twinHarness([](ZuParaPageDesc& d) {
+            d.preUpload = [](int s, QByteArray& bytes) {
+                if (s != 1) return ZuUploadVerdict::send();
+                bytes[0] = char(6);
+                return ZuUploadVerdict::sendAndReadBack();
+            };
+        });
+        h->download(1, { QByteArray(), QByteArray(1, '\x05') });
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->startUpload(1);
+        QCOMPARE(h->last().bytes, QByteArray(1, '\x06'));
+        const int sends = h->sent.size();
+        h->reply(h->ackFor(1, quint8(ack)));
+        QCOMPARE(h->sent.size(), read.isEmpty() ? sends : sends + 1);
+        if (!read.isEmpty()) {
+            QCOMPARE(ended.size(), 0);
+            QCOMPARE(h->last().record, quint8(ZUFcsProtocolBase::CtrlParaDownloadId));
+            QCOMPARE(h->last().id, int(TwinGroupTestPage::IdB));
+            if (ackDuringRead) {
+                h->reply(h->ackFor(1, 0));
+                QCOMPARE(ended.size(), 0);
+                QCOMPARE(h->kit->state(1), PARA_TRANS_UPLOAD);
+            }
+            h->reply(h->replyFor(1, read));
+        }
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(2).toBool(), ok);
+        QCOMPARE(h->kit->confirmed(1), confirmed);
+        QCOMPARE(h->sent.size(), read.isEmpty() ? sends : sends + 1);
+    }
     // The pre-upload hook in a batch: a structure's question is asked once, the step's repeats
     // take the answer given; a declined question and a refusal report a refusal that says why
     // (no box); the next batch asks again.
