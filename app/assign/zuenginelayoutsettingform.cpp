@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -56,6 +57,7 @@ struct ZuEngineLayoutSettingForm::Private {
     // What the upload in flight on the ESC group carries: a command or the release.
     bool escSending = false;
     quint16 escStop = 920;
+    bool quietRelease = false; // the release in flight repeats an owed one at a standby report
     int engineIndex = 0;
     QTimer* lapseTick = nullptr;
     std::vector<ZuPrivateSelectePrefPushButton*> buttons;
@@ -327,7 +329,8 @@ ZuUploadVerdict ZuEngineLayoutSettingForm::beforeUpload(int s, QByteArray& bytes
         if (stored.size() != bytes.size()) return ZuUploadVerdict::refuse();
         bytes = stored;
         setAlloc(bytes, "PlusStop", d->escStop);
-        return ZuUploadVerdict::send();
+        // The stop pulse counts as held only once the controller's record shows it.
+        return d->escStop == StopPulse ? ZuUploadVerdict::sendAndReadBack() : ZuUploadVerdict::send();
     }
     if (s == SAlloc) {
         if (m_escCmdPending || m_releasePending) return ZuUploadVerdict::refuse();
@@ -409,7 +412,7 @@ bool ZuEngineLayoutSettingForm::startEscUpload(quint16 stopPulse)
 
 bool ZuEngineLayoutSettingForm::releaseEsc(ReleaseReason why)
 {
-    const bool owedAgain = m_releaseOwed && (why == ReleaseClose || why == ReleaseAgain);
+    const bool owedAgain = m_releaseOwed && (why == ReleaseClose || why == ReleaseAgain || why == ReleaseRepeat);
     if (m_releasePending || (!m_escLive && !m_escCmdPending && !owedAgain)) return false;
     // The command waiting is superseded; the wizard hears of it as failed.
     const bool superseded = m_escCmdPending;
@@ -418,9 +421,11 @@ bool ZuEngineLayoutSettingForm::releaseEsc(ReleaseReason why)
     ZULogger::instance()->warn(1, "Release the ESC calibration pulse (reason %d)", int(why));
     // The stop pulse goes out before anyone is told (a box would hold it back).
     m_releasePending = true;
+    d->quietRelease = why == ReleaseRepeat;
     const bool sent = !registryBytes().isEmpty() && startEscUpload(StopPulse);
     if (!sent) m_releasePending = false;
-    if (why != ReleaseTimeOut && why != ReleaseCancel && why != ReleaseAgain) emit sigEscAbandoned(why);
+    if (why != ReleaseTimeOut && why != ReleaseCancel && why != ReleaseAgain && why != ReleaseRepeat)
+        emit sigEscAbandoned(why);
     if (superseded) emit sigSendEscResult(false, d->escType);
     if (!sent) {
         releaseFailed();
@@ -435,6 +440,8 @@ void ZuEngineLayoutSettingForm::releaseFailed()
     // and nothing may say otherwise once it closes.
     m_releaseOwed = true;
     emit sigEscReleased(false);
+    // A repeat at a standby report adds no box to the one its first failure showed.
+    if (std::exchange(d->quietRelease, false)) return;
     ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgESCReleaseFailed"));
 }
 
@@ -496,8 +503,9 @@ void ZuEngineLayoutSettingForm::setFcsState(quint8 mode)
     if (mode == 1) d->waitAt = d->clock();
     if (mode != 1) {
         if (m_escLive || m_escCmdPending) releaseEsc(ReleaseLeftStandby);
-    } else if (!wasWaiting && m_releaseOwed) {
-        releaseEsc(ReleaseAgain);
+    } else if (m_releaseOwed) {
+        // Sent again at each standby report until the controller is known to hold it.
+        releaseEsc(wasWaiting ? ReleaseRepeat : ReleaseAgain);
     }
 }
 

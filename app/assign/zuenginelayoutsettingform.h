@@ -9,10 +9,12 @@
 // within the time-out answers (false, type) and releases. From a sent maximum-throttle step
 // until an acknowledged end step the outputs are live: batch start, link loss, the controller
 // leaving standby, 3 s without a standby report, a time-out and releaseEsc() send the release
-// (the registry's bytes, stop pulse 920). A release refused or unanswered is owed until one is
-// confirmed: the return of standby and closing send it again. Its box goes once one is confirmed.
-// A release sent while a command or an upload of the record is unanswered is confirmed only by
-// the acknowledgement after theirs.
+// (the registry's bytes, stop pulse 920). A stop pulse (a release or the end step) is confirmed
+// only by its acceptance followed by a read of the record that gives back what was sent: a late
+// acknowledgement of an earlier upload confirms nothing. A release not confirmed is owed: each
+// standby report and closing send it again (a repeat while standby stayed shows no new box).
+// Its box goes once one is confirmed. A release sent while a command or an upload of the record
+// is unanswered waits past their acknowledgements for its own.
 // Every other upload of the record sends stop pulse 920 and needs fresh standby telemetry.
 #include "zuescadjusttype.h"
 #include "zuextractmotormodeldataform.h"
@@ -47,6 +49,7 @@ public:
         ReleaseClose,
         ReleaseLeftStandby, // a report of another mode
         ReleaseAgain, // an owed release, standby being back
+        ReleaseRepeat, // an owed release again at a standby report, standby having stayed
     };
     // Milliseconds since the epoch.
     using Clock = std::function<qint64()>;
@@ -60,10 +63,10 @@ public:
     bool sendEscMaxThrottle();
     bool sendEscPowerOn();
     bool sendEscStop();
-    // While the outputs may carry a calibration pulse (closing and ReleaseAgain: also while a
-    // release is owed): sends the release and returns true; sigEscReleased follows (false:
-    // rejected or unanswered, the box has been shown). False when there is nothing to release,
-    // a release waits, or no link.
+    // While the outputs may carry a calibration pulse (closing, ReleaseAgain and ReleaseRepeat:
+    // also while a release is owed): sends the release and returns true; sigEscReleased follows
+    // (false: rejected, unanswered or not read back, the box has been shown unless it was a
+    // repeat). False when there is nothing to release, a release waits, or no link.
     bool releaseEsc(ReleaseReason why = ReleaseCancel);
     bool escOutputLive() const { return m_escLive; }
     bool escCommandPending() const { return m_escCmdPending; }
@@ -72,7 +75,7 @@ public:
     bool releaseOwed() const { return m_releaseOwed; }
 
     // The multirotor flight-control mode (high nibble of the telemetry mode byte) of a main-block
-    // dispatch; 1 is waiting. Another mode releases a live calibration; standby coming back
+    // dispatch; 1 is waiting. Another mode releases a live calibration; each standby report
     // sends an owed release again.
     void setFcsState(quint8 mode);
     // The link is gone: a live calibration is released.

@@ -138,6 +138,19 @@ std::unique_ptr<Harness> maxThrottleSent(qint64* now, bool acknowledged, quint8 
     return h;
 }
 
+// The controller takes the stop pulse sent last: its acknowledgement, then the record read back
+// after it holding what was sent (only both confirm a stop pulse).
+void stopPulseTaken(Harness& h)
+{
+    QByteArray sent;
+    for (const QByteArray& q : h.sent)
+        if (parseRequest(q).record == ZUFcsProtocolBase::CtrlParaId && parseRequest(q).id == 23)
+            sent = parseRequest(q).bytes;
+    h.reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+    QCOMPARE(h.last().record, quint8(ZUFcsProtocolBase::CtrlParaDownloadId));
+    h.reply(downloadReply(PROTOCOL_FCS_MR, 23, sent));
+}
+
 } // namespace
 
 class TestEngineLayout : public QObject {
@@ -402,13 +415,17 @@ private slots:
             expected[13] = char(step.pulse & 0xFF);
             expected[14] = char(step.pulse >> 8);
             QCOMPARE(h->last().bytes, expected);
-            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+            if (step.pulse == 920)
+                stopPulseTaken(*h);
+            else
+                h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
             QVERIFY(!page->escCommandPending());
             QVERIFY(page->ui()->btn_ModelSelectUpload->isEnabled());
         }
         QCOMPARE(results.list, (QStringList { "1:0", "1:1", "1:2" }));
         QVERIFY(!page->escOutputLive());
-        QCOMPARE(h->sent.size(), 3);
+        // The three steps and the read of the end step's record.
+        QCOMPARE(h->sent.size(), 4);
         // The registry holds the last value sent; an ordinary upload after a 1940 step sends 920.
         QVERIFY(page->sendEscMaxThrottle());
         h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
@@ -474,7 +491,10 @@ private slots:
         QCOMPARE(u16(sent, 9), plusMax);
         QCOMPARE(u16(sent, 13), plusStop);
         // What the controller accepted is what the registry holds.
-        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+        if (upload == 1 || upload == 2)
+            stopPulseTaken(*h);
+        else
+            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
         QCOMPARE(registryBytes(h->kit), sent);
     }
 
@@ -538,7 +558,7 @@ private slots:
         QCOMPARE(h->last().bytes.left(13), kDownloaded.left(13));
         // While the release waits a batch step of the record fails at once.
         if (exit == 1) QVERIFY(!page->startTaskStep(true, 0));
-        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+        stopPulseTaken(*h);
         QCOMPARE(r.list, results);
         QCOMPARE(reports.count, 0);
         QVERIFY(!page->escOutputLive());
@@ -571,8 +591,8 @@ private slots:
     }
 
     // The controller leaving standby with a step in flight: the stop pulse goes out before the
-    // step is answered as failed; a release refused or unanswered is sent again when standby
-    // comes back (once per return), and closing sends it too, until one is confirmed.
+    // step is answered as failed; a release refused or unanswered is sent again at each standby
+    // report (one at a time), and closing sends it too, until one is confirmed.
     void leavingStandby_data()
     {
         QTest::addColumn<bool>("stepAcknowledged");
@@ -623,38 +643,46 @@ private slots:
         else if (firstRelease == 2)
             h->kit->onTimeout(GEsc);
         else
-            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+            stopPulseTaken(*h);
         QCOMPARE(r.list.last(), QStringLiteral("released:%1").arg(firstRelease == 0));
         QCOMPARE(page->releaseOwed(), firstRelease != 0);
         QCOMPARE(boxes.texts.count(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")),
             firstRelease != 0 ? 1 : 0);
         // Standby comes back four seconds later.
+        const int before = h->sent.size();
         now += 4000;
         page->setFcsState(1);
-        QCOMPARE(h->sent.size(), firstRelease != 0 ? 2 : 1);
+        QCOMPARE(h->sent.size(), before + (firstRelease != 0 ? 1 : 0));
         if (firstRelease == 0) return;
         QCOMPARE(u16(h->last().bytes, 13), quint16(920));
-        // Refused again: the next return of standby sends it, not every standby report.
+        // Refused again (its box): each standby report sends it again, and a repeat that fails
+        // adds no box.
+        const QString failed = QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed");
         h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 1));
+        QCOMPARE(boxes.texts.count(failed), 2);
         now += 100;
         page->setFcsState(1);
-        QCOMPARE(h->sent.size(), 2);
+        QCOMPARE(h->sent.size(), before + 2);
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+        // While it waits for its answer nothing more goes out.
         now += 100;
         page->setFcsState(3);
         page->setFcsState(1);
-        QCOMPARE(h->sent.size(), 3);
+        QCOMPARE(h->sent.size(), before + 2);
         h->kit->onTimeout(GEsc);
+        QVERIFY(page->releaseOwed());
+        QCOMPARE(boxes.texts.count(failed), 2);
         // Closing sends the owed release too.
         QVERIFY(page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
-        QCOMPARE(h->sent.size(), 4);
-        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+        QCOMPARE(h->sent.size(), before + 3);
+        stopPulseTaken(*h);
         QVERIFY(!page->releaseOwed());
         QCOMPARE(r.list.last(), QStringLiteral("released:1"));
         now += 100;
         page->setFcsState(3);
         page->setFcsState(1);
         QVERIFY(!page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
-        QCOMPARE(h->sent.size(), 4);
+        QCOMPARE(h->sent.size(), before + 4);
     }
 
     // A release started while an earlier upload of the record is unanswered: the next
@@ -718,6 +746,8 @@ private slots:
         QCOMPARE(recordSent(), 1);
         if (ownAnswer == 2)
             h->kit->onTimeout(GEsc);
+        else if (ownAnswer == 0)
+            stopPulseTaken(*h);
         else
             h->reply(uploadAck(PROTOCOL_FCS_MR, 23, quint8(ownAnswer)));
         QVERIFY(!page->releasePending());
@@ -732,7 +762,7 @@ private slots:
         page->setFcsState(1);
         QCOMPARE(recordSent(), 2);
         QCOMPARE(u16(h->last().bytes, 13), quint16(920));
-        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+        stopPulseTaken(*h);
         QCOMPARE(r.list.last(), QStringLiteral("released:1"));
         QVERIFY(!page->releaseOwed());
     }
@@ -771,7 +801,7 @@ private slots:
             } else if (boxes.size() == 2) {
                 now += 100;
                 if (byEndStep) {
-                    page->setFcsState(1);
+                    // (Standby reported 100 ms ago; a report now would send the owed release.)
                     page->sendEscStop();
                 } else {
                     // Out of standby and back: the third release.
@@ -779,7 +809,7 @@ private slots:
                     now += 4000;
                     page->setFcsState(1);
                 }
-                h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+                stopPulseTaken(*h);
                 for (const QPointer<ZuCustomMessageBox>& b : boxes)
                     upAfterConfirmation << (b && b->isVisible());
             }

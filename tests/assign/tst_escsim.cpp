@@ -380,6 +380,93 @@ private slots:
         QCOMPARE(r.stopPulses().last(), quint16(920));
     }
 
+    // The maximum-throttle acknowledgement comes late (the ESC group's 2 s time-outs run on a
+    // clock of the test's) while the controller loses the stop pulses sent meanwhile; the
+    // release in flight when it lands is then accepted, lost or refused. Whenever the wizard
+    // says the stop pulse is confirmed the controller holds it; until it does, the stop pulse is
+    // owed and goes out again at the standby reports that follow.
+    void lateAckConfirmsNoStopPulse_data()
+    {
+        QTest::addColumn<int>("lateMs");
+        QTest::addColumn<int>("release"); // 0 accepted, 1 lost, 2 refused
+        const char* const outcomes[] = { "accepted", "lost", "refused" };
+        for (int late : { 500, 2000, 4000, 10000 })
+            for (int release : { 0, 1, 2 })
+                QTest::addRow("%d ms late, release %s", late, outcomes[release]) << late << release;
+    }
+    void lateAckConfirmsNoStopPulse()
+    {
+        QFETCH(int, lateMs);
+        QFETCH(int, release);
+        constexpr int kTimeoutMs = ZuEngineLayoutSettingForm::EscAckTimeoutMs;
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        r.showWizard();
+        auto* timer = new ManualTimer;
+        r.layout->kit()->setTimer(std::unique_ptr<ZuTransferTimer>(timer));
+        const LogTail log;
+        // Stop pulses sent before the acknowledgement lands are lost, one for each time-out.
+        const int lostBefore = lateMs < kTimeoutMs ? 0 : lateMs / kTimeoutMs;
+        gncsim::Faults f;
+        f.holdNextUploadAcks[kAllocId] = 1;
+        r.bench.sim->setFaults(f);
+        struct Word {
+            bool confirmed;
+            quint16 held;
+        };
+        QList<Word> words;
+        connect(r.layout, &ZuEngineLayoutSettingForm::sigEscReleased, this, [&](bool ok) {
+            words << Word { ok, stopPulseOf(r.bench.sim->block(kAllocKey)) };
+        });
+        auto uploads = [&] { return int(r.bench.sim->counters().requests[0xFC]); };
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnMaxOil_clicked);
+        QVERIFY(kvtest::waitFor([&] { return r.bench.sim->heldReplyCount() == 1; }));
+        QCOMPARE(r.stopPulses(), QList<quint16> { 1940 });
+        f.holdNextUploadAcks.clear();
+        f.dropNextUploads[kAllocId] = lostBefore + (release == 1 ? 1 : 0);
+        f.refuseNextUploads[kAllocId] = release == 2 ? 1 : 0;
+        r.bench.sim->setFaults(f);
+        // Standby left and back: the first stop pulse goes out, superseding the step.
+        r.bench.sim->setFcMode(0x30);
+        QVERIFY(kvtest::waitFor([&] { return uploads() == 2; }));
+        r.bench.sim->setFcMode(0x10);
+        QVERIFY(kvtest::waitFor([&] { return r.esc->controllerWaiting(); }));
+        // Each time-out before the acknowledgement: the stop pulse unanswered, owed, and sent
+        // again at the next standby report.
+        for (int at = kTimeoutMs; at <= lateMs; at += kTimeoutMs) {
+            QVERIFY(timer->active);
+            r.layout->kit()->onTimeout();
+            const int sent = uploads();
+            QVERIFY(kvtest::waitFor([&] { return uploads() == sent + 1; }));
+        }
+        const int decided = words.size();
+        r.bench.sim->sendHeldReplies();
+        if (lateMs < kTimeoutMs && release == 1) {
+            // It answers the step the stop pulse superseded; the lost stop pulse times out.
+            QVERIFY(kvtest::waitFor([&] { return log.text().contains(QLatin1String("passed by")); }));
+            QVERIFY(timer->active);
+            r.layout->kit()->onTimeout();
+        }
+        QVERIFY(kvtest::waitFor([&] { return words.size() > decided; }));
+        QCOMPARE(words.last().confirmed, release == 0);
+        QCOMPARE(words.last().held, quint16(release == 0 ? 920 : 1940));
+        QLabel* notice = r.esc->stopNotice();
+        const QString confirmed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseConfirmed");
+        const QString owed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseRefused");
+        QVERIFY(kvtest::waitFor([&] { return notice->text().endsWith(release == 0 ? confirmed : owed); }));
+        QCOMPARE(r.layout->releaseOwed(), release != 0);
+        // The controller takes it again: a standby report sends the owed stop pulse.
+        r.bench.sim->setFaults(gncsim::Faults());
+        QVERIFY(kvtest::waitFor([&] { return !r.layout->releaseOwed() && !r.layout->releasePending(); }));
+        QCOMPARE(stopPulseOf(r.bench.sim->block(kAllocKey)), quint16(920));
+        QVERIFY(kvtest::waitFor([&] { return notice->text().endsWith(confirmed); }));
+        for (const Word& w : words)
+            QVERIFY(!w.confirmed || w.held == 920);
+    }
+
     // Acknowledgements that never come: the step fails, the release is tried, and its box says
     // the outputs may still carry the pulse.
     void unansweredAcknowledgements()
