@@ -12,6 +12,7 @@ enum Fault {
     DropById,
     RefuseUpload,
     CountedFaults,
+    LoseAndHoldUploads,
     Corrupt,
     Delay,
     Silence,
@@ -37,6 +38,7 @@ private slots:
         QTest::newRow("udp drop replies to 0xE3") << gncsim::Transport::Udp << DropById;
         QTest::newRow("pty refuse uploads of one id") << gncsim::Transport::Pty << RefuseUpload;
         QTest::newRow("udp drop and refuse a counted few") << gncsim::Transport::Udp << CountedFaults;
+        QTest::newRow("udp lose an upload, hold an acknowledgement") << gncsim::Transport::Udp << LoseAndHoldUploads;
         QTest::newRow("udp corrupt every 2nd package") << gncsim::Transport::Udp << Corrupt;
         QTest::newRow("pty corrupt every 2nd package") << gncsim::Transport::Pty << Corrupt;
         QTest::newRow("udp delay replies") << gncsim::Transport::Udp << Delay;
@@ -135,6 +137,45 @@ private slots:
             QVERIFY(results[0] != 0);
             QCOMPARE(int(results[1]), 0);
             QCOMPARE(b.sim.block(std::string(zucat::kKeyPrefix) + "FWAttCtrlPara"), fresh);
+            break;
+        }
+        case LoseAndHoldUploads: {
+            // The first upload of 48 is lost; the second is stored and its acknowledgement held
+            // back with the reply after it. Sent, they come in the order they were held; then 48
+            // is served again.
+            f.dropNextUploads = { { 48, 1 } };
+            f.holdNextUploadAcks = { { 48, 1 } };
+            b.sim.setFaults(f);
+            const std::string key = std::string(zucat::kKeyPrefix) + "FWAttCtrlPara";
+            const QByteArray before = b.sim.block(key);
+            const QByteArray fresh(48, '\x33');
+            const auto upload = [&] {
+                len = 0;
+                return b.client.send(p.uploadCtrlPara(48, PROTOCOL_FCS_FW,
+                                         reinterpret_cast<const uchar*>(fresh.constData()), uchar(fresh.size()), len),
+                    len);
+            };
+            QVERIFY(upload());
+            KV_TRY_COMPARE(b.sim.counters().uploadsDropped, quint64(1));
+            QCOMPARE(b.sim.block(key), before);
+            QVERIFY(upload());
+            len = 0;
+            QVERIFY(b.client.send(p.downloadCtrlPara(39, PROTOCOL_FCS_FW, len), len));
+            KV_TRY_COMPARE(b.sim.heldReplyCount(), 2);
+            QCOMPARE(b.sim.block(key), fresh);
+            QCOMPARE(countReplies(0xFA) + countReplies(0xFC), 0);
+            b.sim.sendHeldReplies();
+            KV_TRY_COMPARE(countReplies(0xFC), 1);
+            QList<int> order;
+            for (int i = 0; i < b.client.packages.size(); ++i)
+                if (b.client.oks.at(i))
+                    for (int id : commandIds(b.client.packages.at(i)))
+                        if (id == 0xFA || id == 0xFC) order << id;
+            QCOMPARE(order, (QList<int> { 0xFA, 0xFC }));
+            QCOMPARE(b.sim.heldReplyCount(), 0);
+            QVERIFY(upload());
+            KV_TRY_COMPARE(countReplies(0xFA), 2);
+            QCOMPARE(b.sim.counters().uploadsDropped, quint64(1));
             break;
         }
         case Corrupt:
