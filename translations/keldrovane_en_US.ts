@@ -6417,6 +6417,10 @@
         <translation>This file holds nothing of a parameter file (no version information, no parameter structure):</translation>
     </message>
     <message>
+        <source>MsgParaFileKeyTwice</source>
+        <translation>This file writes a key twice in one object (the keys below), so which value is meant is not known:</translation>
+    </message>
+    <message>
         <source>MsgParaFileNoVersion</source>
         <translation>This file holds no controller version (&quot;Information&quot; / &quot;GNCVerInfo&quot;), so its vehicle type is unknown:</translation>
     </message>

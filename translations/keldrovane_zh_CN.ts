@@ -6414,6 +6414,10 @@
         <translation>此文件不含参数文件的任何内容(没有版本信息,也没有参数结构):</translation>
     </message>
     <message>
+        <source>MsgParaFileKeyTwice</source>
+        <translation>此文件在同一对象中重复写了键(见下),无法确定应采用哪个值:</translation>
+    </message>
+    <message>
         <source>MsgParaFileNoVersion</source>
         <translation>此文件不含飞控版本信息(&quot;Information&quot; / &quot;GNCVerInfo&quot;),无法确定其机型:</translation>
     </message>

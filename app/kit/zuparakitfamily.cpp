@@ -186,16 +186,20 @@ bool ZuParaPageKit::readFamily(int s, const QJsonObject& json, bool realLoad)
         }
         QByteArray bytes(desc.size, '\0');
         registry().copyParaData(f.key(n), raw(bytes), desc.size);
+        // Every member of the channel is looked at: each one refused is named.
+        bool refused = false;
         for (const ZuRecordFamily::Member& m : f.members) {
             const ZuParaField& field = desc.fields[size_t(m.field)];
             double v = 0;
             zuconv::Refusal why { key + QLatin1Char('.') + QLatin1String(m.name) };
             if (!memberValue(channel.toObject().value(QLatin1String(m.name)), field.wire, v, why)) {
                 m_refusals << why;
-                return false;
+                refused = true;
+                continue;
             }
             zuwire::write(raw(bytes) + field.offset, field.wire, v);
         }
+        if (refused) return false;
         rows.push_back(bytes);
     }
     if (!realLoad) return true;

@@ -14,6 +14,7 @@
 #include "zuprogressdialog.h"
 
 #include "paracatalogue.h"
+#include "zujsonconvert.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -283,6 +284,13 @@ ZuParaFileExchange::Result ZuParaFileExchange::readDocument(const QString& fileN
     if (!doc.isObject()) {
         m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNotValid"), fileName,
             { text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgJsonNotObject")) });
+        return ResultUnreadable;
+    }
+    // A reader keeps the last of a key written twice in one object; which one the file meant is
+    // not known, so none is taken.
+    const QStringList repeated = zuconv::repeatedKeys(bytes);
+    if (!repeated.isEmpty()) {
+        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileKeyTwice"), fileName, repeated);
         return ResultUnreadable;
     }
     root = doc.object();

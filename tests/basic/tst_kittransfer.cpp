@@ -1811,6 +1811,39 @@ private slots:
         QVERIFY(valid);
         prepareRegistry(PROTOCOL_FCS_MR);
     }
+    // A channel of a family object with several members the file gets wrong names each of
+    // them; nothing of the family is stored.
+    void familyChannelNamesEveryRefusal()
+    {
+        prepareRegistry(PROTOCOL_FCS_FW);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
+        const auto back = qScopeGuard([] { prepareRegistry(PROTOCOL_FCS_MR); });
+        auto h = twinHarness(
+            [](ZuParaPageDesc& d) {
+                ZuParaStruct& st = d.structs[1];
+                st.size = 9;
+                st.storage = ZuStorage::Registry;
+                st.fields = { ZuParaField(0, ZuWire::U16).shown("spinBox_TwinB", "label_TwinB").intRange(3000, 0, 1),
+                    ZuParaField(2, ZuWire::U16) };
+                st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM")
+                                .with({ { "PosMax", 0 }, { "PosMid", 1 } }));
+            },
+            PROTOCOL_FCS_FW);
+        QJsonObject file;
+        QVERIFY(h->kit->saveToJson(file));
+        QJsonObject family = file.value(QStringLiteral("ActuatorPWMInfo")).toObject();
+        QJsonObject channel2 = family.value(QStringLiteral("PWM2")).toObject();
+        channel2.insert(QStringLiteral("PosMax"), QStringLiteral("-1"));
+        channel2.insert(QStringLiteral("PosMid"), QStringLiteral("99999"));
+        family.insert(QStringLiteral("PWM2"), channel2);
+        file.insert(QStringLiteral("ActuatorPWMInfo"), family);
+        h->kit->loadFromJson(file, true);
+        const QString message = h->kit->importMessage();
+        QVERIFY2(message.contains(QLatin1String("PWM2.PosMax \"-1\""))
+                && message.contains(QLatin1String("PWM2.PosMid \"99999\"")),
+            qPrintable(message));
+    }
+
     // A family kept in the page: every channel has its own confirmed record and filled flag;
     // showing or re-pointing marks nothing, a reply fills only the channel in flight, an upload
     // collects the shown channel, the run-time range hook sees the bytes as they came, a value

@@ -477,6 +477,16 @@ private slots:
                                                  << "MsgJsonParseStoppedAt 17";
         QTest::newRow("an array") << QByteArray("[1, 2, 3]") << "MsgParaFileNotValid"
                                   << "MsgJsonNotObject";
+        // Which of the two a key written twice means is not known: none is taken.
+        QTest::newRow("a channel member written twice")
+            << QByteArray("{\"KeldroVer\": {\"App\": \"x\"}, \"ActuatorPWMInfo\": {\"PWM2\": "
+                          "{\"PosMid\": \"1500\", \"PosMid\": \"53167\"}}}")
+            << "MsgParaFileKeyTwice"
+            << "\nActuatorPWMInfo.PWM2.PosMid\n";
+        QTest::newRow("a structure written twice")
+            << QByteArray("{\"IMUFilter\": {\"VerNo\": 1}, \"KeldroVer\": {}, \"IMUFilter\": {\"VerNo\": 1}}")
+            << "MsgParaFileKeyTwice"
+            << "\nIMUFilter\n";
         QTest::newRow("an object of nothing known")
             << QByteArray("{\"name\": \"shopping\", \"items\": [\"milk\"]}") << "MsgParaFileNoKnownPart"
             << "";

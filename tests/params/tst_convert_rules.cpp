@@ -18,6 +18,10 @@ private slots:
     void channelRecords();
     void memberOnlyReads_data();
     void memberOnlyReads();
+    void everyRefusedMemberNamed_data();
+    void everyRefusedMemberNamed();
+    void repeatedKeys_data();
+    void repeatedKeys();
     void notInFileMember();
     void search();
     void wrongSize();
@@ -216,6 +220,73 @@ void ConvertRulesTest::memberOnlyReads()
         if (QLatin1String(s->members[i].name) == member)
             expected[s->members[i].offset] = char(value.toString().toInt());
     QCOMPARE(back, expected);
+}
+
+// A record with several members the file gets wrong names each of them, and takes none.
+void ConvertRulesTest::everyRefusedMemberNamed_data()
+{
+    QTest::addColumn<QVariantMap>("edits"); // member: value, an invalid QVariant removes it
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("two out of range") << QVariantMap { { "Yaw", "128" }, { "Parachute", "-999" } }
+                                      << QStringList { "Yaw", "Parachute" };
+    QTest::newRow("one missing, one no text")
+        << QVariantMap { { "Roll", QVariant() }, { "Flap", 3 } } << QStringList { "Roll", "Flap" };
+    QTest::newRow("one wrong of three edited")
+        << QVariantMap { { "Roll", "1" }, { "Pitch", "x" }, { "Yaw", "2" } } << QStringList { "Pitch" };
+}
+
+void ConvertRulesTest::everyRefusedMemberNamed()
+{
+    QFETCH(QVariantMap, edits);
+    QFETCH(QStringList, named);
+    const zuconv::Structure* s = zuconv::findChannelRecord(QStringLiteral("MatrixPWMInfo.PWM1"));
+    QVERIFY(s);
+    QJsonObject obj;
+    const QByteArray row = QByteArray::fromHex("64f6000a80ff01");
+    zuconv::writeMembers(*s, reinterpret_cast<const uchar*>(row.constData()), obj);
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it) {
+        QVERIFY(obj.contains(it.key()));
+        if (it.value().isValid())
+            obj.insert(it.key(), QJsonValue::fromVariant(it.value()));
+        else
+            obj.remove(it.key());
+    }
+    QList<zuconv::Refusal> why;
+    QByteArray back(7, '\x11');
+    QVERIFY(!zuconv::readMembers(*s, obj, reinterpret_cast<uchar*>(back.data()), &why));
+    QCOMPARE(back, QByteArray(7, '\x11'));
+    QStringList paths;
+    for (const zuconv::Refusal& r : qAsConst(why))
+        paths << r.path;
+    QCOMPARE(paths, named);
+}
+
+// Keys written twice in one object, by their paths; the same key in two objects is none.
+void ConvertRulesTest::repeatedKeys_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("none") << QByteArray(R"({"A": {"x": 1}, "B": {"x": 1}, "x": [1, {"x": 2}]})") << QStringList();
+    QTest::newRow("top level") << QByteArray(R"({"A": 1, "B": 2, "A": 3})") << QStringList { "A" };
+    QTest::newRow("in a channel") << QByteArray(R"({"P": {"PWM2": {"PosMid": "1500", "PosMid": "53167"}}})")
+                                  << QStringList { "P.PWM2.PosMid" };
+    QTest::newRow("three times, named once")
+        << QByteArray(R"({"A": {"k": 1, "k": 2, "k": 3}})") << QStringList { "A.k" };
+    QTest::newRow("escaped the second time")
+        << QByteArray(R"({"A": {"Gain": 1, "G\u0061in": 2}})") << QStringList { "A.Gain" };
+    QTest::newRow("a quote and a colon in strings")
+        << QByteArray(R"({"s": "a\":{\"s\": 1", "t": {"s": "x"}, "t": null})") << QStringList { "t" };
+    QTest::newRow("in an array's object")
+        << QByteArray(R"({"L": [0, {"n": true, "n": false}]})") << QStringList { "L[1].n" };
+    QTest::newRow("two of them") << QByteArray(R"({"B": {"y": 1, "y": 2}, "A": {"x": 1, "x": -2.5e3}})")
+                                 << QStringList { "B.y", "A.x" };
+    QTest::newRow("no JSON") << QByteArray(R"({"A": 1, "A")") << QStringList();
+}
+
+void ConvertRulesTest::repeatedKeys()
+{
+    QFETCH(QByteArray, text);
+    QTEST(zuconv::repeatedKeys(text), "paths");
 }
 
 // A member kept out of the file is neither written nor read, and its byte does not count

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QVarLengthArray>
 #include <QtEndian>
 #include <bitset>
@@ -412,15 +413,18 @@ bool readMembers(const Structure& s, const QJsonObject& obj, uchar* data, QList<
     Context ctx;
     ctx.refusals = refusals;
     MemberReader reader(s, ctx, copy, carried);
+    // Every member is looked at: each one missing or refused is named.
+    bool missing = false;
     for (int i = 0; i < s.count; ++i) {
         const QJsonValue v = obj.value(QLatin1String(s.members[i].name));
         if (v.isUndefined()) {
             if (refusals) refusals->append({ QLatin1String(s.members[i].name), v, Refusal::Missing, 0, 0 });
-            return false;
+            missing = true;
+            continue;
         }
         reader.read(s.members[i], v);
-        if (reader.refused() > 0) return false;
     }
+    if (missing || reader.refused() > 0) return false;
     std::memcpy(data, copy, size_t(s.size));
     return true;
 }
@@ -514,6 +518,133 @@ bool readStructure(const Structure& s, const Block& block, const Context& ctx, c
     else if (!*block.valid && ctx.issues)
         ctx.issues->append(QLatin1String(s.object) + QLatin1String("-VerNo:") + QLatin1String(kNotDownloadedNote));
     return true;
+}
+
+namespace {
+
+// Walks a JSON text for repeatedKeys: the text is read as far as it is JSON.
+class KeyScan {
+public:
+    explicit KeyScan(const QByteArray& text)
+        : m_text(text)
+    {
+    }
+
+    QStringList run()
+    {
+        skipSpace();
+        if (!value(QString())) return {};
+        return m_repeated;
+    }
+
+private:
+    void skipSpace()
+    {
+        while (m_at < m_text.size()
+            && (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\n' || m_text[m_at] == '\r'))
+            ++m_at;
+    }
+    bool take(char c)
+    {
+        skipSpace();
+        if (m_at >= m_text.size() || m_text[m_at] != c) return false;
+        ++m_at;
+        return true;
+    }
+    // A string, its escapes read (keys written with different escapes are the same key).
+    bool string(QString& out)
+    {
+        skipSpace();
+        if (m_at >= m_text.size() || m_text[m_at] != '"') return false;
+        QByteArray raw;
+        QString decoded;
+        auto flush = [&] {
+            decoded += QString::fromUtf8(raw);
+            raw.clear();
+        };
+        for (++m_at; m_at < m_text.size(); ++m_at) {
+            const char c = m_text[m_at];
+            if (c == '"') {
+                ++m_at;
+                flush();
+                out = decoded;
+                return true;
+            }
+            if (c != '\\') {
+                raw += c;
+                continue;
+            }
+            if (++m_at >= m_text.size()) return false;
+            const char e = m_text[m_at];
+            const char* plain = "\"\\/bfnrt";
+            const char* meant = "\"\\/\b\f\n\r\t";
+            if (const char* p = std::strchr(plain, e); p && e) {
+                raw += meant[p - plain];
+                continue;
+            }
+            if (e != 'u' || m_at + 4 >= m_text.size()) return false;
+            bool ok = false;
+            const ushort unit = QByteArray(m_text.constData() + m_at + 1, 4).toUShort(&ok, 16);
+            if (!ok) return false;
+            m_at += 4;
+            flush();
+            decoded += QChar(unit);
+        }
+        return false;
+    }
+    bool value(const QString& path)
+    {
+        skipSpace();
+        if (m_at >= m_text.size()) return false;
+        const char c = m_text[m_at];
+        if (c == '{') return object(path);
+        if (c == '[') return array(path);
+        if (c == '"') {
+            QString ignored;
+            return string(ignored);
+        }
+        // A number, true, false or null.
+        const int start = m_at;
+        while (m_at < m_text.size() && std::strchr("+-.0123456789eEtrufalsn", m_text[m_at]) && m_text[m_at])
+            ++m_at;
+        return m_at > start;
+    }
+    bool object(const QString& path)
+    {
+        ++m_at;
+        QSet<QString> seen;
+        if (take('}')) return true;
+        do {
+            QString key;
+            if (!string(key) || !take(':')) return false;
+            const QString at = path.isEmpty() ? key : path + QLatin1Char('.') + key;
+            if (seen.contains(key) && !m_repeated.contains(at)) m_repeated << at;
+            seen.insert(key);
+            if (!value(at)) return false;
+        } while (take(','));
+        return take('}');
+    }
+    bool array(const QString& path)
+    {
+        ++m_at;
+        if (take(']')) return true;
+        int index = 0;
+        do {
+            if (!value(QStringLiteral("%1[%2]").arg(path).arg(index++))) return false;
+        } while (take(','));
+        return take(']');
+    }
+
+    const QByteArray& m_text;
+    int m_at = 0;
+    QStringList m_repeated;
+};
+
+} // namespace
+
+QStringList repeatedKeys(const QByteArray& json)
+{
+    return KeyScan(json).run();
 }
 
 } // namespace zuconv

@@ -390,6 +390,12 @@ const Structure* findStructure(const QString& name);
 extern const Member kMotorTestMembers[9];
 extern const Member kMotorMonitorMembers[5];
 
+// The keys written more than once in one object of a JSON text, each once, by their path from
+// the top ("IMUFilter.Gain", "ActuatorPWMInfo.PWM2.PosMid", "Table[3].Name"), in the order of
+// their second writing. Empty for a text that is no JSON. A JSON reader keeps only the last of
+// them.
+QStringList repeatedKeys(const QByteArray& json);
+
 // The JSON value as text for messages: a string's own text, else its compact JSON form.
 QString valueText(const QJsonValue& value);
 // The same, cut to 40 characters with an ellipsis, so that a file of any size gives short lines.
