@@ -9104,6 +9104,10 @@
         <translation>%1 (not a number)</translation>
     </message>
     <message>
+        <source>LitChannelEntry</source>
+        <translation>%1 (channel %2)</translation>
+    </message>
+    <message>
         <source>LitUnknownValue</source>
         <translation>%1 (?)</translation>
     </message>

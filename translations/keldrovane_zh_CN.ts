@@ -9101,6 +9101,10 @@
         <translation>%1（非数值）</translation>
     </message>
     <message>
+        <source>LitChannelEntry</source>
+        <translation>%1（通道 %2）</translation>
+    </message>
+    <message>
         <source>LitUnknownValue</source>
         <translation>%1 (?)</translation>
     </message>

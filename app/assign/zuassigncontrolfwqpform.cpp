@@ -4,6 +4,7 @@
 #include "telemetrydata.h"
 #include "ui_zuassigncontrolfwqpform.h"
 #include "zuacextparaform.h"
+#include "zucontainerkit.h"
 #include "zuctrllayoutacutorform.h"
 #include "zuctrllayoutmatrixform.h"
 #include "zukeldroinstance.h"
@@ -62,6 +63,13 @@ ZuAssignControlFwQpForm::ZuAssignControlFwQpForm(QWidget* parent, MsgLooper* loo
         &ZuCtrlLayoutAcutorForm::onShowSteerWheelItem);
     m_extParaPage = makePage<ZuACExtParaForm>();
     m_route.setItems({ m_matrixPage, m_actuatorPage, m_extParaPage });
+    // The tab buttons turn the stack's sides: over-range entries name them.
+    ZuContainerKit::SideEntries sides;
+    sides.caption = [](int side, const ZuText::Translate& translate) {
+        return side >= 0 && side < TabCount ? translate("ZuAssignControlFwQpForm", kTabKeys[side]) : QString();
+    };
+    sides.hidden = [this](int side) { return side < 0 || side >= TabCount || tabButton(Tab(side))->isHidden(); };
+    ZuContainerKit::setSideEntries(ui->stackedWidget, sides);
     m_childStepCounts.fill(0);
 }
 

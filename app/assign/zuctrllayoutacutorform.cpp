@@ -14,6 +14,7 @@
 #include "zuacactchyawform.h"
 #include "zuacactcustomform.h"
 #include "zuchannelformresources.h"
+#include "zucontainerkit.h"
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulogger.h"
@@ -262,6 +263,16 @@ void ZuCtrlLayoutAcutorForm::buildItems()
         m_stackedWidget->addWidget(form);
         if (i == Custom) customForm()->setChannelIndex(0);
     }
+    // The list turns the stack's sides: over-range entries name its items.
+    ZuContainerKit::SideEntries sides;
+    sides.caption = [this](int side, const ZuText::Translate& translate) {
+        if (side < 0 || side >= kItemCount) return QString();
+        const TextContext ctx { m_flightLayout, m_outputMode, vehicleType(), isModel4Or5() };
+        return itemText(
+            Item(side), ctx, [&translate](const char* key) { return translate("ZuCtrlLayoutAcutorForm", key); });
+    };
+    sides.hidden = [this](int side) { return side < 0 || side >= kItemCount || m_items[size_t(side)]->isHidden(); };
+    ZuContainerKit::setSideEntries(m_stackedWidget, sides);
     // The first item is shown without a read: while the page is made no link is open, and the
     // link's opening empties the send ring.
     ui->listWidget_Guide->setCurrentItem(m_items[MultiRotor]);

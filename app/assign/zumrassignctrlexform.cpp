@@ -691,8 +691,10 @@ bool ZuMRAssignCtrlExForm::loadChannels(const QJsonObject& json, bool realLoad, 
         if (!readRecord(fileRecord(sbus), obj, record, &why)) return false;
         // The checking pass lists the record's values outside the boxes' ranges, as a download does.
         if (!realLoad) {
-            kit()->apply(sbus ? Sbus : (n == 9 ? Pwm9 : SpecPwm), reinterpret_cast<const uchar*>(record.constData()),
-                kRecordSize, false);
+            if (!sbus && n == 9)
+                kit()->apply(Pwm9, reinterpret_cast<const uchar*>(record.constData()), kRecordSize, false);
+            else
+                kit()->checkChannel(sbus ? Sbus : SpecPwm, n, record);
             return true;
         }
         if (sbus) {

@@ -292,6 +292,22 @@ FWAttitudeForm::FWAttitudeForm(QWidget* parent, MsgLooper* looper, const QString
     desc.groups[0].help(&m_help, "btnDescMsgTip");
     desc.groups[1].help(&m_rateLimitHelp, "btnTARLDescMsgTip");
     buildKit(desc, kvconfigFile);
+    // The gains' captions by their keys (the over-range entries name them in the log's English).
+    const struct {
+        const char* label;
+        const char* key;
+    } captions[] = { { "label_KpPitchChannel", QT_TR_NOOP("LabPitchRespCoeff") },
+        { "label_KdPitchChannel", QT_TR_NOOP("LabPitchDampCoeff") },
+        { "label_KpRollChannel", QT_TR_NOOP("LabRollRespCoeff") },
+        { "label_KdRollChannel", QT_TR_NOOP("LabRollDampCoeff") }, { "label_DLCPitchKp", QT_TR_NOOP("LabRespCoeff") },
+        { "label_DLCPitchKd", QT_TR_NOOP("LabDampCoeff") },
+        { "label_DLCPitchTarAngRLimitHZ", QT_TR_NOOP("LabShakeSupprCoeff") },
+        { "label_DLCRollKp", QT_TR_NOOP("LabRespCoeff") }, { "label_DLCRollKd", QT_TR_NOOP("LabDampCoeff") },
+        { "label_DLCRollTarAngRLimitHZ", QT_TR_NOOP("LabShakeSupprCoeff") },
+        { "label_TARLPitchRL", QT_TR_NOOP("LabPitchRateLimit") },
+        { "label_TARLRollRL", QT_TR_NOOP("LabRollRateLimit") } };
+    for (const auto& c : captions)
+        addCaption(c.label, c.key);
 }
 
 FWAttitudeForm::~FWAttitudeForm() = default;

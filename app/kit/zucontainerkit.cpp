@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -376,25 +377,66 @@ void ZuContainerKit::setWindowEntries(std::function<const QListWidgetItem*(const
     windowEntries() = std::move(entry);
 }
 
-QString ZuContainerKit::placeOf(const QWidget* widget, bool* hidden)
+namespace {
+
+QHash<const QObject*, ZuContainerKit::SideEntries>& sideEntries()
+{
+    static QHash<const QObject*, ZuContainerKit::SideEntries> entries;
+    return entries;
+}
+
+} // namespace
+
+void ZuContainerKit::setSideEntries(QStackedWidget* stack, SideEntries entries)
+{
+    if (!stack) return;
+    if (!sideEntries().contains(stack))
+        QObject::connect(stack, &QObject::destroyed, [stack] { sideEntries().remove(stack); });
+    sideEntries().insert(stack, std::move(entries));
+}
+
+const char* ZuContainerKit::entryKey(int index) const
+{
+    if (index < 0 || index >= int(m_pages.size())) return nullptr;
+    const ZuChildDesc& d = m_pages[size_t(index)].desc;
+    // The key of the caption shown: the retranslated one once it is shown.
+    if (d.retranslatedKey && entryCaption(index) == text(d.retranslatedKey)) return d.retranslatedKey;
+    return d.listKey;
+}
+
+QString ZuContainerKit::placeIn(const QWidget* widget, bool* hidden, const ZuText::Translate* translate)
 {
     QStringList captions; // from the widget up
     bool hiddenOnTheWay = false;
     std::vector<const QWidget*> below;
+    const ZuText::Translate shown
+        = [](const char* context, const char* key) { return QCoreApplication::translate(context, key); };
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (const auto* c = qobject_cast<const ZuContainerPage*>(w)) {
             for (const QWidget* b : below) {
                 const int index = c->children().indexOf(b);
                 if (index < 0) continue;
-                captions.prepend(c->children().entryCaption(index));
-                hiddenOnTheWay = hiddenOnTheWay || c->children().isHidden(index);
+                const ZuContainerKit& kit = c->children();
+                const char* key = kit.entryKey(index);
+                captions.prepend(translate && key ? (*translate)(kit.m_context, key) : kit.entryCaption(index));
+                hiddenOnTheWay = hiddenOnTheWay || kit.isHidden(index);
                 break;
             }
         }
         if (const QListWidgetItem* top = windowEntries() ? windowEntries()(w) : nullptr) {
-            captions.prepend(top->text());
+            // The page list's entries hold their keys (of the window's context).
+            const QByteArray key = top->data(Qt::UserRole).toString().toLatin1();
+            captions.prepend(
+                translate && !key.isEmpty() ? (*translate)("ZUKVMainWindow", key.constData()) : top->text());
             hiddenOnTheWay = hiddenOnTheWay || top->isHidden();
             break;
+        }
+        const auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget());
+        const auto side = stack ? sideEntries().constFind(stack) : sideEntries().constEnd();
+        if (side != sideEntries().constEnd()) {
+            const int index = stack->indexOf(const_cast<QWidget*>(w));
+            if (side->caption) captions.prepend(side->caption(index, translate ? *translate : shown));
+            hiddenOnTheWay = hiddenOnTheWay || (side->hidden && side->hidden(index));
         }
         below.push_back(w);
     }
@@ -403,6 +445,16 @@ QString ZuContainerKit::placeOf(const QWidget* widget, bool* hidden)
     for (const QString& caption : qAsConst(captions))
         place = joinedTaskTitle(place, caption);
     return place;
+}
+
+QString ZuContainerKit::placeOf(const QWidget* widget, bool* hidden)
+{
+    return placeIn(widget, hidden, nullptr);
+}
+
+QString ZuContainerKit::placeOf(const QWidget* widget, const ZuText::Translate& translate)
+{
+    return placeIn(widget, nullptr, &translate);
 }
 
 int ZuContainerKit::indexOf(const QWidget* page) const

@@ -12,6 +12,7 @@
 #include "msglooper.h"
 #include "zukeldroinstance.h"
 #include "zuprivatewidget.h"
+#include "zutext.h"
 
 #include <QFont>
 #include <QJsonObject>
@@ -243,10 +244,22 @@ public:
     // The caption of the entry a user follows to child index, as the navigator shows it (empty:
     // the navigator shows none).
     QString entryCaption(int index) const;
+    // The key of that caption (of the container's context); null: none.
+    const char* entryKey(int index) const;
     // Where a widget sits among the pages: the captions a user follows to it, from the window's
     // page list down ("Basic \u25B8 Flight profile"), joined as the batch joins its step titles;
     // empty where no page list holds it. hidden: whether an entry on the way is hidden.
     static QString placeOf(const QWidget* widget, bool* hidden = nullptr);
+    // The same from the captions' keys, in the language of translate (the operation log's English).
+    static QString placeOf(const QWidget* widget, const ZuText::Translate& translate);
+    // A page that turns the sides of a stack of its own (by a list or buttons of its own) names
+    // the side a user turns to: the caption of its entry in the language of translate, and
+    // whether the entry is hidden. Kept while the stack lives.
+    struct SideEntries {
+        std::function<QString(int side, const ZuText::Translate& translate)> caption;
+        std::function<bool(int side)> hidden;
+    };
+    static void setSideEntries(QStackedWidget* stack, SideEntries entries);
     // The window's page list: the entry that shows a page (null: none); unset: places begin
     // below it.
     static void setWindowEntries(std::function<const QListWidgetItem*(const QWidget* page)> entry);
@@ -286,6 +299,8 @@ public:
     QString text(const char* key) const;
 
 private:
+    // placeOf's walk: the captions shown, or those of the keys in translate's language.
+    static QString placeIn(const QWidget* widget, bool* hidden, const ZuText::Translate* translate);
     std::vector<int> ordered(ZuChildDesc::Order order) const;
     bool countsInBatch(const ZuChildPage& c) const { return c.item && (!c.desc.inBatch || c.desc.inBatch()); }
     void showRow(int row);

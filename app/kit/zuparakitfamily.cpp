@@ -14,6 +14,7 @@
 #include <QDataStream>
 #include <QJsonValue>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -107,6 +108,15 @@ bool ZuParaPageKit::storeChannel(int s, int channel, const QByteArray& bytes)
     rt.channelRecords[size_t(channel - 1)] = bytes;
     rt.channelFilledFlags[size_t(channel - 1)] = true;
     return true;
+}
+
+bool ZuParaPageKit::checkChannel(int s, int channel, const QByteArray& bytes)
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (!desc.family || desc.family->wireId(channel) < 0 || bytes.size() != desc.size) return false;
+    const QScopedValueRollback<int> checked(m_checkedChannel, channel);
+    QByteArray data = bytes;
+    return applyBytes(s, data, false, false);
 }
 
 void ZuParaPageKit::setChannelCount(int s, int count)

@@ -169,6 +169,10 @@ public:
     // be uploaded); the shown channel goes through the apply operation. False for a wrong size
     // or a channel outside the family.
     bool storeChannel(int s, int channel, const QByteArray& bytes);
+    // Family structure s: lists the values of channel n's record outside their ranges, naming
+    // channel n, as an apply that stores nothing does. False for a wrong size or a channel
+    // outside the family.
+    bool checkChannel(int s, int channel, const QByteArray& bytes);
     int channelOf(int s) const { return m_structs[size_t(s)].channel; }
     void setChannelCount(int s, int count);
     // Shows bytes in the widgets and the page copy only: no store, no valid or filled flag.
@@ -462,6 +466,7 @@ private:
     Transfer m_idle;
     tVer m_version { zuversion::kUnknownType, 0, 0, 0 };
     bool m_shortFill = false; // apply: the bytes are the short form
+    int m_checkedChannel = 0; // checkChannel: the channel the entries name (0: the one shown)
     bool m_showing = false; // showFields sets a widget: its value slot stores nothing
     quint64 m_token = 0;
     QString m_refusal; // why the last upload was held back before sending

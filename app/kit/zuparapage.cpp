@@ -40,6 +40,13 @@ void ZuParaPage::addCaption(const char* objectName, const char* key)
     m_captions.push_back({ objectName, key });
 }
 
+const char* ZuParaPage::captionKey(const QString& objectName) const
+{
+    for (const Caption& c : m_captions)
+        if (objectName == QLatin1String(c.objectName)) return c.key;
+    return nullptr;
+}
+
 void ZuParaPage::addHelpTip(ZuHelpTip* tip, QWidget* button, bool perVehicle)
 {
     if (tip) m_helpTips.push_back({ tip, button, perVehicle });

@@ -10,6 +10,7 @@
 #include "zulabels.h"
 #include "zulogenglish.h"
 #include "zulogger.h"
+#include "zuparapage.h"
 #include "zuspinbox.h"
 
 #include "ZUKVProtocol/zutelemetrylayout.h"
@@ -518,7 +519,8 @@ namespace {
 
 // How an over-range entry names its field, kept to name it again in another language: the
 // captions a user follows to the page, the titled group box the field is shown in, the field's
-// caption, and how a value that is no number is told.
+// caption, how a value that is no number is told and the channel of a family's record. Shown as
+// the widgets show it; for the log from the keys, in English, where the keys are known.
 struct OverRangeName {
     QPointer<QWidget> page;
     QPointer<QWidget> field; // the caption label, else the field's widget
@@ -526,26 +528,54 @@ struct OverRangeName {
     const char* context;
     const char* pageTitleKey; // where no page list holds the page
     const char* formatKey; // null: a value outside its range
+    QByteArray groupKey; // the title key of the group's box
+    int channel; // 0: no family
 
-    QString text() const
+    QString text() const { return render(nullptr); }
+    QString logged() const
+    {
+        const ZuText::Translate english = [](const char* c, const char* key) { return zuLogText(c, key); };
+        return render(&english);
+    }
+
+private:
+    // In the language shown, else from the keys in translate's language.
+    QString render(const ZuText::Translate* translate) const
     {
         if (!page || !field) return QString();
-        QString place = ZuContainerKit::placeOf(page);
-        if (place.isEmpty() && pageTitleKey) place = ZuParaPageKit::textIn(context, pageTitleKey);
-        QString groupTitle;
-        for (const QWidget* w = field; w && w != page && groupTitle.isEmpty(); w = w->parentWidget())
-            if (const auto* box = qobject_cast<const QGroupBox*>(w)) groupTitle = box->title();
-        if (const auto* box = qobject_cast<const QGroupBox*>(group.data()); groupTitle.isEmpty() && box)
-            groupTitle = box->title();
+        auto keyed
+            = [&](const char* c, const char* key) { return ZuText::key(c, key, "ZuParaPageKit").render(*translate); };
+        QString place = translate ? ZuContainerKit::placeOf(page, *translate) : ZuContainerKit::placeOf(page);
+        if (place.isEmpty() && pageTitleKey)
+            place = translate ? keyed(context, pageTitleKey) : ZuParaPageKit::textIn(context, pageTitleKey);
+        const QGroupBox* titled = nullptr;
+        for (const QWidget* w = field; w && w != page && !titled; w = w->parentWidget())
+            if (const auto* box = qobject_cast<const QGroupBox*>(w); box && !box->title().isEmpty()) titled = box;
+        if (const auto* box = qobject_cast<const QGroupBox*>(group.data()); !titled && box && !box->title().isEmpty())
+            titled = box;
+        QString groupTitle = titled ? titled->title() : QString();
+        if (translate && titled && titled == group.data() && !groupKey.isEmpty())
+            groupTitle = keyed(context, groupKey.constData());
         const auto* label = qobject_cast<const QLabel*>(field.data());
-        const QString caption = label ? label->text() : QString();
-        QString named = caption;
+        QString caption = label ? label->text() : QString();
+        const auto* owner = qobject_cast<const ZuParaPage*>(page.data());
+        if (const char* key = translate && label && owner ? owner->captionKey(label->objectName()) : nullptr)
+            caption = ZuText::key(context, key).render(*translate);
+        ZuText named = ZuText::plain(caption);
         if (formatKey) {
-            const QString format = ZuParaPageKit::textIn(context, formatKey);
-            named = format.contains(QLatin1String("%1")) ? format.arg(caption)
-                                                         : QStringLiteral("%1 (%2)").arg(caption, format);
+            const QString format = translate ? keyed(context, formatKey) : ZuParaPageKit::textIn(context, formatKey);
+            named
+                = ZuText::plain(format.contains(QLatin1String("%1")) ? format.arg(caption)
+                                                                     : QStringLiteral("%1 (%2)").arg(caption, format));
         }
-        return joinedTaskTitle(place, groupTitle) + QLatin1Char(':') + named;
+        if (channel > 0) {
+            const ZuText numbered = ZuText::key("ZuParaPageKit", QT_TRANSLATE_NOOP("ZuParaPageKit", "LitChannelEntry"))
+                                        .arg(named)
+                                        .arg(channel);
+            return joinedTaskTitle(place, groupTitle) + QLatin1Char(':')
+                + (translate ? numbered.render(*translate) : numbered.render(ZuParaPageKit::textIn));
+        }
+        return joinedTaskTitle(place, groupTitle) + QLatin1Char(':') + named.shown();
     }
 };
 
@@ -554,11 +584,16 @@ struct OverRangeName {
 void ZuParaPageKit::listOverRange(int s, int f, const char* formatKey) const
 {
     const FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     QWidget* field = rt.caption ? static_cast<QWidget*>(rt.caption) : rt.adapter ? rt.adapter->widget() : nullptr;
-    const OverRangeName name { m_page, field, m_groups[size_t(m_desc.structs[size_t(s)].group)].box, m_desc.context,
-        m_desc.titleKey, formatKey };
+    // A family's record names its channel: the one checked, else the one shown.
+    const int channel = !desc.family ? 0 : m_checkedChannel > 0 ? m_checkedChannel : m_structs[size_t(s)].channel;
+    const OverRangeName name { m_page, field, m_groups[size_t(desc.group)].box, m_desc.context, m_desc.titleKey,
+        formatKey, QByteArray(m_desc.groups[size_t(desc.group)].titleKey), channel };
     const QString entry = name.text();
-    if (!entry.isEmpty()) ZuKeldroInstance::instance()->addOverRangedParaInfo(entry, [name] { return name.text(); });
+    if (!entry.isEmpty())
+        ZuKeldroInstance::instance()->addOverRangedParaInfo(
+            entry, [name] { return name.text(); }, [name] { return name.logged(); });
 }
 
 void ZuParaPageKit::showFirstItems()

@@ -796,8 +796,10 @@ void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
     m_lastOverRange = entries;
     emit overRangeListChanged(int(entries.size()));
     if (entries.isEmpty()) return;
+    // The log is English whatever the window shows.
     ZULogger::instance()->list(ZULogger::LevelWarn, 0,
-        QStringLiteral("%1 values outside their ranges or not finite").arg(entries.size()), entries);
+        QStringLiteral("%1 values outside their ranges or not finite").arg(entries.size()),
+        ZuKeldroInstance::instance()->overRangeLogTexts(entries));
     m_overRangeTip->setMsgTip(
         overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), entries));
     m_overRangeTip->show();

@@ -25,21 +25,39 @@ void ZuKeldroInstance::setLanguage(const QString& language)
     m_language = language.isEmpty() ? QStringLiteral("en_US") : language;
 }
 
-void ZuKeldroInstance::addOverRangedParaInfo(const QString& text, std::function<QString()> remake)
+void ZuKeldroInstance::addOverRangedParaInfo(
+    const QString& text, std::function<QString()> remake, std::function<QString()> logged)
 {
-    if (remake) m_overRangeRemakes.insert(text, std::make_shared<const std::function<QString()>>(std::move(remake)));
+    if (remake || logged)
+        m_overRangeRemakes.insert(
+            text, std::make_shared<const OverRangeRemake>(OverRangeRemake { std::move(remake), std::move(logged) }));
     addOverRangedParaInfo(text);
 }
 
 QString ZuKeldroInstance::overRangeText(const QString& entry)
 {
     const auto remake = m_overRangeRemakes.value(entry);
-    if (!remake) return entry;
-    const QString text = (*remake)();
+    if (!remake || !remake->shown) return entry;
+    const QString text = remake->shown();
     if (text.isEmpty()) return entry;
     // The new text is made again the same way.
     if (text != entry) m_overRangeRemakes.insert(text, remake);
     return text;
+}
+
+QString ZuKeldroInstance::overRangeLogText(const QString& entry) const
+{
+    const auto remake = m_overRangeRemakes.value(entry);
+    const QString text = remake && remake->logged ? remake->logged() : QString();
+    return text.isEmpty() ? entry : text;
+}
+
+QStringList ZuKeldroInstance::overRangeLogTexts(const QStringList& entries) const
+{
+    QStringList texts;
+    for (const QString& entry : entries)
+        texts << overRangeLogText(entry);
+    return texts;
 }
 
 QStringList ZuKeldroInstance::overRangeTexts(const QStringList& entries)

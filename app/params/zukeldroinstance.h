@@ -54,12 +54,16 @@ public:
         if (!m_overRanged.contains(text)) m_overRanged.append(text);
     }
     // The same, with how to make the entry again: overRangeText remakes it in the language of
-    // the moment.
-    void addOverRangedParaInfo(const QString& text, std::function<QString()> remake);
+    // the moment, overRangeLogText in the operation log's English.
+    void addOverRangedParaInfo(
+        const QString& text, std::function<QString()> remake, std::function<QString()> logged = {});
     // The entry in the language of the moment: made again where it came with a way to, as it
     // came otherwise.
     QString overRangeText(const QString& entry);
     QStringList overRangeTexts(const QStringList& entries);
+    // The entry as the log gives it: in English where it came with a way to, as it came otherwise.
+    QString overRangeLogText(const QString& entry) const;
+    QStringList overRangeLogTexts(const QStringList& entries) const;
     bool hasOverRangedParaInfo() const { return !m_overRanged.isEmpty(); }
     QStringList* getOverRangedParaInfo() { return &m_overRanged; }
     void clearOverRangedParaInfo() { m_overRanged.clear(); }
@@ -113,7 +117,11 @@ private:
     QStringList m_overRanged;
     // How each entry text (in every language it was made in) is made again; kept for the
     // session, as the lists shown last may be opened again.
-    QHash<QString, std::shared_ptr<const std::function<QString()>>> m_overRangeRemakes;
+    struct OverRangeRemake {
+        std::function<QString()> shown;
+        std::function<QString()> logged;
+    };
+    QHash<QString, std::shared_ptr<const OverRangeRemake>> m_overRangeRemakes;
     std::function<void(const QStringList&)> m_overRangeNotice;
     bool m_devParaAdMode = false;
     MotorPropInfo m_mrMotor;

@@ -1,19 +1,25 @@
 // The kit's per-group page key of over-range entries, floats cut toward zero in integer boxes,
 // the give-up that is quiet in a batch, and the page base's two-tab selection.
+#include "fieldpages.h"
 #include "kvtest.h"
 #include "paraconformance.h"
+#include "zucontainerkit.h"
 #include "zucontrols.h"
 #include "zulabels.h"
+#include "zulogenglish.h"
 #include "zuparapage.h"
 #include "zuspinbox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -95,9 +101,174 @@ struct Reports : IDownUpTaskHandler {
 
 } // namespace
 
+namespace {
+
+// A page of one channel family kept in the page (the output channels of a multirotor): one
+// checked field.
+ZuParaPageDesc familyDesc()
+{
+    ZuParaStruct family { "ActuatorPWMInfo.PWM%1", zucat::channelWireId(zucat::family(zucat::ActuatorPwm), 1), 9,
+        "MsgPwm", 0, {}, {}, {} };
+    family.ownCopy().notExported().notImported();
+    family.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM"));
+    family.with({ ZuParaField::member("PosMax").shown("box_Max", "label_Max").intRange(2500, 0, 1) });
+    return descWith({ family });
+}
+
+QByteArray pwmRecord(int posMax)
+{
+    QByteArray b(9, '\0');
+    const ZuMemberPlace p = zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMax");
+    zuwire::write(reinterpret_cast<uchar*>(b.data()) + p.offset, p.wire, posMax);
+    return b;
+}
+
+// The window shows Chinese; the log has its English.
+struct ChineseShownEnglishLogged {
+    ChineseShownEnglishLogged()
+    {
+        shown = translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm"))
+            && QCoreApplication::installTranslator(&translator);
+        logged = zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm"));
+    }
+    ~ChineseShownEnglishLogged()
+    {
+        QCoreApplication::removeTranslator(&translator);
+        zuSetLogEnglish(QString());
+    }
+    QTranslator translator;
+    bool shown = false;
+    bool logged = false;
+};
+
+// The screen's words of the side captions, and their keys in the log.
+class SideWords : public QTranslator {
+public:
+    QString translate(const char* context, const char* key, const char*, int) const override
+    {
+        const QString k = QLatin1String(key);
+        return qstrcmp(context, "Sides") == 0 && k.startsWith(QLatin1String("SideKey"))
+            ? QStringLiteral("Seite ") + k.mid(7)
+            : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
 class TestKitExtras : public QObject {
     Q_OBJECT
 private slots:
+    // Each over-range value of a channel family is an entry of its own naming its channel: the
+    // channel shown when it came, or the one checked without being shown (nothing stored). The
+    // log has the entries from their keys, in English, while the window shows Chinese.
+    void overRangeChannels_data()
+    {
+        QTest::addColumn<QList<int>>("downloaded"); // shown and downloaded in turn
+        QTest::addColumn<QList<int>>("checked"); // checked while channel 1 is shown
+        QTest::addColumn<QList<int>>("named"); // the channels the list names, in order
+        QTest::newRow("one downloaded") << QList<int> { 3 } << QList<int>() << QList<int> { 3 };
+        QTest::newRow("two downloaded") << QList<int> { 2, 5 } << QList<int>() << QList<int> { 2, 5 };
+        QTest::newRow("the same one again") << QList<int> { 6, 6 } << QList<int>() << QList<int> { 6 };
+        QTest::newRow("checked, not shown") << QList<int>() << QList<int> { 4, 7 } << QList<int> { 4, 7 };
+        QTest::newRow("downloaded and checked") << QList<int> { 2 } << QList<int> { 2, 9 } << QList<int> { 2, 9 };
+    }
+    void overRangeChannels()
+    {
+        QFETCH(QList<int>, downloaded);
+        QFETCH(QList<int>, checked);
+        QFETCH(QList<int>, named);
+        const ChineseShownEnglishLogged languages;
+        QVERIFY(languages.shown && languages.logged);
+        auto h = descHarness(familyDesc());
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        const auto clear = qScopeGuard([] { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); });
+        for (int n : downloaded) {
+            QVERIFY(h->kit->showChannel(0, n));
+            h->download(0, { pwmRecord(3000) });
+        }
+        QVERIFY(h->kit->showChannel(0, 1));
+        const QByteArray shown = h->kit->pageCopy(0);
+        for (int n : checked)
+            QVERIFY(h->kit->checkChannel(0, n, pwmRecord(2600 + n)));
+        QCOMPARE(h->kit->pageCopy(0), shown);
+        QCOMPARE(h->kit->channelOf(0), 1);
+        QVERIFY(!h->kit->checkChannel(0, 99, pwmRecord(3000)));
+        QVERIFY(!h->kit->checkChannel(0, 2, QByteArray(3, '\0')));
+        QStringList screen;
+        QStringList log;
+        for (int n : named) {
+            screen << QStringLiteral("MsgDescPage:label_Max\uFF08\u901A\u9053 %1\uFF09").arg(n);
+            log << QStringLiteral("MsgDescPage:label_Max (channel %1)").arg(n);
+        }
+        const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        QCOMPARE(listed, screen);
+        QCOMPARE(ZuKeldroInstance::instance()->overRangeLogTexts(listed), log);
+    }
+
+    // A page on a side of a stack a page turns itself is placed under the side's entry, from
+    // the entry's shown text on the screen and from its key in the log; behind a hidden entry it
+    // lists nothing.
+    void overRangeOnSides_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QString>("shown"); // empty: nothing listed
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("first side") << 0 << false << QStringLiteral("Oben \u25B8 Seite 0 \u25B8 Gruppe:Cap0")
+                                    << QStringLiteral("TopKey \u25B8 SideKey0 \u25B8 G0:Cap0");
+        QTest::newRow("second side") << 1 << false << QStringLiteral("Oben \u25B8 Seite 1 \u25B8 Gruppe:Cap0")
+                                     << QStringLiteral("TopKey \u25B8 SideKey1 \u25B8 G0:Cap0");
+        QTest::newRow("hidden side") << 1 << true << QString() << QString();
+    }
+    void overRangeOnSides()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, hidden);
+        QFETCH(QString, shown);
+        QFETCH(QString, logged);
+        SideWords words;
+        QCoreApplication::installTranslator(&words);
+        const auto remove = qScopeGuard([&words] { QCoreApplication::removeTranslator(&words); });
+        QCoreApplication::processEvents();
+        auto h = harness();
+        auto* page = static_cast<ZuParaPage*>(h->page.get());
+        page->retranslate();
+        QWidget top;
+        auto* stack = new QStackedWidget(&top);
+        stack->addWidget(new QWidget(stack));
+        stack->insertWidget(side, page);
+        // The harness keeps the page.
+        const auto release = qScopeGuard([stack, page] {
+            stack->removeWidget(page);
+            page->setParent(nullptr);
+        });
+        QCOMPARE(stack->indexOf(page), side);
+        QListWidget list;
+        auto* entry = new QListWidgetItem(QStringLiteral("Oben"), &list);
+        entry->setData(Qt::UserRole, QStringLiteral("TopKey"));
+        ZuContainerKit::setWindowEntries([&](const QWidget* w) { return w == &top ? entry : nullptr; });
+        const auto unset = qScopeGuard([] { ZuContainerKit::setWindowEntries({}); });
+        ZuContainerKit::SideEntries named;
+        named.caption = [](int n, const ZuText::Translate& translate) {
+            return translate("Sides", QStringLiteral("SideKey%1").arg(n).toLatin1().constData());
+        };
+        named.hidden = [hidden, side](int n) { return hidden && n == side; };
+        ZuContainerKit::setSideEntries(stack, named);
+        page->findChild<QGroupBox*>(QStringLiteral("group0"))->setTitle(QStringLiteral("Gruppe"));
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        const auto clear = qScopeGuard([] { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); });
+        const float v = over();
+        QByteArray bytes(h->kit->desc().structs[0].size, '\0');
+        bytes.replace(0, 4, reinterpret_cast<const char*>(&v), 4);
+        h->kit->startDownload(0);
+        h->reply(downloadReply(PROTOCOL_FCS_MR, h->kit->currentId(), bytes));
+        const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
+        QCOMPARE(listed, shown.isEmpty() ? QStringList() : QStringList { shown });
+        QCOMPARE(ZuKeldroInstance::instance()->overRangeLogTexts(listed),
+            logged.isEmpty() ? QStringList() : QStringList { logged });
+    }
+
     void overRangeEntryKey_data()
     {
         QTest::addColumn<int>("group");

@@ -461,10 +461,14 @@ private slots:
             return;
         }
         QCOMPARE(over->size(), 1);
-        // A page no page list holds: its title first, its caption last.
+        // A page no page list holds: its title first, its caption last; a family's record names
+        // the channel shown after it.
         const QString caption = h->page->findChild<QLabel*>(QLatin1String(f.caption))->text();
+        const QString named = over->first().section(QLatin1Char(':'), 1);
+        const bool family = h->kit->desc().structs[size_t(structure)].family.has_value();
         QVERIFY2(over->first().startsWith(h->kit->text(h->kit->desc().titleKey))
-                && over->first().endsWith(QLatin1Char(':') + caption),
+                && (family ? named.contains(caption) && named.contains(QString::number(h->kit->channelOf(structure)))
+                           : over->first().endsWith(QLatin1Char(':') + caption)),
             qPrintable(over->first()));
     }
 

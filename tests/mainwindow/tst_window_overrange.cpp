@@ -9,7 +9,9 @@
 #include "kvtest.h"
 #include "paracatalogue.h"
 #include "telemetrydata.h"
+#include "zuacactchphotoform.h"
 #include "zucontainerkit.h"
+#include "zuctrllayoutacutorform.h"
 #include "zukvmainwindow.h"
 #include "zulogger.h"
 #include "zumsgtipform.h"
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -271,6 +275,121 @@ private slots:
                     .arg(onlyDownloaded.join(QStringLiteral("\n  ")), onlyImported.join(QStringLiteral("\n  ")))));
     }
 
+    // One entry for each value outside its range, each naming where it is: every S.BUS channel
+    // of a multirotor (its four values) by its number, the bottom bar counting the values; the
+    // camera timing of a fixed wing and a quad-plane only while its entry is shown, placed then
+    // under the tab and the entry a user turns to.
+    void oneEntryPerValue_data()
+    {
+        QTest::addColumn<int>("vehicleType");
+        QTest::addColumn<QString>("spoiled"); // the blocks served out of range, by their ending
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QStringList>("captions"); // the keys of the values' captions
+        QTest::addColumn<int>("channels"); // the blocks are channels 1 to channels; 0: one block
+        QTest::addColumn<bool>("cameraShown"); // the camera trigger entry shown, its page downloaded
+        const QStringList actuator { "LabMax", "LabMid", "LabMin", "LabUnload" };
+        const QStringList camera { "LabExpoDeley", "LabHoldTime" };
+        const QString mr = QStringLiteral("ZuMRAssignCtrlExForm");
+        const QString photo = QStringLiteral("ZuACActCHPhotoForm");
+        QTest::newRow("MR, all S.BUS channels") << 1 << "ActuatorSBUSInfo.SBUS%1" << mr << actuator << 16 << false;
+        QTest::newRow("FW, camera trigger hidden") << 2 << "CameraInfoCtrlPara" << photo << camera << 0 << false;
+        QTest::newRow("QP, camera trigger hidden") << 3 << "CameraInfoCtrlPara" << photo << camera << 0 << false;
+        QTest::newRow("FW, camera trigger shown") << 2 << "CameraInfoCtrlPara" << photo << camera << 0 << true;
+        QTest::newRow("QP, camera trigger shown") << 3 << "CameraInfoCtrlPara" << photo << camera << 0 << true;
+    }
+    void oneEntryPerValue()
+    {
+        KV_FETCH_VEHICLE(vehicleType);
+        QFETCH(QString, spoiled);
+        QFETCH(QString, context);
+        QFETCH(QStringList, captions);
+        QFETCH(int, channels);
+        QFETCH(bool, cameraShown);
+        const downup::English english;
+        QVERIFY(english.loaded);
+        downup::BoxRecorder boxes(QDialogButtonBox::Yes);
+        mwtest::WindowSim rig(m_dir, mwtest::windowSimConfig(vehicleType));
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
+        QVERIFY(rig.started && !kvconfig.path.isEmpty());
+        // Every value named above its range.
+        int blocks = 0;
+        for (int n = 1; n <= qMax(1, channels); ++n) {
+            const QString record = channels ? spoiled.arg(n) : spoiled;
+            std::vector<std::string> keys;
+            if (channels) keys.push_back(zucat::channelKey(zucat::family(zucat::ActuatorSbus), n));
+            for (const zucat::Item& item : zucat::itemsOf(vehicleType))
+                if (!channels && QString::fromStdString(item.key).endsWith(QLatin1Char('.') + record))
+                    keys.push_back(item.key);
+            for (const std::string& key : keys) {
+                QByteArray bytes = rig.sim.block(key);
+                QVERIFY(!bytes.isEmpty());
+                const QStringList members = channels ? QStringList { "PosMax", "PosMid", "PosMin", "Unload" }
+                                                     : QStringList { "FocusTime", "RetainTime" };
+                for (const QString& member : members) {
+                    const ZuMemberPlace p = zuMemberPlace(record.toStdString().c_str(), member.toLatin1().constData());
+                    QVERIFY2(p.offset >= 0 && p.offset < bytes.size(), qPrintable(record + '.' + member));
+                    zuwire::write(reinterpret_cast<uchar*>(bytes.data()) + p.offset, p.wire, 9000);
+                }
+                QVERIFY(rig.sim.setBlock(key, bytes));
+                ++blocks;
+            }
+        }
+        QCOMPARE(blocks, qMax(1, channels));
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
+        ZUKVMainWindow w;
+        mwtest::quickTick(w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // (A list that holds nothing is not shown.)
+        mwtest::BatchRuns runs(w.session()->batchTask());
+        QVERIFY(runs.automaticAndSynced());
+        QStringList list = w.session()->paraFile()->lastOverRange();
+        auto ofCaption = [&list](const QString& caption) {
+            QStringList found;
+            for (const QString& entry : qAsConst(list))
+                if (entry.section(QLatin1Char(':'), 1) == caption
+                    || entry.section(QLatin1Char(':'), 1).startsWith(caption + QStringLiteral(" (")))
+                    found << entry;
+            return found;
+        };
+        if (cameraShown) {
+            auto* actuator = w.findChild<ZuCtrlLayoutAcutorForm*>();
+            auto* photo = w.findChild<ZuACActCHPhotoForm*>();
+            QVERIFY(actuator && photo);
+            actuator->onShowPhotoItem(true);
+            QSignalSpy shown(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
+            QMetaObject::invokeMethod(photo->findChild<QPushButton*>(QStringLiteral("btn_PhotoDownload")), "click");
+            QVERIFY(kvtest::waitFor([&shown] { return shown.count() > 0; }, kvtest::kStallMs, "the camera's list"));
+            list = shown.first().first().toStringList();
+        }
+        // Each entry once; the bottom bar counts them.
+        QCOMPARE(QSet<QString>(list.begin(), list.end()).size(), list.size());
+        QCOMPARE(w.overRangeButton()->isVisibleTo(&w), !list.isEmpty());
+        QVERIFY2(list.isEmpty() || w.overRangeButton()->text().contains(QString::number(list.size())),
+            qPrintable(w.overRangeButton()->text()));
+        QStringList lost;
+        for (const QString& key : captions) {
+            const QString caption
+                = QCoreApplication::translate(context.toLatin1().constData(), key.toLatin1().constData());
+            const QStringList found = ofCaption(caption);
+            if (channels) {
+                QCOMPARE(found.size(), channels);
+                for (int n = 1; n <= channels; ++n)
+                    if (!found.contains(found.value(0).section(QLatin1Char(':'), 0, 0) + QLatin1Char(':') + caption
+                            + QStringLiteral(" (channel %1)").arg(n)))
+                        lost << QStringLiteral("%1 of channel %2").arg(caption).arg(n);
+                continue;
+            }
+            QCOMPARE(found.size(), cameraShown ? 1 : 0);
+            if (!cameraShown) continue;
+            QVERIFY2(found.first().startsWith(QStringLiteral("Basic \u25B8 Control assignment \u25B8 ")),
+                qPrintable(found.first()));
+            const QString stop = follow(w, found.first());
+            if (!stop.isEmpty()) lost << QStringLiteral("%1 (%2)").arg(found.first(), stop);
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+    }
+
     // Each entry of a download-all's list names the captions a user follows to its field: the
     // page list's entries, the pages' lists, tabs and buttons, the group the page shows; the whole
     // list is in the log. After a switch to Chinese the shown list, reopened too, is Chinese.
@@ -294,6 +413,8 @@ private slots:
         QVERIFY(translator.load(files.value(QStringLiteral("en_US"))));
         QCoreApplication::installTranslator(&translator);
         const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        // The log's English, as the program loads it at its start.
+        QVERIFY(zuSetLogEnglish(files.value(QStringLiteral("en_US"))));
         downup::BoxRecorder boxes(QDialogButtonBox::Yes);
         OffRangeSim offRange(m_dir, vehicleType, odd);
         QVERIFY(offRange.ready());
@@ -332,13 +453,28 @@ private slots:
         for (bool reopened : { false, true }) {
             ZuMsgTipForm* tip = w.session()->paraFile()->overRangeTip();
             QVERIFY(tip);
-            const QString text = tip->textView()->toPlainText();
+            // (The words of the panel's lines are held together by word joiners.)
+            const QString text = tip->textView()->toPlainText().remove(QChar(0x2060));
             for (const QString& entry : chinese)
                 QVERIFY2(text.contains(entry.section(QLatin1Char(':'), 0, 0)), qPrintable(entry));
             if (reopened) break;
             tip->close();
             w.overRangeButton()->click();
         }
+        // The log stays English: the next run's list, shown in Chinese, is logged as the first.
+        const QString before = operationLog();
+        mwtest::BatchRuns again(w.session()->batchTask());
+        QSignalSpy listed(w.session()->paraFile(), &ZuParaFileExchange::overRangeShown);
+        QVERIFY(again.clicked(w.downloadAllButton()));
+        QVERIFY(again.succeeded());
+        QVERIFY(kvtest::waitFor([&listed] { return listed.count() > 0; }, kvtest::kStallMs, "the second list"));
+        QCOMPARE(listed.first().first().toStringList().size(), english.size());
+        const QStringList logged = loggedEntries(operationLog().mid(before.size()));
+        const QStringList onlyShown = lacking(english, logged);
+        const QStringList onlyLogged = lacking(logged, english);
+        QVERIFY2(onlyShown.isEmpty() && onlyLogged.isEmpty(),
+            qPrintable(QStringLiteral("only in the English list:\n  %1\nonly in the log:\n  %2")
+                           .arg(onlyShown.join(QStringLiteral("\n  ")), onlyLogged.join(QStringLiteral("\n  ")))));
         QVERIFY(w.grab().save(mwtest::screenshotPath(
             QStringLiteral("overrange-after-switch-%1.png").arg(QLatin1String(mwtest::vehicleTag(vehicleType))))));
     }
