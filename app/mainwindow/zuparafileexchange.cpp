@@ -657,6 +657,32 @@ QString ZuParaFileExchange::importErrorHtml(const QString& title, const QStringL
     return tipPage(title, entries);
 }
 
+namespace {
+
+// Ideographs, kana, hangul and full-width forms: a line may break between any two of them.
+bool breaksAnywhere(QChar c)
+{
+    return c.unicode() >= 0x2E80 && !c.isSurrogate();
+}
+
+// The text with a word joiner wherever a line could break inside a word of ideographs (between
+// two characters with no space between them, one of them an ideograph): the lines of a caption
+// break at its spaces, and so at the separators of a place, never inside a word.
+QString keptWhole(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() * 2);
+    for (int i = 0; i < text.size(); ++i) {
+        out += text.at(i);
+        if (i + 1 == text.size() || text.at(i).isSpace() || text.at(i + 1).isSpace()) continue;
+        if (text.at(i).isHighSurrogate()) continue;
+        if (breaksAnywhere(text.at(i)) || breaksAnywhere(text.at(i + 1))) out += QChar(0x2060);
+    }
+    return out;
+}
+
+} // namespace
+
 QString ZuParaFileExchange::overRangeHtml(const QString& title, const QStringList& list)
 {
     QString entries;
@@ -664,10 +690,11 @@ QString ZuParaFileExchange::overRangeHtml(const QString& title, const QStringLis
         // "place:caption"; the caption is whole where it holds a colon of its own.
         const int colon = entry.indexOf(QLatin1Char(':'));
         if (colon < 0)
-            entries += QStringLiteral("<p><br/>%1<br/></ p>").arg(entry.toHtmlEscaped());
+            entries += QStringLiteral("<p><br/>%1<br/></ p>").arg(keptWhole(entry).toHtmlEscaped());
         else
             entries += QStringLiteral("<p><b>%1</b>:<br/>%2<br/></ p>")
-                           .arg(entry.left(colon).toHtmlEscaped(), entry.mid(colon + 1).toHtmlEscaped());
+                           .arg(keptWhole(entry.left(colon)).toHtmlEscaped(),
+                               keptWhole(entry.mid(colon + 1)).toHtmlEscaped());
     }
     return tipPage(title, entries);
 }

@@ -13,6 +13,10 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 
@@ -232,6 +236,58 @@ private slots:
                 tip.grab().save(mwtest::screenshotPath(QStringLiteral("importpanel-%1.png").arg(QLatin1String(lang)))));
             QCoreApplication::removeTranslator(&translator);
         }
+    }
+
+    // The over-range panel breaks its lines at spaces (so at a place's separators), never inside
+    // a word, Chinese or English, whatever its width; the text is the entries' own.
+    void overRangePanelBreaksAtSpaces_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("width");
+        const QStringList chinese {
+            QString::fromUtf8(
+                "基本参数 \u25B8 保护功能 \u25B8 返航点默认参数 \u25B8 返航点默认参数:返航点默认高度（通道 3）"),
+            QString::fromUtf8("基本参数 \u25B8 控制分配 \u25B8 舵机微调 \u25B8 相机触发 \u25B8 相机触发参数:曝光延时"),
+            QString::fromUtf8("多旋翼参数 \u25B8 姿态控制 \u25B8 姿态控制参数:最大倾斜角（非数值）"),
+        };
+        const QStringList english { QStringLiteral(
+                                        "Basic \u25B8 Protection \u25B8 Return home defaults:Height (channel 3)"),
+            QStringLiteral("Basic \u25B8 Control assignment \u25B8 Camera trigger:Exposure delay") };
+        for (int width : { 230, 280, 340, 420, 560 }) {
+            QTest::newRow(qPrintable(QStringLiteral("Chinese, %1 wide").arg(width))) << chinese << width;
+            QTest::newRow(qPrintable(QStringLiteral("English, %1 wide").arg(width))) << english << width;
+        }
+    }
+    void overRangePanelBreaksAtSpaces()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(int, width);
+        ZuMsgTipForm tip;
+        tip.setMsgTip(ZuParaFileExchange::overRangeHtml(QStringLiteral("T"), entries));
+        tip.resize(width, 420);
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QTextDocument* doc = tip.textView()->document();
+        QStringList plain;
+        int lines = 0;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextLayout* layout = block.layout();
+            lines += layout->lineCount();
+            for (int l = 1; l < layout->lineCount(); ++l) {
+                const int start = layout->lineAt(l).textStart();
+                QVERIFY2(start > 0 && text.at(start - 1).isSpace(),
+                    qPrintable(QStringLiteral("%1 | %2").arg(text.left(start), text.mid(start))));
+            }
+            plain << QString(text).remove(QChar(0x2060)).replace(QChar::LineSeparator, QLatin1Char('\n'));
+        }
+        QVERIFY(lines > 2 * entries.size() + 1); // some of them wrapped
+        for (const QString& entry : entries)
+            QVERIFY2(plain.contains(entry.section(QLatin1Char(':'), 0, 0) + QStringLiteral(":\n")
+                         + entry.section(QLatin1Char(':'), 1) + QLatin1Char('\n')),
+                qPrintable(plain.join(QLatin1Char('|'))));
+        if (width == 340 && entries.first().contains(QChar(0x57FA)))
+            QVERIFY(tip.grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/overrangepanel-zh_CN.png")));
     }
 
     // Export, spoil the program's copies, import back: registry and page copies as exported. A
