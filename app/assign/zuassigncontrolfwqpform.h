@@ -41,7 +41,7 @@ public:
     bool startTaskStep(bool isDownload, int step) override;
     void checkTask(bool isDownload, DownUpTaskCheck& check) override { m_route.checkTask(isDownload, check); }
     void takeTaskAnswers(const DownUpTaskCheck& check) override { m_route.takeTaskAnswers(check); }
-    QString taskStepTitle(bool isDownload, int step) override { return m_route.taskStepTitle(isDownload, step); }
+    ZuText taskStepTitle(bool isDownload, int step) override { return m_route.taskStepTitle(isDownload, step); }
 
     void setChildTaskHandler(IDownUpTaskHandler* handler);
     // Held by a container kit, which hands its handler to each child: the pages get it.

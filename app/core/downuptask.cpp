@@ -39,15 +39,20 @@ void DownUpTaskItem::checkTask(bool, DownUpTaskCheck&) { }
 
 void DownUpTaskItem::takeTaskAnswers(const DownUpTaskCheck&) { }
 
-QString DownUpTaskItem::taskStepTitle(bool, int)
+ZuText DownUpTaskItem::taskStepTitle(bool, int)
 {
-    return QString();
+    return ZuText();
+}
+
+ZuText joinedTaskTitle(const ZuText& caption, const ZuText& title)
+{
+    if (caption.isEmpty() || title.isEmpty()) return caption.isEmpty() ? title : caption;
+    return ZuText::plain(QStringLiteral("%1 \u25B8 %2")).arg(caption).arg(title);
 }
 
 QString joinedTaskTitle(const QString& caption, const QString& title)
 {
-    if (caption.isEmpty() || title.isEmpty()) return caption.isEmpty() ? title : caption;
-    return caption + QStringLiteral(" \u25B8 ") + title;
+    return joinedTaskTitle(ZuText::plain(caption), ZuText::plain(title)).shown();
 }
 
 QString DownUpTaskCheck::Question::shown() const
@@ -57,17 +62,14 @@ QString DownUpTaskCheck::Question::shown() const
     return list.isEmpty() ? text : text + QLatin1Char(' ') + list;
 }
 
-void DownUpTaskCheck::refuse(
-    const QString& where, const QString& why, const QString& loggedWhere, const QString& loggedWhy)
+void DownUpTaskCheck::refuse(const ZuText& where, const ZuText& why)
 {
     if (refused()) return;
     refusedAt = where;
     refusal = why;
-    loggedRefusedAt = loggedWhere.isEmpty() ? where : loggedWhere;
-    loggedRefusal = loggedWhy.isEmpty() ? why : loggedWhy;
 }
 
-void DownUpTaskCheck::ask(const QString& text, const QString& subject, const QString& where, const QString& loggedWhere)
+void DownUpTaskCheck::ask(const QString& text, const QString& subject, const ZuText& where)
 {
     for (Question& q : questions) {
         if (q.text != text) continue;
@@ -77,7 +79,6 @@ void DownUpTaskCheck::ask(const QString& text, const QString& subject, const QSt
     Question q;
     q.text = text;
     q.where = where;
-    q.loggedWhere = loggedWhere.isEmpty() ? where : loggedWhere;
     if (!subject.isEmpty()) q.subjects << subject;
     questions.push_back(q);
 }
@@ -127,9 +128,9 @@ void DownUpTaskProxy::reportStep(quint64 token, bool isDownload, bool succeeded)
     if (takeReport(token)) m_owner->onStepReport(this, token, isDownload, succeeded);
 }
 
-void DownUpTaskProxy::reportRefusal(quint64 token, bool isDownload, const QString& reason, const QString& logged)
+void DownUpTaskProxy::reportRefusal(quint64 token, bool isDownload, const ZuText& reason)
 {
-    if (takeReport(token)) m_owner->onStepRefused(this, token, isDownload, reason, logged);
+    if (takeReport(token)) m_owner->onStepRefused(this, token, isDownload, reason);
 }
 
 void DownUpTaskProxy::onTaskStepSucceeded(bool isDownload)
@@ -142,9 +143,9 @@ void DownUpTaskProxy::onTaskStepFailed(bool isDownload)
     reportStep(m_token, isDownload, false);
 }
 
-void DownUpTaskProxy::onTaskStepRefused(bool isDownload, const QString& reason, const QString& logged)
+void DownUpTaskProxy::onTaskStepRefused(bool isDownload, const ZuText& reason)
 {
-    reportRefusal(m_token, isDownload, reason, logged);
+    reportRefusal(m_token, isDownload, reason);
 }
 
 void DownUpTaskProxy::onTaskStructureWritten(const QString& structure)
@@ -186,15 +187,14 @@ void DownUpTaskProxy::report(IDownUpTaskHandler* handler, quint64 token, bool is
         handler->onTaskStepFailed(isDownload);
 }
 
-void DownUpTaskProxy::reportRefused(
-    IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason, const QString& logged)
+void DownUpTaskProxy::reportRefused(IDownUpTaskHandler* handler, quint64 token, bool isDownload, const ZuText& reason)
 {
     if (!handler) return;
     if (auto* proxy = dynamic_cast<DownUpTaskProxy*>(handler)) {
-        proxy->reportRefusal(token, isDownload, reason, logged);
+        proxy->reportRefusal(token, isDownload, reason);
         return;
     }
-    handler->onTaskStepRefused(isDownload, reason, logged);
+    handler->onTaskStepRefused(isDownload, reason);
 }
 
 void DownUpTaskProxy::countRequest(IDownUpTaskHandler* handler, int sent)

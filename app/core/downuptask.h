@@ -1,6 +1,8 @@
 #pragma once
 // Download-all / upload-all: the items (pages and containers) that run steps, the owner that
 // they report to, and the per-page proxy through which the owner tells the runs of a step apart.
+#include "zutext.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
@@ -17,51 +19,44 @@ enum DownUpTaskMode {
 };
 
 // What a batch learns from its items before it sends anything: the first step that would be
-// refused (where: its shown title; why), and the questions its steps would ask, one per text,
-// with what each is about. Filled by DownUpTaskItem::checkTask, answered by the batch owner.
+// refused (where: its title; why), and the questions its steps would ask, one per text, with
+// what each is about. Filled by DownUpTaskItem::checkTask, answered by the batch owner.
 struct DownUpTaskCheck {
     struct Question {
         QString text; // translated; "%1" takes the subjects
         QStringList subjects;
-        QString where; // shown title of the first step that asks it
-        QString loggedWhere; // the same in the operation log's English
+        ZuText where; // title of the first step that asks it
         int answer = 0; // 0 not asked, 1 yes, 2 no
         // The text with its subjects (appended when it has no "%1").
         QString shown() const;
     };
-    QString refusedAt;
-    QString refusal;
-    // refusedAt and refusal in the operation log's English (the shown ones when not given).
-    QString loggedRefusedAt;
-    QString loggedRefusal;
+    ZuText refusedAt;
+    ZuText refusal;
     std::vector<Question> questions;
 
     bool refused() const { return !refusedAt.isEmpty() || !refusal.isEmpty(); }
-    // Only the first refusal is kept; the logged texts default to the shown ones.
-    void refuse(const QString& where, const QString& why, const QString& loggedWhere = QString(),
-        const QString& loggedWhy = QString());
+    // Only the first refusal is kept.
+    void refuse(const ZuText& where, const ZuText& why);
     // The question text, with subject added (once) to its subjects; where: the asking step's
-    // title (the first one is kept), loggedWhere the same in the log's English.
-    void ask(const QString& text, const QString& subject, const QString& where = QString(),
-        const QString& loggedWhere = QString());
+    // title (the first one is kept).
+    void ask(const QString& text, const QString& subject, const ZuText& where = ZuText());
     // The answer given to text: 0 none, 1 yes, 2 no.
     int answerTo(const QString& text) const;
 };
 
 // "caption ▸ title" (either alone when the other is empty): where a step sits among the pages.
+ZuText joinedTaskTitle(const ZuText& caption, const ZuText& title);
 QString joinedTaskTitle(const QString& caption, const QString& title);
 
 class IDownUpTaskHandler {
 public:
     virtual void onTaskStepSucceeded(bool isDownload) = 0;
     virtual void onTaskStepFailed(bool isDownload) = 0;
-    // The step sent nothing: the page refused it (reason says why, empty when it gives none;
-    // logged: the same in the operation log's English), so running it again changes nothing.
-    // Counted as a failure unless the handler knows more.
-    virtual void onTaskStepRefused(bool isDownload, const QString& reason, const QString& logged)
+    // The step sent nothing: the page refused it (reason says why, empty when it gives none),
+    // so running it again changes nothing. Counted as a failure unless the handler knows more.
+    virtual void onTaskStepRefused(bool isDownload, const ZuText& reason)
     {
         Q_UNUSED(reason);
-        Q_UNUSED(logged);
         onTaskStepFailed(isDownload);
     }
     // The controller accepted (or refused) one write of a structure by the running batch (any of
@@ -102,8 +97,8 @@ public:
     virtual void checkTask(bool isDownload, DownUpTaskCheck& check);
     // The run's answers to the questions of its check, before its first step.
     virtual void takeTaskAnswers(const DownUpTaskCheck& check);
-    // The shown title of what the step moves (empty: none known).
-    virtual QString taskStepTitle(bool isDownload, int step);
+    // The title of what the step moves (empty: none known).
+    virtual ZuText taskStepTitle(bool isDownload, int step);
 
     IDownUpTaskHandler* taskHandler() const { return m_handler; }
     DownUpTaskMode taskMode() const { return m_mode; }
@@ -122,11 +117,9 @@ class IDownUpStepOwner {
 public:
     virtual void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) = 0;
     // A run that sent nothing because its page refused it; by default a failure.
-    virtual void onStepRefused(
-        DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason, const QString& logged)
+    virtual void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const ZuText& reason)
     {
         Q_UNUSED(reason);
-        Q_UNUSED(logged);
         onStepReport(proxy, token, isDownload, false);
     }
     // A request of the proxy's page went out (sent -1: one counted before was dropped unsent).
@@ -172,12 +165,12 @@ public:
     // Report of a run whose token the reporter took when its step started.
     void reportStep(quint64 token, bool isDownload, bool succeeded);
     // The same for a run its page refused before sending anything.
-    void reportRefusal(quint64 token, bool isDownload, const QString& reason, const QString& logged);
+    void reportRefusal(quint64 token, bool isDownload, const ZuText& reason);
 
     // The page-facing operations report for the run in progress.
     void onTaskStepSucceeded(bool isDownload) override;
     void onTaskStepFailed(bool isDownload) override;
-    void onTaskStepRefused(bool isDownload, const QString& reason, const QString& logged) override;
+    void onTaskStepRefused(bool isDownload, const ZuText& reason) override;
     void onTaskStructureWritten(const QString& structure) override;
     void onTaskStructureRefused(const QString& structure) override;
     bool startDownloadAll() override;
@@ -188,8 +181,7 @@ public:
     // another handler.
     static quint64 tokenOf(IDownUpTaskHandler* handler);
     static void report(IDownUpTaskHandler* handler, quint64 token, bool isDownload, bool succeeded);
-    static void reportRefused(
-        IDownUpTaskHandler* handler, quint64 token, bool isDownload, const QString& reason, const QString& logged);
+    static void reportRefused(IDownUpTaskHandler* handler, quint64 token, bool isDownload, const ZuText& reason);
     // A request to the controller that a batch page handed to the loop (sent 1) or that the
     // loop dropped unsent after all (-1); nothing when handler is no proxy.
     static void countRequest(IDownUpTaskHandler* handler, int sent);

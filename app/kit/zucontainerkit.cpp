@@ -2,7 +2,6 @@
 
 #include "telemetryfeed.h"
 #include "zufcsprotocolbase.h"
-#include "zulogenglish.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -310,7 +309,12 @@ ZuContainerKit::ZuContainerKit(QWidget* container, const char* context, const Zu
 
 QString ZuContainerKit::text(const char* key) const
 {
-    return key ? zuTranslate(m_context, key) : QString();
+    return keyText(key).shown();
+}
+
+ZuText ZuContainerKit::keyText(const char* key) const
+{
+    return ZuText::key(m_context, key);
 }
 
 int ZuContainerKit::add(const ZuChildPage& child)
@@ -657,8 +661,7 @@ void ZuContainerKit::checkTask(bool isDownload, DownUpTaskCheck& check)
         if (c.steps <= 0 || !countsInBatch(c)) continue;
         c.item->checkTask(isDownload, check);
         if (!check.refused()) continue;
-        check.refusedAt = joinedTaskTitle(text(c.desc.listKey), check.refusedAt);
-        check.loggedRefusedAt = joinedTaskTitle(zuLogText(m_context, c.desc.listKey), check.loggedRefusedAt);
+        check.refusedAt = joinedTaskTitle(keyText(c.desc.listKey), check.refusedAt);
         return;
     }
 }
@@ -669,17 +672,17 @@ void ZuContainerKit::takeTaskAnswers(const DownUpTaskCheck& check)
         if (DownUpTaskItem* item = m_pages[size_t(row)].item) item->takeTaskAnswers(check);
 }
 
-QString ZuContainerKit::taskStepTitle(bool isDownload, int step)
+ZuText ZuContainerKit::taskStepTitle(bool isDownload, int step)
 {
-    if (step < 0) return QString();
+    if (step < 0) return ZuText();
     for (int row : ordered(ZuChildDesc::BatchOrder)) {
         const ZuChildPage& c = m_pages[size_t(row)];
         if (step < c.steps)
-            return countsInBatch(c) ? joinedTaskTitle(text(c.desc.listKey), c.item->taskStepTitle(isDownload, step))
-                                    : QString();
+            return countsInBatch(c) ? joinedTaskTitle(keyText(c.desc.listKey), c.item->taskStepTitle(isDownload, step))
+                                    : ZuText();
         step -= c.steps;
     }
-    return QString();
+    return ZuText();
 }
 
 ZuStepRoute::ZuStepRoute(std::vector<DownUpTaskItem*> items)
@@ -736,15 +739,15 @@ void ZuStepRoute::takeTaskAnswers(const DownUpTaskCheck& check)
         if (item) item->takeTaskAnswers(check);
 }
 
-QString ZuStepRoute::taskStepTitle(bool isDownload, int step)
+ZuText ZuStepRoute::taskStepTitle(bool isDownload, int step)
 {
-    if (step < 0) return QString();
+    if (step < 0) return ZuText();
     taskStepCount(isDownload);
     for (size_t i = 0; i < m_items.size(); ++i) {
         if (step < m_counts[i]) return m_items[i]->taskStepTitle(isDownload, step);
         step -= m_counts[i];
     }
-    return QString();
+    return ZuText();
 }
 
 bool ZuContainerKit::saveParaToFile(QJsonObject& json)
@@ -929,7 +932,7 @@ void ZuContainerPage::takeTaskAnswers(const DownUpTaskCheck& check)
     m_children.takeTaskAnswers(check);
 }
 
-QString ZuContainerPage::taskStepTitle(bool isDownload, int step)
+ZuText ZuContainerPage::taskStepTitle(bool isDownload, int step)
 {
     return m_children.taskStepTitle(isDownload, step);
 }

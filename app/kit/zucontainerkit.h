@@ -286,7 +286,7 @@ public:
     // refusal's place and a step's title begin with the child's entry caption.
     void checkTask(bool isDownload, DownUpTaskCheck& check);
     void takeTaskAnswers(const DownUpTaskCheck& check);
-    QString taskStepTitle(bool isDownload, int step);
+    ZuText taskStepTitle(bool isDownload, int step);
     void setPassStepResult(bool on) { m_passStepResult = on; }
     bool saveParaToFile(QJsonObject& json);
     // Joins the failing children's entries into importMessage; false when any child failed.
@@ -297,6 +297,8 @@ public:
     std::vector<ZuParaPageKit*> kits() const;
 
     QString text(const char* key) const;
+    // The key that text() shows, to be rendered for the screen or the log.
+    ZuText keyText(const char* key) const;
 
 private:
     // placeOf's walk: the captions shown, or those of the keys in translate's language.
@@ -336,7 +338,7 @@ public:
     // The items' checks and answers in order, and the title of a step (counted again).
     void checkTask(bool isDownload, DownUpTaskCheck& check);
     void takeTaskAnswers(const DownUpTaskCheck& check);
-    QString taskStepTitle(bool isDownload, int step);
+    ZuText taskStepTitle(bool isDownload, int step);
 
 private:
     std::vector<DownUpTaskItem*> m_items;
@@ -361,7 +363,7 @@ public:
     bool startTaskStep(bool isDownload, int step) override;
     void checkTask(bool isDownload, DownUpTaskCheck& check) override;
     void takeTaskAnswers(const DownUpTaskCheck& check) override;
-    QString taskStepTitle(bool isDownload, int step) override;
+    ZuText taskStepTitle(bool isDownload, int step) override;
     bool saveParaToFile(QJsonObject& json) override;
     bool loadParaFromFile(QJsonObject json, bool bRealLoad) override;
     void retranslate() override;

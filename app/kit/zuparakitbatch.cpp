@@ -6,7 +6,6 @@
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
-#include "zulogenglish.h"
 #include "zulogger.h"
 
 #include "ZUKVProtocol/zutelemetrylayout.h"
@@ -92,22 +91,16 @@ void ZuParaPageKit::reportStep(bool ok)
     if (inBatch()) report(ok);
 }
 
-QString ZuParaPageKit::groupTitle(int group, int s) const
+ZuText ZuParaPageKit::groupTitle(int group, int s) const
 {
     if (group >= 0 && group < int(m_desc.groups.size())) {
         const ZuParaGroup& g = m_desc.groups[size_t(group)];
-        if (g.titleKey && *g.titleKey) return text(g.titleKey);
+        if (g.titleKey && *g.titleKey) return keyText(g.titleKey);
         if (s < 0 && !g.chain.empty()) s = g.chain.front();
     }
     if (s >= 0 && s < int(m_desc.structs.size()) && m_desc.structs[size_t(s)].titleKey)
-        return text(m_desc.structs[size_t(s)].titleKey);
-    return m_desc.titleKey ? text(m_desc.titleKey) : QString();
-}
-
-QString ZuParaPageKit::loggedGroupTitle(int group, int s) const
-{
-    const ZuLogEnglish english;
-    return groupTitle(group, s);
+        return keyText(m_desc.structs[size_t(s)].titleKey);
+    return m_desc.titleKey ? keyText(m_desc.titleKey) : ZuText();
 }
 
 QString ZuParaPageKit::questionText(const ZuUploadVerdict& verdict) const
@@ -126,9 +119,7 @@ void ZuParaPageKit::checkTask(bool isDownload, DownUpTaskCheck& check)
         for (int s : activeChain(step.group)) {
             const ZuParaStruct& desc = m_desc.structs[size_t(s)];
             QByteArray bytes;
-            const auto refuse = [&](const char* key) {
-                check.refuse(groupTitle(step.group, s), text(key), loggedGroupTitle(step.group, s), logText(key));
-            };
+            const auto refuse = [&](const char* key) { check.refuse(groupTitle(step.group, s), keyText(key)); };
             if (!isUploadable(s)) {
                 refuse("MsgMustSyncDataFirst");
             } else if ((desc.transport && !desc.transport->upload) || !collect(s, bytes)) {
@@ -139,8 +130,7 @@ void ZuParaPageKit::checkTask(bool isDownload, DownUpTaskCheck& check)
                 if (verdict.kind == ZuUploadVerdict::Refuse && verdict.textKey) refuse(verdict.textKey);
                 if (verdict.kind == ZuUploadVerdict::Ask) {
                     m_structs[size_t(s)].batchQuestion = text(verdict.textKey);
-                    check.ask(m_structs[size_t(s)].batchQuestion, verdict.subject, groupTitle(step.group, s),
-                        loggedGroupTitle(step.group, s));
+                    check.ask(m_structs[size_t(s)].batchQuestion, verdict.subject, groupTitle(step.group, s));
                 }
             }
             if (check.refused()) return;
@@ -154,9 +144,9 @@ void ZuParaPageKit::takeTaskAnswers(const DownUpTaskCheck& check)
         if (!st.batchQuestion.isEmpty()) st.batchAnswer = check.answerTo(st.batchQuestion);
 }
 
-QString ZuParaPageKit::taskStepTitle(bool isDownload, int step) const
+ZuText ZuParaPageKit::taskStepTitle(bool isDownload, int step) const
 {
     const std::vector<ZuBatchStep> steps = activeSteps(isDownload);
-    if (step < 0 || step >= int(steps.size())) return QString();
+    if (step < 0 || step >= int(steps.size())) return ZuText();
     return groupTitle(steps[size_t(step)].run ? -1 : steps[size_t(step)].group);
 }

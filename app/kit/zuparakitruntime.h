@@ -127,8 +127,8 @@ public:
     void checkTask(bool isDownload, DownUpTaskCheck& check);
     // The run's answers: a structure that asked in the check takes its answer for the run.
     void takeTaskAnswers(const DownUpTaskCheck& check);
-    // A step's shown title: its group's, else its first structure's, else the page's.
-    QString taskStepTitle(bool isDownload, int step) const;
+    // A step's title: its group's, else its first structure's, else the page's.
+    ZuText taskStepTitle(bool isDownload, int step) const;
 
     bool saveToJson(QJsonObject& json);
     bool loadFromJson(const QJsonObject& json, bool realLoad);
@@ -240,8 +240,8 @@ public:
     QString text(const char* key) const;
     // A key in a page's context, else in the kit's shared texts.
     static QString textIn(const char* context, const char* key);
-    // text() in the operation log's English.
-    QString logText(const char* key) const;
+    // The key that text() shows, to be rendered for the screen or the log.
+    ZuText keyText(const char* key) const;
 
 signals:
     void transferEnded(int group, bool isDownload, bool ok);
@@ -385,9 +385,8 @@ private:
     void takeReadBack(int group, int n);
     // An upload's answer taken: result 0 accepted, above 0 refused, below 0 none to be read.
     void settleUpload(int group, int result);
-    // Shown title of a group (structure s: the one that stopped it, -1: its first).
-    QString groupTitle(int group, int s = -1) const;
-    QString loggedGroupTitle(int group, int s = -1) const;
+    // Title of a group (structure s: the one that stopped it, -1: its first).
+    ZuText groupTitle(int group, int s = -1) const;
     // The question of a verdict, its "%1" filled with the subjects.
     QString questionText(const ZuUploadVerdict& verdict) const;
     // refused: nothing was sent, m_refusal says why (the batch is told so).
@@ -403,7 +402,6 @@ private:
     void keptUnsent(int s) const;
     void report(bool ok);
     void reportRefused(const char* key);
-    // m_refusal and its English for the log.
     void setRefusal(const char* key);
     void flash(int group, bool ok);
     bool inBatch() const;
@@ -469,8 +467,7 @@ private:
     int m_checkedChannel = 0; // checkChannel: the channel the entries name (0: the one shown)
     bool m_showing = false; // showFields sets a widget: its value slot stores nothing
     quint64 m_token = 0;
-    QString m_refusal; // why the last upload was held back before sending
-    QString m_loggedRefusal;
+    ZuText m_refusal; // why the last upload was held back before sending
     QString m_importMessage;
     QStringList m_refused; // what the last structure read from a file could not take
     QList<zuconv::Refusal> m_refusals; // and why, where the converter says so

@@ -632,7 +632,7 @@ void ZuParaPageKit::endSequence(int group, bool ok, bool refused)
     if (!toBatch) return;
     if (refused)
         DownUpTaskProxy::reportRefused(
-            m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, m_refusal, m_loggedRefusal);
+            m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, m_refusal);
     else
         report(ok);
 }
@@ -654,7 +654,7 @@ void ZuParaPageKit::report(bool ok)
 void ZuParaPageKit::reportRefused(const char* key)
 {
     DownUpTaskProxy::reportRefused(
-        m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, text(key), logText(key));
+        m_item.taskHandler(), m_token, m_item.taskMode() == DOWNUP_TASK_DOWNLOAD_ALL, keyText(key));
 }
 
 void ZuParaPageKit::flash(int group, bool ok)

@@ -123,9 +123,9 @@ void ZuParaPage::takeTaskAnswers(const DownUpTaskCheck& check)
     if (m_kit) m_kit->takeTaskAnswers(check);
 }
 
-QString ZuParaPage::taskStepTitle(bool isDownload, int step)
+ZuText ZuParaPage::taskStepTitle(bool isDownload, int step)
 {
-    return m_kit ? m_kit->taskStepTitle(isDownload, step) : QString();
+    return m_kit ? m_kit->taskStepTitle(isDownload, step) : ZuText();
 }
 
 void ZuParaPage::handleMessage(const tdu1* msg, int len, bool ok)

@@ -38,7 +38,7 @@ public:
     bool startTaskStep(bool isDownload, int step) override;
     void checkTask(bool isDownload, DownUpTaskCheck& check) override;
     void takeTaskAnswers(const DownUpTaskCheck& check) override;
-    QString taskStepTitle(bool isDownload, int step) override;
+    ZuText taskStepTitle(bool isDownload, int step) override;
     // Loop thread: queues a package carrying a record the kit takes and signals readyReadGNCMsg.
     void handleMessage(const tdu1* msg, int len, bool ok) override;
     const ZuRecordFilter* recordFilter() const override;

@@ -8,7 +8,6 @@
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
-#include "zulogenglish.h"
 #include "zulogger.h"
 #include "zuparapage.h"
 #include "zuspinbox.h"
@@ -212,20 +211,17 @@ QString ZuParaPageKit::text(const char* key) const
 QString ZuParaPageKit::textIn(const char* context, const char* key)
 {
     // The page's own wording first, then the kit's shared texts.
-    const QString own = zuTranslate(context, key);
-    return own != QLatin1String(key) ? own : zuTranslate("ZuParaPageKit", key);
+    return ZuText::key(context, key, "ZuParaPageKit").shown();
 }
 
-QString ZuParaPageKit::logText(const char* key) const
+ZuText ZuParaPageKit::keyText(const char* key) const
 {
-    const ZuLogEnglish english;
-    return text(key);
+    return ZuText::key(m_desc.context, key, "ZuParaPageKit");
 }
 
 void ZuParaPageKit::setRefusal(const char* key)
 {
-    m_refusal = text(key);
-    m_loggedRefusal = logText(key);
+    m_refusal = keyText(key);
 }
 
 QString ZuParaPageKit::registryKey(int s) const

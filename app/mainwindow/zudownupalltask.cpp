@@ -3,7 +3,6 @@
 #include "zubkgsyncparamthread.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
-#include "zulogenglish.h"
 #include "zulogger.h"
 #include "zuprogressdialog.h"
 
@@ -16,9 +15,14 @@
 
 namespace {
 
+ZuText keyText(const char* key)
+{
+    return ZuText::key("ZUKVMainWindow", key);
+}
+
 QString text(const char* key)
 {
-    return zuTranslate("ZUKVMainWindow", key);
+    return keyText(key).shown();
 }
 
 QString dialogText(const QString& message)
@@ -45,7 +49,7 @@ QString zuWindowText(const char* key, const QStringList& args)
 
 QString zuWindowText(const char* key, int n, const QStringList& args)
 {
-    QString t = zuTranslate("ZUKVMainWindow", key, n);
+    QString t = QCoreApplication::translate("ZUKVMainWindow", key, nullptr, n);
     if (t == QLatin1String(key)) return withArgs(t, QStringList { QString::number(n) } + args);
     return withArgs(t, args);
 }
@@ -133,17 +137,11 @@ QString ZuDownUpAllTask::taskMessage() const
         + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgCanNotCancelOnceStarted"));
 }
 
-QString ZuDownUpAllTask::stepTitle(int place, int local) const
+ZuText ZuDownUpAllTask::stepTitle(int place, int local) const
 {
     DownUpTaskItem* at = item(place);
-    if (!at) return QString();
-    return joinedTaskTitle(pageName(place), at->taskStepTitle(m_download, local));
-}
-
-QString ZuDownUpAllTask::loggedStepTitle(int place, int local) const
-{
-    const ZuLogEnglish english;
-    return stepTitle(place, local);
+    if (!at) return ZuText();
+    return joinedTaskTitle(keyText(captionKey(place)), at->taskStepTitle(m_download, local));
 }
 
 QString ZuDownUpAllTask::runningMessage(bool bar) const
@@ -217,14 +215,12 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_retries = 0;
     m_stepRequests = 0;
     m_refused = false;
-    m_refusal.clear();
-    m_loggedRefusal.clear();
+    m_refusal = ZuText();
     m_refusedBeforeSending = false;
     m_writtenStructures.clear();
     m_refusedSends = 0;
-    m_stopPlace = -1;
+    m_stopText = ZuText();
     m_stopTitle.clear();
-    m_loggedStopTitle.clear();
     m_syncStarted = false;
     m_linkMetInRun = m_linkUp;
     m_lossInRun = false;
@@ -278,15 +274,11 @@ bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
         if (!at.item || at.count <= 0) continue;
         const size_t asked = check.questions.size();
         at.item->checkTask(false, check);
-        const QString loggedPage = zuLogText("ZUKVMainWindow", at.captionKey);
-        if (check.refused()) {
-            check.refusedAt = joinedTaskTitle(pageName(s), check.refusedAt);
-            check.loggedRefusedAt = joinedTaskTitle(loggedPage, check.loggedRefusedAt);
-        }
+        const ZuText page = keyText(at.captionKey);
+        if (check.refused()) check.refusedAt = joinedTaskTitle(page, check.refusedAt);
         for (size_t q = asked; q < check.questions.size(); ++q) {
             DownUpTaskCheck::Question& question = check.questions[q];
-            question.where = joinedTaskTitle(pageName(s), question.where);
-            question.loggedWhere = joinedTaskTitle(loggedPage, question.loggedWhere);
+            question.where = joinedTaskTitle(page, question.where);
         }
     }
     if (!check.refused()) {
@@ -298,8 +290,7 @@ bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
             q.answer = yes ? 1 : 2;
             if (!yes) {
                 declined = true;
-                const char* declinedKey = QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchDeclinedBeforeSending");
-                check.refuse(q.where, text(declinedKey), q.loggedWhere, zuLogText("ZUKVMainWindow", declinedKey));
+                check.refuse(q.where, keyText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchDeclinedBeforeSending")));
                 break;
             }
         }
@@ -307,10 +298,9 @@ bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
     if (check.refused()) {
         m_refused = true;
         m_refusedBeforeSending = true;
-        m_stopTitle = check.refusedAt;
-        m_loggedStopTitle = check.loggedRefusedAt;
+        m_stopText = check.refusedAt;
+        m_stopTitle = m_stopText.shown();
         m_refusal = check.refusal;
-        m_loggedRefusal = check.loggedRefusal;
         return false;
     }
     for (const Place& at : m_places)
@@ -399,16 +389,15 @@ void ZuDownUpAllTask::onStepReport(DownUpTaskProxy* proxy, quint64 token, bool i
     succeeded ? stepSucceeded() : stepFailed(false);
 }
 
-void ZuDownUpAllTask::onStepRefused(
-    DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason, const QString& logged)
+void ZuDownUpAllTask::onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const ZuText& reason)
 {
     Q_UNUSED(token);
     if (!reportsRunningStep(proxy, isDownload)) return;
     if (m_inStart) {
-        afterStart(proxy, [this, reason, logged] { stepRefused(reason, logged); });
+        afterStart(proxy, [this, reason] { stepRefused(reason); });
         return;
     }
-    stepRefused(reason, logged);
+    stepRefused(reason);
 }
 
 void ZuDownUpAllTask::onStepRequest(DownUpTaskProxy* proxy, int sent)
@@ -428,12 +417,11 @@ void ZuDownUpAllTask::onStructureRefused(DownUpTaskProxy* proxy, const QString&)
     ++m_refusedSends;
 }
 
-void ZuDownUpAllTask::stepRefused(const QString& reason, const QString& logged)
+void ZuDownUpAllTask::stepRefused(const ZuText& reason)
 {
     m_stepTimer->stop();
     m_refused = true;
     m_refusal = reason;
-    m_loggedRefusal = logged.isEmpty() ? reason : logged;
     finish(OutcomeFailed);
 }
 
@@ -513,10 +501,8 @@ void ZuDownUpAllTask::finish(Outcome outcome)
     }
     if (!m_refusedBeforeSending) {
         const bool stopped = (m_refused || outcome != OutcomeSucceeded) && stoppedAt >= 0;
-        m_stopPlace = stopped ? stoppedAt : -1;
-        m_stopLocal = m_stepLocal;
-        m_stopTitle = stopped ? stepTitle(m_stopPlace, m_stopLocal) : QString();
-        m_loggedStopTitle = stopped ? loggedStepTitle(m_stopPlace, m_stopLocal) : QString();
+        m_stopText = stopped ? stepTitle(stoppedAt, m_stepLocal) : ZuText();
+        m_stopTitle = m_stopText.shown();
     }
     logStop(outcome);
     const QString message = outcomeText(outcome);
@@ -600,9 +586,8 @@ QString ZuDownUpAllTask::outcomeText(Outcome outcome) const
 void ZuDownUpAllTask::logStop(Outcome outcome)
 {
     // The log's separator between the parts of a title is plain text.
-    const QByteArray where
-        = QString(m_loggedStopTitle).replace(QStringLiteral(" \u25B8 "), QStringLiteral(" > ")).toUtf8();
-    const QByteArray why = m_loggedRefusal.toUtf8();
+    const QByteArray where = m_stopText.logged().replace(QStringLiteral(" \u25B8 "), QStringLiteral(" > ")).toUtf8();
+    const QByteArray why = m_refusal.logged().toUtf8();
     const QByteArray written = zuLogCount(writtenCount(), "structure was", "structures were");
     if (m_refusedBeforeSending) {
         ZULogger::instance()->fatal(0, "Upload-all sent nothing: %s (%s)", where.constData(), why.constData());
@@ -628,16 +613,16 @@ void ZuDownUpAllTask::logStop(Outcome outcome)
 QString ZuDownUpAllTask::stopLine(Outcome outcome) const
 {
     if (m_refusedBeforeSending) {
-        if (m_stopTitle.isEmpty() || outcome == OutcomeDeclined) return m_refusal;
+        if (m_stopTitle.isEmpty() || outcome == OutcomeDeclined) return m_refusal.shown();
         return zuWindowText(
-            QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedBeforeSending"), { m_stopTitle, m_refusal });
+            QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedBeforeSending"), { m_stopTitle, m_refusal.shown() });
     }
     if (m_stopTitle.isEmpty()) return QString();
     const QString written
         = zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgBatchWrittenBefore"), writtenCount(), {});
     if (m_refused) {
-        const QString reason
-            = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage")) : m_refusal;
+        const QString reason = m_refusal.isEmpty() ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedByPage"))
+                                                   : m_refusal.shown();
         if (writtenCount() == 0)
             return zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgBatchRefusedAtPage"), { m_stopTitle, reason });
         return zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgBatchRefusedAfterWrites"), writtenCount(),
@@ -798,7 +783,7 @@ void ZuDownUpAllTask::setLinkUp(bool up)
 void ZuDownUpAllTask::retranslate()
 {
     // What the line keeps says the same in the new language; a hidden line stays hidden.
-    if (!m_refusedBeforeSending && m_stopPlace >= 0) m_stopTitle = stepTitle(m_stopPlace, m_stopLocal);
+    m_stopTitle = m_stopText.shown();
     if (m_barText) m_barMessage = m_barText();
     showMessage();
     if (m_dialog && m_running) {

@@ -127,8 +127,7 @@ public:
 
     void onStepReport(DownUpTaskProxy* proxy, quint64 token, bool isDownload, bool succeeded) override;
     // The page sent nothing: no repeat, the task ends and says why.
-    void onStepRefused(
-        DownUpTaskProxy* proxy, quint64 token, bool isDownload, const QString& reason, const QString& logged) override;
+    void onStepRefused(DownUpTaskProxy* proxy, quint64 token, bool isDownload, const ZuText& reason) override;
     void onStepRequest(DownUpTaskProxy* proxy, int sent) override;
     void onStructureWritten(DownUpTaskProxy* proxy, const QString& structure) override;
     // A refused write is the controller's answer: the page's resends are all its tries, the
@@ -158,9 +157,8 @@ private:
     QString stopLine(Outcome outcome) const;
     // The text of the run's end, in the current language.
     QString outcomeText(Outcome outcome) const;
-    // The shown title of a step of a place's page.
-    QString stepTitle(int place, int local) const;
-    QString loggedStepTitle(int place, int local) const;
+    // The title of a step of a place's page.
+    ZuText stepTitle(int place, int local) const;
     int countSteps(bool isDownload);
     void setPagesMode(DownUpTaskMode mode);
     // Runs the current step on its page under a new token; false when no page has it.
@@ -168,7 +166,7 @@ private:
     void endAllSteps();
     void stepSucceeded();
     void stepFailed(bool timedOut);
-    void stepRefused(const QString& reason, const QString& logged);
+    void stepRefused(const ZuText& reason);
     // The run of proxy's step that reports now is the one in progress.
     bool reportsRunningStep(DownUpTaskProxy* proxy, bool isDownload) const;
     // A report from inside startTaskStep is taken up once the call has returned.
@@ -229,16 +227,13 @@ private:
     bool m_notice = false; // the message line holds a notice of the window
     bool m_keptSuccess = false; // the message line holds a download-all's success
     bool m_refused = false; // the task ended on a step its page refused
-    QString m_refusal; // and why
-    QString m_loggedRefusal;
+    ZuText m_refusal; // and why
     bool m_refusedBeforeSending = false; // by the check before the first step
     QSet<QString> m_writtenStructures; // the controller accepted them in this run
     int m_refusedSends = 0; // writes the controller refused in the step's run in progress
     int m_stepLocal = 0; // the running step within its page
-    int m_stopPlace = -1; // the step that stopped the run
-    int m_stopLocal = 0;
-    QString m_stopTitle; // its shown title
-    QString m_loggedStopTitle; // and its title in the log's English
+    ZuText m_stopText; // the title of the step that stopped the run
+    QString m_stopTitle; // as the window's language shows it
     Outcome m_outcome = OutcomeNone;
     int m_barValue = InitialBarValue;
     int m_barMax = 100;

@@ -1,5 +1,7 @@
 #include "zutext.h"
 
+#include "zulogenglish.h"
+
 #include <QCoreApplication>
 
 ZuText ZuText::key(const QByteArray& context, const QByteArray& key, const QByteArray& orContext)
@@ -65,4 +67,9 @@ QString ZuText::render(const Translate& translate) const
 QString ZuText::shown() const
 {
     return render([](const char* context, const char* key) { return QCoreApplication::translate(context, key); });
+}
+
+QString ZuText::logged() const
+{
+    return render(zuLogText);
 }

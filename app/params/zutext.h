@@ -25,6 +25,8 @@ public:
     QString render(const Translate& translate) const;
     // In the language shown (the application's translators).
     QString shown() const;
+    // In the operation log's English (zulogenglish.h).
+    QString logged() const;
 
 private:
     QByteArray m_context;

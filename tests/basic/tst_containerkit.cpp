@@ -83,10 +83,11 @@ public:
     void checkTask(bool, DownUpTaskCheck& check) override
     {
         calls() << name + QStringLiteral(":check");
-        if (!setup.refusal.isEmpty()) check.refuse(QStringLiteral("group"), setup.refusal);
+        if (!setup.refusal.isEmpty())
+            check.refuse(ZuText::plain(QStringLiteral("group")), ZuText::plain(setup.refusal));
     }
     void takeTaskAnswers(const DownUpTaskCheck&) override { calls() << name + QStringLiteral(":answers"); }
-    QString taskStepTitle(bool, int step) override { return QStringLiteral("group%1").arg(step); }
+    ZuText taskStepTitle(bool, int step) override { return ZuText::plain(QStringLiteral("group%1").arg(step)); }
     bool saveParaToFile(QJsonObject& json) override
     {
         json.insert(name, true);
@@ -263,11 +264,11 @@ private slots:
         DownUpTaskCheck check;
         c.checkTask(false, check);
         QCOMPARE(callsOf(QStringLiteral(":check")), QStringList({ "c2", "c1" }));
-        QCOMPARE(check.refusedAt, QStringLiteral("B \u25B8 group"));
-        QCOMPARE(check.refusal, QStringLiteral("not now"));
-        QCOMPARE(c.taskStepTitle(false, 2), QStringLiteral("B \u25B8 group1"));
-        QCOMPARE(c.taskStepTitle(false, 3), QStringLiteral("A \u25B8 group0"));
-        QCOMPARE(c.taskStepTitle(false, 4), QString());
+        QCOMPARE(check.refusedAt.shown(), QStringLiteral("B \u25B8 group"));
+        QCOMPARE(check.refusal.shown(), QStringLiteral("not now"));
+        QCOMPARE(c.taskStepTitle(false, 2).shown(), QStringLiteral("B \u25B8 group1"));
+        QCOMPARE(c.taskStepTitle(false, 3).shown(), QStringLiteral("A \u25B8 group0"));
+        QCOMPARE(c.taskStepTitle(false, 4).shown(), QString());
         c.takeTaskAnswers(check);
         QCOMPARE(callsOf(QStringLiteral(":answers")), QStringList({ "c2", "c1", "c3", "c0" }));
     }

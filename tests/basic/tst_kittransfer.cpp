@@ -53,9 +53,9 @@ public:
     {
         reports << QString::fromLatin1("%1:%2").arg(isDownload).arg(succeeded);
     }
-    void onStepRefused(DownUpTaskProxy*, quint64, bool isDownload, const QString& reason, const QString&) override
+    void onStepRefused(DownUpTaskProxy*, quint64, bool isDownload, const ZuText& reason) override
     {
-        reports << QString::fromLatin1("%1:refused:%2").arg(isDownload).arg(reason);
+        reports << QString::fromLatin1("%1:refused:%2").arg(isDownload).arg(reason.shown());
     }
     void onStepRequest(DownUpTaskProxy*, int sent) override { requests += sent; }
     void onStructureWritten(DownUpTaskProxy*, const QString& structure) override { written << structure; }
@@ -1683,11 +1683,11 @@ private slots:
         DownUpTaskCheck check;
         h->kit->checkTask(false, check);
         QCOMPARE(h->sent.size(), sentBefore);
-        QCOMPARE(h->kit->taskStepTitle(false, 1), h->kit->text("GpbTwinB"));
+        QCOMPARE(h->kit->taskStepTitle(false, 1).shown(), h->kit->text("GpbTwinB"));
         QCOMPARE(check.refused(), !refusal.isEmpty());
         if (check.refused()) {
-            QCOMPARE(check.refusedAt, h->kit->text("GpbTwinB"));
-            QCOMPARE(check.refusal, h->kit->text(refusal.toLatin1().constData()));
+            QCOMPARE(check.refusedAt.shown(), h->kit->text("GpbTwinB"));
+            QCOMPARE(check.refusal.shown(), h->kit->text(refusal.toLatin1().constData()));
             QVERIFY(boxes.isEmpty());
             return;
         }
@@ -1695,7 +1695,7 @@ private slots:
         QCOMPARE(int(check.questions.size()), asks ? 1 : 0);
         if (asks) {
             QCOMPARE(check.questions[0].subjects, (QStringList { QStringLiteral("A"), QStringLiteral("B") }));
-            QCOMPARE(check.questions[0].where, h->kit->text("GpbTwinA"));
+            QCOMPARE(check.questions[0].where.shown(), h->kit->text("GpbTwinA"));
             QVERIFY(check.questions[0].shown().contains(QLatin1String("A, B")));
             check.questions[0].answer = kind == QLatin1String("yes") ? 1 : 2;
         }

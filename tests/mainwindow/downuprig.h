@@ -87,10 +87,9 @@ public:
         const quint64 token = DownUpTaskProxy::tokenOf(handler);
         if (answer == QLatin1Char('N')) return true;
         if (answer == QLatin1Char('R')) {
-            const QString why = refusal;
-            QTimer::singleShot(0, [handler, token, isDownload, why] {
-                DownUpTaskProxy::reportRefused(handler, token, isDownload, why, why);
-            });
+            const ZuText why = refusal;
+            QTimer::singleShot(0,
+                [handler, token, isDownload, why] { DownUpTaskProxy::reportRefused(handler, token, isDownload, why); });
             return true;
         }
         if (answer == QLatin1Char('Q')) {
@@ -120,13 +119,14 @@ public:
     // Upload-all's check: the question, asked by the group "Group A" (none when empty).
     void checkTask(bool isDownload, DownUpTaskCheck& check) override
     {
-        if (!isDownload && !question.isEmpty()) check.ask(question, QStringLiteral("A"), QStringLiteral("Group A"));
+        if (!isDownload && !question.isEmpty())
+            check.ask(question, QStringLiteral("A"), ZuText::plain(QStringLiteral("Group A")));
     }
     QString question;
 
     QStringList runs;
     int late = 0;
-    QString refusal; // the reason an 'R' run gives
+    ZuText refusal; // the reason an 'R' run gives
     std::function<void()> onRun; // called at the start of every run
 
 private:

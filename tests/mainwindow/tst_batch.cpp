@@ -2,6 +2,8 @@
 #include "downuprig.h"
 
 #include "kvtest.h"
+#include "logtail.h"
+#include "looprig.h"
 
 #include "mainwindowtest.h"
 #include "zuprogressdialog.h"
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <optional>
 
 using downup::BoxRecorder;
@@ -26,7 +29,10 @@ private:
             task.setButtons(&download, &upload);
             task.setBottomBar(&bar, &message);
         }
-        void add(ZuPageIds::Page page, FakeItem* item) { item->setTaskHandler(downup::joinBatch(task, page, item)); }
+        void add(ZuPageIds::Page page, DownUpTaskItem* item)
+        {
+            item->setTaskHandler(downup::joinBatch(task, page, item));
+        }
         DownUpTaskProxy* proxy(ZuPageIds::Page page) const { return downup::batchProxy(task, page); }
         bool wait()
         {
@@ -269,7 +275,7 @@ private slots:
         });
         Bench b;
         FakeItem a(0, 2, QStringLiteral("SR"));
-        a.refusal = reason;
+        a.refusal = ZuText::plain(reason);
         FakeItem m(0, 1);
         b.add(ZuPageIds::PageBasic, &a);
         b.add(ZuPageIds::PageMR, &m);
@@ -537,6 +543,88 @@ private slots:
         QVERIFY2(english || once.contains(QStringLiteral("共发送 1 次）；此前已写入 1 个参数结构")), qPrintable(once));
         QCOMPARE(boxes.texts, QStringList { tr("MsgUploadTaskFailed") + QLatin1Char('\n') + line });
         QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
+    }
+
+    // The operation log is English whatever the window shows: the line that tells where an
+    // upload-all stopped and why is the same with the window in Chinese as in English, while
+    // the box and the stop title are in the window's language, and follow it when it changes.
+    void stopLoggedInEnglishWhateverIsShown_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("container page refused before sending: its caption, tab, group, reason") << 0;
+        QTest::newRow("question declined: the batch's own reason") << 1;
+        QTest::newRow("step refused by its page: the reason it reports") << 2;
+    }
+    void stopLoggedInEnglishWhateverIsShown()
+    {
+        QFETCH(int, kind);
+        QVERIFY(zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        const auto nonAscii = [](const QString& t) {
+            return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.unicode() >= 0x80; });
+        };
+        const auto chinese = [](const QString& t) {
+            return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.script() == QChar::Script_Han; });
+        };
+        struct Seen {
+            QString box;
+            QString stoppedAt;
+            QString stoppedAtAfterSwitch; // once the window has switched to the other language
+            QString logLine;
+        };
+        const auto runIn = [kind](const QString& language, const QString& switchedTo) {
+            Seen seen;
+            std::optional<Language> program(std::in_place, language);
+            BoxRecorder boxes(kind == 1 ? QDialogButtonBox::No : QDialogButtonBox::Yes);
+            looprig::Loop loop(PROTOCOL_FCS_MR);
+            Bench b;
+            // Nothing downloaded: the container's first page refuses its first group.
+            MRParaCfgPageForm mr(nullptr, &loop.looper);
+            FakeItem fake(0, 1, QStringLiteral("R"));
+            fake.refusal = ZuText::key("ZuParaPageKit", "MsgUploadRefused");
+            if (kind == 1) fake.question = QStringLiteral("Send %1?");
+            if (kind == 0)
+                b.add(ZuPageIds::PageMR, &mr);
+            else
+                b.add(kind == 1 ? ZuPageIds::PageMR : ZuPageIds::PageBasic, &fake);
+            const paratest::LogTail log;
+            b.task.flags().downloadAllDone = true;
+            b.task.pressUploadAll();
+            if (!b.wait()) return seen;
+            seen.box = boxes.texts.value(boxes.texts.size() - 1);
+            seen.stoppedAt = b.task.stoppedAt();
+            for (const QString& line : log.text().split(QLatin1Char('\n'))) {
+                const int at = std::max(line.indexOf(QLatin1String("Upload-all sent nothing: ")),
+                    line.indexOf(QLatin1String("Stopped at ")));
+                if (at >= 0) seen.logLine += line.mid(at);
+            }
+            program.reset();
+            program.emplace(switchedTo);
+            b.task.retranslate();
+            seen.stoppedAtAfterSwitch = b.task.stoppedAt();
+            return seen;
+        };
+        const Seen inChinese = runIn(QStringLiteral("zh_CN"), QStringLiteral("en_US"));
+        const Seen inEnglish = runIn(QStringLiteral("en_US"), QStringLiteral("zh_CN"));
+        QVERIFY2(chinese(inChinese.stoppedAt), qPrintable(inChinese.stoppedAt));
+        QVERIFY2(chinese(inChinese.box), qPrintable(inChinese.box));
+        QVERIFY2(!chinese(inEnglish.stoppedAt), qPrintable(inEnglish.stoppedAt));
+        QVERIFY2(!chinese(inEnglish.box), qPrintable(inEnglish.box));
+        // The box of a No tells only that nothing was sent.
+        QVERIFY2(kind == 1 || inEnglish.box.contains(inEnglish.stoppedAt), qPrintable(inEnglish.box));
+        // A container page's step is named by the page, the tab and the group.
+        if (kind == 0) QCOMPARE(inEnglish.stoppedAt.count(QStringLiteral(" \u25B8 ")), 2);
+        // The log: one line, English, the same whichever language the window shows.
+        QVERIFY2(!inEnglish.logLine.isEmpty() && !nonAscii(inEnglish.logLine), qPrintable(inEnglish.logLine));
+        QCOMPARE(inChinese.logLine, inEnglish.logLine);
+        QVERIFY2(inEnglish.logLine.contains(QString::fromUtf8(mwtest::loggedTitle(inEnglish.stoppedAt))),
+            qPrintable(inEnglish.logLine));
+        // The reason it logs is the one the English box gives.
+        const QString why = inEnglish.logLine.section(QStringLiteral(" ("), -1).section(QLatin1Char(')'), 0, -2);
+        QVERIFY2(!why.isEmpty() && inEnglish.box.contains(why),
+            qPrintable(inEnglish.logLine + QLatin1Char('\n') + inEnglish.box));
+        // What the box kept follows the window into the other language.
+        QCOMPARE(inChinese.stoppedAtAfterSwitch, inEnglish.stoppedAt);
+        QCOMPARE(inEnglish.stoppedAtAfterSwitch, inChinese.stoppedAt);
     }
 
     // The progress dialog of a batch is titled by what it does, in the current language.
