@@ -2,6 +2,7 @@
 // transfers and the outcome policies.
 #include "kvtest.h"
 #include "testpages.h"
+#include "zulogenglish.h"
 #include "zuresources.h"
 
 #include <QDoubleSpinBox>
@@ -9,7 +10,9 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -56,6 +59,7 @@ public:
     void onStepRefused(DownUpTaskProxy*, quint64, bool isDownload, const ZuText& reason) override
     {
         reports << QString::fromLatin1("%1:refused:%2").arg(isDownload).arg(reason.shown());
+        lastReason = reason;
     }
     void onStepRequest(DownUpTaskProxy*, int sent) override { requests += sent; }
     void onStructureWritten(DownUpTaskProxy*, const QString& structure) override { written << structure; }
@@ -64,6 +68,7 @@ public:
     int requests = 0;
     QStringList written; // one for each acknowledgement
     QStringList refused;
+    ZuText lastReason; // of the last refusal
 };
 
 // A page of the harness in a batch of the given mode, reporting to owner.
@@ -1636,6 +1641,45 @@ private slots:
         QVERIFY(run.item->startTaskStep(false, 1));
         QCOMPARE(texts, question + question);
         run.item->setTaskMode(DOWNUP_TASK_MANUAL);
+    }
+
+    // A step the kit refuses in a batch tells why by its key: the window shows it in its
+    // language, the operation log renders it in English (the key while none is loaded).
+    void refusalReachesTheBatchAsItsKey_data()
+    {
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("refused without a text of its own") << false << "MsgUploadRefused";
+        QTest::newRow("its question answered No") << true << "MsgUploadDeclined";
+    }
+    void refusalReachesTheBatchAsItsKey()
+    {
+        QFETCH(bool, asks);
+        QFETCH(QString, key);
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
+        QCoreApplication::installTranslator(&chinese);
+        const auto removeAfter = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+        auto h = twinHarness([asks](ZuParaPageDesc& d) {
+            d.preUpload = [asks](int s, QByteArray&) {
+                if (s != 1) return ZuUploadVerdict::send();
+                return asks ? ZuUploadVerdict::ask("MsgTwinSure") : ZuUploadVerdict::refuse();
+            };
+        });
+        h->download(1, { QByteArray(), QByteArray(1, '\x05') });
+        ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::No));
+        const auto okAfter = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        Batch run(*h, DOWNUP_TASK_UPLOAD_ALL);
+        QVERIFY(run.item->startTaskStep(false, 1));
+        run.item->setTaskMode(DOWNUP_TASK_MANUAL);
+        QCOMPARE(run.owner.reports.size(), 1);
+        const QByteArray k = key.toLatin1();
+        const QString shown = QCoreApplication::translate("ZuParaPageKit", k.constData());
+        QVERIFY2(std::any_of(shown.begin(), shown.end(), [](QChar ch) { return ch.script() == QChar::Script_Han; }),
+            qPrintable(shown));
+        QCOMPARE(run.owner.lastReason.shown(), shown);
+        QCOMPARE(run.owner.lastReason.logged(), zuLogText("ZuParaPageKit", k.constData()));
     }
 
     // Before a batch upload sends anything the kit tells what its steps would meet: a structure
