@@ -8,6 +8,7 @@
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
+#include "zulogenglish.h"
 #include "zulogger.h"
 #include "zuparapage.h"
 #include "zuspinbox.h"

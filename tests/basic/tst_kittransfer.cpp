@@ -787,10 +787,9 @@ private slots:
                 Owner::onStepReport(p, t, isDownload, succeeded);
                 endsHeardAtReport << *heard;
             }
-            void onStepRefused(
-                DownUpTaskProxy* p, quint64 t, bool isDownload, const QString& reason, const QString& logged) override
+            void onStepRefused(DownUpTaskProxy* p, quint64 t, bool isDownload, const ZuText& reason) override
             {
-                Owner::onStepRefused(p, t, isDownload, reason, logged);
+                Owner::onStepRefused(p, t, isDownload, reason);
                 endsHeardAtReport << *heard;
             }
             const int* heard = nullptr;

@@ -130,6 +130,7 @@ QStringList phaseLines(const char* phase, const QList<QByteArray>& records, PROT
 // <title>".
 QStringList stepLines(const ZuDownUpAllTask& task, bool isDownload)
 {
+    const ZuText::Translate asKeys = [](const char*, const char* key) { return QString::fromUtf8(key); };
     QStringList lines;
     int left = task.totalSteps();
     // The places are the window's top pages, far fewer than 256.
@@ -137,7 +138,7 @@ QStringList stepLines(const ZuDownUpAllTask& task, bool isDownload)
         for (int local = 0; local < task.stepCount(place) && task.item(place); ++local, --left)
             lines << QStringLiteral("%1 step %2: %3")
                          .arg(QLatin1String(isDownload ? "download" : "upload"), QLatin1String(task.captionKey(place)),
-                             task.item(place)->taskStepTitle(isDownload, local));
+                             task.item(place)->taskStepTitle(isDownload, local).render(asKeys));
     return lines;
 }
 
