@@ -9096,6 +9096,10 @@
         <translation>the upload was declined.</translation>
     </message>
     <message>
+        <source>MsgDownloadReplacesUnsent</source>
+        <translation>These values were imported or typed and are not uploaded yet: %1. Downloading replaces them with the controller&apos;s values. Download anyway?</translation>
+    </message>
+    <message>
         <source>LitNoNumber</source>
         <translation>NaN</translation>
     </message>

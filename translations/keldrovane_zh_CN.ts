@@ -9093,6 +9093,10 @@
         <translation>已拒绝上传。</translation>
     </message>
     <message>
+        <source>MsgDownloadReplacesUnsent</source>
+        <translation>以下参数为导入或输入的值，尚未上传：%1。下载将用飞控中的值替换它们。仍要下载吗？</translation>
+    </message>
+    <message>
         <source>LitNoNumber</source>
         <translation>非数值</translation>
     </message>

@@ -357,7 +357,9 @@ bool ZuACActCustomForm::applyChannelPara(const uchar* data, int len, uint paraId
 void ZuACActCustomForm::on_btn_PWMDownload_clicked()
 {
     const int n = m_ui->spinBox_PWMNumValue->value();
-    if (!kit()->showChannel(Pwm, n)) return;
+    // Re-pointed only when another output is asked for: the shown one's values not uploaded yet
+    // stay until the download's question is answered.
+    if (kit()->channelOf(Pwm) != n && !kit()->showChannel(Pwm, n)) return;
     m_channel = n - 1;
     kit()->startDownload(Pwm);
 }
@@ -374,7 +376,9 @@ void ZuACActCustomForm::on_btn_PWMUpload_clicked()
 void ZuACActCustomForm::on_btn_SBUSDownload_clicked()
 {
     const int n = m_ui->spinBox_SBUSNumValue->value();
-    if (!kit()->showChannel(Sbus, n)) return;
+    // Re-pointed only when another output is asked for: the shown one's values not uploaded yet
+    // stay until the download's question is answered.
+    if (kit()->channelOf(Sbus) != n && !kit()->showChannel(Sbus, n)) return;
     m_channel = n - 1;
     kit()->startDownload(Sbus);
 }

@@ -78,7 +78,9 @@ public:
     ZuRecordPort& port() const { return *m_port; }
 
     // Each group has its own transfer state; a chained or timed transfer disables every
-    // button of the page until it ends (the chain lock).
+    // button of the page until it ends (the chain lock). Outside a batch, a download over
+    // structures that hold values not uploaded yet first asks whether to replace them, naming
+    // them; a No (logged as declined) starts nothing.
     void startDownload(int group);
     // Values kept until an upload: a structure holds values an import stored or the user
     // edited that no accepted upload has sent since (a download reply replaces them). A read the
@@ -87,6 +89,8 @@ public:
     // false: nothing started (the log says why).
     bool startDownloadUnasked(int group);
     bool holdsUnsent(int s) const;
+    // No registry entry holds imported values any more (the registry was filled anew).
+    static void forgetImportedEntries();
     // A page's own file object stored imported values under structure s (its registry entry,
     // or its own copy); the kit's own structures are marked by the applying import pass.
     void markImported(int s);
@@ -400,6 +404,11 @@ private:
     // transfer ended quietly.
     bool dropsUnaskedReply(int group, int s);
     void keptUnsent(int s) const;
+    // The user's download of chain: true when no structure holds values not uploaded yet, or
+    // the user agreed to replace them.
+    bool confirmsReplacing(const std::vector<int>& chain);
+    // Structure s as the question names it: its title, a family's with the channel.
+    QString unsentName(int s) const;
     void report(bool ok);
     void reportRefused(const char* key);
     void setRefusal(const char* key);

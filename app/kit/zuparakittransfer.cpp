@@ -36,6 +36,7 @@ namespace {
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadFailedTimeOut"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadRefused"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgUploadDeclined"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgDownloadReplacesUnsent"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "LitNotANumberEntry"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "LitPlusInfiniteEntry"),
     QT_TRANSLATE_NOOP("ZuParaPageKit", "LitMinusInfiniteEntry"),
@@ -158,6 +159,7 @@ void ZuParaPageKit::startDownload(int group)
     if (!groupActive(group)) return;
     std::vector<int> chain = activeChain(group);
     if (chain.empty()) return;
+    if (m_item.taskMode() == DOWNUP_TASK_MANUAL && !confirmsReplacing(chain)) return;
     Transfer& t = m_groups[size_t(group)].transfer;
     if (t.state != PARA_TRANS_IDLE) stopTimer(group);
     m_group = group;

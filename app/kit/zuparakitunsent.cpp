@@ -1,6 +1,8 @@
 #include "zuparakit_p.h"
 #include "zuparapagekit.h"
 
+#include "zucustommessagebox.h"
+#include "zulogenglish.h"
 #include "zulogger.h"
 
 #include <map>
@@ -36,6 +38,11 @@ void ZuParaPageKit::markImportedEntry(const QString& key, int size)
 {
     QByteArray bytes(size, '\0');
     if (registry().copyParaData(key, raw(bytes), size)) importedEntries()[key] = bytes;
+}
+
+void ZuParaPageKit::forgetImportedEntries()
+{
+    importedEntries().clear();
 }
 
 bool ZuParaPageKit::holdsUnsent(int s) const
@@ -85,4 +92,35 @@ void ZuParaPageKit::keptUnsent(int s) const
 {
     ZULogger::instance()->info(
         1, "%s holds values not uploaded yet: kept, not read from the controller", registryKey(s).toUtf8().constData());
+}
+
+QString ZuParaPageKit::unsentName(int s) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    const QString title = desc.titleKey ? text(desc.titleKey) : groupTitle(desc.group, s);
+    return desc.family ? QStringLiteral("%1 %2").arg(title).arg(m_structs[size_t(s)].channel) : title;
+}
+
+bool ZuParaPageKit::confirmsReplacing(const std::vector<int>& chain)
+{
+    DownUpTaskCheck::Question q;
+    QStringList logged;
+    for (int s : chain) {
+        if (!holdsUnsent(s)) continue;
+        q.subjects << unsentName(s);
+        const ZuLogEnglish english;
+        logged << unsentName(s);
+    }
+    if (q.subjects.isEmpty()) return true;
+    q.text = text("MsgDownloadReplacesUnsent");
+    const bool yes = ZuCustomMessageBox::question(nullptr, text("MsgQuestion"), q.shown()) == QDialogButtonBox::Yes;
+    const QByteArray names = logged.join(QStringLiteral(", ")).toUtf8();
+    if (yes)
+        ZULogger::instance()->info(
+            1, "%s: values not uploaded yet replaced by the download the user confirmed", names.constData());
+    else
+        ZULogger::instance()->info(
+            1, "%s: download declined by the user, values not uploaded yet kept", names.constData());
+    // A batch that started while the question was open owns the page now.
+    return yes && m_item.taskMode() == DOWNUP_TASK_MANUAL;
 }

@@ -266,6 +266,7 @@ private slots:
         QCOMPARE(u32At(h->kit->pageCopy(DLNavForm::YokeLost), 0, 4), 2500u);
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         blocks[DLNavForm::YokeLost] = blockOf(*h, DLNavForm::YokeLost, 0, u32(250000));
+        const paratest::BoxCatcher replace(QDialogButtonBox::Yes); // the read replaces the typed 2.5
         h->download(DLNavForm::YokeGroup, blocks);
         // Shown as the limit, kept as it came.
         QCOMPARE(box->value(), box->maximum());

@@ -67,9 +67,11 @@ struct TuneRig : Bench {
         ZuKeldroInstance::instance()->paraManage.copyParaData(form->recordKey(), reinterpret_cast<uchar*>(b.data()), 9);
         return b;
     }
-    // The user's read (the form's download button): it replaces an edit not uploaded.
+    // The user's read (the form's download button): it replaces an edit not uploaded once the
+    // user agrees.
     bool download()
     {
+        const paratest::BoxCatcher replace(QDialogButtonBox::Yes);
         form->onDownloadClicked();
         return kvtest::waitFor(
             [this] { return ZuKeldroInstance::instance()->paraManage.isParaValid(form->recordKey()); });

@@ -16,7 +16,9 @@
 
 #include <QJsonArray>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -673,6 +675,68 @@ private slots:
             : "  MsgActuatorPWMInfoMsgAllChannel (" + why.left(why.lastIndexOf(": ") + 2) + "MsgFileRefusalNotObject);";
         QVERIFY2(rig.page->importMessage().contains(item), qPrintable(rig.page->importMessage()));
         QCOMPARE(log.text().contains("Import: the file's ActuatorPWMInfo not taken: " + why), !why.isEmpty());
+    }
+
+    // An output of the custom form holding values not uploaded (imported, or typed after a
+    // read): its own Download names it and asks before replacing them; a No sends nothing and
+    // keeps them on the form, a Yes reads the output.
+    void customDownloadAsksOverUnsent_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("yes");
+        for (bool typed : { false, true })
+            for (bool yes : { false, true })
+                QTest::addRow("%s, %s", typed ? "typed" : "imported", yes ? "yes" : "no") << typed << yes;
+    }
+    void customDownloadAsksOverUnsent()
+    {
+        QFETCH(bool, typed);
+        QFETCH(bool, yes);
+        QJsonObject file;
+        const QByteArray held = record(1900, 1333, 1100, 0, 1000);
+        {
+            Rig src(PROTOCOL_FCS_FW, 42);
+            registry().setParaData(pwmKey(3), reinterpret_cast<const uchar*>(held.constData()), 9);
+            QVERIFY(src.page->saveParaToFile(file));
+        }
+        Rig rig(PROTOCOL_FCS_FW, 42);
+        ZuACActCustomForm* custom = rig.page->customForm();
+        QVERIFY(custom);
+        auto* mid = custom->findChild<QSpinBox*>(QStringLiteral("spinBox_PWMMidValue"));
+        auto* download = custom->findChild<QPushButton*>(QStringLiteral("btn_PWMDownload"));
+        QVERIFY(mid && download);
+        custom->setChannel(1, 2);
+        const auto reply = [custom](const QByteArray& bytes) {
+            const QByteArray p = packageWith(downloadReply(PROTOCOL_FCS_FW, custom->kit()->currentId(0), bytes));
+            custom->kit()->walk(reinterpret_cast<const uchar*>(p.constData()), p.size());
+        };
+        const QByteArray controller = record(1900, 1234, 1100, 0, 1000);
+        if (typed) {
+            download->click();
+            reply(controller);
+            mid->setValue(1333);
+        } else {
+            rig.page->loadParaFromFile(file, true);
+            QCOMPARE(stored(pwmKey(3)), held);
+        }
+        QCOMPARE(mid->value(), 1333);
+
+        const BoxCatcher boxes(yes ? QDialogButtonBox::Yes : QDialogButtonBox::No);
+        const QStringList& asked = boxes.texts;
+        const int before = rig.looper.pendingRequests();
+        download->click();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(custom->kit()->text("LabPWM") + QStringLiteral(" 3")), qPrintable(asked[0]));
+        if (!yes) {
+            QCOMPARE(rig.looper.pendingRequests(), before);
+            QCOMPARE(mid->value(), 1333);
+            QCOMPARE(custom->kit()->pageCopy(ZuACActCustomForm::Pwm), held);
+            return;
+        }
+        QCOMPARE(rig.looper.pendingRequests(), before + 1);
+        reply(controller);
+        QCOMPARE(mid->value(), 1234);
+        QCOMPARE(stored(pwmKey(3)), controller);
     }
 
     // A selection in manual mode makes the shown form download (the lift motors their four

@@ -165,6 +165,8 @@ private slots:
             f = gncsim::Faults();
             f.dropReplyIds = { 0xFD };
             rig.sim->setFaults(f);
+            // (The refused upload left the radius typed: the read replaces it.)
+            const BoxCatcher replace(QDialogButtonBox::Yes);
             rig.page->findChild<QPushButton*>(QStringLiteral("btn_HPTDefParaDownload"))->click();
             QVERIFY(kvtest::waitSignal(abandoned));
             QCOMPARE(rig.sim->counters().requests[0xFD] - before, quint64(4));

@@ -1235,6 +1235,8 @@ private slots:
                 });
         }
         QByteArray bytes = QByteArray::fromHex("0301f1000000000000000a");
+        // The checks set above are the user's: the reads replace them.
+        const BoxCatcher replace(QDialogButtonBox::Yes);
         h->download(0, { bytes });
         QVERIFY(page->find<QRadioButton>("radio_Double")->isChecked());
         QVERIFY(page->find<QRadioButton>("radio_POn")->isChecked());

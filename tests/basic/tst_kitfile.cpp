@@ -64,6 +64,29 @@ ZuParaPageDesc channelDesc()
     return d;
 }
 
+// Volt_Std (at byte 2) of the self-check structure.
+QByteArray voltBytes(float v)
+{
+    return withFloat(25, 2, v);
+}
+
+// One structure with one box (Volt_Std), kept in the registry or in the page: file holds 12.5
+// as the page saved it, then the controller's 11.5 was read. Null when the save failed.
+std::unique_ptr<Harness> voltHarness(bool ownCopy, QJsonObject& file)
+{
+    ZuTransferOptions options;
+    if (ownCopy) options.storage = ZuTransferOptions::OwnCopies;
+    auto h
+        = descHarness(descWith({ ZuParaStruct::of("MRMotorTestPara", 0)
+                                       .title("MsgTest")
+                                       .with({ ZuParaField::member("Volt_Std").shown("spinBox_Volt", "label_Volt") }) },
+            options));
+    h->download(0, { voltBytes(12.5f) });
+    if (!h->kit->saveToJson(file)) return nullptr;
+    h->download(0, { voltBytes(11.5f) });
+    return h;
+}
+
 // A page object "Local" {"n": number}: the checking pass only looks, the applying pass stores.
 struct LocalObject {
     ZuFileObject object(bool required)
@@ -315,21 +338,11 @@ private slots:
     {
         QFETCH(bool, ownCopy);
         QFETCH(QString, event);
-        ZuTransferOptions options;
-        if (ownCopy) options.storage = ZuTransferOptions::OwnCopies;
-        auto h = descHarness(
-            descWith({ ZuParaStruct::of("MRMotorTestPara", 0)
-                             .title("MsgTest")
-                             .with({ ZuParaField::member("Volt_Std").shown("spinBox_Volt", "label_Volt") }) },
-                options));
-        auto* box = qobject_cast<QDoubleSpinBox*>(h->kit->fieldBox(0, 0));
-        QVERIFY(box);
-        const QByteArray inFile = withFloat(25, 2, 12.5f);
-        const QByteArray controller = withFloat(25, 2, 11.5f);
-        h->download(0, { inFile });
         QJsonObject file;
-        QVERIFY(h->kit->saveToJson(file));
-        h->download(0, { controller });
+        auto h = voltHarness(ownCopy, file);
+        auto* box = h ? qobject_cast<QDoubleSpinBox*>(h->kit->fieldBox(0, 0)) : nullptr;
+        QVERIFY(box);
+        const QByteArray controller = voltBytes(11.5f);
         QCOMPARE(h->kit->pageCopy(0), controller);
         // A checking pass stores nothing: the unasked read still runs.
         QVERIFY(h->kit->loadFromJson(file, false));
@@ -364,6 +377,76 @@ private slots:
         h->reply(h->replyFor(0, controller));
         QCOMPARE(h->kit->pageCopy(0), controller);
         QCOMPARE(box->value(), 11.5);
+    }
+
+    // The user's own read over values an import stored or the user typed first asks, naming the
+    // structure: a No sends nothing and keeps them for the upload (logged as declined), a Yes
+    // reads and takes the controller's bytes; a read over nothing unsent asks nothing, and a
+    // batch's read never asks.
+    void askedReadAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("ownCopy");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("yes");
+        for (bool own : { false, true })
+            for (const char* e : { "import", "edit" })
+                for (bool yes : { false, true })
+                    QTest::addRow("%s, %s, %s", own ? "own copy" : "registry", e, yes ? "yes" : "no")
+                        << own << QString::fromLatin1(e) << yes;
+    }
+    void askedReadAsksBeforeReplacing()
+    {
+        QFETCH(bool, ownCopy);
+        QFETCH(QString, event);
+        QFETCH(bool, yes);
+        const BoxCatcher boxes(yes ? QDialogButtonBox::Yes : QDialogButtonBox::No);
+        const QStringList& asked = boxes.texts;
+        QJsonObject file;
+        auto h = voltHarness(ownCopy, file);
+        auto* box = h ? qobject_cast<QDoubleSpinBox*>(h->kit->fieldBox(0, 0)) : nullptr;
+        QVERIFY(box);
+        const QByteArray controller = voltBytes(11.5f);
+        QCOMPARE(asked, QStringList());
+
+        if (event == QLatin1String("import"))
+            QVERIFY(h->kit->loadFromJson(file, true));
+        else
+            box->setValue(13.5);
+        const double kept = event == QLatin1String("edit") ? 13.5 : 12.5;
+        // A batch's read is not the user's question to answer.
+        descPage(*h)->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        h->kit->startDownload(0);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_DOWNLOAD);
+        h->kit->abandonTransfer(0);
+        descPage(*h)->setTaskMode(DOWNUP_TASK_MANUAL);
+        QCOMPARE(asked, QStringList());
+        QVERIFY(h->kit->holdsUnsent(0));
+
+        const paratest::LogTail log;
+        const int sent = h->sent.size();
+        h->kit->startDownload(0);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(h->kit->text("MsgTest")), qPrintable(asked[0]));
+        if (!yes) {
+            QCOMPARE(h->sent.size(), sent);
+            QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+            QVERIFY2(log.text().contains("declined"), qPrintable(log.text()));
+            QVERIFY2(!log.text().contains("ailed"), qPrintable(log.text()));
+            QCOMPARE(box->value(), kept);
+            QVERIFY(h->kit->holdsUnsent(0));
+            const QList<QByteArray> up = h->upload(0);
+            QCOMPARE(up.size(), 1);
+            QCOMPARE(up[0].mid(2, 4), withFloat(4, 0, float(kept)));
+            return;
+        }
+        QCOMPARE(h->sent.size(), sent + 1);
+        h->reply(h->replyFor(0, controller));
+        QCOMPARE(h->kit->pageCopy(0), controller);
+        QCOMPARE(box->value(), 11.5);
+        QVERIFY(!h->kit->holdsUnsent(0));
+        // Nothing unsent any more: the next read asks nothing.
+        h->download(0, { controller });
+        QCOMPARE(asked.size(), 1);
     }
 
     // An own copy whose "VerNo" is the page's: written as the page gives it, learnt from the

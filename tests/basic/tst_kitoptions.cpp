@@ -288,7 +288,9 @@ private slots:
             QCOMPARE(nthFloat(copy, i), 30.0f);
         for (int i = 3; i < 6; ++i)
             QCOMPARE(nthFloat(copy, i), nthFloat(kLowPass, i));
-        // A largest cut-off of -1 keeps the shown value; the structure is stored.
+        // A largest cut-off of -1 keeps the shown value; the structure is stored (the read
+        // replaces the edit).
+        const BoxCatcher replace(QDialogButtonBox::Yes);
         h->download(0, { kImu, floats({ -1, -2, -3, 4, 5, 6 }) });
         QCOMPARE(slosh->value(), 10.0);
         QCOMPARE(h->kit->confirmed(1), floats({ -1, -2, -3, 4, 5, 6 }));

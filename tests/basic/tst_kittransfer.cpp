@@ -429,6 +429,7 @@ private slots:
         std::unique_ptr<Batch> run;
         if (batch) run = std::make_unique<Batch>(*h, download ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        const BoxCatcher replace(QDialogButtonBox::Yes); // a download over the edit
         if (batch)
             QVERIFY(run->item->startTaskStep(download, 0));
         else if (download)
@@ -544,6 +545,7 @@ private slots:
         spin(*h, "spinBox_TwinA")->setValue(600);
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         QSignalSpy abandoned(h->kit, &ZuParaPageKit::transferAbandoned);
+        const BoxCatcher replace(QDialogButtonBox::Yes); // a download over the edit
         if (download)
             h->kit->startDownload(0);
         else

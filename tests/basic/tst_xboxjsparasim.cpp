@@ -132,6 +132,8 @@ private slots:
         f.dropReplyIds = { 0xFD };
         sim.setFaults(f);
         QSignalSpy ended(p.page->kit(), &ZuParaPageKit::transferEnded);
+        // (The refused upload left the glide angle typed: the read replaces it.)
+        const paratest::BoxCatcher replace(QDialogButtonBox::Yes);
         p.page->findChild<QPushButton*>(QStringLiteral("btn_QPMCPDownload"))->click();
         QTest::qWait(300);
         QVERIFY(ended.isEmpty());

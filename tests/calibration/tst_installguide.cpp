@@ -295,6 +295,57 @@ private slots:
         QCOMPARE(Page::presetOfAttAngle(yaw, pitch, roll), preset);
     }
 
+    // The attitude's own Download over an imported or typed yaw asks first: No keeps 12.50 and
+    // sends nothing, Yes reads the controller's 0.
+    void downloadAsksOverUnsent_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("yes");
+        for (bool typed : { false, true })
+            for (bool yes : { false, true })
+                QTest::addRow("%s, %s", typed ? "typed" : "imported", yes ? "yes" : "no") << typed << yes;
+    }
+    void downloadAsksOverUnsent()
+    {
+        QFETCH(bool, typed);
+        QFETCH(bool, yes);
+        QJsonObject file;
+        {
+            auto src = pageHarness(1);
+            src->kit->startDownload(Page::AttAngle);
+            src->reply(rec(0xF1, attitude(0, 0, 12.5f)));
+            QVERIFY(pageOf(*src)->saveParaToFile(file));
+        }
+        auto h = pageHarness(1);
+        h->kit->startDownload(Page::AttAngle);
+        h->reply(rec(0xF1, attitude(0, 0, 0)));
+        if (typed) {
+            h->page->findChild<QRadioButton*>("rbnCustonm")->click();
+            box(*h, "spinBox_YawInstAttAngleValue")->setValue(12.5);
+        } else {
+            h->kit->loadFromJson(file, true);
+        }
+        QCOMPARE(box(*h, "spinBox_YawInstAttAngleValue")->value(), 12.5);
+
+        const BoxCatcher boxes(yes ? QDialogButtonBox::Yes : QDialogButtonBox::No);
+        const QStringList& asked = boxes.texts;
+        const int before = h->sent.size();
+        h->page->findChild<QPushButton*>("btn_InstAttAngleDownload")->click();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(h->kit->text("MsgAttitudeAngle")), qPrintable(asked[0]));
+        if (!yes) {
+            QCOMPARE(h->sent.size(), before);
+            QCOMPARE(box(*h, "spinBox_YawInstAttAngleValue")->value(), 12.5);
+            h->kit->startUpload(Page::AttAngle);
+            QCOMPARE(lastSent(*h), rec(0xF0, attitude(0, 0, 12.5f)));
+            return;
+        }
+        QCOMPARE(h->sent.size(), before + 1);
+        h->reply(rec(0xF1, attitude(0, 0, 0)));
+        QCOMPARE(box(*h, "spinBox_YawInstAttAngleValue")->value(), 0.0);
+        QCOMPARE(pageOf(*h)->selectedPreset(), 0);
+    }
+
     // A preset click writes its values into the edited copy; custom keeps them until a box
     // is edited.
     void presetClickAndCustom()
@@ -509,6 +560,8 @@ private slots:
             return out.value(QLatin1String(object)).toObject().value(QStringLiteral("VerNo")).toInt(-1);
         };
         QCOMPARE(verNoOf("MagneticDeclination"), 6);
+        // The reads replace what the file gave.
+        const BoxCatcher replace(QDialogButtonBox::Yes);
         h->kit->startDownload(Page::MagDeclination);
         QCOMPARE(verNoOf("MagneticDeclination"), 0);
         h->reply(rec(0xC7, bytesOf(qint16(9))));

@@ -93,7 +93,12 @@ private slots:
         QVERIFY(rig.run("btn_InstGPSAerialPOSUpload", Page::MainAntenna));
         QVERIFY(rig.run("btn_ExInstGPSAerialPOSUpload", Page::ExAntenna));
         rig.box("spinBox_YawInstAttAngleValue")->setValue(10);
-        QVERIFY(rig.run("btn_InstAttAngleDownload", Page::AttAngle));
+        {
+            // The read replaces the typed 10 once the user agrees.
+            const BoxCatcher replace(QDialogButtonBox::Yes);
+            QVERIFY(rig.run("btn_InstAttAngleDownload", Page::AttAngle));
+            QCOMPARE(replace.texts.size(), 1);
+        }
         QVERIFY(rig.run("btn_InstGPSAerialPOSDownload", Page::MainAntenna));
         QVERIFY(rig.run("btn_ExInstGPSAerialPOSDownload", Page::ExAntenna));
         const int size = longForm ? 17 : 15;

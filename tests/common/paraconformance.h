@@ -217,6 +217,8 @@ using KitOf = std::function<ZuParaPageKit*(QWidget*)>;
 
 inline void prepareRegistry(PROTOCOL_TYPE vehicleType)
 {
+    // Values an earlier test imported into the shared registry are no values of this one.
+    ZuParaPageKit::forgetImportedEntries();
     if (ZuKeldroInstance::instance()->getProtocolType() != vehicleType)
         ZuKeldroInstance::instance()->setProtocolType(vehicleType);
 }
@@ -393,13 +395,14 @@ inline QString boxKind(const ZuCustomMessageBox& box)
     return QString();
 }
 
+// Keeps the text and kind of every box shown while it lives and answers it with a button.
 struct BoxCatcher {
-    BoxCatcher()
+    explicit BoxCatcher(QDialogButtonBox::StandardButton answer = QDialogButtonBox::Ok)
     {
-        ZuCustomMessageBox::setAutoAnswer([this](ZuCustomMessageBox& box) {
+        ZuCustomMessageBox::setAutoAnswer([this, answer](ZuCustomMessageBox& box) {
             texts << box.textLabel()->text();
             kinds << boxKind(box);
-            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+            ZuCustomMessageBox::clickAnswer(answer)(box);
         });
     }
     ~BoxCatcher() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }

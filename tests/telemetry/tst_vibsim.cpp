@@ -152,6 +152,7 @@ private slots:
         QCOMPARE(b.sim->block(kLpfKey), page->kit()->confirmed(1));
 
         vib->setValue(0);
+        const paratest::BoxCatcher replace(QDialogButtonBox::Yes); // the read replaces the typed 0
         button(page.get(), "btn_VIBSDownload")->click();
         QVERIFY(kvtest::waitSignal(ended));
         QCOMPARE(vib->value(), edited);
