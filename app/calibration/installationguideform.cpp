@@ -497,8 +497,10 @@ void InstallationGuideForm::createPresetButtons()
             button, &ZuPrivateSelectePrefPushButton::sigbtnClicked, this, &InstallationGuideForm::onInstAngleIGClicked);
         m_presetButtons[i] = button;
     }
-    ui->rbnCustonm->setChecked(true);
-    updatePresetPictures(CustomPreset);
+    // Nothing is chosen, and the boxes wait for Custom, until the mounting attitude is shown.
+    for (const char* name : kAttBoxes)
+        findChild<QDoubleSpinBox*>(QLatin1String(name))->setEnabled(m_preset == CustomPreset);
+    updatePresetPictures(m_preset);
 }
 
 void InstallationGuideForm::updatePresetPictures(int selected)

@@ -20,7 +20,7 @@ class InstallationGuideForm : public ZuParaPage {
 public:
     // Structures and their groups share the indices.
     enum Struct { AttAngle, MainAntenna, ExAntenna, GpsRedundancy, MagDeclination, CompassType, RouteMerge };
-    enum { PresetCount = 4, CustomPreset = 4, MaxRouteMerge = 10 };
+    enum { NoPreset = -1, PresetCount = 4, CustomPreset = 4, MaxRouteMerge = 10 };
 
     InstallationGuideForm(
         QWidget* parent, MsgLooper* looper, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));
@@ -79,7 +79,7 @@ private:
     Ui::InstallationGuideForm* ui;
     ZuPrivateSelectePrefPushButton* m_presetButtons[PresetCount] = {};
     ZuInstAvionicsParaForm* m_avionics = nullptr;
-    int m_preset = CustomPreset;
+    int m_preset = NoPreset; // until the mounting attitude is shown
     // The file's "VerNo" of each object: the attitude's and the antennas' (one for both) as the
     // last import gave them; a setting's 0 once a read is asked, 1 once a reply parsed, or the
     // imported number.

@@ -114,10 +114,21 @@ public:
     void showNoNumber(double value) override
     {
         m_held = value;
+        m_unread = false;
         if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box)) shows->showNoNumber(noNumberText(value));
+    }
+    void showUnread() override
+    {
+        m_unread = true;
+        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box)) shows->showNoNumber(QString());
     }
     void showClosed(bool closed) override
     {
+        // The structure was read: the box holds its own value again, shown or closed.
+        if (m_unread) {
+            m_unread = false;
+            if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box)) shows->clearNoNumber();
+        }
         if (m_selector) {
             const QSignalBlocker block(m_selector);
             m_selector->setCurrentIndex(closed ? 1 : 0);
@@ -154,7 +165,7 @@ public:
     {
         ZuFieldAdapter::retranslate(translate);
         if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_box))
-            if (shows->showsNoNumber()) shows->showNoNumber(noNumberText(m_held));
+            if (shows->showsNoNumber()) shows->showNoNumber(m_unread ? QString() : noNumberText(m_held));
         if (!m_selector) return;
         const QSignalBlocker block(m_selector);
         const int index = m_selector->currentIndex();
@@ -168,6 +179,7 @@ public:
 private:
     QAbstractSpinBox* m_box = nullptr;
     double m_held = std::numeric_limits<double>::quiet_NaN(); // the value its text stands for
+    bool m_unread = false; // its empty text stands for no value read
     QComboBox* m_selector = nullptr;
     QAbstractButton* m_open = nullptr;
     QAbstractButton* m_close = nullptr;
@@ -208,6 +220,13 @@ public:
         m_unknown = value;
         m_hasUnknown = true;
         showUnknown();
+    }
+    void showUnread() override
+    {
+        if (!m_box) return;
+        const QSignalBlocker block(m_box);
+        dropUnknown();
+        m_box->setCurrentIndex(-1);
     }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
     {
@@ -312,6 +331,7 @@ public:
             box->setCheckState(Qt::PartiallyChecked);
         }
     }
+    void showUnread() override { showNoNumber(0); }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
     {
         if (m_switch)
@@ -344,6 +364,7 @@ public:
         return v;
     }
     void showNoNumber(double) override { show(std::numeric_limits<double>::quiet_NaN()); }
+    void showUnread() override { showNoNumber(0); }
     void show(double v) override
     {
         const int index = std::isfinite(v) ? m_field.itemOfValue(v) : -1;
@@ -400,6 +421,13 @@ public:
         it->setText(std::isfinite(v) ? QString::number(v, 'f', decimalsOf(m_field)) : noNumberText(v));
     }
     void showNoNumber(double value) override { show(value); }
+    void showUnread() override
+    {
+        QTableWidgetItem* it = item();
+        if (!it) return;
+        const QSignalBlocker block(m_table);
+        it->setText(QString());
+    }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
     {
         if (!m_table) return;

@@ -33,6 +33,8 @@ public:
     // Shows that the field holds no number or an infinite one (a float that is not finite,
     // value): no value is made up and none is reported back until the user sets one.
     virtual void showNoNumber(double) { }
+    // Shows no value at all: nothing was read into the field yet. The next show ends it.
+    virtual void showUnread() { }
     // Shows the Open/Close selector's state (fields with a sentinel).
     virtual void showClosed(bool) { }
     // edited: a value the user set; closed: the Open/Close selector changed.

@@ -235,8 +235,9 @@ public:
     void setFieldValue(int s, int f, double value);
     // Combo and Open/Close items in the current language, the selection kept.
     void retranslateFields();
-    // Combos that show their first item before bytes do so while their structure shows none.
-    void showFirstItems();
+    // The fields of a structure that has shown no bytes yet show no value (a combo marked so
+    // shows its first item).
+    void showUnreadFields();
     // A range set at run time (widget units, held to the wire type), and the configured range
     // back.
     void setFieldRange(int s, int f, double min, double max);

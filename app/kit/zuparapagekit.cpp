@@ -285,7 +285,7 @@ QStringList ZuParaPageKit::bindWidgets(const QString& kvconfigFile)
         for (ZuParaField& f : s.fields)
             holdRangeToWire(f);
     retranslateFields();
-    showFirstItems();
+    showUnreadFields();
     return m_missing;
 }
 
@@ -363,7 +363,7 @@ void ZuParaPageKit::setProtocol(ZUFcsProtocolBase* protocol)
         }
     createTimers();
     applyGates();
-    showFirstItems();
+    showUnreadFields();
     for (size_t s = 0; s < m_structs.size(); ++s)
         if (m_desc.structs[s].family) showChannel(int(s), m_structs[s].channel);
 }
@@ -593,7 +593,7 @@ void ZuParaPageKit::listOverRange(int s, int f, const char* formatKey) const
             entry, [name] { return name.text(); }, [name] { return name.logged(); });
 }
 
-void ZuParaPageKit::showFirstItems()
+void ZuParaPageKit::showUnreadFields()
 {
     for (size_t s = 0; s < m_structs.size(); ++s) {
         if (m_structs[s].bytesShown) continue;
@@ -601,8 +601,12 @@ void ZuParaPageKit::showFirstItems()
         for (size_t i = 0; i < desc.fields.size(); ++i) {
             const ZuParaField& f = desc.fields[i];
             ZuFieldAdapter* adapter = m_structs[s].fields[i].adapter.get();
-            if (adapter && f.kind == ZuFieldKind::Combo && f.firstItemFirst && !f.items.empty())
+            if (!adapter) continue;
+            const QScopedValueRollback<bool> showing(m_showing, true);
+            if (f.kind == ZuFieldKind::Combo && f.firstItemFirst && !f.items.empty())
                 adapter->show(f.valueOfItem(0));
+            else
+                adapter->showUnread();
         }
     }
 }
@@ -626,7 +630,11 @@ void ZuParaPageKit::showFields(int s, const QByteArray& data)
         if (closed || !fieldValue(f, raw(data), v)) continue;
         // A box is set only when its value changed; its value slot does not run for it (a box that
         // clamps would store the clamped value).
-        if (rt.fields[i].box && fieldValue(f, raw(rt.copy), old) && old == v && !f.isClosed(raw(rt.copy))) continue;
+        // (A box that shows no value yet is set whatever it holds.)
+        const auto* noNumber = dynamic_cast<const ZuNoNumberShowing*>(rt.fields[i].box);
+        if (rt.fields[i].box && fieldValue(f, raw(rt.copy), old) && old == v && !f.isClosed(raw(rt.copy))
+            && !(noNumber && noNumber->showsNoNumber()))
+            continue;
         const QScopedValueRollback<bool> showing(m_showing, true);
         if (!std::isfinite(v)) {
             adapter->showNoNumber(v);

@@ -172,7 +172,8 @@ private slots:
         qint64 now = 0;
         auto h = layoutHarness(&now);
         ZuEngineLayoutSettingForm* page = pageOf(*h);
-        QCOMPARE(page->ui()->cmb_EngineType->currentIndex(), 0);
+        // Nothing read yet: no engine type shown.
+        QCOMPARE(page->ui()->cmb_EngineType->currentIndex(), -1);
         QSignalSpy emitted(page, &ZuEngineLayoutSettingForm::sigUpdateFlightLayoutType);
         ZuPrivateSelectePrefPushButton* b = page->layoutButton(code);
         QVERIFY(b);

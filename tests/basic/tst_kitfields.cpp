@@ -1044,6 +1044,55 @@ private slots:
         QCOMPARE(h->upload(0).value(0), QByteArray(1, char(coded ? 5 : 2)));
     }
 
+    // Before the structure's first read no widget shows a value (a box keeps its text empty
+    // through a retranslation); a read of zeros shows every zero.
+    void unreadFieldsShowNoValue_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("combo") << int(Combo) << "ItemA";
+        QTest::newRow("check box") << int(Check) << "off";
+        QTest::newRow("radio buttons") << int(Radio) << "radio_A";
+        QTest::newRow("bit check box") << int(Bit2) << "off";
+        QTest::newRow("spin box") << int(OpenClose) << "0";
+        QTest::newRow("cell") << int(Cell) << "0";
+    }
+    void unreadFieldsShowNoValue()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, read);
+        auto h = descHarness(kindsDesc());
+        DescPage& page = *descPage(*h);
+        const auto seen = [&page, field]() -> QString {
+            switch (field) {
+            case Combo:
+                return page.find<QComboBox>("combo_Mode")->currentText();
+            case Check:
+            case Bit2: {
+                const auto* box = page.find<QCheckBox>(field == Check ? "check_Enable" : "check_Bit2");
+                const Qt::CheckState state = box->checkState();
+                return state == Qt::PartiallyChecked ? QString() : state == Qt::Checked ? "on" : "off";
+            }
+            case Radio:
+                for (const char* name : { "radio_A", "radio_B", "radio_C" })
+                    if (page.find<QRadioButton>(name)->isChecked()) return QLatin1String(name);
+                return QString();
+            case OpenClose:
+                return page.find<QSpinBox>("spinBox_Limit")->cleanText();
+            default: {
+                const QTableWidgetItem* cell = page.find<QTableWidget>("table_Matrix")->item(1, 2);
+                return cell ? cell->text() : QString();
+            }
+            }
+        };
+        QCOMPARE(seen(), QString());
+        h->kit->retranslateFields();
+        h->kit->setProtocol(protocolOf(PROTOCOL_FCS_MR));
+        QCOMPARE(seen(), QString());
+        h->download(0, { kindsBytes({ 10, 0, 0, 0, 0, 0, 0, 0, 0 }) });
+        QCOMPARE(seen(), read);
+    }
+
     // A combo whose other values show one item: the byte stays as received until an item is
     // chosen.
     void comboOtherValuesShow_data()

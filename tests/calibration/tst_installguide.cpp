@@ -295,6 +295,26 @@ private slots:
         QCOMPARE(Page::presetOfAttAngle(yaw, pitch, roll), preset);
     }
 
+    // Before its first read a structure's fields show no value and no preset or Custom is
+    // chosen; a read shows what came, zeros too.
+    void unreadShowsNoValue()
+    {
+        auto h = pageHarness(1);
+        QVERIFY(!h->page->findChild<QRadioButton*>("rbnCustonm")->isChecked());
+        QCOMPARE(pageOf(*h)->selectedPreset(), int(Page::NoPreset));
+        for (const char* name :
+            { "spinBox_PitchInstAttAgnleValue", "spinBox_YawInstAttAngleValue", "spinBox_XFInstGPSAerialPOSValue" })
+            QVERIFY2(box(*h, name)->cleanText().isEmpty(), name);
+        QVERIFY(!box(*h, "spinBox_YawInstAttAngleValue")->isEnabled());
+        h->kit->startDownload(Page::AttAngle);
+        h->reply(rec(0xF1, attitude(0, 0, 0)));
+        QCOMPARE(pageOf(*h)->selectedPreset(), 0);
+        QCOMPARE(box(*h, "spinBox_YawInstAttAngleValue")->cleanText(), QStringLiteral("0.00"));
+        QCOMPARE(box(*h, "spinBox_PitchInstAttAgnleValue")->cleanText(), QStringLiteral("0.00"));
+        // The antenna is still unread.
+        QVERIFY(box(*h, "spinBox_XFInstGPSAerialPOSValue")->cleanText().isEmpty());
+    }
+
     // The attitude's own Download over an imported or typed yaw asks first: No keeps 12.50 and
     // sends nothing, Yes reads the controller's 0.
     void downloadAsksOverUnsent_data()
