@@ -409,7 +409,7 @@ private:
     // the user agreed to replace them.
     bool confirmsReplacing(const std::vector<int>& chain);
     // Structure s as the question names it: its title, a family's with the channel.
-    QString unsentName(int s) const;
+    ZuText unsentName(int s) const;
     void report(bool ok);
     void reportRefused(const char* key);
     void setRefusal(const char* key);

@@ -94,11 +94,14 @@ void ZuParaPageKit::keptUnsent(int s) const
         1, "%s holds values not uploaded yet: kept, not read from the controller", registryKey(s).toUtf8().constData());
 }
 
-QString ZuParaPageKit::unsentName(int s) const
+ZuText ZuParaPageKit::unsentName(int s) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
-    const QString title = desc.titleKey ? text(desc.titleKey) : groupTitle(desc.group, s);
-    return desc.family ? QStringLiteral("%1 %2").arg(title).arg(m_structs[size_t(s)].channel) : title;
+    const ZuText title = desc.titleKey ? keyText(desc.titleKey) : groupTitle(desc.group, s);
+    if (!desc.family) return title;
+    ZuText named = ZuText::plain(QStringLiteral("%1 %2"));
+    named.arg(title).arg(m_structs[size_t(s)].channel);
+    return named;
 }
 
 bool ZuParaPageKit::confirmsReplacing(const std::vector<int>& chain)
@@ -107,9 +110,9 @@ bool ZuParaPageKit::confirmsReplacing(const std::vector<int>& chain)
     QStringList logged;
     for (int s : chain) {
         if (!holdsUnsent(s)) continue;
-        q.subjects << unsentName(s);
-        const ZuLogEnglish english;
-        logged << unsentName(s);
+        const ZuText name = unsentName(s);
+        q.subjects << name.shown();
+        logged << name.logged();
     }
     if (q.subjects.isEmpty()) return true;
     q.text = text("MsgDownloadReplacesUnsent");
