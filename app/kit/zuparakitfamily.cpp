@@ -50,22 +50,28 @@ bool ZuParaPageKit::showChannel(int s, int channel, bool display)
             rt.channelRecords.resize(count, QByteArray(desc.size, '\0'));
             rt.channelFilledFlags.resize(count, false);
         }
+        rt.channelEdits.resize(rt.channelRecords.size());
         rt.channelRecords[size_t(rt.channel - 1)] = rt.confirmed;
         rt.channelFilledFlags[size_t(rt.channel - 1)] = rt.filled;
+        rt.channelEdits[size_t(rt.channel - 1)] = rt.editedUnsent ? rt.copy : QByteArray();
         rt.channel = channel;
         repoint(s, desc.family->wireId(channel), desc.family->key(channel));
         rt.confirmed = rt.channelRecords[size_t(channel - 1)];
         rt.filled = rt.channelFilledFlags[size_t(channel - 1)];
+        // The channel's edit not uploaded yet, else its confirmed record.
+        const QByteArray edit = rt.channelEdits[size_t(channel - 1)];
+        rt.editedUnsent = !edit.isEmpty();
+        const QByteArray& shown = rt.editedUnsent ? edit : rt.confirmed;
         if (display)
-            showWithoutSync(s, rt.confirmed);
+            showWithoutSync(s, shown);
         else
-            rt.copy = rt.confirmed;
+            rt.copy = shown;
         return true;
     }
     rt.channel = channel;
     repoint(s, desc.family->wireId(channel), desc.family->key(channel));
-    QByteArray bytes(desc.size, '\0');
-    if (registry().copyParaData(registryKey(s), raw(bytes), desc.size)) {
+    QByteArray bytes;
+    if (currentRecord(s, bytes)) {
         if (display)
             showWithoutSync(s, bytes);
         else
@@ -107,6 +113,8 @@ bool ZuParaPageKit::storeChannel(int s, int channel, const QByteArray& bytes)
     }
     rt.channelRecords[size_t(channel - 1)] = bytes;
     rt.channelFilledFlags[size_t(channel - 1)] = true;
+    // The stored record replaces an edit of the channel.
+    if (size_t(channel) <= rt.channelEdits.size()) rt.channelEdits[size_t(channel - 1)].clear();
     return true;
 }
 

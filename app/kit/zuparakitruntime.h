@@ -94,9 +94,16 @@ public:
     // A page's own file object stored imported values under structure s (its registry entry,
     // or its own copy); the kit's own structures are marked by the applying import pass.
     void markImported(int s);
-    // The user set a field of structure s through the page (not through a bound widget).
-    void markEdited(int s) { m_structs[size_t(s)].editedUnsent = true; }
+    // The user set field f of structure s through the page (not through a bound widget; -1:
+    // every field the page copy carries). An edit of a registry entry is kept for the entry,
+    // not the page: every page that shows the entry shows it and every upload of the entry
+    // sends it; an own-copy family keeps it for its channel. A download reply, an accepted
+    // upload, an import or another store of the entry replaces it.
+    void markEdited(int s, int f = -1);
     bool editedUnsent(int s) const { return m_structs[size_t(s)].editedUnsent; }
+    // The record structure s's entry holds for the widgets: an edit not uploaded yet (made on
+    // any page), else the registry's bytes; an own copy: the page copy.
+    bool currentRecord(int s, QByteArray& out) const;
     // An untimed single-structure group (a live upload) may send while earlier uploads are
     // unanswered: each acknowledgement, in send order, settles the oldest one.
     void startUpload(int group);
@@ -286,6 +293,9 @@ private:
         // the shown channel's live in confirmed and filled)
         std::vector<QByteArray> channelRecords;
         std::vector<bool> channelFilledFlags;
+        // own-copy families: the page copy of each channel left with an edit not uploaded
+        // (empty: none)
+        std::vector<QByteArray> channelEdits;
         std::vector<FieldRuntime> fields;
     };
     struct SentUpload {
@@ -398,6 +408,24 @@ private:
     void endSequence(int group, bool ok, bool refused = false);
     void giveUp(int group);
     static void markImportedEntry(const QString& key, int size);
+    // Field f of structure s (-1: every field the page copy carries) holds an edit now: a
+    // registry entry keeps the record it makes.
+    void noteEdited(int s, int f);
+    // Field f of the page copy into a record, as an upload takes it (a field not taken from the
+    // page copy, or inactive, is left).
+    void copyField(int s, int f, QByteArray& out) const;
+    // The edited record kept for a registry entry; false: none (or the entry was stored since).
+    static bool editedEntry(const QString& key, QByteArray& out);
+    static void forgetEdited(const QString& key);
+    // The bytes an edit changed in a registry entry's kept record, shown by the other kits on
+    // the entry.
+    void shareEdit(const QString& key, const QByteArray& before, const QByteArray& after) const;
+    // The kits that exist (GUI thread).
+    static std::vector<ZuParaPageKit*>& liveKits();
+    // A structure of the kit moves the registry entry (a family's: any of its channels).
+    bool movesEntry(const QString& key) const;
+    // The edits of entries no kit moves any more go with the last page of theirs.
+    static void dropEditsOfNoPage();
     // A download reply or an accepted upload: structure s holds no unsent values (editedSince:
     // but for an edit made while the upload travelled).
     void settleUnsent(int s, bool editedSince = false);

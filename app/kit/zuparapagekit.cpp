@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -126,9 +127,14 @@ ZuParaPageKit::ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& s
     }
     initReceiving();
     if (!desc.structs.empty()) m_currentId = desc.structs.front().id;
+    liveKits().push_back(this);
 }
 
-ZuParaPageKit::~ZuParaPageKit() = default;
+ZuParaPageKit::~ZuParaPageKit()
+{
+    liveKits().erase(std::remove(liveKits().begin(), liveKits().end(), this), liveKits().end());
+    dropEditsOfNoPage();
+}
 
 ZuMemberPlace zuMemberPlace(const char* structure, const char* member)
 {
@@ -385,23 +391,21 @@ void ZuParaPageKit::fieldEdited(int s, int f, double value)
     QByteArray& copy = m_structs[size_t(s)].copy;
     if (m_showing || !fieldActive(s, f)) return;
     m_structs[size_t(s)].editedInFlight = true;
-    m_structs[size_t(s)].editedUnsent = true;
     if (field.derived) {
         field.derived->write(raw(copy), value);
-        return;
-    }
-    // While the field shows closed its box is not the value.
-    if (m_structs[size_t(s)].fields[size_t(f)].closedShown) return;
-    if (zuwire::isFloat(field.wire) && field.bitNo < 0) {
+    } else if (m_structs[size_t(s)].fields[size_t(f)].closedShown) {
+        // While the field shows closed its box is not the value.
+    } else if (zuwire::isFloat(field.wire) && field.bitNo < 0) {
         uchar* at = raw(copy) + field.offset;
         const float now = float(value / field.factor);
         // A float that held no number takes any value typed.
         if (!(std::fabs(double(zuwire::readFloat(at)) - double(now)) <= 1e-7)) zuwire::writeFloat(at, now);
-        return;
+    } else {
+        QByteArray next = copy;
+        field.storeIn(raw(next), value);
+        if (next != copy) copy = next;
     }
-    QByteArray next = copy;
-    field.storeIn(raw(next), value);
-    if (next != copy) copy = next;
+    noteEdited(s, f);
 }
 
 // The Open/Close selector of a field: closed writes the sentinel, open the box's value.
@@ -424,6 +428,8 @@ void ZuParaPageKit::fieldClosed(int s, int f, bool closed)
     } else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(rt.box)) {
         field.storeIn(copy, dbox->value());
     }
+    m_structs[size_t(s)].editedInFlight = true;
+    noteEdited(s, f);
 }
 
 void ZuParaPageKit::setFieldValue(int s, int f, double value)
@@ -655,6 +661,7 @@ bool ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
     showFields(s, data);
     rt.copy = data;
     rt.editedUnsent = false;
+    if (!isOwnCopy(s)) forgetEdited(registryKey(s));
     if (isOwnCopy(s)) rt.confirmed = data;
     // An own copy is exactly what a valid source gave; the registry road keeps its valid flag.
     if (isOwnCopy(s))
@@ -671,27 +678,35 @@ bool ZuParaPageKit::collect(int s, QByteArray& out) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
     const StructRuntime& rt = m_structs[size_t(s)];
-    // A structure kept in the page has no registry bytes to start from.
+    // A structure kept in the page has no registry bytes to start from; one pointed at a
+    // registry entry the user edited on another page since starts from that edit.
     if (m_desc.options.collect == ZuTransferOptions::PageCopy || isOwnCopy(s)) {
-        out = rt.copy;
+        if (isOwnCopy(s) || rt.editedUnsent || !editedEntry(registryKey(s), out)) out = rt.copy;
         return true;
     }
-    out = QByteArray(desc.size, '\0');
-    if (!registry().copyParaData(registryKey(s), raw(out), desc.size)) return false;
-    for (size_t i = 0; i < desc.fields.size(); ++i) {
-        const ZuParaField& f = desc.fields[i];
-        if (!f.fromPageCopy() || !fieldActive(s, int(i))) continue;
-        if (f.derived) {
-            double v = 0;
-            if (f.derived->read(raw(rt.copy), v)) f.derived->write(raw(out), v);
-        } else if (f.bitNo >= 0) {
-            const uchar mask = uchar(1u << f.bitNo);
-            out[f.offset] = char((uchar(out[f.offset]) & ~mask) | (uchar(rt.copy[f.offset]) & mask));
-        } else {
-            std::memcpy(out.data() + f.offset, rt.copy.constData() + f.offset, size_t(zuwire::size(f.wire)));
-        }
+    if (!editedEntry(registryKey(s), out)) {
+        out = QByteArray(desc.size, '\0');
+        if (!registry().copyParaData(registryKey(s), raw(out), desc.size)) return false;
     }
+    for (size_t i = 0; i < desc.fields.size(); ++i)
+        copyField(s, int(i), out);
     return true;
+}
+
+void ZuParaPageKit::copyField(int s, int field, QByteArray& out) const
+{
+    const ZuParaField& f = m_desc.structs[size_t(s)].fields[size_t(field)];
+    const QByteArray& copy = m_structs[size_t(s)].copy;
+    if (!f.fromPageCopy() || !fieldActive(s, field)) return;
+    if (f.derived) {
+        double v = 0;
+        if (f.derived->read(raw(copy), v)) f.derived->write(raw(out), v);
+    } else if (f.bitNo >= 0) {
+        const uchar mask = uchar(1u << f.bitNo);
+        out[f.offset] = char((uchar(out[f.offset]) & ~mask) | (uchar(copy[f.offset]) & mask));
+    } else {
+        std::memcpy(out.data() + f.offset, copy.constData() + f.offset, size_t(zuwire::size(f.wire)));
+    }
 }
 
 bool ZuParaPageKit::isOwnCopy(int s) const

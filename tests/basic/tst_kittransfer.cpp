@@ -1962,6 +1962,125 @@ private slots:
         QVERIFY(!h->kit->restoreState(state.left(state.size() - 3)));
     }
 
+    // A value typed into a family channel outlives showing other channels: shown again on its
+    // channel, kept from a read the user did not ask for, and sent by the channel's upload; a
+    // registry entry's edit also by another page that moves the entry. The upload settles it.
+    void editKeptAcrossChannels_data()
+    {
+        QTest::addColumn<bool>("ownCopy");
+        QTest::newRow("registry") << false;
+        QTest::newRow("own copy") << true;
+    }
+    void editKeptAcrossChannels()
+    {
+        QFETCH(bool, ownCopy);
+        prepareRegistry(PROTOCOL_FCS_FW);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
+        auto family = [ownCopy](ZuParaPageDesc& d) {
+            ZuParaStruct& st = d.structs[1];
+            st.size = 9;
+            st.storage = ownCopy ? ZuStorage::OwnCopy : ZuStorage::Registry;
+            st.fields = { ZuParaField(0, ZuWire::U16).shown("spinBox_TwinB", "label_TwinB").intRange(3000, 0, 1) };
+            st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM"));
+            st.notExported().notImported();
+        };
+        auto h = twinHarness(family, PROTOCOL_FCS_FW);
+        auto rec = [](int v) {
+            QByteArray b(9, '\0');
+            b[0] = char(v & 0xFF);
+            b[1] = char(v >> 8);
+            return b;
+        };
+        QSpinBox* box = spin(*h, "spinBox_TwinB");
+        for (int channel : { 3, 5 }) {
+            QVERIFY(h->kit->showChannel(1, channel));
+            h->kit->startDownload(1);
+            h->reply(downloadReply(PROTOCOL_FCS_FW, 207 + channel, rec(1000 + channel)));
+        }
+        QVERIFY(h->kit->showChannel(1, 3));
+        box->setValue(1555);
+        QVERIFY(h->kit->showChannel(1, 5));
+        QCOMPARE(box->value(), 1005);
+        QVERIFY(h->kit->startDownloadUnasked(1));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 212, rec(1005)));
+        QVERIFY(h->kit->showChannel(1, 3));
+        QCOMPARE(box->value(), 1555);
+        QVERIFY(!h->kit->startDownloadUnasked(1));
+        if (!ownCopy) {
+            // Another page on the same entry shows and sends the edit.
+            auto other = twinHarness(family, PROTOCOL_FCS_FW);
+            QVERIFY(other->kit->showChannel(1, 3));
+            QCOMPARE(spin(*other, "spinBox_TwinB")->value(), 1555);
+            QVERIFY(other->kit->showChannel(1, 5));
+            other->kit->repoint(1, 210, QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM3"));
+            other->kit->startUpload(1);
+            QCOMPARE(other->last().id, 210);
+            QCOMPARE(other->last().bytes, rec(1555));
+            other->reply(uploadAck(PROTOCOL_FCS_FW, 210, 0));
+        }
+        QVERIFY(h->kit->showChannel(1, 5));
+        QVERIFY(h->kit->showChannel(1, 3));
+        h->kit->startUpload(1);
+        QCOMPARE(h->last().id, 210);
+        QCOMPARE(h->last().bytes, rec(1555));
+        h->reply(uploadAck(PROTOCOL_FCS_FW, 210, 0));
+        // Sent: the channel reads from the controller again.
+        QVERIFY(h->kit->showChannel(1, 5));
+        QVERIFY(h->kit->showChannel(1, 3));
+        QVERIFY(!h->kit->holdsUnsent(1));
+        QVERIFY(h->kit->startDownloadUnasked(1));
+        h->reply(downloadReply(PROTOCOL_FCS_FW, 210, rec(1200)));
+        QCOMPARE(box->value(), 1200);
+        prepareRegistry(PROTOCOL_FCS_MR);
+    }
+
+    // Two pages on one registry entry, each showing another field of it (one uploading its page
+    // copy, one the registry's bytes with its fields): a value typed on either shows on the
+    // other and each page's upload sends both; neither sends the other's field as it came.
+    void editsSharedByPagesOfOneEntry()
+    {
+        prepareRegistry(PROTOCOL_FCS_FW);
+        ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_FW);
+        auto page = [](int offset, ZuTransferOptions::Collect collect) {
+            return [offset, collect](ZuParaPageDesc& d) {
+                ZuParaStruct& st = d.structs[1];
+                st.size = 9;
+                st.storage = ZuStorage::Registry;
+                st.fields
+                    = { ZuParaField(offset, ZuWire::U16).shown("spinBox_TwinB", "label_TwinB").intRange(3000, 0, 1) };
+                st.ofFamily(ZuRecordFamily::ofCatalogue("ActuatorPWMInfo.PWM%1", "ActuatorPWMInfo", "PWM"));
+                st.notExported().notImported();
+                d.options.collect = collect;
+            };
+        };
+        auto a = twinHarness(page(0, ZuTransferOptions::RegistryBytesWithShownFields), PROTOCOL_FCS_FW);
+        auto b = twinHarness(page(2, ZuTransferOptions::PageCopy), PROTOCOL_FCS_FW);
+        auto rec = [](int max, int mid) {
+            QByteArray r(9, '\0');
+            r[0] = char(max & 0xFF);
+            r[1] = char(max >> 8);
+            r[2] = char(mid & 0xFF);
+            r[3] = char(mid >> 8);
+            return r;
+        };
+        QVERIFY(a->kit->showChannel(1, 3));
+        a->kit->startDownload(1);
+        a->reply(downloadReply(PROTOCOL_FCS_FW, 210, rec(1000, 1500)));
+        QVERIFY(b->kit->showChannel(1, 3));
+        QCOMPARE(spin(*b, "spinBox_TwinB")->value(), 1500);
+        spin(*a, "spinBox_TwinB")->setValue(1111);
+        spin(*b, "spinBox_TwinB")->setValue(1555);
+        QCOMPARE(b->kit->pageCopy(1), rec(1111, 1555));
+        a->kit->startUpload(1);
+        QCOMPARE(a->last().bytes, rec(1111, 1555));
+        a->reply(uploadAck(PROTOCOL_FCS_FW, 210, 0));
+        spin(*a, "spinBox_TwinB")->setValue(1222);
+        b->kit->startUpload(1);
+        QCOMPARE(b->last().bytes, rec(1222, 1555));
+        b->reply(uploadAck(PROTOCOL_FCS_FW, 210, 0));
+        prepareRegistry(PROTOCOL_FCS_MR);
+    }
+
     // Re-pointing a structure at run time: the next request goes to the new id.
     void repointStructure()
     {
