@@ -226,12 +226,10 @@ void ZuACActCHPhotoForm::reload()
     const QByteArray r = registryRecord();
     const bool valid = ZuKeldroInstance::instance()->paraManage.isParaValid(cameraChannelKey());
     showRecord(valid && !r.isEmpty() ? r : risingDefault());
-    QByteArray info(cameraInfo().size, '\0');
+    // The camera timing as the registry holds it, or as the user edited it since.
+    QByteArray info;
     const QString infoKey = QString::fromStdString(zucat::key(cameraInfo()));
-    bool infoValid = false;
-    if (ZuKeldroInstance::instance()->paraManage.copyParaData(
-            infoKey, reinterpret_cast<uchar*>(info.data()), cameraInfo().size, &infoValid)
-        && infoValid)
+    if (ZuKeldroInstance::instance()->paraManage.isParaValid(infoKey) && kit()->currentRecord(CameraInfo, info))
         kit()->showWithoutSync(CameraInfo, info);
 }
 

@@ -28,7 +28,8 @@ const ZuMemberPlace& posMin()
 }
 
 // The record of lift motor n (PWM n, from 1) on the registry road; no field is shown: the
-// unlock box is written into the minimum position just before each upload.
+// unlock box is written into the minimum position just before each upload, and a typed pulse
+// into the page copy's minimum (kept for the entry until an upload).
 ZuParaStruct motorRecord(int n)
 {
     static const char* const names[kMotors]
@@ -36,6 +37,7 @@ ZuParaStruct motorRecord(int n)
     ZuParaStruct st = ZuParaStruct::of(names[n - 1], 0);
     st.titleKey = QT_TRANSLATE_NOOP("ZuACActCHQpMRotorForm", "LabUnlockPulse");
     st.onRegistry().notExported().notImported();
+    st.with({ ZuParaField::member("PosMin").pageSet() });
     return st;
 }
 
@@ -93,8 +95,13 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
         const QByteArray copy = kit()->pageCopy(s);
         if (copy.size() == pwmFamily().size) showPulse(posMinOf(copy));
     });
-    connect(m_ui->spinBox_PWMMinValue, QOverload<int>::of(&QSpinBox::valueChanged), this,
-        [this](int) { m_pulseEdited = true; });
+    connect(m_ui->spinBox_PWMMinValue, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
+        m_pulseEdited = true;
+        for (int s = 0; s < kMotors; ++s) {
+            kit()->setFieldValue(s, 0, v);
+            kit()->markEdited(s, 0);
+        }
+    });
     connect(kit(), &ZuParaPageKit::transferEnded, this, [this](int, bool, bool) { holdHostLock(); });
     connect(kit(), &ZuParaPageKit::transferAbandoned, this, &ZuACActCHQpMRotorForm::onAbandoned);
     setProtocol(looper ? looper->fcsProtocol() : nullptr);

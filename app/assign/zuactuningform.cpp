@@ -299,11 +299,11 @@ void ZuActuningForm::repointRecord()
 
 void ZuActuningForm::reload()
 {
-    // Shows the registry's record without storing it; an edit not uploaded yet stays.
-    const QString key = recordKey();
-    if (key.isEmpty() || kit()->editedUnsent(Record)) return;
-    QByteArray bytes(recordSize(), '\0');
-    if (!registry().copyParaData(key, reinterpret_cast<uchar*>(bytes.data()), recordSize())) return;
+    // Shows the channel's record without storing it: an edit not uploaded yet (made here or on
+    // another page) stays.
+    if (recordKey().isEmpty()) return;
+    QByteArray bytes;
+    if (!kit()->currentRecord(Record, bytes) || bytes.size() != recordSize()) return;
     kit()->showWithoutSync(Record, bytes);
     showRecord(bytes, inLiveMode());
 }
@@ -456,7 +456,7 @@ void ZuActuningForm::boxEdited(int which, int v)
     if (which == 2) field = aIsMin ? MaxField : MinField;
     if (which == 3) field = UnloadField;
     kit()->setFieldValue(Record, field, v);
-    kit()->markEdited(Record);
+    kit()->markEdited(Record, field);
 }
 
 bool ZuActuningForm::adjustUpload(QByteArray& bytes)

@@ -3,7 +3,9 @@
 // download-all and upload-all move every channel record, a channel whose replies are dropped
 // or whose upload is refused fails the batch and names the page, a batch sends no output
 // command, the parameter file brings the channel records into a session that read nothing, and
-// the flight layout read with the matrix outlasts a link loss.
+// the flight layout read with the matrix outlasts a link loss; values typed on every page, channel
+// and tab (of the multirotor's pages too) are what upload-all sends.
+#include "../common/pagesimsupport.h"
 #include "mainwindowtest.h"
 
 #include "../assign/actuatorrecords.h"
@@ -13,6 +15,7 @@
 #include "gncsimulator.h"
 #include "kvtest.h"
 #include "paraconformance.h"
+#include "zuacactchqpmrotorform.h"
 #include "zuactuningform.h"
 #include "zuassigncontrolfwqpform.h"
 #include "zuautotoqpform.h"
@@ -26,6 +29,7 @@
 #include "zuliveupload.h"
 #include "zumatrixdefaults.h"
 #include "zuparafileexchange.h"
+#include "zuparapagekit.h"
 #include "zuversion.h"
 
 #include <QAbstractButton>
@@ -37,6 +41,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -73,6 +79,82 @@ QStringList matrixKeys()
     for (int n = 1; n <= 10; ++n)
         keys << QStringLiteral("Taluno.keldro.adjctrl.MatixSBUSInfo.SBUS%1").arg(n);
     return keys;
+}
+
+// Shows a widget as a user reaches it: every stack above it turned to it, its window shown.
+void reveal(QWidget* w)
+{
+    for (QWidget* c = w; c; c = c->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(c->parentWidget())) stack->setCurrentWidget(c);
+    w->window()->show();
+    w->show();
+}
+
+// A value typed into a box: one step from the shown one, inside its range; false: none fits.
+bool typeInto(QAbstractSpinBox* box)
+{
+    if (auto* b = qobject_cast<QSpinBox*>(box)) {
+        const int v = b->value() + b->singleStep() <= b->maximum() ? b->value() + b->singleStep()
+                                                                   : b->value() - b->singleStep();
+        if (v < b->minimum() || v == b->value()) return false;
+        b->setValue(v);
+        return true;
+    }
+    if (auto* d = qobject_cast<QDoubleSpinBox*>(box)) {
+        const double v = d->value() + d->singleStep() <= d->maximum() ? d->value() + d->singleStep()
+                                                                      : d->value() - d->singleStep();
+        if (v < d->minimum() || v == d->value()) return false;
+        d->setValue(v);
+        return true;
+    }
+    return false;
+}
+
+// What the user typed where: the bytes of the field the record carries, by wire id and offset.
+// The last value typed for a place, the box it was typed in and how that box shows its record
+// again (its channel chosen).
+struct Typed {
+    QString where;
+    QByteArray bytes;
+    QAbstractSpinBox* box;
+    double value;
+    std::function<void()> showAgain;
+};
+using TypedValues = std::map<std::pair<int, int>, Typed>;
+
+double boxValue(const QAbstractSpinBox* box)
+{
+    if (const auto* b = qobject_cast<const QSpinBox*>(box)) return b->value();
+    return qobject_cast<const QDoubleSpinBox*>(box)->value();
+}
+
+void noteTyped(TypedValues& typed, const QString& where, int id, const ZuParaField& f, QAbstractSpinBox* box, int size,
+    std::function<void()> showAgain)
+{
+    QByteArray record(size, '\0');
+    const double value = boxValue(box);
+    f.storeIn(reinterpret_cast<uchar*>(record.data()), value);
+    typed[{ id, f.offset }] = { where, record.mid(f.offset, f.wireBytes()), box, value, std::move(showAgain) };
+}
+
+// The kits of every page of the session, channel forms included.
+QList<ZuParaPageKit*> sessionKits(ZuKvSession& kv)
+{
+    QList<ZuParaPageKit*> kits;
+    for (int p = 0; p < ZuPageIds::PageCount; ++p)
+        if (ZUPrivateWidget* page = kv.page(p)) kits += page->findChildren<ZuParaPageKit*>();
+    return kits;
+}
+
+// The channels a structure shows: a family's, else none to choose.
+QList<int> channelsOf(const ZuParaPageKit& kit, int s)
+{
+    const ZuParaStruct& st = kit.desc().structs[size_t(s)];
+    if (!st.family) return { 0 };
+    QList<int> out;
+    for (int n = 1; n <= st.family->count; ++n)
+        if (st.family->wireId(n) >= 0) out << n;
+    return out;
 }
 
 // The simulator and a session on it; the automatic download-all has ended.
@@ -249,6 +331,133 @@ private slots:
         QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
         const QByteArray log = mwtest::operationLog().mid(logged);
         QVERIFY2(!log.contains("dropped unsent") && !log.contains("Send ring full"), log.constData());
+    }
+
+    void typedValuesReachUploadAll_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("code");
+        QTest::newRow("MR 42") << 1 << 42;
+        QTest::newRow("FW 42") << 2 << 42;
+        QTest::newRow("QP 42") << 3 << 42;
+    }
+    // Every box the kit binds on every page, on every channel of a family, and the position boxes
+    // of every channel form take a value unlike the controller's; after every page and channel
+    // was shown again, each box shows what was typed last in its place and upload-all carries it.
+    void typedValuesReachUploadAll()
+    {
+        KV_FETCH_VEHICLE(vehicle);
+        QFETCH(int, code);
+        // The boxes take the shipped ranges.
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
+        QVERIFY(!kvconfig.path.isEmpty());
+        SessionRig rig(m_dir.path(), vehicle, quint8(code));
+        QVERIFY(rig.started);
+        // The motor layout page uploads only while the multirotor reports its wait mode.
+        if (vehicle == PROTOCOL_FCS_MR) rig.sim.setFcMode(0x10);
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        const QList<ZuParaPageKit*> kits = sessionKits(*rig.kv());
+        QVERIFY(!kits.isEmpty());
+        TypedValues typed;
+        for (ZuParaPageKit* kit : kits) {
+            auto* page = qobject_cast<QWidget*>(kit->parent());
+            QVERIFY(page);
+            reveal(page);
+            for (int s = 0; s < int(kit->desc().structs.size()); ++s) {
+                const ZuParaStruct& st = kit->desc().structs[size_t(s)];
+                // Records on commands of their own are held apart from the control parameters.
+                if (st.transport) continue;
+                for (int n : channelsOf(*kit, s)) {
+                    if (n > 0) QVERIFY(kit->showChannel(s, n));
+                    if (!kit->isUploadable(s)) continue;
+                    for (int f = 0; f < int(st.fields.size()); ++f) {
+                        const ZuParaField& field = st.fields[size_t(f)];
+                        QAbstractSpinBox* box = kit->fieldBox(s, f);
+                        if (!box || !kit->fieldActive(s, f) || field.derived || field.bitNo >= 0
+                            || field.isClosed(reinterpret_cast<const uchar*>(kit->pageCopy(s).constData())))
+                            continue;
+                        reveal(box);
+                        if (!box->isVisible() || !box->isEnabled() || !typeInto(box)) continue;
+                        noteTyped(typed,
+                            QStringLiteral("%1 %2 %3")
+                                .arg(page->metaObject()->className(), kit->registryKey(s), box->objectName()),
+                            st.id, field, box, st.size, [kit, s, n, box] {
+                                reveal(box);
+                                if (n > 0) kit->showChannel(s, n);
+                            });
+                    }
+                }
+            }
+        }
+        // The channel forms' position boxes (the kit binds none of them): A and B edit the
+        // minimum or the maximum by the tuning direction.
+        for (int p = 0; p < ZuPageIds::PageCount; ++p) {
+            ZUPrivateWidget* page = rig.kv()->page(p);
+            if (!page) continue;
+            for (ZuActuningForm* form : page->findChildren<ZuActuningForm*>()) {
+                if (form->paraId() < 0 || !form->kit()->isUploadable(0)) continue;
+                reveal(form);
+                const ZuTuneMember& m = form->member();
+                const bool aIsMin = form->tuneDirection() != m.mirroredAB;
+                // Fields of the record: maximum 0, middle 1, minimum 2, unload 3.
+                const std::pair<const char*, int> boxes[]
+                    = { { m.aBox, aIsMin ? 2 : 0 }, { m.midBox, 1 }, { m.bBox, aIsMin ? 0 : 2 }, { m.unloadBox, 3 } };
+                for (const auto& [name, field] : boxes) {
+                    auto* box = name ? form->findChild<QSpinBox*>(QLatin1String(name)) : nullptr;
+                    if (!box || !box->isVisible() || !box->isEnabled() || !typeInto(box)) continue;
+                    noteTyped(typed,
+                        QStringLiteral("%1 %2 %3").arg(form->metaObject()->className(), form->recordKey(), name),
+                        form->paraId(), form->kit()->desc().structs[0].fields[size_t(field)], box, 9,
+                        [box] { reveal(box); });
+                }
+            }
+        }
+        // The lift motors' unlock pulse: the minimum of each lift motor's record.
+        auto* lift = rig.session->find<ZuACActCHQpMRotorForm>();
+        auto* pulse = lift ? lift->findChild<QSpinBox*>(QStringLiteral("spinBox_PWMMinValue")) : nullptr;
+        if (pulse && lift->kit()->isUploadable(0)) reveal(pulse);
+        if (pulse && pulse->isVisible() && pulse->isEnabled() && lift->kit()->isUploadable(0) && typeInto(pulse))
+            for (const ZuParaStruct& st : lift->kit()->desc().structs)
+                noteTyped(typed, QStringLiteral("%1 %2").arg(lift->metaObject()->className(), QLatin1String(st.name)),
+                    st.id, st.fields[0], pulse, st.size, [pulse] { reveal(pulse); });
+        QVERIFY(typed.size() > 20);
+        // Every page and every channel shown again.
+        for (ZuParaPageKit* kit : kits) {
+            reveal(qobject_cast<QWidget*>(kit->parent()));
+            for (int s = 0; s < int(kit->desc().structs.size()); ++s)
+                for (int n : channelsOf(*kit, s))
+                    if (n > 0) kit->showChannel(s, n);
+        }
+        // Each value shows where it was typed.
+        QStringList lost;
+        for (const auto& [place, value] : typed) {
+            value.showAgain();
+            if (boxValue(value.box) != value.value)
+                lost << QStringLiteral("%1 shows %2, typed %3")
+                            .arg(value.where)
+                            .arg(boxValue(value.box))
+                            .arg(value.value);
+        }
+        rig.sim.clearRecorded();
+        m_boxes.clear();
+        QVERIFY2(rig.uploadAll() == int(ZuDownUpAllTask::OutcomeSucceeded),
+            qPrintable(m_boxes.join(QLatin1Char('|')) + QLatin1Char('|') + rig.kv()->batchTask()->barMessage()));
+        for (const auto& [place, value] : typed) {
+            const QList<QByteArray> sent = rig.sim.uploadHistory(place.first);
+            // A structure upload-all does not move.
+            if (sent.isEmpty()) continue;
+            const QByteArray got = sent.last().mid(place.second, value.bytes.size());
+            if (got != value.bytes)
+                lost << QStringLiteral("%1 (id %2 at %3): sent %4, typed %5")
+                            .arg(value.where)
+                            .arg(place.first)
+                            .arg(place.second)
+                            .arg(QString::fromLatin1(got.toHex()), QString::fromLatin1(value.bytes.toHex()));
+        }
+        for (const QString& line : lost)
+            qWarning("%s", qPrintable(line));
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 typed values lost").arg(lost.size())));
+        QCOMPARE(rig.outputCommands(), QList<int>());
     }
 
     void fileRoundTrip_data()
