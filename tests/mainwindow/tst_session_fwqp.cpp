@@ -412,14 +412,16 @@ private slots:
                 }
             }
         }
-        // The lift motors' unlock pulse: the minimum of each lift motor's record.
-        auto* lift = rig.session->find<ZuACActCHQpMRotorForm>();
+        // The quad-plane's lift motors' unlock pulse: the minimum of each lift motor's record.
+        auto* lift = vehicle == PROTOCOL_FCS_QP ? rig.session->find<ZuACActCHQpMRotorForm>() : nullptr;
         auto* pulse = lift ? lift->findChild<QSpinBox*>(QStringLiteral("spinBox_PWMMinValue")) : nullptr;
-        if (pulse && lift->kit()->isUploadable(0)) reveal(pulse);
-        if (pulse && pulse->isVisible() && pulse->isEnabled() && lift->kit()->isUploadable(0) && typeInto(pulse))
+        if (pulse) reveal(pulse);
+        QVERIFY(!lift || (pulse && pulse->isVisible()));
+        const ZuMemberPlace minimum = zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMin");
+        if (pulse && pulse->isEnabled() && typeInto(pulse))
             for (const ZuParaStruct& st : lift->kit()->desc().structs)
                 noteTyped(typed, QStringLiteral("%1 %2").arg(lift->metaObject()->className(), QLatin1String(st.name)),
-                    st.id, st.fields[0], pulse, st.size, [pulse] { reveal(pulse); });
+                    st.id, ZuParaField(minimum.offset, minimum.wire), pulse, st.size, [pulse] { reveal(pulse); });
         QVERIFY(typed.size() > 20);
         // Every page and every channel shown again.
         for (ZuParaPageKit* kit : kits) {
