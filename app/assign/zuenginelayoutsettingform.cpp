@@ -329,8 +329,8 @@ ZuUploadVerdict ZuEngineLayoutSettingForm::beforeUpload(int s, QByteArray& bytes
         if (stored.size() != bytes.size()) return ZuUploadVerdict::refuse();
         bytes = stored;
         setAlloc(bytes, "PlusStop", d->escStop);
-        // The stop pulse counts as held only once the controller's record shows it.
-        return d->escStop == StopPulse ? ZuUploadVerdict::sendAndReadBack() : ZuUploadVerdict::send();
+        // A step counts as held only once the controller's record shows it.
+        return ZuUploadVerdict::sendAndReadBack();
     }
     if (s == SAlloc) {
         if (m_escCmdPending || m_releasePending) return ZuUploadVerdict::refuse();
@@ -396,7 +396,7 @@ bool ZuEngineLayoutSettingForm::sendEsc(ESCAdjustType type, quint16 stopPulse)
         emit sigSendEscResult(false, type);
         return false;
     }
-    // From here the outputs may carry a calibration pulse until an end step is acknowledged.
+    // From here the outputs may carry a calibration pulse until an end step is confirmed.
     if (type != ESC_ADJUST_END) setEscLive(true);
     return true;
 }

@@ -5,16 +5,16 @@
 //
 // ESC commands upload the registry's control-allocation bytes with only the stop pulse
 // replaced; they are refused (box, then sigSendEscResult(false, type)) while the registry
-// holds no valid record or a batch runs. An acknowledgement answers sigSendEscResult; none
-// within the time-out answers (false, type) and releases. From a sent maximum-throttle step
-// until an acknowledged end step the outputs are live: batch start, link loss, the controller
-// leaving standby, 3 s without a standby report, a time-out and releaseEsc() send the release
-// (the registry's bytes, stop pulse 920). A stop pulse (a release or the end step) is confirmed
-// only by its acceptance followed by a read of the record that gives back what was sent: a late
-// acknowledgement of an earlier upload confirms nothing. A release not confirmed is owed: each
-// standby report and closing send it again (a repeat while standby stayed shows no new box).
-// Its box goes once one is confirmed. A release sent while a command or an upload of the record
-// is unanswered waits past their acknowledgements for its own.
+// holds no valid record or a batch runs. The acceptance and the read of the record after it
+// answer sigSendEscResult; none within the time-out answers (false, type) and releases. From a
+// sent maximum-throttle step until a confirmed end step the outputs are live: batch start, link
+// loss, the controller leaving standby, 3 s without a standby report, a time-out and
+// releaseEsc() send the release (the registry's bytes, stop pulse 920). Every step and release
+// is confirmed only by its acceptance followed by a read of the record that gives back what was
+// sent: a late acknowledgement of an earlier upload confirms nothing. A release not confirmed is
+// owed: each standby report and closing send it again (a repeat while standby stayed shows no
+// new box). Its box goes once one is confirmed. A release sent while a command or an upload of
+// the record is unanswered waits past their acknowledgements for its own.
 // Every other upload of the record sends stop pulse 920 and needs fresh standby telemetry.
 #include "zuescadjusttype.h"
 #include "zuextractmotormodeldataform.h"

@@ -126,21 +126,9 @@ struct Reports : IDownUpTaskHandler {
 
 const QByteArray kDownloaded = allocBytes(1, 1.0f, 1.0f, 1940, 1100, 920);
 
-// The maximum-throttle step sent (and acknowledged) on downloaded bytes, the controller waiting.
-std::unique_ptr<Harness> maxThrottleSent(qint64* now, bool acknowledged, quint8 minor = 12)
-{
-    auto h = layoutHarness(now, 2, minor);
-    ZuEngineLayoutSettingForm* page = pageOf(*h);
-    downloadBoth(*h, kDownloaded);
-    page->setFcsState(1);
-    if (!page->sendEscMaxThrottle()) return nullptr;
-    if (acknowledged) h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
-    return h;
-}
-
-// The controller takes the stop pulse sent last: its acknowledgement, then the record read back
-// after it holding what was sent (only both confirm a stop pulse).
-void stopPulseTaken(Harness& h)
+// The controller takes the calibration upload sent last: its acknowledgement, then the record
+// read back after it holding what was sent (only both confirm a step or a release).
+void escUploadTaken(Harness& h)
 {
     QByteArray sent;
     for (const QByteArray& q : h.sent)
@@ -149,6 +137,18 @@ void stopPulseTaken(Harness& h)
     h.reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
     QCOMPARE(h.last().record, quint8(ZUFcsProtocolBase::CtrlParaDownloadId));
     h.reply(downloadReply(PROTOCOL_FCS_MR, 23, sent));
+}
+
+// The maximum-throttle step sent (and confirmed) on downloaded bytes, the controller waiting.
+std::unique_ptr<Harness> maxThrottleSent(qint64* now, bool acknowledged, quint8 minor = 12)
+{
+    auto h = layoutHarness(now, 2, minor);
+    ZuEngineLayoutSettingForm* page = pageOf(*h);
+    downloadBoth(*h, kDownloaded);
+    page->setFcsState(1);
+    if (!page->sendEscMaxThrottle()) return nullptr;
+    if (acknowledged) escUploadTaken(*h);
+    return h;
 }
 
 } // namespace
@@ -391,8 +391,8 @@ private slots:
     }
 
     // A calibration: each step sends the downloaded bytes with its stop pulse (a frame chosen
-    // but not uploaded stays out), the acknowledgement answers the step and stores what was
-    // sent, and the next ordinary upload sends 920 again.
+    // but not uploaded stays out), the acknowledgement and the record read after it answer the
+    // step and store what was sent, and the next ordinary upload sends 920 again.
     void escCalibration()
     {
         qint64 now = 5000;
@@ -416,20 +416,17 @@ private slots:
             expected[13] = char(step.pulse & 0xFF);
             expected[14] = char(step.pulse >> 8);
             QCOMPARE(h->last().bytes, expected);
-            if (step.pulse == 920)
-                stopPulseTaken(*h);
-            else
-                h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+            escUploadTaken(*h);
             QVERIFY(!page->escCommandPending());
             QVERIFY(page->ui()->btn_ModelSelectUpload->isEnabled());
         }
         QCOMPARE(results.list, (QStringList { "1:0", "1:1", "1:2" }));
         QVERIFY(!page->escOutputLive());
-        // The three steps and the read of the end step's record.
-        QCOMPARE(h->sent.size(), 4);
+        // The three steps, each with the read of its record.
+        QCOMPARE(h->sent.size(), 6);
         // The registry holds the last value sent; an ordinary upload after a 1940 step sends 920.
         QVERIFY(page->sendEscMaxThrottle());
-        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+        escUploadTaken(*h);
         QCOMPARE(u16(registryBytes(h->kit), 13), quint16(1940));
         page->setFcsState(1);
         h->sent.clear();
@@ -472,7 +469,7 @@ private slots:
         case 1:
         case 2:
             QVERIFY(page->sendEscMaxThrottle());
-            h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+            escUploadTaken(*h);
             h->sent.clear();
             if (upload == 1)
                 QVERIFY(page->sendEscStop());
@@ -492,8 +489,8 @@ private slots:
         QCOMPARE(u16(sent, 9), plusMax);
         QCOMPARE(u16(sent, 13), plusStop);
         // What the controller accepted is what the registry holds.
-        if (upload == 1 || upload == 2)
-            stopPulseTaken(*h);
+        if (upload != 3)
+            escUploadTaken(*h);
         else
             h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
         QCOMPARE(registryBytes(h->kit), sent);
@@ -559,7 +556,7 @@ private slots:
         QCOMPARE(h->last().bytes.left(13), kDownloaded.left(13));
         // While the release waits a batch step of the record fails at once.
         if (exit == 1) QVERIFY(!page->startTaskStep(true, 0));
-        stopPulseTaken(*h);
+        escUploadTaken(*h);
         QCOMPARE(r.list, results);
         QCOMPARE(reports.count, 0);
         QVERIFY(!page->escOutputLive());
@@ -644,7 +641,7 @@ private slots:
         else if (firstRelease == 2)
             h->kit->onTimeout(GEsc);
         else
-            stopPulseTaken(*h);
+            escUploadTaken(*h);
         QCOMPARE(r.list.last(), QStringLiteral("released:%1").arg(firstRelease == 0));
         QCOMPARE(page->releaseOwed(), firstRelease != 0);
         QCOMPARE(boxes.texts.count(QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgESCReleaseFailed")),
@@ -676,7 +673,7 @@ private slots:
         // Closing sends the owed release too.
         QVERIFY(page->releaseEsc(ZuEngineLayoutSettingForm::ReleaseClose));
         QCOMPARE(h->sent.size(), before + 3);
-        stopPulseTaken(*h);
+        escUploadTaken(*h);
         QVERIFY(!page->releaseOwed());
         QCOMPARE(r.list.last(), QStringLiteral("released:1"));
         now += 100;
@@ -748,7 +745,7 @@ private slots:
         if (ownAnswer == 2)
             h->kit->onTimeout(GEsc);
         else if (ownAnswer == 0)
-            stopPulseTaken(*h);
+            escUploadTaken(*h);
         else
             h->reply(uploadAck(PROTOCOL_FCS_MR, 23, quint8(ownAnswer)));
         QVERIFY(!page->releasePending());
@@ -763,7 +760,7 @@ private slots:
         page->setFcsState(1);
         QCOMPARE(recordSent(), 2);
         QCOMPARE(u16(h->last().bytes, 13), quint16(920));
-        stopPulseTaken(*h);
+        escUploadTaken(*h);
         QCOMPARE(r.list.last(), QStringLiteral("released:1"));
         QVERIFY(!page->releaseOwed());
     }
@@ -810,7 +807,7 @@ private slots:
                     now += 4000;
                     page->setFcsState(1);
                 }
-                stopPulseTaken(*h);
+                escUploadTaken(*h);
                 for (const QPointer<ZuCustomMessageBox>& b : boxes)
                     upAfterConfirmation << (b && b->isVisible());
             }
@@ -826,6 +823,44 @@ private slots:
         QCOMPARE(upAfterConfirmation, (QList<bool> { false, false }));
         QVERIFY(!page->releaseOwed());
         QVERIFY(!page->escOutputLive());
+    }
+
+    // A step accepted while the record read after it holds another value (the acceptance was an
+    // earlier upload's): the step answers as failed after the upload box, and the registry keeps
+    // what the controller holds.
+    void escStepNotReadBack_data()
+    {
+        QTest::addColumn<int>("step"); // an ESCAdjustType
+        QTest::addColumn<quint16>("held");
+        QTest::newRow("maximum throttle") << int(ESC_ADJUST_MAX_THROTTLE) << quint16(920);
+        QTest::newRow("power-on") << int(ESC_ADJUST_POWER_ON) << quint16(1940);
+        QTest::newRow("end") << int(ESC_ADJUST_END) << quint16(1940);
+    }
+    void escStepNotReadBack()
+    {
+        QFETCH(int, step);
+        QFETCH(quint16, held);
+        qint64 now = 5000;
+        auto h = maxThrottleSent(&now, step != ESC_ADJUST_MAX_THROTTLE);
+        QVERIFY(h);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        Results r(page);
+        BoxCatcher boxes;
+        if (step == ESC_ADJUST_POWER_ON) QVERIFY(page->sendEscPowerOn());
+        if (step == ESC_ADJUST_END) QVERIFY(page->sendEscStop());
+        h->reply(uploadAck(PROTOCOL_FCS_MR, 23, 0));
+        QCOMPARE(h->last().record, quint8(ZUFcsProtocolBase::CtrlParaDownloadId));
+        QVERIFY(page->escCommandPending());
+        QByteArray record = kDownloaded;
+        record[13] = char(held & 0xFF);
+        record[14] = char(held >> 8);
+        h->reply(downloadReply(PROTOCOL_FCS_MR, 23, record));
+        QCOMPARE(r.list, QStringList { QStringLiteral("0:%1").arg(step) });
+        QCOMPARE(boxes.texts,
+            QStringList {
+                QCoreApplication::translate("ZuEngineLayoutSettingForm", "MSgUploadingMRCtllAllocationParaFailed") });
+        QCOMPARE(u16(registryBytes(h->kit), 13), held);
+        QVERIFY(!page->escCommandPending());
     }
 
     // A refused command answers (false, type) after the box and keeps the outputs as they were.

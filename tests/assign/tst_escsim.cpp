@@ -59,8 +59,8 @@ QByteArray oddAllocRecord()
 using StepSlot = void (ZuESCAdjustmentForm::*)();
 
 struct EscRig {
-    explicit EscRig(quint8 fcMode)
-        : bench(PROTOCOL_FCS_MR, 41, 2, 19, 0, 100)
+    explicit EscRig(quint8 fcMode, quint8 minor = 19)
+        : bench(PROTOCOL_FCS_MR, 41, 2, minor, 0, 100)
     {
         if (!bench.started) return;
         bench.sim->setFcMode(fcMode);
@@ -465,6 +465,66 @@ private slots:
         QVERIFY(kvtest::waitFor([&] { return notice->text().endsWith(confirmed); }));
         for (const Word& w : words)
             QVERIFY(!w.confirmed || w.held == 920);
+    }
+
+    // Two uploads of the record from the page's own button (before 2.12 it sends the record
+    // alone, the second while the first is unanswered) are stored but acknowledged only after
+    // the page has given them up, and the controller loses the calibration step sent next: the
+    // late acknowledgements do not move the wizard on while the controller holds what the
+    // uploads wrote.
+    void lateAckMovesNoStep_data()
+    {
+        QTest::addColumn<bool>("powerOn");
+        QTest::newRow("maximum throttle") << false;
+        QTest::newRow("power-on") << true;
+    }
+    void lateAckMovesNoStep()
+    {
+        QFETCH(bool, powerOn);
+        constexpr int kButtonsGroup = 0; // the page's download and upload buttons
+        EscRig r(0x10, 11);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        r.showWizard();
+        if (powerOn) {
+            QVERIFY(r.maxThrottleConfirmed());
+        } else {
+            r.doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
+            r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        }
+        ZuParaPageKit* kit = r.layout->kit();
+        kit->setTimer(std::make_unique<ManualTimer>());
+        auto* live = new ManualTimer;
+        kit->setLiveTimer(kButtonsGroup, std::unique_ptr<ZuTransferTimer>(live));
+        gncsim::Faults f;
+        f.holdNextUploadAcks[kAllocId] = 1;
+        r.bench.sim->setFaults(f);
+        auto uploads = [&] { return int(r.bench.sim->counters().requests[0xFC]); };
+        const int before = uploads();
+        r.layout->on_btn_ModelSelectUpload_clicked();
+        QVERIFY(kvtest::waitFor([&] { return uploads() == before + 1; }));
+        r.layout->on_btn_ModelSelectUpload_clicked();
+        QVERIFY(kvtest::waitFor([&] { return r.bench.sim->heldReplyCount() == 2; }));
+        QVERIFY(live->active);
+        kit->onLiveTimeout(kButtonsGroup);
+        QCOMPARE(kit->state(kButtonsGroup), PARA_TRANS_IDLE);
+        QCOMPARE(stopPulseOf(r.bench.sim->block(kAllocKey)), quint16(920));
+        f.holdNextUploadAcks.clear();
+        f.dropNextUploads[kAllocId] = 1;
+        r.bench.sim->setFaults(f);
+        QList<bool> results;
+        connect(r.layout, &ZuEngineLayoutSettingForm::sigSendEscResult, this,
+            [&](bool ok, ESCAdjustType) { results << ok; });
+        const quint64 dropped = r.bench.sim->counters().uploadsDropped;
+        r.doubleClick(
+            powerOn ? &ZuESCAdjustmentForm::on_btnPowerOn_clicked : &ZuESCAdjustmentForm::on_btnMaxOil_clicked);
+        QVERIFY(kvtest::waitFor([&] { return r.bench.sim->counters().uploadsDropped == dropped + 1; }));
+        r.bench.sim->sendHeldReplies();
+        QVERIFY(kvtest::waitFor([&] { return !results.isEmpty(); }));
+        QCOMPARE(results, QList<bool> { false });
+        QCOMPARE(stopPulseOf(r.bench.sim->block(kAllocKey)), quint16(920));
+        const auto next = powerOn ? ZuESCAdjustmentForm::StepEnd : ZuESCAdjustmentForm::StepPowerOn;
+        QVERIFY(!r.esc->stepButton(next)->isEnabled());
     }
 
     // Acknowledgements that never come: the step fails, the release is tried, and its box says
