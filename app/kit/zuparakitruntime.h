@@ -45,6 +45,8 @@ QString zuValuePlace(const zuconv::Structure* table, const QString& record, cons
 class ZuParaPageKit : public QObject {
     Q_OBJECT
 public:
+    // The property of a caption label that holds its translation key (set by the page).
+    static constexpr const char* kCaptionKeyProperty = "zuCaptionKey";
     // Sends one request; the default goes through the looper's sendRequest.
     using Sender = std::function<bool(const MsgLooper::RequestBuilder&)>;
 

@@ -38,13 +38,9 @@ ZuParaPageKit* ZuParaPage::buildKit(const ZuParaPageDesc& desc, const QString& k
 void ZuParaPage::addCaption(const char* objectName, const char* key)
 {
     m_captions.push_back({ objectName, key });
-}
-
-const char* ZuParaPage::captionKey(const QString& objectName) const
-{
-    for (const Caption& c : m_captions)
-        if (objectName == QLatin1String(c.objectName)) return c.key;
-    return nullptr;
+    // The kit names the field of a caption by its key.
+    if (QObject* target = findChild<QObject*>(QLatin1String(objectName)))
+        target->setProperty(ZuParaPageKit::kCaptionKeyProperty, QByteArray(key));
 }
 
 void ZuParaPage::addHelpTip(ZuHelpTip* tip, QWidget* button, bool perVehicle)

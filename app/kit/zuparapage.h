@@ -62,9 +62,6 @@ public slots:
     void onReadGNCMsg();
     void onTransTimeOut();
 
-    // The key addCaption gave the label or button of that name; null: none.
-    const char* captionKey(const QString& objectName) const;
-
 protected:
     // After the page built its widgets: the kit of the page's tables, bound to them.
     ZuParaPageKit* buildKit(const ZuParaPageDesc& desc, const QString& kvconfigFile = QStringLiteral("kvconfig.xml"));

@@ -10,7 +10,6 @@
 #include "zulabels.h"
 #include "zulogenglish.h"
 #include "zulogger.h"
-#include "zuparapage.h"
 #include "zuspinbox.h"
 
 #include "ZUKVProtocol/zutelemetrylayout.h"
@@ -561,9 +560,8 @@ private:
             groupTitle = keyed(context, groupKey.constData());
         const auto* label = qobject_cast<const QLabel*>(field.data());
         QString caption = label ? label->text() : QString();
-        const auto* owner = qobject_cast<const ZuParaPage*>(page.data());
-        if (const char* key = translate && label && owner ? owner->captionKey(label->objectName()) : nullptr)
-            caption = ZuText::key(context, key).render(*translate);
+        const QByteArray key = label ? label->property(ZuParaPageKit::kCaptionKeyProperty).toByteArray() : QByteArray();
+        if (translate && !key.isEmpty()) caption = ZuText::key(context, key).render(*translate);
         ZuText named = ZuText::plain(caption);
         if (formatKey) {
             const QString format = translate ? keyed(context, formatKey) : ZuParaPageKit::textIn(context, formatKey);

@@ -256,6 +256,8 @@ private slots:
         if (!download) downloadAll(*h);
         const QByteArray before = stored(pwmKey(1));
         formOf(*h)->ui()->spinBox_PWMMinValue->setValue(1200);
+        // The read replaces the typed pulse once the user agrees.
+        const BoxCatcher replace(QDialogButtonBox::Yes);
         if (download)
             formOf(*h)->ui()->btn_PWMDownload->click();
         else

@@ -61,7 +61,11 @@ private slots:
             QCOMPARE(rig.sim->block(motorKey(n)), expected);
         }
         form->ui()->spinBox_PWMMinValue->setValue(900);
-        QVERIFY(rig.run("btn_PWMDownload", 0, 6000));
+        {
+            // The read replaces the typed pulse once the user agrees.
+            const paratest::BoxCatcher replace(QDialogButtonBox::Yes);
+            QVERIFY(rig.run("btn_PWMDownload", 0, 6000));
+        }
         QCOMPARE(form->ui()->spinBox_PWMMinValue->value(), pulse);
         QVERIFY(saveScreenshot(shown(form), QStringLiteral("chliftmotor.png")));
         {

@@ -1099,9 +1099,15 @@ void TestCaliMagPage::runAtEverySize()
                                          .arg(plot->width())
                                          .arg(plot->height());
                 QVERIFY2(QRectF(plot->rect()).contains(box), qPrintable(what));
-                QVERIFY2(std::abs(box.center().x() - plot->width() / 2.0) < 0.01
-                        && std::abs(box.center().y() - plot->height() / 2.0) < 0.01,
+                // The origin at the centre, the sample farthest from it on the shorter side's edge.
+                const QPointF origin = plot->plottedOrigin();
+                QVERIFY2(std::abs(origin.x() - plot->width() / 2.0) <= 0.5
+                        && std::abs(origin.y() - plot->height() / 2.0) <= 0.5,
                     qPrintable(what));
+                qreal farthest = 0;
+                for (const QPointF& q : p)
+                    farthest = qMax(farthest, std::hypot(q.x() - origin.x(), q.y() - origin.y()));
+                QVERIFY2(std::abs(farthest - qMin(plot->width(), plot->height()) / 2.0) <= 1.0, qPrintable(what));
             }
         }
     };
