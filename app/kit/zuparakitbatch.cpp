@@ -27,6 +27,7 @@ using namespace zukit;
 void ZuParaPageKit::setTaskMode(DownUpTaskMode mode)
 {
     // Each batch asks its own questions.
+    m_batchReplacesUnsent = false;
     for (StructRuntime& st : m_structs) {
         st.batchAnswer = 0;
         st.batchQuestion.clear();
@@ -74,7 +75,10 @@ bool ZuParaPageKit::startTaskStep(bool isDownload, int step)
     if (s.run) {
         if (!s.run(isDownload)) reportStep(false);
     } else if (isDownload) {
-        startDownload(s.group);
+        if (batchKeepsUnsent(s.group))
+            reportStep(true);
+        else
+            startDownload(s.group);
     } else {
         startUpload(s.group);
     }
@@ -113,7 +117,10 @@ QString ZuParaPageKit::questionText(const ZuUploadVerdict& verdict) const
 
 void ZuParaPageKit::checkTask(bool isDownload, DownUpTaskCheck& check)
 {
-    if (isDownload) return;
+    if (isDownload) {
+        checkReplacingUnsent(check);
+        return;
+    }
     for (const ZuBatchStep& step : activeSteps(false)) {
         if (step.run) continue;
         for (int s : activeChain(step.group)) {
@@ -140,6 +147,7 @@ void ZuParaPageKit::checkTask(bool isDownload, DownUpTaskCheck& check)
 
 void ZuParaPageKit::takeTaskAnswers(const DownUpTaskCheck& check)
 {
+    m_batchReplacesUnsent = check.answerTo(text("MsgDownloadReplacesUnsent")) == 1;
     for (StructRuntime& st : m_structs)
         if (!st.batchQuestion.isEmpty()) st.batchAnswer = check.answerTo(st.batchQuestion);
 }

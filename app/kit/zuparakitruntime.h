@@ -137,8 +137,11 @@ public:
     // Before a batch upload sends anything, for every structure of its group steps (function
     // steps are left to their run): one not uploadable yet, no upload bytes or a pre-upload
     // refusal with a text is a refusal; a pre-upload question goes into check's questions.
+    // Before a download-all: each structure of its group steps holding values not uploaded yet
+    // is a subject of the replacing question, named as the page's own question names it.
     void checkTask(bool isDownload, DownUpTaskCheck& check);
-    // The run's answers: a structure that asked in the check takes its answer for the run.
+    // The run's answers: a structure that asked in the check takes its answer for the run, a
+    // download-all its answer to the replacing question.
     void takeTaskAnswers(const DownUpTaskCheck& check);
     // A step's title: its group's, else its first structure's, else the page's.
     ZuText taskStepTitle(bool isDownload, int step) const;
@@ -435,6 +438,11 @@ private:
     // transfer ended quietly.
     bool dropsUnaskedReply(int group, int s);
     void keptUnsent(int s) const;
+    // A download-all's step of group whose structures hold values not uploaded yet while the
+    // run has no Yes to replacing them: each logged as kept, true (the step is not read).
+    bool batchKeepsUnsent(int group) const;
+    // The subjects of a download-all's replacing question (see checkTask).
+    void checkReplacingUnsent(DownUpTaskCheck& check) const;
     // The user's download of chain: true when no structure holds values not uploaded yet, or
     // the user agreed to replace them.
     bool confirmsReplacing(const std::vector<int>& chain);
@@ -507,6 +515,7 @@ private:
     int m_checkedChannel = 0; // checkChannel: the channel the entries name (0: the one shown)
     bool m_showing = false; // showFields sets a widget: its value slot stores nothing
     quint64 m_token = 0;
+    bool m_batchReplacesUnsent = false; // the running download-all's Yes to replacing unsent values
     ZuText m_refusal; // why the last upload was held back before sending
     QString m_importMessage;
     QStringList m_refused; // what the last structure read from a file could not take

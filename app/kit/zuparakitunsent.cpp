@@ -228,6 +228,28 @@ void ZuParaPageKit::keptUnsent(int s) const
         1, "%s holds values not uploaded yet: kept, not read from the controller", registryKey(s).toUtf8().constData());
 }
 
+bool ZuParaPageKit::batchKeepsUnsent(int group) const
+{
+    if (m_batchReplacesUnsent || group < 0 || size_t(group) >= m_groups.size()) return false;
+    bool kept = false;
+    for (int s : activeChain(group)) {
+        if (!holdsUnsent(s)) continue;
+        keptUnsent(s);
+        kept = true;
+    }
+    return kept;
+}
+
+void ZuParaPageKit::checkReplacingUnsent(DownUpTaskCheck& check) const
+{
+    for (const ZuBatchStep& step : activeSteps(true)) {
+        if (step.run) continue;
+        for (int s : activeChain(step.group))
+            if (holdsUnsent(s))
+                check.ask(text("MsgDownloadReplacesUnsent"), unsentName(s).shown(), groupTitle(step.group, s));
+    }
+}
+
 ZuText ZuParaPageKit::unsentName(int s) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];

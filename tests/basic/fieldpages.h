@@ -99,6 +99,8 @@ public:
     }
     int taskStepCount(bool d) override { return kit->taskStepCount(d); }
     bool startTaskStep(bool d, int step) override { return kit->startTaskStep(d, step); }
+    void checkTask(bool d, DownUpTaskCheck& check) override { kit->checkTask(d, check); }
+    void takeTaskAnswers(const DownUpTaskCheck& check) override { kit->takeTaskAnswers(check); }
     bool saveParaToFile(QJsonObject& json) override { return kit->saveToJson(json); }
     bool loadParaFromFile(QJsonObject json, bool realLoad) override { return kit->loadFromJson(json, realLoad); }
 

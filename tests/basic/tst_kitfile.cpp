@@ -449,6 +449,100 @@ private slots:
         QCOMPARE(asked.size(), 1);
     }
 
+    // A download-all over values imported or typed and not uploaded yet: its check names each
+    // such structure as the page's own question does; a step whose run took no Yes (a No, or an
+    // automatic run that asked nothing) sends nothing, keeps them (logged as kept) and reports
+    // success; a Yes reads the controller's bytes over them; with nothing unsent the check is
+    // empty.
+    void downloadAllOverUnsentValues_data()
+    {
+        QTest::addColumn<bool>("ownCopy");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<int>("answer"); // 0 not asked, 1 yes, 2 no
+        for (bool own : { false, true })
+            for (const char* e : { "import", "edit" })
+                for (int answer : { 0, 1, 2 })
+                    QTest::addRow("%s, %s, %s", own ? "own copy" : "registry", e,
+                        answer == 0       ? "not asked"
+                            : answer == 1 ? "yes"
+                                          : "no")
+                        << own << QString::fromLatin1(e) << answer;
+    }
+    void downloadAllOverUnsentValues()
+    {
+        QFETCH(bool, ownCopy);
+        QFETCH(QString, event);
+        QFETCH(int, answer);
+        struct Reports : DownUpTask {
+            void onTaskStepSucceeded(bool isDownload) override { steps << QStringLiteral("%1:1").arg(isDownload); }
+            void onTaskStepFailed(bool isDownload) override { steps << QStringLiteral("%1:0").arg(isDownload); }
+            QStringList steps;
+        } reports;
+        const BoxCatcher boxes;
+        QJsonObject file;
+        auto h = voltHarness(ownCopy, file);
+        auto* box = h ? qobject_cast<QDoubleSpinBox*>(h->kit->fieldBox(0, 0)) : nullptr;
+        QVERIFY(box);
+        const QByteArray controller = voltBytes(11.5f);
+        DescPage* page = descPage(*h);
+        page->setTaskHandler(&reports);
+        DownUpTaskCheck check;
+        page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        page->checkTask(true, check);
+        QVERIFY(check.questions.empty());
+        page->setTaskMode(DOWNUP_TASK_MANUAL);
+
+        if (event == QLatin1String("import"))
+            QVERIFY(h->kit->loadFromJson(file, true));
+        else
+            box->setValue(13.5);
+        const double kept = event == QLatin1String("edit") ? 13.5 : 12.5;
+        page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+        page->checkTask(true, check);
+        QVERIFY(!check.refused());
+        QCOMPARE(int(check.questions.size()), 1);
+        QCOMPARE(check.questions[0].text, h->kit->text("MsgDownloadReplacesUnsent"));
+        QCOMPARE(check.questions[0].subjects, QStringList { h->kit->text("MsgTest") });
+        check.questions[0].answer = answer;
+        page->takeTaskAnswers(check);
+
+        const paratest::LogTail log;
+        const int sent = h->sent.size();
+        QVERIFY(page->startTaskStep(true, 0));
+        if (answer == 1) {
+            QCOMPARE(h->sent.size(), sent + 1);
+            h->reply(h->replyFor(0, controller));
+            QCOMPARE(reports.steps, QStringList { QStringLiteral("1:1") });
+            QCOMPARE(box->value(), 11.5);
+            QVERIFY(!h->kit->holdsUnsent(0));
+        } else {
+            QCOMPARE(h->sent.size(), sent);
+            QCOMPARE(reports.steps, QStringList { QStringLiteral("1:1") });
+            QVERIFY2(log.text().contains("holds values not uploaded yet: kept"), qPrintable(log.text()));
+            QVERIFY2(!log.text().contains("ailed"), qPrintable(log.text()));
+            QCOMPARE(box->value(), kept);
+            QVERIFY(h->kit->holdsUnsent(0));
+        }
+        page->setTaskMode(DOWNUP_TASK_MANUAL);
+        QCOMPARE(boxes.texts, QStringList());
+        if (answer == 1) {
+            // A Yes is its run's own: the next run that asks nothing keeps a new edit.
+            box->setValue(13.5);
+            page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
+            const int before = h->sent.size();
+            QVERIFY(page->startTaskStep(true, 0));
+            QCOMPARE(h->sent.size(), before);
+            QCOMPARE(box->value(), 13.5);
+            page->setTaskMode(DOWNUP_TASK_MANUAL);
+            return;
+        }
+        // Upload sends the kept value.
+        const QList<QByteArray> up = h->upload(0);
+        QCOMPARE(up.size(), 1);
+        QCOMPARE(up[0].mid(2, 4), withFloat(4, 0, float(kept)));
+        QVERIFY(!h->kit->holdsUnsent(0));
+    }
+
     // An own copy whose "VerNo" is the page's: written as the page gives it, learnt from the
     // object that the applying pass takes (0 from one without it), and not learnt from an
     // object the converter refuses.

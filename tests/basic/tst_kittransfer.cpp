@@ -428,6 +428,14 @@ private slots:
         spin(*h, "spinBox_TwinA")->setValue(600);
         std::unique_ptr<Batch> run;
         if (batch) run = std::make_unique<Batch>(*h, download ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+        if (batch && download) {
+            // The run's Yes to reading over the edit.
+            DownUpTaskCheck check;
+            h->kit->checkTask(true, check);
+            QCOMPARE(int(check.questions.size()), 1);
+            check.questions[0].answer = 1;
+            h->kit->takeTaskAnswers(check);
+        }
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
         const BoxCatcher replace(QDialogButtonBox::Yes); // a download over the edit
         if (batch)
