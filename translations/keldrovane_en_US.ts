@@ -6207,6 +6207,10 @@
         <translation>Nothing was sent.</translation>
     </message>
     <message>
+        <source>MsgDownloadTaskDeclined</source>
+        <translation>Download of all parameters declined at your answer: the values imported or typed and not uploaded yet are kept.</translation>
+    </message>
+    <message>
         <source>MsgUploadTaskCancelled</source>
         <translation>Upload of all parameters cancelled at your answer.</translation>
     </message>

@@ -6206,6 +6206,10 @@
         <translation>未发送任何参数。</translation>
     </message>
     <message>
+        <source>MsgDownloadTaskDeclined</source>
+        <translation>已按您的选择取消全部参数下载：导入或输入且尚未上传的值已保留。</translation>
+    </message>
+    <message>
         <source>MsgUploadTaskCancelled</source>
         <translation>已按您的选择取消全部参数上传。</translation>
     </message>

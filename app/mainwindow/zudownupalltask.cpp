@@ -164,6 +164,7 @@ void ZuDownUpAllTask::pressDownloadAll()
     if (m_running) return;
     ZULogger::instance()->info(1, "Start to download all parameters");
     m_flags.manualTask = true;
+    m_pressedDownload = true;
     startDownloadAll();
 }
 
@@ -228,18 +229,21 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_total = countSteps(isDownload);
     m_current = 0;
     emit taskStarted(isDownload);
+    // Only the user's own download-all asks; an automatic one keeps the values not uploaded yet.
+    const bool checks = !isDownload || m_pressedDownload;
+    m_pressedDownload = false;
+    setPagesMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
+    bool declined = false;
+    if (checks && !checkBeforeSending(declined)) {
+        finish(declined ? OutcomeDeclined : OutcomeFailed);
+        return true;
+    }
     if (isDownload) {
         m_flags.downloadAllDone = false;
         // The run's over-range list is shown once at its end.
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         // Each structure is asked for once per download-all.
         DownUpRunLedger::instance().open();
-    }
-    setPagesMode(isDownload ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
-    bool declined = false;
-    if (!isDownload && !checkBeforeSending(declined)) {
-        finish(declined ? OutcomeDeclined : OutcomeFailed);
-        return true;
     }
     const QString message = taskMessage();
     if (isDownload && bottomBarMode()) {
@@ -273,12 +277,18 @@ bool ZuDownUpAllTask::checkBeforeSending(bool& declined)
         const Place& at = m_places[size_t(s)];
         if (!at.item || at.count <= 0) continue;
         const size_t asked = check.questions.size();
-        at.item->checkTask(false, check);
+        std::vector<int> named;
+        for (const DownUpTaskCheck::Question& q : check.questions)
+            named.push_back(q.subjects.size());
+        at.item->checkTask(m_download, check);
         const ZuText page = keyText(at.captionKey);
         if (check.refused()) check.refusedAt = joinedTaskTitle(page, check.refusedAt);
-        for (size_t q = asked; q < check.questions.size(); ++q) {
+        for (size_t q = 0; q < check.questions.size(); ++q) {
             DownUpTaskCheck::Question& question = check.questions[q];
-            question.where = joinedTaskTitle(page, question.where);
+            if (q >= asked) question.where = joinedTaskTitle(page, question.where);
+            if (!m_download) continue;
+            for (int n = q < asked ? named[q] : 0; n < question.subjects.size(); ++n)
+                question.subjects[n] = joinedTaskTitle(page.shown(), question.subjects[n]);
         }
     }
     if (!check.refused()) {
@@ -511,7 +521,7 @@ void ZuDownUpAllTask::finish(Outcome outcome)
 
     if (!bottom) {
         // The run's over-range list when it ends, not once its box is closed.
-        if (download) ZuKeldroInstance::instance()->noticeOverRange();
+        if (download && outcome != OutcomeDeclined) ZuKeldroInstance::instance()->noticeOverRange();
         if (m_dialog) {
             if (outcome == OutcomeSucceeded) m_dialog->setProgress(m_total);
             m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowStaysOnTopHint);
@@ -522,6 +532,10 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             m_flags.autoDownloadDone = true;
         } else if (outcome == OutcomeDeclined) {
             // The user's own No: nothing failed.
+            if (download) {
+                m_messageShown = true;
+                setBarText([this] { return outcomeText(OutcomeDeclined); });
+            }
             ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), message);
         } else {
             ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), message,
@@ -569,7 +583,8 @@ QString ZuDownUpAllTask::outcomeText(Outcome outcome) const
                              : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskFailed"));
         break;
     case OutcomeDeclined:
-        message = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskCancelled"));
+        message = m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskDeclined"))
+                             : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskCancelled"));
         break;
     case OutcomeTimedOut:
         message = m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgSyncDownloadTaskTimOut"))
@@ -589,7 +604,10 @@ void ZuDownUpAllTask::logStop(Outcome outcome)
     const QByteArray where = m_stopText.logged().replace(QStringLiteral(" \u25B8 "), QStringLiteral(" > ")).toUtf8();
     const QByteArray why = m_refusal.logged().toUtf8();
     const QByteArray written = zuLogCount(writtenCount(), "structure was", "structures were");
-    if (m_refusedBeforeSending) {
+    if (m_refusedBeforeSending && m_download) {
+        ZULogger::instance()->info(
+            1, "Download-all declined by the user: nothing read, values not uploaded yet kept (%s)", where.constData());
+    } else if (m_refusedBeforeSending) {
         ZULogger::instance()->fatal(0, "Upload-all sent nothing: %s (%s)", where.constData(), why.constData());
     } else if (m_stopTitle.isEmpty() || outcome == OutcomeSucceeded) {
         return;

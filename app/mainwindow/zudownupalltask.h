@@ -148,8 +148,9 @@ signals:
 
 private:
     bool start(bool isDownload);
-    // Upload-all: every item's check, then its questions, each once; false: the run is refused
-    // (m_refusal says why) or declined (a No to a question), nothing was sent.
+    // Upload-all, and a download-all the user pressed: every item's check, then its questions,
+    // each once; false: the run is refused (m_refusal says why) or declined (a No to a
+    // question), nothing was sent. A download-all's subjects are named with their page.
     bool checkBeforeSending(bool& declined);
     // The log line that says where and why a run stopped.
     void logStop(Outcome outcome);
@@ -229,6 +230,7 @@ private:
     bool m_refused = false; // the task ended on a step its page refused
     ZuText m_refusal; // and why
     bool m_refusedBeforeSending = false; // by the check before the first step
+    bool m_pressedDownload = false; // the next download-all is the user's: it asks before replacing
     QSet<QString> m_writtenStructures; // the controller accepted them in this run
     int m_refusedSends = 0; // writes the controller refused in the step's run in progress
     int m_stepLocal = 0; // the running step within its page

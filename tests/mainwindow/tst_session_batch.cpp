@@ -1,7 +1,8 @@
 // Download-all, upload-all and the background sync of a session made without a window, with the
 // program's own periods against the simulated controller: the automatic download-all after the
-// link comes up, the presses of the batch, its checks before sending, a refused write, and the
-// export, import and upload-all the pages ask for.
+// link comes up, the presses of the batch, its checks before sending, a refused write, the
+// export, import and upload-all the pages ask for, and values typed and not uploaded yet that a
+// download-all replaces only at the user's Yes.
 #include "../common/pagesimsupport.h"
 #include "downuprig.h"
 #include "mainwindowtest.h"
@@ -12,6 +13,7 @@
 #include "zuctrllayoutmatrixform.h"
 #include "zuparafileexchange.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
@@ -377,6 +379,106 @@ private slots:
         const QString asker = s->batchTask()->stoppedAt();
         QVERIFY2(asker.startsWith(english.text("BtnBasicPara") + QStringLiteral(" \u25B8 ")), qPrintable(asker));
         QVERIFY(mwtest::openOperationLog().contains("Upload-all sent nothing: " + mwtest::loggedTitle(asker) + " ("));
+    }
+
+    // A value typed and not uploaded yet: the user's download-all first asks, naming the page and
+    // the structure; a No reads nothing and an automatic run reads nothing over it (logged as
+    // kept, the run still succeeds), so upload-all sends the typed value; a Yes reads the
+    // controller's value over it.
+    void downloadAllOverTypedValues_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::newRow("pressed, no") << QStringLiteral("no");
+        QTest::newRow("pressed, yes") << QStringLiteral("yes");
+        QTest::newRow("automatic") << QStringLiteral("automatic");
+    }
+    void downloadAllOverTypedValues()
+    {
+        const QString how = downup::fetch<QString>("run");
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes(how == QLatin1String("yes") ? QDialogButtonBox::Yes : QDialogButtonBox::No);
+        Run run(PROTOCOL_FCS_MR, m_dir);
+        QVERIFY(run.started);
+        mwtest::BareSession& s = *run.session;
+        ZuDownUpAllTask* task = s->batchTask();
+        mwtest::BatchRuns runs(task);
+        QVERIFY(runs.waitFor(runs.synced));
+        auto* mr = qobject_cast<MRParaCfgPageForm*>(s->page(ZuPageIds::PageMR));
+        QVERIFY(mr && mr->vibPage());
+        ZuParaPageKit* kit = mr->vibPage()->kit();
+        // The first box of the page that takes a step, one step away from the controller's value.
+        QAbstractSpinBox* box = nullptr;
+        QString was;
+        for (QAbstractSpinBox* b : mr->vibPage()->findChildren<QAbstractSpinBox*>()) {
+            if (!b->isEnabled() || b->isReadOnly()) continue;
+            was = b->text();
+            b->stepBy(1);
+            if (b->text() == was) b->stepBy(-1);
+            if (b->text() == was) continue;
+            box = b;
+            break;
+        }
+        QVERIFY(box);
+        const QString typed = box->text();
+        const int st = kit->holdsUnsent(0) ? 0 : 1;
+        QVERIFY(kit->holdsUnsent(st));
+        const std::string key = downup::vibKey(st).toStdString();
+        const QByteArray controller = run.sim->block(key);
+        const auto shown = [box] { return box->text(); };
+
+        KV_TRY_VERIFY_PROGRESS(s.takesPresses(true), [&] { return runs.progress(); });
+        const quint64 reads = run.requests({ 0xFD });
+        boxes.texts.clear();
+        if (how == QLatin1String("automatic")) {
+            runs.ended.clear();
+            task->startAutoDownload();
+            QVERIFY(runs.waitEnded());
+            QVERIFY(runs.succeeded());
+        } else {
+            QVERIFY(s.pressed(runs, true));
+        }
+        const QString question = QCoreApplication::translate("ZuParaPageKit", "MsgDownloadReplacesUnsent");
+        const QStringList asked = boxes.texts.filter(question.section(QStringLiteral("%1"), 0, 0));
+        const QByteArray log = mwtest::openOperationLog();
+        if (how == QLatin1String("automatic")) {
+            QCOMPARE(asked, QStringList());
+            QVERIFY(log.contains(downup::vibKey(st).toUtf8() + " holds values not uploaded yet: kept"));
+            QCOMPARE(shown(), typed);
+        } else {
+            QCOMPARE(asked.size(), 1);
+            QVERIFY2(asked.first().contains(english.text("BtnMRPara") + QStringLiteral(" \u25B8 ")),
+                qPrintable(asked.first()));
+        }
+        if (how == QLatin1String("no")) {
+            QCOMPARE(int(task->lastOutcome()), int(ZuDownUpAllTask::OutcomeDeclined));
+            QCOMPARE(run.requests({ 0xFD }), reads);
+            QCOMPARE(boxes.texts.last(),
+                english.text("MsgDownloadTaskDeclined") + QLatin1Char('\n')
+                    + english.text("MsgBatchDeclinedBeforeSending"));
+            QCOMPARE(boxes.kinds.last(), QStringLiteral("information"));
+            QVERIFY(log.contains("Download-all declined by the user"));
+            QVERIFY(task->flags().downloadAllDone);
+            QCOMPARE(shown(), typed);
+        }
+        if (how == QLatin1String("yes")) {
+            QVERIFY(runs.succeeded());
+            QVERIFY(run.requests({ 0xFD }) > reads);
+            QCOMPARE(kit->pageCopy(st), controller);
+            QCOMPARE(shown(), was);
+            QVERIFY(!kit->holdsUnsent(st));
+        }
+
+        boxes.texts.clear();
+        QVERIFY(s.pressed(runs, false));
+        QVERIFY2(runs.succeeded(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        const QByteArray sent = run.sim->block(key);
+        if (how == QLatin1String("yes"))
+            QCOMPARE(sent, controller);
+        else
+            QVERIFY(sent != controller);
+        QCOMPARE(sent, kit->pageCopy(st));
+        QCOMPARE(shown(), how == QLatin1String("yes") ? was : typed);
     }
 
     // A write the controller refuses stops upload-all at its step. The page's resend rule alone
