@@ -525,7 +525,11 @@ private slots:
         QCOMPARE(advtest::floatAt(stored, 8), -1.0f);
         QCOMPARE(double(advtest::floatAt(stored, 4)), power->value());
         (mr ? f->Rbn_SysVoltOpenI : f->Rbn_FwSysVoltOpenI)->click();
-        QVERIFY(clickAndWait(&page, page.kit(), down, group));
+        {
+            // The read replaces the choice not uploaded once the user agrees.
+            const paratest::BoxCatcher replace(QDialogButtonBox::Yes);
+            QVERIFY(clickAndWait(&page, page.kit(), down, group));
+        }
         QVERIFY((mr ? f->Rbn_SysVoltCloseI : f->Rbn_FwSysVoltCloseI)->isChecked());
         const int structure = mr ? E::PowerMr : E::PowerFwQp;
         QCOMPARE(page.kit()->pageCopy(structure), stored);
