@@ -1801,10 +1801,6 @@
         <translation>Energy and power</translation>
     </message>
     <message>
-        <source>EnergyTransProtForm</source>
-        <translation>Transition protection</translation>
-    </message>
-    <message>
         <source>GpbFlameoutProtection</source>
         <translation>Flameout protection</translation>
     </message>
@@ -6676,10 +6672,6 @@
         <source>LabLevelTrigger</source>
         <translation>Level trigger</translation>
     </message>
-    <message>
-        <source>WndZuCtrlLayoutAcutorForm</source>
-        <translation>Actuator adjustment</translation>
-    </message>
 </context>
 <context>
     <name>ZuACActCHPitchForm</name>
@@ -7914,10 +7906,6 @@
     <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
-    </message>
-    <message>
-        <source>MsgAssignControlForm</source>
-        <translation>Control assignment</translation>
     </message>
 </context>
 <context>

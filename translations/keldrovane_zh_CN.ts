@@ -1801,10 +1801,6 @@
         <translation>能源与动力</translation>
     </message>
     <message>
-        <source>EnergyTransProtForm</source>
-        <translation>转换保护</translation>
-    </message>
-    <message>
         <source>GpbFlameoutProtection</source>
         <translation>熄火保护</translation>
     </message>
@@ -6673,10 +6669,6 @@
         <source>LabLevelTrigger</source>
         <translation>电平触发</translation>
     </message>
-    <message>
-        <source>WndZuCtrlLayoutAcutorForm</source>
-        <translation>执行机构调整</translation>
-    </message>
 </context>
 <context>
     <name>ZuACActCHPitchForm</name>
@@ -7911,10 +7903,6 @@
     <message>
         <source>MsgInfo</source>
         <translation>提示</translation>
-    </message>
-    <message>
-        <source>MsgAssignControlForm</source>
-        <translation>控制分配</translation>
     </message>
 </context>
 <context>
