@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -23,6 +24,8 @@ constexpr int kPhotoTenMs = 500;
 constexpr int kPhotoSeries = 10;
 enum Page { EdgePage = 0, LevelPage = 1 };
 enum Group { ChainGroup = 0, BatchGroup = 1 };
+// The pulse widths in the channel record's fields: written by the form, kept as an edit.
+enum ChannelField { MaxField = 0, MinField = 1 };
 
 // The members of the channel record the form uses.
 enum Member { PosMax, PosMin, Reverse };
@@ -92,10 +95,11 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     m_ui->setupUi(this);
 
     // The camera channel's record travels as the registry holds it, its two pulse widths the
-    // form's; the camera timing is shown in its two boxes.
+    // form's (a typed width is an edit of the record); the camera timing is shown in its two boxes.
     ZuParaStruct channel = ZuParaStruct::of("ActuatorPWMInfo.PWM10", ChainGroup);
     channel.titleKey = QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "LabSpecTrigger");
     channel.onRegistry().notExported().notImported();
+    channel.with({ ZuParaField::member("PosMax").pageSet(), ZuParaField::member("PosMin").pageSet() });
     ZuParaStruct info = ZuParaStruct::of("CameraInfoCtrlPara", ChainGroup)
                             .title(QT_TRANSLATE_NOOP("ZuACActCHPhotoForm", "MsgCameraInfo"))
                             .onRegistry()
@@ -217,15 +221,18 @@ QByteArray ZuACActCHPhotoForm::registryRecord() const
     return r;
 }
 
-// Points the channel record at the camera output and shows what the registry holds: its
-// record when valid, the rising-edge default otherwise; nothing is stored.
+// Points the channel record at the camera output and shows what the registry holds: an edit
+// not uploaded yet (made here or on another page), else its record when valid, the rising-edge
+// default otherwise; nothing is stored.
 void ZuACActCHPhotoForm::reload()
 {
     if (kit()->state(ChainGroup) == PARA_TRANS_IDLE && kit()->state(BatchGroup) == PARA_TRANS_IDLE)
         kit()->repoint(Channel, cameraChannelParaId(), cameraChannelKey());
     const QByteArray r = registryRecord();
     const bool valid = ZuKeldroInstance::instance()->paraManage.isParaValid(cameraChannelKey());
-    showRecord(valid && !r.isEmpty() ? r : risingDefault());
+    QByteArray current;
+    const bool edited = !r.isEmpty() && kit()->currentRecord(Channel, current) && current != r;
+    showRecord(edited ? current : valid && !r.isEmpty() ? r : risingDefault());
     // The camera timing as the registry holds it, or as the user edited it since.
     QByteArray info;
     const QString infoKey = QString::fromStdString(zucat::key(cameraInfo()));
@@ -276,23 +283,31 @@ void ZuACActCHPhotoForm::showEvent(QShowEvent* event)
     reload();
 }
 
+// A width the user set: the shown record and the kit's edit of the channel record take it.
 void ZuACActCHPhotoForm::setPulse(bool photo, int v)
 {
     // posMax holds the photo width unless the record is reversed.
     const bool inMax = photo != (valueOf(m_record, Reverse) != 0);
     setValue(m_record, inMax ? PosMax : PosMin, v);
+    kit()->setFieldValue(Channel, MaxField, valueOf(m_record, PosMax));
+    kit()->setFieldValue(Channel, MinField, valueOf(m_record, PosMin));
+    kit()->markEdited(Channel, inMax ? MaxField : MinField);
 }
 
 void ZuACActCHPhotoForm::showRecord(const QByteArray& r)
 {
     if (r.size() != kRecordSize) return;
     m_record = r;
+    kit()->showWithoutSync(Channel, r);
     const int rest = restOf(r);
     const int photo = photoOf(r);
-    m_ui->spinBoxLTDefaultPWM->setValue(rest);
-    m_ui->spinBoxLTPhotoPWM->setValue(photo);
-    // The boxes clamp; the record keeps what came.
-    m_record = r;
+    {
+        // Showing is no edit. The boxes clamp; the record keeps what came.
+        const QSignalBlocker restBlock(m_ui->spinBoxLTDefaultPWM);
+        const QSignalBlocker photoBlock(m_ui->spinBoxLTPhotoPWM);
+        m_ui->spinBoxLTDefaultPWM->setValue(rest);
+        m_ui->spinBoxLTPhotoPWM->setValue(photo);
+    }
     if (rest == 0 && photo == kEdgeHigh) {
         selectEdge(0);
         showPage(EdgePage);

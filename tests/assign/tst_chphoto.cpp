@@ -252,6 +252,49 @@ private slots:
         QVERIFY(form->ui()->btn_PhotoUpload->isEnabled());
     }
 
+    // A width typed or an edge chosen is an edit of the camera channel's record: kept for the
+    // entry (the record its uploads send, shown again when the form reloads), and a download the
+    // user asks for first asks whether to replace it.
+    void editsAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("kept");
+        const QByteArray level = record(1900, 1500, 1100, 0, 800);
+        const QByteArray reversed = record(1100, 1500, 1900, 1, 800);
+        QTest::newRow("rest") << level << "rest" << record(1900, 1500, 1200, 0, 800);
+        QTest::newRow("photo") << level << "photo" << record(1950, 1500, 1100, 0, 800);
+        QTest::newRow("falling edge") << level << "falling" << record(0, 1500, 20000, 0, 800);
+        QTest::newRow("reversed rest") << reversed << "rest" << record(1200, 1500, 1900, 1, 800);
+        QTest::newRow("reversed rising edge") << reversed << "rising" << record(0, 1500, 20000, 1, 800);
+    }
+    void editsAreKept()
+    {
+        QFETCH(QByteArray, read);
+        QFETCH(QString, action);
+        QFETCH(QByteArray, kept);
+        auto h = make();
+        ZuACActCHPhotoForm* form = formOf(*h);
+        download(*h, read, info(30, 40));
+        QVERIFY(!form->kit()->holdsUnsent(ZuACActCHPhotoForm::Channel));
+        if (action == QLatin1String("rest")) form->ui()->spinBoxLTDefaultPWM->setValue(1200);
+        if (action == QLatin1String("photo")) form->ui()->spinBoxLTPhotoPWM->setValue(1950);
+        if (action == QLatin1String("falling")) form->onEdgeTButtonClicked(1, true);
+        if (action == QLatin1String("rising")) form->onEdgeTButtonClicked(0, true);
+        QByteArray current;
+        QVERIFY(form->kit()->currentRecord(ZuACActCHPhotoForm::Channel, current));
+        QCOMPARE(current, kept);
+        QCOMPARE(stored(form->cameraChannelKey()), read);
+        form->setPWMSBUSModel(1);
+        QCOMPARE(form->record(), kept);
+        BoxCatcher boxes(QDialogButtonBox::No);
+        h->sent.clear();
+        form->ui()->btn_PhotoDownload->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(h->sent.isEmpty());
+        QCOMPARE(form->record(), kept);
+    }
+
     // 240 during step 1 is not taken; each step resends on its 500 ms time-out, then the
     // give-up text of the direction (manual) or a failed report (batch).
     void resendsAndGiveUp_data()

@@ -96,7 +96,12 @@ private slots:
         QCOMPARE(rig.sim->block(kInfo), form->kit()->pageCopy(ZuACActCHPhotoForm::CameraInfo));
 
         form->ui()->spinBoxLTPhotoPWM->setValue(1500);
-        QVERIFY(clickAndWait(form, form->kit(), "btn_PhotoDownload", 0, 5000));
+        {
+            // The read replaces the typed width once the user agrees.
+            const paratest::BoxCatcher replace(QDialogButtonBox::Yes);
+            QVERIFY(clickAndWait(form, form->kit(), "btn_PhotoDownload", 0, 5000));
+            QCOMPARE(replace.texts.size(), 1);
+        }
         QCOMPARE(form->ui()->spinBoxLTPhotoPWM->value(), 1900);
         QCOMPARE(form->ui()->stackedWidget_Trigger->currentIndex(), 1);
     }

@@ -15,6 +15,7 @@
 #include "gncsimulator.h"
 #include "kvtest.h"
 #include "paraconformance.h"
+#include "zuacactchphotoform.h"
 #include "zuacactchqpmrotorform.h"
 #include "zuactuningform.h"
 #include "zuassigncontrolfwqpform.h"
@@ -422,6 +423,27 @@ private slots:
             for (const ZuParaStruct& st : lift->kit()->desc().structs)
                 noteTyped(typed, QStringLiteral("%1 %2").arg(lift->metaObject()->className(), QLatin1String(st.name)),
                     st.id, ZuParaField(minimum.offset, minimum.wire), pulse, st.size, [pulse] { reveal(pulse); });
+        // The camera trigger's rest and photo widths: the minimum and the maximum of the camera
+        // channel's record, the other way round in a reversed record. Two steps: the channel form
+        // of that record typed one step into the same places.
+        auto* camera = vehicle != PROTOCOL_FCS_MR ? rig.session->find<ZuACActCHPhotoForm>() : nullptr;
+        QVERIFY(vehicle == PROTOCOL_FCS_MR || camera);
+        if (camera) {
+            const bool reversed = camera->record().at(zuMemberPlace("ActuatorPWMInfo.PWM1", "Reverse").offset) != 0;
+            const std::pair<QSpinBox*, bool> widths[]
+                = { { camera->findChild<QSpinBox*>(QStringLiteral("spinBoxLTDefaultPWM")), reversed },
+                      { camera->findChild<QSpinBox*>(QStringLiteral("spinBoxLTPhotoPWM")), !reversed } };
+            for (const auto& [box, inMax] : widths) {
+                QVERIFY(box);
+                reveal(box);
+                QVERIFY(box->isVisible());
+                QVERIFY(typeInto(box) && typeInto(box));
+                const ZuMemberPlace place = zuMemberPlace("ActuatorPWMInfo.PWM1", inMax ? "PosMax" : "PosMin");
+                noteTyped(typed, QStringLiteral("%1 %2").arg(camera->metaObject()->className(), box->objectName()),
+                    camera->cameraChannelParaId(), ZuParaField(place.offset, place.wire), box, 9,
+                    [box] { reveal(box); });
+            }
+        }
         QVERIFY(typed.size() > 20);
         // Every page and every channel shown again.
         for (ZuParaPageKit* kit : kits) {
@@ -444,6 +466,7 @@ private slots:
         m_boxes.clear();
         QVERIFY2(rig.uploadAll() == int(ZuDownUpAllTask::OutcomeSucceeded),
             qPrintable(m_boxes.join(QLatin1Char('|')) + QLatin1Char('|') + rig.kv()->batchTask()->barMessage()));
+        if (camera) QVERIFY(!rig.sim.uploadHistory(camera->cameraChannelParaId()).isEmpty());
         for (const auto& [place, value] : typed) {
             const QList<QByteArray> sent = rig.sim.uploadHistory(place.first);
             // A structure upload-all does not move.
