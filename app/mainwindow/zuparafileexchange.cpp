@@ -273,6 +273,13 @@ ZuParaFileExchange::Result ZuParaFileExchange::readDocument(const QString& fileN
     // Offsets count from the start of the file, a byte-order mark included.
     const int skipped = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     bytes.remove(0, skipped);
+    // Which of a key written twice in one object the file meant is not known, so none is taken.
+    // Such a file never reaches Qt's reader, which leaks what it drops of the first.
+    const QStringList repeated = zuconv::repeatedKeys(bytes);
+    if (!repeated.isEmpty()) {
+        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileKeyTwice"), fileName, repeated);
+        return ResultUnreadable;
+    }
     QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -284,13 +291,6 @@ ZuParaFileExchange::Result ZuParaFileExchange::readDocument(const QString& fileN
     if (!doc.isObject()) {
         m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileNotValid"), fileName,
             { text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgJsonNotObject")) });
-        return ResultUnreadable;
-    }
-    // A reader keeps the last of a key written twice in one object; which one the file meant is
-    // not known, so none is taken.
-    const QStringList repeated = zuconv::repeatedKeys(bytes);
-    if (!repeated.isEmpty()) {
-        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileKeyTwice"), fileName, repeated);
         return ResultUnreadable;
     }
     root = doc.object();

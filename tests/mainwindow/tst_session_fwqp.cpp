@@ -433,7 +433,9 @@ private slots:
             const std::pair<QSpinBox*, bool> widths[]
                 = { { camera->findChild<QSpinBox*>(QStringLiteral("spinBoxLTDefaultPWM")), reversed },
                       { camera->findChild<QSpinBox*>(QStringLiteral("spinBoxLTPhotoPWM")), !reversed } };
-            for (const auto& [box, inMax] : widths) {
+            for (const auto& width : widths) {
+                QSpinBox* const box = width.first;
+                const bool inMax = width.second;
                 QVERIFY(box);
                 reveal(box);
                 QVERIFY(box->isVisible());

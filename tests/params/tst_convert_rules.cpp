@@ -281,6 +281,9 @@ void ConvertRulesTest::repeatedKeys_data()
     QTest::newRow("two of them") << QByteArray(R"({"B": {"y": 1, "y": 2}, "A": {"x": 1, "x": -2.5e3}})")
                                  << QStringList { "B.y", "A.x" };
     QTest::newRow("no JSON") << QByteArray(R"({"A": 1, "A")") << QStringList();
+    QTest::newRow("nested too deep") << QByteArray(200000, '[') + QByteArray(R"({"A": 1, "A": 2})") << QStringList();
+    QTest::newRow("nested deep, read") << QByteArray(1000, '[') + QByteArray(R"({"A": 1, "A": 2})")
+            + QByteArray(1000, ']') << QStringList { QStringLiteral("[0]").repeated(1000) + QStringLiteral(".A") };
 }
 
 void ConvertRulesTest::repeatedKeys()

@@ -597,8 +597,14 @@ private:
         skipSpace();
         if (m_at >= m_text.size()) return false;
         const char c = m_text[m_at];
-        if (c == '{') return object(path);
-        if (c == '[') return array(path);
+        if (c == '{' || c == '[') {
+            // Nested deeper than any reader takes: not JSON.
+            if (m_depth >= kMaxDepth) return false;
+            ++m_depth;
+            const bool read = c == '{' ? object(path) : array(path);
+            --m_depth;
+            return read;
+        }
         if (c == '"') {
             QString ignored;
             return string(ignored);
@@ -635,8 +641,10 @@ private:
         return take(']');
     }
 
+    static constexpr int kMaxDepth = 1024;
     const QByteArray& m_text;
     int m_at = 0;
+    int m_depth = 0;
     QStringList m_repeated;
 };
 
