@@ -460,13 +460,13 @@ private slots:
         QTest::addColumn<QString>("event");
         QTest::addColumn<int>("answer"); // 0 not asked, 1 yes, 2 no
         for (bool own : { false, true })
-            for (const char* e : { "import", "edit" })
+            for (const QString& e : { QStringLiteral("import"), QStringLiteral("edit") })
                 for (int answer : { 0, 1, 2 })
-                    QTest::addRow("%s, %s, %s", own ? "own copy" : "registry", e,
+                    QTest::addRow("%s, %s, %s", own ? "own copy" : "registry", qPrintable(e),
                         answer == 0       ? "not asked"
                             : answer == 1 ? "yes"
                                           : "no")
-                        << own << QString::fromLatin1(e) << answer;
+                        << own << e << answer;
     }
     void downloadAllOverUnsentValues()
     {
