@@ -471,6 +471,15 @@ QByteArray Simulator::block(const std::string& key) const
     return m_vehicle.block(key);
 }
 
+QByteArray Simulator::blockDump() const
+{
+    QMutexLocker lock(&m_mutex);
+    QByteArray out;
+    for (const std::string& key : m_vehicle.blockKeys())
+        out += QByteArray::fromStdString(key) + ' ' + m_vehicle.block(key).toHex() + '\n';
+    return out;
+}
+
 QByteArray Simulator::savedBlock(const std::string& key) const
 {
     QMutexLocker lock(&m_mutex);

@@ -53,6 +53,8 @@ public:
     QList<QByteArray> requests() const;
     QByteArray block(const std::string& key) const;
     QByteArray savedBlock(const std::string& key) const;
+    // Every block the vehicle holds now, one line each: the registry key and the bytes in hex.
+    QByteArray blockDump() const;
     QByteArray defaultBlock(const std::string& key) const;
     bool setBlock(const std::string& key, const QByteArray& bytes);
     // The 13-byte record of serial port n (1..7).

@@ -330,6 +330,14 @@ QByteArray Vehicle::block(const std::string& key) const
     return e ? e->current : QByteArray();
 }
 
+std::vector<std::string> Vehicle::blockKeys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, e] : m_entries)
+        keys.push_back(key);
+    return keys;
+}
+
 QByteArray Vehicle::savedBlock(const std::string& key) const
 {
     const Entry* e = entry(key);

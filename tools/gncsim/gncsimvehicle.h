@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ZUFcsProtocolBase;
 
@@ -33,6 +34,8 @@ public:
     QByteArray savedBlock(const std::string& key) const;
     QByteArray defaultBlock(const std::string& key) const;
     bool setBlock(const std::string& key, const QByteArray& bytes);
+    // Every registry key the vehicle holds a block of, in key order.
+    std::vector<std::string> blockKeys() const;
 
     // The bytes of every stored 0xFC upload of a structure id, in order.
     QList<QByteArray> uploadHistory(int wireId) const { return m_uploads.value(wireId); }

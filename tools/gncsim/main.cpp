@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -72,6 +73,13 @@ bool parseFcMode(const QString& text, int& out)
     return parseInt(text, out, 0, 255);
 }
 
+// The simulator's blocks into a file (see --dump-start and --dump-stop).
+bool writeDump(const QString& path, const QByteArray& dump)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(dump) == dump.size() && file.commit();
+}
+
 int fail(const QString& message)
 {
     std::fprintf(stderr, "gncsim: %s\n", qPrintable(message));
@@ -126,8 +134,15 @@ int main(int argc, char** argv)
     const QCommandLineOption odd("odd-values",
         "Every block starts with values no page takes as they are: floats no box shows exactly, values beyond the "
         "ranges, fractions in whole-number fields.");
-    parser.addOptions({ vehicle, code, version, model, config, port, peer, pty, serial, period, compass, external,
-        dropEvery, dropIds, refuse, refuseInstall, corrupt, delay, silence, closeLink, fcMode, odd, erased });
+    const QCommandLineOption dumpStart("dump-start",
+        "Writes every parameter block it holds to this file once it listens: one line each, the registry key and "
+        "the bytes in hex.",
+        "file");
+    const QCommandLineOption dumpStop("dump-stop",
+        "Writes every parameter block it holds to this file as it stops (the lines of --dump-start).", "file");
+    parser.addOptions(
+        { vehicle, code, version, model, config, port, peer, pty, serial, period, compass, external, dropEvery, dropIds,
+            refuse, refuseInstall, corrupt, delay, silence, closeLink, fcMode, odd, erased, dumpStart, dumpStop });
     parser.process(app);
 
     const QString type = parser.value(vehicle).toLower();
@@ -200,6 +215,8 @@ int main(int argc, char** argv)
 
     gncsim::Simulator simulator(c);
     if (!simulator.start()) return fail(simulator.errorString());
+    if (parser.isSet(dumpStart) && !writeDump(parser.value(dumpStart), simulator.blockDump()))
+        return fail(QStringLiteral("cannot write %1").arg(parser.value(dumpStart)));
     QObject::connect(&simulator, &gncsim::Simulator::linkReopened, [](const QString& path) {
         if (!path.isEmpty())
             std::printf("gncsim: link open again on %s\n", qPrintable(path));
@@ -219,8 +236,12 @@ int main(int argc, char** argv)
         std::printf("gncsim: serial on %s\n", qPrintable(simulator.serialPath()));
     std::fflush(stdout);
 
-    const int rc = app.exec();
+    int rc = app.exec();
     simulator.stop();
+    if (parser.isSet(dumpStop) && !writeDump(parser.value(dumpStop), simulator.blockDump())) {
+        std::fprintf(stderr, "gncsim: cannot write %s\n", qPrintable(parser.value(dumpStop)));
+        rc = 2;
+    }
     std::printf("gncsim: stopped\n");
     std::fflush(stdout);
     return rc;

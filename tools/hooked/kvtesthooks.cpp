@@ -5,6 +5,9 @@
 //   KV_TEST_SCREENSHOT=<png>    the main window, KV_TEST_SHOT_MS (default 1500) after it is shown
 //   KV_TEST_SAVE=1              presses the save button once the window is up, reports the result
 //   KV_TEST_QUIT_MS=<ms>        closes the window through its close button (the question: Yes)
+//   KV_TEST_UPLOAD_ALL=1        once the automatic download-all and its sync have ended, presses
+//                               Upload all, reports both outcomes and closes the window
+#include "zudownupalltask.h"
 #include "zukvmainwindow.h"
 #include "zukvsession.h"
 #include "zuselectfirmwaredialog.h"
@@ -104,12 +107,50 @@ private:
             });
         }
         if (env("KV_TEST_SAVE") == QLatin1String("1")) QTimer::singleShot(1500, window, [guard] { pressSave(guard); });
+        if (env("KV_TEST_UPLOAD_ALL") == QLatin1String("1")) uploadAllAfterDownload(window);
         const QString quit = env("KV_TEST_QUIT_MS");
         if (!quit.isEmpty()) {
             QTimer::singleShot(quit.toInt(), window, [guard] {
                 if (guard) guard->findChild<QToolButton*>(QStringLiteral("btn_close"))->click();
             });
         }
+    }
+
+    static void closeWindow(QPointer<ZUKVMainWindow> window)
+    {
+        if (window) window->findChild<QToolButton*>(QStringLiteral("btn_close"))->click();
+    }
+
+    // The automatic download-all, its sync pass, then the user's Upload all.
+    static void uploadAllAfterDownload(ZUKVMainWindow* window)
+    {
+        QPointer<ZUKVMainWindow> guard(window);
+        ZuDownUpAllTask* task = window->session()->batchTask();
+        auto pressed = std::make_shared<bool>(false);
+        const auto press = [guard, task, pressed] {
+            if (!guard || *pressed) return;
+            *pressed = true;
+            report(QStringLiteral("download-line %1").arg(task->barMessage()));
+            // The buttons come back a moment after the run; the press waits for them.
+            auto* poll = new QTimer(guard);
+            QObject::connect(poll, &QTimer::timeout, guard, [guard, poll] {
+                if (!guard->uploadAllButton()->isEnabled()) return;
+                poll->stop();
+                poll->deleteLater();
+                report(QStringLiteral("upload-all pressed"));
+                guard->uploadAllButton()->click();
+            });
+            poll->start(20);
+        };
+        QObject::connect(task, &ZuDownUpAllTask::syncEnded, window, press);
+        QObject::connect(task, &ZuDownUpAllTask::taskEnded, window, [guard, task, press](bool download, int outcome) {
+            report(QStringLiteral("%1 %2").arg(download ? "download-all" : "upload-all").arg(outcome));
+            if (!download || outcome != ZuDownUpAllTask::OutcomeSucceeded) {
+                QTimer::singleShot(0, guard, [guard] { closeWindow(guard); });
+                return;
+            }
+            if (task->syncTableSize() == 0) press();
+        });
     }
 
     static void pressSave(QPointer<ZUKVMainWindow> window)
