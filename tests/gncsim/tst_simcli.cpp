@@ -4,15 +4,35 @@
 #include "paracatalogue.h"
 #include "zutelemetrydata.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <csignal>
+#include <optional>
 
 using namespace simtest;
 
 // The executable starts, serves and stops cleanly on SIGINT and SIGTERM.
 class TestSimCli : public QObject {
     Q_OBJECT
+
+    // The line that says where it serves (the UDP port or the pty path in its first capture).
+    static QRegularExpressionMatch listening(QProcess& process, QString& out)
+    {
+        const QRegularExpression udp(QStringLiteral("listening on udp 127\\.0\\.0\\.1:(\\d+)"));
+        const QRegularExpression pty(QStringLiteral("serial on (\\S+)"));
+        QRegularExpressionMatch m;
+        QElapsedTimer timer;
+        timer.start();
+        while (!(m = udp.match(out)).hasMatch() && !(m = pty.match(out)).hasMatch() && timer.elapsed() < 10000) {
+            process.waitForReadyRead(100);
+            out += QString::fromUtf8(process.readAllStandardOutput());
+        }
+        return m;
+    }
 
 private slots:
     void help()
@@ -85,15 +105,7 @@ private slots:
                     "--port", "0", "--peer-port", QString::number(c.peerPort), "--telemetry-period", "50" });
         QVERIFY(process.waitForStarted(10000));
         QString out;
-        const QRegularExpression udp(QStringLiteral("listening on udp 127\\.0\\.0\\.1:(\\d+)"));
-        const QRegularExpression pty(QStringLiteral("serial on (\\S+)"));
-        QRegularExpressionMatch m;
-        QElapsedTimer timer;
-        timer.start();
-        while (!(m = udp.match(out)).hasMatch() && !(m = pty.match(out)).hasMatch() && timer.elapsed() < 10000) {
-            process.waitForReadyRead(100);
-            out += QString::fromUtf8(process.readAllStandardOutput());
-        }
+        const QRegularExpressionMatch m = listening(process, out);
         QVERIFY2(m.hasMatch(), qPrintable(out));
         if (c.transport == gncsim::Transport::Udp)
             c.listenPort = quint16(m.captured(1).toUInt());
@@ -142,6 +154,66 @@ private slots:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QVERIFY2(out.contains("gncsim: stopped"), qPrintable(out));
+    }
+
+    // --dump-start writes every block as served before any request, --dump-stop as held at the
+    // stop: the same lines but the one of the block an upload changed.
+    void dumpsItsBlocks()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("start.txt"));
+        const QString last = dir.filePath(QStringLiteral("stop.txt"));
+        const PROTOCOL_TYPE vehicle = PROTOCOL_FCS_FW;
+        gncsim::Config c = config(gncsim::Transport::Udp, vehicle);
+        QProcess process;
+        process.start(QStringLiteral(GNCSIM_EXECUTABLE),
+            { "-t", "fw", "--port", "0", "--peer-port", QString::number(c.peerPort), "--dump-start", first,
+                "--dump-stop", last });
+        QVERIFY(process.waitForStarted(10000));
+        QString out;
+        const QRegularExpressionMatch m = listening(process, out);
+        QVERIFY2(m.hasMatch(), qPrintable(out));
+        c.listenPort = quint16(m.captured(1).toUInt());
+        const gncsim::Simulator reference(c);
+        QByteArray served;
+        std::optional<zucat::Item> changed;
+        for (const zucat::Item& item : zucat::itemsOf(vehicle)) {
+            if (item.wireId == zucat::kWireNone) continue;
+            served += QByteArray::fromStdString(item.key) + ' ' + reference.defaultBlock(item.key).toHex() + '\n';
+            if (!changed && item.wireId >= 0 && item.para) changed = item;
+        }
+        QVERIFY(changed);
+        QByteArray written = reference.defaultBlock(changed->key);
+        written[0] = char(written.at(0) ^ 0x5A);
+
+        Client client({ c.transport, c.listenPort, c.peerPort, QString() }, vehicle);
+        QVERIFY(client.open());
+        uchar len = 0;
+        QVERIFY(client.send(client.protocol().uploadCtrlPara(uint(changed->wireId), vehicle,
+                                reinterpret_cast<const uchar*>(written.constData()), uchar(written.size()), len),
+            len));
+        QVERIFY(!client.waitReply(0xFA).isEmpty());
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 0);
+
+        const auto lines = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n') : QList<QByteArray>();
+        };
+        QList<QByteArray> expected = served.split('\n');
+        std::sort(expected.begin(), expected.end());
+        QList<QByteArray> atStart = lines(first);
+        std::sort(atStart.begin(), atStart.end());
+        QCOMPARE(atStart, expected);
+        const QByteArray before
+            = QByteArray::fromStdString(changed->key) + ' ' + reference.defaultBlock(changed->key).toHex();
+        const int at = int(expected.indexOf(before));
+        QVERIFY(at >= 0);
+        expected[at] = QByteArray::fromStdString(changed->key) + ' ' + written.toHex();
+        QList<QByteArray> atStop = lines(last);
+        std::sort(atStop.begin(), atStop.end());
+        QCOMPARE(atStop, expected);
     }
 };
 
