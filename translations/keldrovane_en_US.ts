@@ -6436,6 +6436,27 @@
         <source>MsgImportValuesNotUploaded</source>
         <translation>Values taken as the controller stores them that upload all parameters does not send (upload them from their own page): %1</translation>
     </message>
+    <message numerus="yes">
+        <source>MsgDownloadTaskKeptUnsent</source>
+        <translation>
+            <numerusform>All parameters were downloaded except %n structure that holds values imported or typed and not uploaded yet: it was kept, not read from the controller: %1</numerusform>
+            <numerusform>All parameters were downloaded except %n structures that hold values imported or typed and not uploaded yet: they were kept, not read from the controller: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgUploadTaskLeftUnsent</source>
+        <translation>
+            <numerusform>Upload all parameters does not send %n structure holding values imported or typed: %1. The Upload button of its own page sends it.</numerusform>
+            <numerusform>Upload all parameters does not send %n structures holding values imported or typed: %1. The Upload button of each one&apos;s own page sends them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgExportUnsentNotInFile</source>
+        <translation>
+            <numerusform>The values shown of %n structure are not in the file: they were imported or typed and are not uploaded yet, and the file holds the controller&apos;s values: %1</numerusform>
+            <numerusform>The values shown of %n structures are not in the file: they were imported or typed and are not uploaded yet, and the file holds the controller&apos;s values: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

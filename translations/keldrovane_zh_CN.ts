@@ -6433,6 +6433,24 @@
         <source>MsgImportValuesNotUploaded</source>
         <translation>按飞控的存储方式取用、但上传全部参数不会发送的文件值（请在其所在页面上传）：%1 个</translation>
     </message>
+    <message numerus="yes">
+        <source>MsgDownloadTaskKeptUnsent</source>
+        <translation>
+            <numerusform>已下载全部参数，但有 %n 个结构保存着已导入或已输入、尚未上传的值：已保留这些值，未从飞控读取：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgUploadTaskLeftUnsent</source>
+        <translation>
+            <numerusform>上传全部参数不会发送 %n 个保存着已导入或已输入值的结构：%1。请用其所在页面的上传按钮发送。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgExportUnsentNotInFile</source>
+        <translation>
+            <numerusform>有 %n 个结构所显示的值不在文件中：这些值是导入或输入的，尚未上传，文件中保存的是飞控的值：%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

@@ -659,7 +659,16 @@ void ZuContainerKit::checkTask(bool isDownload, DownUpTaskCheck& check)
     for (int row : ordered(ZuChildDesc::BatchOrder)) {
         const ZuChildPage& c = m_pages[size_t(row)];
         if (c.steps <= 0 || !countsInBatch(c)) continue;
+        std::vector<int> named;
+        for (const DownUpTaskCheck::Question& q : check.questions)
+            named.push_back(q.subjects.size());
         c.item->checkTask(isDownload, check);
+        // A download's subjects are named with the tab that shows them.
+        for (size_t q = 0; isDownload && q < check.questions.size(); ++q) {
+            QStringList& subjects = check.questions[q].subjects;
+            for (int n = q < named.size() ? named[q] : 0; n < subjects.size(); ++n)
+                subjects[n] = joinedTaskTitle(keyText(c.desc.listKey).shown(), subjects[n]);
+        }
         if (!check.refused()) continue;
         check.refusedAt = joinedTaskTitle(keyText(c.desc.listKey), check.refusedAt);
         return;

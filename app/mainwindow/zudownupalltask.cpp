@@ -219,6 +219,7 @@ bool ZuDownUpAllTask::start(bool isDownload)
     m_refusal = ZuText();
     m_refusedBeforeSending = false;
     m_writtenStructures.clear();
+    m_unsentAtEnd.clear();
     m_refusedSends = 0;
     m_stopText = ZuText();
     m_stopTitle.clear();
@@ -514,6 +515,10 @@ void ZuDownUpAllTask::finish(Outcome outcome)
         m_stopText = stopped ? stepTitle(stoppedAt, m_stepLocal) : ZuText();
         m_stopTitle = m_stopText.shown();
     }
+    if (outcome == OutcomeSucceeded) {
+        m_unsentAtEnd = unsentStructures();
+        logUnsent(m_download, m_unsentAtEnd);
+    }
     logStop(outcome);
     const QString message = outcomeText(outcome);
     setPagesMode(DOWNUP_TASK_MANUAL);
@@ -575,8 +580,7 @@ QString ZuDownUpAllTask::outcomeText(Outcome outcome) const
     QString message;
     switch (outcome) {
     case OutcomeSucceeded:
-        message = m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess"))
-                             : text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskSuccess"));
+        message = successText(m_download, m_unsentAtEnd);
         break;
     case OutcomeFailed:
         message = m_download ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskFailed"))
@@ -596,6 +600,50 @@ QString ZuDownUpAllTask::outcomeText(Outcome outcome) const
     const QString stop = stopLine(outcome);
     if (!stop.isEmpty()) message += QLatin1Char('\n') + stop;
     return message;
+}
+
+QString ZuDownUpAllTask::successText(bool download, const QStringList& unsent)
+{
+    const int n = unsent.size();
+    const QStringList names { unsent.join(QStringLiteral(", ")) };
+    if (download)
+        return n == 0 ? text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess"))
+                      : zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgDownloadTaskKeptUnsent"), n, names);
+    const QString done = text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgUploadTaskSuccess"));
+    if (n == 0) return done;
+    return done + QLatin1Char('\n')
+        + zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgUploadTaskLeftUnsent"), n, names);
+}
+
+QStringList ZuDownUpAllTask::unsentStructures()
+{
+    // Each page's download check names them (its steps counted for a download first).
+    QStringList names;
+    for (const Place& at : m_places) {
+        if (!at.item || at.item->taskStepCount(true) <= 0) continue;
+        DownUpTaskCheck check;
+        at.item->checkTask(true, check);
+        for (const DownUpTaskCheck::Question& q : check.questions)
+            for (const QString& subject : q.subjects) {
+                const QString name = joinedTaskTitle(text(at.captionKey), subject);
+                if (!names.contains(name)) names << name;
+            }
+    }
+    for (const Place& at : m_places)
+        if (at.item) at.item->taskStepCount(m_download);
+    return names;
+}
+
+void ZuDownUpAllTask::logUnsent(bool download, const QStringList& unsent)
+{
+    if (unsent.isEmpty()) return;
+    const QByteArray names = unsent.join(QStringLiteral(", ")).toUtf8();
+    if (download)
+        ZULogger::instance()->warn(
+            1, "Download-all kept values not uploaded yet, not read from the controller: %s", names.constData());
+    else
+        ZULogger::instance()->warn(1,
+            "Upload-all left values not uploaded yet unsent (their page's Upload sends them): %s", names.constData());
 }
 
 void ZuDownUpAllTask::logStop(Outcome outcome)
@@ -706,7 +754,11 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
     const int total = m_sync ? m_sync->heldEntries() : 0;
     if (failures == 0) {
         ZULogger::instance()->fatal(0, "Success to download all bkg parameters from your GNC!");
-        setBarText([] { return text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgDownloadTaskSuccess")); });
+        // The values kept over the whole run, its sync pass included (an upload-all may have
+        // started meanwhile: the line is the download's).
+        const QStringList kept = unsentStructures();
+        logUnsent(true, kept);
+        setBarText([kept] { return successText(true, kept); });
         m_keptSuccess = true;
     } else {
         ZULogger::instance()->fatal(0, "Failed to download %d of %d bkg parameters from your GNC!", failures, total);

@@ -104,6 +104,12 @@ public:
     QString stoppedAt() const { return m_stopTitle; }
     // The sends of a write the controller refused in the run that stopped the task (0: none).
     int refusedSends() const { return m_refusedSends; }
+    // The structures holding values imported or typed and not uploaded yet when the last run
+    // succeeded, named with their page: a download kept them unread, an upload left them unsent.
+    QStringList unsentAtEnd() const { return m_unsentAtEnd; }
+    // The structures that hold values imported or typed and not uploaded yet, named with their
+    // page as a download-all's question names them.
+    QStringList unsentStructures();
     // An outcome of the window's own (the save on the controller; key of the ZUKVMainWindow
     // context) on the message line, while no automatic download-all shows its progress there.
     void showNotice(const char* key);
@@ -158,6 +164,10 @@ private:
     QString stopLine(Outcome outcome) const;
     // The text of the run's end, in the current language.
     QString outcomeText(Outcome outcome) const;
+    // A success's text: what the run did, and the structures it kept or left holding values
+    // not uploaded yet.
+    static QString successText(bool download, const QStringList& unsent);
+    static void logUnsent(bool download, const QStringList& unsent);
     // The title of a step of a place's page.
     ZuText stepTitle(int place, int local) const;
     int countSteps(bool isDownload);
@@ -232,6 +242,7 @@ private:
     bool m_refusedBeforeSending = false; // by the check before the first step
     bool m_pressedDownload = false; // the next download-all is the user's: it asks before replacing
     QSet<QString> m_writtenStructures; // the controller accepted them in this run
+    QStringList m_unsentAtEnd; // see unsentAtEnd()
     int m_refusedSends = 0; // writes the controller refused in the step's run in progress
     int m_stepLocal = 0; // the running step within its page
     ZuText m_stopText; // the title of the step that stopped the run

@@ -183,8 +183,18 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     }
     setProgress(progress.get(), 100);
     progress->close();
-    const QString done = QStringLiteral("%1 %2").arg(
+    QString done = QStringLiteral("%1 %2").arg(
         text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), zuBreakablePath(fileName));
+    // The file holds the controller's values; the pages may show others not uploaded yet.
+    const QStringList unsent = m_unsentQuery ? m_unsentQuery() : QStringList();
+    if (!unsent.isEmpty()) {
+        ZULogger::instance()->info(1, "Exported the controller's values of %s that show values not uploaded yet: %s",
+            zuLogCount(unsent.size(), "structure", "structures").constData(),
+            unsent.join(QStringLiteral(", ")).toUtf8().constData());
+        done += QLatin1Char('\n')
+            + zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgExportUnsentNotInFile"), unsent.size(),
+                { unsent.join(QStringLiteral(", ")) });
+    }
     // Structures never received from the controller are not valid in the file: say which.
     const QStringList missing = m_sync ? m_sync->missingStructures() : QStringList();
     if (!missing.isEmpty()) {

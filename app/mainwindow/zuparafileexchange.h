@@ -80,6 +80,9 @@ public:
     void setVersionPage(GNCVerInfoPageForm* page, int place, int savedProgress, int loadedProgress);
     void setSyncThread(ZuBkgSyncParamThread* sync) { m_sync = sync; }
     void addCopyHook(const CopyHook& hook) { m_copyHooks.push_back(hook); }
+    // The structures whose pages show values imported or typed and not uploaded yet, by name:
+    // the file holds the controller's values of them, and the export says so.
+    void setUnsentQuery(std::function<QStringList()> query) { m_unsentQuery = std::move(query); }
     // The state of a kit page (copies and flags), put back as it was.
     static CopyHook pageCopyHook(ZuParaPageKit* kit);
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
@@ -177,6 +180,7 @@ private:
     int m_versionLoaded = 0;
     ZuBkgSyncParamThread* m_sync = nullptr;
     std::vector<CopyHook> m_copyHooks;
+    std::function<QStringList()> m_unsentQuery;
     QWidget* m_dialogParent = nullptr;
     QPointer<QWidget> m_tipArea;
     int m_fileFormat = FormatNone;

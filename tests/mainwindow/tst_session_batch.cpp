@@ -445,6 +445,14 @@ private slots:
             QCOMPARE(asked, QStringList());
             QVERIFY(log.contains(downup::vibKey(st).toUtf8() + " holds values not uploaded yet: kept"));
             QCOMPARE(shown(), typed);
+            // Its end says so, naming what it kept: not that it downloaded everything.
+            QCOMPARE(task->unsentAtEnd().size(), 1);
+            const QString kept = task->unsentAtEnd().first();
+            QVERIFY2(kept.startsWith(english.text("BtnMRPara") + QStringLiteral(" \u25B8 ")), qPrintable(kept));
+            QCOMPARE(boxes.texts.last(),
+                QStringLiteral("All parameters were downloaded except 1 structure that holds values imported or typed "
+                               "and not uploaded yet: it was kept, not read from the controller: ")
+                    + kept);
         } else {
             QCOMPARE(asked.size(), 1);
             QVERIFY2(asked.first().contains(english.text("BtnMRPara") + QStringLiteral(" \u25B8 ")),
@@ -467,11 +475,14 @@ private slots:
             QCOMPARE(kit->pageCopy(st), controller);
             QCOMPARE(shown(), was);
             QVERIFY(!kit->holdsUnsent(st));
+            QCOMPARE(boxes.texts.last(), english.text("MsgDownloadTaskSuccess"));
         }
 
         boxes.texts.clear();
         QVERIFY(s.pressed(runs, false));
         QVERIFY2(runs.succeeded(), qPrintable(boxes.texts.join(QLatin1Char('|'))));
+        // It sent the typed value: it names nothing as left unsent.
+        QCOMPARE(boxes.texts.last(), english.text("MsgUploadTaskSuccess"));
         const QByteArray sent = run.sim->block(key);
         if (how == QLatin1String("yes"))
             QCOMPARE(sent, controller);

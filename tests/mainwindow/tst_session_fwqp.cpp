@@ -25,6 +25,7 @@
 #include "zucustommessagebox.h"
 #include "zudownupalltask.h"
 #include "zufilenameseam.h"
+#include "zufwgimbalfollowform.h"
 #include "zukeldroinstance.h"
 #include "zulinkwatch.h"
 #include "zuliveupload.h"
@@ -485,6 +486,74 @@ private slots:
             qWarning("%s", qPrintable(line));
         QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 typed values lost").arg(lost.size())));
         QCOMPARE(rig.outputCommands(), QList<int>());
+    }
+
+    void valuesLeftUnsentAreNamed_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::newRow("FW") << 2;
+        QTest::newRow("QP") << 3;
+    }
+    // A value typed on Gimbal follow, which upload-all leaves out: the export keeps the
+    // controller's values and says that the shown one is not in the file; upload-all says that it
+    // did not send it and that the page's Upload does; once that Upload sent it, neither says more.
+    void valuesLeftUnsentAreNamed()
+    {
+        KV_FETCH_VEHICLE(vehicle);
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
+        QVERIFY(!kvconfig.path.isEmpty());
+        SessionRig rig(m_dir.path(), vehicle, 44);
+        QVERIFY(rig.started);
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        auto* page = rig.session->find<ZuFWGimbalFollowForm>();
+        QVERIFY(page);
+        ZuParaFileExchange* file = rig.kv()->paraFile();
+        const QString before = m_dir.filePath(QStringLiteral("before.json"));
+        const QString after = m_dir.filePath(QStringLiteral("after.json"));
+        // The export's line on values shown that are not in the file (the box may list
+        // structures the sync has not read yet after it).
+        const QString notInFile = QStringLiteral("\nThe values shown of ");
+        m_boxes.clear();
+        QCOMPARE(int(file->exportToFile(before)), int(ZuParaFileExchange::ResultDone));
+        QVERIFY2(!m_boxes.last().contains(notInFile), qPrintable(m_boxes.last()));
+
+        auto* box = page->findChild<QAbstractSpinBox*>(QStringLiteral("spinBox_FWGTCKPValue"));
+        QVERIFY(box);
+        reveal(box);
+        QVERIFY(typeInto(box));
+        const QString name = QStringLiteral("Fixed wing \u25B8 Gimbal follow \u25B8 Gimbal follow parameters");
+        m_boxes.clear();
+        QCOMPARE(int(file->exportToFile(after)), int(ZuParaFileExchange::ResultDone));
+        QVERIFY2(
+            m_boxes.last().contains(notInFile
+                + QStringLiteral("1 structure are not in the file: they were imported or typed and are not uploaded "
+                                 "yet, and the file holds the controller's values: ")
+                + name),
+            qPrintable(m_boxes.last()));
+        // The file holds the structure's values as it held them before the value was typed.
+        const auto track = [](const QString& path) {
+            return QJsonDocument::fromJson(mwtest::readFile(path)).object().value(QStringLiteral("FwTrackCtrlPara"));
+        };
+        QVERIFY(track(before).isObject());
+        QCOMPARE(track(after), track(before));
+
+        m_boxes.clear();
+        QCOMPARE(rig.uploadAll(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        QCOMPARE(m_boxes.last(),
+            QStringLiteral("All parameters were uploaded.\nUpload all parameters does not send 1 structure holding "
+                           "values imported or typed: ")
+                + name + QStringLiteral(". The Upload button of its own page sends it."));
+        const int id = page->kit()->desc().structs[0].id;
+        QVERIFY(rig.sim.uploadHistory(id).isEmpty());
+        auto* upload = page->findChild<QAbstractButton*>(QStringLiteral("btn_FollowMeParaUpload"));
+        QVERIFY(upload);
+        upload->click();
+        KV_TRY_VERIFY(!rig.sim.uploadHistory(id).isEmpty() && !page->kit()->holdsUnsent(0));
+        m_boxes.clear();
+        QCOMPARE(rig.uploadAll(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        QCOMPARE(m_boxes.last(), QStringLiteral("All parameters were uploaded."));
+        QCOMPARE(int(file->exportToFile(after)), int(ZuParaFileExchange::ResultDone));
+        QVERIFY2(!m_boxes.last().contains(notInFile), qPrintable(m_boxes.last()));
     }
 
     void fileRoundTrip_data()
