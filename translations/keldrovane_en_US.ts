@@ -6436,6 +6436,13 @@
         <source>MsgImportValuesNotUploaded</source>
         <translation>Values taken as the controller stores them that upload all parameters does not send (upload them from their own page): %1</translation>
     </message>
+    <message numerus="yes">
+        <source>MsgParaFileMoreKeys</source>
+        <translation>
+            <numerusform>… and %n more key</numerusform>
+            <numerusform>… and %n more keys</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

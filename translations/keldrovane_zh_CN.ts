@@ -6433,6 +6433,12 @@
         <source>MsgImportValuesNotUploaded</source>
         <translation>按飞控的存储方式取用、但上传全部参数不会发送的文件值（请在其所在页面上传）：%1 个</translation>
     </message>
+    <message numerus="yes">
+        <source>MsgParaFileMoreKeys</source>
+        <translation>
+            <numerusform>……另有 %n 个键</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>
