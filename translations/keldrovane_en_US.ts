@@ -6457,6 +6457,13 @@
             <numerusform>The values shown of %n structures are not in the file: they were imported or typed and are not uploaded yet, and the file holds the controller&apos;s values: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>MsgParaFileMoreKeys</source>
+        <translation>
+            <numerusform>… and %n more key</numerusform>
+            <numerusform>… and %n more keys</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

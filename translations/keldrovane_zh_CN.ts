@@ -6451,6 +6451,12 @@
             <numerusform>有 %n 个结构所显示的值不在文件中：这些值是导入或输入的，尚未上传，文件中保存的是飞控的值：%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>MsgParaFileMoreKeys</source>
+        <translation>
+            <numerusform>……另有 %n 个键</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

@@ -458,8 +458,8 @@ bool InstallationGuideForm::isHLAngSupported() const
 QString InstallationGuideForm::vehicleImageName(const QString& base, bool withHLA) const
 {
     QString name = base;
-    if (vehicleType() == PROTOCOL_FCS_FW) name += QStringLiteral("_Fw");
-    if (vehicleType() == PROTOCOL_FCS_QP) name += QStringLiteral("_Qp");
+    const QLatin1String part(vehicleNames(vehicleType()).imagePart);
+    if (!part.isEmpty()) name += QLatin1Char('_') + part;
     if (withHLA && isHLAngSupported()) name += QStringLiteral("_HLA");
     return name;
 }

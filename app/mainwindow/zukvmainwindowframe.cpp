@@ -296,21 +296,11 @@ void ZUKVMainWindow::retranslatePageList()
 
 void ZUKVMainWindow::updateLogo()
 {
-    QString pattern;
-    switch (vehicleType()) {
-    case PROTOCOL_FCS_MR:
-        pattern = QStringLiteral(":/images/mainwindow/keldrovane_%2.png");
-        break;
-    case PROTOCOL_FCS_FW:
-        pattern = QStringLiteral(":/images/mainwindow/keldrovane_fw_%2.png");
-        break;
-    case PROTOCOL_FCS_QP:
-        pattern = QStringLiteral(":/images/mainwindow/keldrovane_qp_%2.png");
-        break;
-    default:
-        return;
-    }
-    const QPixmap picture(pattern.arg(ZuKeldroInstance::instance()->getLanguage()));
+    if (!isFlightController(vehicleType())) return;
+    const QString part = QString(QLatin1String(vehicleNames(vehicleType()).imagePart)).toLower();
+    const QPixmap picture(
+        QStringLiteral(":/images/mainwindow/keldrovane_%1%2.png")
+            .arg(part.isEmpty() ? part : part + QLatin1Char('_'), ZuKeldroInstance::instance()->getLanguage()));
     if (picture.isNull()) return;
     m_appName->clear();
     m_appName->setPixmap(picture.scaled(m_appName->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

@@ -40,6 +40,8 @@ const char kJsonFilter[] = "JSON Files(*.json)";
 
 // Values taken otherwise than the file holds them, named in the import's box at most.
 const int kChangesShown = 12;
+// Keys written twice, named in the refusal's box at most; the rest are counted.
+const int kRepeatedKeysShown = 5;
 
 void setProgress(ZuProgressDialog* progress, int value)
 {
@@ -287,7 +289,11 @@ ZuParaFileExchange::Result ZuParaFileExchange::readDocument(const QString& fileN
     // Such a file never reaches Qt's reader, which leaks what it drops of the first.
     const QStringList repeated = zuconv::repeatedKeys(bytes);
     if (!repeated.isEmpty()) {
-        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileKeyTwice"), fileName, repeated);
+        QStringList named = repeated.mid(0, kRepeatedKeysShown);
+        if (repeated.size() > kRepeatedKeysShown)
+            named << zuWindowText(
+                QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgParaFileMoreKeys"), repeated.size() - kRepeatedKeysShown, {});
+        m_problem = problemText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaFileKeyTwice"), fileName, named);
         return ResultUnreadable;
     }
     QJsonParseError error {};

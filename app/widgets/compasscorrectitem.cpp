@@ -10,10 +10,28 @@ CompassCorrectItem::CompassCorrectItem(QWidget* parent)
 
 void CompassCorrectItem::addPoint(double x, double y)
 {
-    m_raw.append(QPointF(x, y));
-    if (m_raw.size() > kMaxSamples) m_raw.removeFirst();
-    m_current = QPointF(x, y);
-    updateExtents();
+    const QPointF p(x, y);
+    m_raw.append(p);
+    m_current = p;
+    if (m_raw.size() == 1) {
+        updateExtents();
+    } else {
+        // Folded in as updateExtents folds each sample, in order.
+        m_radius = qMax(m_radius, std::hypot(x, y));
+        m_maxX = qMax(m_maxX, x);
+        m_minX = qMin(m_minX, x);
+        m_maxY = qMax(m_maxY, y);
+        m_minY = qMin(m_minY, y);
+    }
+    if (m_raw.size() > kMaxSamples) {
+        const QPointF gone = m_raw.takeFirst();
+        // The extents stand unless the sample that went held one, or the new first one (where
+        // updateExtents starts) is not finite.
+        const bool inside = gone.x() > m_minX && gone.x() < m_maxX && gone.y() > m_minY && gone.y() < m_maxY
+            && std::hypot(gone.x(), gone.y()) < m_radius;
+        const QPointF& first = m_raw.first();
+        if (!inside || !std::isfinite(first.x()) || !std::isfinite(first.y())) updateExtents();
+    }
     update();
 }
 

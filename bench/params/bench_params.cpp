@@ -1,8 +1,13 @@
 // Export and import of the whole QP registry through the structure converters. Checked: every
 // structure with converters is written and read back.
+//   BM_RepeatedKeys: the scan that refuses a parameter file writing keys twice, over a 1.3 MB
+//     object of 50 000 keys each written twice; checked to name each once, in order; target
+//     (timing, reported) under 200 ms.
 #include "kvbench.h"
+#include "zujsonconvert.h"
 #include "zuplaneparamanage.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -75,9 +80,36 @@ void BM_ImportQp(benchmark::State& state)
     state.counters["entries"] = keys.size();
 }
 
+void BM_RepeatedKeys(benchmark::State& state)
+{
+    constexpr int kKeys = 50000;
+    QByteArray text("{");
+    for (int i = 0; i < kKeys; ++i) {
+        const QByteArray key = "\"K" + QByteArray::number(i).rightJustified(5, '0') + "\": ";
+        text += (i ? ", " : "") + key + "1, " + key + "2";
+    }
+    text += '}';
+    QElapsedTimer clock;
+    int runs = 0;
+    clock.start();
+    for (auto _ : state) {
+        const QStringList repeated = zuconv::repeatedKeys(text);
+        ++runs;
+        if (!kvbench::check(state,
+                repeated.size() == kKeys && repeated.first() == QLatin1String("K00000")
+                    && repeated.last() == QLatin1String("K49999"),
+                "named " + std::to_string(repeated.size()) + " of " + std::to_string(kKeys) + " keys"))
+            return;
+    }
+    state.counters["bytes"] = text.size();
+    kvbench::target(state, "50 000 keys written twice, scanned", double(clock.elapsed()) / runs, kvbench::Bound::AtMost,
+        200, "ms", kvbench::Enforce::ReportOnly);
+}
+
 } // namespace
 
 BENCHMARK(BM_ExportQp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportQp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedKeys)->Unit(benchmark::kMillisecond);
 
 KV_BENCHMARK_MAIN()

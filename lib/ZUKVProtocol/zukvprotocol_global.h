@@ -23,6 +23,8 @@ enum class PROTOCOL_TYPE : quint8 {
     FcsQp = 3, // VTOL quad-plane
     Engine = 4,
     Sbus = 5,
+    // One past the last type, no type itself: it bounds the code range and the vehicle table.
+    End,
 };
 constexpr PROTOCOL_TYPE PROTOCOL_NONE = PROTOCOL_TYPE::None;
 constexpr PROTOCOL_TYPE PROTOCOL_FCS_MR = PROTOCOL_TYPE::FcsMr;
@@ -39,7 +41,7 @@ constexpr int protocolTypeCode(PROTOCOL_TYPE type)
 // The type of such a number; none for a number that names no type.
 constexpr std::optional<PROTOCOL_TYPE> protocolTypeOf(int code)
 {
-    if (code < int(PROTOCOL_TYPE::None) || code > int(PROTOCOL_TYPE::Sbus)) return std::nullopt;
+    if (code < int(PROTOCOL_TYPE::None) || code >= int(PROTOCOL_TYPE::End)) return std::nullopt;
     return PROTOCOL_TYPE(code);
 }
 // Every spelling of a vehicle type, one row a type in code order.
@@ -48,19 +50,25 @@ struct ZuVehicleNames {
     const char* name; // the log's and the test rows' name
     const char* suffix; // help pages, command-line options, screenshot names; empty where none
     const char* filePart; // log and record file names ("Taluno_Mr_Opr-..."); empty where none
+    // Picture names: the installation pictures end "_<imagePart>" ("GNSSDescTip_Fw"), the
+    // logo's name holds it in small letters ("keldrovane_fw_en_US"); empty for the plain ones.
+    const char* imagePart;
     const char* captionKey; // translation key of the type's caption (context "ZUKVMainWindow")
 };
-inline constexpr ZuVehicleNames kVehicleNames[] = {
-    { PROTOCOL_TYPE::None, "none", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
-    { PROTOCOL_TYPE::FcsMr, "MR", "mr", "Mr", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabMR") },
-    { PROTOCOL_TYPE::FcsFw, "FW", "fw", "Fw", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabFW") },
-    { PROTOCOL_TYPE::FcsQp, "QP", "qp", "Qp", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabQP") },
-    { PROTOCOL_TYPE::Engine, "engine", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
-    { PROTOCOL_TYPE::Sbus, "S.BUS", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
+// Sized by the enum's end: a type added without its row leaves the last row empty, which the
+// check below refuses.
+inline constexpr ZuVehicleNames kVehicleNames[int(PROTOCOL_TYPE::End)] = {
+    { PROTOCOL_TYPE::None, "none", "", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
+    { PROTOCOL_TYPE::FcsMr, "MR", "mr", "Mr", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabMR") },
+    { PROTOCOL_TYPE::FcsFw, "FW", "fw", "Fw", "Fw", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabFW") },
+    { PROTOCOL_TYPE::FcsQp, "QP", "qp", "Qp", "Qp", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabQP") },
+    { PROTOCOL_TYPE::Engine, "engine", "", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
+    { PROTOCOL_TYPE::Sbus, "S.BUS", "", "", "", QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabUnknownVehicle") },
 };
+// A value past the last type (a number cast without protocolTypeOf) reads as none.
 constexpr const ZuVehicleNames& vehicleNames(PROTOCOL_TYPE type)
 {
-    return kVehicleNames[int(type)];
+    return kVehicleNames[type < PROTOCOL_TYPE::End ? int(type) : 0];
 }
 // The type's name for the log: "MR", "FW", "QP", "engine", "S.BUS", "none".
 constexpr const char* protocolTypeName(PROTOCOL_TYPE type)
@@ -76,13 +84,14 @@ constexpr bool isFlightController(PROTOCOL_TYPE type)
 }
 
 namespace zuvehiclenames_check {
+// Every row filled (a missing one is zeroed, its name null) and each at its type's code.
 constexpr bool inCodeOrder()
 {
     int code = 0;
     for (const ZuVehicleNames& n : kVehicleNames) {
-        if (int(n.type) != code++) return false;
+        if (int(n.type) != code++ || !n.name) return false;
     }
-    return code == int(PROTOCOL_TYPE::Sbus) + 1;
+    return code == int(PROTOCOL_TYPE::End);
 }
 static_assert(inCodeOrder(), "one row of vehicle names a type, in code order");
 } // namespace zuvehiclenames_check

@@ -450,7 +450,9 @@ private slots:
         const double limit = qobject_cast<QSpinBox*>(box) ? qobject_cast<QSpinBox*>(box)->maximum()
             : box                                         ? qobject_cast<QDoubleSpinBox*>(box)->maximum()
                                                           : max;
-        QCOMPARE(shownValue(*h->kit, structure, field), limit);
+        const double shown = shownValue(*h->kit, structure, field);
+        QVERIFY2(shown == limit || qFuzzyCompare(shown, limit),
+            qPrintable(valueMismatch(h->kit->desc().structs[size_t(structure)], f, shown, limit)));
         // The bytes keep what came, not the box's limit.
         QCOMPARE(h->kit->pageCopy(structure), bytes[structure]);
         QCOMPARE(stored(*h, structure), bytes[structure]);

@@ -567,6 +567,41 @@ private slots:
         QVERIFY(shown.endsWith(QLatin1String("MsgParaFileNothingChanged")));
     }
 
+    // A refusal for keys written twice names the first five and counts the rest, in the
+    // language's singular or plural.
+    void repeatedKeysBox_data()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<QStringList>("details"); // the box's lines between the file and the close
+        const QStringList five { "K0", "K1", "K2", "K3", "K4" };
+        QTest::newRow("one") << 1 << QStringList { "K0" };
+        QTest::newRow("five, all named") << 5 << five;
+        QTest::newRow("six, one counted") << 6 << five + QStringList { "… and 1 more key" };
+        QTest::newRow("50 000, the rest counted") << 50000 << five + QStringList { "… and 49995 more keys" };
+    }
+    void repeatedKeysBox()
+    {
+        QFETCH(int, keys);
+        QFETCH(QStringList, details);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        QCoreApplication::installTranslator(&translator);
+        QByteArray content("{\"KeldroVer\": {}");
+        for (int i = 0; i < keys; ++i)
+            content += ", \"K" + QByteArray::number(i) + "\": 1, \"K" + QByteArray::number(i) + "\": 2";
+        content += '}';
+        const QString file = m_dir.filePath(QStringLiteral("twice.json"));
+        QVERIFY(writeBytes(file, content));
+        BoxRecorder boxes;
+        Seam seam(file);
+        const int result = m_rig->exchange->importWithDialog(true);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(result, int(ZuParaFileExchange::ResultUnreadable));
+        QCOMPARE(boxes.texts.size(), 1);
+        const QStringList lines = boxes.texts.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(1, lines.size() - 2), details);
+    }
+
     // The progress window of an import is titled as one.
     void importProgressTitle()
     {

@@ -278,6 +278,8 @@ void ConvertRulesTest::repeatedKeys_data()
         << QByteArray(R"({"s": "a\":{\"s\": 1", "t": {"s": "x"}, "t": null})") << QStringList { "t" };
     QTest::newRow("in an array's object")
         << QByteArray(R"({"L": [0, {"n": true, "n": false}]})") << QStringList { "L[1].n" };
+    QTest::newRow("a percent sign in a key over an array")
+        << QByteArray(R"({"a%2": [{"n": 1, "n": 2}]})") << QStringList { "a%2[0].n" };
     QTest::newRow("two of them") << QByteArray(R"({"B": {"y": 1, "y": 2}, "A": {"x": 1, "x": -2.5e3}})")
                                  << QStringList { "B.y", "A.x" };
     QTest::newRow("no JSON") << QByteArray(R"({"A": 1, "A")") << QStringList();

@@ -624,7 +624,10 @@ private:
             QString key;
             if (!string(key) || !take(':')) return false;
             const QString at = path.isEmpty() ? key : path + QLatin1Char('.') + key;
-            if (seen.contains(key) && !m_repeated.contains(at)) m_repeated << at;
+            if (seen.contains(key) && !m_named.contains(at)) {
+                m_repeated << at;
+                m_named.insert(at);
+            }
             seen.insert(key);
             if (!value(at)) return false;
         } while (take(','));
@@ -636,7 +639,8 @@ private:
         if (take(']')) return true;
         int index = 0;
         do {
-            if (!value(QStringLiteral("%1[%2]").arg(path).arg(index++))) return false;
+            // Joined, not formatted: a key may hold "%1".
+            if (!value(path + QLatin1Char('[') + QString::number(index++) + QLatin1Char(']'))) return false;
         } while (take(','));
         return take(']');
     }
@@ -646,6 +650,8 @@ private:
     int m_at = 0;
     int m_depth = 0;
     QStringList m_repeated;
+    // The paths of m_repeated, looked up in constant time.
+    QSet<QString> m_named;
 };
 
 } // namespace
