@@ -118,6 +118,8 @@ private:
     struct Private;
     bool sendEsc(ESCAdjustType type, quint16 stopPulse);
     bool startEscUpload(quint16 stopPulse);
+    // One line for the repeats of an owed release not confirmed since the last such line.
+    void logRefusedRepeats(bool confirmed);
     void onEscAnswered(bool ok, bool timedOut);
     void releaseFailed();
     void closeReleaseFailedBoxes();
