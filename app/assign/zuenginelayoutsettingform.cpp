@@ -496,8 +496,8 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
     if (!m_escCmdPending) return;
     m_escCmdPending = false;
     const ESCAdjustType type = d->escType;
-    ZULogger::instance()->info(0, "%s to upload MR ESC calibration value (stop pulse %d)",
-        ok ? "Successful" : "Failed", int(d->escStop));
+    ZULogger::instance()->info(
+        0, "%s to upload MR ESC calibration value (stop pulse %d)", ok ? "Successful" : "Failed", int(d->escStop));
     if (ok) {
         if (type == ESC_ADJUST_END) {
             setEscLive(false);
