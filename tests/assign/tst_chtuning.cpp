@@ -759,8 +759,9 @@ private slots:
 
     void refusedLastLiveUpload()
     {
-        // Each acknowledgement of a drag settles its own upload: the registry ends on the last
-        // accepted value when the controller refuses the last one.
+        // The acknowledgements of a drag name only the record: they settle nothing while others
+        // are in flight, and after the last (a refusal) the record read back is what the
+        // registry holds.
         Rig rig(makeForm("ail", 0));
         const QString key = rig.form->recordKey();
         storeRecord(key, record(2000, 1500, 1000));
@@ -783,11 +784,15 @@ private slots:
         const struct {
             quint8 result;
             int mid;
-        } acks[] = { { 0, 1510 }, { 0, 1520 }, { 1, 1520 } };
+        } acks[] = { { 0, 1500 }, { 0, 1500 }, { 1, 1500 } };
+        const int asked = int(rig.records(0xFD).size());
         for (const auto& a : acks) {
             rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, id, a.result));
             QCOMPARE(storedMid(), a.mid);
         }
+        QCOMPARE(int(rig.records(0xFD).size()), asked + 1);
+        rig.reply(paratest::downloadReply(PROTOCOL_FCS_FW, id, record(2000, 1520, 1000)));
+        QCOMPARE(storedMid(), 1520);
         QVERIFY(registry().isParaValid(key));
         QCOMPARE(rig.form->kit()->state(0), PARA_TRANS_IDLE);
     }
