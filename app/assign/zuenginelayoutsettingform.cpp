@@ -432,7 +432,8 @@ bool ZuEngineLayoutSettingForm::releaseEsc(ReleaseReason why)
     d->releaseSentAt = d->clock();
     const bool sent = !registryBytes().isEmpty() && startEscUpload(StopPulse);
     if (!sent) m_releasePending = false;
-    if (why != ReleaseTimeOut && why != ReleaseCancel && why != ReleaseAgain && why != ReleaseRepeat)
+    if (why != ReleaseTimeOut && why != ReleaseStepFailed && why != ReleaseCancel && why != ReleaseAgain
+        && why != ReleaseRepeat)
         emit sigEscAbandoned(why);
     if (superseded) emit sigSendEscResult(false, d->escType);
     if (!sent) {
@@ -507,13 +508,11 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
         emit sigSendEscResult(true, type);
         return;
     }
-    if (timedOut) {
-        // The stop pulse goes out before the wizard's box says the step failed.
-        releaseEsc(ReleaseTimeOut);
-        emit sigSendEscResult(false, type);
-        return;
-    }
-    ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MSgUploadingMRCtllAllocationParaFailed"));
+    // The stop pulse goes out before any box says the step failed; the wizard's retry sends the
+    // step again.
+    releaseEsc(timedOut ? ReleaseTimeOut : ReleaseStepFailed);
+    if (!timedOut)
+        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MSgUploadingMRCtllAllocationParaFailed"));
     emit sigSendEscResult(false, type);
 }
 

@@ -527,37 +527,48 @@ private slots:
         QVERIFY(!r.esc->stepButton(next)->isEnabled());
     }
 
-    // A step's acknowledgement held past the time-out with the controller in standby: the stop
-    // pulse reaches the controller while the first box of the failure is still up.
-    void stepTimeOutReleasesBeforeBox_data()
+    // A step that fails with the controller in standby (its acknowledgement held past the
+    // time-out, or a refusal): the stop pulse reaches the controller while the first box of the
+    // failure is still up, and the step can be done again.
+    void stepFailureReleasesBeforeBox_data()
     {
-        QTest::addColumn<bool>("powerOn");
-        QTest::newRow("maximum throttle") << false;
-        QTest::newRow("power-on") << true;
+        QTest::addColumn<int>("step"); // ESCAdjustType
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("maximum throttle, time-out") << int(ESC_ADJUST_MAX_THROTTLE) << false;
+        QTest::newRow("power-on, time-out") << int(ESC_ADJUST_POWER_ON) << false;
+        QTest::newRow("maximum throttle, refused") << int(ESC_ADJUST_MAX_THROTTLE) << true;
+        QTest::newRow("power-on, refused") << int(ESC_ADJUST_POWER_ON) << true;
+        QTest::newRow("end, refused") << int(ESC_ADJUST_END) << true;
     }
-    void stepTimeOutReleasesBeforeBox()
+    void stepFailureReleasesBeforeBox()
     {
-        QFETCH(bool, powerOn);
+        QFETCH(int, step);
+        QFETCH(bool, refused);
         EscRig r(0x10);
         QVERIFY(r.ready());
         QVERIFY(r.download());
         r.showWizard();
         auto* timer = new ManualTimer;
         r.layout->kit()->setTimer(std::unique_ptr<ZuTransferTimer>(timer));
-        if (powerOn) {
-            QVERIFY(r.maxThrottleConfirmed());
-        } else {
-            r.doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
-            r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        const StepSlot steps[] = { &ZuESCAdjustmentForm::on_btnMaxOil_clicked,
+            &ZuESCAdjustmentForm::on_btnPowerOn_clicked, &ZuESCAdjustmentForm::on_btnEndAdjust_clicked };
+        const ZuESCAdjustmentForm::Step buttons[]
+            = { ZuESCAdjustmentForm::StepMaxOil, ZuESCAdjustmentForm::StepPowerOn, ZuESCAdjustmentForm::StepEnd };
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        for (int before = 0; before < step; ++before) {
+            r.doubleClick(steps[before]);
+            QVERIFY(kvtest::waitFor([&] { return r.esc->stepButton(buttons[before + 1])->isEnabled(); }));
         }
+        const quint16 pulses[] = { 1940, 1100, 920 };
+        // What the controller holds while the step travels: the step's pulse, or the one before.
+        const quint16 holding = refused ? (step == 0 ? 920 : pulses[step - 1]) : pulses[step];
         gncsim::Faults f;
-        f.holdNextUploadAcks[kAllocId] = 1;
+        if (refused)
+            f.refuseNextUploads[kAllocId] = 1;
+        else
+            f.holdNextUploadAcks[kAllocId] = 1;
         r.bench.sim->setFaults(f);
-        r.doubleClick(
-            powerOn ? &ZuESCAdjustmentForm::on_btnPowerOn_clicked : &ZuESCAdjustmentForm::on_btnMaxOil_clicked);
-        QVERIFY(kvtest::waitFor([&] { return r.bench.sim->heldReplyCount() == 1; }));
-        const quint16 pulse = powerOn ? 1100 : 1940;
-        QCOMPARE(stopPulseOf(r.bench.sim->block(kAllocKey)), pulse);
         auto held = [&] { return stopPulseOf(r.bench.sim->block(kAllocKey)); };
         QStringList texts;
         QList<quint16> heldWhileUp;
@@ -572,15 +583,33 @@ private slots:
         });
         const auto restore = qScopeGuard(
             [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
-        QVERIFY(timer->active);
-        r.layout->kit()->onTimeout();
+        const quint64 refusedBefore = r.bench.sim->counters().uploadsRefused;
+        r.doubleClick(steps[step]);
+        if (refused) {
+            QVERIFY(kvtest::waitFor([&] { return r.bench.sim->counters().uploadsRefused == refusedBefore + 1; }));
+        } else {
+            QVERIFY(kvtest::waitFor([&] { return r.bench.sim->heldReplyCount() == 1; }));
+            QCOMPARE(held(), holding);
+            QVERIFY(timer->active);
+            r.layout->kit()->onTimeout();
+        }
         QVERIFY(kvtest::waitFor([&] { return !texts.isEmpty(); }));
-        const char* failed = powerOn ? "MsgESCUpDataPOWERONFailed" : "MsgESCUpDataMAXOILFailed";
-        QCOMPARE(texts.first(), QCoreApplication::translate("ZuESCAdjustmentForm", failed));
+        const char* const failed[]
+            = { "MsgESCUpDataMAXOILFailed", "MsgESCUpDataPOWERONFailed", "MsgESCUpDataADJIUSTENDLFailed" };
+        const QString wizardBox = QCoreApplication::translate("ZuESCAdjustmentForm", failed[step]);
+        QVERIFY2(texts.contains(wizardBox), qPrintable(texts.join('|')));
+        if (refused)
+            QCOMPARE(texts.first(),
+                QCoreApplication::translate("ZuEngineLayoutSettingForm", "MSgUploadingMRCtllAllocationParaFailed"));
+        else
+            QCOMPARE(texts.first(), wizardBox);
         QVERIFY(releasedFirst);
         QCOMPARE(heldWhileUp.first(), quint16(920));
         r.bench.sim->setFaults(gncsim::Faults());
         r.bench.sim->sendHeldReplies();
+        QVERIFY(kvtest::waitFor([&] { return !r.layout->releasePending(); }));
+        QVERIFY(!r.layout->releaseOwed());
+        QVERIFY(r.esc->stepButton(buttons[step])->isEnabled());
     }
 
     // A refused stop pulse is owed: sent again no faster than the loop's request pacing, however
