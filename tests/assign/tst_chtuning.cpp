@@ -23,6 +23,7 @@
 #include "zulogger.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -462,6 +463,67 @@ private slots:
             QVERIFY(!rig.form->live()->gateOpen());
         }
         ZUFcsProtocolBase::clearDefaultGuardCode();
+    }
+
+    // Standby gone stale (no report for 3001 ms) on an unlocked form, before the standby watch
+    // has run: a drag or a test double click locks the form and lets go of the output (switch
+    // off, slider and tests disabled) before the box says why, and sends nothing.
+    void staleStandbyLocksBeforeBox_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("test");
+        for (const char* k : kKinds) {
+            QTest::newRow(qPrintable(QString("%1 drag").arg(k))) << QString(k) << false;
+            ZuActuningForm* f = makeForm(k, indexOf(k));
+            if (!f->member().tests.empty()) QTest::newRow(qPrintable(QString("%1 test").arg(k))) << QString(k) << true;
+            delete f;
+        }
+    }
+    void staleStandbyLocksBeforeBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, test);
+        const quint8 guard[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+        ZUFcsProtocolBase::setDefaultGuardCode(guard);
+        const auto clearGuard = qScopeGuard([] { ZUFcsProtocolBase::clearDefaultGuardCode(); });
+        Rig rig(makeForm(kind, indexOf(kind)));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(rig.form->channelIndex());
+        rig.form->show();
+        rig.unlockInStandby();
+        auto* sw = rig.form->findChild<SwitchControl*>(QStringLiteral("btnConfirmStandBy"));
+        auto* slider = rig.form->findChild<QAbstractSlider*>(QLatin1String(rig.form->member().slider));
+        QVERIFY(sw && sw->isOn() && slider && slider->isEnabled());
+        ZuMultiClickBtn* button = test ? firstTest(rig.form.get()) : nullptr;
+        QVERIFY(!test || (button && button->isEnabled()));
+        rig.clock += 3001;
+        rig.sent.clear();
+        struct AtBox {
+            QString text;
+            bool unlocked, switchOn, sliderEnabled, testEnabled;
+        };
+        QList<AtBox> boxes;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            boxes << AtBox { box.textLabel()->text(), rig.form->live()->isUnlocked(), sw->isOn(), slider->isEnabled(),
+                button && button->isEnabled() };
+            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+        const auto answerOk = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        if (test) {
+            emit button->onMultiClickEvent();
+        } else {
+            rig.form->onSliderPressed();
+            rig.form->onSliderValue(1600);
+            rig.form->onSliderReleased();
+        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("MsgNeedConfirmFCWaitMode"));
+        QVERIFY(!boxes.first().unlocked);
+        QVERIFY(!boxes.first().switchOn);
+        QVERIFY(!boxes.first().sliderEnabled);
+        QVERIFY(!boxes.first().testEnabled);
+        QVERIFY(rig.sent.isEmpty());
     }
 
     // A drag with the mouse while the controller is not in standby, as the user makes it: the
