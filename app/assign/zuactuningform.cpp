@@ -525,10 +525,13 @@ void ZuActuningForm::endGesture()
 
 void ZuActuningForm::onSliderValue(int v)
 {
+    // A standby gone stale locks the form and lets go of the output before any box says so.
+    const bool live = inLiveMode();
+    m_live->watchStandby();
     if (!m_live->gateOpen()) {
         // Nothing reaches the output: the slider goes back to what it holds.
         showHeldValue();
-        if (!inLiveMode() || m_gestureRefused) return;
+        if (!live || m_gestureRefused) return;
         refuseOnce("MsgNeedConfirmFCWaitMode");
         endGesture();
         return;
@@ -561,6 +564,7 @@ bool ZuActuningForm::liveSend(double value)
 
 bool ZuActuningForm::sendGated(const MsgLooper::RequestBuilder& build)
 {
+    m_live->watchStandby();
     if (!m_live->gateOpen()) {
         refuseOnce("MsgNeedConfirmFCWaitMode");
         return false;

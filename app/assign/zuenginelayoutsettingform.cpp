@@ -1,5 +1,6 @@
 #include "zuenginelayoutsettingform.h"
 
+#include "msglooper.h"
 #include "ui_zuenginelayoutsettingform.h"
 #include "zucontrols.h"
 #include "zucustommessagebox.h"
@@ -58,6 +59,8 @@ struct ZuEngineLayoutSettingForm::Private {
     bool escSending = false;
     quint16 escStop = 920;
     bool quietRelease = false; // the release in flight repeats an owed one at a standby report
+    qint64 releaseSentAt = 0; // when the last release went out (the clock's ms)
+    int repeatsRefused = 0; // repeats of an owed release not confirmed since the last log line
     int engineIndex = 0;
     QTimer* lapseTick = nullptr;
     std::vector<ZuPrivateSelectePrefPushButton*> buttons;
@@ -113,8 +116,8 @@ ZuEngineLayoutSettingForm::ZuEngineLayoutSettingForm(QWidget* parent, MsgLooper*
     // The release started while a command or an upload of the record travels is confirmed only
     // by the acknowledgement after theirs.
     esc.earlierAcksFirst = true;
+    // The page logs the ESC results itself: a run of refused repeats is one line.
     ZuTransferLog escLog;
-    escLog.uploadResult = "%s to upload MR ESC calibration value[%s]";
     desc.groups = {
         // Its over-range entries name the page the tab is on and the tab.
         ZuParaGroup { nullptr, QT_TR_NOOP("MsgInstallationGuideForm"), "label_ModelSelectDataIcon",
@@ -414,17 +417,23 @@ bool ZuEngineLayoutSettingForm::releaseEsc(ReleaseReason why)
 {
     const bool owedAgain = m_releaseOwed && (why == ReleaseClose || why == ReleaseAgain || why == ReleaseRepeat);
     if (m_releasePending || (!m_escLive && !m_escCmdPending && !owedAgain)) return false;
+    // A repeat goes out no faster than the link paces its requests.
+    const int pacing = looper() ? looper()->sendInterval() : 100;
+    if (why == ReleaseRepeat && d->clock() - d->releaseSentAt < pacing) return false;
+    if (why != ReleaseRepeat) logRefusedRepeats(false);
     // The command waiting is superseded; the wizard hears of it as failed.
     const bool superseded = m_escCmdPending;
     m_escCmdPending = false;
     setEscLive(false);
-    ZULogger::instance()->warn(1, "Release the ESC calibration pulse (reason %d)", int(why));
+    if (why != ReleaseRepeat) ZULogger::instance()->warn(1, "Release the ESC calibration pulse (reason %d)", int(why));
     // The stop pulse goes out before anyone is told (a box would hold it back).
     m_releasePending = true;
     d->quietRelease = why == ReleaseRepeat;
+    d->releaseSentAt = d->clock();
     const bool sent = !registryBytes().isEmpty() && startEscUpload(StopPulse);
     if (!sent) m_releasePending = false;
-    if (why != ReleaseTimeOut && why != ReleaseCancel && why != ReleaseAgain && why != ReleaseRepeat)
+    if (why != ReleaseTimeOut && why != ReleaseStepFailed && why != ReleaseCancel && why != ReleaseAgain
+        && why != ReleaseRepeat)
         emit sigEscAbandoned(why);
     if (superseded) emit sigSendEscResult(false, d->escType);
     if (!sent) {
@@ -455,10 +464,27 @@ void ZuEngineLayoutSettingForm::closeReleaseFailedBoxes()
     }
 }
 
+void ZuEngineLayoutSettingForm::logRefusedRepeats(bool confirmed)
+{
+    const int n = std::exchange(d->repeatsRefused, 0);
+    if (n == 0) return;
+    if (confirmed)
+        ZULogger::instance()->warn(1, "ESC stop pulse sent again %d times without confirmation, then confirmed", n);
+    else
+        ZULogger::instance()->warn(1, "ESC stop pulse sent again %d times without confirmation", n);
+}
+
 void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
 {
     if (m_releasePending) {
         m_releasePending = false;
+        // A repeat of an owed release that fails again joins the run's one line.
+        if (!ok && d->quietRelease)
+            ++d->repeatsRefused;
+        else
+            ZULogger::instance()->info(0, "%s to upload MR ESC calibration value (stop pulse %d)",
+                ok ? "Successful" : "Failed", int(StopPulse));
+        if (ok) logRefusedRepeats(true);
         if (ok) {
             m_releaseOwed = false;
             closeReleaseFailedBoxes();
@@ -471,6 +497,8 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
     if (!m_escCmdPending) return;
     m_escCmdPending = false;
     const ESCAdjustType type = d->escType;
+    ZULogger::instance()->info(
+        0, "%s to upload MR ESC calibration value (stop pulse %d)", ok ? "Successful" : "Failed", int(d->escStop));
     if (ok) {
         if (type == ESC_ADJUST_END) {
             setEscLive(false);
@@ -480,10 +508,12 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
         emit sigSendEscResult(true, type);
         return;
     }
+    // The stop pulse goes out before any box says the step failed; the wizard's retry sends the
+    // step again.
+    releaseEsc(timedOut ? ReleaseTimeOut : ReleaseStepFailed);
     if (!timedOut)
         ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MSgUploadingMRCtllAllocationParaFailed"));
     emit sigSendEscResult(false, type);
-    if (timedOut) releaseEsc(ReleaseTimeOut);
 }
 
 void ZuEngineLayoutSettingForm::setEscLive(bool live)

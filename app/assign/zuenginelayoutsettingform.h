@@ -50,6 +50,7 @@ public:
         ReleaseLeftStandby, // a report of another mode
         ReleaseAgain, // an owed release, standby being back
         ReleaseRepeat, // an owed release again at a standby report, standby having stayed
+        ReleaseStepFailed, // a step refused or not read back as sent
     };
     // Milliseconds since the epoch.
     using Clock = std::function<qint64()>;
@@ -100,8 +101,8 @@ signals:
     void sigUpdateFlightLayoutType(int type);
     void sigSendEscResult(bool ok, ESCAdjustType type);
     void sigEscReleased(bool ok);
-    // A live calibration was released for a reason (a ReleaseReason) other than a time-out, the
-    // wizard's cancel or an owed release: the wizard starts over.
+    // A live calibration was released for a reason (a ReleaseReason) other than a failed step,
+    // the wizard's cancel or an owed release: the wizard starts over.
     void sigEscAbandoned(int why);
 
 public slots:
@@ -118,6 +119,8 @@ private:
     struct Private;
     bool sendEsc(ESCAdjustType type, quint16 stopPulse);
     bool startEscUpload(quint16 stopPulse);
+    // One line for the repeats of an owed release not confirmed since the last such line.
+    void logRefusedRepeats(bool confirmed);
     void onEscAnswered(bool ok, bool timedOut);
     void releaseFailed();
     void closeReleaseFailedBoxes();

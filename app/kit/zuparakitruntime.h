@@ -120,8 +120,10 @@ public:
     // still in flight is settled as not accepted.
     void onRequestDropped(quint64 ticket);
     // While a group has several live uploads in flight the live timer runs (each
-    // acknowledgement restarts it); its time-out ends the group's live state as failed: no
-    // later acknowledgement settles anything, the registry keeps the last accepted bytes.
+    // acknowledgement restarts it). Once one of them was acknowledged its time-out reads the
+    // record back, which settles them (the controller may have lost any of them); otherwise, or
+    // when the read is not answered either, it ends the group's live state as failed: no later
+    // acknowledgement settles anything, the registry keeps the last accepted bytes.
     void onLiveTimeout(int group);
     bool liveTimerActive(int group) const;
     // Replaces a group's live timer (tests).
@@ -326,7 +328,10 @@ private:
         quint64 ticket = 0; // the send ring's ticket of the request in flight
         std::deque<SentUpload> unanswered; // earlier live uploads still in flight, oldest first
         bool handedOver = false; // the upload in flight went into the send ring
-        bool live = false; // several live uploads were in flight: the live timer runs
+        // several live uploads were in flight: the live timer runs, and as an acknowledgement
+        // cannot tell which of them it answers, the record read back settles them
+        bool live = false;
+        bool liveAnswered = false; // an acknowledgement of one of them came
         bool unasked = false; // a download the user did not ask for
         bool batch = false; // a batch step started it
         quint64 batchToken = 0; // the run of that step
@@ -481,6 +486,8 @@ private:
     // The upload requests still unanswered that an upload start of group leaves behind.
     std::deque<EarlierUpload> uploadsInFlight(int group) const;
     void settleUnanswered(int group, int result);
+    // Asks for the record to settle the live uploads in flight.
+    void readBackLive(int group);
     // Sets the widgets that differ from the page copy to the values of bytes.
     void showFields(int s, const QByteArray& bytes);
     bool restoreConfirmed(int s, QByteArray& out) const;

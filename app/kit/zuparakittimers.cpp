@@ -166,6 +166,11 @@ void ZuParaPageKit::onLiveTimeout(int group)
     if (group < 0 || group >= int(m_groups.size())) return;
     Transfer& t = m_groups[size_t(group)].transfer;
     if (!t.live || t.state != PARA_TRANS_UPLOAD) return;
+    if (t.liveAnswered && !t.readingBack) {
+        ZULogger::instance()->warn(1, "Live upload of parameter 0x%x unanswered: reading the record back", t.currentId);
+        readBackLive(group);
+        return;
+    }
     ZULogger::instance()->warn(1, "Live upload of parameter 0x%x unanswered, %d more in flight given up", t.currentId,
         int(t.unanswered.size()));
     endSequence(group, false);

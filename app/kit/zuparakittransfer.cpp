@@ -206,9 +206,12 @@ void ZuParaPageKit::startUpload(int group)
     // A live upload keeps the requests still in flight (a request the ring refused gets no
     // answer; one it drops later is taken out when the ring says so).
     std::deque<SentUpload> unanswered;
+    bool answered = false;
     if (queuesUploads(group, chain.size()) && t.state == PARA_TRANS_UPLOAD && !t.downloading && t.handedOver) {
         unanswered = std::move(t.unanswered);
-        unanswered.push_back({ t.sent, t.ticket });
+        // One being read back has had its acknowledgement.
+        if (!t.readingBack) unanswered.push_back({ t.sent, t.ticket });
+        answered = t.liveAnswered || t.readingBack;
     }
     std::deque<EarlierUpload> earlier;
     // (A live upload settles the earlier ones of its group itself.)
@@ -217,6 +220,7 @@ void ZuParaPageKit::startUpload(int group)
     t = Transfer();
     markBatch(t);
     t.live = !unanswered.empty();
+    t.liveAnswered = t.live && answered;
     t.unanswered = std::move(unanswered);
     t.earlier = std::move(earlier);
     t.chain = chain;
@@ -473,6 +477,12 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
         updateLiveTimer(group, true);
         return;
     }
+    if (t.live && t.liveAnswered) {
+        // The last one outstanding, or a later one when the controller lost one: the record
+        // read now tells what it holds.
+        readBackLive(group);
+        return;
+    }
     if (result == 0 && t.readBack) {
         // Accepted, by this request or by an earlier one: the record read now tells which.
         stopTimer(group);
@@ -492,7 +502,23 @@ void ZuParaPageKit::takeReadBack(int group, int n)
     if (!held)
         ZULogger::instance()->warn(
             0, "Parameter 0x%x read back after its upload differs from what was sent: not accepted", t.currentId);
+    if (!held && t.live) {
+        // Several were in flight: what the controller holds is shown and stored.
+        ZULogger::instance()->warn(
+            0, "Parameter 0x%x: the controller holds an earlier live upload, shown again", t.currentId);
+        apply(structOfGroupChain(group), m_reply, n, true);
+    }
     settleUpload(group, held ? 0 : -1);
+}
+
+void ZuParaPageKit::readBackLive(int group)
+{
+    Transfer& t = m_groups[size_t(group)].transfer;
+    stopTimer(group);
+    t.unanswered.clear();
+    t.readingBack = true;
+    sendCurrent(group);
+    updateLiveTimer(group, true);
 }
 
 void ZuParaPageKit::settleUpload(int group, int result)
@@ -563,46 +589,18 @@ void ZuParaPageKit::settleUpload(int group, int result)
     if (box) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(o.refusedTextKey));
 }
 
-// The acknowledgement of the oldest live upload still in flight while newer ones travel.
-// Accepted: its bytes are stored, the widgets and the page copy keep the newer values. Refused
-// or unparsable: the store keeps the last accepted bytes; the widgets stay, the newest
-// request's answer decides what they show.
+// An acknowledgement while newer live uploads travel. It names only the record, so it may
+// answer any of them (the controller may have lost an older one): nothing is stored, the
+// store keeps the last accepted bytes and the widgets stay; the record read back once the
+// last is answered, or the live timer runs out, settles them.
 void ZuParaPageKit::settleUnanswered(int group, int result)
 {
     Transfer& t = m_groups[size_t(group)].transfer;
-    const int id = t.currentId;
-    const QByteArray sent = t.unanswered.front().bytes;
     t.unanswered.pop_front();
-    const int s = structOfGroupChain(group);
-    const ZuTransferLog& log = logOf(group);
-    const bool accepted = result == 0;
-    if (result >= 0 && log.uploadResult)
-        logLine(isDebug(log.uploadResultLevel), false,
-            formatLog(log.uploadResult, accepted ? "Successful" : "Failed", batchTag(), t.currentId));
-    bool stored = false;
-    if (accepted) {
-        const int size = m_desc.structs[size_t(s)].size;
-        StructRuntime& rt = m_structs[size_t(s)];
-        QByteArray data = sent;
-        if (data.size() != size) {
-            // The short form fills the first bytes of what is held.
-            QByteArray held = isOwnCopy(s) ? rt.confirmed : QByteArray(size, '\0');
-            if (!isOwnCopy(s)) registry().copyParaData(registryKey(s), raw(held), size);
-            data = held.replace(0, sent.size(), sent);
-        }
-        if (isOwnCopy(s)) {
-            rt.confirmed = data;
-            stored = true;
-        } else {
-            stored = registry().setParaData(registryKey(s), raw(data), size);
-        }
-        if (stored) {
-            rt.filled = true;
-            rt.longFilled = sent.size() == size;
-        }
-    }
-    flash(group, stored);
-    announceEnd(group, false, stored, id);
+    t.liveAnswered = true;
+    ZULogger::instance()->debug(0, "Acknowledgement of parameter 0x%x (result %d) with %d more live uploads in flight",
+        t.currentId, result, int(t.unanswered.size()) + 1);
+    announceEnd(group, false, false, t.currentId);
 }
 
 void ZuParaPageKit::endSequence(int group, bool ok, bool refused)

@@ -23,6 +23,7 @@
 #include "zulogger.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -464,6 +465,67 @@ private slots:
         ZUFcsProtocolBase::clearDefaultGuardCode();
     }
 
+    // Standby gone stale (no report for 3001 ms) on an unlocked form, before the standby watch
+    // has run: a drag or a test double click locks the form and lets go of the output (switch
+    // off, slider and tests disabled) before the box says why, and sends nothing.
+    void staleStandbyLocksBeforeBox_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("test");
+        for (const char* k : kKinds) {
+            QTest::newRow(qPrintable(QString("%1 drag").arg(k))) << QString(k) << false;
+            ZuActuningForm* f = makeForm(k, indexOf(k));
+            if (!f->member().tests.empty()) QTest::newRow(qPrintable(QString("%1 test").arg(k))) << QString(k) << true;
+            delete f;
+        }
+    }
+    void staleStandbyLocksBeforeBox()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, test);
+        const quint8 guard[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
+        ZUFcsProtocolBase::setDefaultGuardCode(guard);
+        const auto clearGuard = qScopeGuard([] { ZUFcsProtocolBase::clearDefaultGuardCode(); });
+        Rig rig(makeForm(kind, indexOf(kind)));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(rig.form->channelIndex());
+        rig.form->show();
+        rig.unlockInStandby();
+        auto* sw = rig.form->findChild<SwitchControl*>(QStringLiteral("btnConfirmStandBy"));
+        auto* slider = rig.form->findChild<QAbstractSlider*>(QLatin1String(rig.form->member().slider));
+        QVERIFY(sw && sw->isOn() && slider && slider->isEnabled());
+        ZuMultiClickBtn* button = test ? firstTest(rig.form.get()) : nullptr;
+        QVERIFY(!test || (button && button->isEnabled()));
+        rig.clock += 3001;
+        rig.sent.clear();
+        struct AtBox {
+            QString text;
+            bool unlocked, switchOn, sliderEnabled, testEnabled;
+        };
+        QList<AtBox> boxes;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            boxes << AtBox { box.textLabel()->text(), rig.form->live()->isUnlocked(), sw->isOn(), slider->isEnabled(),
+                button && button->isEnabled() };
+            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+        const auto answerOk = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        if (test) {
+            emit button->onMultiClickEvent();
+        } else {
+            rig.form->onSliderPressed();
+            rig.form->onSliderValue(1600);
+            rig.form->onSliderReleased();
+        }
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("MsgNeedConfirmFCWaitMode"));
+        QVERIFY(!boxes.first().unlocked);
+        QVERIFY(!boxes.first().switchOn);
+        QVERIFY(!boxes.first().sliderEnabled);
+        QVERIFY(!boxes.first().testEnabled);
+        QVERIFY(rig.sent.isEmpty());
+    }
+
     // A drag with the mouse while the controller is not in standby, as the user makes it: the
     // message box that says why takes the button's release. Nothing is sent, the slider and the
     // control box stay at the value the output holds, and after a mode change the next refused
@@ -759,8 +821,9 @@ private slots:
 
     void refusedLastLiveUpload()
     {
-        // Each acknowledgement of a drag settles its own upload: the registry ends on the last
-        // accepted value when the controller refuses the last one.
+        // The acknowledgements of a drag name only the record: they settle nothing while others
+        // are in flight, and after the last (a refusal) the record read back is what the
+        // registry holds.
         Rig rig(makeForm("ail", 0));
         const QString key = rig.form->recordKey();
         storeRecord(key, record(2000, 1500, 1000));
@@ -783,11 +846,15 @@ private slots:
         const struct {
             quint8 result;
             int mid;
-        } acks[] = { { 0, 1510 }, { 0, 1520 }, { 1, 1520 } };
+        } acks[] = { { 0, 1500 }, { 0, 1500 }, { 1, 1500 } };
+        const int asked = int(rig.records(0xFD).size());
         for (const auto& a : acks) {
             rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, id, a.result));
             QCOMPARE(storedMid(), a.mid);
         }
+        QCOMPARE(int(rig.records(0xFD).size()), asked + 1);
+        rig.reply(paratest::downloadReply(PROTOCOL_FCS_FW, id, record(2000, 1520, 1000)));
+        QCOMPARE(storedMid(), 1520);
         QVERIFY(registry().isParaValid(key));
         QCOMPARE(rig.form->kit()->state(0), PARA_TRANS_IDLE);
     }

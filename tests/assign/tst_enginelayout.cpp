@@ -863,7 +863,7 @@ private slots:
         QVERIFY(!page->escCommandPending());
     }
 
-    // A refused command answers (false, type) after the box and keeps the outputs as they were.
+    // A refused command sends the stop pulse, then shows the box and answers (false, type).
     void escCommandRefused()
     {
         qint64 now = 5000;
@@ -878,6 +878,8 @@ private slots:
         QCOMPARE(r.list, QStringList { "0:0" });
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(u16(registryBytes(h->kit), 13), quint16(920));
+        QVERIFY(page->releasePending());
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
     }
 
     // Export and import carry both structures; the checking pass changes nothing.

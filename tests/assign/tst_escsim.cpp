@@ -527,6 +527,138 @@ private slots:
         QVERIFY(!r.esc->stepButton(next)->isEnabled());
     }
 
+    // A step that fails with the controller in standby (its acknowledgement held past the
+    // time-out, or a refusal): the stop pulse reaches the controller while the first box of the
+    // failure is still up, and the step can be done again.
+    void stepFailureReleasesBeforeBox_data()
+    {
+        QTest::addColumn<int>("step"); // ESCAdjustType
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("maximum throttle, time-out") << int(ESC_ADJUST_MAX_THROTTLE) << false;
+        QTest::newRow("power-on, time-out") << int(ESC_ADJUST_POWER_ON) << false;
+        QTest::newRow("maximum throttle, refused") << int(ESC_ADJUST_MAX_THROTTLE) << true;
+        QTest::newRow("power-on, refused") << int(ESC_ADJUST_POWER_ON) << true;
+        QTest::newRow("end, refused") << int(ESC_ADJUST_END) << true;
+    }
+    void stepFailureReleasesBeforeBox()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, refused);
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        QVERIFY(r.download());
+        r.showWizard();
+        auto* timer = new ManualTimer;
+        r.layout->kit()->setTimer(std::unique_ptr<ZuTransferTimer>(timer));
+        const StepSlot steps[] = { &ZuESCAdjustmentForm::on_btnMaxOil_clicked,
+            &ZuESCAdjustmentForm::on_btnPowerOn_clicked, &ZuESCAdjustmentForm::on_btnEndAdjust_clicked };
+        const ZuESCAdjustmentForm::Step buttons[]
+            = { ZuESCAdjustmentForm::StepMaxOil, ZuESCAdjustmentForm::StepPowerOn, ZuESCAdjustmentForm::StepEnd };
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnScull_clicked);
+        r.doubleClick(&ZuESCAdjustmentForm::on_btnWaitFly_clicked);
+        for (int before = 0; before < step; ++before) {
+            r.doubleClick(steps[before]);
+            QVERIFY(kvtest::waitFor([&] { return r.esc->stepButton(buttons[before + 1])->isEnabled(); }));
+        }
+        const quint16 pulses[] = { 1940, 1100, 920 };
+        // What the controller holds while the step travels: the step's pulse, or the one before.
+        const quint16 holding = refused ? (step == 0 ? 920 : pulses[step - 1]) : pulses[step];
+        gncsim::Faults f;
+        if (refused)
+            f.refuseNextUploads[kAllocId] = 1;
+        else
+            f.holdNextUploadAcks[kAllocId] = 1;
+        r.bench.sim->setFaults(f);
+        auto held = [&] { return stopPulseOf(r.bench.sim->block(kAllocKey)); };
+        QStringList texts;
+        QList<quint16> heldWhileUp;
+        bool releasedFirst = false;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            texts << box.textLabel()->text();
+            if (texts.size() == 1) releasedFirst = r.layout->releasePending();
+            // However long the box stays up, the stop pulse gets through meanwhile.
+            if (texts.size() == 1) kvtest::waitFor([&] { return held() == 920; });
+            heldWhileUp << held();
+            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+        const auto restore = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        const quint64 refusedBefore = r.bench.sim->counters().uploadsRefused;
+        r.doubleClick(steps[step]);
+        if (refused) {
+            QVERIFY(kvtest::waitFor([&] { return r.bench.sim->counters().uploadsRefused == refusedBefore + 1; }));
+        } else {
+            QVERIFY(kvtest::waitFor([&] { return r.bench.sim->heldReplyCount() == 1; }));
+            QCOMPARE(held(), holding);
+            QVERIFY(timer->active);
+            r.layout->kit()->onTimeout();
+        }
+        QVERIFY(kvtest::waitFor([&] { return !texts.isEmpty(); }));
+        const char* const failed[]
+            = { "MsgESCUpDataMAXOILFailed", "MsgESCUpDataPOWERONFailed", "MsgESCUpDataADJIUSTENDLFailed" };
+        const QString wizardBox = QCoreApplication::translate("ZuESCAdjustmentForm", failed[step]);
+        QVERIFY2(texts.contains(wizardBox), qPrintable(texts.join('|')));
+        if (refused)
+            QCOMPARE(texts.first(),
+                QCoreApplication::translate("ZuEngineLayoutSettingForm", "MSgUploadingMRCtllAllocationParaFailed"));
+        else
+            QCOMPARE(texts.first(), wizardBox);
+        QVERIFY(releasedFirst);
+        QCOMPARE(heldWhileUp.first(), quint16(920));
+        r.bench.sim->setFaults(gncsim::Faults());
+        r.bench.sim->sendHeldReplies();
+        QVERIFY(kvtest::waitFor([&] { return !r.layout->releasePending(); }));
+        QVERIFY(!r.layout->releaseOwed());
+        QVERIFY(r.esc->stepButton(buttons[step])->isEnabled());
+    }
+
+    // A refused stop pulse is owed: sent again no faster than the loop's request pacing, however
+    // often standby is reported, and the refused repeats are one log line with their count.
+    void owedReleasePacedAndLoggedOnce()
+    {
+        EscRig r(0x10);
+        QVERIFY(r.ready());
+        qint64 now = 5000000;
+        r.layout->setClock([&] { return now; });
+        QVERIFY(r.download());
+        r.showWizard();
+        QVERIFY(r.maxThrottleConfirmed());
+        BoxCatcher boxes;
+        const LogTail log;
+        gncsim::Faults f;
+        f.refuseUploadIds = { kAllocId };
+        r.bench.sim->setFaults(f);
+        auto uploads = [&] { return int(r.bench.sim->counters().requests[0xFC]); };
+        auto reportsPass = [&](int n) {
+            const quint64 at = r.bench.sim->counters().telemetrySent;
+            return kvtest::waitFor([&] { return r.bench.sim->counters().telemetrySent >= at + quint64(n); });
+        };
+        const int before = uploads();
+        QVERIFY(r.layout->releaseEsc());
+        QVERIFY(kvtest::waitFor([&] { return r.layout->releaseOwed() && !r.layout->releasePending(); }));
+        QCOMPARE(uploads(), before + 1);
+        // Standby reports on a clock that stands still: nothing more goes out.
+        QVERIFY(reportsPass(6));
+        QCOMPARE(uploads(), before + 1);
+        const int interval = r.bench.looper.sendInterval();
+        for (int n = 1; n <= 3; ++n) {
+            now += interval;
+            QVERIFY(kvtest::waitFor([&] { return uploads() == before + 1 + n && !r.layout->releasePending(); }));
+            QVERIFY(reportsPass(3));
+            QCOMPARE(uploads(), before + 1 + n);
+        }
+        QVERIFY(r.layout->releaseOwed());
+        r.bench.sim->setFaults(gncsim::Faults());
+        now += interval;
+        QVERIFY(kvtest::waitFor([&] { return !r.layout->releaseOwed(); }));
+        QCOMPARE(stopPulseOf(r.bench.sim->block(kAllocKey)), quint16(920));
+        const QString text = log.text();
+        QCOMPARE(text.count(QLatin1String("Failed to upload MR ESC calibration value")), 1);
+        QCOMPARE(text.count(QLatin1String("Release the ESC calibration pulse")), 1);
+        QVERIFY2(text.contains(QLatin1String("ESC stop pulse sent again 3 times without confirmation, then confirmed")),
+            qPrintable(text));
+    }
+
     // Acknowledgements that never come: the step fails, the release is tried, and its box says
     // the outputs may still carry the pulse.
     void unansweredAcknowledgements()

@@ -279,17 +279,18 @@ private slots:
         QCOMPARE(again.value(0), u16At2(700));
     }
 
-    // Live uploads of an untimed group: each acknowledgement, in send order, settles its own
-    // request. An accepted one stores that request's bytes; a refused one keeps the last accepted
-    // bytes and leaves the widgets to the newest request, whose refusal shows the stored bytes.
-    // A timed group keeps one request in flight. An acknowledgement lost leaves the newest
-    // request in flight: it is never taken as accepted on an answer meant for another.
+    // Live uploads of an untimed group: an acknowledgement names only the record, so while
+    // others are in flight it settles nothing; once the last is answered the record read back
+    // is what is stored and shown (a refusal, whichever it answered, included). A timed group
+    // keeps one request in flight. An acknowledgement lost leaves the newest request in flight:
+    // no value is ever taken as accepted on an answer meant for another.
     void liveUploadsSettleInOrder_data()
     {
         QTest::addColumn<bool>("timedGroup");
         QTest::addColumn<QList<int>>("values");
         QTest::addColumn<QList<int>>("acks");
         QTest::addColumn<int>("afterFirstAck");
+        QTest::addColumn<int>("readBack"); // -1: no read asked
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("shown");
         QTest::addColumn<bool>("stillWaiting");
@@ -297,23 +298,23 @@ private slots:
         for (int v = 1; v <= 11; ++v)
             eleven << v * 10;
         const QList<int> tenAccepted { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
-        QTest::newRow("accept-accept") << false << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 10 << 20 << 20
+        QTest::newRow("accept-accept") << false << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 500 << 20 << 20 << 20
                                        << false;
-        QTest::newRow("accept-refuse") << false << QList<int> { 10, 20 } << QList<int> { 0, 1 } << 10 << 10 << 10
+        QTest::newRow("accept-refuse") << false << QList<int> { 10, 20 } << QList<int> { 0, 1 } << 500 << 10 << 10 << 10
                                        << false;
-        QTest::newRow("refuse-accept") << false << QList<int> { 10, 20 } << QList<int> { 1, 0 } << 500 << 20 << 20
+        QTest::newRow("refuse-accept") << false << QList<int> { 10, 20 } << QList<int> { 1, 0 } << 500 << 20 << 20 << 20
                                        << false;
         QTest::newRow("refuse-refuse") << false << QList<int> { 10, 20 } << QList<int> { 1, 1 } << 500 << 500 << 500
-                                       << false;
+                                       << 500 << false;
         QTest::newRow("older accepted, newest in flight")
-            << false << QList<int> { 10, 20, 30 } << QList<int> { 0 } << 10 << 10 << 30 << true;
+            << false << QList<int> { 10, 20, 30 } << QList<int> { 0 } << 500 << -1 << 500 << 30 << true;
         QTest::newRow("older refused, newest in flight")
-            << false << QList<int> { 10, 20 } << QList<int> { 1 } << 500 << 500 << 20 << true;
-        // An acknowledgement lost on the way: the next ones settle the oldest requests, the
-        // newest value is never taken as accepted.
-        QTest::newRow("lost ack then next acks") << false << eleven << tenAccepted << 10 << 100 << 110 << true;
+            << false << QList<int> { 10, 20 } << QList<int> { 1 } << 500 << -1 << 500 << 20 << true;
+        // An acknowledgement lost on the way: the next ones settle nothing, the newest value is
+        // never taken as accepted.
+        QTest::newRow("lost ack then next acks") << false << eleven << tenAccepted << 500 << -1 << 500 << 110 << true;
         QTest::newRow("timed: one in flight")
-            << true << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 20 << 20 << 20 << false;
+            << true << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 20 << -1 << 20 << 20 << false;
     }
     void liveUploadsSettleInOrder()
     {
@@ -321,6 +322,7 @@ private slots:
         QFETCH(QList<int>, values);
         QFETCH(QList<int>, acks);
         QFETCH(int, afterFirstAck);
+        QFETCH(int, readBack);
         QFETCH(int, stored);
         QFETCH(int, shown);
         QFETCH(bool, stillWaiting);
@@ -334,9 +336,16 @@ private slots:
             QCOMPARE(h->last().bytes, u16At2(quint16(v)));
         }
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        const int sentBefore = int(h->sent.size());
         for (int n = 0; n < acks.size(); ++n) {
             h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, quint8(acks[n])));
             if (n == 0) QCOMPARE(h->kit->confirmed(0), u16At2(quint16(afterFirstAck)));
+        }
+        // A read of the record is asked only where the acknowledgements cannot tell.
+        QCOMPARE(int(h->sent.size()) - sentBefore, readBack < 0 ? 0 : 1);
+        if (readBack >= 0) {
+            QCOMPARE(h->kit->state(0), PARA_TRANS_UPLOAD);
+            h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(readBack)));
         }
         QCOMPARE(h->kit->confirmed(0), u16At2(quint16(stored)));
         QCOMPARE(box->value(), shown);
@@ -344,6 +353,7 @@ private slots:
         QCOMPARE(h->kit->state(0) == PARA_TRANS_UPLOAD, stillWaiting);
         // One end per answered request; a timed group answers only the request in flight.
         QCOMPARE(ended.size(), timedGroup ? 1 : acks.size());
+        if (!stillWaiting) QCOMPARE(ended.last().at(2).toBool(), readBack == values.last() || timedGroup);
         // Nothing more is taken once every request is settled.
         h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
         if (!stillWaiting) QCOMPARE(h->kit->confirmed(0), u16At2(quint16(stored)));
@@ -489,9 +499,56 @@ private slots:
         QCOMPARE(ended.last().at(2).toBool(), true);
     }
 
+    // Three live uploads, one lost by the controller: the acknowledgements of the other two
+    // settle nothing by themselves; the record read back (after the last acknowledgement, or
+    // when the live timer runs out) is what is stored and shown, and only the newest value
+    // held counts as accepted.
+    void lostLiveUploadSettledByReadBack_data()
+    {
+        QTest::addColumn<int>("lost"); // index of the upload the controller lost
+        QTest::addColumn<int>("held"); // what the controller then holds
+        QTest::newRow("first lost") << 0 << 30;
+        QTest::newRow("middle lost") << 1 << 30;
+        QTest::newRow("newest lost") << 2 << 20;
+    }
+    void lostLiveUploadSettledByReadBack()
+    {
+        QFETCH(int, lost);
+        QFETCH(int, held);
+        auto h = twinHarness();
+        auto owned = std::make_unique<ManualTimer>();
+        ManualTimer* live = owned.get();
+        h->kit->setLiveTimer(0, std::move(owned));
+        h->kit->startDownload(0);
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        for (int v : { 10, 20, 30 }) {
+            box->setValue(v);
+            h->kit->startUpload(0);
+        }
+        QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        for (int n = 0; n < 3; ++n)
+            if (n != lost) h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), u16At2(500));
+        if (h->last().record != 0xFD) {
+            QVERIFY(live->active);
+            h->kit->onLiveTimeout(0);
+        }
+        QCOMPARE(h->last().record, quint8(0xFD));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_UPLOAD);
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(held)));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(h->kit->confirmed(0), u16At2(held));
+        QCOMPARE(box->value(), held);
+        QCOMPARE(h->kit->pageCopy(0), u16At2(held));
+        QCOMPARE(ended.last().at(2).toBool(), held == 30);
+        QVERIFY(!h->kit->liveTimerActive(0));
+    }
+
     // Several live uploads in flight run the live timer, which each acknowledgement restarts;
-    // its time-out ends the live state as failed, and a late acknowledgement then settles
-    // nothing: a lost acknowledgement never lets a later value pass as accepted.
+    // after an acknowledgement its time-out reads the record back, and when that read is not
+    // answered either the next one ends the live state as failed; a late acknowledgement then
+    // settles nothing: a lost acknowledgement never lets a later value pass as accepted.
     void liveTimeoutEndsTheLiveState()
     {
         auto h = twinHarness();
@@ -514,11 +571,16 @@ private slots:
         QCOMPARE(live->starts, 1);
         QCOMPARE(live->lastMs, 1000);
         h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
-        QCOMPARE(h->kit->confirmed(0), u16At2(10));
+        QCOMPARE(h->kit->confirmed(0), u16At2(500));
         QVERIFY(h->kit->liveTimerActive(0));
         QCOMPARE(live->starts, 2);
-        // The acknowledgement of 20 is lost.
+        // The acknowledgement of 20 is lost: the record is asked for, and its reply is lost too.
         QSignalSpy ended(h->kit, &ZuParaPageKit::transferEnded);
+        h->kit->onLiveTimeout(0);
+        QCOMPARE(h->last().record, quint8(0xFD));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_UPLOAD);
+        QVERIFY(h->kit->liveTimerActive(0));
+        QCOMPARE(ended.size(), 0);
         h->kit->onLiveTimeout(0);
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().at(2).toBool(), false);
@@ -527,7 +589,7 @@ private slots:
         QVERIFY(dot(*h, "label_TwinADataIcon")->isFlashing());
         // The late acknowledgement of 30 is not taken for 20 or for 30.
         h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
-        QCOMPARE(h->kit->confirmed(0), u16At2(10));
+        QCOMPARE(h->kit->confirmed(0), u16At2(500));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(box->value(), 30);
         // The next upload starts afresh.
