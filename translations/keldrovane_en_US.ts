@@ -7849,7 +7849,7 @@
     </message>
     <message>
         <source>LabMicroSecond</source>
-        <translation>us</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>LabExpertPara</source>
@@ -8395,7 +8395,7 @@
     </message>
     <message>
         <source>LabUSec</source>
-        <translation>us</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>LabUnload</source>
