@@ -7877,7 +7877,7 @@
     </message>
     <message>
         <source>LabMicroSecond</source>
-        <translation>us</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>LabExpertPara</source>
@@ -8423,7 +8423,7 @@
     </message>
     <message>
         <source>LabUSec</source>
-        <translation>us</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>LabUnload</source>

@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>度</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>LabRollThrd</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>LabDegPerSec</source>
-        <translation>度/秒</translation>
+        <translation>°/s</translation>
     </message>
     <message>
         <source>LabAngleRatePotectDelay</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>米</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>LabClimbPitch</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>度</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>LabThrottle</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>LabMilliSec</source>
-        <translation>毫秒</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>GpbDecisionPointCtrlPara</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>米</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>LabClimbSpeed</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>LabSec</source>
-        <translation>秒</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>GpbAutoLandPara</source>
@@ -739,7 +739,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>米</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
@@ -1663,7 +1663,7 @@
     </message>
     <message>
         <source>LabSec</source>
-        <translation>秒</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LabRouteProtect</source>
@@ -1787,11 +1787,11 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>度</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>米</translation>
+        <translation>m</translation>
     </message>
 </context>
 <context>
@@ -1870,7 +1870,7 @@
     </message>
     <message>
         <source>LabSec</source>
-        <translation>秒</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>LabSysVolt</source>
@@ -2189,7 +2189,7 @@
     </message>
     <message>
         <source>LabMSec</source>
-        <translation>毫秒</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -2233,7 +2233,7 @@
     </message>
     <message>
         <source>LabUSec</source>
-        <translation>微秒</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>LabUnLaod</source>
@@ -3525,11 +3525,11 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>度</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>米</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>LabXFront</source>
@@ -7211,7 +7211,7 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>度</translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>LabFWHeight</source>
@@ -7870,7 +7870,7 @@
     </message>
     <message>
         <source>LabMicroSecond</source>
-        <translation>微秒</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>LabExpertPara</source>
@@ -8416,7 +8416,7 @@
     </message>
     <message>
         <source>LabUSec</source>
-        <translation>us</translation>
+        <translation>µs</translation>
     </message>
     <message>
         <source>LabUnload</source>

@@ -3,6 +3,7 @@
 #include "autotlfields.h"
 #include "ui_energypowerform.h"
 #include "zufcsprotocolbase.h"
+#include "zuwidgetutil.h"
 
 #include <QGridLayout>
 
@@ -401,7 +402,20 @@ void EnergyPowerForm::showChannel3Rows()
     const bool ch3 = hasChannel3(kit()->version());
     for (QGridLayout* grid : { m_ui->gridLayout_ProtectI, m_ui->gridLayout_ProtectII, m_ui->gridLayout_ProtectIII })
         grid->setVerticalSpacing(ch3 ? 3 : 6);
+    alignLevels();
     m_ui->label_FwCh3Unsupported->setVisible(ch3 && kit()->vehicleType() == PROTOCOL_FCS_FW);
+}
+
+void EnergyPowerForm::retranslatePage()
+{
+    alignLevels();
+}
+
+// The three levels' rows line up whatever their captions' widths.
+void EnergyPowerForm::alignLevels()
+{
+    zuAlignGridColumns({ m_ui->gridLayout_ProtectI, m_ui->gridLayout_ProtectII, m_ui->gridLayout_ProtectIII });
+    zuAlignGridColumns({ m_ui->gridLayout_FwProtectI, m_ui->gridLayout_FwProtectII, m_ui->gridLayout_FwProtectIII });
 }
 
 bool EnergyPowerForm::applyPowerProtection(const uchar* data, int size, bool apply)

@@ -45,8 +45,12 @@ public slots:
     void on_btn_TpicParamDownload_clicked();
     void on_btn_TpicParamUpload_clicked();
 
+protected:
+    void retranslatePage() override;
+
 private:
     void showChannel3Rows();
+    void alignLevels();
 
     std::unique_ptr<Ui::EnergyPowerForm> m_ui;
     bool m_layoutBuilt = false;

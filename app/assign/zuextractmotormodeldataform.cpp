@@ -74,7 +74,7 @@ void ZuExtractMotorModelDataForm::setLocalImportVisible(bool visible)
 void ZuExtractMotorModelDataForm::setHeaderTexts()
 {
     const QStringList headers { tr("TableMotorModel"), tr("TableProplellerType"), tr("TableESC"),
-        QStringLiteral("%1 V").arg(tr("TableWorkVolt")), QStringLiteral("%1 us").arg(tr("TableThrRange")) };
+        QStringLiteral("%1 V").arg(tr("TableWorkVolt")), QStringLiteral("%1 \u00B5s").arg(tr("TableThrRange")) };
     tableModel->setHorizontalHeaderLabels(headers);
 }
 

@@ -521,7 +521,7 @@ void ZuContainerKit::fitEntries()
     for (int row = 0; row < m_list->count(); ++row)
         shown += m_list->item(row)->isHidden() ? 0 : 1;
     if (shown == 0) return;
-    // All alike: as wide as the list shows them, lower when the list's height does not hold
+    // All alike (within a pixel): as wide as the list shows them, lower when the list's height does not hold
     // them at their size, but never below what their wrapped captions need (the list then
     // scrolls); a caption whose longest word is wider than the entry gets a smaller font.
     const int width = qMax(1, m_list->viewport()->width());
@@ -542,9 +542,19 @@ void ZuContainerKit::fitEntries()
     const int spacing = 2 * m_list->spacing();
     const int fit = m_list->viewport()->height() / shown - spacing;
     const QSize entry(width, qMax(need, qMin(fit, m_nav.entrySize.height())));
+    // Lowered to fit, the entries share the list's whole height: the first ones take a pixel
+    // of the remainder each, so that no strip of an entry shows below the last one.
+    int spare = entry.height() == fit && fit < m_nav.entrySize.height()
+        ? m_list->viewport()->height() - shown * (fit + spacing)
+        : 0;
     for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->sizeHint() == entry) continue;
-        m_list->item(row)->setSizeHint(entry);
+        QSize size = entry;
+        if (spare > 0 && !m_list->item(row)->isHidden()) {
+            size.rheight() += 1;
+            --spare;
+        }
+        if (m_list->item(row)->sizeHint() == size) continue;
+        m_list->item(row)->setSizeHint(size);
         changed = true;
     }
     // The icon mode takes a new size without moving the other entries: laid out again, or

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
@@ -534,4 +535,28 @@ QString zuBreakablePath(const QString& path)
             out += QChar(0x2060); // a word joiner: no break after a hyphen or a space in a name
     }
     return out;
+}
+
+void zuAlignGridColumns(std::initializer_list<QGridLayout*> grids)
+{
+    int columns = 0;
+    for (QGridLayout* grid : grids)
+        columns = std::max(columns, grid->columnCount());
+    std::vector<int> widest(size_t(columns), 0);
+    for (QGridLayout* grid : grids) {
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+            QLayoutItem* item = grid->itemAt(i);
+            if (columnSpan != 1 || item->isEmpty()) continue;
+            widest[size_t(column)] = std::max(widest[size_t(column)], item->sizeHint().width());
+        }
+    }
+    // Unchanged widths are not set again: setting one lays the grid out anew.
+    for (QGridLayout* grid : grids) {
+        for (int column = 0; column < columns; ++column) {
+            if (grid->columnMinimumWidth(column) != widest[size_t(column)])
+                grid->setColumnMinimumWidth(column, widest[size_t(column)]);
+        }
+    }
 }

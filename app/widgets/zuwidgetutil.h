@@ -6,6 +6,9 @@
 #include <QString>
 #include <Qt>
 
+#include <initializer_list>
+
+class QGridLayout;
 class QLabel;
 class QPainter;
 class QRect;
@@ -76,6 +79,10 @@ void zuSetReadoutText(QLabel* label, const QString& text);
 // run between spaces, so a caption without spaces (a Chinese one) stays on one line. Call it again
 // after each new text (a language switch).
 void zuWrapBetweenWords(QLabel* label);
+
+// Grids stacked one over another line up their columns: each column is at least as wide as the
+// widest item that column holds in any of them. Call it again after their texts change.
+void zuAlignGridColumns(std::initializer_list<QGridLayout*> grids);
 
 // Style of the labelled buttons of the message box and the small dialogs.
 QString zuDialogButtonStyle();

@@ -408,7 +408,8 @@ private slots:
         row(yaw, "hSliderCtrlValue", "ZuSlider", "layoutWidgetSlider", any, QSize(245, 40), QSize(245, 40), "",
             "slider", 0);
         row(yaw, "spinBoxCtrlValue", "ZUSpinBox", "layoutWidgetSlider", any, h(80, 25), hMax(25), "", "", 0);
-        row(yaw, "labelCtrlValueUnit", "QLabel", "layoutWidgetSlider", any, QSize(30, 25), QSize(30, 25), "us", "", 0);
+        row(yaw, "labelCtrlValueUnit", "QLabel", "layoutWidgetSlider", any, QSize(30, 25), QSize(30, 25), "\u00B5s", "",
+            0);
         row(yaw, "layoutWidgetSetBtn", "QWidget", "widget", QRect(159, 230, 362, 63), QSize(0, 0), kMax, "", "", 0);
         row(yaw, "btnSetAPos", "ZuMultiClickBtn", "layoutWidgetSetBtn", any, h(80, 30), hMax(30), "BtnSetA", "blue", 0);
         row(yaw, "spinBoxAPos", "ZUSpinBox", "layoutWidgetSetBtn", any, QSize(60, 25), QSize(80, 25), "", "", 0);
@@ -442,7 +443,7 @@ private slots:
         row(th, "hSliderCtrlValue", "ZuSlider", th, any, QSize(420, 40), hMax(45), "", "throttle", 0);
         row(th, "btnSetMinTHR", "ZuMultiClickBtn", th, any, h(80, 30), hMax(30), "BtnSetIdleTHR", "blue", 0);
         row(th, "spinBoxSetMaxTHR", "ZUSpinBox", th, any, h(80, 25), hMax(25), "", "", 0);
-        row(th, "labelFlameoutUnit", "QLabel", th, any, QSize(30, 25), QSize(30, 25), "us", "", 0);
+        row(th, "labelFlameoutUnit", "QLabel", th, any, QSize(30, 25), QSize(30, 25), "\u00B5s", "", 0);
         row(th, "label_ThrottleRxDataIcon", "ZuTwinkleLabel", th, any, QSize(30, 30), QSize(30, 30), "", "", 9);
         // custom output
         const char* cu = "ZuACActCustomForm";
@@ -451,7 +452,8 @@ private slots:
         row(cu, "label_PWMMax", "QLabel", "pagePWM", any, QSize(80, 30), QSize(100, 30), "LabMax", "", 0);
         row(cu, "label_PWMDirection", "QLabel", "pagePWM", any, QSize(80, 25), QSize(100, 30), "LabExDirection", "", 9);
         row(cu, "label_PWMUnLoad", "QLabel", "pagePWM", any, QSize(80, 25), QSize(100, 30), "LabUnLaod", "", 9);
-        row(cu, "label_PWMMidUnit", "QLabel", "pagePWM", any, QSize(0, 0), QSize(20, QWIDGETSIZE_MAX), "us", "", 0);
+        row(cu, "label_PWMMidUnit", "QLabel", "pagePWM", any, QSize(0, 0), QSize(20, QWIDGETSIZE_MAX), "\u00B5s", "",
+            0);
         row(cu, "label_PWMUnLoadRange", "QLabel", "pagePWM", any, QSize(64, 25), QSize(120, 25), "", "", 9);
         row(cu, "label_PWMNumRange", "QLabel", "pagePWM", any, QSize(64, 25), QSize(120, QWIDGETSIZE_MAX), "", "", 0);
         row(cu, "cmb_PWMDirectionValue", "ZuComboBox", "pagePWM", any, QSize(80, 25), QSize(100, 30), "", "", 9);
@@ -459,7 +461,7 @@ private slots:
         row(cu, "label_SBUSExDirection", "QLabel", "pageSBUS", any, QSize(80, 25), QSize(100, 30), "LabExDirection", "",
             9);
         row(cu, "cmb_SBUSDirectonValue", "ZuComboBox", "pageSBUS", any, QSize(80, 25), QSize(100, 30), "", "", 9);
-        row(cu, "label_SBUSUnLaodUnit", "QLabel", "pageSBUS", any, QSize(20, 25), QSize(20, 25), "us", "", 9);
+        row(cu, "label_SBUSUnLaodUnit", "QLabel", "pageSBUS", any, QSize(20, 25), QSize(20, 25), "\u00B5s", "", 9);
         row(cu, "btn_SBUSUpload", "ZuIconButton", "pageSBUS", any, QSize(60, 30), QSize(60, 30), "", "", 9);
         // aileron, flap, horizontal tail
         const char* ail = "ZuACActCHAILForm";
@@ -530,7 +532,7 @@ private slots:
         const char* qp = "ZuACActCHQpMRotorForm";
         row(qp, qp, "QWidget", "", QRect(0, 0, 645, 500), QSize(645, 500), QSize(645, 562), "", "", 0);
         row(qp, "label_PWMMin", "QLabel", qp, any, QSize(80, 25), QSize(100, 25), "LabUnlockPulse", "", 0);
-        row(qp, "label_PWMMinUnit", "QLabel", qp, any, QSize(20, 25), QSize(20, 25), "us", "", 9);
+        row(qp, "label_PWMMinUnit", "QLabel", qp, any, QSize(20, 25), QSize(20, 25), "\u00B5s", "", 9);
         row(qp, "spinBox_PWMMinValue", "ZUSpinBox", qp, any, QSize(80, 25), QSize(100, 30), "", "", 9);
         row(qp, "label_PWMMinRange", "QLabel", qp, any, QSize(64, 25), QSize(120, QWIDGETSIZE_MAX), "", "", 0);
     }
@@ -1044,7 +1046,8 @@ private slots:
             b.retranslate();
             for (auto* l : b.form->findChildren<QLabel*>()) {
                 const QString n = l->objectName();
-                if (n.endsWith("Unit")) QVERIFY2(l->text() == "us" || l->text() == "ms", qPrintable(cls + "/" + n));
+                if (n.endsWith("Unit"))
+                    QVERIFY2(l->text() == QStringLiteral("\u00B5s") || l->text() == "ms", qPrintable(cls + "/" + n));
             }
             if (cls == "ZuACActCHVTrailForm") {
                 QCOMPARE(b.form->findChild<QLabel*>("label")->text(), QString("A"));

@@ -238,7 +238,7 @@ private slots:
         Form form;
         QCOMPARE(form.model()->columnCount(), 5);
         QCOMPARE(form.model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("TableWorkVolt V"));
-        QCOMPARE(form.model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("TableThrRange us"));
+        QCOMPARE(form.model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("TableThrRange \u00B5s"));
         QCOMPARE(form.form()->tableViewMM->columnWidth(0), 120);
         QVERIFY(form.form()->btnLoadLocalPara->isHidden());
         QVERIFY(form.form()->btnDownloadMMPT->isHidden());

@@ -454,8 +454,9 @@ private slots:
         QCOMPARE(gap2, 40);
     }
 
-    // Entries that the list's height does not hold at 80 high all get lower and stay inside
-    // the list; with room again (a taller list, hidden entries) they are 80 high again.
+    // Entries that the list's height does not hold at 80 high all get lower (within a pixel of
+    // each other), stay inside the list and fill it to its bottom, leaving no strip below the
+    // last; with room again (a taller list, hidden entries) they are 80 high again.
     void guideListEntriesFit()
     {
         StandInContainer c(nullptr);
@@ -471,8 +472,12 @@ private slots:
                     return false;
             return true;
         };
+        auto lastBottom = [list] { return list->visualItemRect(list->item(list->count() - 1)).bottom(); };
         QCOMPARE(list->viewport()->height(), 600);
-        QCOMPARE(list->item(0)->sizeHint(), QSize(80, 66));
+        // 600 = 6 x 67 + 3 x 66
+        QCOMPARE(list->item(0)->sizeHint(), QSize(80, 67));
+        QCOMPARE(list->item(8)->sizeHint(), QSize(80, 66));
+        QCOMPARE(lastBottom(), list->viewport()->rect().bottom());
         QVERIFY(allInside());
         c.resize(900, 800);
         QCoreApplication::processEvents();
@@ -481,6 +486,7 @@ private slots:
         c.resize(900, 600);
         QCoreApplication::processEvents();
         QCOMPARE(list->item(8)->sizeHint(), QSize(80, 66));
+        QCOMPARE(lastBottom(), list->viewport()->rect().bottom());
         c.children().setHidden(0, true);
         c.children().setHidden(1, true);
         QCOMPARE(list->item(8)->sizeHint(), QSize(80, 80));

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -303,6 +304,60 @@ QStringList groupFaults(QWidget* page)
     return faults;
 }
 
+bool hasChinese(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+// Unit labels show the symbols in both languages, microseconds as "\u00B5s".
+QStringList unitFaults(QWidget* page)
+{
+    QStringList faults;
+    for (QLabel* l : page->findChildren<QLabel*>()) {
+        if (!l->isVisible() || !l->objectName().endsWith(QLatin1String("Unit"))) continue;
+        if (l->text() == QLatin1String("us") || hasChinese(l->text()))
+            faults << describe(l) + QStringLiteral(" shows the unit \"%1\"").arg(l->text());
+    }
+    return faults;
+}
+
+// Rows of grids stacked one over another (the levels of a protection page) line up: each column
+// of a shown grid begins where it begins in the others.
+QStringList unalignedGrids(QWidget* page)
+{
+    QStringList faults;
+    for (const QStringList& names :
+        { QStringList { QStringLiteral("gridLayout_ProtectI"), QStringLiteral("gridLayout_ProtectII"),
+              QStringLiteral("gridLayout_ProtectIII") },
+            QStringList { QStringLiteral("gridLayout_FwProtectI"), QStringLiteral("gridLayout_FwProtectII"),
+                QStringLiteral("gridLayout_FwProtectIII") } }) {
+        QList<QGridLayout*> grids;
+        for (const QString& name : names) {
+            auto* grid = page->findChild<QGridLayout*>(name);
+            if (grid && grid->parentWidget() && grid->parentWidget()->isVisible() && !grid->geometry().isEmpty())
+                grids << grid;
+        }
+        for (int i = 1; i < grids.size(); ++i) {
+            for (int column = 0; column < grids[0]->columnCount(); ++column) {
+                const int first = grids[0]->cellRect(0, column).left();
+                const int other = grids[i]->cellRect(0, column).left();
+                if (first != other)
+                    faults << QStringLiteral("%1 column %2 begins at x %3, in %4 at %5")
+                                  .arg(grids[i]->objectName())
+                                  .arg(column)
+                                  .arg(other)
+                                  .arg(grids[0]->objectName())
+                                  .arg(first);
+            }
+        }
+    }
+    return faults;
+}
+
 // Every shown chart readout holds the widest values its curves show (16-bit extremes).
 void showWidestReadouts(QWidget* root)
 {
@@ -327,10 +382,15 @@ QStringList entriesPastBottom(QWidget* page)
         const QScrollBar* bar = list->verticalScrollBar();
         const int scrollRoom = list->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : bar->maximum();
         const int viewportBottom = list->viewport()->rect().bottom();
+        const int fullHeight = container->children().navigator().entrySize.height();
+        int lastBottom = -1;
+        bool lowered = false;
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem* item = list->item(row);
             if (item->isHidden()) continue;
             const QRect r = list->visualItemRect(item);
+            lastBottom = qMax(lastBottom, r.bottom() + bar->value());
+            lowered = lowered || r.height() < fullHeight;
             // Where the entry ends with the list scrolled to its top, less what scrolling gives.
             const int bottom = r.bottom() + bar->value() - scrollRoom;
             if (bottom > viewportBottom)
@@ -361,6 +421,11 @@ QStringList entriesPastBottom(QWidget* page)
                            .arg(widest + 8)
                            .arg(high + 2);
         }
+        // Entries lowered to fit fill the list: no strip of another entry below the last.
+        if (lowered && scrollRoom == 0 && lastBottom >= 0 && lastBottom < viewportBottom)
+            cut << QStringLiteral("%1 leaves a strip of %2 px below its lowered entries")
+                       .arg(list->objectName())
+                       .arg(viewportBottom - lastBottom);
     }
     return cut;
 }
@@ -553,7 +618,8 @@ void TestLooks::pages()
             }
         }
         showWidestReadouts(page);
-        for (const QString& c : cutWidgets(page) + entriesPastBottom(page) + groupFaults(page))
+        for (const QString& c :
+            cutWidgets(page) + entriesPastBottom(page) + groupFaults(page) + unitFaults(page) + unalignedGrids(page))
             cut << name + QStringLiteral(": ") + c;
         // Every chart's Set button is blue, as the forms draw it.
         for (TelemetryChartPanel* panel : page->findChildren<TelemetryChartPanel*>()) {
@@ -592,7 +658,7 @@ void TestLooks::pages()
     forEachPage(*window, [&](const QString& name, QWidget* page) {
         QStringList large;
         showWidestReadouts(page);
-        for (const QString& c : cutWidgets(page) + entriesPastBottom(page))
+        for (const QString& c : cutWidgets(page) + entriesPastBottom(page) + unalignedGrids(page))
             large << name + QStringLiteral(" at 1600 x 1000: ") + c;
         for (const QString& fault : large)
             qWarning("%s", qPrintable(fault));
@@ -1218,15 +1284,6 @@ QString widgetPath(QWidget* w, QWidget* page)
     for (QObject* o = w; o && o != page; o = o->parent())
         names.prepend(o->objectName());
     return names.join(QLatin1Char('/')) + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
-}
-
-bool hasChinese(const QString& text)
-{
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
-    }
-    return false;
 }
 
 } // namespace
