@@ -321,41 +321,42 @@ void MsgLooper::onReceiveData(const tdu1* pBuffer, bool ok)
     if (!pBuffer || !m_protocol) return;
     std::lock_guard<std::recursive_mutex> dispatch(m_dispatchMutex);
     if (m_handlers.isEmpty()) return;
-    emit GNCDataRx();
     if (ok) m_protocol->change2RealValue(pBuffer); // a corrupted package never reaches the telemetry
     const int length = int(pBuffer[2]) + 3;
+    zurecords::IdSet ids;
+    bool telemetry = false;
+    bool stream = false;
+    if (ok) classify(pBuffer, length, ids, telemetry, stream);
+    emit GNCDataRx(stream);
     emit readyReadCopyedData(QByteArray(reinterpret_cast<const char*>(pBuffer), length), ok);
     // A handler removed by an earlier one of this dispatch (same thread) is skipped.
     m_removedInDispatch = false;
     const QList<IMsgHandler*> handlers = m_handlers;
-    bool classified = false;
-    zurecords::IdSet ids;
-    bool telemetry = false;
     for (IMsgHandler* handler : handlers) {
         if (m_removedInDispatch && !m_handlers.contains(handler)) continue;
         if (const ZuRecordFilter* filter = handler->recordFilter()) {
-            if (!ok) continue;
-            if (!classified) {
-                classified = true;
-                classify(pBuffer, length, ids, telemetry);
-            }
-            if (!filter->takes(ids, telemetry)) continue;
+            if (!ok || !filter->takes(ids, telemetry)) continue;
         }
         handler->handleMessage(pBuffer, length, ok);
     }
 }
 
-void MsgLooper::classify(const tdu1* package, int len, zurecords::IdSet& ids, bool& telemetry) const
+void MsgLooper::classify(const tdu1* package, int len, zurecords::IdSet& ids, bool& telemetry, bool& stream) const
 {
-    zurecords::forEach(
+    int others = 0;
+    const int records = zurecords::forEach(
         package, len,
         [&](const uchar* record) {
             ids.add(record[0]);
             if (m_fcsProtocol
                 && (m_fcsProtocol->isTelemetryData(record[0]) || m_fcsProtocol->isAirborneData(record[0])))
                 telemetry = true;
+            else
+                ++others;
         },
         zurecords::AllRecords);
+    // Replies lead with a telemetry record too; a package of the stream holds nothing else.
+    stream = records > 0 && others == 0;
 }
 
 QString MsgLooper::rcLogPath() const

@@ -80,7 +80,9 @@ signals:
     void yokeConnectedChanged(bool connected);
     void yokeStateChanged(uchar state);
     void GNCDataTx();
-    void GNCDataRx();
+    // Every package received; telemetry: a good one of the telemetry stream (telemetry and
+    // airborne-data records only, no reply).
+    void GNCDataRx(bool telemetry);
     void readyReadCopyedData(QByteArray data, bool ok);
     // Emitted in the thread that pushed or cleared the ring, possibly while it holds a lock of
     // its own: connect queued.
@@ -116,7 +118,8 @@ private:
     void closeRCLog();
     QString rcLogPath() const;
     // The record ids of a package and whether one of them is telemetry.
-    void classify(const tdu1* package, int len, zurecords::IdSet& ids, bool& telemetry) const;
+    // telemetry: a record of the package is a telemetry or airborne-data one; stream: all are.
+    void classify(const tdu1* package, int len, zurecords::IdSet& ids, bool& telemetry, bool& stream) const;
 
     QObject* m_owner = nullptr;
     bool m_autoOpen = false;

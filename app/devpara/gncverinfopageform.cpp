@@ -346,7 +346,6 @@ void GNCVerInfoPageForm::sendRestoreDefaults()
 
 void GNCVerInfoPageForm::onGetVersionType()
 {
-    ZULogger::instance()->info(1, "GetVersionType Auto First");
     requestVersion();
 }
 

@@ -57,15 +57,46 @@ void ZuLinkWatch::clampLevel(int& good, int& bad, int bars)
     bad = qBound(0, bad, bars - good);
 }
 
-void ZuLinkWatch::onGNCDataRx()
+void ZuLinkWatch::onGNCDataRx(bool telemetry)
 {
     m_lastRxTime = now();
     m_stats.addRxEvent(1, m_lastRxTime);
+    if (telemetry) m_heardTelemetry = true;
+}
+
+void ZuLinkWatch::watchForTelemetry()
+{
+    if (m_heardTelemetry) {
+        m_task->setWaitingForController(false);
+        return;
+    }
+    if (m_looperStarted && !m_looperStarted()) return;
+    // Replies alone do not end the wait: a controller may answer and stream nothing.
+    if (m_waitSince < 0)
+        m_waitSince = now();
+    else if (now() - m_waitSince > m_linkTimeoutMs)
+        m_task->setWaitingForController(true);
+}
+
+void ZuLinkWatch::askVersion()
+{
+    const qint64 t = now();
+    if (m_versionAsks >= VersionQuickAsks && t - m_lastVersionAsk < VersionSlowAskMs) return;
+    ++m_versionAsks;
+    m_lastVersionAsk = t;
+    // One log line for the first request and one with the count when the pace slows, not one a tick.
+    if (m_versionAsks == 1)
+        ZULogger::instance()->info(1, "GetVersionType Auto First");
+    else if (m_versionAsks == VersionQuickAsks + 1)
+        ZULogger::instance()->warn(0, "No firmware version reply to %d requests: asked every %d s from now on",
+            int(VersionQuickAsks), int(VersionSlowAskMs / 1000));
+    emit sigGetVersionType();
 }
 
 void ZuLinkWatch::onDLStateChekcTimeOut()
 {
     ZuTaskFlags& flags = m_task->flags();
+    watchForTelemetry();
     if (!isLinkUp()) {
         if (m_signal) m_signal->setSignalLevel(0, 0);
         flags.autoDownloadDone = false;
@@ -75,6 +106,7 @@ void ZuLinkWatch::onDLStateChekcTimeOut()
             ++m_losses;
             m_downTicks = 0;
             flags.verTypeKnown = false;
+            m_versionAsks = 0;
             m_checkType = true;
             m_rxBeforeLoss = m_lastRxTime;
             ZULogger::instance()->warn(
@@ -89,18 +121,11 @@ void ZuLinkWatch::onDLStateChekcTimeOut()
             emit linkStateChanged(false);
         } else if (m_losses > 0 && ++m_downTicks % ReopenTicks == 0) {
             emit reopenLink();
-        } else if (m_losses == 0 && (!m_looperStarted || m_looperStarted())) {
-            // No packet since the loop started: the automatic download-all waits for one.
-            if (m_waitSince < 0)
-                m_waitSince = now();
-            else if (now() - m_waitSince > m_linkTimeoutMs)
-                m_task->setWaitingForController(true);
         }
         return;
     }
     if (!m_wasUp) {
         m_wasUp = true;
-        m_task->setWaitingForController(false);
         if (m_losses > 0)
             ZULogger::instance()->info(0, "The link to the controller is back: packets arrive again after %lld ms",
                 qlonglong(m_lastRxTime - m_rxBeforeLoss));
@@ -113,7 +138,7 @@ void ZuLinkWatch::onDLStateChekcTimeOut()
         clampLevel(good, bad, SignalBars);
         if (m_signal) m_signal->setSignalLevel(uchar(good), uchar(bad));
     }
-    if (!flags.verTypeKnown) emit sigGetVersionType();
+    if (!flags.verTypeKnown) askVersion();
     if (flags.manualTask || flags.autoTaskStarted || flags.autoDownloadDone || flags.fileOpBusy || !flags.verTypeKnown
         || flags.vehicleMismatch || m_task->isRunning())
         return;
@@ -131,6 +156,7 @@ void ZuLinkWatch::onUpdateGNCVerType()
             flags.vehicleMismatch = true;
             flags.downloadAllDone = false;
             flags.verTypeKnown = true;
+            m_versionAsks = 0;
             ZULogger::instance()->warn(0, "The GNC now reports vehicle type %s instead of %s",
                 protocolTypeName(reported), protocolTypeName(m_vehicleType));
             ZuCustomMessageBox::warning(nullptr, QCoreApplication::translate("ZUKVMainWindow", "MsgError"),
@@ -145,4 +171,7 @@ void ZuLinkWatch::onUpdateGNCVerType()
     }
     if (m_versionHandler) m_versionHandler();
     flags.verTypeKnown = true;
+    if (m_versionAsks > VersionQuickAsks)
+        ZULogger::instance()->info(0, "Firmware version reply after %d requests", m_versionAsks);
+    m_versionAsks = 0;
 }

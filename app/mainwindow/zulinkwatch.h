@@ -1,7 +1,9 @@
 #pragma once
 // The main window's link watch: every tick it tells whether packets keep arriving, shows the
-// link quality, asks for the firmware version until its type is known, checks the vehicle type
-// that the controller reports after a link loss and starts the automatic download-all.
+// link quality, says while no telemetry has come, asks for the firmware version until its type
+// is known (at each tick for the first VersionQuickAsks, then every VersionSlowAskMs), checks the
+// vehicle type that the controller reports after a link loss and starts the automatic
+// download-all.
 // GUI thread only.
 #include "linkrxstatistics.h"
 
@@ -17,7 +19,16 @@ class ZuLinkWatch : public QObject {
     Q_OBJECT
 
 public:
-    enum { TickMs = 500, LinkTimeoutMs = 3000, RxWindowMs = 300, RxScale = 5, SignalBars = 5, ReopenTicks = 2 };
+    enum {
+        TickMs = 500,
+        LinkTimeoutMs = 3000,
+        RxWindowMs = 300,
+        RxScale = 5,
+        SignalBars = 5,
+        ReopenTicks = 2,
+        VersionQuickAsks = 4,
+        VersionSlowAskMs = 10000
+    };
     using Clock = std::function<qint64()>;
 
     ZuLinkWatch(ZuDownUpAllTask* task, PROTOCOL_TYPE vehicleType, QObject* parent = nullptr);
@@ -45,7 +56,8 @@ public slots:
     // The link could not be opened at first, so no start-up detection met the controller that
     // answers later: its next version report is checked against the window's vehicle type.
     void checkTypeOnNextReport() { m_checkType = true; }
-    void onGNCDataRx();
+    // telemetry: the package holds a telemetry record.
+    void onGNCDataRx(bool telemetry = false);
     void onDLStateChekcTimeOut();
     void onUpdateGNCVerType();
 
@@ -61,6 +73,9 @@ signals:
 
 private:
     qint64 now() const;
+    // No telemetry since the loop started: after the link time-out the message line says so.
+    void watchForTelemetry();
+    void askVersion();
 
     ZuDownUpAllTask* m_task;
     PROTOCOL_TYPE m_vehicleType;
@@ -73,7 +88,10 @@ private:
     LinkRxStatistics m_stats;
     qint64 m_lastRxTime = 0;
     qint64 m_rxBeforeLoss = 0; // the last packet before the last loss
-    qint64 m_waitSince = -1; // the first tick of the loop without a packet yet
+    qint64 m_waitSince = -1; // the first tick of the loop without telemetry yet
+    bool m_heardTelemetry = false;
+    int m_versionAsks = 0; // since the version type was last known
+    qint64 m_lastVersionAsk = 0;
     int m_linkTimeoutMs = LinkTimeoutMs;
     bool m_wasUp = false;
     bool m_checkType = false; // the next version report follows a link loss

@@ -6,6 +6,7 @@
 #include "ZUKVSettings/zuctrlcfg.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <thread>
 
 using coretest::FakeLink;
@@ -342,6 +343,15 @@ void TestLooper::filteredHandlersTakeTheirRecords()
     FilteredHandler version({ 0xE2 }, false);
     for (IMsgHandler* h : std::initializer_list<IMsgHandler*> { &all, &replies, &telemetry, &version })
         f.looper.addMsgHandler(h);
+    QMutex streamLock;
+    QList<bool> stream; // GNCDataRx's word per package
+    QObject::connect(
+        &f.looper, &MsgLooper::GNCDataRx, &f.looper,
+        [&](bool telemetryOnly) {
+            QMutexLocker lock(&streamLock);
+            stream << telemetryOnly;
+        },
+        Qt::DirectConnection);
     f.looper.startLooper(true);
     QVERIFY(f.opens.waitOpens(1));
     ZUFcsMrProtocol builder;
@@ -358,6 +368,11 @@ void TestLooper::filteredHandlersTakeTheirRecords()
     QCOMPARE(replies.packages, QList<QByteArray>({ reply, both }));
     QCOMPARE(telemetry.packages, QList<QByteArray>({ tele, both }));
     QCOMPARE(version.packages, QList<QByteArray> { both });
+    {
+        // Only a package of telemetry records is the stream: replies lead with one too.
+        QMutexLocker lock(&streamLock);
+        QCOMPARE(stream, QList<bool>({ true, false, false, false, false }));
+    }
     // A receiver may start taking a record while the loop runs.
     version.filter.take(0x33);
     f.links.last()->inject(other);

@@ -3,6 +3,7 @@
 #include "downuprig.h"
 
 #include "kvtest.h"
+#include "logtail.h"
 #include "zugauges.h"
 
 using downup::BoxRecorder;
@@ -194,6 +195,41 @@ private slots:
         QCOMPARE(state.at(2).at(0).toBool(), true);
         b.watch.onDLStateChekcTimeOut();
         QCOMPARE(reopen.count(), 2);
+    }
+
+    // A controller that answers everything but the version request: asked at each tick for the
+    // first tries, then every VersionSlowAskMs, with one log line for the first request, one
+    // with the count when the pace slows and one with the count when the reply comes at last.
+    void versionAskingSlowsDown()
+    {
+        BoxRecorder boxes;
+        const paratest::LogTail log;
+        Bench b;
+        for (int elapsed = 0; elapsed < 60000; elapsed += ZuLinkWatch::TickMs) {
+            b.rx();
+            b.watch.onDLStateChekcTimeOut();
+            b.now += ZuLinkWatch::TickMs;
+        }
+        // Ticks 0..1500 ms, then 11.5, 21.5, 31.5, 41.5 and 51.5 s.
+        QCOMPARE(b.versionRequests, ZuLinkWatch::VersionQuickAsks + 5);
+        QVERIFY(!b.task.isRunning());
+        b.reportVersion(6);
+        QCOMPARE(b.handOvers, 1);
+        const QString text = log.text();
+        QCOMPARE(text.count(QStringLiteral("GetVersionType Auto First")), 1);
+        QCOMPARE(text.count(QStringLiteral("No firmware version reply to 4 requests: asked every 10 s")), 1);
+        QCOMPARE(text.count(QStringLiteral("Firmware version reply after 9 requests")), 1);
+
+        // Lost and back: the returning controller is asked at each tick again.
+        b.now += 3500;
+        b.watch.onDLStateChekcTimeOut();
+        const int asked = b.versionRequests;
+        for (int i = 0; i < 2; ++i) {
+            b.rx();
+            b.watch.onDLStateChekcTimeOut();
+            b.now += ZuLinkWatch::TickMs;
+        }
+        QCOMPARE(b.versionRequests, asked + 2);
     }
 
     // A link loss: bars grey, version asked again; the same vehicle type goes on, another one

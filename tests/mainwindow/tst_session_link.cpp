@@ -225,28 +225,40 @@ private slots:
         QVERIFY(l.boxes.texts.isEmpty());
     }
 
-    // No packet comes once the loop runs: from a controller that answers requests but streams no
-    // telemetry, or from none at all. The line says what the automatic download-all waits for,
-    // until the first packet.
-    void waitForFirstPacketIsSaid_data()
+    // No telemetry comes once the loop runs: from a controller that answers requests but streams
+    // none, or from nobody at all. The line says what the automatic download-all waits for, also
+    // while the controller answers a download-all, until the first telemetry package.
+    void waitForTelemetryIsSaid_data()
     {
         QTest::addColumn<bool>("controller");
         QTest::newRow("controller without telemetry") << true;
         QTest::newRow("nobody on the link") << false;
     }
-    void waitForFirstPacketIsSaid()
+    void waitForTelemetryIsSaid()
     {
         QFETCH(bool, controller);
         gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
         config.telemetryPeriodMs = 0;
         LinkSession l(m_dir, controller ? &config : nullptr);
         QVERIFY(l.ready);
+        // The link stays up for the checks after the last reply.
+        l.watch()->setTimings(50, 5000);
         const QString waiting = l.english.text("MsgWaitingForController");
         KV_TRY_COMPARE(l.line.shown(), waiting);
         QVERIFY(!l.task()->isRunning());
         QVERIFY(!l.watch()->isLinkUp());
 
-        l.watch()->onGNCDataRx();
+        if (controller) {
+            QSignalSpy up(l.watch(), &ZuLinkWatch::linkStateChanged);
+            mwtest::BatchRuns pressed(l.task());
+            QVERIFY(l.s.pressed(pressed, true));
+            QVERIFY(l.rig->sim.counters().packagesSent > 0);
+            KV_TRY_VERIFY(l.watch()->isLinkUp());
+            QCOMPARE(up.count(), 1);
+            l.boxes.texts.clear(); // the run's own outcome
+            KV_TRY_COMPARE(l.line.shown(), waiting);
+        }
+        l.watch()->onGNCDataRx(true);
         KV_TRY_VERIFY(l.line.shown() != waiting);
         QVERIFY(l.boxes.texts.isEmpty());
     }
