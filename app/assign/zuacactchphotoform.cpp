@@ -146,9 +146,9 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
         box->setSingleStep(1);
     }
     connect(m_ui->spinBoxLTDefaultPWM, QOverload<int>::of(&QSpinBox::valueChanged), this,
-        [this](int v) { setPulse(false, v); });
+        [this](int v) { setPulse(m_ui->spinBoxLTDefaultPWM, false, v); });
     connect(m_ui->spinBoxLTPhotoPWM, QOverload<int>::of(&QSpinBox::valueChanged), this,
-        [this](int v) { setPulse(true, v); });
+        [this](int v) { setPulse(m_ui->spinBoxLTPhotoPWM, true, v); });
 
     const char* const pictures[2] = { ":/images/fwcontrol/risingedgephoto", ":/images/fwcontrol/fallingedge" };
     for (int id = 0; id < 2; ++id) {
@@ -284,14 +284,14 @@ void ZuACActCHPhotoForm::showEvent(QShowEvent* event)
 }
 
 // A width the user set: the shown record and the kit's edit of the channel record take it.
-void ZuACActCHPhotoForm::setPulse(bool photo, int v)
+void ZuACActCHPhotoForm::setPulse(QObject* input, bool photo, int v)
 {
     // posMax holds the photo width unless the record is reversed.
     const bool inMax = photo != (valueOf(m_record, Reverse) != 0);
     setValue(m_record, inMax ? PosMax : PosMin, v);
     kit()->setFieldValue(Channel, MaxField, valueOf(m_record, PosMax));
     kit()->setFieldValue(Channel, MinField, valueOf(m_record, PosMin));
-    kit()->markEdited(Channel, inMax ? MaxField : MinField);
+    kit()->markEdited(input, Channel, inMax ? MaxField : MinField);
 }
 
 void ZuACActCHPhotoForm::showRecord(const QByteArray& r)
@@ -363,8 +363,8 @@ void ZuACActCHPhotoForm::onEdgeTButtonClicked(int id, bool)
     // Rising: rest 0, photo 20000; falling the opposite. Sent with the next upload.
     m_ui->spinBoxLTPhotoPWM->setValue(id == 0 ? kEdgeHigh : 0);
     m_ui->spinBoxLTDefaultPWM->setValue(id == 0 ? 0 : kEdgeHigh);
-    setPulse(true, id == 0 ? kEdgeHigh : 0);
-    setPulse(false, id == 0 ? 0 : kEdgeHigh);
+    setPulse(m_edge[id], true, id == 0 ? kEdgeHigh : 0);
+    setPulse(m_edge[id], false, id == 0 ? 0 : kEdgeHigh);
 }
 
 void ZuACActCHPhotoForm::onSwtTrigger()

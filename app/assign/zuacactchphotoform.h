@@ -61,7 +61,8 @@ private:
     QByteArray registryRecord() const;
     void reload();
     void showRecord(const QByteArray& record);
-    void setPulse(bool photo, int value);
+    // input: the box typed in, or the edge button clicked.
+    void setPulse(QObject* input, bool photo, int value);
     void selectEdge(int id);
     void showPage(int page);
     bool sendPhoto();

@@ -96,10 +96,11 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
         if (copy.size() == pwmFamily().size) showPulse(posMinOf(copy));
     });
     connect(m_ui->spinBox_PWMMinValue, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
+        if (!ZuParaPageKit::isUserInput(m_ui->spinBox_PWMMinValue)) return;
         m_pulseEdited = true;
         for (int s = 0; s < kMotors; ++s) {
             kit()->setFieldValue(s, 0, v);
-            kit()->markEdited(s, 0);
+            kit()->markEdited(m_ui->spinBox_PWMMinValue, s, 0);
         }
     });
     connect(kit(), &ZuParaPageKit::transferEnded, this, [this](int, bool, bool) { holdHostLock(); });

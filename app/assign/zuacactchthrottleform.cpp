@@ -60,3 +60,9 @@ bool ZuACActCHThrottleForm::adjustUpload(QByteArray& bytes)
     setPosition(bytes, PosMid, middleOf(positionOf(bytes, PosMax), positionOf(bytes, PosMin)));
     return true;
 }
+
+// A typed end moves the middle with it: the edit holds the middle the upload sends.
+void ZuACActCHThrottleForm::followEdit(QByteArray& record)
+{
+    setPosition(record, PosMid, middleOf(positionOf(record, PosMax), positionOf(record, PosMin)));
+}

@@ -24,6 +24,7 @@ public slots:
 
 protected:
     bool adjustUpload(QByteArray& bytes) override;
+    void followEdit(QByteArray& record) override;
     void retranslatePage() override;
 
 private:

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QSlider>
 #include <QTimerEvent>
@@ -199,13 +200,15 @@ void ZuActuningForm::initForm()
     const char* boxes[] = { m_row.aBox, m_row.midBox, m_row.bBox, m_row.unloadBox };
     for (int i = 0; i < 4; ++i)
         if (QSpinBox* b = box(boxes[i]))
-            connect(b, QOverload<int>::of(&QSpinBox::valueChanged), this, [this, i](int v) { boxEdited(i, v); });
+            connect(b, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                [this, i, b](int v) { boxEdited(m_setClicked ? m_setClicked : b, i, v); });
     const char* sets[] = { m_row.aSet, m_row.midSet, m_row.bSet, m_row.unloadSet };
     for (int i = 0; i < 4; ++i) {
         auto* b = qobject_cast<QAbstractButton*>(w(sets[i]));
         QSpinBox* target = box(boxes[i]);
         if (b && target)
-            connect(b, &QAbstractButton::clicked, this, [this, target] {
+            connect(b, &QAbstractButton::clicked, this, [this, target, b] {
+                const QScopedValueRollback<QObject*> by(m_setClicked, b);
                 if (m_ctrl) target->setValue(m_ctrl->value());
             });
     }
@@ -446,17 +449,29 @@ void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive, const QB
     afterShow();
 }
 
-void ZuActuningForm::boxEdited(int which, int v)
+void ZuActuningForm::boxEdited(QObject* input, int which, int v)
 {
     if (m_filling) return;
-    // A, middle, B, unload: the user's value goes into the page copy.
+    // A, middle, B, unload: the user's value goes into the page copy, with what the member
+    // derives from it.
     const bool aIsMin = m_direction != m_row.mirroredAB;
     int field = MidField;
     if (which == 0) field = aIsMin ? MinField : MaxField;
     if (which == 2) field = aIsMin ? MaxField : MinField;
     if (which == 3) field = UnloadField;
     kit()->setFieldValue(Record, field, v);
-    kit()->markEdited(Record, field);
+    QByteArray record = kit()->pageCopy(Record);
+    if (record.size() != recordSize()) return;
+    const QByteArray before = record;
+    followEdit(record);
+    std::vector<int> edited { field };
+    for (const Position p : { PosMax, PosMid, PosMin, Unload })
+        if (positionOf(record, p) != positionOf(before, p)) {
+            kit()->setFieldValue(Record, int(p), positionOf(record, p));
+            edited.push_back(int(p));
+        }
+    for (int f : edited)
+        kit()->markEdited(input, Record, f);
 }
 
 bool ZuActuningForm::adjustUpload(QByteArray& bytes)

@@ -178,6 +178,9 @@ protected:
     enum Position { PosMax = 0, PosMid = 1, PosMin = 2, Unload = 3 };
     static int positionOf(const QByteArray& record, Position p);
     static void setPosition(QByteArray& record, Position p, int value);
+    // The page copy after the user edited a position: the positions the member derives from it
+    // (the throttle's middle), part of the same edit.
+    virtual void followEdit(QByteArray& record) { Q_UNUSED(record); }
     // A direction rule of a member (V-tail); the default is the coefficient sign and reverse.
     virtual bool directionOf(int coefficient, int reverse) const;
     // The matrix-row element the direction follows (the member's axis unless its surface says otherwise).
@@ -228,13 +231,15 @@ protected:
     SwitchControl* m_switch = nullptr;
     std::vector<QMetaObject::Connection> m_testLinks;
     std::vector<QByteArray> m_logTexts; // the kit keeps pointers to them
+    QObject* m_setClicked = nullptr; // the Set button whose click sets its box now
 
 private:
     void arrowPressed();
     void arrowReleased();
     // before: the page copy a received record replaces (the member's S.BUS rule compares it).
     void showRecord(const QByteArray& bytes, bool keepLive, const QByteArray* before = nullptr);
-    void boxEdited(int which, int v);
+    // input: the box typed in, or the Set button that set it.
+    void boxEdited(QObject* input, int which, int v);
     bool liveSend(double value);
     // The slider, the control box and the picture back at the value the output holds.
     void showHeldValue();

@@ -140,26 +140,34 @@ public:
         }
         if (m_box) m_box->setEnabled(!closed);
     }
-    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)> closed) override
+    void watch(QObject* context, Edited edited, Closed closed) override
     {
         if (auto* ibox = qobject_cast<QSpinBox*>(m_box))
-            QObject::connect(
-                ibox, QOverload<int>::of(&QSpinBox::valueChanged), context, [edited](int v) { edited(v); });
+            QObject::connect(ibox, QOverload<int>::of(&QSpinBox::valueChanged), context,
+                [ibox, edited](int v) { edited(v, userInputAt(ibox)); });
         else if (auto* dbox = qobject_cast<QDoubleSpinBox*>(m_box))
-            QObject::connect(
-                dbox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), context, [edited](double v) { edited(v); });
-        if (m_selector)
+            QObject::connect(dbox, QOverload<double>::of(&QDoubleSpinBox::valueChanged), context,
+                [dbox, edited](double v) { edited(v, userInputAt(dbox)); });
+        if (m_selector) {
             QObject::connect(
                 m_selector, QOverload<int>::of(&QComboBox::currentIndexChanged), context, [this, closed](int index) {
                     if (index < 0) return;
                     if (m_box) m_box->setEnabled(index != 1);
-                    closed(index == 1);
+                    closed(index == 1, false);
                 });
+            QObject::connect(m_selector, QOverload<int>::of(&QComboBox::activated), context, [closed](int index) {
+                if (index >= 0) closed(index == 1, true);
+            });
+        }
         if (m_close)
             QObject::connect(m_close, &QAbstractButton::toggled, context, [this, closed](bool on) {
                 if (m_box) m_box->setEnabled(!on);
-                closed(on);
+                closed(on, false);
             });
+        if (m_open && m_close)
+            for (QAbstractButton* b : { m_open, m_close })
+                QObject::connect(
+                    b, &QAbstractButton::clicked, context, [this, closed] { closed(m_close->isChecked(), true); });
     }
     void retranslate(const Tr& translate) override
     {
@@ -228,7 +236,7 @@ public:
         dropUnknown();
         m_box->setCurrentIndex(-1);
     }
-    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
+    void watch(QObject* context, Edited edited, Closed) override
     {
         if (!m_box) return;
         QObject::connect(
@@ -238,8 +246,12 @@ public:
                     const QSignalBlocker block(m_box);
                     dropUnknown();
                 }
-                edited(m_field.valueOfItem(index));
+                edited(m_field.valueOfItem(index), false);
             });
+        // Only a choice the user made is an edit (after currentIndexChanged took the value).
+        QObject::connect(m_box, QOverload<int>::of(&QComboBox::activated), context, [this, edited](int index) {
+            if (index >= 0 && index < int(m_field.items.size())) edited(m_field.valueOfItem(index), true);
+        });
     }
     void retranslate(const Tr& translate) override
     {
@@ -332,13 +344,18 @@ public:
         }
     }
     void showUnread() override { showNoNumber(0); }
-    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
+    void watch(QObject* context, Edited edited, Closed) override
     {
+        // The switch reports only the user's flips.
         if (m_switch)
             QObject::connect(
-                m_switch, &SwitchControl::stateChanged, context, [edited](bool on) { edited(on ? 1 : 0); });
-        if (m_check)
-            QObject::connect(m_check, &QAbstractButton::toggled, context, [edited](bool on) { edited(on ? 1 : 0); });
+                m_switch, &SwitchControl::stateChanged, context, [edited](bool on) { edited(on ? 1 : 0, true); });
+        if (m_check) {
+            QObject::connect(
+                m_check, &QAbstractButton::toggled, context, [edited](bool on) { edited(on ? 1 : 0, false); });
+            QObject::connect(
+                m_check, &QAbstractButton::clicked, context, [edited](bool on) { edited(on ? 1 : 0, true); });
+        }
     }
     QWidget* widget() const override { return m_switch ? static_cast<QWidget*>(m_switch) : m_check; }
 
@@ -379,18 +396,31 @@ public:
             b->setAutoExclusive(exclusive);
         }
     }
-    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
+    void watch(QObject* context, Edited edited, Closed) override
     {
-        for (size_t i = 0; i < m_buttons.size(); ++i)
-            if (m_buttons[i])
-                QObject::connect(m_buttons[i], &QAbstractButton::toggled, context, [this, i, edited](bool on) {
-                    if (on) edited(m_field.valueOfItem(int(i)));
-                });
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            if (!m_buttons[i]) continue;
+            QObject::connect(m_buttons[i], &QAbstractButton::toggled, context, [this, i, edited](bool on) {
+                if (on) edited(m_field.valueOfItem(int(i)), false);
+            });
+            QObject::connect(m_buttons[i], &QAbstractButton::clicked, context, [this, i, edited](bool on) {
+                if (on) edited(m_field.valueOfItem(int(i)), true);
+            });
+        }
     }
     QWidget* widget() const override { return m_buttons.empty() ? nullptr : m_buttons.front(); }
 
 private:
     std::vector<QAbstractButton*> m_buttons;
+};
+
+// The view's editing state (the user's edit being committed), which the view keeps protected.
+struct Editing : QAbstractItemView {
+    static bool of(const QAbstractItemView* view)
+    {
+        const auto state = &Editing::state;
+        return (view->*state)() == EditingState;
+    }
 };
 
 // One cell of a table: its text is the value, held to the field's range.
@@ -428,11 +458,13 @@ public:
         const QSignalBlocker block(m_table);
         it->setText(QString());
     }
-    void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
+    void watch(QObject* context, Edited edited, Closed) override
     {
         if (!m_table) return;
         QObject::connect(m_table, &QTableWidget::itemChanged, context, [this, edited](QTableWidgetItem* changed) {
             if (changed != item()) return;
+            // The user's edit arrives while the cell's editor commits it.
+            const bool byUser = Editing::of(m_table);
             bool ok = false;
             const double typed = changed->text().toDouble(&ok);
             bool over = false;
@@ -443,7 +475,7 @@ public:
                 return;
             }
             show(v);
-            if (ok) edited(v);
+            if (ok) edited(v, byUser);
         });
     }
     QWidget* widget() const override { return m_table; }
@@ -466,6 +498,12 @@ private:
 };
 
 } // namespace
+
+bool ZuFieldAdapter::userInputAt(const QObject* widget)
+{
+    const auto* input = dynamic_cast<const ZuUserInput*>(widget);
+    return input && input->inUserInput();
+}
 
 void ZuFieldAdapter::range(double& min, double& max) const
 {

@@ -37,8 +37,14 @@ public:
     virtual void showUnread() { }
     // Shows the Open/Close selector's state (fields with a sentinel).
     virtual void showClosed(bool) { }
-    // edited: a value the user set; closed: the Open/Close selector changed.
-    virtual void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)> closed) = 0;
+    // edited: the widget's value changed; closed: the Open/Close selector changed. byUser: the
+    // user's input made the change (a box typed or stepped, a combo chosen, a button clicked,
+    // a cell edited), not code setting the widget.
+    using Edited = std::function<void(double value, bool byUser)>;
+    using Closed = std::function<void(bool closed, bool byUser)>;
+    virtual void watch(QObject* context, Edited edited, Closed closed) = 0;
+    // The user's input is reaching widget now (a box of the kit's spin box kinds; others: false).
+    static bool userInputAt(const QObject* widget);
     virtual void retranslate(const Tr& translate) { m_tr = translate; }
     virtual QWidget* widget() const = 0;
     // The range of the field in widget units.

@@ -5,6 +5,7 @@
 #include "msglooper.h"
 #include "zujsonconvert.h"
 #include "zuparadesc.h"
+#include "zuplaneparamanage.h"
 #include "zuprivatewidget.h"
 #include "zurecordport.h"
 
@@ -16,6 +17,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -91,17 +93,19 @@ public:
     // false: nothing started (the log says why).
     bool startDownloadUnasked(int group);
     bool holdsUnsent(int s) const;
-    // No registry entry holds imported values any more (the registry was filled anew).
-    static void forgetImportedEntries();
     // A page's own file object stored imported values under structure s (its registry entry,
     // or its own copy); the kit's own structures are marked by the applying import pass.
     void markImported(int s);
     // The user set field f of structure s through the page (not through a bound widget; -1:
-    // every field the page copy carries). An edit of a registry entry is kept for the entry,
-    // not the page: every page that shows the entry shows it and every upload of the entry
-    // sends it; an own-copy family keeps it for its channel. A download reply, an accepted
-    // upload, an import or another store of the entry replaces it.
-    void markEdited(int s, int f = -1);
+    // every field the page copy carries) by input: the widget whose user signal the page
+    // handles (a click, a combo's activated) or a box, which counts only while the user's input
+    // reaches it (a value code set in it is no edit). True: an edit was made. An edit of a
+    // registry entry is kept for the entry, not the page: every page that shows the entry shows
+    // it and every upload of the entry sends it; an own-copy family keeps it for its channel.
+    // A download reply, an accepted upload, an import or another store of the entry replaces it.
+    bool markEdited(const QObject* input, int s, int f = -1);
+    // The user's input is reaching input now (see markEdited).
+    static bool isUserInput(const QObject* input);
     bool editedUnsent(int s) const { return m_structs[size_t(s)].editedUnsent; }
     // The record structure s's entry holds for the widgets: an edit not uploaded yet (made on
     // any page), else the registry's bytes; an own copy: the page copy.
@@ -289,6 +293,7 @@ private:
         bool groupOk = false; // this structure has been applied since the last import start
         bool longFilled = false; // the last fill held the full form
         bool editedInFlight = false; // a field was edited after the last upload request
+        bool inputInFlight = false; // ... by the user's input
         bool editedUnsent = false; // the page copy holds an edit no accepted upload has sent
         bool importedUnsent = false; // own copy: imported, not sent since
         int batchAnswer = 0; // the running batch's answer to its upload question: 0 none, 1 yes, 2 no
@@ -355,8 +360,10 @@ private:
     void announceEnd(int group, bool isDownload, bool ok, int id, int refusal = 0);
     void loadRanges(const QString& file);
     void connectValueSlot(int s, int f);
-    void fieldEdited(int s, int f, double value);
-    void fieldClosed(int s, int f, bool closed);
+    void fieldEdited(int s, int f, double value, bool byUser);
+    void fieldClosed(int s, int f, bool closed, bool byUser);
+    // The user's input set field f of structure s (-1: every field): the one way an edit is made.
+    void noteInput(int s, int f);
     void resolveTables();
     const zuconv::Structure* converterOf(int s) const;
     bool fileHolds(int s, const QJsonObject& json) const;
@@ -430,8 +437,11 @@ private:
     // The bytes an edit changed in a registry entry's kept record, shown by the other kits on
     // the entry.
     void shareEdit(const QString& key, const QByteArray& before, const QByteArray& after) const;
-    // The kits that exist (GUI thread).
+    // The kits that exist (GUI thread), and the values kept until an upload, all with the
+    // registry.
     static std::vector<ZuParaPageKit*>& liveKits();
+    static std::map<QString, QByteArray>& importedEntries();
+    static std::map<QString, ZuUnsentValues::Edit>& editedEntries();
     // A structure of the kit moves the registry entry (a family's: any of its channels).
     bool movesEntry(const QString& key) const;
     // The edits of entries no kit moves any more go with the last page of theirs.

@@ -328,6 +328,7 @@ void ZuParaPageKit::sendCurrent(int group)
         }
         t.sent = bytes;
         m_structs[size_t(s)].editedInFlight = false;
+        m_structs[size_t(s)].inputInFlight = false;
         if (!desc.transport) DownUpRunLedger::instance().forget(desc.id);
         if (desc.transport) {
             const ZuTransport tr = *desc.transport;
@@ -562,7 +563,8 @@ void ZuParaPageKit::settleUpload(int group, int result)
             showFields(s, edited);
             m_structs[size_t(s)].copy = edited;
         }
-        settleUnsent(s, editedSince);
+        // Only the user's input of the meantime stays an edit.
+        settleUnsent(s, editedSince && m_structs[size_t(s)].inputInFlight);
         t.retries = 0;
         t.wrong = 0;
         if (++t.position < int(t.chain.size())) {

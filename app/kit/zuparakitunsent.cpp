@@ -2,8 +2,11 @@
 #include "zuparapagekit.h"
 
 #include "zucustommessagebox.h"
+#include "zufieldadapter.h"
 #include "zulogenglish.h"
 #include "zulogger.h"
+
+#include <QAbstractSpinBox>
 
 #include <algorithm>
 #include <iterator>
@@ -13,46 +16,41 @@ using namespace zukit;
 
 // ---- values kept until an upload ----
 
-namespace {
-
-// Registry entries an import stored and no upload has sent since, with the bytes it stored:
-// shared by every kit, since several pages show the same entry. An entry whose bytes changed
-// otherwise (a reset registry, another store) holds no imported values any more.
-std::map<QString, QByteArray>& importedEntries()
-{
-    static std::map<QString, QByteArray> entries;
-    return entries;
-}
-
-} // namespace
+// The values kept live with the registry whose entries they change (several pages show the same
+// entry); an entry whose bytes changed otherwise (a reset registry, another store) holds none.
 
 std::vector<ZuParaPageKit*>& ZuParaPageKit::liveKits()
 {
-    static std::vector<ZuParaPageKit*> kits;
-    return kits;
+    return registry().unsent().m_kits;
 }
 
-namespace {
-
-// Registry entries the user edited that no upload has sent since: the record the edit made over
-// the registry's bytes of the moment. Shared like the imported ones; an entry whose registry
-// bytes changed since (a store, a reset registry) holds no edit any more.
-struct EditedEntry {
-    QByteArray base;
-    bool baseValid = false;
-    QByteArray record;
-};
-
-std::map<QString, EditedEntry>& editedEntries()
+std::map<QString, QByteArray>& ZuParaPageKit::importedEntries()
 {
-    static std::map<QString, EditedEntry> entries;
-    return entries;
+    return registry().unsent().m_imported;
 }
 
-} // namespace
-
-void ZuParaPageKit::markEdited(int s, int f)
+std::map<QString, ZuUnsentValues::Edit>& ZuParaPageKit::editedEntries()
 {
+    return registry().unsent().m_edited;
+}
+
+bool ZuParaPageKit::isUserInput(const QObject* input)
+{
+    // A box tells; a box that cannot tell is taken as set by code.
+    if (qobject_cast<const QAbstractSpinBox*>(input)) return ZuFieldAdapter::userInputAt(input);
+    return input != nullptr;
+}
+
+bool ZuParaPageKit::markEdited(const QObject* input, int s, int f)
+{
+    if (!isUserInput(input)) return false;
+    noteInput(s, f);
+    return true;
+}
+
+void ZuParaPageKit::noteInput(int s, int f)
+{
+    m_structs[size_t(s)].inputInFlight = true;
     noteEdited(s, f);
 }
 
@@ -62,7 +60,7 @@ void ZuParaPageKit::noteEdited(int s, int f)
     if (isOwnCopy(s)) return;
     const QString key = registryKey(s);
     const int size = m_desc.structs[size_t(s)].size;
-    EditedEntry e { QByteArray(size, '\0'), false, QByteArray() };
+    ZuUnsentValues::Edit e { QByteArray(size, '\0'), false, QByteArray() };
     if (!registry().copyParaData(key, raw(e.base), size, &e.baseValid)) return;
     // The first edit of the entry: the upload bytes of the page; a later one changes the kept
     // record by the field edited (the others may hold edits made on another page).
@@ -167,11 +165,6 @@ void ZuParaPageKit::markImportedEntry(const QString& key, int size)
     if (registry().copyParaData(key, raw(bytes), size)) importedEntries()[key] = bytes;
     // The imported values replace an edit.
     forgetEdited(key);
-}
-
-void ZuParaPageKit::forgetImportedEntries()
-{
-    importedEntries().clear();
 }
 
 bool ZuParaPageKit::holdsUnsent(int s) const

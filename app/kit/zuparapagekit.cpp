@@ -379,12 +379,13 @@ void ZuParaPageKit::connectValueSlot(int s, int f)
     if (!rt.adapter || rt.watched) return;
     rt.watched = true;
     rt.adapter->watch(
-        this, [this, s, f](double v) { fieldEdited(s, f, v); },
-        [this, s, f](bool closed) { fieldClosed(s, f, closed); });
+        this, [this, s, f](double v, bool byUser) { fieldEdited(s, f, v, byUser); },
+        [this, s, f](bool closed, bool byUser) { fieldClosed(s, f, closed, byUser); });
 }
 
-// The value slot of a field: the widget value back into the page copy when it differs.
-void ZuParaPageKit::fieldEdited(int s, int f, double value)
+// The value slot of a field: the widget value back into the page copy when it differs. Only the
+// user's input makes it an edit; a value code set in the widget is no edit.
+void ZuParaPageKit::fieldEdited(int s, int f, double value, bool byUser)
 {
     const ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
     QByteArray& copy = m_structs[size_t(s)].copy;
@@ -404,11 +405,11 @@ void ZuParaPageKit::fieldEdited(int s, int f, double value)
         field.storeIn(raw(next), value);
         if (next != copy) copy = next;
     }
-    noteEdited(s, f);
+    if (byUser) noteInput(s, f);
 }
 
 // The Open/Close selector of a field: closed writes the sentinel, open the box's value.
-void ZuParaPageKit::fieldClosed(int s, int f, bool closed)
+void ZuParaPageKit::fieldClosed(int s, int f, bool closed, bool byUser)
 {
     const ZuParaField& field = m_desc.structs[size_t(s)].fields[size_t(f)];
     FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
@@ -428,7 +429,7 @@ void ZuParaPageKit::fieldClosed(int s, int f, bool closed)
         field.storeIn(copy, dbox->value());
     }
     m_structs[size_t(s)].editedInFlight = true;
-    noteEdited(s, f);
+    if (byUser) noteInput(s, f);
 }
 
 void ZuParaPageKit::setFieldValue(int s, int f, double value)

@@ -17,14 +17,33 @@ ZuPlaneParaManage::~ZuPlaneParaManage()
     deleteAllParas();
 }
 
+QStringList ZuUnsentValues::keys() const
+{
+    QStringList out;
+    for (const auto& e : m_edited)
+        out << e.first;
+    for (const auto& e : m_imported)
+        if (!m_edited.count(e.first)) out << e.first;
+    out.sort();
+    return out;
+}
+
+void ZuUnsentValues::clear()
+{
+    m_imported.clear();
+    m_edited.clear();
+}
+
 bool ZuPlaneParaManage::initParas(PROTOCOL_TYPE planeType)
 {
+    m_unsent.clear();
     Lock lock(m_mutex);
     return initLocked(planeType);
 }
 
 bool ZuPlaneParaManage::resetParas(PROTOCOL_TYPE planeType)
 {
+    m_unsent.clear();
     Lock lock(m_mutex);
     m_paras.clear();
     deleteAllParas();
@@ -122,6 +141,7 @@ void ZuPlaneParaManage::registerBlock(
 
 void ZuPlaneParaManage::clearAllParas()
 {
+    m_unsent.clear();
     Lock lock(m_mutex);
     const zucat::Span<zucat::Para> paras = zucat::paras();
     for (int i = 0; i < zucat::kStructureCount; ++i) {

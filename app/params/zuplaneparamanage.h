@@ -2,17 +2,46 @@
 // Registry of the control-parameter structures of the current vehicle type.
 #include "paracatalogue.h"
 
+#include <QByteArray>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class QJsonObject;
+class ZuParaPageKit;
 namespace zuconv {
 struct Refusal;
 }
+
+// Values the user typed or imported that no upload has sent yet, by registry key, kept with the
+// registry whose entries they change: they go when the registry is filled anew. The parameter
+// pages' kit keeps them (GUI thread) and is their one way in.
+class ZuUnsentValues {
+public:
+    // The record the user's edit made over the entry's bytes of the moment (base): an entry
+    // whose bytes changed since (a store, a reset registry) holds no edit any more.
+    struct Edit {
+        QByteArray base;
+        bool baseValid = false;
+        QByteArray record;
+    };
+
+    bool empty() const { return m_imported.empty() && m_edited.empty(); }
+    // The keys holding an edit or imported bytes (whether still current or not).
+    QStringList keys() const;
+    void clear();
+
+private:
+    friend class ZuParaPageKit;
+    std::map<QString, QByteArray> m_imported; // the bytes an import stored
+    std::map<QString, Edit> m_edited;
+    std::vector<ZuParaPageKit*> m_kits; // the kits on this registry's entries
+};
 
 class ZuPlaneParaManage : public QObject {
     Q_OBJECT
@@ -54,6 +83,9 @@ public:
     // The registered keys in key order.
     QStringList paraKeys() const;
 
+    ZuUnsentValues& unsent() { return m_unsent; }
+    const ZuUnsentValues& unsent() const { return m_unsent; }
+
 private:
     // Everything below runs inside the lock of its caller.
     bool initLocked(PROTOCOL_TYPE planeType);
@@ -86,4 +118,5 @@ private:
     std::unique_ptr<uchar[]> m_blocks[zucat::kStructureCount];
     bool m_channelValid[zucat::kChannelCount] = {};
     std::unique_ptr<uchar[]> m_channelBlocks[zucat::kChannelCount];
+    ZuUnsentValues m_unsent;
 };

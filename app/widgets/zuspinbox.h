@@ -23,7 +23,18 @@ protected:
     ~ZuNoNumberShowing() = default;
 };
 
-template <class Base> class ZuNoNumberBox : public Base, public ZuNoNumberShowing {
+// A widget that tells whether the user's input is reaching it now: a key, mouse, wheel, focus or
+// context-menu event (or an arrow's repeat) is being handled, so that a value it reports comes
+// from the user and not from code setting it.
+class ZuUserInput {
+public:
+    virtual bool inUserInput() const = 0;
+
+protected:
+    ~ZuUserInput() = default;
+};
+
+template <class Base> class ZuNoNumberBox : public Base, public ZuNoNumberShowing, public ZuUserInput {
 public:
     using Value = decltype(std::declval<const Base&>().value());
 
@@ -54,12 +65,21 @@ public:
         if (was) refresh();
     }
     bool showsNoNumber() const override { return m_on; }
+    bool inUserInput() const override { return m_input; }
     void stepBy(int steps) override
     {
         if (!m_on) Base::stepBy(steps);
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        const bool was = m_input;
+        m_input = was || isInput(event->type());
+        const bool taken = Base::event(event);
+        m_input = was;
+        return taken;
+    }
     QString textFromValue(Value v) const override { return m_on && !m_sizing ? m_text : Base::textFromValue(v); }
     // The box keeps the size its numbers give it: the layout does not move for the text.
     QSize sizeHint() const override
@@ -94,6 +114,26 @@ protected:
     }
 
 private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::FocusOut:
+        case QEvent::ContextMenu:
+        case QEvent::Timer: // an arrow held down steps on
+            return true;
+        default:
+            return false;
+        }
+    }
     static bool startsEdit(const QKeyEvent* event)
     {
         if (event->matches(QKeySequence::Paste) || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
@@ -130,6 +170,7 @@ private:
     bool m_left = false; // an edit began from the text
     bool m_changed = false; // the value changed since
     bool m_typed = false; // the edit's text is a value
+    bool m_input = false; // a user's event is being handled
     mutable bool m_sizing = false; // a size hint is being taken
 };
 

@@ -185,7 +185,7 @@ private slots:
         auto h = make();
         if (!download) downloadAll(*h);
         h->sent.clear();
-        if (skippedRead) h->kit->markEdited(0);
+        if (skippedRead) h->kit->markEdited(formOf(*h), 0);
         if (download)
             formOf(*h)->ui()->btn_PWMDownload->click();
         else

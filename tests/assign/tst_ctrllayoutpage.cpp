@@ -6,6 +6,7 @@
 #include "logtail.h"
 #include "pagesimsupport.h"
 #include "paraconformance.h"
+#include "userinput.h"
 #include "zuacactchphotoform.h"
 #include "zuacactchvtrailform.h"
 #include "zuacactcustomform.h"
@@ -714,7 +715,7 @@ private slots:
         if (typed) {
             download->click();
             reply(controller);
-            mid->setValue(1333);
+            kvtest::typeInto(mid, 1333);
         } else {
             rig.page->loadParaFromFile(file, true);
             QCOMPARE(stored(pwmKey(3)), held);

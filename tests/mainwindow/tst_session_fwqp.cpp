@@ -15,8 +15,10 @@
 #include "gncsimulator.h"
 #include "kvtest.h"
 #include "paraconformance.h"
+#include "userinput.h"
 #include "zuacactchphotoform.h"
 #include "zuacactchqpmrotorform.h"
+#include "zuacactchthrottleform.h"
 #include "zuactuningform.h"
 #include "zuassigncontrolfwqpform.h"
 #include "zuautotoqpform.h"
@@ -41,10 +43,12 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
 
@@ -92,22 +96,24 @@ void reveal(QWidget* w)
     w->show();
 }
 
-// A value typed into a box: one step from the shown one, inside its range; false: none fits.
+// A value typed into a box: one step from the shown one, inside its range, by the arrow key;
+// false: none fits.
 bool typeInto(QAbstractSpinBox* box)
 {
     if (auto* b = qobject_cast<QSpinBox*>(box)) {
-        const int v = b->value() + b->singleStep() <= b->maximum() ? b->value() + b->singleStep()
-                                                                   : b->value() - b->singleStep();
+        const bool up = b->value() + b->singleStep() <= b->maximum();
+        const int v = up ? b->value() + b->singleStep() : b->value() - b->singleStep();
         if (v < b->minimum() || v == b->value()) return false;
-        b->setValue(v);
-        return true;
+        kvtest::stepBox(b, up);
+        return b->value() == v;
     }
     if (auto* d = qobject_cast<QDoubleSpinBox*>(box)) {
-        const double v = d->value() + d->singleStep() <= d->maximum() ? d->value() + d->singleStep()
-                                                                      : d->value() - d->singleStep();
+        const bool up = d->value() + d->singleStep() <= d->maximum();
+        const double v = up ? d->value() + d->singleStep() : d->value() - d->singleStep();
         if (v < d->minimum() || v == d->value()) return false;
-        d->setValue(v);
-        return true;
+        const double old = d->value();
+        kvtest::stepBox(d, up);
+        return d->value() != old;
     }
     return false;
 }
@@ -162,9 +168,10 @@ QList<int> channelsOf(const ZuParaPageKit& kit, int s)
 // The simulator and a session on it; the automatic download-all has ended.
 struct SessionRig {
     // seed: blocks the simulator holds before the session comes.
+    // values: how the simulator's blocks start (odd values, erased flash).
     SessionRig(const QString& dir, PROTOCOL_TYPE vehicle, quint8 code, const gncsim::Faults& faults = {},
-        const QMap<QString, QByteArray>& seed = {})
-        : sim(config(vehicle, code, faults))
+        const QMap<QString, QByteArray>& seed = {}, const std::function<void(gncsim::Config&)>& values = {})
+        : sim(config(vehicle, code, faults, values))
     {
         started = sim.start();
         if (!started) return;
@@ -185,9 +192,11 @@ struct SessionRig {
         session.reset();
         sim.stop();
     }
-    gncsim::Config config(PROTOCOL_TYPE vehicle, quint8 code, const gncsim::Faults& faults)
+    gncsim::Config config(PROTOCOL_TYPE vehicle, quint8 code, const gncsim::Faults& faults,
+        const std::function<void(gncsim::Config&)>& values = {})
     {
         gncsim::Config c = gncsim::defaultConfig(vehicle);
+        if (values) values(c);
         c.listenPort = 0;
         peer = simtest::freeUdpPort();
         c.peerPort = peer;
@@ -412,6 +421,21 @@ private slots:
                         form->paraId(), form->kit()->desc().structs[0].fields[size_t(field)], box, 9,
                         [box] { reveal(box); });
                 }
+                // The throttle's middle follows its ends: a middle typed on the record before is
+                // the one the ends give now.
+                const ZuParaField& middle = form->kit()->desc().structs[0].fields[1];
+                const auto typedMiddle = typed.find({ form->paraId(), middle.offset });
+                double ends[2] = {};
+                const QByteArray copy = form->kit()->pageCopy(0);
+                if (qobject_cast<ZuACActCHThrottleForm*>(form) && typedMiddle != typed.end()
+                    && zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMax").read(copy, ends[0])
+                    && zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMin").read(copy, ends[1])) {
+                    Typed& t = typedMiddle->second;
+                    t.value = double(int((ends[0] + ends[1]) * 0.5));
+                    QByteArray record(9, '\0');
+                    middle.storeIn(reinterpret_cast<uchar*>(record.data()), t.value);
+                    t.bytes = record.mid(middle.offset, middle.wireBytes());
+                }
             }
         }
         // The quad-plane's lift motors' unlock pulse: the minimum of each lift motor's record.
@@ -554,6 +578,158 @@ private slots:
         QCOMPARE(m_boxes.last(), QStringLiteral("All parameters were uploaded."));
         QCOMPARE(int(file->exportToFile(after)), int(ZuParaFileExchange::ResultDone));
         QVERIFY2(!m_boxes.last().contains(notInFile), qPrintable(m_boxes.last()));
+    }
+
+    void untouchedSessionSendsWhatWasRead_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<QString>("values");
+        for (const auto& [name, vehicle] : { std::pair<const char*, int> { "MR", 1 }, { "FW", 2 }, { "QP", 3 } })
+            for (const char* values : { "plain", "erased", "random", "odd" })
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name), QLatin1String(values))))
+                    << vehicle << QString::fromLatin1(values);
+    }
+    // A session nobody touches: every page, tab and channel shown in both languages, the language
+    // switched once. No structure holds an edit, and upload-all sends every structure as it was
+    // read.
+    void untouchedSessionSendsWhatWasRead()
+    {
+        KV_FETCH_VEHICLE(vehicle);
+        QFETCH(QString, values);
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
+        QVERIFY(!kvconfig.path.isEmpty());
+        // Random blocks: every structure the simulator serves, its bytes from a fixed seed.
+        QMap<QString, QByteArray> seed;
+        if (values == QLatin1String("random")) {
+            ZuKeldroInstance::instance()->setProtocolType(vehicle);
+            const gncsim::Simulator probe(gncsim::defaultConfig(vehicle));
+            QRandomGenerator random(20240520u + quint32(vehicle));
+            for (const QString& key : registry().paraKeys()) {
+                QByteArray bytes = probe.defaultBlock(key.toStdString());
+                for (char& c : bytes)
+                    c = char(random.bounded(256));
+                if (!bytes.isEmpty()) seed.insert(key, bytes);
+            }
+            QVERIFY(seed.size() > 20);
+        }
+        SessionRig rig(
+            m_dir.path(), vehicle, vehicle == PROTOCOL_FCS_MR ? 8 : 42, {}, seed, [values](gncsim::Config& c) {
+                c.oddValues = values == QLatin1String("odd");
+                c.erasedEvery = values == QLatin1String("erased") ? 3 : 0;
+            });
+        QVERIFY(rig.started);
+        rig.sim.setFcMode(0x10);
+        const int logged = mwtest::operationLog().size();
+        const int outcome = rig.autoDownload();
+        QVERIFY2(outcome >= 0, qPrintable(rig.kv()->batchTask()->barMessage()));
+        QTranslator chinese;
+        QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
+        const auto english = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+        const QList<ZuParaPageKit*> kits = sessionKits(*rig.kv());
+        QVERIFY(!kits.isEmpty());
+        for (int language = 0; language < 2; ++language) {
+            if (language == 1) QCoreApplication::installTranslator(&chinese);
+            for (int p = 0; p < ZuPageIds::PageCount; ++p) {
+                ZUPrivateWidget* page = rig.kv()->page(p);
+                if (!page) continue;
+                reveal(page);
+                for (QStackedWidget* stack : page->findChildren<QStackedWidget*>())
+                    for (int i = 0; i < stack->count(); ++i)
+                        stack->setCurrentIndex(i);
+                for (QTabWidget* tabs : page->findChildren<QTabWidget*>())
+                    for (int i = 0; i < tabs->count(); ++i)
+                        tabs->setCurrentIndex(i);
+            }
+            for (ZuParaPageKit* kit : kits) {
+                reveal(qobject_cast<QWidget*>(kit->parent()));
+                for (int s = 0; s < int(kit->desc().structs.size()); ++s)
+                    for (int n : channelsOf(*kit, s))
+                        if (n > 0) kit->showChannel(s, n);
+            }
+            QCoreApplication::processEvents();
+        }
+        QStringList held;
+        for (ZuParaPageKit* kit : kits)
+            for (int s = 0; s < int(kit->desc().structs.size()); ++s)
+                if (kit->holdsUnsent(s)) held << kit->registryKey(s);
+        held += registry().unsent().keys();
+        held.removeDuplicates();
+        QVERIFY2(held.isEmpty(), qPrintable(held.join(QLatin1Char(' '))));
+        const QByteArray log = mwtest::operationLog().mid(logged);
+        QVERIFY2(!log.contains("holds values not uploaded yet"), log.constData());
+        // What the controller served, as the session read it.
+        std::map<QString, QByteArray> read;
+        for (const QString& key : registry().paraKeys())
+            if (registry().isParaValid(key)) read[key] = rig.sim.block(key.toStdString());
+        QVERIFY(read.size() > 20);
+        rig.sim.clearRecorded();
+        m_boxes.clear();
+        const quint64 stored = rig.sim.counters().uploadsStored;
+        QVERIFY2(rig.uploadAll() == int(ZuDownUpAllTask::OutcomeSucceeded),
+            qPrintable(m_boxes.join(QLatin1Char('|')) + QLatin1Char('|') + rig.kv()->batchTask()->barMessage()));
+        QVERIFY(rig.sim.counters().uploadsStored - stored > 20);
+        QStringList changed;
+        for (const auto& [key, bytes] : read)
+            if (rig.sim.block(key.toStdString()) != bytes) changed << key;
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char(' '))));
+        QCOMPARE(rig.outputCommands(), QList<int>());
+    }
+
+    void throttleMiddleFollowsTypedEnds_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<bool>("uploadAll");
+        QTest::newRow("FW upload-all") << 2 << true;
+        QTest::newRow("FW the form's upload") << 2 << false;
+        QTest::newRow("QP upload-all") << 3 << true;
+        QTest::newRow("QP the form's upload") << 3 << false;
+    }
+    // Minimum 1105 and maximum 1905 typed into the throttle form: the middle it computes is part
+    // of the edit, so upload-all sends it as the form's own upload does.
+    void throttleMiddleFollowsTypedEnds()
+    {
+        KV_FETCH_VEHICLE(vehicle);
+        QFETCH(bool, uploadAll);
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
+        QVERIFY(!kvconfig.path.isEmpty());
+        SessionRig rig(m_dir.path(), vehicle, 42);
+        QVERIFY(rig.started);
+        QCOMPARE(rig.autoDownload(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        auto* form = rig.session->find<ZuACActCHThrottleForm>();
+        QVERIFY(form);
+        reveal(form);
+        auto* min = form->findChild<QSpinBox*>(QStringLiteral("spinBoxMinTHR"));
+        auto* max = form->findChild<QSpinBox*>(QStringLiteral("spinBoxSetMaxTHR"));
+        auto* upload = form->findChild<QPushButton*>(QStringLiteral("btn_ThrottleUpload"));
+        QVERIFY(min && max && upload);
+        const ZuMemberPlace mid = zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMid");
+        double before = 0;
+        QVERIFY(mid.read(stored(form->recordKey(), nullptr), before));
+        QVERIFY(before != 1505);
+        kvtest::typeInto(min, 1105);
+        kvtest::typeInto(max, 1905);
+        QCOMPARE(min->value(), 1105);
+        QCOMPARE(max->value(), 1905);
+        const int id = form->paraId();
+        const int sent = rig.sim.uploadHistory(id).size();
+        if (uploadAll) {
+            QCOMPARE(rig.uploadAll(), int(ZuDownUpAllTask::OutcomeSucceeded));
+        } else {
+            QSignalSpy ended(form->kit(), &ZuParaPageKit::transferEnded);
+            upload->click();
+            QVERIFY(ended.wait());
+            QCOMPARE(ended.last().at(2).toBool(), true);
+        }
+        const QList<QByteArray> history = rig.sim.uploadHistory(id);
+        QVERIFY(history.size() > sent);
+        double middle = 0;
+        QVERIFY(mid.read(history.last(), middle));
+        QCOMPARE(middle, 1505.0);
+        // The ends as typed (which box holds which end follows the channel's direction).
+        double ends[2] = {};
+        QVERIFY(zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMin").read(history.last(), ends[0]));
+        QVERIFY(zuMemberPlace("ActuatorPWMInfo.PWM1", "PosMax").read(history.last(), ends[1]));
+        QCOMPARE(std::minmax(ends[0], ends[1]), std::minmax(1105.0, 1905.0));
     }
 
     void fileRoundTrip_data()
