@@ -6453,8 +6453,8 @@
     <message numerus="yes">
         <source>MsgExportUnsentNotInFile</source>
         <translation>
-            <numerusform>The values shown of %n structure are not in the file: they were imported or typed and are not uploaded yet, and the file holds the controller&apos;s values: %1</numerusform>
-            <numerusform>The values shown of %n structures are not in the file: they were imported or typed and are not uploaded yet, and the file holds the controller&apos;s values: %1</numerusform>
+            <numerusform>%n value shown is not in the file: it was typed or imported and is not uploaded yet, and the file holds the controller&apos;s value.</numerusform>
+            <numerusform>%n values shown are not in the file: they were typed or imported and are not uploaded yet, and the file holds the controller&apos;s values.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -6448,7 +6448,7 @@
     <message numerus="yes">
         <source>MsgExportUnsentNotInFile</source>
         <translation>
-            <numerusform>有 %n 个结构所显示的值不在文件中：这些值是导入或输入的，尚未上传，文件中保存的是飞控的值：%1</numerusform>
+            <numerusform>有 %n 个显示的值不在文件中：这些值是输入或导入的，尚未上传，文件中保存的是飞控的值。</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -107,9 +107,6 @@ public:
     // The structures holding values imported or typed and not uploaded yet when the last run
     // succeeded, named with their page: a download kept them unread, an upload left them unsent.
     QStringList unsentAtEnd() const { return m_unsentAtEnd; }
-    // The structures that hold values imported or typed and not uploaded yet, named with their
-    // page as a download-all's question names them.
-    QStringList unsentStructures();
     // An outcome of the window's own (the save on the controller; key of the ZUKVMainWindow
     // context) on the message line, while no automatic download-all shows its progress there.
     void showNotice(const char* key);
@@ -167,6 +164,9 @@ private:
     // A success's text: what the run did, and the structures it kept or left holding values
     // not uploaded yet.
     static QString successText(bool download, const QStringList& unsent);
+    // The structures that hold values imported or typed and not uploaded yet, named with their
+    // page as a download-all's question names them.
+    QStringList unsentStructures();
     static void logUnsent(bool download, const QStringList& unsent);
     // The title of a step of a place's page.
     ZuText stepTitle(int place, int local) const;

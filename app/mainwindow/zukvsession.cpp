@@ -188,8 +188,6 @@ void ZuKvSession::initBatchAndFile(QWidget* dialogParent)
     m_paraFile = new ZuParaFileExchange(&m_batch->flags(), m_vehicleType, this);
     m_paraFile->setDialogParent(dialogParent);
     m_paraFile->setSyncThread(m_sync.get());
-    ZuDownUpAllTask* batch = m_batch;
-    m_paraFile->setUnsentQuery([batch] { return batch->unsentStructures(); });
     // Values a page download or a download-all met outside their ranges: listed once at its end.
     ZuParaFileExchange* file = m_paraFile;
     ZuKeldroInstance::instance()->setOverRangeNotice(

@@ -24,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -188,14 +189,14 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     QString done = QStringLiteral("%1 %2").arg(
         text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterDone")), zuBreakablePath(fileName));
     // The file holds the controller's values; the pages may show others not uploaded yet.
-    const QStringList unsent = m_unsentQuery ? m_unsentQuery() : QStringList();
-    if (!unsent.isEmpty()) {
-        ZULogger::instance()->info(1, "Exported the controller's values of %s that show values not uploaded yet: %s",
-            zuLogCount(unsent.size(), "structure", "structures").constData(),
+    QStringList unsent;
+    const int notInFile = shownValuesNotInFile(&unsent);
+    if (notInFile > 0) {
+        ZULogger::instance()->info(1, "Exported the controller's values where the pages show %s not uploaded yet: %s",
+            zuLogCount(notInFile, "value", "values").constData(),
             unsent.join(QStringLiteral(", ")).toUtf8().constData());
         done += QLatin1Char('\n')
-            + zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgExportUnsentNotInFile"), unsent.size(),
-                { unsent.join(QStringLiteral(", ")) });
+            + zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgExportUnsentNotInFile"), notInFile, {});
     }
     // Structures never received from the controller are not valid in the file: say which.
     const QStringList missing = m_sync ? m_sync->missingStructures() : QStringList();
@@ -592,6 +593,46 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
         setProgress(progress, h.loadedProgress);
     }
     return ok ? ResultDone : ResultPartial;
+}
+
+int ZuParaFileExchange::shownValuesNotInFile(QStringList* structures) const
+{
+    int count = 0;
+    QSet<QString> seen; // an entry several pages show counts once
+    for (const auto& [place, part] : m_parts) {
+        if (!part.page) continue;
+        for (const ZuParaPageKit* kit : part.page->findChildren<ZuParaPageKit*>()) {
+            for (int s = 0; s < int(kit->desc().structs.size()); ++s) {
+                if (!kit->inFile(s, true) || !kit->holdsUnsent(s)) continue;
+                const bool own = kit->isOwnCopy(s);
+                const QString key = kit->registryKey(s);
+                if (!own && seen.contains(key)) continue;
+                seen.insert(key);
+                // What the boxes show against what the export wrote.
+                QByteArray shown;
+                if (!kit->currentRecord(s, shown)) continue;
+                QByteArray filed = own ? kit->confirmed(s) : QByteArray(shown.size(), '\0');
+                if (!own && !registry().copyParaData(key, reinterpret_cast<uchar*>(filed.data()), filed.size()))
+                    continue;
+                const std::vector<ZuParaField>& fields = kit->desc().structs[size_t(s)].fields;
+                int differing = 0;
+                for (int f = 0; f < int(fields.size()); ++f) {
+                    const ZuParaField& field = fields[size_t(f)];
+                    if (field.box.isNull() || !kit->fieldActive(s, f) || field.offset < 0
+                        || field.offset + field.wireBytes() > qMin(shown.size(), filed.size()))
+                        continue;
+                    double a = 0, b = 0;
+                    const bool hasA = field.valueIn(reinterpret_cast<const uchar*>(shown.constData()), a);
+                    const bool hasB = field.valueIn(reinterpret_cast<const uchar*>(filed.constData()), b);
+                    if (hasA != hasB || a != b) ++differing;
+                }
+                if (differing == 0) continue;
+                count += differing;
+                if (structures) *structures << key;
+            }
+        }
+    }
+    return count;
 }
 
 ZuParaFileExchange::CopyHook ZuParaFileExchange::pageCopyHook(ZuParaPageKit* kit)

@@ -80,9 +80,6 @@ public:
     void setVersionPage(GNCVerInfoPageForm* page, int place, int savedProgress, int loadedProgress);
     void setSyncThread(ZuBkgSyncParamThread* sync) { m_sync = sync; }
     void addCopyHook(const CopyHook& hook) { m_copyHooks.push_back(hook); }
-    // The structures whose pages show values imported or typed and not uploaded yet, by name:
-    // the file holds the controller's values of them, and the export says so.
-    void setUnsentQuery(std::function<QStringList()> query) { m_unsentQuery = std::move(query); }
     // The state of a kit page (copies and flags), put back as it was.
     static CopyHook pageCopyHook(ZuParaPageKit* kit);
     void setDialogParent(QWidget* parent) { m_dialogParent = parent; }
@@ -122,6 +119,10 @@ public:
     // members carrying it ("path: file -> now", the paths of one value together); those of
     // objects that upload-all does not send go to notUploaded when it is given.
     QStringList changedByImport(const QJsonObject& file, QStringList* notUploaded = nullptr);
+    // The values the pages show, of structures holding values imported or typed and not uploaded
+    // yet, that differ from what the export writes (the registry's bytes, a page's confirmed
+    // copy); their structures' keys go to structures.
+    int shownValuesNotInFile(QStringList* structures = nullptr) const;
     // The controller's value a member path of the file names (the pages', else the structure
     // catalogue's); empty when none is known.
     QString valuePlace(const QString& path) const;
@@ -180,7 +181,6 @@ private:
     int m_versionLoaded = 0;
     ZuBkgSyncParamThread* m_sync = nullptr;
     std::vector<CopyHook> m_copyHooks;
-    std::function<QStringList()> m_unsentQuery;
     QWidget* m_dialogParent = nullptr;
     QPointer<QWidget> m_tipArea;
     int m_fileFormat = FormatNone;

@@ -518,9 +518,10 @@ private slots:
         QTest::newRow("FW") << 2;
         QTest::newRow("QP") << 3;
     }
-    // A value typed on Gimbal follow, which upload-all leaves out: the export keeps the
-    // controller's values and says that the shown one is not in the file; upload-all says that it
-    // did not send it and that the page's Upload does; once that Upload sent it, neither says more.
+    // Values typed on Gimbal follow, which upload-all leaves out: the export keeps the
+    // controller's values and counts the shown ones not in the file; upload-all names the
+    // structure it did not send and says that the page's Upload does; once that Upload sent it,
+    // neither says more.
     void valuesLeftUnsentAreNamed()
     {
         KV_FETCH_VEHICLE(vehicle);
@@ -536,23 +537,24 @@ private slots:
         const QString after = m_dir.filePath(QStringLiteral("after.json"));
         // The export's line on values shown that are not in the file (the box may list
         // structures the sync has not read yet after it).
-        const QString notInFile = QStringLiteral("\nThe values shown of ");
+        const QString notInFile = QStringLiteral(" not in the file: ");
         m_boxes.clear();
         QCOMPARE(int(file->exportToFile(before)), int(ZuParaFileExchange::ResultDone));
         QVERIFY2(!m_boxes.last().contains(notInFile), qPrintable(m_boxes.last()));
 
-        auto* box = page->findChild<QAbstractSpinBox*>(QStringLiteral("spinBox_FWGTCKPValue"));
-        QVERIFY(box);
-        reveal(box);
-        QVERIFY(typeInto(box));
+        // Both boxes of the structure, each counted.
+        for (const char* name : { "spinBox_FWGTCKPValue", "spinBox_FWGTCKPNValue" }) {
+            auto* box = page->findChild<QAbstractSpinBox*>(QLatin1String(name));
+            QVERIFY2(box, name);
+            reveal(box);
+            QVERIFY2(typeInto(box), name);
+        }
         const QString name = QStringLiteral("Fixed wing \u25B8 Gimbal follow \u25B8 Gimbal follow parameters");
         m_boxes.clear();
         QCOMPARE(int(file->exportToFile(after)), int(ZuParaFileExchange::ResultDone));
-        QVERIFY2(
-            m_boxes.last().contains(notInFile
-                + QStringLiteral("1 structure are not in the file: they were imported or typed and are not uploaded "
-                                 "yet, and the file holds the controller's values: ")
-                + name),
+        QVERIFY2(m_boxes.last().contains(
+                     QStringLiteral("\n2 values shown are not in the file: they were typed or imported and are not "
+                                    "uploaded yet, and the file holds the controller's values.")),
             qPrintable(m_boxes.last()));
         // The file holds the structure's values as it held them before the value was typed.
         const auto track = [](const QString& path) {

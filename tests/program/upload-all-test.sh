@@ -74,7 +74,9 @@ grep -qxF "download-all 1" "$report" || fail "the automatic download-all did not
 grep -qxF "download-line $downloaded" "$report" || fail "the download-all's line does not say '$downloaded'"
 grep -qxF "upload-all pressed" "$report" || fail "Upload all was not pressed"
 grep -qxF "upload-all 1" "$report" || fail "upload-all did not succeed"
-grep -qxF "box $info|$uploaded" "$report" || fail "no box says '$uploaded'"
+# The box's text is the one line: the report's next line is the run's end.
+[ "$(grep -A1 -xF "box $info|$uploaded" "$report" | sed -n 2p)" = "upload-all 1" ] \
+  || fail "no box says '$uploaded' and nothing more"
 [ -s "$work/served.txt" ] || fail "the simulator wrote no blocks"
 if ! cmp -s "$work/served.txt" "$work/held.txt"; then
   echo "blocks held otherwise than served (served, then held):" >&2
