@@ -6436,6 +6436,13 @@
         <source>MsgImportValuesNotUploaded</source>
         <translation>Values taken as the controller stores them that upload all parameters does not send (upload them from their own page): %1</translation>
     </message>
+    <message numerus="yes">
+        <source>MsgBkgSyncResumed</source>
+        <translation>
+            <numerusform>The link is back: downloading again the %n further structure lost while it was down.</numerusform>
+            <numerusform>The link is back: downloading again the %n further structures lost while it was down.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

@@ -6433,6 +6433,12 @@
         <source>MsgImportValuesNotUploaded</source>
         <translation>按飞控的存储方式取用、但上传全部参数不会发送的文件值（请在其所在页面上传）：%1 个</translation>
     </message>
+    <message numerus="yes">
+        <source>MsgBkgSyncResumed</source>
+        <translation>
+            <numerusform>链路已恢复：正在重新下载链路中断期间未能下载的 %n 个其他参数结构。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

@@ -82,6 +82,10 @@ public:
     void pressUploadAll();
     // The link watch's automatic download-all (progress on the bottom bar).
     void startAutoDownload();
+    // The link watch, once the link is back and the version known: the structures the last
+    // background sync pass lost to a link loss (during the pass or before this) are downloaded
+    // again, with the progress on the bottom bar. False when nothing was started.
+    bool resumeLostSync();
 
     bool isRunning() const { return m_running; }
     bool isDownloading() const { return m_download; }
@@ -219,6 +223,9 @@ private:
     int m_place = -1; // place of the running step
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;
+    int m_syncBarBase = 0; // the bar's value at the sync pass's first entry
+    bool m_syncLost = false; // the last sync pass gave structures up
+    bool m_lossSinceSync = false; // the link was lost during or after that pass
     bool m_linkLost = false;
     bool m_linkUp = false;
     bool m_linkMetInRun = false; // the link was up at some time of the run
