@@ -838,7 +838,7 @@ void ZuDownUpAllTask::retranslate()
 void ZuDownUpAllTask::showMessage()
 {
     if (!m_message) return;
-    // The wait for the first packet fills a line that has nothing else to say.
+    // The wait for the first telemetry fills a line that has nothing else to say.
     if (m_linkLost)
         m_message->setText(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLinkLost")));
     else if (m_waiting && !m_messageShown)

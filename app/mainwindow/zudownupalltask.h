@@ -118,7 +118,7 @@ public:
     // notice of the window is out of date from the loss on and goes; a kept download success
     // says from then on that the values were read before the loss.
     void setLinkLost(bool lost);
-    // The loop runs but no packet has come yet: a message line with nothing else to say says
+    // The loop runs but no telemetry has come yet: a message line with nothing else to say says
     // what the automatic download-all waits for.
     void setWaitingForController(bool waiting);
     // Whether packets from the controller arrive. A button's run that never met an open link
@@ -230,7 +230,7 @@ private:
     bool m_linkUp = false;
     bool m_linkMetInRun = false; // the link was up at some time of the run
     bool m_lossInRun = false; // the link was lost at some time of the run
-    bool m_waiting = false; // for the first packet
+    bool m_waiting = false; // for the first telemetry package
     bool m_lastRunAutomatic = false; // the last run showed its progress on the bottom bar
     bool m_notice = false; // the message line holds a notice of the window
     bool m_keptSuccess = false; // the message line holds a download-all's success
