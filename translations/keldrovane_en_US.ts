@@ -6464,6 +6464,13 @@
             <numerusform>… and %n more keys</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>MsgBkgSyncResumed</source>
+        <translation>
+            <numerusform>The link is back: downloading again the %n further structure lost while it was down.</numerusform>
+            <numerusform>The link is back: downloading again the %n further structures lost while it was down.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

@@ -6457,6 +6457,12 @@
             <numerusform>……另有 %n 个键</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>MsgBkgSyncResumed</source>
+        <translation>
+            <numerusform>链路已恢复：正在重新下载链路中断期间未能下载的 %n 个其他参数结构。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>

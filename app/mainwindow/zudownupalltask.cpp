@@ -555,6 +555,9 @@ void ZuDownUpAllTask::finish(Outcome outcome)
         if (outcome == OutcomeSucceeded) {
             if (m_sync && syncTableSize() > 0) {
                 m_syncStarted = true;
+                m_syncBarBase = m_total;
+                m_syncLost = false;
+                m_lossSinceSync = false;
                 m_sync->startSyncParam(true);
             }
             setBar(m_total);
@@ -732,10 +735,29 @@ void ZuDownUpAllTask::onSyncParamSucc(int)
     setBar(m_barValue + 1);
 }
 
+bool ZuDownUpAllTask::resumeLostSync()
+{
+    if (!m_syncLost || !m_lossSinceSync || m_running || m_syncStarted || !m_linkUp || !m_sync) return false;
+    m_syncLost = false;
+    m_lossSinceSync = false;
+    const int count = m_sync->lostToRead().size();
+    if (count == 0) return false; // received or imported since
+    ZULogger::instance()->info(0, "The link is back: downloading again %d bkg parameters it lost", count);
+    m_syncStarted = true;
+    m_syncBarBase = 0;
+    m_barMax = count;
+    if (m_bar) m_bar->setMaximum(m_barMax);
+    setBar(0);
+    showBar(true);
+    setBarText([count] { return zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgBkgSyncResumed"), count, {}); });
+    m_sync->startLostPass();
+    return true;
+}
+
 void ZuDownUpAllTask::onSyncParamTimeout(int index)
 {
     if (index < syncTableSize()) {
-        setBar(m_total + index);
+        setBar(m_syncBarBase + index);
         return;
     }
     endSyncProgress(false);
@@ -752,6 +774,7 @@ void ZuDownUpAllTask::endSyncProgress(bool toMaximum)
     // Success only when every structure of the table that the registry holds arrived.
     const int failures = m_sync ? m_sync->passFailures() : 0;
     const int total = m_sync ? m_sync->heldEntries() : 0;
+    m_syncLost = failures > 0;
     if (failures == 0) {
         ZULogger::instance()->fatal(0, "Success to download all bkg parameters from your GNC!");
         // The values kept over the whole run, its sync pass included (an upload-all may have
@@ -848,6 +871,7 @@ void ZuDownUpAllTask::setLinkUp(bool up)
     m_linkUp = up;
     if (up && m_running) m_linkMetInRun = true;
     if (!up && m_running) m_lossInRun = true;
+    if (!up && (m_syncStarted || m_syncLost)) m_lossSinceSync = true;
 }
 
 void ZuDownUpAllTask::retranslate()
@@ -866,7 +890,7 @@ void ZuDownUpAllTask::retranslate()
 void ZuDownUpAllTask::showMessage()
 {
     if (!m_message) return;
-    // The wait for the first packet fills a line that has nothing else to say.
+    // The wait for the first telemetry fills a line that has nothing else to say.
     if (m_linkLost)
         m_message->setText(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgLinkLost")));
     else if (m_waiting && !m_messageShown)

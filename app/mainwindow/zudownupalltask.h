@@ -82,6 +82,10 @@ public:
     void pressUploadAll();
     // The link watch's automatic download-all (progress on the bottom bar).
     void startAutoDownload();
+    // The link watch, once the link is back and the version known: the structures the last
+    // background sync pass lost to a link loss (during the pass or before this) are downloaded
+    // again, with the progress on the bottom bar. False when nothing was started.
+    bool resumeLostSync();
 
     bool isRunning() const { return m_running; }
     bool isDownloading() const { return m_download; }
@@ -117,7 +121,7 @@ public:
     // notice of the window is out of date from the loss on and goes; a kept download success
     // says from then on that the values were read before the loss.
     void setLinkLost(bool lost);
-    // The loop runs but no packet has come yet: a message line with nothing else to say says
+    // The loop runs but no telemetry has come yet: a message line with nothing else to say says
     // what the automatic download-all waits for.
     void setWaitingForController(bool waiting);
     // Whether packets from the controller arrive. A button's run that never met an open link
@@ -229,11 +233,14 @@ private:
     int m_place = -1; // place of the running step
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;
+    int m_syncBarBase = 0; // the bar's value at the sync pass's first entry
+    bool m_syncLost = false; // the last sync pass gave structures up
+    bool m_lossSinceSync = false; // the link was lost during or after that pass
     bool m_linkLost = false;
     bool m_linkUp = false;
     bool m_linkMetInRun = false; // the link was up at some time of the run
     bool m_lossInRun = false; // the link was lost at some time of the run
-    bool m_waiting = false; // for the first packet
+    bool m_waiting = false; // for the first telemetry package
     bool m_lastRunAutomatic = false; // the last run showed its progress on the bottom bar
     bool m_notice = false; // the message line holds a notice of the window
     bool m_keptSuccess = false; // the message line holds a download-all's success

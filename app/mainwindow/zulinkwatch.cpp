@@ -139,9 +139,12 @@ void ZuLinkWatch::onDLStateChekcTimeOut()
         if (m_signal) m_signal->setSignalLevel(uchar(good), uchar(bad));
     }
     if (!flags.verTypeKnown) askVersion();
-    if (flags.manualTask || flags.autoTaskStarted || flags.autoDownloadDone || flags.fileOpBusy || !flags.verTypeKnown
-        || flags.vehicleMismatch || m_task->isRunning())
+    if (flags.fileOpBusy || !flags.verTypeKnown || flags.vehicleMismatch || m_task->isRunning()) return;
+    if (flags.manualTask || flags.autoTaskStarted || flags.autoDownloadDone) {
+        // The automatic download-all is done (or not due): what its sync pass lost comes now.
+        m_task->resumeLostSync();
         return;
+    }
     m_task->startAutoDownload();
 }
 

@@ -116,6 +116,35 @@ void ZuBkgSyncParamThread::setupSync(ZUProtocolBase* protocol, MsgLooper* looper
 void ZuBkgSyncParamThread::startSyncParam(bool isDownload)
 {
     buildSyncTable();
+    startPass(currentTable(), isDownload);
+}
+
+QList<ZuBkgSyncParamThread::Entry> ZuBkgSyncParamThread::lostToRead() const
+{
+    Table lost;
+    {
+        QMutexLocker lock(&m_tableMutex);
+        lost = m_lost;
+    }
+    Table table;
+    for (const Entry& e : lost) {
+        if (registryHolds(e.key) && !registry().isParaValid(e.key)) table.append(e);
+    }
+    return table;
+}
+
+void ZuBkgSyncParamThread::startLostPass()
+{
+    auto table = std::make_shared<const Table>(lostToRead());
+    if (!table->isEmpty()) startPass(std::move(table), true);
+}
+
+void ZuBkgSyncParamThread::startPass(std::shared_ptr<const Table> table, bool isDownload)
+{
+    {
+        QMutexLocker lock(&m_tableMutex);
+        m_nextPass = std::move(table);
+    }
     {
         QMutexLocker lock(&m_startMutex);
         ++m_startPending;
@@ -312,7 +341,11 @@ void ZuBkgSyncParamThread::onStartSyncParam(bool isDownload)
         if (m_startPending > 0) --m_startPending;
     }
     stopCheckTimer();
-    m_passTable = currentTable();
+    {
+        QMutexLocker lock(&m_tableMutex);
+        m_passTable = m_nextPass ? m_nextPass : m_table;
+        if (isDownload) m_lost.clear();
+    }
     m_timeoutCount = 0;
     m_lastRequestTime = 0;
     m_queue.clear();
@@ -456,6 +489,10 @@ void ZuBkgSyncParamThread::giveUpCurrent(bool failed, bool skipped)
     if (failed) ++m_failures;
     const int step = m_step.load();
     if (step >= 0 && step < m_passTable->size()) {
+        if (failed && !skipped && m_direction.load()) {
+            QMutexLocker lock(&m_tableMutex);
+            m_lost.append(m_passTable->at(step));
+        }
         if (!skipped)
             ZULogger::instance()->info(
                 0, "Fail to download 0X%04X parameter[%d]!", m_passTable->at(step).id, m_timeoutCount);

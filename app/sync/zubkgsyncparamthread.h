@@ -47,6 +47,11 @@ public:
     // it is not running. The table is built again first, so the firmware version known by then
     // decides the version-dependent entries.
     void startSyncParam(bool isDownload);
+    // The entries that the last download pass gave up on and whose structures the registry still
+    // holds invalid (nothing received or imported since), and a download pass over them (none:
+    // nothing started).
+    QList<Entry> lostToRead() const;
+    void startLostPass();
     // Leaves the thread's event loop and waits for it (also dropping a start not yet taken up).
     void stopSync();
 
@@ -123,6 +128,8 @@ private:
     void giveUpCurrent(bool failed = true, bool skipped = false);
     void finishPass();
     void stopCheckTimer();
+    // Starts the thread when it is not running and queues a pass over table.
+    void startPass(std::shared_ptr<const Table> table, bool isDownload);
 
     ZUProtocolBase* m_protocol = nullptr;
     ZUFcsProtocolBase* m_fcs = nullptr; // the same object, for the reply parsers
@@ -146,6 +153,8 @@ private:
 
     mutable QMutex m_tableMutex;
     std::shared_ptr<const Table> m_table; // request order; guarded by m_tableMutex
+    std::shared_ptr<const Table> m_nextPass; // the entries of the pass started last; guarded too
+    Table m_lost; // given up by the last download pass after asking; guarded too
 
     // Start hand-over between the GUI thread and run(): a start asked for and not yet taken up
     // keeps run() in its event loop; m_inRun tells whether run() is still meant to go on.

@@ -45,6 +45,10 @@ private slots:
             if (step == 5) rig.sim->setFaults(late);
         });
         QSignalSpy givenUp(&rig.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
+        QStringList starts; // the bar's text as a pass starts
+        QObject::connect(
+            &rig.sync, &ZuBkgSyncParamThread::sigStartSyncParam, &rig.task, [&] { starts << rig.task.barMessage(); },
+            Qt::DirectConnection);
         QVERIFY(rig.connectAndDownload());
         const int total = rig.sync.syncTableSize();
         const int failed = givenUp.count();
@@ -93,6 +97,88 @@ private slots:
         }
         QVERIFY(marked > 0);
         QCOMPARE(rig.sim->counters().requests[0xFC], quint64(0));
+    }
+
+    // The controller falls silent for longer than the link time-out during the pass (lost), or a
+    // pass loses structures to late replies and the link is lost afterwards (lost later): the bar
+    // tells what was lost, and once the link is back and the version known, a pass downloads
+    // again those structures and nothing else.
+    void lostStructuresReadAgainOnceLinkIsBack_data()
+    {
+        QTest::addColumn<bool>("lossInPass");
+        QTest::newRow("lost during the pass") << true;
+        QTest::newRow("lost after the pass") << false;
+    }
+    void lostStructuresReadAgainOnceLinkIsBack()
+    {
+        QFETCH(bool, lossInPass);
+        downup::English english;
+        QVERIFY(english.loaded);
+        BoxRecorder boxes;
+        Rig rig(PROTOCOL_FCS_MR);
+        QVERIFY(rig.started);
+        const int resumedLines = logLines("downloading again");
+        bool faulted = false;
+        gncsim::Faults late;
+        late.replyDelayMs = 1000; // beyond the sync's three time-outs of 150 ms
+        QObject::connect(&rig.sync, &ZuBkgSyncParamThread::sigSyncParamSucc, &rig.task, [&](int step) {
+            if (step != 5 || faulted) return;
+            faulted = true;
+            if (lossInPass)
+                rig.sim->fallSilent(1500); // the watch's link time-out is 400 ms
+            else
+                rig.sim->setFaults(late);
+        });
+        if (!lossInPass) {
+            QObject::connect(
+                &rig.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout, &rig.task, [&rig] { rig.sim->setFaults({}); });
+        }
+        QSignalSpy givenUp(&rig.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
+        // At the end of each pass: the bar's text, the structures missing, the requests so far.
+        QStringList endings;
+        QList<int> missing;
+        QList<QMap<int, quint64>> downloads;
+        QObject::connect(&rig.task, &ZuDownUpAllTask::syncEnded, &rig.task, [&] {
+            endings << rig.task.barMessage();
+            missing << rig.sync.missingStructures().size();
+            downloads << rig.sim->counters().downloads;
+        });
+        QStringList starts; // the bar's text as a pass starts
+        QObject::connect(
+            &rig.sync, &ZuBkgSyncParamThread::sigStartSyncParam, &rig.task, [&] { starts << rig.task.barMessage(); },
+            Qt::DirectConnection);
+        QVERIFY(rig.connectAndDownload());
+        const int total = rig.sync.syncTableSize();
+        QSet<int> lost;
+        for (const QList<QVariant>& args : givenUp)
+            lost.insert(rig.sync.syncIds().at(args.at(0).toInt()));
+        const int failed = lost.size();
+        QVERIFY2(failed > 0 && failed < total - 5, qPrintable(QString::number(failed)));
+        QCOMPARE(endings.first(), english.text("MsgBkgSyncFailed").arg(failed).arg(total));
+        QCOMPARE(missing.first(), failed);
+        if (!lossInPass) {
+            QCOMPARE(rig.watch->linkLosses(), 0);
+            QCOMPARE(endings.size(), 1);
+            rig.sim->fallSilent(1500);
+        }
+        QVERIFY(kvtest::waitProgress([&] { return endings.size() >= 2; },
+            [&] { return std::make_pair(mwtest::taskProgress(rig.task), rig.watch->linkLosses()); }, kvtest::kStallMs,
+            "the second pass"));
+        QCOMPARE(rig.watch->linkLosses(), 1);
+        QCOMPARE(starts.size(), 2);
+        const QString resumed = QCoreApplication::translate("ZUKVMainWindow", "MsgBkgSyncResumed", nullptr, failed);
+        QVERIFY2(resumed.contains(QString::number(failed)), qPrintable(resumed));
+        QCOMPARE(starts.at(1), resumed);
+        QCOMPARE(rig.bar.maximum(), failed);
+        QCOMPARE(endings.at(1), english.text("MsgDownloadTaskSuccess"));
+        QCOMPARE(missing.at(1), 0);
+        QCOMPARE(logLines("downloading again"), resumedLines + 1);
+        for (int id : rig.sync.syncIds()) {
+            const QString key = rig.sync.keyOf(id);
+            QVERIFY2((downloads.at(1).value(id) > downloads.at(0).value(id)) == lost.contains(id), qPrintable(key));
+            QCOMPARE(downup::registryBlock(key), rig.sim->block(key.toStdString()));
+        }
+        QVERIFY(boxes.texts.isEmpty());
     }
 };
 
