@@ -25,6 +25,7 @@ namespace {
 std::atomic<MsgLooper*> g_slowFor { nullptr };
 std::atomic<Qt::HANDLE> g_stopper { nullptr };
 std::atomic<int> g_lateWakeups { 0 };
+std::atomic<int> g_slowedWakeups { 0 };
 
 } // namespace
 
@@ -35,6 +36,7 @@ extern "C" __attribute__((visibility("default"))) void g_main_context_wakeup(voi
     static const auto real = reinterpret_cast<Wakeup>(dlsym(RTLD_NEXT, "g_main_context_wakeup"));
     MsgLooper* looper = g_slowFor.load();
     if (looper && QThread::currentThreadId() == g_stopper.load()) {
+        ++g_slowedWakeups;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
         while (looper->eventDispatcher() && std::chrono::steady_clock::now() < until)
             std::this_thread::yield();
@@ -73,6 +75,7 @@ void TestLooperStop::startStopCycles()
     QFETCH(int, cycles);
     QFETCH(bool, slowWakeups);
     g_lateWakeups = 0;
+    g_slowedWakeups = 0;
     std::unique_ptr<ZUProtocolBase> builder(ZUProtocolPluginFactory::instance()->createInstance(PROTOCOL_FCS_MR));
     const QByteArray package = coretest::makePackage(*builder, 0x10, QByteArray::fromHex("0102030405"));
     for (int i = 0; i < cycles; ++i) {
@@ -94,6 +97,10 @@ void TestLooperStop::startStopCycles()
             }
         }
         if (slowWakeups) {
+            if (!looper->eventDispatcher()->inherits("QEventDispatcherGlib")) {
+                coretest::stopLooper(*looper);
+                QSKIP("a wakeup passes through GLib only with Qt's GLib event dispatcher (not with QT_NO_GLIB)");
+            }
             g_stopper = QThread::currentThreadId();
             g_slowFor = looper.get();
         }
@@ -102,6 +109,8 @@ void TestLooperStop::startStopCycles()
         QVERIFY2(ended, qPrintable(QStringLiteral("cycle %1: the loop thread did not end").arg(i)));
         QVERIFY2(g_lateWakeups.load() == 0,
             qPrintable(QStringLiteral("cycle %1: the stop woke the loop thread after it had ended").arg(i)));
+        // The stop's wakeup went through the slow path: the row saw what it exists to see.
+        if (slowWakeups) QVERIFY(g_slowedWakeups.load() > 0);
     }
 }
 
