@@ -50,10 +50,8 @@ MsgLooper::MsgLooper()
 
 MsgLooper::~MsgLooper()
 {
-    if (isRunning()) {
-        exit(0);
-        wait();
-    }
+    stopLooper();
+    wait();
     closeRCLog();
 }
 
@@ -91,6 +89,11 @@ void MsgLooper::startLooper(bool autoOpen)
 {
     m_autoOpen = autoOpen;
     start(QThread::InheritPriority);
+}
+
+void MsgLooper::stopLooper()
+{
+    exit(0);
 }
 
 void MsgLooper::setLinkCreator(const LinkCreator& creator)
@@ -149,11 +152,13 @@ void MsgLooper::run()
     delete m_sendTimer;
     m_sendTimer = nullptr;
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_linkWanted = false;
     if (m_link) {
         m_link->close();
         delete m_link;
         m_link = nullptr;
     }
+    closeRCLog();
 }
 
 ZUBaseCtrl* MsgLooper::makeLink(int linkType, ZUCtrlCfgBase* cfg)
@@ -276,12 +281,6 @@ void MsgLooper::onReopenPlaneSerial()
         m_reopenFailing = true; // once per run of failures
         ZULogger::instance()->warn(0, "Cannot open serial port %s again after the link loss", path.constData());
     }
-}
-
-void MsgLooper::onTerminateLooper()
-{
-    onClosePlaneComm();
-    exit(0);
 }
 
 void MsgLooper::onTimeout()

@@ -46,6 +46,11 @@ public:
     // right after (also when called from a handler in the loop thread).
     void removeMsgHandler(IMsgHandler* handler);
     void startLooper(bool autoOpen);
+    // Ends the loop thread, from any other thread, without waiting for it (wait() does): the
+    // thread's event loop is told to exit under the thread's own lock, so no event is posted to
+    // a thread that may be ending; the thread closes the link as it ends. A loop that has not
+    // reached its event loop yet ends as soon as it does. The one way the loop is ended.
+    void stopLooper();
     // Replaces the link factory and the link constructors of the open slots (tests).
     void setLinkCreator(const LinkCreator& creator);
 
@@ -96,7 +101,6 @@ public slots:
     // closed and opened again under its name and settings when its device is present, so an
     // adapter unplugged and plugged back is taken up again. Nothing for other links.
     void onReopenPlaneSerial();
-    void onTerminateLooper();
     void onTimeout();
     void onReceiveData(const tdu1* pBuffer, bool ok);
     bool createRCLogFile();

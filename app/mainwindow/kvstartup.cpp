@@ -209,8 +209,42 @@ QString detectionFailure(const ZuDetectDeviceFIRMType& detector)
                                               ZuKvCommCfgDialog::systemReasonLine(detector.linkError()));
 }
 
+QString missingDisplay(const QString& platform, const QByteArray& display, const QByteArray& waylandDisplay)
+{
+    const QStringList names = platform.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+        // "xcb:option=value" names its options after the colon.
+        if (name.section(QLatin1Char(':'), 0, 0) != QLatin1String("xcb")) return QString();
+    }
+    if (!display.isEmpty()) return QString();
+    QString text = QStringLiteral("Keldrovane needs a display for its windows, and DISPLAY names none (Qt platform "
+                                  "\"%1\").\nStart it on a desktop, or under a virtual X server: xvfb-run -a "
+                                  "Keldrovane")
+                       .arg(platform);
+    if (!waylandDisplay.isEmpty()) text += QStringLiteral("\nOn Wayland: QT_QPA_PLATFORM=wayland Keldrovane");
+    return text;
+}
+
+QString missingDisplay(int argc, char** argv)
+{
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            platform = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    // Debian's Qt starts on xcb when nothing names a platform.
+    if (platform.isEmpty()) platform = QStringLiteral("xcb");
+    return missingDisplay(platform, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+}
+
 int runProgram(int& argc, char** argv, void (*afterApplication)())
 {
+    // Without a display Qt aborts in QApplication with advice that does not fit.
+    const QString noDisplay = missingDisplay(argc, argv);
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(noDisplay));
+        return ExitNoDisplay;
+    }
     QApplication app(argc, argv);
     kvInitMainWindowResources();
     if (afterApplication) afterApplication();

@@ -9,8 +9,17 @@ class ZuDetectDeviceFIRMType;
 
 namespace kvstartup {
 
-// Exit code when sysconfig.xml cannot be loaded.
-enum { ExitNoSystemConfig = 3 };
+// Exit codes: sysconfig.xml cannot be loaded; no display for the windows.
+enum { ExitNoSystemConfig = 3, ExitNoDisplay = 4 };
+
+// Why the windows cannot open, said before Qt would abort over it: the Qt platform (platform: a
+// "-platform" argument, else QT_QPA_PLATFORM, else Qt's default xcb; a list "a;b" takes the first
+// that works) is xcb and display (DISPLAY) names no X server. Empty when the platform needs no X
+// display (offscreen, minimal, wayland ...) or one is named. waylandDisplay (WAYLAND_DISPLAY)
+// only adds its hint.
+QString missingDisplay(const QString& platform, const QByteArray& display, const QByteArray& waylandDisplay);
+// The same for the program's arguments and environment.
+QString missingDisplay(int argc, char** argv);
 
 // Language code to absolute path of the files in dir whose names start with prefix and end with
 // suffix (both case-sensitive). The code is the five characters after prefix and one separator;

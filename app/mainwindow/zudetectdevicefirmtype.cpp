@@ -43,7 +43,6 @@ ZuDetectDeviceFIRMType::ZuDetectDeviceFIRMType(QObject* parent)
         m_settings.ctrlCfg, m_settings.yokeCtrlType, m_settings.yokeCtrlCfg, 0);
     m_protocol = m_loop->protocol();
 
-    connect(this, &ZuDetectDeviceFIRMType::readyTerminateLooper, m_loop, &MsgLooper::onTerminateLooper);
     connect(this, &ZuDetectDeviceFIRMType::openGNCUdpDriver, m_loop,
         [loop = m_loop](QString host, int hostPort, int localPort) {
             loop->onOpenPlaneUdp(host, hostPort, localPort, ReopenToken);
@@ -178,7 +177,7 @@ void ZuDetectDeviceFIRMType::onFirmwareType(PROTOCOL_TYPE type)
 void ZuDetectDeviceFIRMType::onTerminate()
 {
     emit closeGNCDriver();
-    emit readyTerminateLooper();
+    m_loop->stopLooper();
     if (m_retryTimer) m_retryTimer->stop();
 }
 

@@ -40,7 +40,6 @@ signals:
     void sigDevFirmwareType(PROTOCOL_TYPE type);
     // 0: a known type was detected and stored; 1: no such reply within six ticks.
     void sigDetectResult(tdu1 result);
-    void readyTerminateLooper();
     void readyReadGNCMsg();
     void openGNCUdpDriver(QString host, int hostPort, int localPort);
     void closeGNCDriver();

@@ -49,12 +49,10 @@ ZuKvSession::~ZuKvSession()
     if (m_batch) m_batch->setSyncThread(nullptr);
     if (m_paraFile) m_paraFile->setSyncThread(nullptr);
     if (m_looper) {
-        // The loop thread ends on the terminate request; destroying it while it runs would abort.
+        // Destroying the loop thread while it runs would abort.
         m_looper->removeMsgHandler(this);
-        if (m_looper->isRunning()) {
-            m_looper->exit(0);
-            m_looper->wait();
-        }
+        m_looper->stopLooper();
+        m_looper->wait();
     }
     // Only now can no loop thread be inside the sync thread's handler; its destructor still needs
     // the looper, which goes last.
@@ -87,7 +85,6 @@ void ZuKvSession::initMsgLooper()
         m_settings.yokeCtrlType, m_settings.yokeCtrlCfg, 0);
     m_protocol = m_looper->protocol();
     m_fcsProtocol = m_looper->fcsProtocol();
-    connect(this, &ZuKvSession::readyTerminateLooper, m_looper, &MsgLooper::onTerminateLooper);
     connect(m_looper, &QThread::finished, this, &ZuKvSession::onMsgLooperFinished);
     m_sync = std::make_unique<ZuBkgSyncParamThread>();
     m_sync->setupSync(m_protocol, m_looper);
@@ -324,7 +321,7 @@ bool ZuKvSession::close()
     releaseEscBeforeClose();
     if (m_linkWatch) m_linkWatch->stop();
     emit readyCloseGNCDriver();
-    emit readyTerminateLooper();
+    if (m_looper) m_looper->stopLooper();
     if (m_looperStarted) return false;
     // No loop thread ran: closed now, and none starts later.
     m_exitReady = true;

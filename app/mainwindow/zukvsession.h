@@ -90,7 +90,6 @@ signals:
     // The close asked for is done: the loop has ended.
     void closeDone();
     void readyCloseGNCDriver();
-    void readyTerminateLooper();
     void readyOpenDriver(bool open);
     void readyReadGNCMsg();
 

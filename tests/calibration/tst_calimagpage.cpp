@@ -22,9 +22,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 
 #include <memory>
@@ -60,14 +62,24 @@ public:
         coretest::stopLooper(looper);
     }
     template <class T> T* child(const char* name) { return page->findChild<T*>(QLatin1String(name)); }
-    // Requests the link wrote, by id (0xC0, 0xC2, 0xCC), once the ring is empty.
+    // The record of the marks sent(): one the page never sends.
+    static constexpr uchar kMarkId = 0x7E;
+    // Requests the link wrote, by id (0xC0, 0xC2, 0xCC): a mark sent after them is written
+    // after them, so once the link wrote the mark it wrote all that were queued.
     QList<Sent> sent()
     {
-        coretest::waitFor([this] { return looper.pendingRequests() == 0; });
-        QTest::qWait(10);
         QList<Sent> out;
         coretest::FakeLink* link = links.last();
         if (!link) return out;
+        const QByteArray mark = "mark" + QByteArray::number(++marks);
+        looper.sendRequest([mark](ZUFcsProtocolBase* p, uchar& len) {
+            len = uchar(mark.size());
+            return p->bundleData(kMarkId, reinterpret_cast<const uchar*>(mark.constData()), len);
+        });
+        coretest::waitFor([link, mark] {
+            const QList<QByteArray> written = link->written();
+            return std::any_of(written.begin(), written.end(), [&](const QByteArray& p) { return p.contains(mark); });
+        });
         for (const QByteArray& pkg : link->written()) {
             // The loop sends each request as the package's first record.
             uchar len = 0;
@@ -138,11 +150,23 @@ public:
         return r;
     }
 
+    // Ends the reply wait of a two-compass transfer now, as its timer would; false when none
+    // runs. Tests give the wait a long time, so that only this ends it.
+    bool endReplyWait()
+    {
+        QTimer* wait = page->transferTimer();
+        if (!wait->isActive()) return false;
+        QSignalSpy ended(wait, &QTimer::timeout);
+        wait->start(0);
+        return ended.wait();
+    }
+
     ZUUdpCtrlCfg cfg;
     coretest::FakeLinks links;
     MsgLooper looper;
     std::unique_ptr<ZUProtocolBase> builder;
     CaliMagPageForm* page = nullptr;
+    int marks = 0;
 };
 
 // No declination sent: the text was refused.
@@ -634,16 +658,18 @@ void TestCaliMagPage::sendResults()
     if (mode == 2) rig.page->onUpdateExCaliProg(ex ? 100 : 60);
     if (builtIn) rig.page->onMagCalibratedResult(PageRig::result(11), builtIn == 1);
     if (ex) rig.page->onExMagCalibratedResult(PageRig::result(22), ex == 1);
+    rig.page->setTransferIntervalMs(60000); // only the test ends a reply wait
     rig.clearSent();
     rig.button()->click();
-    // A good reply to each result record sent lets the transfer run to its end.
+    // A good reply to each result record sent, and then the end of its reply wait, lets the
+    // transfer run to its end.
     int replied = 0;
     for (int round = 0; round < 5; ++round) {
         const QList<Sent> now = rig.sent();
         for (int i = replied; i < now.size(); ++i)
             if (now[i].id != 0xC0) rig.reply(uchar(now[i].id), 0);
         replied = now.size();
-        QTest::qWait(60);
+        if (!rig.endReplyWait()) break;
     }
     QList<int> got;
     for (const Sent& s : rig.sent()) {
@@ -666,7 +692,7 @@ void TestCaliMagPage::sendResults()
 void TestCaliMagPage::twoCompassTransfer()
 {
     PageRig rig;
-    rig.page->setTransferIntervalMs(150);
+    rig.page->setTransferIntervalMs(60000); // only the test ends a reply wait
     rig.page->onUpdateCompassState(2);
     rig.typeDecl("5");
     rig.start();
@@ -679,9 +705,13 @@ void TestCaliMagPage::twoCompassTransfer()
     QCOMPARE(rig.sentIds(), QList<int> { 0xC2 });
     rig.reply(0xC2, 0);
     QCOMPARE(rig.page->sendStep(), 2);
-    KV_TRY_COMPARE(rig.sentIds(), (QList<int> { 0xC2, 0xCC }));
+    // The reply only moved the step on; the wait's end sends the next result.
+    QCOMPARE(rig.sentIds(), QList<int> { 0xC2 });
+    QVERIFY(rig.endReplyWait());
+    QCOMPARE(rig.sentIds(), (QList<int> { 0xC2, 0xCC }));
     rig.reply(0xCC, 0);
-    KV_TRY_COMPARE(rig.sentIds(), (QList<int> { 0xC2, 0xCC, 0xC0 }));
+    QVERIFY(rig.endReplyWait());
+    QCOMPARE(rig.sentIds(), (QList<int> { 0xC2, 0xCC, 0xC0 }));
     QVERIFY(!rig.page->running(CaliMagPageForm::BuiltInCompass));
     QVERIFY(!rig.page->running(CaliMagPageForm::ExternalCompass));
     QCOMPARE(rig.button()->text(), QStringLiteral("BtnStart"));
@@ -708,7 +738,7 @@ void TestCaliMagPage::endShowsOutcome()
     QFETCH(int, exRc);
     QFETCH(QString, shown);
     PageRig rig;
-    rig.page->setTransferIntervalMs(50);
+    rig.page->setTransferIntervalMs(60000); // only the test ends a reply wait
     rig.page->onUpdateCompassState(mode);
     rig.typeDecl("5");
     rig.start();
@@ -724,7 +754,8 @@ void TestCaliMagPage::endShowsOutcome()
     QCOMPARE(rig.sentIds().value(0), 0xC2);
     rig.reply(0xC2, uchar(builtInRc));
     if (exRc >= 0) {
-        KV_TRY_VERIFY(rig.sentIds().contains(0xCC));
+        QVERIFY(rig.endReplyWait());
+        QVERIFY(rig.sentIds().contains(0xCC));
         rig.reply(0xCC, uchar(exRc));
     }
     QCOMPARE(status->text(), shown);

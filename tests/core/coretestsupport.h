@@ -211,11 +211,8 @@ inline int startLooper(MsgLooper& looper, int timeoutMs = 5000)
 // thread did not end in time.
 inline bool stopLooper(MsgLooper& looper, int timeoutMs = 5000)
 {
-    bool ended = true;
-    if (looper.isRunning()) {
-        QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-        ended = looper.wait(timeoutMs);
-    }
+    looper.stopLooper();
+    const bool ended = looper.wait(timeoutMs);
     delete looper.protocol();
     return ended;
 }

@@ -587,7 +587,7 @@ void TestGNCVerInfo::againstSimulator()
     QCOMPARE(sim.block(key), sim.defaultBlock(key));
 
     looper.removeMsgHandler(&page);
-    QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
+    looper.stopLooper();
     QVERIFY(looper.wait(5000));
     delete looper.protocol();
     sim.stop();

@@ -73,8 +73,8 @@ private slots:
             for (int i = 0; i < 9; ++i)
                 QVERIFY(version());
             KV_TRY_COMPARE(b.sim.counters().requests[0xE2], quint64(9));
-            QTest::qWait(50);
-            QCOMPARE(countReplies(0xE2), 6);
+            // The replies arrive when they arrive: waited for, not timed.
+            KV_TRY_COMPARE(countReplies(0xE2), 6);
             QCOMPARE(b.sim.counters().repliesDropped, quint64(3));
             break;
         }

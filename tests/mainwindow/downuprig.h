@@ -317,10 +317,8 @@ struct Rig : looprig::SimLink {
         sync.stopSync();
         looper.removeMsgHandler(&sync);
         if (version) looper.removeMsgHandler(version.get());
-        if (looper.isRunning()) {
-            QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-            looper.wait(5000);
-        }
+        looper.stopLooper();
+        looper.wait(5000);
         exchange.reset();
         mr.reset();
         fw.reset();

@@ -6,6 +6,7 @@
 #include "kvtest.h"
 
 #include <QLocale>
+#include <QProcess>
 #include <QTranslator>
 
 class TestStartup : public QObject {
@@ -25,6 +26,9 @@ private slots:
     void firmwareCodes_data();
     void firmwareCodes();
     void runScriptHelp();
+    void missingDisplay_data();
+    void missingDisplay();
+    void programWithoutDisplay();
 };
 
 void TestStartup::findTranslationFiles_data()
@@ -242,6 +246,57 @@ void TestStartup::runScriptHelp()
     const QStringList source = QString::fromUtf8(mwtest::readFile(script)).split('\n');
     for (const QString& line : lines)
         QVERIFY2(source.contains(QStringLiteral("# ") + line), qPrintable(line));
+}
+
+void TestStartup::missingDisplay_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("waylandHint");
+    QTest::newRow("xcb, no display") << "xcb" << QByteArray() << QByteArray() << true << false;
+    QTest::newRow("xcb with options, no display") << "xcb:nograb" << QByteArray() << QByteArray() << true << false;
+    QTest::newRow("xcb, a display") << "xcb" << QByteArray(":0") << QByteArray() << false << false;
+    QTest::newRow("xcb, only Wayland") << "xcb" << QByteArray() << QByteArray("wayland-0") << true << true;
+    QTest::newRow("offscreen") << "offscreen" << QByteArray() << QByteArray() << false << false;
+    QTest::newRow("minimal") << "minimal" << QByteArray() << QByteArray() << false << false;
+    QTest::newRow("wayland") << "wayland" << QByteArray() << QByteArray() << false << false;
+    QTest::newRow("xcb, then offscreen") << "xcb;offscreen" << QByteArray() << QByteArray() << false << false;
+}
+
+// Qt's xcb platform without an X display is told, with the way to get one; any other platform
+// starts as it would.
+void TestStartup::missingDisplay()
+{
+    QFETCH(QString, platform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(bool, refused);
+    QFETCH(bool, waylandHint);
+    const QString text = kvstartup::missingDisplay(platform, display, wayland);
+    QCOMPARE(!text.isEmpty(), refused);
+    if (!refused) return;
+    QVERIFY2(
+        text.contains(QLatin1String("needs a display")) && text.contains(QLatin1String("xvfb-run")), qPrintable(text));
+    QCOMPARE(text.contains(QLatin1String("QT_QPA_PLATFORM=wayland")), waylandHint);
+}
+
+// Started without any display named, the program says so and ends before Qt would abort.
+void TestStartup::programWithoutDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(QLatin1String(name));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(KV_HOOKED_PROGRAM), QStringList());
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), int(kvstartup::ExitNoDisplay));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(
+        said.contains(QLatin1String("needs a display")) && said.contains(QLatin1String("xvfb-run")), qPrintable(said));
 }
 
 KV_TEST(TestStartup)

@@ -61,10 +61,12 @@ void TestSyncSim::downloadPass_data()
     gncsim::Faults late;
     late.replyDelayMs = 80;
 
-    QTest::newRow("MR") << 1 << -1 << none << 300 << 200 << 34 << QList<int> {};
-    QTest::newRow("FW") << 2 << -1 << none << 300 << 200 << 45 << QList<int> { 38 };
-    QTest::newRow("FW model 5") << 2 << 42 << none << 300 << 200 << 43 << QList<int> { 36 };
-    QTest::newRow("QP") << 3 << -1 << none << 300 << 200 << 57 << QList<int> { 33 };
+    // Every reply comes: no time-out ends a wait, however slow the machine (each request once).
+    const int never = 60000;
+    QTest::newRow("MR") << 1 << -1 << none << never << 200 << 34 << QList<int> {};
+    QTest::newRow("FW") << 2 << -1 << none << never << 200 << 45 << QList<int> { 38 };
+    QTest::newRow("FW model 5") << 2 << 42 << none << never << 200 << 43 << QList<int> { 36 };
+    QTest::newRow("QP") << 3 << -1 << none << never << 200 << 57 << QList<int> { 33 };
     // A dropped reply is waited out: a shorter time-out.
     QTest::newRow("MR, every 4th reply dropped") << 1 << -1 << dropping << 150 << 0 << 34 << QList<int> {};
     QTest::newRow("QP, every 4th reply dropped") << 3 << -1 << dropping << 150 << 0 << 57 << QList<int> { 33 };
@@ -176,8 +178,9 @@ void TestSyncSim::missingAfterPass_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<int>("timeoutMs");
-    QTest::newRow("MR, every reply") << 1 << 0 << 100;
-    QTest::newRow("FW, every reply") << 2 << 0 << 100;
+    // Every reply comes: no time-out ends a wait, however slow the machine.
+    QTest::newRow("MR, every reply") << 1 << 0 << 60000;
+    QTest::newRow("FW, every reply") << 2 << 0 << 60000;
     // Replies later than the three time-outs of an entry (3 x 30 ms) never count; every entry
     // is waited out, hence the short time-out.
     QTest::newRow("MR, replies too late") << 1 << 500 << 30;
@@ -238,7 +241,10 @@ void TestSyncSim::uploadPass()
         faults.refuseUploadIds.insert(table.at(i).id);
     SimBench bench(type, faults);
     QVERIFY(bench.started);
-    bench.sync.setTimings(10, 150);
+    // A refused entry is asked again and given up at the ends of its reply waits; an accepted
+    // one is sent once, as long as its reply comes within the wait: a second when refusals
+    // are waited out, else no end at all.
+    bench.sync.setTimings(10, refused.isEmpty() ? 60000 : 1000);
 
     // What the program believes the controller should get: the simulator's bytes, changed.
     QMap<int, QByteArray> before;
