@@ -358,6 +358,48 @@ QStringList unalignedGrids(QWidget* page)
     return faults;
 }
 
+// The installation guide's pictures stand in the middle of the room they are given: the row of
+// mounting pictures across its page (within 2 px), the antenna picture in the room left of the
+// antenna boxes (within a tenth of that room).
+QStringList offCentrePictures(QWidget* page)
+{
+    QStringList faults;
+    if (!page->inherits("InstallationGuideForm")) return faults;
+    auto check
+        = [&](const QString& what, const QList<QWidget*>& pictures, QWidget* holder, int left, int right, int slack) {
+              QRect spread;
+              for (QWidget* w : pictures) {
+                  if (w->isVisible()) spread |= QRect(w->mapTo(holder, QPoint(0, 0)), w->size());
+              }
+              if (spread.isEmpty()) return;
+              const int off = spread.center().x() - (left + right) / 2;
+              if (qAbs(off) > slack)
+                  faults << QStringLiteral("%1 (%2 px wide) stand %3 px off the middle of x %4 to %5 in %6")
+                                .arg(what)
+                                .arg(spread.width())
+                                .arg(off)
+                                .arg(left)
+                                .arg(right)
+                                .arg(describe(holder));
+          };
+    QList<QWidget*> presets;
+    for (int i = 0; i < 4; ++i) {
+        if (auto* w = page->findChild<QWidget*>(QStringLiteral("btnPreset%1").arg(i))) presets << w;
+    }
+    if (!presets.isEmpty() && presets.first()->parentWidget()) {
+        QWidget* row = presets.first()->parentWidget();
+        check(QStringLiteral("the mounting pictures"), presets, row, 0, row->width() - 1, 2);
+    }
+    auto* antenna = page->findChild<QLabel*>(QStringLiteral("label_image"));
+    auto* boxes = page->findChild<QWidget*>(QStringLiteral("group_InstGPSAerialPOS"));
+    QWidget* tab = antenna ? antenna->parentWidget()->parentWidget() : nullptr;
+    if (tab && boxes && boxes->isVisible()) {
+        const int room = boxes->mapTo(tab, QPoint(0, 0)).x();
+        check(QStringLiteral("the antenna picture"), { antenna }, tab, 0, room - 1, room / 10);
+    }
+    return faults;
+}
+
 // Every shown chart readout holds the widest values its curves show (16-bit extremes).
 void showWidestReadouts(QWidget* root)
 {
@@ -665,6 +707,27 @@ void TestLooks::pages()
         QVERIFY2(large.isEmpty(), qPrintable(name));
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1600x1000.png"))));
     });
+    // Maximised, and at the smallest size again, the pictures stand in the middle.
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized() && window->width() > 1000);
+    for (bool maximised : { true, false }) {
+        if (!maximised) {
+            window->showNormal();
+            window->resize(window->minimumSize());
+            QTRY_COMPARE(window->size(), QSize(1000, 700));
+        }
+        const QString size = maximised ? QStringLiteral("maximised") : QStringLiteral("1000x700");
+        QStringList placed;
+        forEachPage(*window, [&](const QString& name, QWidget* page) {
+            for (const QString& c : offCentrePictures(page))
+                placed << QStringLiteral("%1 %2: %3").arg(name, size, c);
+            if (maximised && name.contains(QLatin1String("BtnInstallGuide")))
+                QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-maximised.png"))));
+        });
+        for (const QString& fault : placed)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(placed.isEmpty(), qPrintable(size));
+    }
 }
 
 void TestLooks::shippedRangeTexts_data()
