@@ -21,6 +21,8 @@
 #include "zuparapage.h"
 #include "zuparapagekit.h"
 
+#include "zuctrllayoutacutorform.h"
+
 #include "kvtest.h"
 
 #include <QAbstractButton>
@@ -47,6 +49,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
@@ -400,6 +403,18 @@ QStringList offCentrePictures(QWidget* page)
     return faults;
 }
 
+// Rows of the fixed-wing and quad-plane vehicles in both languages.
+void addWingedVehicleLanguageRows()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+        for (const char* lang : { "en_US", "zh_CN" })
+            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang)
+                << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
+    }
+}
+
 // Every shown chart readout holds the widest values its curves show (16-bit extremes).
 void showWidestReadouts(QWidget* root)
 {
@@ -493,6 +508,8 @@ private slots:
     void bottomBarDuringDownload();
     void bottomBarKeepsGauges_data();
     void bottomBarKeepsGauges();
+    void actuatorListShowsWholeItems_data();
+    void actuatorListShowsWholeItems();
     void vibrationKitTexts_data();
     void vibrationKitTexts();
     void resizable();
@@ -732,13 +749,7 @@ void TestLooks::pages()
 
 void TestLooks::shippedRangeTexts_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<QString>("language");
-    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
-        for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang)
-                << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
-    }
+    addWingedVehicleLanguageRows();
 }
 
 // With the ranges the program ships in kvconfig.xml, the protection pages show every range
@@ -1137,6 +1148,81 @@ void TestLooks::vibrationKitTexts()
     QVERIFY(!vib->loadParaFromFile(QJsonObject(), false));
     QVERIFY(!vib->importMessage().isEmpty());
     QVERIFY2(keysIn(vib->importMessage()).isEmpty(), qPrintable(vib->importMessage()));
+}
+
+void TestLooks::actuatorListShowsWholeItems_data()
+{
+    addWingedVehicleLanguageRows();
+}
+
+// The actuator adjustment's list shows each item's whole caption (channel, side and function),
+// with every flight layout of the vehicle and both output kinds, at the smallest size, and keeps
+// its place.
+void TestLooks::actuatorListShowsWholeItems()
+{
+    KV_FETCH_VEHICLE(vehicle);
+    QFETCH(QString, language);
+    auto window = makeWindow(vehicle, language);
+    QVERIFY(window);
+    const QList<int> layouts = vehicle == PROTOCOL_FCS_QP ? QList<int> { 512, 513, 514, 515, 516, 517, 518 }
+                                                          : QList<int> { 256, 257, 258, 259, 260, 261, 262 };
+    QStringList cut;
+    int seen = 0;
+    forEachPage(*window, [&](const QString& name, QWidget* page) {
+        auto* form = page->findChild<ZuCtrlLayoutAcutorForm*>();
+        if (!form || !form->isVisible()) return;
+        auto* list = form->findChild<QListWidget*>(QStringLiteral("listWidget_Guide"));
+        QVERIFY(list && list->isVisible());
+        for (int mode : { 1, 2 }) {
+            form->onUpdatePWMSBUSModel(tdu1(mode));
+            for (int layout : layouts) {
+                form->onUpdateFLType(layout);
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::processEvents();
+                for (int row = 0; row < list->count(); ++row) {
+                    QListWidgetItem* item = list->item(row);
+                    if (item->isHidden()) continue;
+                    ++seen;
+                    // Where the style draws the entry's text (inside its border and margins).
+                    QStyleOptionViewItem opt;
+                    opt.initFrom(list->viewport());
+                    opt.rect = list->visualItemRect(item);
+                    opt.font = item->font();
+                    opt.text = item->text();
+                    opt.features = QStyleOptionViewItem::HasDisplay;
+                    opt.displayAlignment = Qt::Alignment(item->textAlignment());
+                    opt.decorationPosition = QStyleOptionViewItem::Top;
+                    opt.index = list->model()->index(row, 0);
+                    opt.widget = list;
+                    // The delegate keeps a focus margin and a pixel on each side of the text.
+                    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, list) + 1;
+                    const int room
+                        = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, list).width() - 2 * margin;
+                    const QFontMetrics metrics(item->font());
+                    if (QFontMetricsF(item->font()).horizontalAdvance(item->text()) > room)
+                        cut << QStringLiteral("%1 layout %2: \"%3\" shows as \"%4\"")
+                                   .arg(name)
+                                   .arg(layout)
+                                   .arg(item->text(), metrics.elidedText(item->text(), Qt::ElideRight, room));
+                }
+                if (layout == layouts.last() || layout == layouts.first())
+                    QVERIFY(window->grab().save(
+                        mwtest::screenshotPath(QStringLiteral("looks-%1-%2-actuators-layout%3-mode%4.png")
+                                                   .arg(QLatin1String(mwtest::vehicleTag(vehicle)), language)
+                                                   .arg(layout)
+                                                   .arg(mode))));
+            }
+        }
+        // The list keeps its place beside the channel forms.
+        if (!list->parentWidget()->rect().contains(list->geometry()))
+            cut << name + QStringLiteral(": ") + describe(list) + QStringLiteral(" outside ")
+                    + describe(list->parentWidget());
+    });
+    QVERIFY(seen > 0);
+    cut.removeDuplicates();
+    for (const QString& fault : cut)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 items cut").arg(cut.size())));
 }
 
 // The window keeps its minimum size, can be resized and maximised.
