@@ -53,6 +53,7 @@
 #include <QTabWidget>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QUdpSocket>
 #include <QWindow>
@@ -415,6 +416,41 @@ void addWingedVehicleLanguageRows()
     }
 }
 
+// Lines that end inside a two-character Chinese word of the bar's waiting notice or the
+// download question (word joiners are not shown).
+QStringList wordsSplit(QStringList lines)
+{
+    static const QStringList words
+        = QStringLiteral("\u5c1a\u672a \u6536\u5230 \u98de\u63a7 \u9065\u6d4b \u6570\u636e \u4e0b\u8f7d \u5168\u90e8 "
+                         "\u53c2\u6570 \u6b63\u5728 \u7b49\u5f85 \u4ee5\u4e0b \u5bfc\u5165 \u8f93\u5165 \u4e0a\u4f20 "
+                         "\u66ff\u6362 \u5b83\u4eec \u4ecd\u8981")
+              .split(QLatin1Char(' '));
+    QStringList faults;
+    for (QString& line : lines)
+        line = line.remove(QChar(0x2060)).trimmed();
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].isEmpty() || lines[i + 1].isEmpty()) continue;
+        const QString across = lines[i].right(1) + lines[i + 1].left(1);
+        if (words.contains(across))
+            faults << QStringLiteral("\"%1\" breaks inside \"%2\"").arg(lines.join(QLatin1Char('|')), across);
+    }
+    return faults;
+}
+
+// The lines a wrapping label shows its text in.
+QStringList wrappedLines(QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+    layout.endLayout();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << label->text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return lines;
+}
+
 // Every shown chart readout holds the widest values its curves show (16-bit extremes).
 void showWidestReadouts(QWidget* root)
 {
@@ -508,6 +544,8 @@ private slots:
     void bottomBarDuringDownload();
     void bottomBarKeepsGauges_data();
     void bottomBarKeepsGauges();
+    void downloadQuestionKeepsWords_data();
+    void downloadQuestionKeepsWords();
     void actuatorListShowsWholeItems_data();
     void actuatorListShowsWholeItems();
     void vibrationKitTexts_data();
@@ -1044,6 +1082,10 @@ void TestLooks::bottomBarKeepsGauges()
             if (!state.text.isEmpty()) {
                 if (!message->isVisible()) faults << where + QStringLiteral("no text");
                 const QStringList lines = message->shownLines();
+                // The waiting notice breaks its lines between words.
+                if (QLatin1String(state.name) == QLatin1String("waiting"))
+                    for (const QString& split : wordsSplit(lines))
+                        faults << where + split;
                 // The outcome's first sentence whole, the rest too where the bar has the room
                 // (else cut short at a word end, the whole text its tool tip), in lines that
                 // end where words end.
@@ -1148,6 +1190,40 @@ void TestLooks::vibrationKitTexts()
     QVERIFY(!vib->loadParaFromFile(QJsonObject(), false));
     QVERIFY(!vib->importMessage().isEmpty());
     QVERIFY2(keysIn(vib->importMessage()).isEmpty(), qPrintable(vib->importMessage()));
+}
+
+void TestLooks::downloadQuestionKeepsWords_data()
+{
+    QTest::addColumn<QString>("subjects");
+    QTest::newRow("several") << QStringLiteral("PWM 1, PWM 2, PWM 3, PWM 4, PWM 5, PWM 6");
+    // Each length moves the question's breaks by a character.
+    for (int n = 1; n <= 12; ++n)
+        QTest::addRow("%d letters", n) << QString(n, QLatin1Char('x'));
+}
+
+// In Chinese the question before a download over values not uploaded breaks its lines between
+// words, whatever the names it lists, over the quad-plane window at its smallest size.
+void TestLooks::downloadQuestionKeepsWords()
+{
+    QFETCH(QString, subjects);
+    auto window = makeWindow(PROTOCOL_FCS_QP, QStringLiteral("zh_CN"));
+    QVERIFY(window);
+    QStringList faults;
+    QString shown;
+    ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+        box.adjustSize();
+        shown = box.textLabel()->text();
+        faults = wordsSplit(wrappedLines(box.textLabel()));
+        QVERIFY(box.grab().save(mwtest::screenshotPath(
+            QStringLiteral("looks-qp-zh_CN-download-question-%1.png").arg(QString::number(subjects.size())))));
+        if (QPushButton* no = box.buttonBox()->button(QDialogButtonBox::No)) no->click();
+    });
+    const QString text = QCoreApplication::translate("ZuParaPageKit", "MsgDownloadReplacesUnsent").arg(subjects);
+    ZuCustomMessageBox::question(window.get(), QCoreApplication::translate("ZuParaPageKit", "MsgQuestion"), text);
+    QVERIFY(!shown.isEmpty());
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(shown));
 }
 
 void TestLooks::actuatorListShowsWholeItems_data()
