@@ -451,6 +451,26 @@ QStringList wrappedLines(QLabel* label)
     return lines;
 }
 
+// Group boxes side by side on the quad-plane's take-off and landing tabs keep at least 30 px
+// between them, as the other pages' boxes do at the smallest size.
+QStringList crowdedGroups(QWidget* page)
+{
+    static const char* const pairs[][2] = { { "groupBox_TakeOffCtrlPara", "groupBox_TakeOffEx2CtrlPara" },
+        { "groupBox_FallOffCtrlPara", "groupBox_FWMRConvtCtrlPara" },
+        { "groupBox_AutoLandParaEx", "groupBox_AutoLandPara" } };
+    QStringList faults;
+    for (const auto& pair : pairs) {
+        auto* left = page->findChild<QGroupBox*>(QLatin1String(pair[0]));
+        auto* right = page->findChild<QGroupBox*>(QLatin1String(pair[1]));
+        if (!left || !right || !left->isVisible() || !right->isVisible()) continue;
+        const int gap = right->mapTo(page, QPoint(0, 0)).x() - left->mapTo(page, QPoint(left->width(), 0)).x();
+        if (gap < 30)
+            faults << describe(left) + QStringLiteral(" and ") + describe(right)
+                    + QStringLiteral(" are %1 px apart").arg(gap);
+    }
+    return faults;
+}
+
 // Every shown chart readout holds the widest values its curves show (16-bit extremes).
 void showWidestReadouts(QWidget* root)
 {
@@ -715,8 +735,8 @@ void TestLooks::pages()
             }
         }
         showWidestReadouts(page);
-        for (const QString& c :
-            cutWidgets(page) + entriesPastBottom(page) + groupFaults(page) + unitFaults(page) + unalignedGrids(page))
+        for (const QString& c : cutWidgets(page) + entriesPastBottom(page) + groupFaults(page) + unitFaults(page)
+                + unalignedGrids(page) + crowdedGroups(page))
             cut << name + QStringLiteral(": ") + c;
         // Every chart's Set button is blue, as the forms draw it.
         for (TelemetryChartPanel* panel : page->findChildren<TelemetryChartPanel*>()) {
