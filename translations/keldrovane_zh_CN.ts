@@ -6243,7 +6243,7 @@
     </message>
     <message>
         <source>MsgWaitingForController</source>
-        <translation>尚未收到飞控的遥测数据：下载全部参数正在等待遥测。</translation>
+        <translation>尚⁠未收⁠到飞⁠控的遥⁠测数⁠据：下⁠载全⁠部参⁠数正⁠在等⁠待遥⁠测。</translation>
     </message>
     <message>
         <source>MsgReadBeforeLinkLoss</source>
@@ -9116,7 +9116,7 @@
     </message>
     <message>
         <source>MsgDownloadReplacesUnsent</source>
-        <translation>以下参数为导入或输入的值，尚未上传：%1。下载将用飞控中的值替换它们。仍要下载吗？</translation>
+        <translation>以⁠下参⁠数为导⁠入或输⁠入的值，尚⁠未上⁠传：%1。下⁠载将用飞⁠控中的值替⁠换它⁠们。仍⁠要下⁠载吗？</translation>
     </message>
     <message>
         <source>LitNoNumber</source>

@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -122,6 +123,10 @@ const char kGuideStyle[] = "QListWidget { background: transparent; }"
                            " stop:0 rgba(67, 113, 254, 150), stop:1 rgba(255, 255, 255, 200)); color: white; }"
                            "QListWidget::item:selected { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
                            " stop:0 rgba(7, 0, 255, 150), stop:1 rgba(231, 237, 255, 200)); color: white; }";
+
+// The guide list's width and its captions' font size.
+constexpr int kGuideWidth = 120;
+constexpr double kGuidePoints = 10;
 
 } // namespace
 
@@ -234,7 +239,7 @@ ZuCtrlLayoutAcutorForm::ZuCtrlLayoutAcutorForm(QWidget* parent, MsgLooper* loope
     ui->listWidget_Guide->setViewMode(QListView::IconMode);
     ui->listWidget_Guide->setIconSize(QSize(120, 30));
     ui->listWidget_Guide->setMovement(QListView::Static);
-    ui->listWidget_Guide->setMaximumWidth(120);
+    ui->listWidget_Guide->setMaximumWidth(kGuideWidth);
     ui->listWidget_Guide->setFocusPolicy(Qt::NoFocus);
     buildItems();
     onUpdateFLType(263);
@@ -247,7 +252,7 @@ ZuCtrlLayoutAcutorForm::~ZuCtrlLayoutAcutorForm()
 
 void ZuCtrlLayoutAcutorForm::buildItems()
 {
-    QFont font(QStringLiteral("微软雅黑"), 10);
+    QFont font(QStringLiteral("微软雅黑"), int(kGuidePoints));
     font.setWeight(0);
     for (int i = 0; i < kItemCount; ++i) {
         auto* it = new QListWidgetItem(ui->listWidget_Guide);
@@ -255,7 +260,7 @@ void ZuCtrlLayoutAcutorForm::buildItems()
         it->setText(QLatin1String(itemRow(Item(i)).functionKey));
         it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        it->setSizeHint(QSize(120, 30));
+        it->setSizeHint(QSize(kGuideWidth, 30));
         m_items[size_t(i)] = it;
         QWidget* form = makeForm(Item(i));
         m_forms[size_t(i)] = form;
@@ -738,4 +743,22 @@ void ZuCtrlLayoutAcutorForm::retranslate()
             m_items[size_t(i)]->setText(itemText(Item(i), ctx, translate));
             if (auto* form = qobject_cast<ZUPrivateWidget*>(m_forms[size_t(i)])) form->retranslate();
         }
+    fitGuideFonts();
+}
+
+// A caption wider than its entry gets a smaller font, down to 7 pt, so that it shows whole: the
+// list keeps its width beside the channel forms at the window's smallest size.
+void ZuCtrlLayoutAcutorForm::fitGuideFonts()
+{
+    // An entry's white border and the view's text margins take 5 px on each side, and the text
+    // is laid out in fractions of a pixel: a pixel more each side.
+    constexpr int room = kGuideWidth - 14;
+    for (QListWidgetItem* item : m_items) {
+        if (!item) continue;
+        QFont font(item->font());
+        font.setPointSizeF(kGuidePoints);
+        while (QFontMetricsF(font).horizontalAdvance(item->text()) > room && font.pointSizeF() > 7)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        if (item->font() != font) item->setFont(font);
+    }
 }

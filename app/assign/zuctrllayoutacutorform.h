@@ -106,6 +106,7 @@ private:
     static int structOfChannel(int index, bool isPWM);
     static int cacheIndex(int index, bool isPWM);
     void buildItems();
+    void fitGuideFonts();
     QWidget* makeForm(zulayout::Item which);
     // A stored record shown (not stored) in the custom form and, on QP, PWM 1-4 in the lift form.
     void showParaInForms(int index, const QByteArray& record, bool isPWM);

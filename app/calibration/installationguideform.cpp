@@ -492,7 +492,8 @@ void InstallationGuideForm::createPresetButtons()
         button->setObjectName(QStringLiteral("btnPreset%1").arg(i));
         button->setFixedSize(150, 150);
         button->setPicture(QStringLiteral(":/images/basic/%1.png").arg(QLatin1String(kPresets[i].picture)), i);
-        ui->HLayout_Top->insertWidget(i, button);
+        // Between the row's two stretches: the pictures stay centred however wide the page is.
+        ui->HLayout_Top->insertWidget(i + 1, button);
         connect(
             button, &ZuPrivateSelectePrefPushButton::sigbtnClicked, this, &InstallationGuideForm::onInstAngleIGClicked);
         m_presetButtons[i] = button;

@@ -21,6 +21,8 @@
 #include "zuparapage.h"
 #include "zuparapagekit.h"
 
+#include "zuctrllayoutacutorform.h"
+
 #include "kvtest.h"
 
 #include <QAbstractButton>
@@ -47,9 +49,11 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QUdpSocket>
 #include <QWindow>
@@ -358,6 +362,115 @@ QStringList unalignedGrids(QWidget* page)
     return faults;
 }
 
+// The installation guide's pictures stand in the middle of the room they are given: the row of
+// mounting pictures across its page (within 2 px), the antenna picture in the room left of the
+// antenna boxes (within a tenth of that room).
+QStringList offCentrePictures(QWidget* page)
+{
+    QStringList faults;
+    if (!page->inherits("InstallationGuideForm")) return faults;
+    auto check
+        = [&](const QString& what, const QList<QWidget*>& pictures, QWidget* holder, int left, int right, int slack) {
+              QRect spread;
+              for (QWidget* w : pictures) {
+                  if (w->isVisible()) spread |= QRect(w->mapTo(holder, QPoint(0, 0)), w->size());
+              }
+              if (spread.isEmpty()) return;
+              const int off = spread.center().x() - (left + right) / 2;
+              if (qAbs(off) > slack)
+                  faults << QStringLiteral("%1 (%2 px wide) stand %3 px off the middle of x %4 to %5 in %6")
+                                .arg(what)
+                                .arg(spread.width())
+                                .arg(off)
+                                .arg(left)
+                                .arg(right)
+                                .arg(describe(holder));
+          };
+    QList<QWidget*> presets;
+    for (int i = 0; i < 4; ++i) {
+        if (auto* w = page->findChild<QWidget*>(QStringLiteral("btnPreset%1").arg(i))) presets << w;
+    }
+    if (!presets.isEmpty() && presets.first()->parentWidget()) {
+        QWidget* row = presets.first()->parentWidget();
+        check(QStringLiteral("the mounting pictures"), presets, row, 0, row->width() - 1, 2);
+    }
+    auto* antenna = page->findChild<QLabel*>(QStringLiteral("label_image"));
+    auto* boxes = page->findChild<QWidget*>(QStringLiteral("group_InstGPSAerialPOS"));
+    QWidget* tab = antenna ? antenna->parentWidget()->parentWidget() : nullptr;
+    if (tab && boxes && boxes->isVisible()) {
+        const int room = boxes->mapTo(tab, QPoint(0, 0)).x();
+        check(QStringLiteral("the antenna picture"), { antenna }, tab, 0, room - 1, room / 10);
+    }
+    return faults;
+}
+
+// Rows of the fixed-wing and quad-plane vehicles in both languages.
+void addWingedVehicleLanguageRows()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("language");
+    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
+        for (const char* lang : { "en_US", "zh_CN" })
+            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang)
+                << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
+    }
+}
+
+// Lines that end inside a two-character Chinese word of the bar's waiting notice or the
+// download question (word joiners are not shown).
+QStringList wordsSplit(QStringList lines)
+{
+    static const QStringList words
+        = QStringLiteral("\u5c1a\u672a \u6536\u5230 \u98de\u63a7 \u9065\u6d4b \u6570\u636e \u4e0b\u8f7d \u5168\u90e8 "
+                         "\u53c2\u6570 \u6b63\u5728 \u7b49\u5f85 \u4ee5\u4e0b \u5bfc\u5165 \u8f93\u5165 \u4e0a\u4f20 "
+                         "\u66ff\u6362 \u5b83\u4eec \u4ecd\u8981")
+              .split(QLatin1Char(' '));
+    QStringList faults;
+    for (QString& line : lines)
+        line = line.remove(QChar(0x2060)).trimmed();
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].isEmpty() || lines[i + 1].isEmpty()) continue;
+        const QString across = lines[i].right(1) + lines[i + 1].left(1);
+        if (words.contains(across))
+            faults << QStringLiteral("\"%1\" breaks inside \"%2\"").arg(lines.join(QLatin1Char('|')), across);
+    }
+    return faults;
+}
+
+// The lines a wrapping label shows its text in.
+QStringList wrappedLines(QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(label->contentsRect().width() - 2 * label->margin());
+    layout.endLayout();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << label->text().mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return lines;
+}
+
+// Group boxes side by side on the quad-plane's take-off and landing tabs keep at least 30 px
+// between them, as the other pages' boxes do at the smallest size.
+QStringList crowdedGroups(QWidget* page)
+{
+    static const char* const pairs[][2] = { { "groupBox_TakeOffCtrlPara", "groupBox_TakeOffEx2CtrlPara" },
+        { "groupBox_FallOffCtrlPara", "groupBox_FWMRConvtCtrlPara" },
+        { "groupBox_AutoLandParaEx", "groupBox_AutoLandPara" } };
+    QStringList faults;
+    for (const auto& pair : pairs) {
+        auto* left = page->findChild<QGroupBox*>(QLatin1String(pair[0]));
+        auto* right = page->findChild<QGroupBox*>(QLatin1String(pair[1]));
+        if (!left || !right || !left->isVisible() || !right->isVisible()) continue;
+        const int gap = right->mapTo(page, QPoint(0, 0)).x() - left->mapTo(page, QPoint(left->width(), 0)).x();
+        if (gap < 30)
+            faults << describe(left) + QStringLiteral(" and ") + describe(right)
+                    + QStringLiteral(" are %1 px apart").arg(gap);
+    }
+    return faults;
+}
+
 // Every shown chart readout holds the widest values its curves show (16-bit extremes).
 void showWidestReadouts(QWidget* root)
 {
@@ -451,6 +564,10 @@ private slots:
     void bottomBarDuringDownload();
     void bottomBarKeepsGauges_data();
     void bottomBarKeepsGauges();
+    void downloadQuestionKeepsWords_data();
+    void downloadQuestionKeepsWords();
+    void actuatorListShowsWholeItems_data();
+    void actuatorListShowsWholeItems();
     void vibrationKitTexts_data();
     void vibrationKitTexts();
     void resizable();
@@ -618,8 +735,8 @@ void TestLooks::pages()
             }
         }
         showWidestReadouts(page);
-        for (const QString& c :
-            cutWidgets(page) + entriesPastBottom(page) + groupFaults(page) + unitFaults(page) + unalignedGrids(page))
+        for (const QString& c : cutWidgets(page) + entriesPastBottom(page) + groupFaults(page) + unitFaults(page)
+                + unalignedGrids(page) + crowdedGroups(page))
             cut << name + QStringLiteral(": ") + c;
         // Every chart's Set button is blue, as the forms draw it.
         for (TelemetryChartPanel* panel : page->findChildren<TelemetryChartPanel*>()) {
@@ -665,17 +782,32 @@ void TestLooks::pages()
         QVERIFY2(large.isEmpty(), qPrintable(name));
         QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-1600x1000.png"))));
     });
+    // Maximised, and at the smallest size again, the pictures stand in the middle.
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized() && window->width() > 1000);
+    for (bool maximised : { true, false }) {
+        if (!maximised) {
+            window->showNormal();
+            window->resize(window->minimumSize());
+            QTRY_COMPARE(window->size(), QSize(1000, 700));
+        }
+        const QString size = maximised ? QStringLiteral("maximised") : QStringLiteral("1000x700");
+        QStringList placed;
+        forEachPage(*window, [&](const QString& name, QWidget* page) {
+            for (const QString& c : offCentrePictures(page))
+                placed << QStringLiteral("%1 %2: %3").arg(name, size, c);
+            if (maximised && name.contains(QLatin1String("BtnInstallGuide")))
+                QVERIFY(window->grab().save(mwtest::screenshotPath(prefix + name + QStringLiteral("-maximised.png"))));
+        });
+        for (const QString& fault : placed)
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(placed.isEmpty(), qPrintable(size));
+    }
 }
 
 void TestLooks::shippedRangeTexts_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<QString>("language");
-    for (PROTOCOL_TYPE vehicle : { PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }) {
-        for (const char* lang : { "en_US", "zh_CN" })
-            QTest::addRow("%s %s", mwtest::vehicleTag(vehicle), lang)
-                << protocolTypeCode(vehicle) << QString::fromLatin1(lang);
-    }
+    addWingedVehicleLanguageRows();
 }
 
 // With the ranges the program ships in kvconfig.xml, the protection pages show every range
@@ -970,6 +1102,10 @@ void TestLooks::bottomBarKeepsGauges()
             if (!state.text.isEmpty()) {
                 if (!message->isVisible()) faults << where + QStringLiteral("no text");
                 const QStringList lines = message->shownLines();
+                // The waiting notice breaks its lines between words.
+                if (QLatin1String(state.name) == QLatin1String("waiting"))
+                    for (const QString& split : wordsSplit(lines))
+                        faults << where + split;
                 // The outcome's first sentence whole, the rest too where the bar has the room
                 // (else cut short at a word end, the whole text its tool tip), in lines that
                 // end where words end.
@@ -1074,6 +1210,115 @@ void TestLooks::vibrationKitTexts()
     QVERIFY(!vib->loadParaFromFile(QJsonObject(), false));
     QVERIFY(!vib->importMessage().isEmpty());
     QVERIFY2(keysIn(vib->importMessage()).isEmpty(), qPrintable(vib->importMessage()));
+}
+
+void TestLooks::downloadQuestionKeepsWords_data()
+{
+    QTest::addColumn<QString>("subjects");
+    QTest::newRow("several") << QStringLiteral("PWM 1, PWM 2, PWM 3, PWM 4, PWM 5, PWM 6");
+    // Each length moves the question's breaks by a character.
+    for (int n = 1; n <= 12; ++n)
+        QTest::addRow("%d letters", n) << QString(n, QLatin1Char('x'));
+}
+
+// In Chinese the question before a download over values not uploaded breaks its lines between
+// words, whatever the names it lists, over the quad-plane window at its smallest size.
+void TestLooks::downloadQuestionKeepsWords()
+{
+    QFETCH(QString, subjects);
+    auto window = makeWindow(PROTOCOL_FCS_QP, QStringLiteral("zh_CN"));
+    QVERIFY(window);
+    QStringList faults;
+    QString shown;
+    ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+        box.adjustSize();
+        shown = box.textLabel()->text();
+        faults = wordsSplit(wrappedLines(box.textLabel()));
+        QVERIFY(box.grab().save(mwtest::screenshotPath(
+            QStringLiteral("looks-qp-zh_CN-download-question-%1.png").arg(QString::number(subjects.size())))));
+        if (QPushButton* no = box.buttonBox()->button(QDialogButtonBox::No)) no->click();
+    });
+    const QString text = QCoreApplication::translate("ZuParaPageKit", "MsgDownloadReplacesUnsent").arg(subjects);
+    ZuCustomMessageBox::question(window.get(), QCoreApplication::translate("ZuParaPageKit", "MsgQuestion"), text);
+    QVERIFY(!shown.isEmpty());
+    for (const QString& fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(shown));
+}
+
+void TestLooks::actuatorListShowsWholeItems_data()
+{
+    addWingedVehicleLanguageRows();
+}
+
+// The actuator adjustment's list shows each item's whole caption (channel, side and function),
+// with every flight layout of the vehicle and both output kinds, at the smallest size, and keeps
+// its place.
+void TestLooks::actuatorListShowsWholeItems()
+{
+    KV_FETCH_VEHICLE(vehicle);
+    QFETCH(QString, language);
+    auto window = makeWindow(vehicle, language);
+    QVERIFY(window);
+    const QList<int> layouts = vehicle == PROTOCOL_FCS_QP ? QList<int> { 512, 513, 514, 515, 516, 517, 518 }
+                                                          : QList<int> { 256, 257, 258, 259, 260, 261, 262 };
+    QStringList cut;
+    int seen = 0;
+    forEachPage(*window, [&](const QString& name, QWidget* page) {
+        auto* form = page->findChild<ZuCtrlLayoutAcutorForm*>();
+        if (!form || !form->isVisible()) return;
+        auto* list = form->findChild<QListWidget*>(QStringLiteral("listWidget_Guide"));
+        QVERIFY(list && list->isVisible());
+        for (int mode : { 1, 2 }) {
+            form->onUpdatePWMSBUSModel(tdu1(mode));
+            for (int layout : layouts) {
+                form->onUpdateFLType(layout);
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::processEvents();
+                for (int row = 0; row < list->count(); ++row) {
+                    QListWidgetItem* item = list->item(row);
+                    if (item->isHidden()) continue;
+                    ++seen;
+                    // Where the style draws the entry's text (inside its border and margins).
+                    QStyleOptionViewItem opt;
+                    opt.initFrom(list->viewport());
+                    opt.rect = list->visualItemRect(item);
+                    opt.font = item->font();
+                    opt.text = item->text();
+                    opt.features = QStyleOptionViewItem::HasDisplay;
+                    opt.displayAlignment = Qt::Alignment(item->textAlignment());
+                    opt.decorationPosition = QStyleOptionViewItem::Top;
+                    opt.index = list->model()->index(row, 0);
+                    opt.widget = list;
+                    // The delegate keeps a focus margin and a pixel on each side of the text.
+                    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, list) + 1;
+                    const int room
+                        = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, list).width() - 2 * margin;
+                    const QFontMetrics metrics(item->font());
+                    if (QFontMetricsF(item->font()).horizontalAdvance(item->text()) > room)
+                        cut << QStringLiteral("%1 layout %2: \"%3\" shows as \"%4\"")
+                                   .arg(name)
+                                   .arg(layout)
+                                   .arg(item->text(), metrics.elidedText(item->text(), Qt::ElideRight, room));
+                }
+                if (layout == layouts.last() || layout == layouts.first())
+                    QVERIFY(window->grab().save(
+                        mwtest::screenshotPath(QStringLiteral("looks-%1-%2-actuators-layout%3-mode%4.png")
+                                                   .arg(QLatin1String(mwtest::vehicleTag(vehicle)), language)
+                                                   .arg(layout)
+                                                   .arg(mode))));
+            }
+        }
+        // The list keeps its place beside the channel forms.
+        if (!list->parentWidget()->rect().contains(list->geometry()))
+            cut << name + QStringLiteral(": ") + describe(list) + QStringLiteral(" outside ")
+                    + describe(list->parentWidget());
+    });
+    QVERIFY(seen > 0);
+    cut.removeDuplicates();
+    for (const QString& fault : cut)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 items cut").arg(cut.size())));
 }
 
 // The window keeps its minimum size, can be resized and maximised.
