@@ -3,7 +3,6 @@
 #include "telemetryfeed.h"
 #include "zufcsprotocolbase.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -8,7 +8,6 @@
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
-#include "zulogenglish.h"
 #include "zulogger.h"
 #include "zuspinbox.h"
 
@@ -19,7 +18,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>

@@ -816,6 +816,7 @@ void ZuParaFileExchange::showOverRangeTip()
 
 void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
 {
+    forgetOverRange();
     QList<ZuOverRangeEntry> plain;
     for (const QString& entry : entries)
         plain.append({ ZuText::plain(entry), QString() });

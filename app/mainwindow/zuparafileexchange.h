@@ -143,6 +143,7 @@ public:
     // listed. The tip opens when the read listed any.
     void showOverRangeTip();
     void showOverRangeTip(const QList<ZuOverRangeEntry>& entries, const QStringList& read = QStringList());
+    // The list of exactly these texts of no key (none: no list).
     void showOverRangeTip(const QStringList& entries);
     // The last list shown, again (the user closed it); kept until the next run or import.
     void reopenOverRangeTip();
