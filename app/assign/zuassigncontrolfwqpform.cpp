@@ -65,8 +65,8 @@ ZuAssignControlFwQpForm::ZuAssignControlFwQpForm(QWidget* parent, MsgLooper* loo
     m_route.setItems({ m_matrixPage, m_actuatorPage, m_extParaPage });
     // The tab buttons turn the stack's sides: over-range entries name them.
     ZuContainerKit::SideEntries sides;
-    sides.caption = [](int side, const ZuText::Translate& translate) {
-        return side >= 0 && side < TabCount ? translate("ZuAssignControlFwQpForm", kTabKeys[side]) : QString();
+    sides.caption = [](int side) {
+        return side >= 0 && side < TabCount ? ZuText::key("ZuAssignControlFwQpForm", kTabKeys[side]) : ZuText();
     };
     sides.hidden = [this](int side) { return side < 0 || side >= TabCount || tabButton(Tab(side))->isHidden(); };
     ZuContainerKit::setSideEntries(ui->stackedWidget, sides);

@@ -270,11 +270,10 @@ void ZuCtrlLayoutAcutorForm::buildItems()
     }
     // The list turns the stack's sides: over-range entries name its items.
     ZuContainerKit::SideEntries sides;
-    sides.caption = [this](int side, const ZuText::Translate& translate) {
-        if (side < 0 || side >= kItemCount) return QString();
+    sides.caption = [this](int side) {
+        if (side < 0 || side >= kItemCount) return ZuText();
         const TextContext ctx { m_flightLayout, m_outputMode, vehicleType(), isModel4Or5() };
-        return itemText(
-            Item(side), ctx, [&translate](const char* key) { return translate("ZuCtrlLayoutAcutorForm", key); });
+        return itemKeyedText(Item(side), ctx);
     };
     sides.hidden = [this](int side) { return side < 0 || side >= kItemCount || m_items[size_t(side)]->isHidden(); };
     ZuContainerKit::setSideEntries(m_stackedWidget, sides);

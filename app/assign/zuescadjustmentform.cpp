@@ -5,6 +5,7 @@
 #include "zucustommessagebox.h"
 #include "zuenginelayoutsettingform.h"
 #include "zulogger.h"
+#include "zutext.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -389,16 +390,15 @@ void ZuESCAdjustmentForm::onEscAbandoned(int why)
     // reported none), the wizard says so until the next unlock.
     resetSteps();
     m_noticeWhy = nullptr;
-    const char* logged = nullptr; // the log's English
-    if (why == ZuEngineLayoutSettingForm::ReleaseLeftStandby) {
+    if (why == ZuEngineLayoutSettingForm::ReleaseLeftStandby)
         m_noticeWhy = QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopLeftStandby");
-        logged = "the flight controller left standby";
-    } else if (why == ZuEngineLayoutSettingForm::ReleaseNoStandbyReport) {
+    else if (why == ZuEngineLayoutSettingForm::ReleaseNoStandbyReport)
         m_noticeWhy = QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopNoStandbyReport");
-        logged = "no standby report from the flight controller for 3 s";
-    }
     m_noticePulse = m_noticeWhy ? QT_TRANSLATE_NOOP("ZuESCAdjustmentForm", "MsgESCStopPulseSent") : nullptr;
-    if (logged) ZULogger::instance()->warn(1, "ESC calibration stopped: %s", logged);
+    // The log's English of the notice.
+    if (m_noticeWhy)
+        ZULogger::instance()->warn(
+            1, "ESC calibration: %s", ZuText::key("ZuESCAdjustmentForm", m_noticeWhy).logged().toUtf8().constData());
     showNotice();
 }
 

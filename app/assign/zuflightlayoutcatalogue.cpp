@@ -173,18 +173,21 @@ bool hasLeftAILSide(int code, bool model45)
     return row->leftAileronSide == 1 || (row->leftAileronSide == 2 && model45);
 }
 
-QString itemText(Item item, const TextContext& ctx, const Translate& tr)
+ZuText itemKeyedText(Item item, const TextContext& ctx)
 {
     const ItemRow& it = itemRow(item);
-    const QString mode = ctx.outputMode == 1 ? QStringLiteral("PWM") : QStringLiteral("SBUS");
+    auto key = [](const char* k) { return ZuText::key(kTranslationContext, k); };
+    const ZuText mode = ZuText::plain(ctx.outputMode == 1 ? QStringLiteral("PWM") : QStringLiteral("SBUS"));
     switch (it.format) {
     case Format::LiftMotors:
-        return tr(kFormats[0]).arg(tr(it.functionKey));
+        return key(kFormats[0]).arg(key(it.functionKey));
     case Format::Custom:
-        return tr(kFormats[3]).arg(mode, tr(it.functionKey));
+        return key(kFormats[3]).arg(mode).arg(key(it.functionKey));
     case Format::Photo:
-        return tr(kFormats[2])
-            .arg(mode, ctx.model45 ? QStringLiteral("Ph-Out") : QStringLiteral("10"), tr(it.functionKey));
+        return key(kFormats[2])
+            .arg(mode)
+            .arg(ZuText::plain(ctx.model45 ? QStringLiteral("Ph-Out") : QStringLiteral("10")))
+            .arg(key(it.functionKey));
     case Format::SideFunction:
     case Format::Function:
         break;
@@ -192,7 +195,6 @@ QString itemText(Item item, const TextContext& ctx, const Translate& tr)
     int index = ctx.vehicleType == PROTOCOL_FCS_QP ? it.defaultQp : it.defaultFw;
     const int n = channelNumber(ctx.code, it.binder, it.first, ctx.model45);
     if (n > 0) index = n - 1;
-    const QString number = QString::number(index + 1);
 
     const LayoutRow* row = layoutOf(ctx.code);
     const char* word = it.functionKey;
@@ -200,7 +202,7 @@ QString itemText(Item item, const TextContext& ctx, const Translate& tr)
         word = row ? row->aileronWord : kFlyWing;
     else if (it.word == Word::TailWord)
         word = row ? row->tailWord : kVTail;
-    if (it.format == Format::Function) return tr(kFormats[2]).arg(mode, number, tr(word));
+    if (it.format == Format::Function) return key(kFormats[2]).arg(mode).arg(index + 1).arg(key(word));
 
     const char* side = nullptr;
     switch (it.side) {
@@ -222,7 +224,12 @@ QString itemText(Item item, const TextContext& ctx, const Translate& tr)
     case Side::None:
         break;
     }
-    return tr(kFormats[1]).arg(mode, number, side ? tr(side) : QString(), tr(word));
+    return key(kFormats[1]).arg(mode).arg(index + 1).arg(side ? key(side) : ZuText::plain(QString())).arg(key(word));
+}
+
+QString itemText(Item item, const TextContext& ctx, const Translate& tr)
+{
+    return itemKeyedText(item, ctx).render([&tr](const char*, const char* key) { return tr(key); });
 }
 
 } // namespace zulayout

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "ZUKVProtocol/zukvprotocol_global.h"
+#include "zutext.h"
 
 #include <functional>
 
@@ -123,6 +124,8 @@ struct TextContext {
     bool model45;
 };
 using Translate = std::function<QString(const char* key)>;
+// The item's text as keys (of kTranslationContext) and arguments.
+ZuText itemKeyedText(Item item, const TextContext& ctx);
 // The item's text; tr translates keys and formats.
 QString itemText(Item item, const TextContext& ctx, const Translate& tr);
 

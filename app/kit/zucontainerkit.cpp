@@ -3,7 +3,6 @@
 #include "telemetryfeed.h"
 #include "zufcsprotocolbase.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -408,13 +407,11 @@ const char* ZuContainerKit::entryKey(int index) const
     return d.listKey;
 }
 
-QString ZuContainerKit::placeIn(const QWidget* widget, bool* hidden, const ZuText::Translate* translate)
+ZuText ZuContainerKit::placeText(const QWidget* widget, bool* hidden)
 {
-    QStringList captions; // from the widget up
+    std::vector<ZuText> captions; // from the page list down
     bool hiddenOnTheWay = false;
     std::vector<const QWidget*> below;
-    const ZuText::Translate shown
-        = [](const char* context, const char* key) { return QCoreApplication::translate(context, key); };
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (const auto* c = qobject_cast<const ZuContainerPage*>(w)) {
             for (const QWidget* b : below) {
@@ -422,7 +419,8 @@ QString ZuContainerKit::placeIn(const QWidget* widget, bool* hidden, const ZuTex
                 if (index < 0) continue;
                 const ZuContainerKit& kit = c->children();
                 const char* key = kit.entryKey(index);
-                captions.prepend(translate && key ? (*translate)(kit.m_context, key) : kit.entryCaption(index));
+                captions.insert(
+                    captions.begin(), key ? ZuText::key(kit.m_context, key) : ZuText::plain(kit.entryCaption(index)));
                 hiddenOnTheWay = hiddenOnTheWay || kit.isHidden(index);
                 break;
             }
@@ -430,8 +428,8 @@ QString ZuContainerKit::placeIn(const QWidget* widget, bool* hidden, const ZuTex
         if (const QListWidgetItem* top = windowEntries() ? windowEntries()(w) : nullptr) {
             // The page list's entries hold their keys (of the window's context).
             const QByteArray key = top->data(Qt::UserRole).toString().toLatin1();
-            captions.prepend(
-                translate && !key.isEmpty() ? (*translate)("ZUKVMainWindow", key.constData()) : top->text());
+            captions.insert(
+                captions.begin(), key.isEmpty() ? ZuText::plain(top->text()) : ZuText::key("ZUKVMainWindow", key));
             hiddenOnTheWay = hiddenOnTheWay || top->isHidden();
             break;
         }
@@ -439,26 +437,21 @@ QString ZuContainerKit::placeIn(const QWidget* widget, bool* hidden, const ZuTex
         const auto side = stack ? sideEntries().constFind(stack) : sideEntries().constEnd();
         if (side != sideEntries().constEnd()) {
             const int index = stack->indexOf(const_cast<QWidget*>(w));
-            if (side->caption) captions.prepend(side->caption(index, translate ? *translate : shown));
+            if (side->caption) captions.insert(captions.begin(), side->caption(index));
             hiddenOnTheWay = hiddenOnTheWay || (side->hidden && side->hidden(index));
         }
         below.push_back(w);
     }
     if (hidden) *hidden = hiddenOnTheWay;
-    QString place;
-    for (const QString& caption : qAsConst(captions))
+    ZuText place;
+    for (const ZuText& caption : captions)
         place = joinedTaskTitle(place, caption);
     return place;
 }
 
 QString ZuContainerKit::placeOf(const QWidget* widget, bool* hidden)
 {
-    return placeIn(widget, hidden, nullptr);
-}
-
-QString ZuContainerKit::placeOf(const QWidget* widget, const ZuText::Translate& translate)
-{
-    return placeIn(widget, nullptr, &translate);
+    return placeText(widget, hidden).shown();
 }
 
 int ZuContainerKit::indexOf(const QWidget* page) const

@@ -250,13 +250,14 @@ public:
     // page list down ("Basic \u25B8 Flight profile"), joined as the batch joins its step titles;
     // empty where no page list holds it. hidden: whether an entry on the way is hidden.
     static QString placeOf(const QWidget* widget, bool* hidden = nullptr);
-    // The same from the captions' keys, in the language of translate (the operation log's English).
-    static QString placeOf(const QWidget* widget, const ZuText::Translate& translate);
+    // The same as the captions' keys (a caption of no key as it is shown), to be rendered in
+    // the window's language or the operation log's English.
+    static ZuText placeText(const QWidget* widget, bool* hidden = nullptr);
     // A page that turns the sides of a stack of its own (by a list or buttons of its own) names
-    // the side a user turns to: the caption of its entry in the language of translate, and
-    // whether the entry is hidden. Kept while the stack lives.
+    // the side a user turns to: the caption of its entry as keys, and whether the entry is
+    // hidden. Kept while the stack lives.
     struct SideEntries {
-        std::function<QString(int side, const ZuText::Translate& translate)> caption;
+        std::function<ZuText(int side)> caption;
         std::function<bool(int side)> hidden;
     };
     static void setSideEntries(QStackedWidget* stack, SideEntries entries);
@@ -301,8 +302,6 @@ public:
     ZuText keyText(const char* key) const;
 
 private:
-    // placeOf's walk: the captions shown, or those of the keys in translate's language.
-    static QString placeIn(const QWidget* widget, bool* hidden, const ZuText::Translate* translate);
     std::vector<int> ordered(ZuChildDesc::Order order) const;
     bool countsInBatch(const ZuChildPage& c) const { return c.item && (!c.desc.inBatch || c.desc.inBatch()); }
     void showRow(int row);

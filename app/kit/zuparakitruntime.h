@@ -490,6 +490,9 @@ private:
     // Lists field f of structure s as over-range ("place \u25B8 group:caption", named again in
     // the language of the moment); formatKey: how a value that is no number is told.
     void listOverRange(int s, int f, const char* formatKey = nullptr) const;
+    // The channel an over-range entry of s names (0: no family), and the record it came from.
+    int channelListed(int s) const;
+    QString overRangeOrigin(int s) const;
     // False (nothing changed) when the registry refuses the bytes.
     bool store(int s, const QByteArray& bytes, bool markValid);
     bool queuesUploads(int group, size_t chainLength) const;

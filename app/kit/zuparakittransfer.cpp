@@ -554,11 +554,10 @@ void ZuParaPageKit::settleUpload(int group, int result)
         const bool editedSince = m_structs[size_t(s)].editedInFlight;
         const QByteArray edited = m_structs[size_t(s)].copy;
         // What was sent is shown again; its values were listed when they came.
-        QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
-        const int mark = over->size();
+        ZuKeldroInstance* app = ZuKeldroInstance::instance();
+        const int mark = app->overRangeMark();
         apply(s, raw(sent), sent.size(), true);
-        while (over->size() > mark)
-            over->removeLast();
+        app->dropOverRangeSince(mark);
         if (editedSince) {
             showFields(s, edited);
             m_structs[size_t(s)].copy = edited;

@@ -8,7 +8,6 @@
 #include "zujsonconvert.h"
 #include "zukeldroinstance.h"
 #include "zulabels.h"
-#include "zulogenglish.h"
 #include "zulogger.h"
 #include "zuspinbox.h"
 
@@ -19,7 +18,6 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
@@ -490,6 +488,8 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     bool hidden = false;
     ZuContainerKit::placeOf(m_page, &hidden);
     const bool listed = groupActive(desc.group) && !hidden && !hiddenByPage(m_groups[size_t(desc.group)].box);
+    // What this read lists replaces what the record's last read listed.
+    ZuKeldroInstance::instance()->noteOverRangeRead(overRangeOrigin(s));
     for (size_t i = 0; i < desc.fields.size(); ++i) {
         const ZuParaField& f = desc.fields[i];
         const ZuFieldAdapter* adapter = rt.fields[i].adapter.get();
@@ -518,84 +518,55 @@ bool ZuParaPageKit::applyBytes(int s, QByteArray& data, bool doApply, bool markV
     return !doApply || store(s, data, markValid);
 }
 
-namespace {
-
-// How an over-range entry names its field, kept to name it again in another language: the
-// captions a user follows to the page, the titled group box the field is shown in, the field's
-// caption, how a value that is no number is told and the channel of a family's record. Shown as
-// the widgets show it; for the log from the keys, in English, where the keys are known.
-struct OverRangeName {
-    QPointer<QWidget> page;
-    QPointer<QWidget> field; // the caption label, else the field's widget
-    QPointer<QWidget> group; // the group's box
-    const char* context;
-    const char* pageTitleKey; // where no page list holds the page
-    const char* formatKey; // null: a value outside its range
-    QByteArray groupKey; // the title key of the group's box
-    int channel; // 0: no family
-
-    QString text() const { return render(nullptr); }
-    QString logged() const
-    {
-        const ZuText::Translate english = [](const char* c, const char* key) { return zuLogText(c, key); };
-        return render(&english);
-    }
-
-private:
-    // In the language shown, else from the keys in translate's language.
-    QString render(const ZuText::Translate* translate) const
-    {
-        if (!page || !field) return QString();
-        auto keyed
-            = [&](const char* c, const char* key) { return ZuText::key(c, key, "ZuParaPageKit").render(*translate); };
-        QString place = translate ? ZuContainerKit::placeOf(page, *translate) : ZuContainerKit::placeOf(page);
-        if (place.isEmpty() && pageTitleKey)
-            place = translate ? keyed(context, pageTitleKey) : ZuParaPageKit::textIn(context, pageTitleKey);
-        const QGroupBox* titled = nullptr;
-        for (const QWidget* w = field; w && w != page && !titled; w = w->parentWidget())
-            if (const auto* box = qobject_cast<const QGroupBox*>(w); box && !box->title().isEmpty()) titled = box;
-        if (const auto* box = qobject_cast<const QGroupBox*>(group.data()); !titled && box && !box->title().isEmpty())
-            titled = box;
-        QString groupTitle = titled ? titled->title() : QString();
-        if (translate && titled && titled == group.data() && !groupKey.isEmpty())
-            groupTitle = keyed(context, groupKey.constData());
-        const auto* label = qobject_cast<const QLabel*>(field.data());
-        QString caption = label ? label->text() : QString();
-        const QByteArray key = label ? label->property(ZuParaPageKit::kCaptionKeyProperty).toByteArray() : QByteArray();
-        if (translate && !key.isEmpty()) caption = ZuText::key(context, key).render(*translate);
-        ZuText named = ZuText::plain(caption);
-        if (formatKey) {
-            const QString format = translate ? keyed(context, formatKey) : ZuParaPageKit::textIn(context, formatKey);
-            named
-                = ZuText::plain(format.contains(QLatin1String("%1")) ? format.arg(caption)
-                                                                     : QStringLiteral("%1 (%2)").arg(caption, format));
-        }
-        if (channel > 0) {
-            const ZuText numbered = ZuText::key("ZuParaPageKit", QT_TRANSLATE_NOOP("ZuParaPageKit", "LitChannelEntry"))
-                                        .arg(named)
-                                        .arg(channel);
-            return joinedTaskTitle(place, groupTitle) + QLatin1Char(':')
-                + (translate ? numbered.render(*translate) : numbered.render(ZuParaPageKit::textIn));
-        }
-        return joinedTaskTitle(place, groupTitle) + QLatin1Char(':') + named.shown();
-    }
-};
-
-} // namespace
-
 void ZuParaPageKit::listOverRange(int s, int f, const char* formatKey) const
 {
     const FieldRuntime& rt = m_structs[size_t(s)].fields[size_t(f)];
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
-    QWidget* field = rt.caption ? static_cast<QWidget*>(rt.caption) : rt.adapter ? rt.adapter->widget() : nullptr;
-    // A family's record names its channel: the one checked, else the one shown.
-    const int channel = !desc.family ? 0 : m_checkedChannel > 0 ? m_checkedChannel : m_structs[size_t(s)].channel;
-    const OverRangeName name { m_page, field, m_groups[size_t(desc.group)].box, m_desc.context, m_desc.titleKey,
-        formatKey, QByteArray(m_desc.groups[size_t(desc.group)].titleKey), channel };
-    const QString entry = name.text();
-    if (!entry.isEmpty())
-        ZuKeldroInstance::instance()->addOverRangedParaInfo(
-            entry, [name] { return name.text(); }, [name] { return name.logged(); });
+    const QWidget* field = rt.caption ? static_cast<const QWidget*>(rt.caption)
+        : rt.adapter                  ? rt.adapter->widget()
+                                      : nullptr;
+    if (!m_page || !field) return;
+    // An entry names its field as keys, to be shown in the language of the moment and logged in
+    // English: the captions a user follows to the page, the titled group box the field is shown
+    // in, the field's caption, how a value that is no number is told and the channel of a
+    // family's record (the one checked, else the one shown). A text of no key as it is shown.
+    ZuText place = ZuContainerKit::placeText(m_page);
+    if (place.isEmpty() && m_desc.titleKey) place = keyText(m_desc.titleKey);
+    const QWidget* group = m_groups[size_t(desc.group)].box;
+    const QGroupBox* titled = nullptr;
+    for (const QWidget* w = field; w && w != m_page && !titled; w = w->parentWidget())
+        if (const auto* box = qobject_cast<const QGroupBox*>(w); box && !box->title().isEmpty()) titled = box;
+    if (const auto* box = qobject_cast<const QGroupBox*>(group); !titled && box && !box->title().isEmpty())
+        titled = box;
+    const char* groupKey = m_desc.groups[size_t(desc.group)].titleKey;
+    const ZuText groupTitle = !titled ? ZuText()
+        : titled == group && groupKey ? keyText(groupKey)
+                                      : ZuText::plain(titled->title());
+    const auto* label = qobject_cast<const QLabel*>(field);
+    const QByteArray captionKey
+        = label ? label->property(ZuParaPageKit::kCaptionKeyProperty).toByteArray() : QByteArray();
+    ZuText named = !captionKey.isEmpty() ? ZuText::key(m_desc.context, captionKey)
+                                         : ZuText::plain(label ? label->text() : QString());
+    if (formatKey) named = keyText(formatKey).arg(named);
+    const int channel = channelListed(s);
+    if (channel > 0)
+        named = ZuText::key("ZuParaPageKit", QT_TRANSLATE_NOOP("ZuParaPageKit", "LitChannelEntry"))
+                    .arg(named)
+                    .arg(channel);
+    ZuText entry = ZuText::plain(QStringLiteral("%1:%2")).arg(joinedTaskTitle(place, groupTitle)).arg(named);
+    ZuKeldroInstance::instance()->addOverRangedParaInfo(entry, overRangeOrigin(s));
+}
+
+int ZuParaPageKit::channelListed(int s) const
+{
+    if (!m_desc.structs[size_t(s)].family) return 0;
+    return m_checkedChannel > 0 ? m_checkedChannel : m_structs[size_t(s)].channel;
+}
+
+QString ZuParaPageKit::overRangeOrigin(int s) const
+{
+    // The page's record (a family's channel), as the list holds what the last read of each met.
+    return QStringLiteral("%1/%2#%3").arg(quintptr(this), 0, 16).arg(s).arg(channelListed(s));
 }
 
 void ZuParaPageKit::showUnreadFields()
@@ -913,14 +884,13 @@ bool ZuParaPageKit::readFromFile(int s, const QJsonObject& json, QByteArray& byt
     if (!live || size != desc.size || !registry().copyParaData(key, live, size, &held)) return false;
     // The valid flag too: a file object that carries only some members completes a held copy.
     scratch.setParaValid(key, held);
-    QStringList* over = ZuKeldroInstance::instance()->getOverRangedParaInfo();
-    const int mark = over->size();
+    ZuKeldroInstance* app = ZuKeldroInstance::instance();
+    const int mark = app->overRangeMark();
     const bool read
         = scratch.paraFromJson(key, file, &m_refusals) && scratch.copyParaData(key, raw(bytes), desc.size, &valid);
-    m_refused = over->mid(mark);
+    m_refused = app->overRangeTextsSince(mark);
     if (!realLoad || !read) return read;
-    while (over->size() > mark)
-        over->removeLast();
+    app->dropOverRangeSince(mark);
     return registry().paraFromJson(key, file) && registry().copyParaData(key, raw(bytes), desc.size, &valid);
 }
 

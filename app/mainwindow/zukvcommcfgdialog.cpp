@@ -346,7 +346,7 @@ void ZuKvCommCfgDialog::refuse(const QString& message)
     warn(message);
 }
 
-void ZuKvCommCfgDialog::refuseAndRetry(const QString& message, const QString& logReason)
+void ZuKvCommCfgDialog::refuseAndRetry(const ZuText& message, const QString& systemReason)
 {
     returnToOpenButton();
     // The retries go on while the box is up.
@@ -355,9 +355,10 @@ void ZuKvCommCfgDialog::refuseAndRetry(const QString& message, const QString& lo
     m_retrying = true;
     m_retries = 0;
     ZULogger::instance()->warn(0, "Opening the link to %s failed: %s; it is tried again every %d ms",
-        requestTarget().toUtf8().constData(), logReason.toUtf8().constData(), m_retryTimer->interval());
+        requestTarget().toUtf8().constData(),
+        (systemReason.isEmpty() ? message.logged() : systemReason).toUtf8().constData(), m_retryTimer->interval());
     emit retryStarted();
-    ZuCustomMessageBox::closableWarning(nullptr, tr("MsgError"), message, m_retryBox);
+    ZuCustomMessageBox::closableWarning(nullptr, tr("MsgError"), message.shown(), m_retryBox);
 }
 
 void ZuKvCommCfgDialog::setRetryInterval(int ms)
@@ -542,18 +543,22 @@ void ZuKvCommCfgDialog::onOpenPlaneComm(bool udp, bool ok, int token, const QStr
         // A local port held by another program, or a serial port that cannot be opened now, is
         // tried again until it opens; other reasons follow the translated line. A port that was
         // held is tried again also when it was freed after this open failed.
+        const auto keyed = [](const char* key) { return ZuText::key("ZuKvCommCfgDialog", key); };
+        const ZuText twoParts = ZuText::plain(QStringLiteral("%1 %2"));
         if (udp && (localPortInUse(m_localPort) || m_retrying))
-            refuseAndRetry(QStringLiteral("%1 %2").arg(tr("MsgLocalPortInUse")).arg(m_localPort),
-                reason.isEmpty() ? QStringLiteral("the local port %1 is in use").arg(m_localPort) : reason);
+            refuseAndRetry(ZuText(twoParts).arg(keyed(QT_TR_NOOP("MsgLocalPortInUse"))).arg(m_localPort), reason);
         else if (!udp && !m_portNames.contains(m_portName))
-            refuseAndRetry(tr("MsgSerialPortNotFound") + QLatin1Char(' ') + m_portName,
-                reason.isEmpty() ? QStringLiteral("the port is not there") : reason);
+            refuseAndRetry(
+                ZuText(twoParts).arg(keyed(QT_TR_NOOP("MsgSerialPortNotFound"))).arg(ZuText::plain(m_portName)),
+                reason);
         else if (!udp)
             refuseAndRetry(reason.isEmpty()
-                    ? QStringLiteral("%1 %2").arg(tr("MsgSerialPortNotOpened"), m_portName)
-                    : QStringLiteral("%1 %2\n%3")
-                          .arg(tr("MsgSerialPortNotOpened"), m_portName, systemReasonLine(reason)),
-                reason.isEmpty() ? QStringLiteral("the port cannot be opened") : reason);
+                    ? ZuText(twoParts).arg(keyed(QT_TR_NOOP("MsgSerialPortNotOpened"))).arg(ZuText::plain(m_portName))
+                    : ZuText::plain(QStringLiteral("%1 %2\n%3"))
+                          .arg(keyed(QT_TR_NOOP("MsgSerialPortNotOpened")))
+                          .arg(ZuText::plain(m_portName))
+                          .arg(ZuText::plain(systemReasonLine(reason))),
+                reason);
         else
             refuse(openFailedText(reason));
         return;

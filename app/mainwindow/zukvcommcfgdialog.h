@@ -2,6 +2,7 @@
 // Link settings: UDP (peer address, peer port, local port) or a serial port (name, baud rate).
 // The dialog only asks the loop to open or close the link and shows what the loop answers.
 #include "zucustomdialog.h"
+#include "zutext.h"
 
 #include <QList>
 #include <QPointer>
@@ -105,9 +106,9 @@ private:
     // Back to the closed state after a refused or failed open.
     void returnToOpenButton();
     void refuse(const QString& message);
-    // Tells message on the first failure of a run of retries (the log says why, in logReason),
-    // then makes the open again later.
-    void refuseAndRetry(const QString& message, const QString& logReason);
+    // Tells message on the first failure of a run of retries (the log says why: the system's
+    // reason, else the message in English), then makes the open again later.
+    void refuseAndRetry(const ZuText& message, const QString& systemReason);
     void retryOpen();
     // Asks the loop for request; a retry leaves the controls as the user left them.
     void sendRequest(const LinkRequest& request, bool retry);

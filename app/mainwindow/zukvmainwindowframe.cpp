@@ -280,7 +280,7 @@ void ZUKVMainWindow::retranslate()
 
 void ZUKVMainWindow::updateOverRangeButton()
 {
-    const int count = m_session ? int(m_session->paraFile()->lastOverRange().size()) : 0;
+    const int count = m_session ? int(m_session->paraFile()->overRangeCount()) : 0;
     m_overRangeButton->setText(
         zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "BtnOverRangeList"), { QString::number(count) }));
     m_overRangeButton->setToolTip(tr("TipOverRangeList"));

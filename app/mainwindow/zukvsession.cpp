@@ -188,7 +188,9 @@ void ZuKvSession::initBatchAndFile(QWidget* dialogParent)
     // Values a page download or a download-all met outside their ranges: listed once at its end.
     ZuParaFileExchange* file = m_paraFile;
     ZuKeldroInstance::instance()->setOverRangeNotice(
-        [file](const QStringList& entries) { file->showOverRangeTip(entries); });
+        [file](const QList<ZuOverRangeEntry>& entries, const QStringList& read) {
+            file->showOverRangeTip(entries, read);
+        });
     connect(m_batch, &ZuDownUpAllTask::taskStarted, m_paraFile, [file](bool isDownload) {
         if (isDownload) file->forgetOverRange();
     });

@@ -867,36 +867,88 @@ void ZuParaFileExchange::placeBesideOverRangeTip()
 
 void ZuParaFileExchange::showOverRangeTip()
 {
-    showOverRangeTip(*ZuKeldroInstance::instance()->getOverRangedParaInfo());
+    forgetOverRange();
+    showOverRangeTip(ZuKeldroInstance::instance()->overRangedEntries());
 }
 
 void ZuParaFileExchange::showOverRangeTip(const QStringList& entries)
 {
+    forgetOverRange();
+    QList<ZuOverRangeEntry> plain;
+    for (const QString& entry : entries)
+        plain.append({ ZuText::plain(entry), QString() });
+    showOverRangeTip(plain);
+}
+
+void ZuParaFileExchange::showOverRangeTip(const QList<ZuOverRangeEntry>& entries, const QStringList& read)
+{
+    const int before = int(m_lastOverRange.size());
+    bool dropped = false;
+    for (int i = int(m_lastOverRange.size()) - 1; i >= 0; --i)
+        if (!m_lastOverRange.at(i).origin.isEmpty() && read.contains(m_lastOverRange.at(i).origin)) {
+            m_lastOverRange.removeAt(i);
+            dropped = true;
+        }
+    QStringList shown = lastOverRange();
+    QList<ZuOverRangeEntry> added;
+    for (const ZuOverRangeEntry& e : entries) {
+        const QString text = e.text.shown();
+        if (shown.contains(text)) continue;
+        shown << text;
+        added << e;
+    }
+    m_lastOverRange += added;
+    if (dropped || !added.isEmpty() || int(m_lastOverRange.size()) != before)
+        emit overRangeListChanged(int(m_lastOverRange.size()));
+    if (entries.isEmpty()) {
+        // Only values back in range: an open tip follows, none opens.
+        if (dropped && m_overRangeTip) {
+            if (m_lastOverRange.isEmpty())
+                m_overRangeTip->close();
+            else
+                fillOverRangeTip();
+        }
+        return;
+    }
+    // The log is English whatever the window shows: what this read met.
+    QStringList logged;
+    for (const ZuOverRangeEntry& e : entries)
+        logged << e.text.logged();
+    ZULogger::instance()->list(ZULogger::LevelWarn, 0,
+        QStringLiteral("%1 or not finite")
+            .arg(QString::fromLatin1(
+                zuLogCount(int(logged.size()), "value outside its range", "values outside their ranges"))),
+        logged);
     if (m_overRangeTip) {
         m_overRangeTip->close();
         m_overRangeTip->deleteLater();
     }
     m_overRangeTip = newTip();
-    m_lastOverRange = entries;
-    emit overRangeListChanged(int(entries.size()));
-    if (entries.isEmpty()) return;
-    // The log is English whatever the window shows.
-    ZULogger::instance()->list(ZULogger::LevelWarn, 0,
-        QStringLiteral("%1 values outside their ranges or not finite").arg(entries.size()),
-        ZuKeldroInstance::instance()->overRangeLogTexts(entries));
-    m_overRangeTip->setMsgTip(
-        overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), entries));
+    fillOverRangeTip();
     m_overRangeTip->show();
-    emit overRangeShown(entries);
+    emit overRangeShown(shown);
+}
+
+QStringList ZuParaFileExchange::lastOverRange() const
+{
+    QStringList shown;
+    for (const ZuOverRangeEntry& e : m_lastOverRange)
+        shown << e.text.shown();
+    return shown;
+}
+
+void ZuParaFileExchange::fillOverRangeTip()
+{
+    if (m_overRangeTip)
+        m_overRangeTip->setMsgTip(
+            overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), lastOverRange()));
 }
 
 void ZuParaFileExchange::reopenOverRangeTip()
 {
     if (m_lastOverRange.isEmpty()) return;
-    m_lastOverRange = ZuKeldroInstance::instance()->overRangeTexts(m_lastOverRange);
     if (!m_overRangeTip) m_overRangeTip = newTip();
-    m_overRangeTip->setMsgTip(
-        overRangeHtml(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), m_lastOverRange));
+    fillOverRangeTip();
     m_overRangeTip->show();
     m_overRangeTip->raise();
 }
@@ -904,11 +956,7 @@ void ZuParaFileExchange::reopenOverRangeTip()
 void ZuParaFileExchange::retranslate()
 {
     QTimer::singleShot(0, this, [this] {
-        if (m_lastOverRange.isEmpty()) return;
-        m_lastOverRange = ZuKeldroInstance::instance()->overRangeTexts(m_lastOverRange);
-        if (m_overRangeTip)
-            m_overRangeTip->setMsgTip(overRangeHtml(
-                text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgOverRangedParameterInfo")), m_lastOverRange));
+        if (!m_lastOverRange.isEmpty()) fillOverRangeTip();
     });
 }
 

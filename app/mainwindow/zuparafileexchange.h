@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include "ZUKVProtocol/zukvprotocol_global.h"
+#include "zukeldroinstance.h"
 
 #include <functional>
 #include <map>
@@ -140,17 +141,23 @@ public:
     // The translated name of a vehicle type (1 MR, 2 FW, 3 QP).
     static QString vehicleName(PROTOCOL_TYPE vehicleType);
     void showImportErrorTip();
-    // The over-range tip with the list of ZuKeldroInstance, or with the given entries (after a
-    // download; nothing when there are none).
+    // The over-range tip with the list of ZuKeldroInstance (an import's check, replacing what
+    // was listed), or after a download with the entries listed and the records read: the list
+    // is of every value out of range now, each read replacing what its record's last read
+    // listed. The tip opens when the read listed any.
     void showOverRangeTip();
+    void showOverRangeTip(const QList<ZuOverRangeEntry>& entries, const QStringList& read = QStringList());
+    // The list of exactly these texts of no key (none: no list).
     void showOverRangeTip(const QStringList& entries);
     // The last list shown, again (the user closed it); kept until the next run or import.
     void reopenOverRangeTip();
-    // The over-range list and its tip in the language of the moment, once the pages took it
-    // (a language switch reaches them after the window).
+    // The over-range tip in the language of the moment, once the pages took it (a language
+    // switch reaches them after the window).
     void retranslate();
     void forgetOverRange();
-    const QStringList& lastOverRange() const { return m_lastOverRange; }
+    // The list that can be opened again, in the language shown.
+    QStringList lastOverRange() const;
+    int overRangeCount() const { return int(m_lastOverRange.size()); }
     void createImportErrorTip();
 
 signals:
@@ -171,6 +178,8 @@ private:
     // window of its own without an area.
     ZuMsgTipForm* newTip() const;
     void placeBesideOverRangeTip();
+    // Sets the tip's text to the list in the language shown.
+    void fillOverRangeTip();
 
     ZuTaskFlags* m_flags;
     PROTOCOL_TYPE m_vehicleType;
@@ -189,7 +198,7 @@ private:
     // Guarded: inside the tip area they go with it.
     QPointer<ZuMsgTipForm> m_errorTip;
     QPointer<ZuMsgTipForm> m_overRangeTip;
-    QStringList m_lastOverRange;
+    QList<ZuOverRangeEntry> m_lastOverRange;
     QStringList m_importChanges;
     QStringList m_importKept;
     QStringList m_putBack;

@@ -25,56 +25,69 @@ void ZuKeldroInstance::setLanguage(const QString& language)
     m_language = language.isEmpty() ? QStringLiteral("en_US") : language;
 }
 
-void ZuKeldroInstance::addOverRangedParaInfo(
-    const QString& text, std::function<QString()> remake, std::function<QString()> logged)
+void ZuKeldroInstance::addOverRangedParaInfo(const ZuText& text, const QString& origin)
 {
-    if (remake || logged)
-        m_overRangeRemakes.insert(
-            text, std::make_shared<const OverRangeRemake>(OverRangeRemake { std::move(remake), std::move(logged) }));
-    addOverRangedParaInfo(text);
+    if (text.isEmpty()) return;
+    const QString shown = text.shown();
+    if (m_overRangedTexts.contains(shown)) return;
+    m_overRanged.append({ text, origin });
+    m_overRangedTexts.append(shown);
 }
 
-QString ZuKeldroInstance::overRangeText(const QString& entry)
+void ZuKeldroInstance::noteOverRangeRead(const QString& origin)
 {
-    const auto remake = m_overRangeRemakes.value(entry);
-    if (!remake || !remake->shown) return entry;
-    const QString text = remake->shown();
-    if (text.isEmpty()) return entry;
-    // The new text is made again the same way.
-    if (text != entry) m_overRangeRemakes.insert(text, remake);
-    return text;
+    if (origin.isEmpty()) return;
+    m_overRanged.append({ ZuText(), origin });
+    m_overRangedTexts.append(QString());
 }
 
-QString ZuKeldroInstance::overRangeLogText(const QString& entry) const
+void ZuKeldroInstance::dropOverRangeSince(int mark)
 {
-    const auto remake = m_overRangeRemakes.value(entry);
-    const QString text = remake && remake->logged ? remake->logged() : QString();
-    return text.isEmpty() ? entry : text;
+    while (m_overRanged.size() > qMax(0, mark)) {
+        m_overRanged.removeLast();
+        m_overRangedTexts.removeLast();
+    }
 }
 
-QStringList ZuKeldroInstance::overRangeLogTexts(const QStringList& entries) const
+QStringList ZuKeldroInstance::overRangeTextsSince(int mark) const
 {
     QStringList texts;
-    for (const QString& entry : entries)
-        texts << overRangeLogText(entry);
+    for (int i = qMax(0, mark); i < m_overRanged.size(); ++i)
+        if (!m_overRanged.at(i).text.isEmpty()) texts << m_overRanged.at(i).text.shown();
     return texts;
 }
 
-QStringList ZuKeldroInstance::overRangeTexts(const QStringList& entries)
+bool ZuKeldroInstance::hasOverRangedParaInfo() const
 {
-    QStringList texts;
-    for (const QString& entry : entries)
-        texts << overRangeText(entry);
-    return texts;
+    for (const ZuOverRangeEntry& e : m_overRanged)
+        if (!e.text.isEmpty()) return true;
+    return false;
+}
+
+const QStringList* ZuKeldroInstance::getOverRangedParaInfo() const
+{
+    m_overRangedShown = overRangeTextsSince(0);
+    return &m_overRangedShown;
+}
+
+QList<ZuOverRangeEntry> ZuKeldroInstance::overRangedEntries() const
+{
+    QList<ZuOverRangeEntry> entries;
+    for (const ZuOverRangeEntry& e : m_overRanged)
+        if (!e.text.isEmpty()) entries << e;
+    return entries;
 }
 
 void ZuKeldroInstance::noticeOverRange()
 {
     if (!m_overRangeNotice || m_overRanged.isEmpty()) return;
-    QStringList entries = m_overRanged;
-    entries.removeDuplicates();
-    m_overRanged.clear();
-    m_overRangeNotice(entries);
+    QStringList read;
+    for (const ZuOverRangeEntry& e : qAsConst(m_overRanged))
+        if (e.text.isEmpty()) read << e.origin;
+    read.removeDuplicates();
+    const QList<ZuOverRangeEntry> entries = overRangedEntries();
+    clearOverRangedParaInfo();
+    m_overRangeNotice(entries, read);
 }
 
 void ZuKeldroInstance::setMotorPropInfo(const MotorPropInfo& info, bool multirotor)

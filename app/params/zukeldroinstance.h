@@ -4,14 +4,15 @@
 #include "zufirmremfileinfo.h"
 #include "zuplaneparamanage.h"
 
+#include "zutext.h"
+
 #include "ZUKVProtocol/zufcsprotocolbase.h"
 
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 struct MotorPropInfo {
     QString eleTone;
@@ -19,6 +20,13 @@ struct MotorPropInfo {
     QString propeller;
     int diameter = 0;
     int pitch = 0;
+};
+
+// A value outside its range or not finite, as the pages list it: its text of keys and the record
+// read that listed it (empty: none, as a file's).
+struct ZuOverRangeEntry {
+    ZuText text;
+    QString origin;
 };
 
 class ZuKeldroInstance {
@@ -48,33 +56,34 @@ public:
     QString getLanguage() const { return m_language; }
 
     // Each entry once: two fields of the same caption make one entry, from the controller and
-    // from a file alike.
-    void addOverRangedParaInfo(const QString& text)
+    // from a file alike. A text of no key is the same in every language.
+    void addOverRangedParaInfo(const QString& text) { addOverRangedParaInfo(ZuText::plain(text)); }
+    // A text of keys, rendered where it is shown or logged; origin names the record read that
+    // listed it (empty: none).
+    void addOverRangedParaInfo(const ZuText& text, const QString& origin = QString());
+    // The record of origin was read: what it listed before is no longer out of range unless
+    // this read lists it again (at the next notice).
+    void noteOverRangeRead(const QString& origin);
+    // Where the list stands, to drop what was listed since.
+    int overRangeMark() const { return int(m_overRanged.size()); }
+    void dropOverRangeSince(int mark);
+    // The texts listed since mark, in the language shown.
+    QStringList overRangeTextsSince(int mark) const;
+    bool hasOverRangedParaInfo() const;
+    // The entries in the language shown.
+    const QStringList* getOverRangedParaInfo() const;
+    QList<ZuOverRangeEntry> overRangedEntries() const;
+    void clearOverRangedParaInfo()
     {
-        if (!m_overRanged.contains(text)) m_overRanged.append(text);
+        m_overRanged.clear();
+        m_overRangedTexts.clear();
     }
-    // The same, with how to make the entry again: overRangeText remakes it in the language of
-    // the moment, overRangeLogText in the operation log's English.
-    void addOverRangedParaInfo(
-        const QString& text, std::function<QString()> remake, std::function<QString()> logged = {});
-    // The entry in the language of the moment: made again where it came with a way to, as it
-    // came otherwise.
-    QString overRangeText(const QString& entry);
-    QStringList overRangeTexts(const QStringList& entries);
-    // The entry as the log gives it: in English where it came with a way to, as it came otherwise.
-    QString overRangeLogText(const QString& entry) const;
-    QStringList overRangeLogTexts(const QStringList& entries) const;
-    bool hasOverRangedParaInfo() const { return !m_overRanged.isEmpty(); }
-    QStringList* getOverRangedParaInfo() { return &m_overRanged; }
-    void clearOverRangedParaInfo() { m_overRanged.clear(); }
-    // Who shows the over-range list after a download (the main window); unset: nobody, and the
-    // list keeps its entries.
-    void setOverRangeNotice(std::function<void(const QStringList& entries)> show)
-    {
-        m_overRangeNotice = std::move(show);
-    }
-    // After a page download or a download-all: the list, each entry once, goes to the notice
-    // when it holds any, and is emptied.
+    // Who shows the over-range list after a download (the main window): the entries listed and
+    // the records read since the last notice. Unset: nobody, and the list keeps its entries.
+    using OverRangeNotice = std::function<void(const QList<ZuOverRangeEntry>& entries, const QStringList& read)>;
+    void setOverRangeNotice(OverRangeNotice show) { m_overRangeNotice = std::move(show); }
+    // After a page download or a download-all: what was listed and read goes to the notice
+    // when there is any, and the list is emptied.
     void noticeOverRange();
 
     void setMotorPropInfo(const MotorPropInfo& info, bool multirotor);
@@ -114,15 +123,11 @@ public:
     ZuPlaneParaManage paraManage;
 
 private:
-    QStringList m_overRanged;
-    // How each entry text (in every language it was made in) is made again; kept for the
-    // session, as the lists shown last may be opened again.
-    struct OverRangeRemake {
-        std::function<QString()> shown;
-        std::function<QString()> logged;
-    };
-    QHash<QString, std::shared_ptr<const OverRangeRemake>> m_overRangeRemakes;
-    std::function<void(const QStringList&)> m_overRangeNotice;
+    // The entries in the order listed; an entry of no text marks a record read.
+    QList<ZuOverRangeEntry> m_overRanged;
+    QStringList m_overRangedTexts; // each entry's text as it was listed (empty: a read), once
+    mutable QStringList m_overRangedShown;
+    OverRangeNotice m_overRangeNotice;
     bool m_devParaAdMode = false;
     MotorPropInfo m_mrMotor;
     MotorPropInfo m_fwMotor;

@@ -46,7 +46,7 @@ QString ZuText::render(const Translate& translate) const
         args << a.render(translate);
     for (int i = 1; i <= args.size(); ++i) {
         const QString mark = QLatin1Char('%') + QString::number(i);
-        if (!text.contains(mark)) text += QLatin1Char(' ') + mark;
+        if (!m_argsWhereMarked && !text.contains(mark)) text += QLatin1Char(' ') + mark;
     }
     QString out;
     for (int i = 0; i < text.size(); ++i) {

@@ -20,6 +20,13 @@ public:
     // Fills the next %1, %2, ... of the text.
     ZuText& arg(const ZuText& a);
     ZuText& arg(int n);
+    // The arguments fill only the marks the text holds; without this an argument a text does
+    // not mark follows it.
+    ZuText& argsWhereMarked()
+    {
+        m_argsWhereMarked = true;
+        return *this;
+    }
 
     bool isEmpty() const { return m_key.isEmpty() && m_plain.isEmpty(); }
     QString render(const Translate& translate) const;
@@ -34,4 +41,5 @@ private:
     QByteArray m_key;
     QString m_plain;
     std::vector<ZuText> m_args;
+    bool m_argsWhereMarked = false;
 };

@@ -14,6 +14,32 @@ bool isPortNumber(int port)
     return port >= 1 && port <= 65535;
 }
 
+// The socket's reason in English: Qt's errorString() is in the language of the installed
+// translator, and the reason goes to the operation log.
+QString reasonOf(const QAbstractSocket& socket)
+{
+    switch (socket.error()) {
+    case QAbstractSocket::AddressInUseError:
+        return QStringLiteral("the address is in use");
+    case QAbstractSocket::SocketAccessError:
+        return QStringLiteral("access denied");
+    case QAbstractSocket::SocketAddressNotAvailableError:
+        return QStringLiteral("the address is not available");
+    case QAbstractSocket::SocketResourceError:
+        return QStringLiteral("out of resources");
+    case QAbstractSocket::UnsupportedSocketOperationError:
+        return QStringLiteral("not supported by the system");
+    case QAbstractSocket::NetworkError:
+        return QStringLiteral("network error");
+    case QAbstractSocket::OperationError:
+        return QStringLiteral("not possible in the socket's state");
+    case QAbstractSocket::TemporaryError:
+        return QStringLiteral("a temporary error");
+    default:
+        return QStringLiteral("socket error %1").arg(int(socket.error()));
+    }
+}
+
 } // namespace
 
 ZUUdpCtrl::ZUUdpCtrl(QObject* parent)
@@ -40,7 +66,7 @@ bool ZUUdpCtrl::start()
     }
     if (!m_socket) m_socket = new QUdpSocket;
     if (!m_socket->isOpen() && !m_socket->open(QIODevice::ReadWrite)) {
-        setErrorString(QStringLiteral("cannot open UDP socket: %1").arg(m_socket->errorString()));
+        setErrorString(QStringLiteral("cannot open UDP socket: %1").arg(reasonOf(*m_socket)));
         return false;
     }
     connect(m_socket, &QAbstractSocket::stateChanged, this, &ZUUdpCtrl::onSocketStateChange, Qt::UniqueConnection);
@@ -61,13 +87,13 @@ bool ZUUdpCtrl::bindSocket()
     // program is reported instead of silently receiving nothing.
     const auto port = quint16(m_port);
     if (!m_socket->bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress)) {
-        setErrorString(QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(m_socket->errorString()));
+        setErrorString(QStringLiteral("cannot bind UDP port %1: %2").arg(port).arg(reasonOf(*m_socket)));
         return false;
     }
     if (multicast) {
         m_socket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 0);
         if (!m_socket->joinMulticastGroup(QHostAddress(group))) {
-            setErrorString(QStringLiteral("cannot join multicast group %1: %2").arg(group, m_socket->errorString()));
+            setErrorString(QStringLiteral("cannot join multicast group %1: %2").arg(group, reasonOf(*m_socket)));
             return false;
         }
     }

@@ -14,6 +14,7 @@
 #include "zuctrllayoutacutorform.h"
 #include "zukeldroinstance.h"
 #include "zuliveupload.h"
+#include "zulogenglish.h"
 
 #include <QJsonArray>
 #include <QListWidget>
@@ -538,6 +539,9 @@ private slots:
         QFETCH(bool, read);
         QFETCH(int, reverse);
         QFETCH(QString, why);
+        // The log's English, as the program loads it at its start.
+        QVERIFY(zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        const auto unset = qScopeGuard([] { zuSetLogEnglish(QString()); });
         Rig rig(PROTOCOL_FCS_FW, 44);
         const QByteArray kept = record(1500, 1500, 1500, 0, 1500);
         registry().setParaData(pwmKey(3), reinterpret_cast<const uchar*>(kept.constData()), 9);

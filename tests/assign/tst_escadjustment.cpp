@@ -11,12 +11,14 @@
 #include "zuenginelayoutsettingform.h"
 #include "zuescadjustmentform.h"
 #include "zukeldroinstance.h"
+#include "zulogenglish.h"
 #include "zuresources.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest/qtestspontaneevent.h>
@@ -504,10 +506,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("logged"); // the log's line, in words
         QTest::newRow("left standby") << int(ZuEngineLayoutSettingForm::ReleaseLeftStandby) << "MsgESCStopLeftStandby"
-                                      << "ESC calibration stopped: the flight controller left standby";
+                                      << "ESC calibration: The flight controller left standby: the calibration was "
+                                         "stopped";
         QTest::newRow("no standby report")
             << int(ZuEngineLayoutSettingForm::ReleaseNoStandbyReport) << "MsgESCStopNoStandbyReport"
-            << "ESC calibration stopped: no standby report from the flight controller for 3 s";
+            << "ESC calibration: No standby report from the flight controller for 3 s: the calibration was stopped";
         QTest::newRow("batch") << int(ZuEngineLayoutSettingForm::ReleaseBatch) << ""
                                << "";
         QTest::newRow("link lost") << int(ZuEngineLayoutSettingForm::ReleaseLinkLost) << ""
@@ -519,6 +522,9 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, logged);
         const paratest::LogTail log;
+        // The log's English, as the program loads it at its start.
+        QVERIFY(zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        const auto unset = qScopeGuard([] { zuSetLogEnglish(QString()); });
         Rig r;
         r.form->show();
         r.readyForPulses(10000);

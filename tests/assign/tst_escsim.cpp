@@ -15,6 +15,7 @@
 #include "gncsimulator.h"
 #include "logtail.h"
 #include "zucustommessagebox.h"
+#include "zulogenglish.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -297,6 +298,8 @@ private slots:
         r.showWizard();
         QVERIFY(r.maxThrottleConfirmed());
         const LogTail log;
+        QVERIFY(zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        const auto unset = qScopeGuard([] { zuSetLogEnglish(QString()); });
         QLabel* notice = r.esc->stopNotice();
         const QString confirmed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseConfirmed");
         const QString owed = QCoreApplication::translate("ZuESCAdjustmentForm", "MsgESCStopPulseRefused");
@@ -335,7 +338,7 @@ private slots:
         QVERIFY(boxesGone);
         QCOMPARE(r.stopPulses().mid(1), (QList<quint16> { 920, 920, 920 }));
         QVERIFY2(!log.text().contains(QLatin1String("MsgESCStop")), qPrintable(log.text()));
-        QVERIFY2(log.text().contains(QLatin1String("ESC calibration stopped: the flight controller left standby")),
+        QVERIFY2(log.text().contains(QLatin1String("ESC calibration: The flight controller left standby")),
             qPrintable(log.text()));
     }
 

@@ -141,18 +141,43 @@ struct ChineseShownEnglishLogged {
     bool logged = false;
 };
 
-// The screen's words of the side captions, and their keys in the log.
+// The screen's words of the page list's entry, the side captions and the first group, and their
+// keys in the log.
 class SideWords : public QTranslator {
 public:
     QString translate(const char* context, const char* key, const char*, int) const override
     {
         const QString k = QLatin1String(key);
+        if (qstrcmp(context, "ZUKVMainWindow") == 0 && k == QLatin1String("TopKey")) return QStringLiteral("Oben");
+        if (qstrcmp(context, "TwoGroupPage") == 0 && k == QLatin1String("G0")) return QStringLiteral("Gruppe");
         return qstrcmp(context, "Sides") == 0 && k.startsWith(QLatin1String("SideKey"))
             ? QStringLiteral("Seite ") + k.mid(7)
             : QString();
     }
     bool isEmpty() const override { return false; }
 };
+
+// Other words of the two-group page's title and group titles.
+class PageWords : public QTranslator {
+public:
+    QString translate(const char* context, const char* key, const char*, int) const override
+    {
+        if (qstrcmp(context, "TwoGroupPage") != 0) return QString();
+        const QString k = QLatin1String(key);
+        if (k == QLatin1String("PageKey")) return QStringLiteral("Seite");
+        return k == QLatin1String("G0") || k == QLatin1String("G1") ? QStringLiteral("Gruppe ") + k.mid(1) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The over-range list as the operation log gives it.
+QStringList loggedEntries()
+{
+    QStringList texts;
+    for (const ZuOverRangeEntry& e : ZuKeldroInstance::instance()->overRangedEntries())
+        texts << e.text.logged();
+    return texts;
+}
 
 } // namespace
 
@@ -201,9 +226,8 @@ private slots:
             screen << QStringLiteral("MsgDescPage:label_Max\uFF08\u901A\u9053 %1\uFF09").arg(n);
             log << QStringLiteral("MsgDescPage:label_Max (channel %1)").arg(n);
         }
-        const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
-        QCOMPARE(listed, screen);
-        QCOMPARE(ZuKeldroInstance::instance()->overRangeLogTexts(listed), log);
+        QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), screen);
+        QCOMPARE(loggedEntries(), log);
     }
 
     // A page on a side of a stack a page turns itself is placed under the side's entry, from
@@ -250,12 +274,10 @@ private slots:
         ZuContainerKit::setWindowEntries([&](const QWidget* w) { return w == &top ? entry : nullptr; });
         const auto unset = qScopeGuard([] { ZuContainerKit::setWindowEntries({}); });
         ZuContainerKit::SideEntries named;
-        named.caption = [](int n, const ZuText::Translate& translate) {
-            return translate("Sides", QStringLiteral("SideKey%1").arg(n).toLatin1().constData());
-        };
+        named.caption = [](int n) { return ZuText::key("Sides", QStringLiteral("SideKey%1").arg(n).toLatin1()); };
         named.hidden = [hidden, side](int n) { return hidden && n == side; };
         ZuContainerKit::setSideEntries(stack, named);
-        page->findChild<QGroupBox*>(QStringLiteral("group0"))->setTitle(QStringLiteral("Gruppe"));
+        page->retranslate();
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         const auto clear = qScopeGuard([] { ZuKeldroInstance::instance()->clearOverRangedParaInfo(); });
         const float v = over();
@@ -263,10 +285,9 @@ private slots:
         bytes.replace(0, 4, reinterpret_cast<const char*>(&v), 4);
         h->kit->startDownload(0);
         h->reply(downloadReply(PROTOCOL_FCS_MR, h->kit->currentId(), bytes));
-        const QStringList listed = *ZuKeldroInstance::instance()->getOverRangedParaInfo();
-        QCOMPARE(listed, shown.isEmpty() ? QStringList() : QStringList { shown });
-        QCOMPARE(ZuKeldroInstance::instance()->overRangeLogTexts(listed),
-            logged.isEmpty() ? QStringList() : QStringList { logged });
+        QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(),
+            shown.isEmpty() ? QStringList() : QStringList { shown });
+        QCOMPARE(loggedEntries(), logged.isEmpty() ? QStringList() : QStringList { logged });
     }
 
     void overRangeEntryKey_data()
@@ -294,21 +315,17 @@ private slots:
         h->kit->startDownload(group);
         h->reply(downloadReply(PROTOCOL_FCS_MR, h->kit->currentId(), bytes));
         QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList { entry });
-        // Made again from what the page shows now (another language): its group's title and
-        // its caption.
-        auto* box = page->findChild<QGroupBox*>(QStringLiteral("group%1").arg(group));
-        auto* caption = page->findChild<QLabel*>(QStringLiteral("caption%1").arg(group));
-        QVERIFY(box && caption);
-        if (!box->title().isEmpty()) box->setTitle(QStringLiteral("Shown"));
-        caption->setText(QStringLiteral("Now"));
+        // Kept as keys: listed in one language, shown in the language of the moment; a caption of
+        // no key as it was shown.
+        PageWords words;
+        QCoreApplication::installTranslator(&words);
         QString remade = entry;
-        remade.replace(QRegularExpression(QStringLiteral("G[01]:")), QStringLiteral("Shown:"))
-            .replace(QRegularExpression(QStringLiteral("Cap[01]$")), QStringLiteral("Now"));
-        QCOMPARE(ZuKeldroInstance::instance()->overRangeText(entry), remade);
-        // And again from the new text.
-        caption->setText(QStringLiteral("Later"));
-        QCOMPARE(ZuKeldroInstance::instance()->overRangeText(remade),
-            QString(remade).replace(QLatin1String("Now"), QLatin1String("Later")));
+        remade.replace(QLatin1String("PageKey"), QLatin1String("Seite"))
+            .replace(QRegularExpression(QStringLiteral("G([01]):")), QStringLiteral("Gruppe \\1:"));
+        QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList { remade });
+        QCoreApplication::removeTranslator(&words);
+        QCOMPARE(*ZuKeldroInstance::instance()->getOverRangedParaInfo(), QStringList { entry });
+        ZuKeldroInstance::instance()->clearOverRangedParaInfo();
     }
 
     // A float shown in an integer box with truncate shows cut toward zero, beyond the box the

@@ -3,9 +3,11 @@
 #include "fieldpages.h"
 #include "kvtest.h"
 #include "logtail.h"
+#include "zulogenglish.h"
 
 #include <QDoubleSpinBox>
 #include <QJsonArray>
+#include <QScopeGuard>
 
 #include <QJsonValue>
 #include <QtTest>
@@ -674,6 +676,9 @@ private slots:
         QFETCH(QJsonValue, value);
         QFETCH(QString, shown);
         QFETCH(QString, logged);
+        // The log's English, as the program loads it at its start.
+        QVERIFY(zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+        const auto unset = qScopeGuard([] { zuSetLogEnglish(QString()); });
         const bool test = structure == QLatin1String("test");
         ZuParaStruct camera { "CameraActuatorPara", 217, 9, "MsgActuator", 0,
             { ZuParaField::member("PosMax").shown("spinBox_PosMax", "label_PosMax") }, {}, {} };

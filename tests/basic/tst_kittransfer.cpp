@@ -1073,7 +1073,12 @@ private slots:
         QList<QStringList> notices;
         ZuKeldroInstance* app = ZuKeldroInstance::instance();
         app->clearOverRangedParaInfo();
-        app->setOverRangeNotice([&notices](const QStringList& e) { notices << e; });
+        app->setOverRangeNotice([&notices](const QList<ZuOverRangeEntry>& e, const QStringList&) {
+            QStringList texts;
+            for (const ZuOverRangeEntry& entry : e)
+                texts << entry.text.shown();
+            notices << texts;
+        });
         const auto unset = qScopeGuard([app] { app->setOverRangeNotice({}); });
         if (runOpen) DownUpRunLedger::instance().open();
         const auto closeRun = qScopeGuard([] { DownUpRunLedger::instance().close(); });
@@ -1099,8 +1104,10 @@ private slots:
             app->clearOverRangedParaInfo();
             return;
         }
-        QCOMPARE(notices.size(), entries > 0 ? 1 : 0);
+        // Once, with what it read (records back in range leave the list).
+        QCOMPARE(notices.size(), 1);
         QVERIFY(app->getOverRangedParaInfo()->isEmpty());
+        QCOMPARE(notices.first().size(), entries);
         if (entries > 0) {
             QCOMPARE(notices.first().size(), entries);
             QCOMPARE(notices.first().last(), QStringLiteral("MsgTwinGroupTestPage:label_TwinB"));
@@ -1108,7 +1115,7 @@ private slots:
         // Uploading the kept bytes back lists nothing and hands nothing over.
         const QList<QByteArray> sent = h->upload(0);
         QCOMPARE(sent.value(1), QByteArray(1, char(valueB)));
-        QCOMPARE(notices.size(), entries > 0 ? 1 : 0);
+        QCOMPARE(notices.size(), 1);
         QVERIFY(app->getOverRangedParaInfo()->isEmpty());
     }
 

@@ -3,6 +3,8 @@
 
 #include "zuudpctrl.h"
 
+#include <QTranslator>
+
 using namespace linktest;
 
 namespace {
@@ -13,6 +15,16 @@ QByteArray receiveOne(QUdpSocket& socket, QHostAddress* sender = nullptr, quint1
     socket.readDatagram(datagram.data(), datagram.size(), sender, senderPort);
     return datagram;
 }
+
+// Qt's own texts in another language.
+class EveryTextTranslated : public QTranslator {
+public:
+    QString translate(const char*, const char*, const char*, int) const override
+    {
+        return QStringLiteral("\u8BD1\u6587");
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -164,10 +176,15 @@ private slots:
         ZUUdpCtrl link;
         link.setHostAddress("127.0.0.1");
         link.setPort(port);
-        QVERIFY(!link.start());
+        {
+            // The system's reason in English whatever language Qt's own texts are shown in.
+            EveryTextTranslated translated;
+            QCoreApplication::installTranslator(&translated);
+            QVERIFY(!link.start());
+            QCoreApplication::removeTranslator(&translated);
+        }
         QVERIFY(!link.isOpen());
-        QVERIFY2(link.errorString().contains(QStringLiteral("cannot bind UDP port %1").arg(port)),
-            qPrintable(link.errorString()));
+        QCOMPARE(link.errorString(), QStringLiteral("cannot bind UDP port %1: the address is in use").arg(port));
 
         holder.close();
         QVERIFY2(link.start(), qPrintable(link.errorString()));

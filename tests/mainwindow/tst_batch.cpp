@@ -154,7 +154,12 @@ private slots:
         ZuKeldroInstance* app = ZuKeldroInstance::instance();
         app->addOverRangedParaInfo(QStringLiteral("stale-entry:of an earlier run"));
         QList<QStringList> shown;
-        app->setOverRangeNotice([&shown](const QStringList& e) { shown << e; });
+        app->setOverRangeNotice([&shown](const QList<ZuOverRangeEntry>& e, const QStringList&) {
+            QStringList texts;
+            for (const ZuOverRangeEntry& entry : e)
+                texts << entry.text.shown();
+            shown << texts;
+        });
         Bench b;
         FakeItem a(3, 3, script);
         a.onRun = [&a, &shown, app] {

@@ -13,6 +13,7 @@
 
 #include "kvtest.h"
 #include "logtail.h"
+#include "zulogenglish.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -89,6 +90,7 @@ private slots:
     void serialDeviceAppearsLater();
     void failedOpenRetried_data();
     void failedOpenRetried();
+    void failedOpenLoggedInEnglish();
     void retryMakesFailedRequest_data();
     void retryMakesFailedRequest();
     void retryLoggedInEnglish_data();
@@ -575,6 +577,32 @@ void TestDialogs::failedOpenRetried_data()
     QTest::addColumn<bool>("udp");
     QTest::newRow("local UDP port that another program holds") << true;
     QTest::newRow("serial port that cannot be opened") << false;
+}
+
+// A failed open with no reason from the system is told in the window's language and logged in
+// the English of the same words.
+void TestDialogs::failedOpenLoggedInEnglish()
+{
+    QTranslator chinese;
+    QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
+    QCoreApplication::installTranslator(&chinese);
+    const auto remove = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+    QVERIFY(zuSetLogEnglish(QStringLiteral(KV_QM_DIR "/keldrovane_en_US.qm")));
+    const auto unset = qScopeGuard([] { zuSetLogEnglish(QString()); });
+    HeldLink held(true, true);
+    QVERIFY(held.ready);
+    held.dialog.setRetryInterval(60000);
+    paratest::LogTail log;
+    held.dialog.clickOpenDriverBtn(true);
+    QCOMPARE(held.udpOpen.count(), 1);
+    held.dialog.onOpenPlaneComm(true, false, held.udpOpen.last().last().toInt(), QString());
+    const QString english = zuLogText("ZuKvCommCfgDialog", "MsgLocalPortInUse");
+    const QString shown = QCoreApplication::translate("ZuKvCommCfgDialog", "MsgLocalPortInUse");
+    QVERIFY(shown != english && english != QLatin1String("MsgLocalPortInUse"));
+    QCOMPARE(m_boxes.size(), 1);
+    QVERIFY2(m_boxes.first().endsWith(QStringLiteral("%1 %2").arg(shown).arg(held.port)), qPrintable(m_boxes.first()));
+    QVERIFY2(log.text().contains(QStringLiteral("failed: %1 %2;").arg(english).arg(held.port)), qPrintable(log.text()));
+    held.dialog.stopRetry();
 }
 
 // An open that fails for a reason that can pass is told once, as such, and made again with the

@@ -20,6 +20,7 @@
 #include "zukeldroinstance.h"
 
 #include "kvtest.h"
+#include "zulogenglish.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,10 +38,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
@@ -120,6 +123,9 @@ private slots:
     void backgroundScaledOncePerSize();
     void importTipsStayOnThePage();
     void overRangeButtonWithoutTranslation();
+    void overRangeListOfEveryRead_data();
+    void overRangeListOfEveryRead();
+    void overRangeEntriesFollowLanguage();
 
 private:
     std::unique_ptr<ZUKVMainWindow> makeWindow(PROTOCOL_TYPE vehicleType);
@@ -1009,6 +1015,117 @@ void TestWindow::overRangeButtonWithoutTranslation()
     window->session()->paraFile()->forgetOverRange();
     QVERIFY(!window->overRangeButton()->isVisibleTo(window.get()));
     QVERIFY2(warnings.found.isEmpty(), qPrintable(warnings.found.join(QLatin1Char('\n'))));
+}
+
+// The bottom bar's list holds every value out of range now: a page's read replaces what the
+// same record's last read listed and keeps the others' entries; a read that lists nothing opens
+// no tip. Each notice's entries go to the log, "1 value" for one.
+void TestWindow::overRangeListOfEveryRead_data()
+{
+    // Reads in turn, each "record=entries" (comma-separated; none: back in range).
+    QTest::addColumn<QStringList>("reads");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("tips"); // times the tip opened
+    QTest::newRow("a second page's read keeps the first's")
+        << QStringList { "A=a:1,a:2", "B=b:1" } << QStringList { "a:1", "a:2", "b:1" } << 2;
+    QTest::newRow("an entry met twice is one")
+        << QStringList { "A=a:1", "B=a:1,b:1" } << QStringList { "a:1", "b:1" } << 2;
+    QTest::newRow("a record read again replaces its entries")
+        << QStringList { "A=a:1,a:2", "B=b:1", "A=a:3" } << QStringList { "b:1", "a:3" } << 3;
+    QTest::newRow("a record back in range leaves the list")
+        << QStringList { "A=a:1", "B=b:1", "A=" } << QStringList { "b:1" } << 2;
+    QTest::newRow("all back in range") << QStringList { "A=a:1,a:2", "A=" } << QStringList() << 1;
+}
+
+void TestWindow::overRangeListOfEveryRead()
+{
+    QFETCH(QStringList, reads);
+    QFETCH(QStringList, listed);
+    QFETCH(int, tips);
+    auto window = makeWindow(PROTOCOL_FCS_MR);
+    window->show();
+    QCoreApplication::processEvents();
+    ZuKeldroInstance* app = ZuKeldroInstance::instance();
+    app->clearOverRangedParaInfo();
+    ZuParaFileExchange* file = window->session()->paraFile();
+    QSignalSpy shown(file, &ZuParaFileExchange::overRangeShown);
+    const int logged = mwtest::operationLog().size();
+    for (const QString& read : reads) {
+        const QString record = read.section(QLatin1Char('='), 0, 0);
+        const QStringList entries = read.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        app->noteOverRangeRead(record);
+        for (const QString& entry : entries)
+            app->addOverRangedParaInfo(ZuText::plain(entry), record);
+        app->noticeOverRange();
+        const QString log = QString::fromUtf8(mwtest::operationLog().mid(logged));
+        if (entries.size() == 1)
+            QVERIFY2(log.contains(QStringLiteral("1 value outside its range or not finite: %1").arg(entries[0])),
+                qPrintable(log));
+    }
+    QCOMPARE(file->lastOverRange(), listed);
+    QCOMPARE(shown.count(), tips);
+    QCOMPARE(window->overRangeButton()->isVisibleTo(window.get()), !listed.isEmpty());
+    if (!listed.isEmpty()) {
+        QVERIFY2(window->overRangeButton()->text().contains(QString::number(listed.size())),
+            qPrintable(window->overRangeButton()->text()));
+        // The tip shows the whole list, also when opened again.
+        file->overRangeTip()->close();
+        window->overRangeButton()->click();
+        const QString tip = file->overRangeTip()->textView()->toPlainText().remove(QChar(0x2060));
+        for (const QString& entry : listed)
+            QVERIFY2(tip.contains(entry.section(QLatin1Char(':'), 1)), qPrintable(tip));
+    }
+    file->forgetOverRange();
+}
+
+// The entries are kept as keys: those listed before a switch of language, shown or not yet, are
+// shown in the new language, and the log has them in English.
+void TestWindow::overRangeEntriesFollowLanguage()
+{
+    QMap<QString, QString> files = mwtest::translationFiles();
+    QCOMPARE(files.size(), 2);
+    QTranslator translator;
+    auto window = makeWindow(PROTOCOL_FCS_MR);
+    window->setTranslator(&translator, &files);
+    window->setLanguage(QStringLiteral("en_US"));
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QVERIFY(zuSetLogEnglish(files.value(QStringLiteral("en_US"))));
+    const auto unset = qScopeGuard([] { zuSetLogEnglish(QString()); });
+    window->show();
+    QCoreApplication::processEvents();
+    ZuKeldroInstance* app = ZuKeldroInstance::instance();
+    app->clearOverRangedParaInfo();
+    ZuParaFileExchange* file = window->session()->paraFile();
+    auto entry = [](const char* page, const char* caption) {
+        return ZuText::plain(QStringLiteral("%1:%2"))
+            .arg(ZuText::key("ZUKVMainWindow", page))
+            .arg(ZuText::key("ZuParaPageKit", "LitChannelEntry")
+                     .arg(ZuText::key("ZuMRAssignCtrlExForm", caption))
+                     .arg(2));
+    };
+    app->addOverRangedParaInfo(entry("BtnBasicPara", "LabMax"), QStringLiteral("A"));
+    app->noticeOverRange();
+    const QStringList english = file->lastOverRange();
+    // Listed in English, shown after the switch.
+    app->addOverRangedParaInfo(entry("BtnAdvancedPara", "LabMin"), QStringLiteral("B"));
+    const int logged = mwtest::operationLog().size();
+    window->chineseAction()->trigger();
+    app->noticeOverRange();
+    QTRY_VERIFY(file->lastOverRange().size() == 2);
+    const QStringList chinese = file->lastOverRange();
+    const QStringList wanted { entry("BtnBasicPara", "LabMax").shown(), entry("BtnAdvancedPara", "LabMin").shown() };
+    QCOMPARE(chinese, wanted);
+    QVERIFY2(chinese.first() != english.first(), qPrintable(english.first()));
+    QVERIFY2(chinese.last().contains(QString::fromUtf8("通道")), qPrintable(chinese.last()));
+    QTRY_VERIFY(file->overRangeTip()
+                    ->textView()
+                    ->toPlainText()
+                    .remove(QChar(0x2060))
+                    .contains(chinese.first().section(QLatin1Char(':'), 1)));
+    const QString log = QString::fromUtf8(mwtest::operationLog().mid(logged));
+    QVERIFY2(log.contains(QStringLiteral("1 value outside its range or not finite: Advanced:Min (channel 2)")),
+        qPrintable(log));
+    file->forgetOverRange();
 }
 
 KV_TEST(TestWindow)

@@ -170,7 +170,8 @@ QString operationLog()
 QStringList loggedEntries(const QString& log)
 {
     const QRegularExpression line(
-        QStringLiteral("values outside their ranges or not finite(?: \\(\\d+/\\d+\\))?: (.*)$"),
+        QStringLiteral(
+            "(?:value outside its range|values outside their ranges) or not finite(?: \\(\\d+/\\d+\\))?: (.*)$"),
         QRegularExpression::MultilineOption);
     QStringList items;
     for (auto it = line.globalMatch(log); it.hasNext();)

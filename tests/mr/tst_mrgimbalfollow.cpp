@@ -82,7 +82,7 @@ private slots:
         QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << true << 0
                              << std::numeric_limits<float>::quiet_NaN()
                              << QStringList {
-                                    "MsgMRGimbalFollowForm \u25B8 GpbFollowMePara:LabPosSensitive (LitNotANumberEntry)"
+                                    "MsgMRGimbalFollowForm \u25B8 GpbFollowMePara:LitNotANumberEntry LabPosSensitive"
                                 };
     }
     void downloadedValues()

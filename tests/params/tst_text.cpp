@@ -39,6 +39,12 @@ private slots:
         QTest::newRow("no words") << "unknown"
                                   << "LitNone x 4"
                                   << "LitNone x 4";
+        // Arguments only where the text marks them.
+        QTest::newRow("marked only") << "markedOnly"
+                                     << "outside 0 to 9" << QString::fromUtf8("超出 0 至 9");
+        QTest::newRow("marked only, no words") << "markedOnlyUnknown"
+                                               << "LitNoRange"
+                                               << "LitNoRange";
         QTest::newRow("plain") << "plain"
                                << "S.BUS"
                                << "S.BUS";
@@ -53,12 +59,15 @@ private slots:
             { "marked", ZuText(channel).arg(ZuText::plain(QStringLiteral("%2"))).arg(7) },
             { "shared", ZuText::key("Page", "LabUnload", "Kit") },
             { "unknown", ZuText::key("Page", "LitNone").arg(ZuText::plain(QStringLiteral("x"))).arg(4) },
+            { "markedOnly", ZuText::key("Kit", "LitRange").argsWhereMarked().arg(0).arg(9) },
+            { "markedOnlyUnknown", ZuText::key("Kit", "LitNoRange").argsWhereMarked().arg(0).arg(9) },
             { "plain", ZuText::plain(QStringLiteral("S.BUS")) },
         };
-        const ZuText::Translate english = wordsOf(
-            { { "Page/LabMax", "Max" }, { "Kit/LitChannel", "%1 (channel %2)" }, { "Kit/LabUnload", "Unload" } });
+        const ZuText::Translate english = wordsOf({ { "Page/LabMax", "Max" }, { "Kit/LitChannel", "%1 (channel %2)" },
+            { "Kit/LabUnload", "Unload" }, { "Kit/LitRange", "outside %1 to %2" } });
         const ZuText::Translate chinese = wordsOf({ { "Page/LabMax", QString::fromUtf8("最大值") },
-            { "Kit/LitChannel", QString::fromUtf8("%1（通道 %2）") }, { "Kit/LabUnload", QString::fromUtf8("卸载") } });
+            { "Kit/LitChannel", QString::fromUtf8("%1（通道 %2）") }, { "Kit/LabUnload", QString::fromUtf8("卸载") },
+            { "Kit/LitRange", QString::fromUtf8("超出 %1 至 %2") } });
         QTEST(texts.value(made).render(english), "english");
         QTEST(texts.value(made).render(chinese), "chinese");
     }

@@ -1,31 +1,43 @@
-// Why a value of the parameter file was not taken, in the user's language and in the log's.
+// Why a value of the parameter file was not taken, as keys: in the user's language and in the
+// log's.
 #include "zujsonconvert.h"
-
-#include <QCoreApplication>
+#include "zutext.h"
 
 namespace zuconv {
 
 namespace {
 
-struct Reason {
-    const char* key; // translation key
-    const char* log; // the log's text
+// By Refusal::Why (translation keys); %1 and %2 are the range's ends, %1 alone a pinned member's
+// value.
+const char* const kReasons[] = {
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalMissing"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotObject"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotText"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotDigits"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotNumber"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotWhole"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotArray"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalOutOfRange"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotFloat"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotPinned"),
+    QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalTooLong"),
 };
 
-// By Refusal::Why; %1 and %2 are the range's ends, %1 alone a pinned member's value.
-const Reason kReasons[] = {
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalMissing"), "not in the file" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotObject"), "not an object of members" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotText"), "not a text" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotDigits"), "not a text of decimal digits" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotNumber"), "not a number" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotWhole"), "not a whole number" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotArray"), "not a list of numbers" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalOutOfRange"), "outside %1 to %2" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotFloat"), "not a number a float holds" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalNotPinned"), "not %1" },
-    { QT_TRANSLATE_NOOP("ZuParaPageKit", "MsgFileRefusalTooLong"), "more than %1 digits" },
-};
+// Why r was refused, as keys.
+ZuText refusalKeyed(const Refusal& r)
+{
+    const int last = int(sizeof kReasons / sizeof kReasons[0]) - 1;
+    ZuText why = ZuText::key("ZuParaPageKit", kReasons[qMin(int(r.why), last)]).argsWhereMarked();
+    if (r.why == Refusal::OutOfRange)
+        why.arg(ZuText::plain(QString::number(r.lo))).arg(ZuText::plain(QString::number(r.hi)));
+    else if (r.why == Refusal::NotPinned || r.why == Refusal::TooLong)
+        why.arg(ZuText::plain(QString::number(r.lo)));
+    if (r.value.isUndefined()) return ZuText::plain(QStringLiteral("%1: %2")).arg(ZuText::plain(r.path)).arg(why);
+    // A text between quotes, any other JSON value as it is written.
+    const QString value
+        = r.value.isString() ? QStringLiteral("\"%1\"").arg(shortValueText(r.value)) : shortValueText(r.value);
+    return ZuText::plain(QStringLiteral("%1 %2: %3")).arg(ZuText::plain(r.path)).arg(ZuText::plain(value)).arg(why);
+}
 
 } // namespace
 
@@ -38,17 +50,8 @@ QString shortValueText(const QJsonValue& value)
 
 QString refusalText(const Refusal& r, bool translated)
 {
-    const Reason& reason = kReasons[qMin(int(r.why), int(sizeof kReasons / sizeof kReasons[0]) - 1)];
-    QString why = translated ? QCoreApplication::translate("ZuParaPageKit", reason.key) : QLatin1String(reason.log);
-    if (r.why == Refusal::OutOfRange && why.contains(QLatin1String("%2")))
-        why = why.arg(r.lo).arg(r.hi);
-    else if ((r.why == Refusal::NotPinned || r.why == Refusal::TooLong) && why.contains(QLatin1String("%1")))
-        why = why.arg(r.lo);
-    if (r.value.isUndefined()) return QStringLiteral("%1: %2").arg(r.path, why);
-    // A text between quotes, any other JSON value as it is written.
-    const QString value
-        = r.value.isString() ? QStringLiteral("\"%1\"").arg(shortValueText(r.value)) : shortValueText(r.value);
-    return QStringLiteral("%1 %2: %3").arg(r.path, value, why);
+    const ZuText text = refusalKeyed(r);
+    return translated ? text.shown() : text.logged();
 }
 
 QString refusalsText(const QList<Refusal>& refusals, bool translated)
