@@ -563,6 +563,41 @@ private slots:
         QVERIFY(!page->releaseEsc());
     }
 
+    // A step asked for once the last standby report is 3000 ms old, before the page's own check
+    // has run: the stop pulse goes out before the box says the controller is not waiting.
+    void staleStandbyReleasesBeforeBox()
+    {
+        qint64 now = 5000;
+        auto h = maxThrottleSent(&now, true);
+        QVERIFY(h);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        QVERIFY(page->escOutputLive());
+        Results r(page);
+        h->sent.clear();
+        now += 3000;
+        QStringList texts;
+        int sentAtBox = -1;
+        bool pendingAtBox = false;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            texts << box.textLabel()->text();
+            sentAtBox = int(h->sent.size());
+            pendingAtBox = page->releasePending();
+            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+        const auto answerOk = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        QVERIFY(!page->sendEscPowerOn());
+        QCOMPARE(texts, QStringList { QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMustOnWaitMode") });
+        QCOMPARE(sentAtBox, 1);
+        QVERIFY(pendingAtBox);
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+        QCOMPARE(r.list,
+            QStringList({ abandoned(ZuEngineLayoutSettingForm::ReleaseNoStandbyReport), QStringLiteral("0:1") }));
+        escUploadTaken(*h);
+        QVERIFY(!page->escOutputLive());
+        QVERIFY(!page->releaseOwed());
+    }
+
     // A release refused or unanswered tells the user to remove the ESC power.
     void releaseFails_data()
     {
