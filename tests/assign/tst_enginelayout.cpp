@@ -95,11 +95,38 @@ void downloadBoth(Harness& h, const QByteArray& alloc, const QByteArray& thrust 
     h.download(GButtons, { alloc, thrust });
 }
 
+// Every reason has its name: a switch without a default, so that a new reason without one warns.
+const char* reasonName(ZuEngineLayoutSettingForm::ReleaseReason why)
+{
+    using Form = ZuEngineLayoutSettingForm;
+    switch (why) {
+    case Form::ReleaseCancel:
+        return "cancel";
+    case Form::ReleaseBatch:
+        return "batch";
+    case Form::ReleaseLinkLost:
+        return "link lost";
+    case Form::ReleaseNoStandbyReport:
+        return "no standby report";
+    case Form::ReleaseTimeOut:
+        return "time-out";
+    case Form::ReleaseClose:
+        return "close";
+    case Form::ReleaseLeftStandby:
+        return "left standby";
+    case Form::ReleaseAgain:
+        return "again";
+    case Form::ReleaseRepeat:
+        return "repeat";
+    case Form::ReleaseStepFailed:
+        return "step failed";
+    }
+    return "unknown";
+}
+
 QString abandoned(ZuEngineLayoutSettingForm::ReleaseReason why)
 {
-    static const char* const names[]
-        = { "cancel", "batch", "link lost", "no standby report", "time-out", "close", "left standby", "again" };
-    return QStringLiteral("abandoned: %1").arg(QLatin1String(names[why]));
+    return QStringLiteral("abandoned: %1").arg(QLatin1String(reasonName(why)));
 }
 
 class Results : public QObject {
