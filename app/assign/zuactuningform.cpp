@@ -402,7 +402,6 @@ void ZuActuningForm::onStored(int s)
 
 void ZuActuningForm::onEnded(int group, bool isDownload, bool ok)
 {
-    Q_UNUSED(group);
     Q_UNUSED(ok);
     if (isDownload) return;
     // An acknowledgement after an arrow press of more than 70 ms ends that live mode.
@@ -411,6 +410,10 @@ void ZuActuningForm::onEnded(int group, bool isDownload, bool ok)
         m_arrowPressed = false;
         m_editFinished = false;
     }
+    // The live uploads settled and no value waits for the next tick: the record stored is what
+    // the controller holds, shown also under a held slider.
+    if (inLiveMode() && kit()->state(group) == PARA_TRANS_IDLE && !m_live->hasPending())
+        showRecord(kit()->pageCopy(Record), false);
 }
 
 void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive, const QByteArray* before)

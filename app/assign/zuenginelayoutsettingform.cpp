@@ -385,8 +385,11 @@ bool ZuEngineLayoutSettingForm::sendEsc(ESCAdjustType type, quint16 stopPulse)
         refusal = QT_TR_NOOP("MsgMustSyncDataFirst");
     else if (m_releasePending || m_escCmdPending || kit()->state(GButtons) == PARA_TRANS_UPLOAD)
         refusal = QT_TR_NOOP("MsgESCBusy");
-    else if (!standbyFresh())
+    else if (!standbyFresh()) {
+        // A calibration pulse under a standby gone stale is let go of before the box says so.
+        checkTelemetryLapse();
         refusal = QT_TR_NOOP("MsgMustOnWaitMode");
+    }
     if (refusal) {
         ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr(refusal));
         emit sigSendEscResult(false, type);

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -343,6 +344,8 @@ private:
         std::deque<EarlierUpload> earlier; // answered before this transfer's own (earlierAcksFirst)
         bool readBack = false; // an acceptance waits for a read that gives back the bytes sent
         bool readingBack = false; // that read is in flight
+        // the acknowledgement that started the read may be a late one of an upload given up
+        bool doubted = false;
     };
     struct GroupRuntime {
         Transfer transfer;
@@ -501,6 +504,16 @@ private:
     void settleUnanswered(int group, int result);
     // Asks for the record to settle the live uploads in flight.
     void readBackLive(int group);
+    // An upload of structure s's record was given up unanswered: its acknowledgement may still
+    // come, and as an acknowledgement names only the record, every kit then takes the next one
+    // of that record for no confirmation by itself. A read of the record that settles an
+    // upload, or one the user asked for, trusts them again.
+    void doubtAcks(int s) const;
+    void trustAcks(int s) const;
+    bool acksDoubted(int s) const;
+    // The record on the controller that an acknowledgement of structure s names.
+    QString ackedRecord(int s) const;
+    static QSet<QString>& doubtedRecords();
     // Sets the widgets that differ from the page copy to the values of bytes.
     void showFields(int s, const QByteArray& bytes);
     bool restoreConfirmed(int s, QByteArray& out) const;

@@ -173,6 +173,7 @@ void ZuParaPageKit::onLiveTimeout(int group)
     }
     ZULogger::instance()->warn(1, "Live upload of parameter 0x%x unanswered, %d more in flight given up", t.currentId,
         int(t.unanswered.size()));
+    doubtAcks(structOfGroupChain(group));
     endSequence(group, false);
 }
 
@@ -215,6 +216,7 @@ void ZuParaPageKit::giveUp(int group)
     const bool download = t.downloading;
     const bool runOver = batchRunOver(t);
     const bool batch = inBatch() || runOver;
+    if (!download && t.handedOver) doubtAcks(structOfGroupChain(group));
     m_groups[size_t(group)].givenUpId = t.currentId;
     t.currentId = m_desc.structs[size_t(t.chain.front())].id;
     m_currentId = t.currentId;

@@ -263,6 +263,7 @@ void ZuParaPageKit::abandonTransfer(int group)
     if (group < 0 || group >= int(m_groups.size())) return;
     Transfer& t = m_groups[size_t(group)].transfer;
     if (t.state == PARA_TRANS_IDLE) return;
+    if (t.state == PARA_TRANS_UPLOAD && !t.downloading && t.handedOver) doubtAcks(structOfGroupChain(group));
     stopTimer(group);
     if (m_timerOwner == group) m_timerOwner = -1;
     t.live = false;
@@ -416,6 +417,7 @@ void ZuParaPageKit::takeReply(int group, int n)
     const bool ok = n == activeSize(s) && apply(s, m_reply, n, true);
     if (ok) {
         settleUnsent(s);
+        if (!t.unasked) trustAcks(s);
         if (log.downloadOk)
             logLine(isDebug(log.downloadOkLevel), false, formatLog(log.downloadOk, batchTag(), nullptr, t.currentId));
         t.retries = 0;
@@ -484,10 +486,17 @@ void ZuParaPageKit::onUploadAck(int group, const uchar* record)
         readBackLive(group);
         return;
     }
-    if (result == 0 && t.readBack) {
+    // (A refusal, late or not, accepts nothing: it fails as it comes.)
+    const bool doubted = result == 0 && acksDoubted(s);
+    if ((result == 0 && t.readBack) || doubted) {
         // Accepted, by this request or by an earlier one: the record read now tells which.
+        if (doubted)
+            ZULogger::instance()->warn(0,
+                "Acceptance of parameter 0x%x may be the late one of an upload given up: reading the record back",
+                t.currentId);
         stopTimer(group);
         t.readingBack = true;
+        t.doubted = doubted;
         sendCurrent(group);
         return;
     }
@@ -498,16 +507,25 @@ void ZuParaPageKit::takeReadBack(int group, int n)
 {
     stopTimer(group);
     Transfer& t = m_groups[size_t(group)].transfer;
+    const int s = structOfGroupChain(group);
     t.readingBack = false;
+    const bool doubted = std::exchange(t.doubted, false);
+    trustAcks(s);
     const bool held = n == t.sent.size() && std::memcmp(m_reply, t.sent.constData(), size_t(n)) == 0;
     if (!held)
         ZULogger::instance()->warn(
             0, "Parameter 0x%x read back after its upload differs from what was sent: not accepted", t.currentId);
-    if (!held && t.live) {
-        // Several were in flight: what the controller holds is shown and stored.
-        ZULogger::instance()->warn(
-            0, "Parameter 0x%x: the controller holds an earlier live upload, shown again", t.currentId);
-        apply(structOfGroupChain(group), m_reply, n, true);
+    if (!held && (t.live || doubted)) {
+        // Several were in flight, or the acknowledgement was a late one: what the controller
+        // holds is shown and stored.
+        if (t.live)
+            ZULogger::instance()->warn(
+                0, "Parameter 0x%x: the controller holds an earlier live upload, shown again", t.currentId);
+        else
+            ZULogger::instance()->warn(0,
+                "Parameter 0x%x: the acknowledgement answered an upload given up, what the controller holds is shown",
+                t.currentId);
+        apply(s, m_reply, n, true);
     }
     settleUpload(group, held ? 0 : -1);
 }
@@ -520,6 +538,38 @@ void ZuParaPageKit::readBackLive(int group)
     t.readingBack = true;
     sendCurrent(group);
     updateLiveTimer(group, true);
+}
+
+QSet<QString>& ZuParaPageKit::doubtedRecords()
+{
+    static QSet<QString> records;
+    return records;
+}
+
+QString ZuParaPageKit::ackedRecord(int s) const
+{
+    const ZuParaStruct& st = m_desc.structs[size_t(s)];
+    if (st.transport)
+        return QStringLiteral("%1:ack%2/%3")
+            .arg(int(m_vehicleType))
+            .arg(st.transport->ackId)
+            .arg(st.transport->selector);
+    return QStringLiteral("%1:%2").arg(int(m_vehicleType)).arg(st.id);
+}
+
+void ZuParaPageKit::doubtAcks(int s) const
+{
+    doubtedRecords().insert(ackedRecord(s));
+}
+
+void ZuParaPageKit::trustAcks(int s) const
+{
+    doubtedRecords().remove(ackedRecord(s));
+}
+
+bool ZuParaPageKit::acksDoubted(int s) const
+{
+    return doubtedRecords().contains(ackedRecord(s));
 }
 
 void ZuParaPageKit::settleUpload(int group, int result)

@@ -131,6 +131,7 @@ ZuParaPageKit::~ZuParaPageKit()
 {
     liveKits().erase(std::remove(liveKits().begin(), liveKits().end(), this), liveKits().end());
     dropEditsOfNoPage();
+    if (liveKits().empty()) doubtedRecords().clear();
 }
 
 ZuMemberPlace zuMemberPlace(const char* structure, const char* member)

@@ -819,6 +819,64 @@ private slots:
         QVERIFY(rig.records(0xFC).size() <= 6);
     }
 
+    // A drag whose uploads the controller lost or refused, the slider still held or let go of
+    // less than a second before: once they are settled the slider and its value box show what
+    // the controller holds.
+    void heldSliderShowsSettledRecord_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QList<int>>("acks");
+        QTest::addColumn<int>("readBack"); // the middle read back; -1: no read
+        QTest::addColumn<bool>("released");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("last lost, held") << QList<int> { 1510, 1520 } << QList<int> { 0, 0 } << 1510 << false << 1510;
+        QTest::newRow("last lost, released")
+            << QList<int> { 1510, 1520 } << QList<int> { 0, 0 } << 1510 << true << 1510;
+        QTest::newRow("last refused, held")
+            << QList<int> { 1510, 1520 } << QList<int> { 0, 1 } << 1510 << false << 1510;
+        QTest::newRow("only one refused, held") << QList<int> { 1510 } << QList<int> { 1 } << -1 << false << 1500;
+        QTest::newRow("only one refused, released") << QList<int> { 1510 } << QList<int> { 1 } << -1 << true << 1500;
+    }
+    void heldSliderShowsSettledRecord()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QList<int>, acks);
+        QFETCH(int, readBack);
+        QFETCH(bool, released);
+        QFETCH(int, shown);
+        Rig rig(makeForm("ail", 0));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(0);
+        rig.unlockInStandby();
+        auto* slider = rig.form->findChild<QAbstractSlider*>(QLatin1String(rig.form->member().slider));
+        auto* ctrl = rig.form->findChild<QSpinBox*>(QStringLiteral("spinBoxCtrlValue"));
+        QVERIFY(slider && ctrl);
+        paratest::BoxCatcher boxes;
+        rig.form->onSliderPressed();
+        for (int v : values) {
+            slider->setValue(v);
+            rig.clock += 100;
+        }
+        QCOMPARE(rig.records(0xFC).size(), values.size());
+        QVERIFY(!rig.form->live()->hasPending());
+        if (released) {
+            rig.form->onSliderReleased();
+            rig.clock += 500;
+        }
+        QVERIFY(rig.form->sliderHeld());
+        const int id = paratest::parseRequest(rig.records(0xFC).first()).id;
+        for (int a : acks)
+            rig.reply(paratest::uploadAck(PROTOCOL_FCS_FW, id, quint8(a)));
+        if (readBack >= 0) {
+            QCOMPARE(rig.sent.last().at(0), char(0xFD));
+            rig.reply(paratest::downloadReply(PROTOCOL_FCS_FW, id, record(2000, readBack, 1000)));
+        }
+        QCOMPARE(rig.form->kit()->state(0), PARA_TRANS_IDLE);
+        QVERIFY(rig.form->sliderHeld());
+        QCOMPARE(slider->value(), shown);
+        QCOMPARE(ctrl->value(), shown);
+    }
+
     void refusedLastLiveUpload()
     {
         // The acknowledgements of a drag name only the record: they settle nothing while others

@@ -95,11 +95,38 @@ void downloadBoth(Harness& h, const QByteArray& alloc, const QByteArray& thrust 
     h.download(GButtons, { alloc, thrust });
 }
 
+// Every reason has its name: a switch without a default, so that a new reason without one warns.
+const char* reasonName(ZuEngineLayoutSettingForm::ReleaseReason why)
+{
+    using Form = ZuEngineLayoutSettingForm;
+    switch (why) {
+    case Form::ReleaseCancel:
+        return "cancel";
+    case Form::ReleaseBatch:
+        return "batch";
+    case Form::ReleaseLinkLost:
+        return "link lost";
+    case Form::ReleaseNoStandbyReport:
+        return "no standby report";
+    case Form::ReleaseTimeOut:
+        return "time-out";
+    case Form::ReleaseClose:
+        return "close";
+    case Form::ReleaseLeftStandby:
+        return "left standby";
+    case Form::ReleaseAgain:
+        return "again";
+    case Form::ReleaseRepeat:
+        return "repeat";
+    case Form::ReleaseStepFailed:
+        return "step failed";
+    }
+    return "unknown";
+}
+
 QString abandoned(ZuEngineLayoutSettingForm::ReleaseReason why)
 {
-    static const char* const names[]
-        = { "cancel", "batch", "link lost", "no standby report", "time-out", "close", "left standby", "again" };
-    return QStringLiteral("abandoned: %1").arg(QLatin1String(names[why]));
+    return QStringLiteral("abandoned: %1").arg(QLatin1String(reasonName(why)));
 }
 
 class Results : public QObject {
@@ -561,6 +588,41 @@ private slots:
         QCOMPARE(reports.count, 0);
         QVERIFY(!page->escOutputLive());
         QVERIFY(!page->releaseEsc());
+    }
+
+    // A step asked for once the last standby report is 3000 ms old, before the page's own check
+    // has run: the stop pulse goes out before the box says the controller is not waiting.
+    void staleStandbyReleasesBeforeBox()
+    {
+        qint64 now = 5000;
+        auto h = maxThrottleSent(&now, true);
+        QVERIFY(h);
+        ZuEngineLayoutSettingForm* page = pageOf(*h);
+        QVERIFY(page->escOutputLive());
+        Results r(page);
+        h->sent.clear();
+        now += 3000;
+        QStringList texts;
+        int sentAtBox = -1;
+        bool pendingAtBox = false;
+        ZuCustomMessageBox::setAutoAnswer([&](ZuCustomMessageBox& box) {
+            texts << box.textLabel()->text();
+            sentAtBox = int(h->sent.size());
+            pendingAtBox = page->releasePending();
+            ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)(box);
+        });
+        const auto answerOk = qScopeGuard(
+            [] { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); });
+        QVERIFY(!page->sendEscPowerOn());
+        QCOMPARE(texts, QStringList { QCoreApplication::translate("ZuEngineLayoutSettingForm", "MsgMustOnWaitMode") });
+        QCOMPARE(sentAtBox, 1);
+        QVERIFY(pendingAtBox);
+        QCOMPARE(u16(h->last().bytes, 13), quint16(920));
+        QCOMPARE(r.list,
+            QStringList({ abandoned(ZuEngineLayoutSettingForm::ReleaseNoStandbyReport), QStringLiteral("0:1") }));
+        escUploadTaken(*h);
+        QVERIFY(!page->escOutputLive());
+        QVERIFY(!page->releaseOwed());
     }
 
     // A release refused or unanswered tells the user to remove the ESC power.

@@ -592,10 +592,119 @@ private slots:
         QCOMPARE(h->kit->confirmed(0), u16At2(500));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(box->value(), 30);
-        // The next upload starts afresh.
+        // The next upload starts afresh; as a late acknowledgement of those given up may still
+        // come, its acceptance counts once the record read back holds it.
         h->kit->startUpload(0);
         h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->kit->confirmed(0), u16At2(500));
+        QCOMPARE(h->last().record, quint8(ZUFcsProtocolBase::CtrlParaDownloadId));
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(30)));
         QCOMPARE(h->kit->confirmed(0), u16At2(30));
+    }
+
+    // An upload given up without an answer (the timed page's last time-out, the live timer, or
+    // abandoned) may still be acknowledged, and an acknowledgement names only the record: the
+    // next one of that record, on this page or another, confirms a later upload only once the
+    // record read back holds its bytes; otherwise what was read is stored and shown and the
+    // upload failed. That read, or a read the user asked for, trusts acknowledgements again.
+    void lateAckAfterGiveUpSettledByReadBack_data()
+    {
+        QTest::addColumn<int>("end"); // 0 timed give-up, 1 abandoned, 2 live uploads given up
+        QTest::addColumn<bool>("otherPage"); // the later upload is made on another page
+        QTest::addColumn<bool>("userRead"); // the user reads the record before the later upload
+        QTest::addColumn<int>("ack"); // the result of the late acknowledgement
+        QTest::addColumn<int>("held"); // what the read gets (0: no read is asked)
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("shown"); // what the form shows and the page stores then
+        QTest::newRow("given up, read holds the new bytes") << 0 << false << false << 0 << 20 << true << 20;
+        QTest::newRow("given up, read holds the old bytes") << 0 << false << false << 0 << 10 << false << 10;
+        QTest::newRow("given up, other page, read holds the old bytes") << 0 << true << false << 0 << 10 << false << 10;
+        QTest::newRow("abandoned, read holds the old bytes") << 1 << false << false << 0 << 10 << false << 10;
+        QTest::newRow("live uploads given up, read holds the old bytes")
+            << 2 << false << false << 0 << 10 << false << 10;
+        QTest::newRow("given up, then read by the user") << 0 << false << true << 0 << 0 << true << 20;
+        // A refusal accepts nothing and settles no doubt: the next acceptance is read back.
+        QTest::newRow("given up, late refusal") << 0 << false << false << 1 << 0 << false << 500;
+    }
+    void lateAckAfterGiveUpSettledByReadBack()
+    {
+        QFETCH(int, end);
+        QFETCH(bool, otherPage);
+        QFETCH(bool, userRead);
+        QFETCH(int, ack);
+        QFETCH(int, held);
+        QFETCH(bool, ok);
+        QFETCH(int, shown);
+        const bool timer = end != 2;
+        const Edit edit = [timer](ZuParaPageDesc& d) { d.options.timer = timer; };
+        auto first = twinHarness(edit);
+        auto second = otherPage ? twinHarness(edit) : nullptr;
+        Harness& h = second ? *second : *first;
+        const BoxCatcher boxes(QDialogButtonBox::Yes); // the give-up box, a read over the edit
+        for (Harness* each : { first.get(), second.get() }) {
+            if (!each) continue;
+            each->kit->startDownload(0);
+            each->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
+        }
+        ManualTimer* live = nullptr;
+        if (end == 2) {
+            auto owned = std::make_unique<ManualTimer>();
+            live = owned.get();
+            first->kit->setLiveTimer(0, std::move(owned));
+            spin(*first, "spinBox_TwinA")->setValue(5);
+            first->kit->startUpload(0);
+        }
+        spin(*first, "spinBox_TwinA")->setValue(10);
+        first->kit->startUpload(0);
+        if (end == 0)
+            for (int n = 0; n < 4; ++n)
+                first->kit->onTimeout(0);
+        if (end == 1) first->kit->abandonTransfer(0);
+        if (end == 2) {
+            QVERIFY(live->active);
+            first->kit->onLiveTimeout(0);
+        }
+        QCOMPARE(first->kit->state(0), PARA_TRANS_IDLE);
+        if (userRead) {
+            h.kit->startDownload(0);
+            h.reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(10)));
+        }
+        const QByteArray before = h.kit->confirmed(0);
+        QSpinBox* box = spin(h, "spinBox_TwinA");
+        box->setValue(20);
+        QSignalSpy ended(h.kit, &ZuParaPageKit::transferEnded);
+        h.kit->startUpload(0);
+        QCOMPARE(h.last().bytes, u16At2(20));
+        const int sends = h.sent.size();
+        // The late acknowledgement of the upload given up comes first.
+        h.reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, quint8(ack)));
+        if (held) {
+            QCOMPARE(ended.size(), 0);
+            QCOMPARE(h.kit->state(0), PARA_TRANS_UPLOAD);
+            QCOMPARE(h.kit->confirmed(0), before);
+            QCOMPARE(h.sent.size(), sends + 1);
+            QCOMPARE(h.last().record, quint8(ZUFcsProtocolBase::CtrlParaDownloadId));
+            QCOMPARE(h.last().id, int(TwinGroupTestPage::IdA));
+            // The upload's own acknowledgement during the read settles nothing either.
+            h.reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
+            QCOMPARE(ended.size(), 0);
+            h.reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(held)));
+        }
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().at(2).toBool(), ok);
+        QCOMPARE(h.kit->confirmed(0), u16At2(shown));
+        QCOMPARE(h.kit->pageCopy(0), u16At2(shown));
+        QCOMPARE(box->value(), shown);
+        // Trusted again once a read settled it: the next acknowledgement confirms at once.
+        box->setValue(30);
+        h.kit->startUpload(0);
+        h.reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
+        if (ack != 0) {
+            QCOMPARE(h.last().record, quint8(ZUFcsProtocolBase::CtrlParaDownloadId));
+            h.reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(30)));
+        }
+        QCOMPARE(h.kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(h.kit->confirmed(0), u16At2(30));
     }
 
     // Abandoning a running transfer: the timer stops, nothing is reported or shown, late
@@ -633,9 +742,14 @@ private slots:
         QCOMPARE(spin(*h, "spinBox_TwinA")->value(), 600);
         QCOMPARE(ended.size(), 0);
         QCOMPARE(abandoned.size(), 0);
-        // An idle group is left as it is; a new transfer runs normally.
+        // An idle group is left as it is; a new transfer runs normally (after an abandoned
+        // upload its acceptance counts once the record read back holds it).
         h->kit->abandonTransfer(0);
-        QCOMPARE(h->upload(0).value(0), u16At2(600));
+        h->kit->startUpload(0);
+        QCOMPARE(h->last().bytes, u16At2(600));
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
+        if (!download) h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(600)));
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
         QCOMPARE(h->kit->confirmed(0), u16At2(600));
     }
 
