@@ -552,10 +552,11 @@ private slots:
         QVERIFY(rig.started);
         rig.sim.setFcMode(0x10);
         const int logged = mwtest::operationLog().size();
-        // The language changes while the first reads run, as a start in the language chosen
-        // does; every page is shown in it, then in the other again.
+        // The language changes once the controller's version is known, while the first reads
+        // run; every page is shown in it, then in the other again.
         QTranslator chinese;
         QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
+        QVERIFY(kvtest::waitFor([] { return ZuKeldroInstance::instance()->getGNCVer()->major != 0; }));
         QCoreApplication::installTranslator(&chinese);
         auto english = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
         const int outcome = rig.autoDownload();
