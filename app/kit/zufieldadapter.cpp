@@ -215,6 +215,7 @@ public:
         if (index >= 0) {
             dropUnknown();
             m_box->setCurrentIndex(index);
+            shown();
             return;
         }
         m_unknown = v;
@@ -235,12 +236,16 @@ public:
         const QSignalBlocker block(m_box);
         dropUnknown();
         m_box->setCurrentIndex(-1);
+        shown();
     }
     void watch(QObject* context, Edited edited, Closed) override
     {
         if (!m_box) return;
+        m_now = m_box->currentIndex();
         QObject::connect(
             m_box, QOverload<int>::of(&QComboBox::currentIndexChanged), context, [this, edited](int index) {
+                m_before = m_now;
+                m_now = index;
                 if (index < 0 || index >= int(m_field.items.size())) return;
                 {
                     const QSignalBlocker block(m_box);
@@ -248,9 +253,12 @@ public:
                 }
                 edited(m_field.valueOfItem(index), false);
             });
-        // Only a choice the user made is an edit (after currentIndexChanged took the value).
+        // Only a choice the user made that changed the item is an edit (currentIndexChanged
+        // took the value first); the item shown chosen again is none.
         QObject::connect(m_box, QOverload<int>::of(&QComboBox::activated), context, [this, edited](int index) {
-            if (index >= 0 && index < int(m_field.items.size())) edited(m_field.valueOfItem(index), true);
+            const bool changed = index == m_now && index != m_before;
+            m_before = index;
+            if (changed && index >= 0 && index < int(m_field.items.size())) edited(m_field.valueOfItem(index), true);
         });
     }
     void retranslate(const Tr& translate) override
@@ -266,10 +274,13 @@ public:
             showUnknown();
         else
             m_box->setCurrentIndex(index);
+        shown();
     }
     QWidget* widget() const override { return m_box; }
 
 private:
+    // The item shown without a signal: no choice changed it.
+    void shown() { m_now = m_before = m_box->currentIndex(); }
     // The extra last item holding the value; disabled, so the list never offers it.
     void showUnknown()
     {
@@ -282,6 +293,7 @@ private:
         if (auto* model = qobject_cast<QStandardItemModel*>(m_box->model()))
             if (QStandardItem* item = model->item(row)) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
         m_box->setCurrentIndex(row);
+        shown();
     }
     void dropUnknown()
     {
@@ -299,6 +311,8 @@ private:
     }
 
     QComboBox* m_box = nullptr;
+    int m_now = -1; // the index shown, and the one before its last change
+    int m_before = -1;
     double m_unknown = 0;
     bool m_hasUnknown = false;
 };
@@ -384,6 +398,7 @@ public:
     void showUnread() override { showNoNumber(0); }
     void show(double v) override
     {
+        m_turnedOn = -1;
         const int index = std::isfinite(v) ? m_field.itemOfValue(v) : -1;
         for (size_t i = 0; i < m_buttons.size(); ++i) {
             QAbstractButton* b = m_buttons[i];
@@ -401,10 +416,15 @@ public:
         for (size_t i = 0; i < m_buttons.size(); ++i) {
             if (!m_buttons[i]) continue;
             QObject::connect(m_buttons[i], &QAbstractButton::toggled, context, [this, i, edited](bool on) {
-                if (on) edited(m_field.valueOfItem(int(i)), false);
+                if (!on) return;
+                m_turnedOn = int(i);
+                edited(m_field.valueOfItem(int(i)), false);
             });
+            // A click that turned the button on is an edit; one on the button already on is none.
             QObject::connect(m_buttons[i], &QAbstractButton::clicked, context, [this, i, edited](bool on) {
-                if (on) edited(m_field.valueOfItem(int(i)), true);
+                const bool changed = on && m_turnedOn == int(i);
+                m_turnedOn = -1;
+                if (changed) edited(m_field.valueOfItem(int(i)), true);
             });
         }
     }
@@ -412,6 +432,7 @@ public:
 
 private:
     std::vector<QAbstractButton*> m_buttons;
+    int m_turnedOn = -1; // the button a toggle turned on that no click has claimed
 };
 
 // The view's editing state (the user's edit being committed), which the view keeps protected.

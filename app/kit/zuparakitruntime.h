@@ -447,7 +447,7 @@ private:
     static std::map<QString, ZuUnsentValues::Edit>& editedEntries();
     // A structure of the kit moves the registry entry (a family's: any of its channels).
     bool movesEntry(const QString& key) const;
-    // The edits of entries no kit moves any more go with the last page of theirs.
+    // The values kept for entries no kit moves any more go with the last page of theirs.
     static void dropEditsOfNoPage();
     // A download reply or an accepted upload: structure s holds no unsent values (editedSince:
     // but for an edit made while the upload travelled).

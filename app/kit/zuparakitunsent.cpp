@@ -109,12 +109,14 @@ bool ZuParaPageKit::movesEntry(const QString& key) const
 
 void ZuParaPageKit::dropEditsOfNoPage()
 {
-    for (auto it = editedEntries().begin(); it != editedEntries().end();) {
+    const auto moved = [](const QString& key) {
         const auto& kits = liveKits();
-        const bool moved = std::any_of(
-            kits.begin(), kits.end(), [&it](const ZuParaPageKit* kit) { return kit->movesEntry(it->first); });
-        it = moved ? std::next(it) : editedEntries().erase(it);
-    }
+        return std::any_of(kits.begin(), kits.end(), [&key](const ZuParaPageKit* kit) { return kit->movesEntry(key); });
+    };
+    for (auto it = editedEntries().begin(); it != editedEntries().end();)
+        it = moved(it->first) ? std::next(it) : editedEntries().erase(it);
+    for (auto it = importedEntries().begin(); it != importedEntries().end();)
+        it = moved(it->first) ? std::next(it) : importedEntries().erase(it);
 }
 
 bool ZuParaPageKit::editedEntry(const QString& key, QByteArray& out)

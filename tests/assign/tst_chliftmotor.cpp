@@ -6,6 +6,7 @@
 #include "kvtest.h"
 #include "paraconformance.h"
 #include "ui_zuacactchqpmrotorform.h"
+#include "userinput.h"
 #include "zuacactchqpmrotorform.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
@@ -109,7 +110,7 @@ private slots:
     {
         auto h = make();
         downloadAll(*h);
-        formOf(*h)->ui()->spinBox_PWMMinValue->setValue(1100);
+        kvtest::typeInto(formOf(*h)->ui()->spinBox_PWMMinValue, 1100);
         h->sent.clear();
         formOf(*h)->ui()->btn_PWMUpload->click();
         QVERIFY(!formOf(*h)->ui()->btn_PWMDownload->isEnabled());
@@ -217,7 +218,7 @@ private slots:
     {
         auto h = make();
         downloadAll(*h);
-        formOf(*h)->ui()->spinBox_PWMMinValue->setValue(1200);
+        kvtest::typeInto(formOf(*h)->ui()->spinBox_PWMMinValue, 1200);
         formOf(*h)->ui()->btn_PWMUpload->click();
         h->reply(uploadAck(PROTOCOL_FCS_QP, 208, 0));
         h->reply(uploadAck(PROTOCOL_FCS_QP, 209, 3));
@@ -255,7 +256,7 @@ private slots:
         auto h = make();
         if (!download) downloadAll(*h);
         const QByteArray before = stored(pwmKey(1));
-        formOf(*h)->ui()->spinBox_PWMMinValue->setValue(1200);
+        kvtest::typeInto(formOf(*h)->ui()->spinBox_PWMMinValue, 1200);
         // The read replaces the typed pulse once the user agrees.
         const BoxCatcher replace(QDialogButtonBox::Yes);
         if (download)
@@ -301,7 +302,7 @@ private slots:
         auto h = make();
         ZuACActCHQpMRotorForm* form = formOf(*h);
         form->ui()->spinBox_PWMMinValue->setMinimum(0);
-        form->ui()->spinBox_PWMMinValue->setValue(0);
+        kvtest::typeInto(form->ui()->spinBox_PWMMinValue, 0);
         const int n = id >= 235 ? id - 224 : id - 207;
         const QByteArray r = record(1777, 1555, quint16(shown ? shown : 1333), 1, 444);
         bool validBefore = false;

@@ -10,6 +10,7 @@
 #include "zuacactchqpmrotorform.h"
 
 #include "gncsimulator.h"
+#include "userinput.h"
 
 #include <QSpinBox>
 #include <QtTest>
@@ -52,7 +53,7 @@ private slots:
         }
         QCOMPARE(form->ui()->spinBox_PWMMinValue->value(), int(posMin(before[3])));
         const int pulse = posMin(before[0]) == 1150 ? 1160 : 1150;
-        form->ui()->spinBox_PWMMinValue->setValue(pulse);
+        kvtest::typeInto(form->ui()->spinBox_PWMMinValue, pulse);
         QVERIFY(rig.run("btn_PWMUpload", 0, 6000));
         for (int n = 1; n <= 4; ++n) {
             QByteArray expected = before[n - 1];
@@ -60,7 +61,7 @@ private slots:
             expected[5] = char(pulse >> 8);
             QCOMPARE(rig.sim->block(motorKey(n)), expected);
         }
-        form->ui()->spinBox_PWMMinValue->setValue(900);
+        kvtest::typeInto(form->ui()->spinBox_PWMMinValue, 900);
         {
             // The read replaces the typed pulse once the user agrees.
             const paratest::BoxCatcher replace(QDialogButtonBox::Yes);
@@ -86,7 +87,7 @@ private slots:
         gncsim::Faults f = rig.sim->faults();
         f.refuseUploadIds.insert(210);
         rig.sim->setFaults(f);
-        form->ui()->spinBox_PWMMinValue->setValue(posMin(third) == 1170 ? 1180 : 1170);
+        kvtest::typeInto(form->ui()->spinBox_PWMMinValue, posMin(third) == 1170 ? 1180 : 1170);
         QVERIFY(!rig.run("btn_PWMUpload", 0, 6000));
         QCOMPARE(rig.sim->block(motorKey(3)), third);
         QCOMPARE(rig.sim->block(motorKey(4)), fourth);

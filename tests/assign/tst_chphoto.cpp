@@ -6,6 +6,7 @@
 #include "kvtest.h"
 #include "paraconformance.h"
 #include "ui_zuacactchphotoform.h"
+#include "userinput.h"
 #include "zuacactchphotoform.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
@@ -277,8 +278,8 @@ private slots:
         ZuACActCHPhotoForm* form = formOf(*h);
         download(*h, read, info(30, 40));
         QVERIFY(!form->kit()->holdsUnsent(ZuACActCHPhotoForm::Channel));
-        if (action == QLatin1String("rest")) form->ui()->spinBoxLTDefaultPWM->setValue(1200);
-        if (action == QLatin1String("photo")) form->ui()->spinBoxLTPhotoPWM->setValue(1950);
+        if (action == QLatin1String("rest")) kvtest::typeInto(form->ui()->spinBoxLTDefaultPWM, 1200);
+        if (action == QLatin1String("photo")) kvtest::typeInto(form->ui()->spinBoxLTPhotoPWM, 1950);
         if (action == QLatin1String("falling")) form->onEdgeTButtonClicked(1, true);
         if (action == QLatin1String("rising")) form->onEdgeTButtonClicked(0, true);
         QByteArray current;

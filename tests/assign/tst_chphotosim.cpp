@@ -9,6 +9,7 @@
 #include "zuacactchphotoform.h"
 
 #include "gncsimulator.h"
+#include "userinput.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -84,8 +85,8 @@ private slots:
 
         // A level trigger and new camera times.
         form->ui()->stackedWidget_Trigger->setCurrentIndex(1);
-        form->ui()->spinBoxLTDefaultPWM->setValue(1100);
-        form->ui()->spinBoxLTPhotoPWM->setValue(1900);
+        kvtest::typeInto(form->ui()->spinBoxLTDefaultPWM, 1100);
+        kvtest::typeInto(form->ui()->spinBoxLTPhotoPWM, 1900);
         form->ui()->spinBoxExpoDelay->setValue(form->ui()->spinBoxExpoDelay->value() == 120 ? 130 : 120);
         form->ui()->spinBoxHoleTime->setValue(form->ui()->spinBoxHoleTime->value() == 500 ? 510 : 500);
         QVERIFY(clickAndWait(form, form->kit(), "btn_PhotoUpload", 0, 5000));
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(int(quint8(sent[photoAt]) | quint8(sent[photoAt + 1]) << 8), 1900);
         QCOMPARE(rig.sim->block(kInfo), form->kit()->pageCopy(ZuACActCHPhotoForm::CameraInfo));
 
-        form->ui()->spinBoxLTPhotoPWM->setValue(1500);
+        kvtest::typeInto(form->ui()->spinBoxLTPhotoPWM, 1500);
         {
             // The read replaces the typed width once the user agrees.
             const paratest::BoxCatcher replace(QDialogButtonBox::Yes);

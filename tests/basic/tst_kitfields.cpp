@@ -3,6 +3,7 @@
 #include "fieldpages.h"
 #include "kvtest.h"
 #include "paraconformancesuite.h"
+#include "userinput.h"
 #include "zujsonconvert.h"
 
 #include <QButtonGroup>
@@ -324,6 +325,35 @@ void edit(DescPage& page, int field, int value)
     case PageSet:
         page.kit->setFieldValue(0, PageSet, value);
         break;
+    }
+}
+
+// Sets a field's widget through the user's input: a choice, a click, keys typed.
+void userEdit(DescPage& page, int field, int value)
+{
+    switch (field) {
+    case Combo:
+        kvtest::choose(page.find<QComboBox>("combo_Mode"), value);
+        break;
+    case Check:
+        if (page.find<QCheckBox>("check_Enable")->isChecked() != (value != 0))
+            page.find<QCheckBox>("check_Enable")->click();
+        break;
+    case Radio: {
+        const char* names[3] = { "radio_A", "radio_B", "radio_C" };
+        page.find<QRadioButton>(names[value])->click();
+        break;
+    }
+    case OpenClose:
+        if (value < 0) {
+            kvtest::choose(page.find<QComboBox>("combo_LimitOpen"), 1);
+        } else {
+            kvtest::choose(page.find<QComboBox>("combo_LimitOpen"), 0);
+            kvtest::typeInto(page.find<QSpinBox>("spinBox_Limit"), value);
+        }
+        break;
+    default:
+        edit(page, field, value);
     }
 }
 
@@ -1170,6 +1200,69 @@ private slots:
         h->download(0, { kindsBytes({ 10, 1, 0, 0, 0xFF, 7, 0, 9, 3 }) });
         edit(*descPage(*h), field, value);
         QCOMPARE(h->upload(0).value(0), sent);
+    }
+
+    // Only the user's input is an edit: a value code sets in a widget (a page's default, a value
+    // computed, a retranslation) goes into the page copy and is kept by no one, while a choice,
+    // a click or keys typed make an edit that a read asks before replacing. The item already
+    // shown chosen again changes nothing and is no edit.
+    void onlyUserInputIsAnEdit_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("byUser");
+        QTest::addColumn<bool>("edited");
+        const std::pair<const char*, int> kinds[] = { { "combo", Combo }, { "check", Check }, { "radio", Radio },
+            { "close", OpenClose }, { "box", OpenClose }, { "cell", Cell }, { "page-set", PageSet } };
+        for (const auto& [name, field] : kinds) {
+            const int value = field == Combo ? 2 : field == Check ? 0 : field == Radio ? 1 : field == Cell ? 17 : 60;
+            const int v = QByteArray(name) == "close" ? -1 : value;
+            QTest::addRow("%s set by code", name) << field << v << false << false;
+            if (field != Cell && field != PageSet)
+                QTest::addRow("%s set by the user", name) << field << v << true << true;
+        }
+        QTest::newRow("switch flipped by the user") << int(Switch) << 1 << true << true;
+        QTest::newRow("combo: the shown item chosen again") << int(Combo) << 0 << true << false;
+        QTest::newRow("radio: the button on clicked again") << int(Radio) << 0 << true << false;
+    }
+    void onlyUserInputIsAnEdit()
+    {
+        QFETCH(int, field);
+        QFETCH(int, value);
+        QFETCH(bool, byUser);
+        QFETCH(bool, edited);
+        auto h = descHarness(kindsDesc());
+        const QByteArray read = kindsBytes({ 10, 1, 0, 0, 0xFF, 7, 0, 9, 3 });
+        h->download(0, { read });
+        QVERIFY(!h->kit->holdsUnsent(0));
+        DescPage& page = *descPage(*h);
+        if (byUser)
+            userEdit(page, field, value);
+        else if (field == Radio)
+            page.find<QRadioButton>(value == 1 ? "radio_B" : "radio_C")->setChecked(true);
+        else
+            edit(page, field, value);
+        QCOMPARE(h->kit->holdsUnsent(0), edited);
+        QCOMPARE(h->kit->editedUnsent(0), edited);
+        // Either way the page copy holds what the widget shows (an upload sends it).
+        if (edited || !byUser) QVERIFY(h->kit->pageCopy(0) != read);
+    }
+
+    // The values typed and not uploaded are the registry's: a registry filled anew holds none.
+    void registryFilledAnewHoldsNoEdit()
+    {
+        auto h = descHarness(
+            descWith({ ZuParaStruct::of("MRMotorTestPara", 0)
+                           .title("MsgTest")
+                           .with({ ZuParaField::member("Volt_Std").shown("spinBox_Volt", "label_Volt") }) }));
+        QByteArray read(25, '\0');
+        h->download(0, { read });
+        ZuPlaneParaManage& registry = ZuKeldroInstance::instance()->paraManage;
+        QVERIFY(registry.unsent().empty());
+        kvtest::typeInto(h->kit->fieldBox(0, 0), 12.5);
+        QCOMPARE(registry.unsent().keys(), QStringList(h->kit->registryKey(0)));
+        QVERIFY(registry.resetParas(h->kit->vehicleType()));
+        QVERIFY(registry.unsent().empty());
     }
 
     // A cell that refuses values outside its range shows the stored value again and keeps it.

@@ -3,6 +3,7 @@
 #include "fieldpages.h"
 #include "kvtest.h"
 #include "logtail.h"
+#include "userinput.h"
 #include "zulogenglish.h"
 
 #include <QDoubleSpinBox>
@@ -361,7 +362,7 @@ private slots:
         } else if (event == QLatin1String("import")) {
             QVERIFY(h->kit->loadFromJson(file, true));
         } else {
-            box->setValue(13.5);
+            kvtest::typeInto(box, 13.5);
         }
         QVERIFY(h->kit->holdsUnsent(0));
         QVERIFY(!h->kit->startDownloadUnasked(0));
@@ -413,7 +414,7 @@ private slots:
         if (event == QLatin1String("import"))
             QVERIFY(h->kit->loadFromJson(file, true));
         else
-            box->setValue(13.5);
+            kvtest::typeInto(box, 13.5);
         const double kept = event == QLatin1String("edit") ? 13.5 : 12.5;
         // A batch's read is not the user's question to answer.
         descPage(*h)->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
@@ -497,7 +498,7 @@ private slots:
         if (event == QLatin1String("import"))
             QVERIFY(h->kit->loadFromJson(file, true));
         else
-            box->setValue(13.5);
+            kvtest::typeInto(box, 13.5);
         const double kept = event == QLatin1String("edit") ? 13.5 : 12.5;
         page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
         page->checkTask(true, check);
@@ -529,7 +530,7 @@ private slots:
         QCOMPARE(boxes.texts, QStringList());
         if (answer == 1) {
             // A Yes is its run's own: the next run that asks nothing keeps a new edit.
-            box->setValue(13.5);
+            kvtest::typeInto(box, 13.5);
             page->setTaskMode(DOWNUP_TASK_DOWNLOAD_ALL);
             const int before = h->sent.size();
             QVERIFY(page->startTaskStep(true, 0));

@@ -2,6 +2,7 @@
 // transfers and the outcome policies.
 #include "kvtest.h"
 #include "testpages.h"
+#include "userinput.h"
 #include "zulogenglish.h"
 #include "zuresources.h"
 
@@ -435,7 +436,7 @@ private slots:
         auto h = twinHarness([timedGroup](ZuParaPageDesc& d) { d.options.timer = timedGroup; });
         h->kit->startDownload(0);
         h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
-        spin(*h, "spinBox_TwinA")->setValue(600);
+        kvtest::typeInto(spin(*h, "spinBox_TwinA"), 600);
         std::unique_ptr<Batch> run;
         if (batch) run = std::make_unique<Batch>(*h, download ? DOWNUP_TASK_DOWNLOAD_ALL : DOWNUP_TASK_UPLOAD_ALL);
         if (batch && download) {
@@ -2189,7 +2190,7 @@ private slots:
             h->reply(downloadReply(PROTOCOL_FCS_FW, 207 + channel, rec(1000 + channel)));
         }
         QVERIFY(h->kit->showChannel(1, 3));
-        box->setValue(1555);
+        kvtest::typeInto(box, 1555);
         QVERIFY(h->kit->showChannel(1, 5));
         QCOMPARE(box->value(), 1005);
         QVERIFY(h->kit->startDownloadUnasked(1));
@@ -2259,13 +2260,13 @@ private slots:
         a->reply(downloadReply(PROTOCOL_FCS_FW, 210, rec(1000, 1500)));
         QVERIFY(b->kit->showChannel(1, 3));
         QCOMPARE(spin(*b, "spinBox_TwinB")->value(), 1500);
-        spin(*a, "spinBox_TwinB")->setValue(1111);
-        spin(*b, "spinBox_TwinB")->setValue(1555);
+        kvtest::typeInto(spin(*a, "spinBox_TwinB"), 1111);
+        kvtest::typeInto(spin(*b, "spinBox_TwinB"), 1555);
         QCOMPARE(b->kit->pageCopy(1), rec(1111, 1555));
         a->kit->startUpload(1);
         QCOMPARE(a->last().bytes, rec(1111, 1555));
         a->reply(uploadAck(PROTOCOL_FCS_FW, 210, 0));
-        spin(*a, "spinBox_TwinB")->setValue(1222);
+        kvtest::typeInto(spin(*a, "spinBox_TwinB"), 1222);
         b->kit->startUpload(1);
         QCOMPARE(b->last().bytes, rec(1222, 1555));
         b->reply(uploadAck(PROTOCOL_FCS_FW, 210, 0));

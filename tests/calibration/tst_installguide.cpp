@@ -8,6 +8,7 @@
 
 #include "ZUKVProtocol/zufcsrecords.h"
 #include "downuptask.h"
+#include "userinput.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
 #include "zuprivatepushbutton.h"
@@ -341,7 +342,7 @@ private slots:
         h->reply(rec(0xF1, attitude(0, 0, 0)));
         if (typed) {
             h->page->findChild<QRadioButton*>("rbnCustonm")->click();
-            box(*h, "spinBox_YawInstAttAngleValue")->setValue(12.5);
+            kvtest::typeInto(box(*h, "spinBox_YawInstAttAngleValue"), 12.5);
         } else {
             h->kit->loadFromJson(file, true);
         }
@@ -379,7 +380,7 @@ private slots:
         h->page->findChild<QRadioButton*>("rbnCustonm")->click();
         QVERIFY(box(*h, "spinBox_PitchInstAttAgnleValue")->isEnabled());
         QCOMPARE(h->kit->pageCopy(Page::AttAngle), attitude(0, 0, 180));
-        box(*h, "spinBox_PitchInstAttAgnleValue")->setValue(2.25);
+        kvtest::typeInto(box(*h, "spinBox_PitchInstAttAgnleValue"), 2.25);
         h->kit->startUpload(Page::AttAngle);
         QCOMPARE(lastSent(*h), rec(0xF0, attitude(2.25f, 0, 180)));
     }

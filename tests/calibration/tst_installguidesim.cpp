@@ -10,6 +10,7 @@
 
 #include "ZUKVProtocol/zufcsrecords.h"
 #include "downuptask.h"
+#include "userinput.h"
 #include "zucustommessagebox.h"
 
 #include <QDoubleSpinBox>
@@ -92,7 +93,7 @@ private slots:
         QVERIFY(rig.run("btn_InstAttAngleUpload", Page::AttAngle));
         QVERIFY(rig.run("btn_InstGPSAerialPOSUpload", Page::MainAntenna));
         QVERIFY(rig.run("btn_ExInstGPSAerialPOSUpload", Page::ExAntenna));
-        rig.box("spinBox_YawInstAttAngleValue")->setValue(10);
+        kvtest::typeInto(rig.box("spinBox_YawInstAttAngleValue"), 10);
         {
             // The read replaces the typed 10 once the user agrees.
             const BoxCatcher replace(QDialogButtonBox::Yes);

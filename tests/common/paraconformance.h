@@ -217,8 +217,6 @@ using KitOf = std::function<ZuParaPageKit*(QWidget*)>;
 
 inline void prepareRegistry(PROTOCOL_TYPE vehicleType)
 {
-    // Values an earlier test imported into the shared registry are no values of this one.
-    ZuKeldroInstance::instance()->paraManage.unsent().clear();
     if (ZuKeldroInstance::instance()->getProtocolType() != vehicleType)
         ZuKeldroInstance::instance()->setProtocolType(vehicleType);
 }

@@ -10,6 +10,7 @@
 #include "kvtest.h"
 #include "mrangvelocityform.h"
 #include "telemetrydata.h"
+#include "userinput.h"
 #include "zuctrllayoutmatrixform.h"
 #include "zuparafileexchange.h"
 
@@ -413,8 +414,8 @@ private slots:
         for (QAbstractSpinBox* b : mr->vibPage()->findChildren<QAbstractSpinBox*>()) {
             if (!b->isEnabled() || b->isReadOnly()) continue;
             was = b->text();
-            b->stepBy(1);
-            if (b->text() == was) b->stepBy(-1);
+            kvtest::stepBox(b, true);
+            if (b->text() == was) kvtest::stepBox(b, false);
             if (b->text() == was) continue;
             box = b;
             break;

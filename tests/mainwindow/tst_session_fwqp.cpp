@@ -196,13 +196,13 @@ struct SessionRig {
         const std::function<void(gncsim::Config&)>& values = {})
     {
         gncsim::Config c = gncsim::defaultConfig(vehicle);
-        if (values) values(c);
         c.listenPort = 0;
         peer = simtest::freeUdpPort();
         c.peerPort = peer;
         c.telemetryPeriodMs = 100;
         c.firmwareCode = code;
         c.faults = faults;
+        if (values) values(c);
         return c;
     }
     // Waits for the automatic download-all to end; its outcome.
@@ -614,23 +614,31 @@ private slots:
             }
             QVERIFY(seed.size() > 20);
         }
-        SessionRig rig(
-            m_dir.path(), vehicle, vehicle == PROTOCOL_FCS_MR ? 8 : 42, {}, seed, [values](gncsim::Config& c) {
-                c.oddValues = values == QLatin1String("odd");
-                c.erasedEvery = values == QLatin1String("erased") ? 3 : 0;
-            });
+        // The simulator's own firmware, as a plain start of it has.
+        SessionRig rig(m_dir.path(), vehicle, 0, {}, seed, [values](gncsim::Config& c) {
+            c.firmwareCode = -1;
+            c.oddValues = values == QLatin1String("odd");
+            c.erasedEvery = values == QLatin1String("erased") ? 3 : 0;
+        });
         QVERIFY(rig.started);
         rig.sim.setFcMode(0x10);
         const int logged = mwtest::operationLog().size();
-        const int outcome = rig.autoDownload();
-        QVERIFY2(outcome >= 0, qPrintable(rig.kv()->batchTask()->barMessage()));
+        // The language changes once the controller's version is known, while the first reads
+        // run; every page is shown in it, then in the other again.
         QTranslator chinese;
         QVERIFY(chinese.load(QStringLiteral(KV_QM_DIR "/keldrovane_zh_CN.qm")));
-        const auto english = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+        QVERIFY(kvtest::waitFor([] { return ZuKeldroInstance::instance()->getGNCVer()->major != 0; }));
+        QCoreApplication::installTranslator(&chinese);
+        auto english = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+        const int outcome = rig.autoDownload();
+        QVERIFY2(outcome >= 0, qPrintable(rig.kv()->batchTask()->barMessage()));
         const QList<ZuParaPageKit*> kits = sessionKits(*rig.kv());
         QVERIFY(!kits.isEmpty());
         for (int language = 0; language < 2; ++language) {
-            if (language == 1) QCoreApplication::installTranslator(&chinese);
+            if (language == 1) {
+                english.dismiss();
+                QCoreApplication::removeTranslator(&chinese);
+            }
             for (int p = 0; p < ZuPageIds::PageCount; ++p) {
                 ZUPrivateWidget* page = rig.kv()->page(p);
                 if (!page) continue;
