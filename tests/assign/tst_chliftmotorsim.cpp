@@ -1,6 +1,6 @@
 // The lift-motor form against the simulated quad-plane over UDP loopback: the four records
 // downloaded, the unlock pulse written into all four and read back, a refused step that ends
-// the sequence, and the screenshot.
+// the sequence, a late acknowledgement after a give-up, and the screenshot.
 #include "actuatorrecords.h"
 #include "chformlooks.h"
 #include "kvtest.h"
@@ -12,6 +12,7 @@
 #include "gncsimulator.h"
 #include "userinput.h"
 
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -92,6 +93,43 @@ private slots:
         QCOMPARE(rig.sim->block(motorKey(3)), third);
         QCOMPARE(rig.sim->block(motorKey(4)), fourth);
         QVERIFY(form->ui()->btn_PWMUpload->isEnabled());
+    }
+
+    // The first motor's acknowledgements of a pulse are held back until the form gives up; the
+    // next pulse typed is lost on the way. The late acknowledgement of the first then comes
+    // while the second is awaited: the record read back holds the first pulse, so the upload
+    // fails, the form shows the pulse the controller holds and no later motor gets the second.
+    void lateAcknowledgementAfterGiveUp()
+    {
+        SimRig<ZuACActCHQpMRotorForm> rig(PROTOCOL_FCS_QP, m_kv, 43, 2, 19, 0);
+        QVERIFY(rig.started);
+        ZuACActCHQpMRotorForm* form = rig.page.get();
+        QVERIFY(rig.run("btn_PWMDownload", 0, 6000));
+        const int first = form->kit()->desc().structs[0].id;
+        const QByteArray second = rig.sim->block(motorKey(2));
+        const quint16 given = posMin(rig.sim->block(motorKey(1))) == 1150 ? 1160 : 1150;
+        const quint16 lost = given + 20;
+        const paratest::BoxCatcher boxes; // the form's give-up box
+        gncsim::Faults f = rig.sim->faults();
+        f.holdNextUploadAcks.insert(first, 1);
+        rig.sim->setFaults(f);
+        form->ui()->spinBox_PWMMinValue->setValue(given);
+        QVERIFY(!rig.run("btn_PWMUpload", 0, 10000));
+        QCOMPARE(posMin(rig.sim->block(motorKey(1))), given);
+        QVERIFY(rig.sim->heldReplyCount() > 0);
+        f = rig.sim->faults();
+        f.dropNextUploads.insert(first, 1);
+        rig.sim->setFaults(f);
+        form->ui()->spinBox_PWMMinValue->setValue(lost);
+        QSignalSpy ended(form->kit(), &ZuParaPageKit::transferEnded);
+        form->ui()->btn_PWMUpload->click();
+        rig.sim->sendHeldReplies();
+        QVERIFY(waitTransferEnd(ended, form->kit(), 0, 6000));
+        QCOMPARE(ended.first().at(2).toBool(), false);
+        QCOMPARE(posMin(rig.sim->block(motorKey(1))), given);
+        QCOMPARE(rig.sim->block(motorKey(2)), second);
+        QCOMPARE(posMin(form->kit()->pageCopy(0)), given);
+        QCOMPARE(form->ui()->spinBox_PWMMinValue->value(), int(given));
     }
 };
 
