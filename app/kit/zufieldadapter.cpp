@@ -364,21 +364,9 @@ public:
         return v;
     }
     void showNoNumber(double) override { show(std::numeric_limits<double>::quiet_NaN()); }
-    void showUnread() override { showNoNumber(0); }
-    void show(double v) override
-    {
-        const int index = std::isfinite(v) ? m_field.itemOfValue(v) : -1;
-        for (size_t i = 0; i < m_buttons.size(); ++i) {
-            QAbstractButton* b = m_buttons[i];
-            if (!b) continue;
-            const QSignalBlocker block(b);
-            // A value without a button clears them all.
-            const bool exclusive = b->autoExclusive();
-            b->setAutoExclusive(false);
-            b->setChecked(int(i) == index);
-            b->setAutoExclusive(exclusive);
-        }
-    }
+    // Nothing read: no button checked, in a button group of the page too.
+    void showUnread() override { checkOnly(-1, true); }
+    void show(double v) override { checkOnly(std::isfinite(v) ? m_field.itemOfValue(v) : -1, false); }
     void watch(QObject* context, std::function<void(double)> edited, std::function<void(bool)>) override
     {
         for (size_t i = 0; i < m_buttons.size(); ++i)
@@ -390,6 +378,24 @@ public:
     QWidget* widget() const override { return m_buttons.empty() ? nullptr : m_buttons.front(); }
 
 private:
+    // Checks button index alone (-1: none; an exclusive group of the page keeps its checked
+    // button unless evenInGroups).
+    void checkOnly(int index, bool evenInGroups)
+    {
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            QAbstractButton* b = m_buttons[i];
+            if (!b) continue;
+            const QSignalBlocker block(b);
+            const bool exclusive = b->autoExclusive();
+            QButtonGroup* group = evenInGroups ? b->group() : nullptr;
+            const bool groupExclusive = group && group->exclusive();
+            b->setAutoExclusive(false);
+            if (groupExclusive) group->setExclusive(false);
+            b->setChecked(int(i) == index);
+            if (groupExclusive) group->setExclusive(true);
+            b->setAutoExclusive(exclusive);
+        }
+    }
     std::vector<QAbstractButton*> m_buttons;
 };
 

@@ -310,13 +310,13 @@ private slots:
         auto* f = form(*h);
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(3);
         h->reply(downloadReply(PROTOCOL_FCS_MR, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
-        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 0);
+        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->text(), QString());
         f->on_btn_ActuatorSBUSInfoDownload_clicked();
         h->reply(downloadReply(PROTOCOL_FCS_MR, 226, acttest::record(1700, 1500, 1200, 0, 1500))
             + downloadReply(PROTOCOL_FCS_MR, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 1800);
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(9);
-        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 0);
+        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->text(), QString()); // never read: no value
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(3);
         f->ui()->spinBox_Actuator_SBUS_MaxValue->setValue(1850);
         QStringList texts;

@@ -8,6 +8,7 @@
 #include "paraconformance.h"
 #include "testpages.h"
 #include "zukeldroinstance.h"
+#include "zulabels.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -382,7 +383,10 @@ private slots:
         QVERIFY(!height->isEnabled());
         QList<QByteArray> bytes = zeros(*h);
         bytes[form(*h)->modeConfig()][0] = 2;
+        // The pick is an edit not uploaded: the download replaces it once asked.
+        BoxCatcher replace(QDialogButtonBox::Yes);
         h->download(BasicFeatureForm::HomePointGroup, bytes);
+        QCOMPARE(replace.texts.size(), 1);
         QCOMPARE(mode->currentIndex(), 2);
         QVERIFY(!height->isEnabled());
         choose(mode, 1);

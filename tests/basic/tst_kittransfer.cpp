@@ -1819,7 +1819,7 @@ private slots:
 
         QVERIFY(h->kit->showChannel(1, 12));
         QCOMPARE(h->kit->channelOf(1), 12);
-        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->text(), QString()); // never read: no value
         QVERIFY(!h->kit->isUploadable(1));
         h->kit->startDownload(1);
         QCOMPARE(h->last().id, 236);
@@ -1940,15 +1940,15 @@ private slots:
         QVERIFY(h->kit->channelFilled(1, 3));
         // Away and back: channel 5 is not filled, channel 3 keeps its record.
         QVERIFY(h->kit->showChannel(1, 5));
-        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->text(), QString()); // never read: no value
         QVERIFY(!h->kit->isUploadable(1));
         QVERIFY(h->kit->storeChannel(1, 7, rec(1700)));
         QVERIFY(h->kit->channelFilled(1, 7));
-        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->text(), QString());
         QVERIFY(!h->kit->storeChannel(1, 17, rec(1)));
         // Re-pointing without display leaves the widgets and sends the channel's own record.
         QVERIFY(h->kit->showChannel(1, 7, false));
-        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->text(), QString());
         h->kit->startUpload(1);
         QCOMPARE(h->last().id, 224);
         QCOMPARE(h->last().bytes, rec(1700));
