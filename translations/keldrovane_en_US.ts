@@ -1060,14 +1060,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>MsgInfomation</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>MsgConfirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>MsgPleaseEnterMagDecl</source>
         <translation>Please enter the magnetic declination (-180 to 180 degrees) first.</translation>
     </message>
@@ -1122,6 +1114,14 @@
     <message>
         <source>MsgMagCaliNotSaved</source>
         <translation>The calibration result was not saved on the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -2312,10 +2312,6 @@
         <translation>the controller could not store it</translation>
     </message>
     <message>
-        <source>MsgInfo</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>MsgProtocolError</source>
         <translation>protocol error</translation>
     </message>
@@ -2358,6 +2354,10 @@
     <message>
         <source>MsgUploadingElectricStarterFailed</source>
         <translation>Writing the electric starter failed</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -6436,6 +6436,10 @@
         <source>MsgImportValuesNotUploaded</source>
         <translation>Values taken as the controller stores them that upload all parameters does not send (upload them from their own page): %1</translation>
     </message>
+    <message>
+        <source>MsgWarning</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>
@@ -6766,16 +6770,16 @@
         <translation>Unlock pulse</translation>
     </message>
     <message>
-        <source>MsgInfomation</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>MsgDownloadFailedTimeOut</source>
         <translation>Download failed: the controller did not answer in time.</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>Upload failed: the controller did not answer in time.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7434,16 +7438,16 @@
         <translation>On</translation>
     </message>
     <message>
-        <source>MsgInfo</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>MsgUploadingSetTelPeriodFailed</source>
         <translation>The flight controller did not accept the telemetry rate.</translation>
     </message>
     <message>
         <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
         <translation>The flight controller did not accept the multi-plane mode.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7662,6 +7666,10 @@
     <message>
         <source>TableYaw</source>
         <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7906,6 +7914,10 @@
     <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -8341,6 +8353,10 @@
     <message>
         <source>MsgSerialPortNotOpened</source>
         <translation>The serial port cannot be opened now. Keldrovane tries it again every few seconds and connects as soon as it opens:</translation>
+    </message>
+    <message>
+        <source>MsgWarning</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>

@@ -171,5 +171,5 @@ void ExtPrefParaForm::ownWriteRefused(int group)
     const char* failed = tach ? QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingTachometerFailed")
                               : QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingElectricStarterFailed");
     const QString text = QStringLiteral("%1,%2").arg(tr(failed), tr(reason));
-    ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), text);
+    ZuCustomMessageBox::error(nullptr, tr("MsgError"), text);
 }

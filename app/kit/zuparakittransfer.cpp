@@ -560,7 +560,7 @@ void ZuParaPageKit::settleUpload(int group, int result)
     const bool box = !accepted && o.refusedTextKey && !inBatch();
     m_groups[size_t(group)].pendingRefusal = result;
     endSequence(group, false);
-    if (box) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(o.refusedTextKey));
+    if (box) ZuCustomMessageBox::error(nullptr, text("MsgError"), text(o.refusedTextKey));
 }
 
 // The acknowledgement of the oldest live upload still in flight while newer ones travel.

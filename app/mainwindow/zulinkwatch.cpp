@@ -133,7 +133,7 @@ void ZuLinkWatch::onUpdateGNCVerType()
             flags.verTypeKnown = true;
             ZULogger::instance()->warn(0, "The GNC now reports vehicle type %s instead of %s",
                 protocolTypeName(reported), protocolTypeName(m_vehicleType));
-            ZuCustomMessageBox::warning(nullptr, QCoreApplication::translate("ZUKVMainWindow", "MsgError"),
+            ZuCustomMessageBox::error(nullptr, QCoreApplication::translate("ZUKVMainWindow", "MsgError"),
                 QStringLiteral("%1 (%2 / %3)")
                     .arg(QCoreApplication::translate("ZUKVMainWindow", "MsgGNCTypeChangedRestart"))
                     .arg(protocolTypeCode(reported))
