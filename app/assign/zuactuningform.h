@@ -228,6 +228,7 @@ protected:
     SwitchControl* m_switch = nullptr;
     std::vector<QMetaObject::Connection> m_testLinks;
     std::vector<QByteArray> m_logTexts; // the kit keeps pointers to them
+    QByteArray m_titleKey; // the form's window title ("WndACActCHPitchForm"), kept for the kit
 
 private:
     void arrowPressed();

@@ -524,10 +524,20 @@ struct ZuBatchStep {
         gate = std::move(g);
         return *this;
     }
+    // A call step that moves a group names it (and the channel it shows, from 1) as the step's
+    // title, as the window shows them.
+    ZuBatchStep& titled(int shownGroup, int shownChannel = 0)
+    {
+        titleGroup = shownGroup;
+        titleChannel = shownChannel;
+        return *this;
+    }
 
     int group = -1;
     Run run;
     ZuGate gate;
+    int titleGroup = -1;
+    int titleChannel = 0;
 };
 
 // What the pre-upload hook decides for a structure about to be sent: send (the hook may have
