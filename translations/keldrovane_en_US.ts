@@ -1060,14 +1060,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>MsgInfomation</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>MsgConfirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>MsgPleaseEnterMagDecl</source>
         <translation>Please enter the magnetic declination (-180 to 180 degrees) first.</translation>
     </message>
@@ -1122,6 +1114,14 @@
     <message>
         <source>MsgMagCaliNotSaved</source>
         <translation>The calibration result was not saved on the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -2312,10 +2312,6 @@
         <translation>the controller could not store it</translation>
     </message>
     <message>
-        <source>MsgInfo</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>MsgProtocolError</source>
         <translation>protocol error</translation>
     </message>
@@ -2358,6 +2354,10 @@
     <message>
         <source>MsgUploadingElectricStarterFailed</source>
         <translation>Writing the electric starter failed</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -6471,6 +6471,10 @@
             <numerusform>The link is back: downloading again the %n further structures lost while it was down.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MsgWarning</source>
+        <translation>Warning</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>
@@ -6801,16 +6805,16 @@
         <translation>Unlock pulse</translation>
     </message>
     <message>
-        <source>MsgInfomation</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>MsgDownloadFailedTimeOut</source>
         <translation>Download failed: the controller did not answer in time.</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>Upload failed: the controller did not answer in time.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7469,16 +7473,16 @@
         <translation>On</translation>
     </message>
     <message>
-        <source>MsgInfo</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>MsgUploadingSetTelPeriodFailed</source>
         <translation>The flight controller did not accept the telemetry rate.</translation>
     </message>
     <message>
         <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
         <translation>The flight controller did not accept the multi-plane mode.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7697,6 +7701,10 @@
     <message>
         <source>TableYaw</source>
         <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7941,6 +7949,10 @@
     <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -8376,6 +8388,10 @@
     <message>
         <source>MsgSerialPortNotOpened</source>
         <translation>The serial port cannot be opened now. Keldrovane tries it again every few seconds and connects as soon as it opens:</translation>
+    </message>
+    <message>
+        <source>MsgWarning</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>

@@ -1060,14 +1060,6 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>MsgInfomation</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>MsgConfirm</source>
-        <translation>确认</translation>
-    </message>
-    <message>
         <source>MsgPleaseEnterMagDecl</source>
         <translation>请先输入磁偏角（-180至180度）。</translation>
     </message>
@@ -1122,6 +1114,14 @@
     <message>
         <source>MsgMagCaliNotSaved</source>
         <translation>校准结果未能保存到飞控。</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>询问</translation>
     </message>
 </context>
 <context>
@@ -2312,10 +2312,6 @@
         <translation>飞控设置失败</translation>
     </message>
     <message>
-        <source>MsgInfo</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>MsgProtocolError</source>
         <translation>协议错误</translation>
     </message>
@@ -2358,6 +2354,10 @@
     <message>
         <source>MsgUploadingElectricStarterFailed</source>
         <translation>写入电起动参数失败</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -6463,6 +6463,10 @@
             <numerusform>链路已恢复：正在重新下载链路中断期间未能下载的 %n 个其他参数结构。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>MsgWarning</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>ZuACActCHAILForm</name>
@@ -6793,16 +6797,16 @@
         <translation>解锁脉宽</translation>
     </message>
     <message>
-        <source>MsgInfomation</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>MsgDownloadFailedTimeOut</source>
         <translation>下载失败：飞控未在规定时间内应答。</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>上传失败：飞控未在规定时间内应答。</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -7461,16 +7465,16 @@
         <translation>开启</translation>
     </message>
     <message>
-        <source>MsgInfo</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>MsgUploadingSetTelPeriodFailed</source>
         <translation>飞控未接受遥测频率设置。</translation>
     </message>
     <message>
         <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
         <translation>飞控未接受一站多机设置。</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -7689,6 +7693,10 @@
     <message>
         <source>TableYaw</source>
         <translation>偏航</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -7933,6 +7941,10 @@
     <message>
         <source>MsgInfo</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -8368,6 +8380,10 @@
     <message>
         <source>MsgSerialPortNotOpened</source>
         <translation>串口暂时无法打开。Keldrovane 每隔几秒重试一次，串口一打开就连接：</translation>
+    </message>
+    <message>
+        <source>MsgWarning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>

@@ -184,7 +184,7 @@ void ZuACActCHQpMRotorForm::onAbandoned(int)
 {
     holdHostLock();
     ZuCustomMessageBox::error(
-        nullptr, tr("MsgInfomation"), m_downloading ? tr("MsgDownloadFailedTimeOut") : tr("MsgUploadFailedTimeOut"));
+        nullptr, tr("MsgError"), m_downloading ? tr("MsgDownloadFailedTimeOut") : tr("MsgUploadFailedTimeOut"));
 }
 
 void ZuACActCHQpMRotorForm::retranslatePage()

@@ -124,7 +124,9 @@ void ZuActuningForm::initForm()
 {
     // One record, re-pointed by channel and mode; the three positions come from the form, the
     // rest from the registry. The form takes part in no batch and no parameter file.
-    ZuParaStruct st = ZuParaStruct::pointedLater("ActuatorNone", kTable, 0).title(m_row.context);
+    // The record has no title of its own: the page is named as the window shows it, else by its
+    // window title ("WndACActCHPitchForm" of "ZuACActCHPitchForm").
+    ZuParaStruct st = ZuParaStruct::pointedLater("ActuatorNone", kTable, 0);
     st.fields
         = { ZuParaField::member(kPositionMembers[0]).pageSet(), ZuParaField::member(kPositionMembers[1]).pageSet(),
               ZuParaField::member(kPositionMembers[2]).pageSet(), ZuParaField::member(kPositionMembers[3]).pageSet() };
@@ -132,7 +134,8 @@ void ZuActuningForm::initForm()
 
     ZuParaPageDesc desc;
     desc.context = m_row.context;
-    desc.titleKey = m_row.context;
+    m_titleKey = "Wnd" + QByteArray(m_row.context).mid(2);
+    desc.titleKey = m_titleKey.constData();
     desc.configElement = "AssignControlForm";
     desc.structs = { st };
     desc.groups = { { nullptr, nullptr, m_row.dot, m_row.download, m_row.upload, { Record } } };

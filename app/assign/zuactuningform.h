@@ -232,6 +232,7 @@ protected:
     std::vector<QMetaObject::Connection> m_testLinks;
     std::vector<QByteArray> m_logTexts; // the kit keeps pointers to them
     QObject* m_setClicked = nullptr; // the Set button whose click sets its box now
+    QByteArray m_titleKey; // the form's window title ("WndACActCHPitchForm"), kept for the kit
 
 private:
     void arrowPressed();

@@ -859,8 +859,8 @@ void ZuCtrlLayoutMatrixForm::onTransferAbandoned(int group)
             isSbusRow(row) ? "SBUS" : "PWM", rowLabel(id).mid(isSbusRow(row) ? 4 : 3).toInt(),
             taskMode() == DOWNUP_TASK_MANUAL ? "Manual" : "Batch");
         if (taskMode() == DOWNUP_TASK_MANUAL)
-            ZuCustomMessageBox::information(
-                nullptr, tr("MsgInfo"), QStringLiteral("%1 %2").arg(rowLabel(id), tr("MsgTranportTimeOut")));
+            ZuCustomMessageBox::error(
+                nullptr, tr("MsgError"), QStringLiteral("%1 %2").arg(rowLabel(id), tr("MsgTranportTimeOut")));
         return;
     }
     if (taskMode() == DOWNUP_TASK_MANUAL)

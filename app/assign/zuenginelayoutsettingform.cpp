@@ -454,7 +454,7 @@ void ZuEngineLayoutSettingForm::releaseFailed()
     emit sigEscReleased(false);
     // A repeat at a standby report adds no box to the one its first failure showed.
     if (std::exchange(d->quietRelease, false)) return;
-    ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgESCReleaseFailed"));
+    ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("MsgESCReleaseFailed"));
 }
 
 // A confirmed release: the boxes saying that none was confirmed are no longer true.
@@ -515,7 +515,7 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
     // step again.
     releaseEsc(timedOut ? ReleaseTimeOut : ReleaseStepFailed);
     if (!timedOut)
-        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MSgUploadingMRCtllAllocationParaFailed"));
+        ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("MSgUploadingMRCtllAllocationParaFailed"));
     emit sigSendEscResult(false, type);
 }
 

@@ -329,17 +329,19 @@ void ZuMRAssignCtrlExForm::setBatchStepsFor(int count)
     std::vector<ZuBatchStep> steps;
     steps.push_back(ZuBatchStep::ofGroup(LandingGearGroup));
     for (int n = 1; n <= 16; ++n)
-        steps.push_back(sbusStep(n));
+        steps.push_back(sbusStep(n).titled(SbusGroup, n));
     for (int n = 5; n <= 8; ++n)
-        steps.push_back(pwmStep(n));
+        steps.push_back(pwmStep(n).titled(SpecPwmGroup, n));
     if (count > 21) steps.push_back(ZuBatchStep::ofGroup(Pwm9Group));
     if (count > 22)
         for (int n = 10; n <= 14; ++n)
-            steps.push_back(pwmStep(n));
-    // A batch runs on a multirotor only: on another vehicle a step ends at once.
+            steps.push_back(pwmStep(n).titled(SpecPwmGroup, n));
+    // A batch runs on a multirotor only: on another vehicle a step ends at once. Each step is
+    // named by the group it moves.
     for (ZuBatchStep& st : steps) {
         ZuBatchStep::Run inner = st.run;
         const int group = st.group;
+        if (st.titleGroup < 0) st.titled(group);
         st.group = -1;
         st.run = [this, inner, group](bool isDownload) {
             if (vehicleType() != PROTOCOL_FCS_MR) {

@@ -2,7 +2,6 @@
 
 #include "ui_basicfeatureform.h"
 
-#include <QComboBox>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -517,14 +516,6 @@ void BasicFeatureForm::applyLayout()
     // Captions that differ by vehicle type (retranslate sets them again).
     ui->label_UseParachute->setText(m_type == PROTOCOL_FCS_QP ? tr("LabCrashProtectMode") : tr("LabParcht"));
     ui->label_HPTSpeed->setText(m_type == PROTOCOL_FCS_MR ? tr("LabVelocity") : tr("LabCAS"));
-    // Every choice starts at its first entry until the controller or a file says otherwise.
-    const std::vector<ZuParaStruct>& structs = kit()->desc().structs;
-    for (size_t s = 0; s < structs.size(); ++s)
-        for (size_t f = 0; f < structs[s].fields.size(); ++f)
-            if (auto* box = qobject_cast<QComboBox*>(kit()->fieldWidget(int(s), int(f)))) {
-                const QSignalBlocker block(box);
-                if (box->currentIndex() < 0) box->setCurrentIndex(0);
-            }
     on_btnTabBasicPara_clicked();
 }
 

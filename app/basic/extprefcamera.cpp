@@ -57,8 +57,7 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::cameraSignalGroup()
                 .combo("cmb_ExDirectonValue", "LabExDirection",
                     { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitDirtForward"),
                         QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitDirtReverse") })
-                .otherValuesShow(1)
-                .firstItemBeforeBytes(),
+                .otherValuesShow(1),
             ZuParaField::member("Unload")
                 .shown("spinBox_UnLaodValue", "LabUnLaod", "label_UnLaodRange")
                 .config("Unload", "Actuator")

@@ -37,15 +37,13 @@ const char* ExtPrefParaForm::starterReasonKey(int code)
 
 ExtPrefParaForm::GroupParts ExtPrefParaForm::generatorSpeedGroup()
 {
-    const ZuParaStruct rpm = ZuParaStruct::of("EngineRPMSelPara", GenSpeedGroup)
-                                 .title(QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgTachometerSource"))
-                                 .onRegistry()
-                                 .with({ ZuParaField::member("Source")
-                                             .combo("cmb_SignalSourcesValue", "LabSignalSources",
-                                                 { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitGNCPWM"),
-                                                     QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitIMU"),
-                                                     QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitMotorMonitor") })
-                                             .firstItemBeforeBytes() });
+    const ZuParaStruct rpm
+        = ZuParaStruct::of("EngineRPMSelPara", GenSpeedGroup)
+              .title(QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgTachometerSource"))
+              .onRegistry()
+              .with({ ZuParaField::member("Source").combo("cmb_SignalSourcesValue", "LabSignalSources",
+                  { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitGNCPWM"), QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitIMU"),
+                      QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitMotorMonitor") }) });
 
     // The generator speed: every fixed wing and quad-plane, multirotors before firmware 2.19.0.
     const auto genSpeedActive = [](PROTOCOL_TYPE type, const tVer& v) {
@@ -97,12 +95,10 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::tachometerGroup()
                                   .on(tachT)
                                   .inFileWhen(ZuGate::onVehicles({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }))
                                   .with({
-                                      ZuParaField::member("GPIO")
-                                          .combo("cmb_PinConfigValue", "label_PinConfig",
-                                              { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitFloated"),
-                                                  QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitPullUp"),
-                                                  QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitPullDown") })
-                                          .firstItemBeforeBytes(),
+                                      ZuParaField::member("GPIO").combo("cmb_PinConfigValue", "label_PinConfig",
+                                          { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitFloated"),
+                                              QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitPullUp"),
+                                              QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitPullDown") }),
                                       ZuParaField::member("Filter")
                                           .shown("spinBox_FilterParaValue", "label_FilterPara", "label_FilterParaRange")
                                           .config("FilterParameter")
@@ -145,16 +141,15 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::starterGroup()
         m_lastOwnResult = p->respondUploadElectricStarter(rec, &r) == 0 ? int(r) : -1;
         return m_lastOwnResult;
     };
-    const ZuParaStruct starter = ZuParaStruct::of("EnableElecStarterPara", StarterGroup)
-                                     .title(QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgEngineStarter"))
-                                     .onRegistry()
-                                     .on(starterT)
-                                     .inFileWhen(ZuGate::onVehicles({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }))
-                                     .with({ ZuParaField::member("Enable")
-                                                 .combo("cmb_PWM10ForSigValue", "label_PWM10ForSig",
-                                                     { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitClose"),
-                                                         QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitEnable") })
-                                                 .firstItemBeforeBytes() });
+    const ZuParaStruct starter
+        = ZuParaStruct::of("EnableElecStarterPara", StarterGroup)
+              .title(QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgEngineStarter"))
+              .onRegistry()
+              .on(starterT)
+              .inFileWhen(ZuGate::onVehicles({ PROTOCOL_FCS_FW, PROTOCOL_FCS_QP }))
+              .with({ ZuParaField::member("Enable").combo("cmb_PWM10ForSigValue", "label_PWM10ForSig",
+                  { QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitClose"),
+                      QT_TRANSLATE_NOOP("ExtPrefParaForm", "LitEnable") }) });
 
     const ZuTransferLog starterLog = ZuTransferLog::lines("Download Electirc Starter parameter[%s]",
         "Upload Electirc Starter parameter[%s][%s]", "Successful to download Electric Starter parameter[%s]",
@@ -176,5 +171,5 @@ void ExtPrefParaForm::ownWriteRefused(int group)
     const char* failed = tach ? QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingTachometerFailed")
                               : QT_TRANSLATE_NOOP("ExtPrefParaForm", "MsgUploadingElectricStarterFailed");
     const QString text = QStringLiteral("%1,%2").arg(tr(failed), tr(reason));
-    ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), text);
+    ZuCustomMessageBox::error(nullptr, tr("MsgError"), text);
 }

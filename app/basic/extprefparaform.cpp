@@ -147,7 +147,7 @@ void ExtPrefParaForm::arrangeForFixedWing()
 void ExtPrefParaForm::setProtocol(ZUFcsProtocolBase* protocol)
 {
     ZuParaPage::setProtocol(protocol);
-    // The ports show their defaults within the boxes' ranges until a record is read.
+    // The ports show no value until a record is read.
     showConfirmedPorts();
     updateGNCVerType();
     const PROTOCOL_TYPE type = kit()->vehicleType();

@@ -165,12 +165,10 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::serialPortsGroup()
             = [port](const char* what) { return QByteArray("label_Com") + QByteArray::number(port) + what; };
         return std::vector<ZuParaField> {
             ZuParaField::member("ReceiveFeature")
-                .combo(portBox(port, "RxFunValue").toLatin1(), caption("RxFun"), rx, rxFunctionCodes())
-                .firstItemBeforeBytes(),
+                .combo(portBox(port, "RxFunValue").toLatin1(), caption("RxFun"), rx, rxFunctionCodes()),
             ZuParaField::member("SendFeature")
                 .combo(portBox(port, "TxFunValue").toLatin1(), caption("TxFun"), tx, txFunctionCodes())
-                .flagOnEdit(0x80)
-                .firstItemBeforeBytes(),
+                .flagOnEdit(0x80),
             ZuParaField::member("BaudRate")
                 .shown(portBox(port, "Baud").toLatin1(), caption("BaudRate"))
                 .config("BaudRate")
@@ -185,7 +183,6 @@ ExtPrefParaForm::GroupParts ExtPrefParaForm::serialPortsGroup()
     std::vector<ZuParaField> com5 = portFields(5, nullptr, nullptr);
     com5.push_back(ZuParaField::member("PortType")
                        .combo("cmb_Com5PortTypeValue", "label_Com5PortType", { "RS232", "RS422" })
-                       .firstItemBeforeBytes()
                        .activeWhen(portTypeShown));
     std::vector<ZuParaField> com7 = portFields(7, nullptr, nullptr);
     for (ZuParaField& f : com7)
@@ -239,9 +236,14 @@ QByteArray ExtPrefParaForm::confirmedPort(int s) const
 
 void ExtPrefParaForm::showConfirmedPorts()
 {
-    // The widgets show the confirmed records again; nothing becomes uploadable.
-    for (int s : { Com4, Com5, Com7 })
-        kit()->showWithoutSync(s, confirmedPort(s));
+    // The widgets show the confirmed records again, a port never read no value; nothing becomes
+    // uploadable.
+    for (int s : { Com4, Com5, Com7 }) {
+        if (kit()->isUploadable(s))
+            kit()->showWithoutSync(s, confirmedPort(s));
+        else
+            kit()->showUnread(s);
+    }
 }
 
 // The controller turned the port's functions off on results 1 and 2; the widgets show the

@@ -110,7 +110,7 @@ void ZuComLinkCfgForm::onTelPeriodReply(const uchar* record)
     ZULogger::instance()->info(0, "%s to upload Telemetery Period[Manual]", outcome(ok));
     ZuRecordPort::flash(ui->label_TelPeriodInforRxDataIcon, ok);
     if (!ok) {
-        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgUploadingSetTelPeriodFailed"));
+        ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("MsgUploadingSetTelPeriodFailed"));
         return;
     }
     bool converted = false;
@@ -152,7 +152,7 @@ void ZuComLinkCfgForm::onSetMultiPlaneReply(const uchar* record)
     if (ok) return;
     // The controller keeps what it had: show the mode last read from it.
     showMultiPlane(m_record);
-    ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr("MsgUploadingSetMultiPlaneFcsIdFailed"));
+    ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("MsgUploadingSetMultiPlaneFcsIdFailed"));
 }
 
 void ZuComLinkCfgForm::showMultiPlane(const tGetFcsDevIdAck& record)

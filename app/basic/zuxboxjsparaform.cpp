@@ -40,8 +40,7 @@ ZuXBOXJSParaForm::ZuXBOXJSParaForm(QWidget* parent, MsgLooper* looper, const QSt
                                         ZuParaField::member("MR_SaftyMode")
                                             .combo("cmb_QPMCPSaftyLimitModeValue", "label_QPMCPMRSaftyMode",
                                                 { QT_TRANSLATE_NOOP("ZuXBOXJSParaForm", "LitClose"),
-                                                    QT_TRANSLATE_NOOP("ZuXBOXJSParaForm", "LitOpen") })
-                                            .firstItemBeforeBytes(),
+                                                    QT_TRANSLATE_NOOP("ZuXBOXJSParaForm", "LitOpen") }),
                                         KV_XBOX_LIMIT("MR_HeightTh1", "QPMCPMRheightThrd1", "MRHeightThrd1"),
                                         KV_XBOX_LIMIT("MR_HeightTh2", "QPMCPMRheightThrd2", "MRHeightThrd2"),
                                     });

@@ -427,7 +427,7 @@ void CaliMagPageForm::onBufferFull(Compass& c)
 {
     if (c.run == Run::Idle || !c.collecting || !ui->btn_CaliMagParaStartEnd->isChecked()) return;
     ui->btn_CaliMagParaStartEnd->click();
-    ZuCustomMessageBox::warning(nullptr, tr("MsgInfo"), tr("MsgCalibrationFailed"));
+    ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("MsgCalibrationFailed"));
 }
 
 void CaliMagPageForm::sendResults()
@@ -454,7 +454,7 @@ void CaliMagPageForm::sendResults()
 void CaliMagPageForm::confirmAndSend(Compass& c)
 {
     if (c.failed
-        && ZuCustomMessageBox::question(nullptr, tr("MsgConfirm"), tr(c.desc->texts.confirmFailed),
+        && ZuCustomMessageBox::question(nullptr, tr("MsgQuestion"), tr(c.desc->texts.confirmFailed),
                QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
             != QDialogButtonBox::Yes)
         return;
@@ -501,7 +501,7 @@ void CaliMagPageForm::onTransTimeOut()
         sendBothStep();
     } else {
         showOutcome(kOutcomeKeys[OutcomeNotSaved]);
-        ZuCustomMessageBox::warning(nullptr, tr("MsgInfomation"), tr("CaliMagSendBothDecTimeOut"));
+        ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("CaliMagSendBothDecTimeOut"));
     }
 }
 
@@ -513,7 +513,7 @@ void CaliMagPageForm::handleResultReply(Compass& c, const uchar* record)
     setButton(kButtonKeys[0], false);
     if (rc != 0) {
         showOutcome(kOutcomeKeys[OutcomeNotSaved]);
-        ZuCustomMessageBox::information(nullptr, tr("MsgInfo"), tr(d.texts.sendFailed));
+        ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr(d.texts.sendFailed));
         return;
     }
     c.saved = true;

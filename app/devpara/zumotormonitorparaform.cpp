@@ -351,9 +351,6 @@ ZuMotorMonitorParaForm::ZuMotorMonitorParaForm(QWidget* parent, MsgLooper* loope
     desc.groups[FWTest].help(&m_tips[FWTest], "btnFWMotorTestParaMsgTip");
     desc.groups[FWMonitor].help(&m_tips[FWMonitor], "btnFWMotorMonitorParaMsgTip");
     buildKit(desc, kvconfigFile);
-    // The combo boxes start on the items of the zero copies.
-    for (int s : { MRTest, MRMonitor, FWTest, FWMonitor })
-        kit()->showWithoutSync(s, kit()->pageCopy(s));
 
     for (const CaptionRow& c : kCaptions)
         addCaption(c.label, c.key);

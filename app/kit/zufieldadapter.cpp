@@ -395,21 +395,12 @@ public:
         return v;
     }
     void showNoNumber(double) override { show(std::numeric_limits<double>::quiet_NaN()); }
-    void showUnread() override { showNoNumber(0); }
+    // Nothing read: no button checked, in a button group of the page too.
+    void showUnread() override { checkOnly(-1, true); }
     void show(double v) override
     {
         m_turnedOn = -1;
-        const int index = std::isfinite(v) ? m_field.itemOfValue(v) : -1;
-        for (size_t i = 0; i < m_buttons.size(); ++i) {
-            QAbstractButton* b = m_buttons[i];
-            if (!b) continue;
-            const QSignalBlocker block(b);
-            // A value without a button clears them all.
-            const bool exclusive = b->autoExclusive();
-            b->setAutoExclusive(false);
-            b->setChecked(int(i) == index);
-            b->setAutoExclusive(exclusive);
-        }
+        checkOnly(std::isfinite(v) ? m_field.itemOfValue(v) : -1, false);
     }
     void watch(QObject* context, Edited edited, Closed) override
     {
@@ -431,6 +422,24 @@ public:
     QWidget* widget() const override { return m_buttons.empty() ? nullptr : m_buttons.front(); }
 
 private:
+    // Checks button index alone (-1: none; an exclusive group of the page keeps its checked
+    // button unless evenInGroups).
+    void checkOnly(int index, bool evenInGroups)
+    {
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            QAbstractButton* b = m_buttons[i];
+            if (!b) continue;
+            const QSignalBlocker block(b);
+            const bool exclusive = b->autoExclusive();
+            QButtonGroup* group = evenInGroups ? b->group() : nullptr;
+            const bool groupExclusive = group && group->exclusive();
+            b->setAutoExclusive(false);
+            if (groupExclusive) group->setExclusive(false);
+            b->setChecked(int(i) == index);
+            if (groupExclusive) group->setExclusive(true);
+            b->setAutoExclusive(exclusive);
+        }
+    }
     std::vector<QAbstractButton*> m_buttons;
     int m_turnedOn = -1; // the button a toggle turned on that no click has claimed
 };

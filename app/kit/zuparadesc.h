@@ -303,9 +303,10 @@ struct ZuTransferOptions {
     enum Collect { RegistryBytesWithShownFields, PageCopy };
     enum Refusal { EndAsFailure, ResendRestoredThenFail };
     enum FailedDownload { StayDownloading, BackToIdle };
-    // After the last time-out: only transferAbandoned, a red flash with a failed report, or
-    // the same with the give-up box in manual mode or always; QuietInBatch: the box and a red
-    // flash in manual mode, in a batch only transferAbandoned (the batch's step timer ends it).
+    // After the last time-out (each one writes its log line and flashes red): only
+    // transferAbandoned, a failed report, or the same with the give-up error box in manual mode
+    // or always; QuietInBatch: the box in manual mode, in a batch only transferAbandoned (the
+    // batch's step timer ends it).
     enum GiveUp { Silent, RedFlash, BoxInManual, BoxAlways, QuietInBatch };
     // An upload the page may not make yet, asked by a batch step: a failed report at once, or
     // the manual-mode box (the batch then waits for its own step time-out).
@@ -523,10 +524,20 @@ struct ZuBatchStep {
         gate = std::move(g);
         return *this;
     }
+    // A call step that moves a group names it (and the channel it shows, from 1) as the step's
+    // title, as the window shows them.
+    ZuBatchStep& titled(int shownGroup, int shownChannel = 0)
+    {
+        titleGroup = shownGroup;
+        titleChannel = shownChannel;
+        return *this;
+    }
 
     int group = -1;
     Run run;
     ZuGate gate;
+    int titleGroup = -1;
+    int titleChannel = 0;
 };
 
 // What the pre-upload hook decides for a structure about to be sent: send (the hook may have

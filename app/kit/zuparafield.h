@@ -114,13 +114,6 @@ struct ZuParaField {
         editFlags = mask;
         return *this;
     }
-    // The combo shows its first item until bytes of the structure are shown (it fills no
-    // bytes).
-    ZuParaField& firstItemBeforeBytes()
-    {
-        firstItemFirst = true;
-        return *this;
-    }
     // A combo's wire value without an entry shows this item; its byte stays until an item is
     // chosen.
     ZuParaField& otherValuesShow(int item)
@@ -241,7 +234,6 @@ struct ZuParaField {
     int bitNo = -1;
     int editFlags = 0; // combo: bits set by an edit, ignored when shown
     int otherItem = -1; // combo: the item of values without an entry (-1: none selected)
-    bool firstItemFirst = false; // combo: the first item shown before any bytes
     int row = 0;
     int column = 0;
     ZuName selector; // the Open/Close combo box

@@ -156,5 +156,10 @@ ZuText ZuParaPageKit::taskStepTitle(bool isDownload, int step) const
 {
     const std::vector<ZuBatchStep> steps = activeSteps(isDownload);
     if (step < 0 || step >= int(steps.size())) return ZuText();
-    return groupTitle(steps[size_t(step)].run ? -1 : steps[size_t(step)].group);
+    const ZuBatchStep& at = steps[size_t(step)];
+    if (!at.run || at.titleGroup < 0) return groupTitle(at.run ? -1 : at.group);
+    if (at.titleChannel <= 0) return groupTitle(at.titleGroup);
+    ZuText named = ZuText::plain(QStringLiteral("%1 %2"));
+    named.arg(groupTitle(at.titleGroup)).arg(at.titleChannel);
+    return named;
 }

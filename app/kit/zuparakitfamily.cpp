@@ -62,22 +62,33 @@ bool ZuParaPageKit::showChannel(int s, int channel, bool display)
         const QByteArray edit = rt.channelEdits[size_t(channel - 1)];
         rt.editedUnsent = !edit.isEmpty();
         const QByteArray& shown = rt.editedUnsent ? edit : rt.confirmed;
-        if (display)
-            showWithoutSync(s, shown);
-        else
-            rt.copy = shown;
+        showChannelRecord(s, shown, display, rt.filled || rt.editedUnsent);
         return true;
     }
     rt.channel = channel;
     repoint(s, desc.family->wireId(channel), desc.family->key(channel));
     QByteArray bytes;
     if (currentRecord(s, bytes)) {
-        if (display)
-            showWithoutSync(s, bytes);
-        else
-            rt.copy = bytes;
+        QByteArray edited;
+        showChannelRecord(s, bytes, display, rt.filled || editedEntry(registryKey(s), edited));
     }
     return true;
+}
+
+void ZuParaPageKit::showChannelRecord(int s, const QByteArray& bytes, bool display, bool known)
+{
+    if (!display) {
+        m_structs[size_t(s)].copy = bytes;
+        return;
+    }
+    if (known) {
+        showWithoutSync(s, bytes);
+        return;
+    }
+    // A channel nobody read keeps its bytes in the page copy but shows no value.
+    if (bytes.size() != m_desc.structs[size_t(s)].size) return;
+    m_structs[size_t(s)].copy = bytes;
+    showUnread(s);
 }
 
 QByteArray ZuParaPageKit::channelRecord(int s, int channel) const

@@ -254,9 +254,13 @@ public:
     void setFieldValue(int s, int f, double value);
     // Combo and Open/Close items in the current language, the selection kept.
     void retranslateFields();
-    // The fields of a structure that has shown no bytes yet show no value (a combo marked so
-    // shows its first item).
+    // The fields of a structure that has shown no bytes yet show no value.
     void showUnreadFields();
+    // Structure s shows no value (none was read, imported or typed for what it points at).
+    void showUnread(int s);
+    // A family's channel record as the page copy; shown where known (read, imported or
+    // typed), else no value.
+    void showChannelRecord(int s, const QByteArray& bytes, bool display, bool known);
     // A range set at run time (widget units, held to the wire type), and the configured range
     // back.
     void setFieldRange(int s, int f, double min, double max);

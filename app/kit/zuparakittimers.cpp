@@ -208,7 +208,8 @@ void ZuParaPageKit::onRequestDropped(quint64 ticket)
 
 // After the last time-out; the current id goes back to the chain's first structure. A give-up
 // of a transfer whose batch run has ended is the batch's: that run told its outcome, so it
-// reports nothing and shows no box.
+// reports nothing and shows no box. Every give-up writes its log line and flashes red, the
+// quiet ones too.
 void ZuParaPageKit::giveUp(int group)
 {
     const ZuTransferOptions& o = optionsOf(group);
@@ -218,6 +219,8 @@ void ZuParaPageKit::giveUp(int group)
     const bool batch = inBatch() || runOver;
     if (!download && t.handedOver) doubtAcks(structOfGroupChain(group));
     m_groups[size_t(group)].givenUpId = t.currentId;
+    ZULogger::instance()->warn(1, "%s of parameter 0x%x unanswered after %d tries: given up",
+        download ? "Download" : "Upload", t.currentId, t.retries + 1);
     t.currentId = m_desc.structs[size_t(t.chain.front())].id;
     m_currentId = t.currentId;
     if (o.giveUp == ZuTransferOptions::Silent || (o.giveUp == ZuTransferOptions::QuietInBatch && batch)) {
@@ -225,6 +228,7 @@ void ZuParaPageKit::giveUp(int group)
         t.position = 0;
         t.chainRunning = false;
         updateChainLock();
+        flash(group, false);
         emit transferAbandoned(group);
         return;
     }
@@ -234,5 +238,5 @@ void ZuParaPageKit::giveUp(int group)
     endSequence(group, false);
     emit transferAbandoned(group);
     const char* key = download ? o.giveUpDownloadKey : o.giveUpUploadKey;
-    if (box && key) ZuCustomMessageBox::warning(nullptr, text("MsgError"), text(key));
+    if (box && key) ZuCustomMessageBox::error(nullptr, text("MsgError"), text(key));
 }

@@ -637,7 +637,7 @@ void ZuParaPageKit::settleUpload(int group, int result)
     const bool box = !accepted && o.refusedTextKey && !inBatch();
     m_groups[size_t(group)].pendingRefusal = result;
     endSequence(group, false);
-    if (box) ZuCustomMessageBox::information(nullptr, text("MsgInfo"), text(o.refusedTextKey));
+    if (box) ZuCustomMessageBox::error(nullptr, text("MsgError"), text(o.refusedTextKey));
 }
 
 // An acknowledgement while newer live uploads travel. It names only the record, so it may

@@ -1,12 +1,14 @@
 #include "zuparakit_p.h"
 #include "zuparapagekit.h"
 
+#include "zucontainerkit.h"
 #include "zucustommessagebox.h"
 #include "zufieldadapter.h"
 #include "zulogenglish.h"
 #include "zulogger.h"
 
 #include <QAbstractSpinBox>
+#include <QPointer>
 
 #include <algorithm>
 #include <iterator>
@@ -248,7 +250,16 @@ void ZuParaPageKit::checkReplacingUnsent(DownUpTaskCheck& check) const
 ZuText ZuParaPageKit::unsentName(int s) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
-    const ZuText title = desc.titleKey ? keyText(desc.titleKey) : groupTitle(desc.group, s);
+    ZuText title = desc.titleKey ? keyText(desc.titleKey) : groupTitle(desc.group, s);
+    // Without a title of the structure or its group the page is named as the window shows it:
+    // the entries a user follows to it.
+    const char* groupKey = m_desc.groups[size_t(desc.group)].titleKey;
+    if (!desc.titleKey && !(groupKey && *groupKey) && !ZuContainerKit::placeOf(m_page).isEmpty()) {
+        const QPointer<const QWidget> page(m_page);
+        title = ZuText::made([page](const ZuText::Translate& translate) {
+            return page ? ZuContainerKit::placeOf(page, translate) : QString();
+        });
+    }
     if (!desc.family) return title;
     ZuText named = ZuText::plain(QStringLiteral("%1 %2"));
     named.arg(title).arg(m_structs[size_t(s)].channel);

@@ -572,20 +572,17 @@ QString ZuParaPageKit::overRangeOrigin(int s) const
 
 void ZuParaPageKit::showUnreadFields()
 {
-    for (size_t s = 0; s < m_structs.size(); ++s) {
-        if (m_structs[s].bytesShown) continue;
-        const ZuParaStruct& desc = m_desc.structs[s];
-        for (size_t i = 0; i < desc.fields.size(); ++i) {
-            const ZuParaField& f = desc.fields[i];
-            ZuFieldAdapter* adapter = m_structs[s].fields[i].adapter.get();
-            if (!adapter) continue;
-            const QScopedValueRollback<bool> showing(m_showing, true);
-            if (f.kind == ZuFieldKind::Combo && f.firstItemFirst && !f.items.empty())
-                adapter->show(f.valueOfItem(0));
-            else
-                adapter->showUnread();
-        }
-    }
+    for (size_t s = 0; s < m_structs.size(); ++s)
+        if (!m_structs[s].bytesShown) showUnread(int(s));
+}
+
+void ZuParaPageKit::showUnread(int s)
+{
+    StructRuntime& rt = m_structs[size_t(s)];
+    rt.bytesShown = false;
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    for (const FieldRuntime& field : rt.fields)
+        if (field.adapter) field.adapter->showUnread();
 }
 
 void ZuParaPageKit::showFields(int s, const QByteArray& data)

@@ -268,7 +268,7 @@ int runProgram(int& argc, char** argv, void (*afterApplication)())
         detector, &ZuDetectDeviceFIRMType::sigDetectResult, waiting, &ZuBlockWaitingMovie::onTerminateWaiting);
     const bool detected = waiting->exec() == QDialog::Accepted;
     if (!detected)
-        ZuCustomMessageBox::warning(nullptr, QObject::tr("MsgError"), detectionFailure(*detector), QDialogButtonBox::Ok,
+        ZuCustomMessageBox::error(nullptr, QObject::tr("MsgError"), detectionFailure(*detector), QDialogButtonBox::Ok,
             QDialogButtonBox::NoButton);
     waiting->disconnect();
     detector->disconnect(waiting);

@@ -148,7 +148,7 @@ void ZuCheckDevParaModeDialog::on_btnOpenDevMode_clicked()
     }
     if (!kvsettings::accessCodeMatches(typed, kvsettings::devParaAccessCode())) {
         // Said before the box closes; the mode stays as it was.
-        ZuCustomMessageBox::warning(nullptr, tr("MsgError"), tr("MsgDevParaKeyWrong"));
+        ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("MsgDevParaKeyWrong"));
         reject();
         return;
     }

@@ -172,13 +172,13 @@ void ZuDownUpAllTask::pressUploadAll()
 {
     if (m_running) return;
     if (m_flags.vehicleMismatch) {
-        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
+        ZuCustomMessageBox::error(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
             text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeChangedRestart")), QDialogButtonBox::Ok,
             QDialogButtonBox::NoButton);
         return;
     }
     if (!m_flags.downloadAllDone) {
-        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
+        ZuCustomMessageBox::error(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
             text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgMustDownloadAllParaFirstly")), QDialogButtonBox::Ok,
             QDialogButtonBox::NoButton);
         return;
@@ -543,7 +543,7 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             }
             ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), message);
         } else {
-            ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), message,
+            ZuCustomMessageBox::error(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), message,
                 QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         }
         closeDialog();

@@ -32,9 +32,9 @@ QString buttonStyle()
                           "QToolButton:checked{background-color:#006fba;color:white;}");
 }
 
-void warn(const QString& text)
+void tellError(const QString& text)
 {
-    ZuCustomMessageBox::warning(
+    ZuCustomMessageBox::error(
         nullptr, ZuKvCommCfgDialog::tr("MsgError"), text, QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
@@ -343,7 +343,7 @@ void ZuKvCommCfgDialog::refuse(const QString& message)
 {
     returnToOpenButton();
     stopRetry();
-    warn(message);
+    tellError(message);
 }
 
 void ZuKvCommCfgDialog::refuseAndRetry(const ZuText& message, const QString& systemReason)
@@ -358,7 +358,7 @@ void ZuKvCommCfgDialog::refuseAndRetry(const ZuText& message, const QString& sys
         requestTarget().toUtf8().constData(),
         (systemReason.isEmpty() ? message.logged() : systemReason).toUtf8().constData(), m_retryTimer->interval());
     emit retryStarted();
-    ZuCustomMessageBox::closableWarning(nullptr, tr("MsgError"), message.shown(), m_retryBox);
+    ZuCustomMessageBox::closableWarning(nullptr, tr("MsgWarning"), message.shown(), m_retryBox);
 }
 
 void ZuKvCommCfgDialog::setRetryInterval(int ms)
@@ -404,7 +404,7 @@ void ZuKvCommCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
     stopRetry();
     if (!m_serialRadio->isChecked() && !m_udpRadio->isChecked()) {
         m_openClose->setChecked(m_open);
-        warn(tr("MsgNotSelectAnyDevice"));
+        tellError(tr("MsgNotSelectAnyDevice"));
         return;
     }
     if (!checked) {

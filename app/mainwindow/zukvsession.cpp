@@ -71,7 +71,7 @@ void ZuKvSession::loadSettings(QWidget* dialogParent)
     if (m_settings.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"), ZUKVSettings::XmlFormat)) {
         m_settings.protocolType = protocolTypeCode(ZuKeldroInstance::instance()->getProtocolType());
     } else {
-        ZuCustomMessageBox::warning(dialogParent, zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError"), {}),
+        ZuCustomMessageBox::error(dialogParent, zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError"), {}),
             zuWindowText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgReadSystemConfigFailed"), {}), QDialogButtonBox::Ok,
             QDialogButtonBox::NoButton);
     }

@@ -162,7 +162,7 @@ void ZuLinkWatch::onUpdateGNCVerType()
             m_versionAsks = 0;
             ZULogger::instance()->warn(0, "The GNC now reports vehicle type %s instead of %s",
                 protocolTypeName(reported), protocolTypeName(m_vehicleType));
-            ZuCustomMessageBox::warning(nullptr, QCoreApplication::translate("ZUKVMainWindow", "MsgError"),
+            ZuCustomMessageBox::error(nullptr, QCoreApplication::translate("ZUKVMainWindow", "MsgError"),
                 QStringLiteral("%1 (%2 / %3)")
                     .arg(QCoreApplication::translate("ZUKVMainWindow", "MsgGNCTypeChangedRestart"))
                     .arg(protocolTypeCode(reported))

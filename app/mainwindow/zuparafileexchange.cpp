@@ -145,7 +145,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::withChosenFile(
                               : ZuFileNameSeam::getOpenFileName(m_dialogParent, caption, dir, filter);
     if (name.isEmpty()) return finish(ResultCancelled);
     if (!checkFileSuffix(name)) {
-        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+        ZuCustomMessageBox::error(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
             text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgFileFormatFailed")), QDialogButtonBox::Ok,
             QDialogButtonBox::NoButton);
         return finish(ResultBadSuffix);
@@ -178,7 +178,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
         progress->close();
         ZULogger::instance()->error(
             1, "Failed to export all parameters to the local file[%s]", fileName.toUtf8().constData());
-        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
+        ZuCustomMessageBox::error(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
             QStringLiteral("%1 %2").arg(
                 text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportParameterFailed")), zuBreakablePath(fileName)),
             QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
@@ -203,7 +203,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     if (!missing.isEmpty()) {
         ZULogger::instance()->warn(1, "Exported with %d structures never received (not valid in the file): %s",
             int(missing.size()), missing.join(QStringLiteral(", ")).toUtf8().constData());
-        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+        ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgWarning")),
             done + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportNotReceived"))
                 + QLatin1Char('\n') + missing.join(QStringLiteral(", ")),
             QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
@@ -320,7 +320,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::readDocument(const QString& fileN
 
 void ZuParaFileExchange::reportProblem()
 {
-    ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), m_problem,
+    ZuCustomMessageBox::error(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), m_problem,
         QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
@@ -373,9 +373,10 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
     }
     if (app->hasOverRangedParaInfo()) {
         showOverRangeTip();
-        const int answer = ZuCustomMessageBox::question(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
-            text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaOverRangeExistCont")),
-            QDialogButtonBox::StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No), QDialogButtonBox::No);
+        const int answer
+            = ZuCustomMessageBox::question(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgQuestion")),
+                text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaOverRangeExistCont")),
+                QDialogButtonBox::StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No), QDialogButtonBox::No);
         if (answer != QDialogButtonBox::Yes) return ResultDeclined;
     }
 
@@ -574,7 +575,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::loadAllParaFromFile(
     setProgress(progress, m_versionLoaded);
     m_fileType = m_versionPage->planeTypeFromFileName();
     if (m_fileType != m_vehicleType) {
-        ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")),
+        ZuCustomMessageBox::error(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")),
             QStringLiteral("%1\n%2 %3\n%4 %5")
                     .arg(text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgImportFailedErrorType")),
                         text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeInFile")), vehicleName(m_fileType),

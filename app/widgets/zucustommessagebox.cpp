@@ -218,6 +218,8 @@ ZuCustomMessageBox::AutoAnswer ZuCustomMessageBox::closeAnswer()
 void ZuCustomMessageBox::setIconPixmap(const QString& path)
 {
     m_iconLabel->setPixmap(QPixmap(path));
+    // The icon's resource, for a reader of the box that has no picture to compare (test hooks).
+    setProperty("iconPath", path);
 }
 
 void ZuCustomMessageBox::setDefaultButton(StandardButton button)

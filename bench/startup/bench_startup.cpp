@@ -34,8 +34,11 @@ void BM_StartupAndIdle(benchmark::State& state)
                 mwtest::udpConfig(sim.udpPort(), simtest::freeUdpPort()));
             QFile::remove(dir.filePath(QStringLiteral("report.txt")));
             figures = mwtest::measureStartupAndIdle(dir.path());
-            // A link that could not be opened shows its error box: the port was taken.
-            if (!figures.run.has(QStringLiteral("box Error"))) break;
+            // A link that could not be opened shows its error box (or, in the window, its retry
+            // warning): the port was taken.
+            if (!figures.run.has(QStringLiteral("box errorred "))
+                && !figures.run.has(QStringLiteral("box warningyellow ")))
+                break;
         }
         if (!figures.complete()) std::fprintf(stderr, "%s\n", figures.run.output.right(2000).constData());
         if (!kvbench::check(state, figures.complete(), "the program did not come up and quit")) return;

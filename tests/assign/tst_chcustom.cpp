@@ -218,17 +218,21 @@ private slots:
             ui->spinBox_PWMMaxValue->value(), qMin(int(quint8(bytes[0]) | quint8(bytes[1]) << 8), wide ? 20000 : 2500));
     }
 
-    // Selecting an output shows the registry's record; neither bytes nor valid flag change,
-    // and an upload right after sends what is shown, never a made-up edge record.
+    // Selecting an output never read shows no value; one read shows the registry's record;
+    // neither bytes nor valid flag change, and an upload right after sends what is shown, never
+    // a made-up edge record.
     void selectionShowsWithoutStoring()
     {
         auto h = make(30);
         ZuACActCustomForm* form = formOf(*h);
+        Ui::ZuACActCustomForm* ui = form->ui();
         const QByteArray camera = record(20000, 0, 0, 1, 0);
         storeRecord(pwmKey(10), camera, false);
         form->setChannelIndex(9);
-        QCOMPARE(form->ui()->spinBox_PWMMaxValue->value(), 20000);
-        QCOMPARE(form->ui()->cmb_PWMDirectionValue->currentIndex(), 1);
+        for (QSpinBox* box :
+            { ui->spinBox_PWMMaxValue, ui->spinBox_PWMMidValue, ui->spinBox_PWMMinValue, ui->spinBox_PWMUnLoadValue })
+            QCOMPARE(box->text(), QString());
+        QCOMPARE(ui->cmb_PWMDirectionValue->currentIndex(), -1);
         bool valid = true;
         QCOMPARE(stored(pwmKey(10), &valid), camera);
         QVERIFY(!valid);
@@ -240,6 +244,9 @@ private slots:
         const QByteArray servo = record(1800, 1500, 1200, 0, 700);
         storeRecord(pwmKey(10), servo, true);
         form->setChannelIndex(9);
+        QCOMPARE(ui->spinBox_PWMMaxValue->value(), 1800);
+        QCOMPARE(ui->spinBox_PWMUnLoadValue->text(), QStringLiteral("700"));
+        QCOMPARE(ui->cmb_PWMDirectionValue->currentIndex(), 0);
         form->ui()->btn_PWMUpload->click();
         QCOMPARE(h->last().id, 217);
         QCOMPARE(h->last().bytes, servo);

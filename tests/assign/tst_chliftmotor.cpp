@@ -4,6 +4,7 @@
 // record hand-over.
 #include "actuatorrecords.h"
 #include "kvtest.h"
+#include "logtail.h"
 #include "paraconformance.h"
 #include "ui_zuacactchqpmrotorform.h"
 #include "userinput.h"
@@ -169,7 +170,8 @@ private slots:
     }
 
     // A reply for another step is ignored; the step resends on its time-out, four sends at
-    // most, then the give-up box of the sequence's direction. A read the user did not ask for,
+    // most, then the give-up error box of the sequence's direction and its log line. A read the
+    // user did not ask for,
     // skipped while an upload runs (its records hold values not sent yet), leaves the upload's.
     void resendsAndGiveUp_data()
     {
@@ -205,10 +207,17 @@ private slots:
         for (const QByteArray& r : h->sent)
             QCOMPARE(parseRequest(r).id, 208);
         QVERIFY(boxes.texts.isEmpty());
+        const LogTail log;
         h->kit->onTimeout();
         QCOMPARE(h->sent.size(), 4);
         const char* key = download ? "MsgDownloadFailedTimeOut" : "MsgUploadFailedTimeOut";
         QCOMPARE(boxes.texts, QStringList { QCoreApplication::translate("ZuACActCHQpMRotorForm", key) });
+        QCOMPARE(boxes.kinds, QStringList { QStringLiteral("error") });
+        QCOMPARE(boxes.titles, QStringList { QCoreApplication::translate("ZuACActCHQpMRotorForm", "MsgError") });
+        QVERIFY2(log.text().contains(QStringLiteral("%1 of parameter 0x%2 unanswered after 4 tries: given up")
+                                         .arg(QLatin1String(download ? "Download" : "Upload"))
+                                         .arg(208, 0, 16)),
+            qPrintable(log.text()));
         QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
         QVERIFY(formOf(*h)->ui()->btn_PWMUpload->isEnabled());
     }

@@ -744,6 +744,34 @@ private slots:
         QCOMPARE(stored(pwmKey(3)), controller);
     }
 
+    // A channel form holding a typed value not uploaded names itself in its Download's question
+    // as the page's list shows it, never by its class.
+    void tuningDownloadNamesItsEntry_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::newRow("elevator") << int(Pitch);
+        QTest::newRow("right aileron") << int(AILRight);
+    }
+    void tuningDownloadNamesItsEntry()
+    {
+        QFETCH(int, item);
+        Rig rig(PROTOCOL_FCS_FW, 42);
+        ZuActuningForm* form = rig.page->tuningForm(Item(item));
+        QVERIFY(form);
+        form->kit()->markEdited(0);
+        QVERIFY(form->kit()->holdsUnsent(0));
+        const char* button = form->kit()->desc().groups[0].download;
+        auto* download = form->findChild<QPushButton*>(QLatin1String(button));
+        QVERIFY(download);
+        const BoxCatcher boxes(QDialogButtonBox::No);
+        download->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString entry = rig.page->item(Item(item))->text();
+        QVERIFY(!entry.isEmpty());
+        QVERIFY2(boxes.texts[0].contains(entry), qPrintable(boxes.texts[0] + QStringLiteral(" / ") + entry));
+        QVERIFY2(!boxes.texts[0].contains(QLatin1String("ZuACAct")), qPrintable(boxes.texts[0]));
+    }
+
     // A selection in manual mode makes the shown form download (the lift motors their four
     // records, the custom form nothing); during a batch it only shows the form.
     void selectionDownloads()

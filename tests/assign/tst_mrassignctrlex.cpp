@@ -130,6 +130,33 @@ private slots:
             QCOMPARE(sbus ? ZuMRAssignCtrlExForm::sbusId(channel) : ZuMRAssignCtrlExForm::pwmId(channel), id);
     }
 
+    // A batch step is named by the group box it moves, with the channel the box shows, as the
+    // page shows them (the page has no title of its own on the screen).
+    void batchStepTitles_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("group"); // the group box's title key
+        QTest::addColumn<int>("channel"); // 0: none
+        QTest::newRow("landing gear") << 0 << "GpbLandingGearPara" << 0;
+        QTest::newRow("S.BUS 1") << 1 << "GpbActuatorSBUSInfoPara" << 1;
+        QTest::newRow("S.BUS 16") << 16 << "GpbActuatorSBUSInfoPara" << 16;
+        QTest::newRow("PWM 5") << 17 << "GpbActuatorSpecPWMInfoPara" << 5;
+        QTest::newRow("PWM 9") << 21 << "GpbActuatorPWMCMInfoPara" << 0;
+        QTest::newRow("PWM 10") << 22 << "GpbActuatorSpecPWMInfoPara" << 10;
+    }
+    void batchStepTitles()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, group);
+        QFETCH(int, channel);
+        auto h = harness(41);
+        for (bool download : { true, false }) {
+            const QString title = h->kit->taskStepTitle(download, step).shown();
+            const QString box = h->kit->text(group.toLatin1().constData());
+            QCOMPARE(title, channel ? QStringLiteral("%1 %2").arg(box).arg(channel) : box);
+        }
+    }
+
     // Batch steps by count: the request of every step, and the step equal to the count refused.
     void batchSteps_data()
     {
@@ -310,13 +337,13 @@ private slots:
         auto* f = form(*h);
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(3);
         h->reply(downloadReply(PROTOCOL_FCS_MR, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
-        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 0);
+        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->text(), QString());
         f->on_btn_ActuatorSBUSInfoDownload_clicked();
         h->reply(downloadReply(PROTOCOL_FCS_MR, 226, acttest::record(1700, 1500, 1200, 0, 1500))
             + downloadReply(PROTOCOL_FCS_MR, 220, acttest::record(1800, 1500, 1200, 0, 1500)));
         QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 1800);
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(9);
-        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->value(), 0);
+        QCOMPARE(f->ui()->spinBox_Actuator_SBUS_MaxValue->text(), QString()); // never read: no value
         f->ui()->spinBox_Actuator_SBUS_NumValue->setValue(3);
         f->ui()->spinBox_Actuator_SBUS_MaxValue->setValue(1850);
         QStringList texts;

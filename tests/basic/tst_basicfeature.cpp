@@ -8,6 +8,7 @@
 #include "paraconformance.h"
 #include "testpages.h"
 #include "zukeldroinstance.h"
+#include "zulabels.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -257,6 +258,56 @@ private slots:
         QVERIFY(up->isEnabled());
     }
 
+    // A transfer the controller never answers ends without a box, as the page always ended it,
+    // yet told: its dot flashes red and one log line names it; a typed value it carried stays one
+    // not uploaded yet.
+    void unansweredTransferTold_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<QString>("dot");
+        const int basic = BasicFeatureForm::FwQpBasicGroup;
+        const int home = BasicFeatureForm::HomePointGroup;
+        QTest::newRow("QP basic upload") << 3 << basic << true << "label_RxDataIcon";
+        QTest::newRow("FW basic download") << 2 << basic << false << "label_RxDataIcon";
+        QTest::newRow("MR home point upload") << 1 << home << true << "label_HPTDefParaRxDataIcon";
+    }
+    void unansweredTransferTold()
+    {
+        KV_FETCH_VEHICLE(vehicle);
+        QFETCH(int, group);
+        QFETCH(bool, upload);
+        QFETCH(QString, dot);
+        auto h = featureHarness(vehicle);
+        const int typed = upload ? h->kit->desc().groups[size_t(group)].chain.back() : -1;
+        auto* result = child<ZuTwinkleLabel>(*h, qPrintable(dot));
+        if (upload) {
+            h->download(group, zeros(*h));
+            // The read's green flash is over before the upload goes out.
+            KV_TRY_VERIFY(!result->isFlashing());
+            auto* box = qobject_cast<QAbstractSpinBox*>(h->kit->fieldWidget(typed, 0));
+            QVERIFY(box);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Up);
+            QVERIFY(h->kit->holdsUnsent(typed));
+            h->kit->startUpload(group);
+        } else {
+            h->kit->startDownload(group);
+        }
+        QCOMPARE(h->kit->state(), upload ? PARA_TRANS_UPLOAD : PARA_TRANS_DOWNLOAD);
+        BoxCatcher boxes;
+        const LogTail log;
+        for (int i = 0; i < 4; ++i)
+            h->kit->onTimeout();
+        QCOMPARE(h->kit->state(), PARA_TRANS_IDLE);
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(result->isFlashing());
+        QCOMPARE(result->currentColor(), QColor(Qt::red));
+        QCOMPARE(log.text().count(QStringLiteral(": given up")), 1);
+        if (upload) QVERIFY(h->kit->holdsUnsent(typed));
+    }
+
     // The FW fall-off box: the last two entries both land with mode 2, the mode configuration's
     // LandMode says net or parachute; the other entries leave LandMode alone.
     void fallOffModeWritesTwoStructures()
@@ -382,7 +433,10 @@ private slots:
         QVERIFY(!height->isEnabled());
         QList<QByteArray> bytes = zeros(*h);
         bytes[form(*h)->modeConfig()][0] = 2;
+        // The pick is an edit not uploaded: the download replaces it once asked.
+        BoxCatcher replace(QDialogButtonBox::Yes);
         h->download(BasicFeatureForm::HomePointGroup, bytes);
+        QCOMPARE(replace.texts.size(), 1);
         QCOMPARE(mode->currentIndex(), 2);
         QVERIFY(!height->isEnabled());
         choose(mode, 1);

@@ -256,14 +256,14 @@ private slots:
         QCOMPARE(ExtPrefParaForm::txFunctionCodes().size(), size_t(14));
     }
 
-    // The baud-rate boxes show the defaults within their ranges and then what a port reports.
+    // The baud-rate boxes show no value before a read and then what a port reports.
     void baudRateShown()
     {
         QTemporaryDir dir;
         Page p(PROTOCOL_FCS_MR, 9, 19, 0, assembledKvConfig(dir.path()));
         auto* box = p.find<QSpinBox>("spinBox_Com5BaudRateValue");
         QCOMPARE(box->maximum(), 921600);
-        QCOMPARE(box->value(), 115200);
+        QCOMPARE(box->text(), QString());
         p.downloadPorts({ { 5, portRecord(5, 0, 0x80, 115200) } });
         QCOMPARE(box->value(), 115200);
         p.downloadPorts({ { 5, portRecord(5, 0, 0x80, 57600) } });
@@ -332,8 +332,8 @@ private slots:
         QCOMPARE(p.h->sent.size(), sent);
     }
 
-    // A time-out puts the confirmed records back on the widgets; the ports not read stay
-    // unuploadable, so no default record reaches the controller.
+    // A time-out puts the confirmed records back on the widgets (a port not read shows no
+    // value); the ports not read stay unuploadable, so no default record reaches the controller.
     void timeOutRestoresAndForbids()
     {
         Page p(PROTOCOL_FCS_MR, 42);
@@ -347,7 +347,7 @@ private slots:
         p.kit()->onTimeout();
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(p.find<QComboBox>("cmb_Com4RxFunValue")->currentIndex(), 2);
-        QCOMPARE(p.find<QComboBox>("cmb_Com5RxFunValue")->currentIndex(), 0);
+        QCOMPARE(p.find<QComboBox>("cmb_Com5RxFunValue")->currentIndex(), -1);
         QCOMPARE(p.kit()->state(ExtPrefParaForm::SerialGroup), PARA_TRANS_IDLE);
         const int sent = p.h->sent.size();
         p.kit()->startUpload(ExtPrefParaForm::SerialGroup);
@@ -504,21 +504,19 @@ private slots:
         QCOMPARE(p.kit()->state(ExtPrefParaForm::CamSignalGroup), applied ? PARA_TRANS_IDLE : PARA_TRANS_DOWNLOAD);
     }
 
-    // Before anything is read every combo box shows its first item (the ports their defaults).
+    // Before anything is read no combo box shows an item (the lists are there to choose from).
     void combosBeforeDownload()
     {
         for (PROTOCOL_TYPE type : { PROTOCOL_FCS_MR, PROTOCOL_FCS_FW }) {
             Page p(type, 48);
             for (const char* name : { "cmb_ExDirectonValue", "cmb_SignalSourcesValue", "cmb_PinConfigValue",
-                     "cmb_PWM10ForSigValue", "cmb_Com5PortTypeValue" }) {
+                     "cmb_PWM10ForSigValue", "cmb_Com5PortTypeValue", "cmb_Com4RxFunValue", "cmb_Com4TxFunValue",
+                     "cmb_Com5RxFunValue", "cmb_Com5TxFunValue", "cmb_Com7RxFunValue", "cmb_Com7TxFunValue" }) {
                 auto* combo = p.find<QComboBox>(name);
                 QVERIFY2(combo, name);
                 QVERIFY2(combo->count() > 0, name);
-                QVERIFY2(combo->currentIndex() == 0, name);
+                QVERIFY2(combo->currentIndex() == -1, name);
             }
-            for (const char* name : { "cmb_Com4RxFunValue", "cmb_Com4TxFunValue", "cmb_Com5RxFunValue",
-                     "cmb_Com5TxFunValue", "cmb_Com7RxFunValue", "cmb_Com7TxFunValue" })
-                QVERIFY2(p.find<QComboBox>(name)->currentIndex() >= 0, name);
         }
     }
 

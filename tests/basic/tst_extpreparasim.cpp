@@ -216,6 +216,9 @@ private slots:
         const int rxItems = int(ExtPrefParaForm::rxFunctionCodes().size());
         const int txItems = int(ExtPrefParaForm::txFunctionCodes().size());
         for (int port : { 4, 5, 7 }) {
+            // A port the controller has not (no field of it active) was not read: it shows no value.
+            const int s = port == 4 ? ExtPrefParaForm::Com4 : port == 5 ? ExtPrefParaForm::Com5 : ExtPrefParaForm::Com7;
+            if (!rig.page->kit()->fieldActive(s, 0)) continue;
             for (const char* what : { "RxFunValue", "TxFunValue" }) {
                 const QString name = QStringLiteral("cmb_Com%1%2").arg(port).arg(QLatin1String(what));
                 auto* box = rig.page->findChild<QComboBox*>(name);

@@ -1038,33 +1038,27 @@ private slots:
         QTEST(int(uchar(h->upload(0).value(0).at(0))), "sent");
     }
 
-    // A combo marked to start at its first item shows it before any bytes (also after the
-    // protocol is set again) and fills nothing; what it shows once bytes came stays.
-    void comboFirstItemBeforeBytes_data()
+    // A combo shows no item before any bytes (also after the protocol is set again) and fills
+    // nothing; what it shows once bytes came stays.
+    void comboNoItemBeforeBytes_data()
     {
-        QTest::addColumn<bool>("marked");
         QTest::addColumn<bool>("coded"); // the items stand for 0, 2, 5
-        QTest::addColumn<int>("before");
-        QTest::newRow("marked") << true << false << 0;
-        QTest::newRow("marked, coded") << true << true << 0;
-        QTest::newRow("not marked") << false << false << -1;
+        QTest::newRow("plain") << false;
+        QTest::newRow("coded") << true;
     }
-    void comboFirstItemBeforeBytes()
+    void comboNoItemBeforeBytes()
     {
-        QFETCH(bool, marked);
         QFETCH(bool, coded);
-        QFETCH(int, before);
         ZuParaField field = ZuParaField(0, ZuWire::U8)
                                 .combo("combo_Code", "label_Code", { "ItemOff", "ItemFwd", "ItemRes" },
                                     coded ? std::vector<int> { 0, 2, 5 } : std::vector<int> {});
-        if (marked) field.firstItemBeforeBytes();
         ZuParaStruct s { "CodePara", 300, 1, "MsgCode", 0, { field }, {}, {} };
         auto h = descHarness(descWith({ s }, ownCopies()));
         auto* box = descPage(*h)->find<QComboBox>("combo_Code");
         QCOMPARE(box->count(), 3);
-        QCOMPARE(box->currentIndex(), before);
+        QCOMPARE(box->currentIndex(), -1);
         h->kit->setProtocol(protocolOf(PROTOCOL_FCS_MR));
-        QCOMPARE(box->currentIndex(), before);
+        QCOMPARE(box->currentIndex(), -1);
         // Nothing came: nothing may be uploaded.
         QVERIFY(!h->kit->isUploadable(0));
         h->download(0, { QByteArray(1, char(coded ? 5 : 2)) });

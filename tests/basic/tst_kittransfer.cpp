@@ -1,6 +1,7 @@
 // The kit's transfer side: what an accepted upload stores, the saved page state, per-group
 // transfers and the outcome policies.
 #include "kvtest.h"
+#include "logtail.h"
 #include "testpages.h"
 #include "userinput.h"
 #include "zulogenglish.h"
@@ -792,7 +793,8 @@ private slots:
     // Give-up policies after the last time-out, in manual mode, in a batch, and for a batch step
     // whose run the batch ended (back in manual mode, or still running another step) before the
     // page's last try: the batch told that outcome, so the page reports nothing and shows no box.
-    // A give-up box is a warning.
+    // A give-up box is an error; every give-up, the quiet ones too, flashes red and writes one
+    // log line.
     void giveUpPolicy_data()
     {
         QTest::addColumn<int>("policy");
@@ -842,6 +844,7 @@ private slots:
             h->kit->startDownload(0);
         for (int i = 0; i < 3; ++i)
             h->kit->onTimeout();
+        const LogTail log;
         // The batch's step timer ends the run while the page's last try is out.
         if (mode == 2) {
             run->proxy.endStep();
@@ -856,9 +859,13 @@ private slots:
         QCOMPARE(catcher.texts.size(), boxes);
         if (boxes) {
             QCOMPARE(catcher.texts.first(), h->kit->text("MsgDownloadFailedTimeOut"));
-            QCOMPARE(catcher.kinds.first(), QStringLiteral("warning"));
+            QCOMPARE(catcher.kinds.first(), QStringLiteral("error"));
+            QCOMPARE(catcher.titles.first(), h->kit->text("MsgError"));
         }
-        QCOMPARE(dot(*h, "label_TwinADataIcon")->isFlashing(), ended == 1);
+        ZuTwinkleLabel* result = dot(*h, "label_TwinADataIcon");
+        QVERIFY(result->isFlashing());
+        QCOMPARE(result->currentColor(), QColor(Qt::red));
+        QCOMPARE(log.text().count(QStringLiteral("unanswered after 4 tries: given up")), 1);
         QCOMPARE(run ? run->owner.reports : QStringList(), reports);
         QCOMPARE(run ? run->proxy.droppedReports() : 0, 0);
         if (mode == 2) QVERIFY(h->page->findChild<QPushButton*>(QStringLiteral("btn_TwinADownload"))->isEnabled());
@@ -2003,7 +2010,7 @@ private slots:
 
         QVERIFY(h->kit->showChannel(1, 12));
         QCOMPARE(h->kit->channelOf(1), 12);
-        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->text(), QString()); // never read: no value
         QVERIFY(!h->kit->isUploadable(1));
         h->kit->startDownload(1);
         QCOMPARE(h->last().id, 236);
@@ -2124,15 +2131,15 @@ private slots:
         QVERIFY(h->kit->channelFilled(1, 3));
         // Away and back: channel 5 is not filled, channel 3 keeps its record.
         QVERIFY(h->kit->showChannel(1, 5));
-        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->text(), QString()); // never read: no value
         QVERIFY(!h->kit->isUploadable(1));
         QVERIFY(h->kit->storeChannel(1, 7, rec(1700)));
         QVERIFY(h->kit->channelFilled(1, 7));
-        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->text(), QString());
         QVERIFY(!h->kit->storeChannel(1, 17, rec(1)));
         // Re-pointing without display leaves the widgets and sends the channel's own record.
         QVERIFY(h->kit->showChannel(1, 7, false));
-        QCOMPARE(spin(*h, "spinBox_TwinB")->value(), 0);
+        QCOMPARE(spin(*h, "spinBox_TwinB")->text(), QString());
         h->kit->startUpload(1);
         QCOMPARE(h->last().id, 224);
         QCOMPARE(h->last().bytes, rec(1700));

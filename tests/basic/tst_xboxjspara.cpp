@@ -338,8 +338,8 @@ private slots:
         Pad p;
         auto* combo = p.page()->findChild<QComboBox*>(QStringLiteral("cmb_QPMCPSaftyLimitModeValue"));
         QCOMPARE(combo->count(), 2);
-        // Before a download the page shows "LitClose".
-        QCOMPARE(combo->currentIndex(), 0);
+        // Before a download the page shows no item.
+        QCOMPARE(combo->currentIndex(), -1);
         p.download();
         QCOMPARE(combo->currentIndex(), 1);
         const QString before = ZuKeldroInstance::instance()->getLanguage();

@@ -393,19 +393,21 @@ inline QString boxKind(const ZuCustomMessageBox& box)
     return QString();
 }
 
-// Keeps the text and kind of every box shown while it lives and answers it with a button.
+// Keeps the text, kind and title of every box shown while it lives and answers it with a button.
 struct BoxCatcher {
     explicit BoxCatcher(QDialogButtonBox::StandardButton answer = QDialogButtonBox::Ok)
     {
         ZuCustomMessageBox::setAutoAnswer([this, answer](ZuCustomMessageBox& box) {
             texts << box.textLabel()->text();
             kinds << boxKind(box);
+            titles << box.windowTitle();
             ZuCustomMessageBox::clickAnswer(answer)(box);
         });
     }
     ~BoxCatcher() { ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok)); }
     QStringList texts;
     QStringList kinds;
+    QStringList titles;
 };
 
 } // namespace paratest

@@ -1,6 +1,7 @@
 #pragma once
 // The conformance test of the parameter pages, driven by each page's own field tables: every
-// shown (or page-set) field of every structure goes through download, clamping, edit and
+// shown (or page-set) field of every structure shows no value before any read, goes through
+// download, clamping, edit and
 // upload, wrong sizes, foreign vehicle nibbles, the upload permission, the checking import
 // pass and kvconfig.xml, each through the group of its structure and its own widget kind.
 #include "paraconformance.h"
@@ -8,6 +9,7 @@
 #include "zukeldroinstance.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTableWidget>
 
@@ -193,6 +195,39 @@ inline double shownValue(const ZuParaPageKit& kit, int s, int f)
     const QByteArray copy = kit.pageCopy(s);
     field.valueIn(reinterpret_cast<const uchar*>(copy.constData()), v);
     return v;
+}
+
+// What the field's widget shows as text; empty where it shows no value (a switch has no state
+// for none, a page-set field no widget: both empty).
+inline QString shownText(const ZuParaPageKit& kit, int s, int f)
+{
+    const ZuParaField& field = kit.desc().structs[size_t(s)].fields[size_t(f)];
+    QWidget* w = kit.fieldWidget(s, f);
+    switch (field.kind) {
+    case ZuFieldKind::Spin:
+        return kit.fieldBox(s, f)->text();
+    case ZuFieldKind::Combo:
+        return qobject_cast<QComboBox*>(w)->currentText();
+    case ZuFieldKind::Check: {
+        auto* box = qobject_cast<QCheckBox*>(w);
+        if (box && box->checkState() == Qt::PartiallyChecked) return QString();
+        return qobject_cast<QAbstractButton*>(w)->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    }
+    case ZuFieldKind::Radio:
+        for (const char* name : field.items) {
+            auto* b = w->window()->findChild<QAbstractButton*>(QLatin1String(name));
+            if (b && b->isChecked()) return QLatin1String(name);
+        }
+        return QString();
+    case ZuFieldKind::Cell: {
+        QTableWidgetItem* item = qobject_cast<QTableWidget*>(w)->item(field.row, field.column);
+        return item ? item->text() : QString();
+    }
+    case ZuFieldKind::Switch:
+    case ZuFieldKind::PageSet:
+        break;
+    }
+    return QString();
 }
 
 // Sets the field's widget as the user would (page-set: through the kit).
@@ -404,6 +439,24 @@ private slots:
         QFETCH(int, page);
         std::unique_ptr<Harness> h = harness(page);
         QCOMPARE(h->kit->missingWidgets(), QStringList());
+    }
+
+    // Before anything is read (the registry holds nothing valid) no field shows a value.
+    void unreadFieldShowsNoValue_data() { rows(); }
+    void unreadFieldShowsNoValue()
+    {
+        QFETCH(int, page);
+        QFETCH(int, structure);
+        QFETCH(int, field);
+        ZuKeldroInstance::instance()->paraManage.resetParas(pages()[page].vehicleType);
+        std::unique_ptr<Harness> h = harness(page);
+        KV_VERIFY_BOUND(*h, structure, field);
+        const QString shown = shownText(*h->kit, structure, field);
+        QVERIFY2(shown.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 shows \"%2\" before any read")
+                    .arg(QLatin1String(widgetName(h->kit->desc().structs[size_t(structure)].fields[size_t(field)])),
+                        shown)));
     }
 
     void downloadShowsAndStores_data() { rows(); }

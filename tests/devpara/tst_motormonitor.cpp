@@ -359,7 +359,7 @@ private slots:
         for (const QString& key : items)
             expected << h->kit->text(qPrintable(key));
         QCOMPARE(texts, expected);
-        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentIndex(), -1); // nothing read: no item
         combo->setCurrentIndex(items.size() - 1);
         pageOf(*h)->retranslate();
         QCOMPARE(combo->count(), items.size());

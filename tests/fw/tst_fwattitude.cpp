@@ -685,8 +685,14 @@ private slots:
         QCOMPARE(page.windowTitle(), QStringLiteral("MsgFWAttitudeForm"));
         QCOMPARE(ui->stackedWidgetATR->currentWidget(), ui->pageSingleLoop);
         QCOMPARE(ui->stackedWidgetWave->currentWidget(), ui->pageAtt);
-        QVERIFY(ui->Rbn_ATRCMSingleLoop->isChecked());
-        QVERIFY(ui->Rbn_ILCPitchFFClose->isChecked() && ui->Rbn_ILCRollFFClose->isChecked());
+        // Nothing read: no radio button of the loop mode or the feed-forward pairs is checked.
+        for (QAbstractButton* b : { static_cast<QAbstractButton*>(ui->Rbn_ATRCMSingleLoop),
+                 static_cast<QAbstractButton*>(ui->Rbn_ATRCMDoubleLoop),
+                 static_cast<QAbstractButton*>(ui->Rbn_ILCPitchFFClose),
+                 static_cast<QAbstractButton*>(ui->Rbn_ILCPitchFFOpen),
+                 static_cast<QAbstractButton*>(ui->Rbn_ILCRollFFClose),
+                 static_cast<QAbstractButton*>(ui->Rbn_ILCRollFFOpen) })
+            QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
         QCOMPARE(page.loopModeGroup()->id(ui->Rbn_ATRCMDoubleLoop), 1);
         QCOMPARE(page.pitchFeedForwardGroup()->id(ui->Rbn_ILCPitchFFOpen), 1);
         QCOMPARE(page.rollFeedForwardGroup()->id(ui->Rbn_ILCRollFFClose), 0);

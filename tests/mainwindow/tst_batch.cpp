@@ -547,7 +547,9 @@ private slots:
             !english || once.contains(QLatin1String("sent 1 time; 1 structure had been written")), qPrintable(once));
         QVERIFY2(english || once.contains(QStringLiteral("共发送 1 次）；此前已写入 1 个参数结构")), qPrintable(once));
         QCOMPARE(boxes.texts, QStringList { tr("MsgUploadTaskFailed") + QLatin1Char('\n') + line });
-        QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
+        // A failure: an error box, by its icon and by its title.
+        QCOMPARE(boxes.kinds, QStringList { QStringLiteral("error") });
+        QCOMPARE(boxes.titles, QStringList { tr("MsgError") });
     }
 
     // The operation log is English whatever the window shows: the line that tells where an

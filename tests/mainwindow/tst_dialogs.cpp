@@ -452,7 +452,7 @@ void TestDialogs::serialPort()
         QCOMPARE(dialog.portList()->currentText(), path);
     } else {
         dialog.onOpenPlaneComm(false, false, open.first().last().toInt(), QStringLiteral("No such file or directory"));
-        QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgError|MsgSerialPortNotFound ") + path });
+        QCOMPARE(m_boxes, QStringList { QStringLiteral("MsgWarning|MsgSerialPortNotFound ") + path });
         QCOMPARE(dialog.openButton()->text(), QStringLiteral("BtnOpen"));
         QVERIFY(!dialog.openButton()->isChecked());
         dialog.stopRetry();
@@ -626,8 +626,8 @@ void TestDialogs::failedOpenRetried()
     const auto token = [&] { return open.last().last().toInt(); };
     const auto target = [&] { return open.last().at(udp ? 2 : 0).toString(); };
     const auto fail = [&] { dialog.onOpenPlaneComm(udp, false, token(), QStringLiteral("busy")); };
-    const QString told = udp ? QStringLiteral("MsgError|MsgLocalPortInUse %1").arg(port)
-                             : QStringLiteral("MsgError|MsgSerialPortNotOpened %1\nMsgSystemReason busy").arg(path);
+    const QString told = udp ? QStringLiteral("MsgWarning|MsgLocalPortInUse %1").arg(port)
+                             : QStringLiteral("MsgWarning|MsgSerialPortNotOpened %1\nMsgSystemReason busy").arg(path);
 
     paratest::LogTail log;
     dialog.clickOpenDriverBtn(true);

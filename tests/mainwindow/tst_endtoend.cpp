@@ -139,7 +139,7 @@ void TestEndToEnd::detection()
     QCOMPARE(run.value(QStringLiteral("telemetry")), telemetry);
     QVERIFY(!run.has(QStringLiteral("css-error")));
     // Closed through the close button: asked, answered Yes, the language file written.
-    QVERIFY(run.has(QStringLiteral("box ") + translated("ZUKVMainWindow", "MsgQuestion")));
+    QVERIFY(run.has(QStringLiteral("box questionblue ") + translated("ZUKVMainWindow", "MsgQuestion")));
     QVERIFY(mwtest::readFile(f.dir.filePath(QStringLiteral("syslan.xml"))).contains("isset=\"1\""));
     QVERIFY(f.sim->counters().requests[0xE2] > 0);
     if (!shot.isEmpty()) {
@@ -184,7 +184,7 @@ void TestEndToEnd::busyLocalPort()
     const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } });
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.report.value(0),
-        QStringLiteral("box %1|%2 %3")
+        QStringLiteral("box errorred %1|%2 %3")
             .arg(translated("QObject", "MsgError"), translated("QObject", "MsgLocalPortInUse"))
             .arg(port));
 }
@@ -209,7 +209,7 @@ void TestEndToEnd::serialPortNotOpened()
     const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } });
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.report.value(0),
-        QStringLiteral("box %1|%2 %3")
+        QStringLiteral("box errorred %1|%2 %3")
             .arg(translated("QObject", "MsgError", language), translated("QObject", "MsgSerialPortNotOpened", language),
                 device));
     const QString reason = run.report.value(1);
@@ -247,7 +247,8 @@ void TestEndToEnd::manualType()
         = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", answer }, { "KV_TEST_QUIT_MS", "1000" } });
     QVERIFY2(run.finished, run.output.constData());
     QCOMPARE(run.exitCode, exitCode);
-    const QString box = QStringLiteral("box ") + translated("QObject", "MsgError") + QLatin1Char('|')
+    // No controller: an error box, its title and its icon saying so.
+    const QString box = QStringLiteral("box errorred ") + translated("QObject", "MsgError") + QLatin1Char('|')
         + translated("QObject", "MsgNeedConnectGNC");
     QCOMPARE(run.report.value(0), box);
     // The box says what comes after its Ok, and it comes.

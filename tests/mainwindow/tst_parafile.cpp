@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
+
 using downup::BoxRecorder;
 using downup::Rig;
 
@@ -358,7 +360,8 @@ private slots:
         QCOMPARE(rig.sim->counters().requests[0xFC], quint64(0));
     }
 
-    // Imports that must apply nothing, and the two answers to the over-range question.
+    // Imports that must apply nothing, and the two answers to the over-range question; the box
+    // that tells each is of its kind, by icon and by title (a question, an error, a notice).
     void importCases_data()
     {
         QTest::addColumn<QString>("kind");
@@ -366,30 +369,36 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<bool>("changes");
         QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("boxKind");
         const int yes = QDialogButtonBox::Yes;
         const int no = QDialogButtonBox::No;
-        QTest::newRow("out of range, answered No")
-            << "overrange" << no << int(ZuParaFileExchange::ResultDeclined) << false << "MsgParaOverRangeExistCont";
+        const QString question = QStringLiteral("question");
+        const QString error = QStringLiteral("error");
+        const QString info = QStringLiteral("information");
+        QTest::newRow("out of range, answered No") << "overrange" << no << int(ZuParaFileExchange::ResultDeclined)
+                                                   << false << "MsgParaOverRangeExistCont" << question;
         QTest::newRow("file of a fixed wing")
-            << "fw" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
-        QTest::newRow("model name only contains MR")
-            << "lookalike" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
+            << "fw" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType" << error;
+        QTest::newRow("model name only contains MR") << "lookalike" << yes << int(ZuParaFileExchange::ResultMismatch)
+                                                     << false << "MsgImportFailedErrorType" << error;
         QTest::newRow("unknown model, controller of a known model")
-            << "unknownmodel" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType";
+            << "unknownmodel" << yes << int(ZuParaFileExchange::ResultMismatch) << false << "MsgImportFailedErrorType"
+            << error;
         QTest::newRow("truncated file") << "truncated" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
-                                        << "MsgParaFileNotValid";
+                                        << "MsgParaFileNotValid" << error;
         QTest::newRow("empty file") << "empty" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
-                                    << "MsgParaFileNotValid";
+                                    << "MsgParaFileNotValid" << error;
         QTest::newRow("no Information") << "noinfo" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
-                                        << "MsgParaFileNoVersion";
+                                        << "MsgParaFileNoVersion" << error;
         QTest::newRow("missing file") << "missing" << yes << int(ZuParaFileExchange::ResultUnreadable) << false
-                                      << "MsgParaFileCannotOpen";
+                                      << "MsgParaFileCannotOpen" << error;
         QTest::newRow("a page cannot read its part")
-            << "nopart" << yes << int(ZuParaFileExchange::ResultPartial) << false << "";
+            << "nopart" << yes << int(ZuParaFileExchange::ResultPartial) << false << ""
+            << "";
         QTest::newRow("out of range, answered Yes")
-            << "overrange" << yes << int(ZuParaFileExchange::ResultDone) << true << "MsgImportParameterDone";
+            << "overrange" << yes << int(ZuParaFileExchange::ResultDone) << true << "MsgImportParameterDone" << info;
         QTest::newRow("a number finer than the controller holds")
-            << "finer" << yes << int(ZuParaFileExchange::ResultDone) << true << "MsgImportValuesAdjusted";
+            << "finer" << yes << int(ZuParaFileExchange::ResultDone) << true << "MsgImportValuesAdjusted" << info;
     }
     void importCases()
     {
@@ -448,7 +457,18 @@ private slots:
         QVERIFY(!rig.task.flags().fileOpBusy);
         QCOMPARE(rig.sim->counters().requests[0xFC], uploads);
         QFETCH(QString, box);
-        if (!box.isEmpty()) QVERIFY(boxes.saw(box.toLatin1().constData()));
+        if (!box.isEmpty()) {
+            QVERIFY(boxes.saw(box.toLatin1().constData()));
+            const int at = int(std::find_if(boxes.texts.cbegin(), boxes.texts.cend(), [&box](const QString& t) {
+                return t.contains(box);
+            }) - boxes.texts.cbegin());
+            QFETCH(QString, boxKind);
+            const char* title = boxKind == QLatin1String("question") ? "MsgQuestion"
+                : boxKind == QLatin1String("error")                  ? "MsgError"
+                                                                     : "MsgInfo";
+            QCOMPARE(boxes.kinds.at(at), boxKind);
+            QCOMPARE(boxes.titles.at(at), QCoreApplication::translate("ZUKVMainWindow", title));
+        }
         // Every box is on top: no progress window stays open under it.
         QVERIFY2(boxes.overProgress.isEmpty(), qPrintable(boxes.overProgress.join(QLatin1Char('\n'))));
         if (kind == QLatin1String("fw")) {

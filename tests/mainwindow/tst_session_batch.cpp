@@ -536,7 +536,8 @@ private slots:
             "MsgBatchWriteRefused", refused, { stoppedAt, zuWindowText("MsgBatchWrittenBefore", stored, {}) });
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().contains(line), qPrintable(boxes.texts.first() + QStringLiteral("\n") + line));
-        QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
+        QCOMPARE(boxes.kinds, QStringList { QStringLiteral("error") });
+        QCOMPARE(boxes.titles, QStringList { english.text("MsgError") });
         // The log names the step and the sends too.
         const QByteArray log = mwtest::openOperationLog();
         QVERIFY(log.contains("Stopped at " + mwtest::loggedTitle(stoppedAt)

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -183,7 +184,9 @@ void kvInstallTestHooks()
     if (qgetenv("KV_TEST_HOOKS") != "1") return;
     previousHandler = qInstallMessageHandler(messageHandler);
     ZuCustomMessageBox::setAutoAnswer([](ZuCustomMessageBox& box) {
-        report(QStringLiteral("box %1|%2").arg(box.windowTitle(), box.textLabel()->text()));
+        // The icon by its picture's name ("errorred", "warningyellow", ...), then title and text.
+        const QString icon = QFileInfo(box.property("iconPath").toString()).baseName();
+        report(QStringLiteral("box %1 %2|%3").arg(icon, box.windowTitle(), box.textLabel()->text()));
         QPushButton* answer = box.buttonBox()->button(QDialogButtonBox::Yes);
         if (!answer) answer = box.buttonBox()->button(QDialogButtonBox::Ok);
         if (answer) answer->click();
