@@ -8,7 +8,6 @@
 #include "zulogger.h"
 
 #include <QAbstractSpinBox>
-#include <QPointer>
 
 #include <algorithm>
 #include <iterator>
@@ -254,12 +253,8 @@ ZuText ZuParaPageKit::unsentName(int s) const
     // Without a title of the structure or its group the page is named as the window shows it:
     // the entries a user follows to it.
     const char* groupKey = m_desc.groups[size_t(desc.group)].titleKey;
-    if (!desc.titleKey && !(groupKey && *groupKey) && !ZuContainerKit::placeOf(m_page).isEmpty()) {
-        const QPointer<const QWidget> page(m_page);
-        title = ZuText::made([page](const ZuText::Translate& translate) {
-            return page ? ZuContainerKit::placeOf(page, translate) : QString();
-        });
-    }
+    if (!desc.titleKey && !(groupKey && *groupKey) && !ZuContainerKit::placeOf(m_page).isEmpty())
+        title = ZuContainerKit::placeText(m_page);
     if (!desc.family) return title;
     ZuText named = ZuText::plain(QStringLiteral("%1 %2"));
     named.arg(title).arg(m_structs[size_t(s)].channel);

@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <utility>
-
 ZuText ZuText::key(const QByteArray& context, const QByteArray& key, const QByteArray& orContext)
 {
     ZuText t;
@@ -22,13 +20,6 @@ ZuText ZuText::plain(const QString& text)
     return t;
 }
 
-ZuText ZuText::made(std::function<QString(const Translate& translate)> make)
-{
-    ZuText t;
-    t.m_make = std::move(make);
-    return t;
-}
-
 ZuText& ZuText::arg(const ZuText& a)
 {
     m_args.push_back(a);
@@ -42,7 +33,7 @@ ZuText& ZuText::arg(int n)
 
 QString ZuText::render(const Translate& translate) const
 {
-    QString text = m_make ? m_make(translate) : m_plain;
+    QString text = m_plain;
     if (!m_key.isEmpty()) {
         text = translate(m_context.constData(), m_key.constData());
         if (text == QLatin1String(m_key) && !m_orContext.isEmpty())

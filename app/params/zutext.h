@@ -17,8 +17,6 @@ public:
     static ZuText key(const QByteArray& context, const QByteArray& key, const QByteArray& orContext = QByteArray());
     // A text of no key (a number, a name of the file): the same in every language.
     static ZuText plain(const QString& text);
-    // A text made when it is rendered, from keys in the language wanted (a place in the window).
-    static ZuText made(std::function<QString(const Translate& translate)> make);
     // Fills the next %1, %2, ... of the text.
     ZuText& arg(const ZuText& a);
     ZuText& arg(int n);
@@ -30,7 +28,7 @@ public:
         return *this;
     }
 
-    bool isEmpty() const { return m_key.isEmpty() && m_plain.isEmpty() && !m_make; }
+    bool isEmpty() const { return m_key.isEmpty() && m_plain.isEmpty(); }
     QString render(const Translate& translate) const;
     // In the language shown (the application's translators).
     QString shown() const;
@@ -42,7 +40,6 @@ private:
     QByteArray m_orContext;
     QByteArray m_key;
     QString m_plain;
-    std::function<QString(const Translate&)> m_make;
     std::vector<ZuText> m_args;
     bool m_argsWhereMarked = false;
 };

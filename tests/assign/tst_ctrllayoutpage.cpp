@@ -758,7 +758,7 @@ private slots:
         Rig rig(PROTOCOL_FCS_FW, 42);
         ZuActuningForm* form = rig.page->tuningForm(Item(item));
         QVERIFY(form);
-        form->kit()->markEdited(0);
+        QVERIFY(form->kit()->markEdited(form, 0));
         QVERIFY(form->kit()->holdsUnsent(0));
         const char* button = form->kit()->desc().groups[0].download;
         auto* download = form->findChild<QPushButton*>(QLatin1String(button));
