@@ -514,8 +514,7 @@ void ZuEngineLayoutSettingForm::onEscAnswered(bool ok, bool timedOut)
     // The stop pulse goes out before any box says the step failed; the wizard's retry sends the
     // step again.
     releaseEsc(timedOut ? ReleaseTimeOut : ReleaseStepFailed);
-    if (!timedOut)
-        ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("MSgUploadingMRCtllAllocationParaFailed"));
+    if (!timedOut) ZuCustomMessageBox::error(nullptr, tr("MsgError"), tr("MSgUploadingMRCtllAllocationParaFailed"));
     emit sigSendEscResult(false, type);
 }
 
