@@ -113,14 +113,14 @@ private slots:
         gncsim::Faults f = rig.sim->faults();
         f.holdNextUploadAcks.insert(first, 1);
         rig.sim->setFaults(f);
-        form->ui()->spinBox_PWMMinValue->setValue(given);
+        kvtest::typeInto(form->ui()->spinBox_PWMMinValue, given);
         QVERIFY(!rig.run("btn_PWMUpload", 0, 10000));
         QCOMPARE(posMin(rig.sim->block(motorKey(1))), given);
         QVERIFY(rig.sim->heldReplyCount() > 0);
         f = rig.sim->faults();
         f.dropNextUploads.insert(first, 1);
         rig.sim->setFaults(f);
-        form->ui()->spinBox_PWMMinValue->setValue(lost);
+        kvtest::typeInto(form->ui()->spinBox_PWMMinValue, lost);
         QSignalSpy ended(form->kit(), &ZuParaPageKit::transferEnded);
         form->ui()->btn_PWMUpload->click();
         rig.sim->sendHeldReplies();
