@@ -29,8 +29,9 @@ void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
 {
     m_desc.structs[size_t(s)].id = wireId;
     StructRuntime& rt = m_structs[size_t(s)];
-    // An edit of the page copy belongs to the entry it was made on.
-    if (key != registryKey(s)) rt.editedUnsent = false;
+    // An edit of the page copy belongs to the entry it was made on (a registry entry keeps it
+    // under its key).
+    if (key != registryKey(s) && isOwnCopy(s)) ownUnsent(s).edited = false;
     rt.key = key;
     if (isOwnCopy(s)) return;
     QByteArray probe(m_desc.structs[size_t(s)].size, '\0');
@@ -50,19 +51,20 @@ bool ZuParaPageKit::showChannel(int s, int channel, bool display)
             rt.channelRecords.resize(count, QByteArray(desc.size, '\0'));
             rt.channelFilledFlags.resize(count, false);
         }
-        rt.channelEdits.resize(rt.channelRecords.size());
+        std::vector<QByteArray>& edits = ownUnsent(s).channelEdits;
+        edits.resize(rt.channelRecords.size());
         rt.channelRecords[size_t(rt.channel - 1)] = rt.confirmed;
         rt.channelFilledFlags[size_t(rt.channel - 1)] = rt.filled;
-        rt.channelEdits[size_t(rt.channel - 1)] = rt.editedUnsent ? rt.copy : QByteArray();
+        edits[size_t(rt.channel - 1)] = editedUnsent(s) ? rt.copy : QByteArray();
         rt.channel = channel;
         repoint(s, desc.family->wireId(channel), desc.family->key(channel));
         rt.confirmed = rt.channelRecords[size_t(channel - 1)];
         rt.filled = rt.channelFilledFlags[size_t(channel - 1)];
         // The channel's edit not uploaded yet, else its confirmed record.
-        const QByteArray edit = rt.channelEdits[size_t(channel - 1)];
-        rt.editedUnsent = !edit.isEmpty();
-        const QByteArray& shown = rt.editedUnsent ? edit : rt.confirmed;
-        showChannelRecord(s, shown, display, rt.filled || rt.editedUnsent);
+        const QByteArray edit = ownUnsent(s).channelEdits[size_t(channel - 1)];
+        ownUnsent(s).edited = !edit.isEmpty();
+        const QByteArray& shown = edit.isEmpty() ? rt.confirmed : edit;
+        showChannelRecord(s, shown, display, rt.filled || !edit.isEmpty());
         return true;
     }
     rt.channel = channel;
@@ -125,7 +127,8 @@ bool ZuParaPageKit::storeChannel(int s, int channel, const QByteArray& bytes)
     rt.channelRecords[size_t(channel - 1)] = bytes;
     rt.channelFilledFlags[size_t(channel - 1)] = true;
     // The stored record replaces an edit of the channel.
-    if (size_t(channel) <= rt.channelEdits.size()) rt.channelEdits[size_t(channel - 1)].clear();
+    std::vector<QByteArray>& edits = ownUnsent(s).channelEdits;
+    if (size_t(channel) <= edits.size()) edits[size_t(channel - 1)].clear();
     return true;
 }
 

@@ -107,7 +107,8 @@ public:
     bool markEdited(const QObject* input, int s, int f = -1);
     // The user's input is reaching input now (see markEdited).
     static bool isUserInput(const QObject* input);
-    bool editedUnsent(int s) const { return m_structs[size_t(s)].editedUnsent; }
+    // The page copy of structure s holds an edit not uploaded yet.
+    bool editedUnsent(int s) const;
     // The record structure s's entry holds for the widgets: an edit not uploaded yet (made on
     // any page), else the registry's bytes; an own copy: the page copy.
     bool currentRecord(int s, QByteArray& out) const;
@@ -299,8 +300,6 @@ private:
         bool longFilled = false; // the last fill held the full form
         bool editedInFlight = false; // a field was edited after the last upload request
         bool inputInFlight = false; // ... by the user's input
-        bool editedUnsent = false; // the page copy holds an edit no accepted upload has sent
-        bool importedUnsent = false; // own copy: imported, not sent since
         int batchAnswer = 0; // the running batch's answer to its upload question: 0 none, 1 yes, 2 no
         QString batchQuestion; // the question it asked in the running batch's check
         bool bytesShown = false; // the widgets have shown bytes of this structure
@@ -310,9 +309,6 @@ private:
         // the shown channel's live in confirmed and filled)
         std::vector<QByteArray> channelRecords;
         std::vector<bool> channelFilledFlags;
-        // own-copy families: the page copy of each channel left with an edit not uploaded
-        // (empty: none)
-        std::vector<QByteArray> channelEdits;
         std::vector<FieldRuntime> fields;
     };
     struct SentUpload {
@@ -449,6 +445,9 @@ private:
     static std::vector<ZuParaPageKit*>& liveKits();
     static std::map<QString, QByteArray>& importedEntries();
     static std::map<QString, ZuUnsentValues::Edit>& editedEntries();
+    // The registry's marks of own-copy structure s (made when asked for).
+    ZuUnsentValues::OwnCopy& ownUnsent(int s);
+    const ZuUnsentValues::OwnCopy* ownUnsentIf(int s) const;
     // A structure of the kit moves the registry entry (a family's: any of its channels).
     bool movesEntry(const QString& key) const;
     // The values kept for entries no kit moves any more go with the last page of theirs.

@@ -35,6 +35,30 @@ std::map<QString, ZuUnsentValues::Edit>& ZuParaPageKit::editedEntries()
     return registry().unsent().m_edited;
 }
 
+ZuUnsentValues::OwnCopy& ZuParaPageKit::ownUnsent(int s)
+{
+    return registry().unsent().m_ownCopies[{ this, s }];
+}
+
+const ZuUnsentValues::OwnCopy* ZuParaPageKit::ownUnsentIf(int s) const
+{
+    const auto& own = registry().unsent().m_ownCopies;
+    const auto it = own.find({ this, s });
+    return it == own.end() ? nullptr : &it->second;
+}
+
+bool ZuParaPageKit::editedUnsent(int s) const
+{
+    if (isOwnCopy(s)) {
+        const ZuUnsentValues::OwnCopy* own = ownUnsentIf(s);
+        return own && own->edited;
+    }
+    QByteArray record;
+    if (!editedEntry(registryKey(s), record)) return false;
+    const auto& editors = editedEntries().at(registryKey(s)).editors;
+    return std::find(editors.begin(), editors.end(), this) != editors.end();
+}
+
 bool ZuParaPageKit::isUserInput(const QObject* input)
 {
     // A box tells; a box that cannot tell is taken as set by code.
@@ -57,11 +81,13 @@ void ZuParaPageKit::noteInput(int s, int f)
 
 void ZuParaPageKit::noteEdited(int s, int f)
 {
-    m_structs[size_t(s)].editedUnsent = true;
-    if (isOwnCopy(s)) return;
+    if (isOwnCopy(s)) {
+        ownUnsent(s).edited = true;
+        return;
+    }
     const QString key = registryKey(s);
     const int size = m_desc.structs[size_t(s)].size;
-    ZuUnsentValues::Edit e { QByteArray(size, '\0'), false, QByteArray() };
+    ZuUnsentValues::Edit e { QByteArray(size, '\0'), false, QByteArray(), { this } };
     if (!registry().copyParaData(key, raw(e.base), size, &e.baseValid)) return;
     // The first edit of the entry: the upload bytes of the page; a later one changes the kept
     // record by the field edited (the others may hold edits made on another page).
@@ -71,6 +97,8 @@ void ZuParaPageKit::noteEdited(int s, int f)
         if (!collect(s, e.record)) return;
     } else {
         e.record = before;
+        for (const ZuParaPageKit* kit : editedEntries().at(key).editors)
+            if (kit != this) e.editors.push_back(kit);
         for (int i = 0; i < int(m_desc.structs[size_t(s)].fields.size()); ++i)
             if (f < 0 || i == f) copyField(s, i, e.record);
     }
@@ -154,9 +182,8 @@ bool ZuParaPageKit::currentRecord(int s, QByteArray& out) const
 
 void ZuParaPageKit::markImported(int s)
 {
-    StructRuntime& rt = m_structs[size_t(s)];
     if (isOwnCopy(s)) {
-        rt.importedUnsent = true;
+        ownUnsent(s).imported = true;
         return;
     }
     markImportedEntry(registryKey(s), m_desc.structs[size_t(s)].size);
@@ -172,9 +199,10 @@ void ZuParaPageKit::markImportedEntry(const QString& key, int size)
 
 bool ZuParaPageKit::holdsUnsent(int s) const
 {
-    const StructRuntime& rt = m_structs[size_t(s)];
-    if (rt.editedUnsent) return true;
-    if (isOwnCopy(s)) return rt.importedUnsent;
+    if (isOwnCopy(s)) {
+        const ZuUnsentValues::OwnCopy* own = ownUnsentIf(s);
+        return own && (own->edited || own->imported);
+    }
     QByteArray edited;
     if (editedEntry(registryKey(s), edited)) return true;
     const auto it = importedEntries().find(registryKey(s));
@@ -185,10 +213,12 @@ bool ZuParaPageKit::holdsUnsent(int s) const
 
 void ZuParaPageKit::settleUnsent(int s, bool editedSince)
 {
-    StructRuntime& rt = m_structs[size_t(s)];
-    rt.importedUnsent = false;
-    rt.editedUnsent = editedSince;
-    if (isOwnCopy(s)) return;
+    if (isOwnCopy(s)) {
+        ZuUnsentValues::OwnCopy& own = ownUnsent(s);
+        own.imported = false;
+        own.edited = editedSince;
+        return;
+    }
     importedEntries().erase(registryKey(s));
     forgetEdited(registryKey(s));
     if (editedSince) noteEdited(s, -1);

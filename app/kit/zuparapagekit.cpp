@@ -130,6 +130,11 @@ ZuParaPageKit::ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& s
 ZuParaPageKit::~ZuParaPageKit()
 {
     liveKits().erase(std::remove(liveKits().begin(), liveKits().end(), this), liveKits().end());
+    for (size_t s = 0; s < m_structs.size(); ++s)
+        registry().unsent().m_ownCopies.erase({ this, int(s) });
+    for (auto& edit : editedEntries())
+        edit.second.editors.erase(
+            std::remove(edit.second.editors.begin(), edit.second.editors.end(), this), edit.second.editors.end());
     dropEditsOfNoPage();
     if (liveKits().empty()) doubtedRecords().clear();
 }
@@ -628,8 +633,10 @@ bool ZuParaPageKit::store(int s, const QByteArray& data, bool markValid)
     if (!isOwnCopy(s) && markValid && !registry().setParaData(registryKey(s), raw(data), data.size())) return false;
     showFields(s, data);
     rt.copy = data;
-    rt.editedUnsent = false;
-    if (!isOwnCopy(s)) forgetEdited(registryKey(s));
+    if (isOwnCopy(s))
+        ownUnsent(s).edited = false;
+    else
+        forgetEdited(registryKey(s));
     if (isOwnCopy(s)) rt.confirmed = data;
     // An own copy is exactly what a valid source gave; the registry road keeps its valid flag.
     if (isOwnCopy(s))
@@ -649,7 +656,7 @@ bool ZuParaPageKit::collect(int s, QByteArray& out) const
     // A structure kept in the page has no registry bytes to start from; one pointed at a
     // registry entry the user edited on another page since starts from that edit.
     if (m_desc.options.collect == ZuTransferOptions::PageCopy || isOwnCopy(s)) {
-        if (isOwnCopy(s) || rt.editedUnsent || !editedEntry(registryKey(s), out)) out = rt.copy;
+        if (isOwnCopy(s) || editedUnsent(s) || !editedEntry(registryKey(s), out)) out = rt.copy;
         return true;
     }
     if (!editedEntry(registryKey(s), out)) {

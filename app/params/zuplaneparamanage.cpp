@@ -32,6 +32,7 @@ void ZuUnsentValues::clear()
 {
     m_imported.clear();
     m_edited.clear();
+    m_ownCopies.clear();
 }
 
 bool ZuPlaneParaManage::initParas(PROTOCOL_TYPE planeType)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 class QJsonObject;
@@ -19,8 +20,9 @@ struct Refusal;
 }
 
 // Values the user typed or imported that no upload has sent yet, by registry key, kept with the
-// registry whose entries they change: they go when the registry is filled anew. The parameter
-// pages' kit keeps them (GUI thread) and is their one way in.
+// registry whose entries they change: they go when the registry is filled anew. So do the marks
+// of the structures a page keeps in its own copy. The parameter pages' kit keeps them (GUI
+// thread) and is their one way in.
 class ZuUnsentValues {
 public:
     // The record the user's edit made over the entry's bytes of the moment (base): an entry
@@ -29,6 +31,14 @@ public:
         QByteArray base;
         bool baseValid = false;
         QByteArray record;
+        std::vector<const ZuParaPageKit*> editors; // the kits whose page copy holds the edit
+    };
+    // A structure kept in a page's own copy: edited or imported and not sent since, and the
+    // page copy of each channel of a family left with an edit (index n - 1; empty: none).
+    struct OwnCopy {
+        bool edited = false;
+        bool imported = false;
+        std::vector<QByteArray> channelEdits;
     };
 
     bool empty() const { return m_imported.empty() && m_edited.empty(); }
@@ -40,6 +50,7 @@ private:
     friend class ZuParaPageKit;
     std::map<QString, QByteArray> m_imported; // the bytes an import stored
     std::map<QString, Edit> m_edited;
+    std::map<std::pair<const ZuParaPageKit*, int>, OwnCopy> m_ownCopies; // by kit and structure
     std::vector<ZuParaPageKit*> m_kits; // the kits on this registry's entries
 };
 

@@ -1242,21 +1242,44 @@ private slots:
         if (edited || !byUser) QVERIFY(h->kit->pageCopy(0) != read);
     }
 
-    // The values typed and not uploaded are the registry's: a registry filled anew holds none.
+    // The values typed and not uploaded are the registry's, the marks of a page's own copy too: a
+    // registry filled anew holds none, and no kit reports one.
+    void registryFilledAnewHoldsNoEdit_data()
+    {
+        QTest::addColumn<bool>("ownCopy");
+        QTest::addColumn<int>("refill");
+        for (const bool own : { false, true }) {
+            const char* road = own ? "own copy" : "registry entry";
+            QTest::addRow("%s, reset", road) << own << 0;
+            QTest::addRow("%s, initialised", road) << own << 1;
+            QTest::addRow("%s, cleared", road) << own << 2;
+        }
+    }
     void registryFilledAnewHoldsNoEdit()
     {
-        auto h = descHarness(
-            descWith({ ZuParaStruct::of("MRMotorTestPara", 0)
-                           .title("MsgTest")
-                           .with({ ZuParaField::member("Volt_Std").shown("spinBox_Volt", "label_Volt") }) }));
+        QFETCH(bool, ownCopy);
+        QFETCH(int, refill);
+        ZuParaStruct st = ZuParaStruct::of("MRMotorTestPara", 0)
+                              .title("MsgTest")
+                              .with({ ZuParaField::member("Volt_Std").shown("spinBox_Volt", "label_Volt") });
+        if (ownCopy) st.ownCopy();
+        auto h = descHarness(descWith({ st }));
         QByteArray read(25, '\0');
         h->download(0, { read });
         ZuPlaneParaManage& registry = ZuKeldroInstance::instance()->paraManage;
         QVERIFY(registry.unsent().empty());
         kvtest::typeInto(h->kit->fieldBox(0, 0), 12.5);
-        QCOMPARE(registry.unsent().keys(), QStringList(h->kit->registryKey(0)));
-        QVERIFY(registry.resetParas(h->kit->vehicleType()));
+        QVERIFY(h->kit->holdsUnsent(0));
+        if (!ownCopy) QCOMPARE(registry.unsent().keys(), QStringList(h->kit->registryKey(0)));
+        if (refill == 0)
+            QVERIFY(registry.resetParas(h->kit->vehicleType()));
+        else if (refill == 1)
+            QVERIFY(registry.initParas(h->kit->vehicleType()));
+        else
+            registry.clearAllParas();
         QVERIFY(registry.unsent().empty());
+        QVERIFY(!h->kit->holdsUnsent(0));
+        QVERIFY(!h->kit->editedUnsent(0));
     }
 
     // A cell that refuses values outside its range shows the stored value again and keeps it.

@@ -12,6 +12,7 @@
 #include "zukvmainwindow.h"
 #include "zumsgtipform.h"
 #include "zuparafileexchange.h"
+#include "zuparapagekit.h"
 
 #include <QScopeGuard>
 #include <QTranslator>
@@ -130,6 +131,36 @@ private slots:
             "vehicle %d: %d blocks uploaded, %d changed", protocolTypeCode(vehicleType), uploaded, int(changed.size()));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1Char('\n'))));
         QVERIFY(uploaded > 10);
+    }
+
+    // A multirotor window started as the program starts it (its language handed to every page,
+    // shown) against the simulator in standby with its own blocks, left alone through its
+    // automatic download-all: no page holds a value nobody typed or imported (the engine type
+    // the language hand-over puts in its empty box is none).
+    void untouchedWindowHoldsNoEdit()
+    {
+        gncsim::Config c = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
+        c.fcMode = 0x10;
+        mwtest::WindowSim rig(m_dir, c);
+        QVERIFY(rig.started);
+        const paratest::ScopedKvConfig kvconfig(m_dir.path());
+        QVERIFY(!kvconfig.path.isEmpty());
+        const downup::English english;
+        QVERIFY(english.loaded);
+        ZUKVMainWindow w;
+        mwtest::BatchRuns runs(w.session()->batchTask());
+        w.setLanguage(QStringLiteral("en_US"));
+        w.show();
+        QVERIFY(runs.automaticAndSynced());
+        QStringList held;
+        for (int p = 0; p < ZuPageIds::PageCount; ++p)
+            if (ZUPrivateWidget* page = w.session()->page(p))
+                for (ZuParaPageKit* kit : page->findChildren<ZuParaPageKit*>())
+                    for (int s = 0; s < int(kit->desc().structs.size()); ++s)
+                        if (kit->holdsUnsent(s)) held << kit->registryKey(s);
+        held += ZuKeldroInstance::instance()->paraManage.unsent().keys();
+        held.removeDuplicates();
+        QVERIFY2(held.isEmpty(), qPrintable(held.join(QLatin1Char(' '))));
     }
 };
 
