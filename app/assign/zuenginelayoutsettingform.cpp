@@ -266,9 +266,6 @@ void ZuEngineLayoutSettingForm::retranslatePage()
     m_ui->tabWidgetLayout->setTabToolTip(1, tr("TipTabFourRotor"));
     m_ui->label_MinESCUnit->setText(tr("LabMicroSecond"));
     setWindowTitle(tr("MsgEngLayoutSetForm"));
-    // Before anything is received the engine type shows the common ESC.
-    QComboBox* engine = m_ui->cmb_EngineType;
-    if (engine->currentIndex() < 0 && engine->count() > 0) engine->setCurrentIndex(qBound(0, d->engineIndex, 1));
     if (m_motorModelForm) m_motorModelForm->retranslate();
 }
 

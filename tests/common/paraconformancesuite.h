@@ -451,6 +451,8 @@ private slots:
         ZuKeldroInstance::instance()->paraManage.resetParas(pages()[page].vehicleType);
         std::unique_ptr<Harness> h = harness(page);
         KV_VERIFY_BOUND(*h, structure, field);
+        // A retranslation, as the window's language hand-over makes one at start, shows nothing either.
+        if (auto* page = qobject_cast<ZUPrivateWidget*>(h->page.get())) page->retranslate();
         const QString shown = shownText(*h->kit, structure, field);
         QVERIFY2(shown.isEmpty(),
             qPrintable(
