@@ -250,6 +250,8 @@ void ZuActuningForm::initForm()
     layoutSide();
     layoutTests();
     retranslate();
+    showNoRecord();
+    reload();
 }
 
 QString ZuActuningForm::recordKeyOf(tdu1 mode, int index)
@@ -310,8 +312,22 @@ void ZuActuningForm::reload()
     if (recordKey().isEmpty()) return;
     QByteArray bytes;
     if (!kit()->currentRecord(Record, bytes) || bytes.size() != recordSize()) return;
+    if (!kit()->currentRecordKnown(Record)) {
+        kit()->showChannelRecord(Record, bytes, true, false);
+        showNoRecord();
+        return;
+    }
     kit()->showWithoutSync(Record, bytes);
     showRecord(bytes, inLiveMode());
+}
+
+void ZuActuningForm::showNoRecord()
+{
+    m_recordShown = false;
+    for (const char* name : { m_row.aBox, m_row.midBox, m_row.bBox, m_row.unloadBox })
+        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(box(name))) shows->showNoNumber(QString());
+    if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_ctrl)) shows->showNoNumber(QString());
+    if (m_slider) m_slider->setEnabled(false);
 }
 
 void ZuActuningForm::setChannelIndex(int index)
@@ -422,9 +438,19 @@ void ZuActuningForm::onEnded(int group, bool isDownload, bool ok)
 void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive, const QByteArray* before)
 {
     if (bytes.size() != recordSize()) return;
-    const bool onlyChanges = m_row.sbusShowsChanges && m_mode == 2 && before && before->size() == recordSize();
+    // Coming from no value, every widget shows the record.
+    keepLive = keepLive && m_recordShown;
+    const bool onlyChanges
+        = m_recordShown && m_row.sbusShowsChanges && m_mode == 2 && before && before->size() == recordSize();
     auto changed = [&](Position p) { return !onlyChanges || positionOf(*before, p) != positionOf(bytes, p); };
     m_filling = true;
+    if (!m_recordShown) {
+        m_recordShown = true;
+        for (const char* name : { m_row.aBox, m_row.midBox, m_row.bBox, m_row.unloadBox })
+            if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(box(name))) shows->clearNoNumber();
+        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_ctrl)) shows->clearNoNumber();
+        if (m_slider) m_slider->setEnabled(m_live->isUnlocked());
+    }
     const int posMax = positionOf(bytes, PosMax);
     const int posMid = positionOf(bytes, PosMid);
     const int posMin = positionOf(bytes, PosMin);
@@ -685,7 +711,7 @@ void ZuActuningForm::onSwtCtrlUIEnable(bool on)
         m_sliderDown = m_holdRunning = m_arrowPressed = m_editFinished = false;
     }
     const bool unlocked = m_live->isUnlocked();
-    if (m_slider) m_slider->setEnabled(unlocked);
+    if (m_slider) m_slider->setEnabled(unlocked && m_recordShown);
     if (m_ctrl && m_row.ctrlFollowsSwitch) m_ctrl->setEnabled(unlocked);
     for (const auto& t : m_row.tests)
         if (QWidget* b = w(t.button)) b->setEnabled(unlocked);

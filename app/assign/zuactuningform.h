@@ -222,6 +222,7 @@ protected:
     int m_heldValue = 0; // the live value last received or sent
     bool m_filling = false;
     bool m_liveDirty = false;
+    bool m_recordShown = false; // the widgets show a record read, imported or typed
     QByteArray m_copyBefore; // the page copy a record being stored replaces
     Clock m_clock;
     ZuLiveUpload* m_live = nullptr;
@@ -239,6 +240,8 @@ private:
     void arrowReleased();
     // before: the page copy a received record replaces (the member's S.BUS rule compares it).
     void showRecord(const QByteArray& bytes, bool keepLive, const QByteArray* before = nullptr);
+    // A channel nobody read: the boxes show no value and the slider takes no position.
+    void showNoRecord();
     // input: the box typed in, or the Set button that set it.
     void boxEdited(QObject* input, int which, int v);
     bool liveSend(double value);

@@ -70,10 +70,7 @@ bool ZuParaPageKit::showChannel(int s, int channel, bool display)
     rt.channel = channel;
     repoint(s, desc.family->wireId(channel), desc.family->key(channel));
     QByteArray bytes;
-    if (currentRecord(s, bytes)) {
-        QByteArray edited;
-        showChannelRecord(s, bytes, display, rt.filled || editedEntry(registryKey(s), edited));
-    }
+    if (currentRecord(s, bytes)) showChannelRecord(s, bytes, display, currentRecordKnown(s));
     return true;
 }
 

@@ -112,6 +112,8 @@ public:
     // The record structure s's entry holds for the widgets: an edit not uploaded yet (made on
     // any page), else the registry's bytes; an own copy: the page copy.
     bool currentRecord(int s, QByteArray& out) const;
+    // Whether that record was read, imported or typed (else it shows no value).
+    bool currentRecordKnown(int s) const;
     // An untimed single-structure group (a live upload) may send while earlier uploads are
     // unanswered: each acknowledgement, in send order, settles the oldest one.
     void startUpload(int group);

@@ -180,6 +180,12 @@ bool ZuParaPageKit::currentRecord(int s, QByteArray& out) const
     return registry().copyParaData(registryKey(s), raw(out), size);
 }
 
+bool ZuParaPageKit::currentRecordKnown(int s) const
+{
+    QByteArray edited;
+    return m_structs[size_t(s)].filled || editedEntry(registryKey(s), edited);
+}
+
 void ZuParaPageKit::markImported(int s)
 {
     if (isOwnCopy(s)) {

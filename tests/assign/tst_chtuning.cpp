@@ -635,6 +635,8 @@ private slots:
     void lockDisablesOutputs()
     {
         Rig rig(makeForm("prcht", 8));
+        storeRecord(rig.form->recordKey(), record(2000, 1500, 1000));
+        rig.form->setChannelIndex(8);
         rig.unlockInStandby();
         auto* open = rig.form->findChild<QWidget*>("btnTCOpenPrcht");
         auto* slider = rig.form->findChild<QWidget*>("hSliderCtrlValue");
@@ -666,6 +668,48 @@ private slots:
         ZUFcsProtocolBase::clearDefaultGuardCode();
     }
 
+    void unreadChannelShowsNoValue_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : kKinds)
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void unreadChannelShowsNoValue()
+    {
+        // Before a read no box, slider or value text shows a number; the reply shows them all.
+        QFETCH(QString, kind);
+        Rig rig(makeForm(kind, indexOf(kind)));
+        const ZuTuneMember& m = rig.form->member();
+        std::vector<QSpinBox*> boxes;
+        for (const char* name : { m.aBox, m.midBox, m.bBox, m.unloadBox, "spinBoxCtrlValue" })
+            if (name) boxes.push_back(rig.form->findChild<QSpinBox*>(QLatin1String(name)));
+        auto* slider = rig.form->findChild<QAbstractSlider*>(QLatin1String(m.slider));
+        QVERIFY(slider);
+        for (int pass = 0; pass < 2; ++pass) {
+            // The form as built, then re-pointed at the channel.
+            if (pass == 1) rig.form->setChannelIndex(indexOf(kind));
+            rig.unlockInStandby();
+            for (QSpinBox* b : boxes) {
+                QVERIFY(b);
+                QVERIFY2(b->cleanText().isEmpty(), qPrintable(b->objectName() + ": " + b->text()));
+            }
+            QVERIFY(!slider->isEnabled());
+        }
+        rig.form->downloadPara();
+        QCOMPARE(rig.sent.size(), 1);
+        rig.reply(paratest::downloadReply(PROTOCOL_FCS_FW, rig.form->paraId(), record(2000, 1400, 1100)));
+        QVERIFY(registry().isParaValid(rig.form->recordKey()));
+        for (QSpinBox* b : boxes) {
+            QVERIFY2(!b->cleanText().isEmpty(), qPrintable(b->objectName()));
+            QCOMPARE(b->cleanText(), QString::number(b->value()));
+        }
+        // The slider and the control box show the live position: the middle, or the throttle's minimum.
+        const int live = m.live == ZuTuneMember::LiveA ? 1100 : 1400;
+        if (m.midBox) QCOMPARE(rig.form->findChild<QSpinBox*>(QLatin1String(m.midBox))->value(), 1400);
+        QVERIFY(slider->isEnabled());
+        QCOMPARE(slider->value(), live);
+    }
+
     void showingIsNotSyncing()
     {
         // Loading a channel shows the registry's record; its bytes and valid flag stay.
@@ -675,7 +719,9 @@ private slots:
         storeRecord(key, bytes);
         registry().setParaValid(key, false);
         rig.form->setChannelIndex(2);
-        QCOMPARE(rig.form->findChild<QSpinBox*>("spinBoxMidPos")->value(), 1400);
+        // Not read: the page copy holds the bytes, the box shows no value.
+        QCOMPARE(rig.form->kit()->pageCopy(0), bytes);
+        QVERIFY(rig.form->findChild<QSpinBox*>("spinBoxMidPos")->cleanText().isEmpty());
         QVERIFY(!registry().isParaValid(key));
         QByteArray now(9, '\0');
         QVERIFY(registry().copyParaData(key, reinterpret_cast<uchar*>(now.data()), 9));
