@@ -74,8 +74,8 @@ grep -qxF "download-all 1" "$report" || fail "the automatic download-all did not
 grep -qxF "download-line $downloaded" "$report" || fail "the download-all's line does not say '$downloaded'"
 grep -qxF "upload-all pressed" "$report" || fail "Upload all was not pressed"
 grep -qxF "upload-all 1" "$report" || fail "upload-all did not succeed"
-# The box's text is the one line: the report's next line is the run's end.
-[ "$(grep -A1 -xF "box $info|$uploaded" "$report" | sed -n 2p)" = "upload-all 1" ] \
+# The box is an information box whose text is the one line: the report's next line is the run's end.
+[ "$(grep -A1 -xF "box informationblue $info|$uploaded" "$report" | sed -n 2p)" = "upload-all 1" ] \
   || fail "no box says '$uploaded' and nothing more"
 [ -s "$work/served.txt" ] || fail "the simulator wrote no blocks"
 if ! cmp -s "$work/served.txt" "$work/held.txt"; then
