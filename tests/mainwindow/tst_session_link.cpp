@@ -254,7 +254,7 @@ private slots:
             QVERIFY(l.s.pressed(pressed, true));
             QVERIFY(l.rig->sim.counters().packagesSent > 0);
             KV_TRY_VERIFY(l.watch()->isLinkUp());
-            QCOMPARE(up.count(), 1);
+            KV_TRY_COMPARE(up.count(), 1); // the state changes at the watch's next tick
             l.boxes.texts.clear(); // the run's own outcome
             KV_TRY_COMPARE(l.line.shown(), waiting);
         }
