@@ -4,6 +4,7 @@
 #include "zucontrols.h"
 #include "zukeldroinstance.h"
 #include "zuprivatepushbutton.h"
+#include "zuspinbox.h"
 #include "zuversion.h"
 
 #include <QCoreApplication>
@@ -59,13 +60,6 @@ int photoOf(const QByteArray& r)
     return valueOf(r, Reverse) ? valueOf(r, PosMin) : valueOf(r, PosMax);
 }
 
-QByteArray risingDefault()
-{
-    QByteArray r(kRecordSize, '\0');
-    setValue(r, PosMax, kEdgeHigh);
-    return r;
-}
-
 // The camera trigger's output: channel 15 on model 4 and 5 controllers, 10 on the others.
 int cameraChannel(quint8 versionType)
 {
@@ -89,7 +83,7 @@ ZuACActCHPhotoForm::ZuACActCHPhotoForm(
     QWidget* parent, MsgLooper* looper, int channelIndex, const QString& kvconfigFile)
     : ZuParaPage(parent, looper)
     , m_ui(new Ui::ZuACActCHPhotoForm)
-    , m_record(risingDefault())
+    , m_record(kRecordSize, '\0')
 {
     Q_UNUSED(channelIndex); // the camera output follows the output mode and the model
     m_ui->setupUi(this);
@@ -222,8 +216,8 @@ QByteArray ZuACActCHPhotoForm::registryRecord() const
 }
 
 // Points the channel record at the camera output and shows what the registry holds: an edit
-// not uploaded yet (made here or on another page), else its record when valid, the rising-edge
-// default otherwise; nothing is stored.
+// not uploaded yet (made here or on another page), else its record when valid, no value
+// otherwise; nothing is stored.
 void ZuACActCHPhotoForm::reload()
 {
     if (kit()->state(ChainGroup) == PARA_TRANS_IDLE && kit()->state(BatchGroup) == PARA_TRANS_IDLE)
@@ -232,7 +226,12 @@ void ZuACActCHPhotoForm::reload()
     const bool valid = ZuKeldroInstance::instance()->paraManage.isParaValid(cameraChannelKey());
     QByteArray current;
     const bool edited = !r.isEmpty() && kit()->currentRecord(Channel, current) && current != r;
-    showRecord(edited ? current : valid && !r.isEmpty() ? r : risingDefault());
+    if (edited)
+        showRecord(current);
+    else if (valid && !r.isEmpty())
+        showRecord(r);
+    else
+        showNoRecord(r.isEmpty() ? QByteArray(kRecordSize, '\0') : r);
     // The camera timing as the registry holds it, or as the user edited it since.
     QByteArray info;
     const QString infoKey = QString::fromStdString(zucat::key(cameraInfo()));
@@ -305,6 +304,8 @@ void ZuACActCHPhotoForm::showRecord(const QByteArray& r)
         // Showing is no edit. The boxes clamp; the record keeps what came.
         const QSignalBlocker restBlock(m_ui->spinBoxLTDefaultPWM);
         const QSignalBlocker photoBlock(m_ui->spinBoxLTPhotoPWM);
+        zuEndUnread(m_ui->spinBoxLTDefaultPWM);
+        zuEndUnread(m_ui->spinBoxLTPhotoPWM);
         m_ui->spinBoxLTDefaultPWM->setValue(rest);
         m_ui->spinBoxLTPhotoPWM->setValue(photo);
     }
@@ -317,6 +318,18 @@ void ZuACActCHPhotoForm::showRecord(const QByteArray& r)
     } else {
         showPage(LevelPage);
     }
+}
+
+// A channel record nobody read, imported or typed: the widths show no value, neither edge is
+// chosen and the level page stands; the bytes are kept for the widths the user sets.
+void ZuACActCHPhotoForm::showNoRecord(const QByteArray& r)
+{
+    m_record = r;
+    kit()->showChannelRecord(Channel, r, true, false);
+    zuShowUnread(m_ui->spinBoxLTDefaultPWM);
+    zuShowUnread(m_ui->spinBoxLTPhotoPWM);
+    selectEdge(-1);
+    showPage(LevelPage);
 }
 
 bool ZuACActCHPhotoForm::applyActuatorPara(const uchar* data, int len, int paraId, bool store)
@@ -360,6 +373,8 @@ void ZuACActCHPhotoForm::onEdgeTButtonClicked(int id, bool)
 {
     if (id != 0 && id != 1) return;
     selectEdge(id);
+    zuEndUnread(m_ui->spinBoxLTPhotoPWM);
+    zuEndUnread(m_ui->spinBoxLTDefaultPWM);
     // Rising: rest 0, photo 20000; falling the opposite. Sent with the next upload.
     m_ui->spinBoxLTPhotoPWM->setValue(id == 0 ? kEdgeHigh : 0);
     m_ui->spinBoxLTDefaultPWM->setValue(id == 0 ? 0 : kEdgeHigh);

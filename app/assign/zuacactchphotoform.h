@@ -61,6 +61,7 @@ private:
     QByteArray registryRecord() const;
     void reload();
     void showRecord(const QByteArray& record);
+    void showNoRecord(const QByteArray& record);
     // input: the box typed in, or the edge button clicked.
     void setPulse(QObject* input, bool photo, int value);
     void selectEdge(int id);

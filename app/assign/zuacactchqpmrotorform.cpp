@@ -4,10 +4,12 @@
 #include "zucontrols.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zuspinbox.h"
 
 #include <QCoreApplication>
 #include <QDomElement>
 #include <QLabel>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -73,13 +75,12 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     desc.log.downloadFailedLevel = ZuTransferLog::Debug;
     desc.log.uploadRequest = "Upload Actuator PWM parameter[%s][%s]";
     desc.log.uploadResult = "%s to upload Actuator Yaw parameter 0x%x";
-    // Each motor's record goes out as the registry holds it, its minimum the unlock pulse: the
-    // box's value once the user set it, else the pulse received last as it came (the box may
-    // show it clamped).
+    // Each motor's record goes out as the registry holds it; once the user set the unlock box,
+    // its value is every record's minimum (else each keeps the minimum it came with, which the
+    // box may show clamped).
     desc.preUpload = [this](int, QByteArray& bytes) {
         if (bytes.size() != pwmFamily().size) return ZuUploadVerdict::refuse();
-        const quint16 pulse = m_pulseEdited ? quint16(m_ui->spinBox_PWMMinValue->value()) : m_receivedPulse;
-        posMin().write(bytes, pulse);
+        if (m_pulseEdited) posMin().write(bytes, quint16(m_ui->spinBox_PWMMinValue->value()));
         return ZuUploadVerdict::send();
     };
     buildKit(desc, kvconfigFile);
@@ -107,6 +108,7 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     connect(kit(), &ZuParaPageKit::transferAbandoned, this, &ZuACActCHQpMRotorForm::onAbandoned);
     setProtocol(looper ? looper->fcsProtocol() : nullptr);
     ZuParaPage::retranslate();
+    reloadPulse();
 }
 
 ZuACActCHQpMRotorForm::~ZuACActCHQpMRotorForm()
@@ -132,9 +134,32 @@ void ZuACActCHQpMRotorForm::setDownUpBtnEnabled(bool enable)
 void ZuACActCHQpMRotorForm::showPulse(quint16 pulse)
 {
     const QSignalBlocker block(m_ui->spinBox_PWMMinValue);
+    zuEndUnread(m_ui->spinBox_PWMMinValue);
     m_ui->spinBox_PWMMinValue->setValue(pulse);
-    m_receivedPulse = pulse;
     m_pulseEdited = false;
+}
+
+// Unless the user set the pulse, the box shows the first motor record read, imported or typed
+// (on any page), and no value while none is.
+void ZuACActCHQpMRotorForm::reloadPulse()
+{
+    if (m_pulseEdited) return;
+    for (int s = 0; s < kMotors; ++s) {
+        QByteArray record;
+        const bool known = kit()->currentRecordKnown(s)
+            || ZuKeldroInstance::instance()->paraManage.isParaValid(kit()->registryKey(s));
+        if (known && kit()->currentRecord(s, record) && record.size() == pwmFamily().size) {
+            showPulse(posMinOf(record));
+            return;
+        }
+    }
+    zuShowUnread(m_ui->spinBox_PWMMinValue);
+}
+
+void ZuACActCHQpMRotorForm::showEvent(QShowEvent* event)
+{
+    ZuParaPage::showEvent(event);
+    reloadPulse();
 }
 
 // A sequence that ends while the host holds the buttons leaves them disabled.

@@ -33,15 +33,16 @@ public slots:
 
 protected:
     void retranslatePage() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void onAbandoned(int group);
     void holdHostLock();
     void showPulse(quint16 pulse);
+    void reloadPulse();
 
     Ui::ZuACActCHQpMRotorForm* m_ui;
     bool m_downloading = true;
     bool m_hostEnabled = true;
-    bool m_pulseEdited = true; // the user set the unlock pulse since the last one received
-    quint16 m_receivedPulse = 0;
+    bool m_pulseEdited = false; // the user set the unlock pulse since the last one received
 };

@@ -325,8 +325,8 @@ void ZuActuningForm::showNoRecord()
 {
     m_recordShown = false;
     for (const char* name : { m_row.aBox, m_row.midBox, m_row.bBox, m_row.unloadBox })
-        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(box(name))) shows->showNoNumber(QString());
-    if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_ctrl)) shows->showNoNumber(QString());
+        zuShowUnread(box(name));
+    zuShowUnread(m_ctrl);
     if (m_slider) m_slider->setEnabled(false);
 }
 
@@ -447,8 +447,8 @@ void ZuActuningForm::showRecord(const QByteArray& bytes, bool keepLive, const QB
     if (!m_recordShown) {
         m_recordShown = true;
         for (const char* name : { m_row.aBox, m_row.midBox, m_row.bBox, m_row.unloadBox })
-            if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(box(name))) shows->clearNoNumber();
-        if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(m_ctrl)) shows->clearNoNumber();
+            zuEndUnread(box(name));
+        zuEndUnread(m_ctrl);
         if (m_slider) m_slider->setEnabled(m_live->isUnlocked());
     }
     const int posMax = positionOf(bytes, PosMax);

@@ -23,6 +23,17 @@ protected:
     ~ZuNoNumberShowing() = default;
 };
 
+// Shows that nothing was read into box yet (no text), or ends that state so that its next
+// setValue shows; boxes of other kinds are left as they are.
+inline void zuShowUnread(QObject* box)
+{
+    if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(box)) shows->showNoNumber(QString());
+}
+inline void zuEndUnread(QObject* box)
+{
+    if (auto* shows = dynamic_cast<ZuNoNumberShowing*>(box)) shows->clearNoNumber();
+}
+
 // A widget that tells whether the user's input is reaching it now: a key, mouse, wheel, focus or
 // context-menu event (or an arrow's repeat) is being handled, so that a value it reports comes
 // from the user and not from code setting it.

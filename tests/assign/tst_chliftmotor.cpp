@@ -1,7 +1,7 @@
-// The lift-motor form: the four-step chain both ways, the unlock pulse in every upload with
-// the other fields from the registry, the upload permission over all four records, replies of
-// another step, resends and the give-up box, refusals, the host's button lock and the list's
-// record hand-over.
+// The lift-motor form: the four-step chain both ways, no pulse shown before a read, the typed
+// unlock pulse in every upload with the other fields from the registry, the upload permission over all four records,
+// replies of another step, resends and the give-up box, refusals, the host's button lock and the list's record
+// hand-over.
 #include "actuatorrecords.h"
 #include "kvtest.h"
 #include "logtail.h"
@@ -127,25 +127,62 @@ private slots:
         QVERIFY(formOf(*h)->ui()->btn_PWMDownload->isEnabled());
     }
 
-    // A received pulse outside the box shows clamped; without an edit the records go back with
-    // that pulse as it came, not the box's limit.
+    // Before any record is read the box shows no value, a retranslation and showing the form
+    // included; a motor record read elsewhere (the actuator list, a download-all) shows.
+    void unreadPulseShowsNoValue_data()
+    {
+        QTest::addColumn<int>("readMotor");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none read") << 0 << QString();
+        QTest::newRow("motor 1 read") << 1 << QStringLiteral("1001");
+        QTest::newRow("motor 3 read") << 3 << QStringLiteral("1003");
+    }
+    void unreadPulseShowsNoValue()
+    {
+        QFETCH(int, readMotor);
+        QFETCH(QString, shown);
+        ZuPlaneParaManage& reg = ZuKeldroInstance::instance()->paraManage;
+        reg.resetParas(PROTOCOL_FCS_QP);
+        if (readMotor) {
+            const QByteArray r = motor(readMotor);
+            reg.setParaData(pwmKey(readMotor), reinterpret_cast<const uchar*>(r.constData()), r.size());
+            reg.setParaValid(pwmKey(readMotor), true);
+        }
+        auto h = make();
+        ZuACActCHQpMRotorForm* form = formOf(*h);
+        QCOMPARE(form->ui()->spinBox_PWMMinValue->text(), shown);
+        form->retranslate();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(form->ui()->spinBox_PWMMinValue->text(), shown);
+        // A typed pulse shows and is the edit.
+        kvtest::typeInto(form->ui()->spinBox_PWMMinValue, 1100);
+        QCOMPARE(form->ui()->spinBox_PWMMinValue->text(), QStringLiteral("1100"));
+        for (int s = 0; s < 4; ++s)
+            QVERIFY(h->kit->holdsUnsent(s));
+    }
+
+    // A received pulse outside the box shows clamped; without an edit each record goes back
+    // with its own pulse as it came, not the box's limit nor another motor's.
     void receivedPulseKeptUnlessEdited_data()
     {
-        QTest::addColumn<int>("pulse");
-        QTest::newRow("over") << 3000;
-        QTest::newRow("under") << 500;
+        QTest::addColumn<QList<int>>("pulses");
+        QTest::newRow("over") << QList<int> { 3000, 3000, 3000, 3000 };
+        QTest::newRow("under") << QList<int> { 500, 500, 500, 500 };
+        QTest::newRow("each its own") << QList<int> { 1001, 1102, 1203, 1304 };
     }
     void receivedPulseKeptUnlessEdited()
     {
-        QFETCH(int, pulse);
+        QFETCH(QList<int>, pulses);
         auto h = make();
         QList<QByteArray> records;
         for (int n = 1; n <= 4; ++n)
-            records << record(quint16(1900 + n), quint16(1500 + n), quint16(pulse), quint8(n % 2), quint16(900 + n));
+            records << record(
+                quint16(1900 + n), quint16(1500 + n), quint16(pulses[n - 1]), quint8(n % 2), quint16(900 + n));
         formOf(*h)->downloadPara();
         for (int n = 1; n <= 4; ++n)
             h->reply(downloadReply(PROTOCOL_FCS_QP, 207 + n, records[n - 1]));
-        QCOMPARE(formOf(*h)->ui()->spinBox_PWMMinValue->value(), qBound(800, pulse, 2200));
+        QCOMPARE(formOf(*h)->ui()->spinBox_PWMMinValue->value(), qBound(800, pulses[3], 2200));
         h->sent.clear();
         formOf(*h)->ui()->btn_PWMUpload->click();
         for (int n = 1; n <= 4; ++n) {

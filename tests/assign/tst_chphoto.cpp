@@ -1,5 +1,5 @@
 // The camera-trigger form: the camera channel by output mode and model, the trigger editor
-// (edge buttons, level page, reversed records), showing without storing, the two-step chain
+// (edge buttons, level page, reversed records), no value before a read, showing without storing, the two-step chain
 // with its resends and give-up texts, the batch step of the camera timing, photo commands and
 // the parameter file.
 #include "actuatorrecords.h"
@@ -163,20 +163,70 @@ private slots:
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
     }
 
-    // Loading shows the registry's record when valid, the rising edge otherwise; nothing stored.
+    // A camera channel nobody read shows no width and no edge, whatever other channel was read,
+    // also after a retranslation and being shown; a width typed or an edge clicked then shows.
+    void unreadChannelShowsNoValue_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("readKey");
+        QTest::addColumn<QString>("input");
+        const QString pwm10 = QStringLiteral("Taluno.keldro.adjctrl.ActuatorPWMInfo.PWM10");
+        QTest::newRow("PWM, nothing read") << 30 << 1 << QString() << "photo";
+        QTest::newRow("PWM model 5, PWM10 read") << 42 << 1 << pwm10 << "rest";
+        QTest::newRow("S.BUS model 4, PWM10 read") << 47 << 2 << pwm10 << "rising";
+        QTest::newRow("S.BUS, nothing read") << 30 << 2 << QString() << "falling";
+    }
+    void unreadChannelShowsNoValue()
+    {
+        QFETCH(int, code);
+        QFETCH(int, mode);
+        QFETCH(QString, readKey);
+        QFETCH(QString, input);
+        auto h = make(quint8(code), quint8(mode));
+        ZuACActCHPhotoForm* form = formOf(*h);
+        if (!readKey.isEmpty()) {
+            store(readKey, record(1800, 1500, 1200, 0, 900), true);
+            form->setPWMSBUSModel(quint8(mode));
+        }
+        auto showsNothing = [form] {
+            return form->ui()->spinBoxLTPhotoPWM->text().isEmpty() && form->ui()->spinBoxLTDefaultPWM->text().isEmpty()
+                && form->selectedEdge() == -1 && form->ui()->stackedWidget_Trigger->currentIndex() == 1;
+        };
+        QVERIFY2(showsNothing(),
+            qPrintable(QStringLiteral("shows %1 / %2, edge %3")
+                           .arg(form->ui()->spinBoxLTDefaultPWM->text(), form->ui()->spinBoxLTPhotoPWM->text())
+                           .arg(form->selectedEdge())));
+        form->retranslate();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(showsNothing());
+        bool valid = true;
+        QCOMPARE(stored(form->cameraChannelKey(), 9, &valid), QByteArray(9, '\0'));
+        QVERIFY(!valid);
+
+        if (input == QLatin1String("photo") || input == QLatin1String("rest")) {
+            QSpinBox* box = input == QLatin1String("photo") ? static_cast<QSpinBox*>(form->ui()->spinBoxLTPhotoPWM)
+                                                            : static_cast<QSpinBox*>(form->ui()->spinBoxLTDefaultPWM);
+            kvtest::typeInto(box, 1300);
+            QCOMPARE(box->text(), QStringLiteral("1300"));
+        } else {
+            const bool rising = input == QLatin1String("rising");
+            form->onEdgeTButtonClicked(rising ? 0 : 1, true);
+            QCOMPARE(form->ui()->spinBoxLTPhotoPWM->text(), QString::number(rising ? 20000 : 0));
+            QCOMPARE(form->ui()->spinBoxLTDefaultPWM->text(), QString::number(rising ? 0 : 20000));
+            QCOMPARE(form->selectedEdge(), rising ? 0 : 1);
+        }
+        QVERIFY(h->kit->holdsUnsent(ZuACActCHPhotoForm::Channel));
+    }
+
+    // Loading shows the registry's record when valid; nothing stored.
     void showsWithoutStoring()
     {
         auto h = make();
         ZuACActCHPhotoForm* form = formOf(*h);
         const QString key = form->cameraChannelKey();
         bool valid = true;
-        QCOMPARE(stored(key, 9, &valid), QByteArray(9, '\0'));
-        QVERIFY(!valid);
-        QCOMPARE(form->ui()->spinBoxLTPhotoPWM->value(), 20000);
-        QCOMPARE(form->ui()->spinBoxLTDefaultPWM->value(), 0);
-        QCOMPARE(form->ui()->stackedWidget_Trigger->currentIndex(), 0);
-        QCOMPARE(form->selectedEdge(), 0);
-
         const QByteArray level = record(1800, 1500, 1200, 0, 900);
         store(key, level, true);
         form->setPWMSBUSModel(1);
