@@ -190,7 +190,8 @@ void ZuEngineLayoutSettingForm::createLayoutButtons()
             b, &ZuPrivateSelectePrefPushButton::sigbtnClicked, this, &ZuEngineLayoutSettingForm::onFLYTButtonClicked);
         d->buttons.push_back(b);
     }
-    selectLayoutCode(0x100);
+    // No layout is chosen until the control allocation is read.
+    selectLayoutCode(0);
 }
 
 ZuPrivateSelectePrefPushButton* ZuEngineLayoutSettingForm::layoutButton(int code) const
@@ -213,6 +214,7 @@ void ZuEngineLayoutSettingForm::onFLYTButtonClicked(int code, bool)
 {
     const quint8 type = zuframe::layoutTypeFromCode(code);
     kit()->setFieldValue(SAlloc, FType, type);
+    kit()->markEdited(layoutButton(code), SAlloc, FType);
     emit sigUpdateFlightLayoutType(type);
     selectLayoutCode(code);
 }

@@ -137,7 +137,7 @@ private:
     std::unique_ptr<Ui::ZuEngineLayoutSettingForm> m_ui;
     std::unique_ptr<Private> d;
     ZuExtractMotorModelDataForm* m_motorModelForm = nullptr;
-    int m_selectedCode = 0x100;
+    int m_selectedCode = 0; // none before a read
     bool m_escLive = false;
     bool m_escCmdPending = false;
     bool m_releasePending = false;

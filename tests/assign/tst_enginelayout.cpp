@@ -199,12 +199,19 @@ private slots:
         qint64 now = 0;
         auto h = layoutHarness(&now);
         ZuEngineLayoutSettingForm* page = pageOf(*h);
-        // Nothing read yet: no engine type shown.
+        // Nothing read yet: no engine type and no layout shown, a retranslation included.
+        page->retranslate();
         QCOMPARE(page->ui()->cmb_EngineType->currentIndex(), -1);
+        QCOMPARE(page->selectedLayoutCode(), 0);
+        for (int i = 0; i < zuframe::kCount; ++i)
+            QVERIFY(page->layoutButton(zuframe::frameTypes()[i].code)->form().widget->styleSheet().isEmpty());
         QSignalSpy emitted(page, &ZuEngineLayoutSettingForm::sigUpdateFlightLayoutType);
         ZuPrivateSelectePrefPushButton* b = page->layoutButton(code);
         QVERIFY(b);
+        QVERIFY(!h->kit->holdsUnsent(SAlloc));
         emit b->sigbtnClicked(code, true);
+        // The click is the user's edit of the layout type.
+        QVERIFY(h->kit->holdsUnsent(SAlloc));
         const int type = zuframe::layoutTypeFromCode(code);
         QCOMPARE(emitted.size(), 1);
         QCOMPARE(emitted.first().first().toInt(), type);
