@@ -247,7 +247,9 @@ void ZuCtrlLayoutMatrixForm::setProtocol(ZUFcsProtocolBase* protocol)
     const bool qp = vehicleType() == PROTOCOL_FCS_QP;
     m_ui->chBoxMRReverse->setVisible(qp);
     if (qp) {
-        m_ui->chBoxMRReverse->setChecked(false);
+        // Neither state until the control allocation is read.
+        m_ui->chBoxMRReverse->setTristate(true);
+        m_ui->chBoxMRReverse->setCheckState(Qt::PartiallyChecked);
         m_mrReverse = false;
         m_qpCtrlAlloc = 1;
         kit()->setFieldValue(SAlloc, 0, 1);
@@ -645,9 +647,13 @@ void ZuCtrlLayoutMatrixForm::on_chBoxFlap_clicked(bool c)
 
 void ZuCtrlLayoutMatrixForm::on_chBoxMRReverse_clicked(bool c)
 {
+    m_ui->chBoxMRReverse->setTristate(false);
     m_mrReverse = c;
     m_qpCtrlAlloc = c ? 10 : 1;
-    if (vehicleType() == PROTOCOL_FCS_QP) kit()->setFieldValue(SAlloc, 0, m_qpCtrlAlloc);
+    if (vehicleType() == PROTOCOL_FCS_QP) {
+        kit()->setFieldValue(SAlloc, 0, m_qpCtrlAlloc);
+        kit()->markEdited(m_ui->chBoxMRReverse, SAlloc, 0);
+    }
     showFlightLayout(m_flightLayout);
 }
 
@@ -821,6 +827,7 @@ void ZuCtrlLayoutMatrixForm::onStructureStored(int s)
     }
     if (s == SAlloc && copy.size() == 1) {
         const quint8 v = quint8(copy[0]);
+        m_ui->chBoxMRReverse->setTristate(false);
         m_ui->chBoxMRReverse->setChecked(v == 10);
         m_mrReverse = v == 10;
         // The received value itself goes back with the next upload.

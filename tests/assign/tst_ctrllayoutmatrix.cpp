@@ -337,10 +337,16 @@ private slots:
     {
         auto h = matrixHarness(PROTOCOL_FCS_QP, 42);
         Form* f = pageOf(*h);
+        // Nothing read: the box shows neither state, a retranslation included.
+        f->retranslate();
+        QCOMPARE(f->ui()->chBoxMRReverse->checkState(), Qt::PartiallyChecked);
         QCOMPARE(int(f->qpCtrlAlloc()), 1);
         f->onFLYTButtonClicked(512, true);
-        f->ui()->chBoxMRReverse->setChecked(true);
-        f->on_chBoxMRReverse_clicked(true);
+        QVERIFY(!h->kit->holdsUnsent(Form::SAlloc));
+        // The user's click checks it and is an edit of the allocation type.
+        f->ui()->chBoxMRReverse->click();
+        QCOMPARE(f->ui()->chBoxMRReverse->checkState(), Qt::Checked);
+        QVERIFY(h->kit->holdsUnsent(Form::SAlloc));
         QCOMPARE(int(f->qpCtrlAlloc()), 10);
         QVERIFY(f->shownPicture().contains(QStringLiteral("_x4r")));
         f->onFLYTButtonClicked(518, true);
