@@ -315,8 +315,10 @@ private slots:
         // An acknowledgement lost on the way: the next ones settle nothing, the newest value is
         // never taken as accepted.
         QTest::newRow("lost ack then next acks") << false << eleven << tenAccepted << 500 << -1 << 500 << 110 << true;
+        // The first upload, replaced unanswered, may take the first acknowledgement: the record
+        // read back decides.
         QTest::newRow("timed: one in flight")
-            << true << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 20 << -1 << 20 << 20 << false;
+            << true << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 500 << 20 << 20 << 20 << false;
     }
     void liveUploadsSettleInOrder()
     {
@@ -707,6 +709,43 @@ private slots:
         }
         QCOMPARE(h.kit->state(0), PARA_TRANS_IDLE);
         QCOMPARE(h.kit->confirmed(0), u16At2(30));
+    }
+
+    // The doubt an upload given up leaves belongs to the registry's session: a registry filled
+    // anew (a new vehicle, a reset, a cleared registry) takes the next acknowledgement as the
+    // controller's word again, while the page that gave up lives on.
+    void registryFilledAnewTrustsAcks_data()
+    {
+        QTest::addColumn<int>("fill"); // 0 initParas, 1 resetParas, 2 clearAllParas
+        QTest::newRow("init") << 0;
+        QTest::newRow("reset") << 1;
+        QTest::newRow("clear") << 2;
+    }
+    void registryFilledAnewTrustsAcks()
+    {
+        QFETCH(int, fill);
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.timer = true; });
+        const BoxCatcher boxes(QDialogButtonBox::Ok); // the give-up box
+        h->kit->startDownload(0);
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        box->setValue(10);
+        h->kit->startUpload(0);
+        for (int n = 0; n < 4; ++n)
+            h->kit->onTimeout(0);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        ZuPlaneParaManage& registry = ZuKeldroInstance::instance()->paraManage;
+        if (fill == 0) QVERIFY(registry.initParas(PROTOCOL_FCS_MR));
+        if (fill == 1) QVERIFY(registry.resetParas(PROTOCOL_FCS_MR));
+        if (fill == 2) registry.clearAllParas();
+        box->setValue(20);
+        h->kit->startUpload(0);
+        QCOMPARE(h->last().bytes, u16At2(20));
+        const int sends = h->sent.size();
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->sent.size(), sends);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(h->kit->confirmed(0), u16At2(20));
     }
 
     // Abandoning a running transfer: the timer stops, nothing is reported or shown, late
