@@ -37,6 +37,7 @@ void ZuParaPageKit::setTaskMode(DownUpTaskMode mode)
             Transfer& t = m_groups[g].transfer;
             if (t.state == PARA_TRANS_IDLE || !optionsOf(int(g)).manualEndsRequest) continue;
             stopTimer(int(g));
+            doubtUnanswered(int(g));
             t.state = PARA_TRANS_IDLE;
             t.position = 0;
             t.refused = false;

@@ -27,6 +27,15 @@ using namespace zukit;
 
 void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
 {
+    // An upload of the structure in flight is for the record it leaves: its acknowledgement is
+    // no longer taken, nor are its bytes sent again to the new one. (An acknowledgement of a
+    // structure on its own commands names no wire id.)
+    if (!m_desc.structs[size_t(s)].transport && wireId != m_desc.structs[size_t(s)].id)
+        for (size_t g = 0; g < m_groups.size(); ++g) {
+            const Transfer& t = m_groups[g].transfer;
+            if (t.state == PARA_TRANS_UPLOAD && !t.downloading && structOfGroupChain(int(g)) == s)
+                abandonTransfer(int(g));
+        }
     m_desc.structs[size_t(s)].id = wireId;
     StructRuntime& rt = m_structs[size_t(s)];
     // An edit of the page copy belongs to the entry it was made on (a registry entry keeps it

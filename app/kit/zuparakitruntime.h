@@ -12,7 +12,6 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -512,13 +511,17 @@ private:
     // An upload of structure s's record was given up unanswered: its acknowledgement may still
     // come, and as an acknowledgement names only the record, every kit then takes the next one
     // of that record for no confirmation by itself. A read of the record that settles an
-    // upload, or one the user asked for, trusts them again.
+    // upload, or one the user asked for, trusts them again; so does a registry filled anew.
     void doubtAcks(int s) const;
+    // The upload request of a transfer went out and has had no answer of its own.
+    static bool awaitsOwnAck(const Transfer& t);
+    // The group's transfer ends or is replaced now: an upload of it still unanswered doubts
+    // the acknowledgements of its record.
+    void doubtUnanswered(int group) const;
     void trustAcks(int s) const;
     bool acksDoubted(int s) const;
     // The record on the controller that an acknowledgement of structure s names.
     QString ackedRecord(int s) const;
-    static QSet<QString>& doubtedRecords();
     // Sets the widgets that differ from the page copy to the values of bytes.
     void showFields(int s, const QByteArray& bytes);
     bool restoreConfirmed(int s, QByteArray& out) const;

@@ -142,7 +142,9 @@ void ZuParaPageKit::supersedeUntimed(int group)
     setGroupButtonsEnabled(false);
     for (size_t g = 0; g < m_groups.size(); ++g) {
         Transfer& other = m_groups[g].transfer;
-        if (int(g) != group && !other.chainRunning && other.state != PARA_TRANS_IDLE) other.state = PARA_TRANS_IDLE;
+        if (int(g) == group || other.chainRunning || other.state == PARA_TRANS_IDLE) continue;
+        doubtUnanswered(int(g));
+        other.state = PARA_TRANS_IDLE;
     }
 }
 
@@ -162,6 +164,7 @@ void ZuParaPageKit::startDownload(int group)
     if (m_item.taskMode() == DOWNUP_TASK_MANUAL && !confirmsReplacing(chain)) return;
     Transfer& t = m_groups[size_t(group)].transfer;
     if (t.state != PARA_TRANS_IDLE) stopTimer(group);
+    doubtUnanswered(group);
     m_group = group;
     t = Transfer();
     markBatch(t);
@@ -216,6 +219,8 @@ void ZuParaPageKit::startUpload(int group)
     std::deque<EarlierUpload> earlier;
     // (A live upload settles the earlier ones of its group itself.)
     if (optionsOf(group).earlierAcksFirst && unanswered.empty()) earlier = uploadsInFlight(group);
+    // Otherwise an upload of the group still unanswered is replaced: its answer may come yet.
+    if (!optionsOf(group).earlierAcksFirst && unanswered.empty()) doubtUnanswered(group);
     m_group = group;
     t = Transfer();
     markBatch(t);
@@ -263,7 +268,7 @@ void ZuParaPageKit::abandonTransfer(int group)
     if (group < 0 || group >= int(m_groups.size())) return;
     Transfer& t = m_groups[size_t(group)].transfer;
     if (t.state == PARA_TRANS_IDLE) return;
-    if (t.state == PARA_TRANS_UPLOAD && !t.downloading && t.handedOver) doubtAcks(structOfGroupChain(group));
+    doubtUnanswered(group);
     stopTimer(group);
     if (m_timerOwner == group) m_timerOwner = -1;
     t.live = false;
@@ -540,12 +545,6 @@ void ZuParaPageKit::readBackLive(int group)
     updateLiveTimer(group, true);
 }
 
-QSet<QString>& ZuParaPageKit::doubtedRecords()
-{
-    static QSet<QString> records;
-    return records;
-}
-
 QString ZuParaPageKit::ackedRecord(int s) const
 {
     const ZuParaStruct& st = m_desc.structs[size_t(s)];
@@ -557,19 +556,32 @@ QString ZuParaPageKit::ackedRecord(int s) const
     return QStringLiteral("%1:%2").arg(int(m_vehicleType)).arg(st.id);
 }
 
+bool ZuParaPageKit::awaitsOwnAck(const Transfer& t)
+{
+    // A read after an acceptance had its answer, unless the acceptance may be a late one or
+    // answered one of several live uploads.
+    return t.state == PARA_TRANS_UPLOAD && !t.downloading && t.handedOver && (!t.readingBack || t.doubted || t.live);
+}
+
+void ZuParaPageKit::doubtUnanswered(int group) const
+{
+    const Transfer& t = m_groups[size_t(group)].transfer;
+    if (awaitsOwnAck(t)) doubtAcks(structOfGroupChain(group));
+}
+
 void ZuParaPageKit::doubtAcks(int s) const
 {
-    doubtedRecords().insert(ackedRecord(s));
+    registry().unsent().m_doubtedAcks.insert(ackedRecord(s));
 }
 
 void ZuParaPageKit::trustAcks(int s) const
 {
-    doubtedRecords().remove(ackedRecord(s));
+    registry().unsent().m_doubtedAcks.remove(ackedRecord(s));
 }
 
 bool ZuParaPageKit::acksDoubted(int s) const
 {
-    return doubtedRecords().contains(ackedRecord(s));
+    return registry().unsent().m_doubtedAcks.contains(ackedRecord(s));
 }
 
 void ZuParaPageKit::settleUpload(int group, int result)

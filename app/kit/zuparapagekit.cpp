@@ -129,6 +129,9 @@ ZuParaPageKit::ZuParaPageKit(ZUPrivateWidget* page, DownUpTaskItem& item, int& s
 
 ZuParaPageKit::~ZuParaPageKit()
 {
+    // Another page on the record may take the acknowledgement of an upload still in flight.
+    for (size_t g = 0; g < m_groups.size(); ++g)
+        doubtUnanswered(int(g));
     liveKits().erase(std::remove(liveKits().begin(), liveKits().end(), this), liveKits().end());
     for (size_t s = 0; s < m_structs.size(); ++s)
         registry().unsent().m_ownCopies.erase({ this, int(s) });
@@ -136,7 +139,6 @@ ZuParaPageKit::~ZuParaPageKit()
         edit.second.editors.erase(
             std::remove(edit.second.editors.begin(), edit.second.editors.end(), this), edit.second.editors.end());
     dropEditsOfNoPage();
-    if (liveKits().empty()) doubtedRecords().clear();
 }
 
 ZuMemberPlace zuMemberPlace(const char* structure, const char* member)

@@ -33,6 +33,7 @@ void ZuUnsentValues::clear()
     m_imported.clear();
     m_edited.clear();
     m_ownCopies.clear();
+    m_doubtedAcks.clear();
 }
 
 bool ZuPlaneParaManage::initParas(PROTOCOL_TYPE planeType)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -21,8 +22,9 @@ struct Refusal;
 
 // Values the user typed or imported that no upload has sent yet, by registry key, kept with the
 // registry whose entries they change: they go when the registry is filled anew. So do the marks
-// of the structures a page keeps in its own copy. The parameter pages' kit keeps them (GUI
-// thread) and is their one way in.
+// of the structures a page keeps in its own copy, and the records whose next acknowledgement
+// may answer an upload given up. The parameter pages' kit keeps them (GUI thread) and is their
+// one way in.
 class ZuUnsentValues {
 public:
     // The record the user's edit made over the entry's bytes of the moment (base): an entry
@@ -52,6 +54,7 @@ private:
     std::map<QString, Edit> m_edited;
     std::map<std::pair<const ZuParaPageKit*, int>, OwnCopy> m_ownCopies; // by kit and structure
     std::vector<ZuParaPageKit*> m_kits; // the kits on this registry's entries
+    QSet<QString> m_doubtedAcks; // by the record an acknowledgement names
 };
 
 class ZuPlaneParaManage : public QObject {

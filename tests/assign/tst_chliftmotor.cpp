@@ -84,6 +84,9 @@ private slots:
         m_kv = rangesFile(m_dir);
         ZuCustomMessageBox::setAutoAnswer(ZuCustomMessageBox::clickAnswer(QDialogButtonBox::Ok));
     }
+    // Each test is a session of its own: what an earlier one left unanswered (an upload given
+    // up leaves its record's acknowledgements doubtful) goes with the registry filled anew.
+    void init() { ZuKeldroInstance::instance()->paraManage.clearAllParas(); }
 
     void rangeFromConfig()
     {

@@ -88,6 +88,20 @@ struct Batch {
     DownUpTaskItem* item;
 };
 
+// The ways an upload ends without its own answer.
+enum UnansweredEnd {
+    GivenUp, // the timed page's last time-out
+    Abandoned,
+    LiveGivenUp, // the live timer
+    DownloadOver, // the user's download of the group
+    BatchDownloadOver,
+    UploadOver, // the next upload of the timed group
+    Superseded, // another group's timed transfer
+    BatchEnded,
+    Repointed,
+    PageClosed
+};
+
 QSpinBox* spin(Harness& h, const char* name)
 {
     return h.page->findChild<QSpinBox*>(QLatin1String(name));
@@ -315,8 +329,10 @@ private slots:
         // An acknowledgement lost on the way: the next ones settle nothing, the newest value is
         // never taken as accepted.
         QTest::newRow("lost ack then next acks") << false << eleven << tenAccepted << 500 << -1 << 500 << 110 << true;
+        // The first upload, replaced unanswered, may take the first acknowledgement: the record
+        // read back decides.
         QTest::newRow("timed: one in flight")
-            << true << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 20 << -1 << 20 << 20 << false;
+            << true << QList<int> { 10, 20 } << QList<int> { 0, 0 } << 500 << 20 << 20 << 20 << false;
     }
     void liveUploadsSettleInOrder()
     {
@@ -604,29 +620,41 @@ private slots:
         QCOMPARE(h->kit->confirmed(0), u16At2(30));
     }
 
-    // An upload given up without an answer (the timed page's last time-out, the live timer, or
-    // abandoned) may still be acknowledged, and an acknowledgement names only the record: the
-    // next one of that record, on this page or another, confirms a later upload only once the
-    // record read back holds its bytes; otherwise what was read is stored and shown and the
-    // upload failed. That read, or a read the user asked for, trusts acknowledgements again.
+    // An upload that ends without its own answer (given up by the timed page's last time-out or
+    // the live timer, abandoned, a download or the next upload of the group over it, another
+    // group's timed transfer, the batch's end, a re-point, the page closed) may still be
+    // acknowledged, and an acknowledgement names only the record: the next one of that record,
+    // on this page or another, confirms a later upload only once the record read back holds its
+    // bytes; otherwise what was read is stored and shown and the upload failed. That read, or a
+    // read the user asked for, trusts acknowledgements again. A re-pointed upload is not sent
+    // again to the record the structure moved to.
     void lateAckAfterGiveUpSettledByReadBack_data()
     {
-        QTest::addColumn<int>("end"); // 0 timed give-up, 1 abandoned, 2 live uploads given up
+        QTest::addColumn<int>("end"); // an UnansweredEnd
         QTest::addColumn<bool>("otherPage"); // the later upload is made on another page
         QTest::addColumn<bool>("userRead"); // the user reads the record before the later upload
         QTest::addColumn<int>("ack"); // the result of the late acknowledgement
         QTest::addColumn<int>("held"); // what the read gets (0: no read is asked)
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("shown"); // what the form shows and the page stores then
-        QTest::newRow("given up, read holds the new bytes") << 0 << false << false << 0 << 20 << true << 20;
-        QTest::newRow("given up, read holds the old bytes") << 0 << false << false << 0 << 10 << false << 10;
-        QTest::newRow("given up, other page, read holds the old bytes") << 0 << true << false << 0 << 10 << false << 10;
-        QTest::newRow("abandoned, read holds the old bytes") << 1 << false << false << 0 << 10 << false << 10;
+        QTest::newRow("given up, read holds the new bytes") << int(GivenUp) << false << false << 0 << 20 << true << 20;
+        QTest::newRow("given up, read holds the old bytes") << int(GivenUp) << false << false << 0 << 10 << false << 10;
+        QTest::newRow("given up, other page, read holds the old bytes")
+            << int(GivenUp) << true << false << 0 << 10 << false << 10;
+        QTest::newRow("abandoned, read holds the old bytes")
+            << int(Abandoned) << false << false << 0 << 10 << false << 10;
         QTest::newRow("live uploads given up, read holds the old bytes")
-            << 2 << false << false << 0 << 10 << false << 10;
-        QTest::newRow("given up, then read by the user") << 0 << false << true << 0 << 0 << true << 20;
+            << int(LiveGivenUp) << false << false << 0 << 10 << false << 10;
+        QTest::newRow("given up, then read by the user") << int(GivenUp) << false << true << 0 << 0 << true << 20;
         // A refusal accepts nothing and settles no doubt: the next acceptance is read back.
-        QTest::newRow("given up, late refusal") << 0 << false << false << 1 << 0 << false << 500;
+        QTest::newRow("given up, late refusal") << int(GivenUp) << false << false << 1 << 0 << false << 500;
+        QTest::newRow("user's download over it") << int(DownloadOver) << true << false << 0 << 10 << false << 10;
+        QTest::newRow("batch download over it") << int(BatchDownloadOver) << true << false << 0 << 10 << false << 10;
+        QTest::newRow("next upload over it") << int(UploadOver) << false << false << 0 << 10 << false << 10;
+        QTest::newRow("another group's timed transfer") << int(Superseded) << true << false << 0 << 10 << false << 10;
+        QTest::newRow("batch ends it") << int(BatchEnded) << true << false << 0 << 10 << false << 10;
+        QTest::newRow("re-pointed") << int(Repointed) << true << false << 0 << 10 << false << 10;
+        QTest::newRow("page closed") << int(PageClosed) << true << false << 0 << 10 << false << 10;
     }
     void lateAckAfterGiveUpSettledByReadBack()
     {
@@ -637,8 +665,16 @@ private slots:
         QFETCH(int, held);
         QFETCH(bool, ok);
         QFETCH(int, shown);
-        const bool timer = end != 2;
-        const Edit edit = [timer](ZuParaPageDesc& d) { d.options.timer = timer; };
+        // Group 0 is timed but for live uploads, or where group 1's timed transfer supersedes it.
+        const Edit edit = [end](ZuParaPageDesc& d) {
+            d.options.timer = end != LiveGivenUp && end != Superseded;
+            d.options.manualEndsRequest = end == BatchEnded;
+            if (end == Superseded) {
+                ZuTransferOptions timed = d.options;
+                timed.timer = true;
+                d.groups[1].options = timed;
+            }
+        };
         auto first = twinHarness(edit);
         auto second = otherPage ? twinHarness(edit) : nullptr;
         Harness& h = second ? *second : *first;
@@ -649,24 +685,78 @@ private slots:
             each->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
         }
         ManualTimer* live = nullptr;
-        if (end == 2) {
+        if (end == LiveGivenUp) {
             auto owned = std::make_unique<ManualTimer>();
             live = owned.get();
             first->kit->setLiveTimer(0, std::move(owned));
             spin(*first, "spinBox_TwinA")->setValue(5);
             first->kit->startUpload(0);
         }
+        std::unique_ptr<Batch> batch;
+        const auto manual = qScopeGuard([&] {
+            if (!batch || !first) return;
+            batch->item->setTaskMode(DOWNUP_TASK_MANUAL);
+            batch->item->setTaskHandler(nullptr);
+        });
         spin(*first, "spinBox_TwinA")->setValue(10);
-        first->kit->startUpload(0);
-        if (end == 0)
+        if (end == BatchEnded) {
+            batch = std::make_unique<Batch>(*first, DOWNUP_TASK_UPLOAD_ALL);
+            QVERIFY(first->kit->startTaskStep(false, 0));
+        } else {
+            first->kit->startUpload(0);
+        }
+        QCOMPARE(first->kit->state(0), PARA_TRANS_UPLOAD);
+        ParaTransState after = PARA_TRANS_IDLE;
+        switch (end) {
+        case GivenUp:
             for (int n = 0; n < 4; ++n)
                 first->kit->onTimeout(0);
-        if (end == 1) first->kit->abandonTransfer(0);
-        if (end == 2) {
+            break;
+        case Abandoned:
+            first->kit->abandonTransfer(0);
+            break;
+        case LiveGivenUp:
             QVERIFY(live->active);
             first->kit->onLiveTimeout(0);
+            break;
+        case DownloadOver:
+            first->kit->startDownload(0); // the box asks to replace the edit
+            after = PARA_TRANS_DOWNLOAD;
+            break;
+        case BatchDownloadOver: {
+            batch = std::make_unique<Batch>(*first, DOWNUP_TASK_DOWNLOAD_ALL);
+            DownUpTaskCheck check;
+            first->kit->checkTask(true, check);
+            for (DownUpTaskCheck::Question& q : check.questions)
+                q.answer = 1;
+            first->kit->takeTaskAnswers(check);
+            QVERIFY(first->kit->startTaskStep(true, 0));
+            after = PARA_TRANS_DOWNLOAD;
+            break;
         }
-        QCOMPARE(first->kit->state(0), PARA_TRANS_IDLE);
+        case UploadOver:
+            after = PARA_TRANS_UPLOAD; // the later upload replaces it
+            break;
+        case Superseded:
+            first->kit->startDownload(1);
+            break;
+        case BatchEnded:
+            batch->item->setTaskMode(DOWNUP_TASK_MANUAL);
+            break;
+        case Repointed: {
+            first->kit->repoint(0, TwinGroupTestPage::IdA + 10, first->kit->registryKey(0));
+            const int sends = first->sent.size();
+            first->kit->onTimeout(0);
+            QCOMPARE(first->sent.size(), sends);
+            break;
+        }
+        case PageClosed:
+            first.reset();
+            break;
+        default:
+            QFAIL("no such end");
+        }
+        if (first) QCOMPARE(first->kit->state(0), after);
         if (userRead) {
             h.kit->startDownload(0);
             h.reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(10)));
@@ -707,6 +797,43 @@ private slots:
         }
         QCOMPARE(h.kit->state(0), PARA_TRANS_IDLE);
         QCOMPARE(h.kit->confirmed(0), u16At2(30));
+    }
+
+    // The doubt an upload given up leaves belongs to the registry's session: a registry filled
+    // anew (a new vehicle, a reset, a cleared registry) takes the next acknowledgement as the
+    // controller's word again, while the page that gave up lives on.
+    void registryFilledAnewTrustsAcks_data()
+    {
+        QTest::addColumn<int>("fill"); // 0 initParas, 1 resetParas, 2 clearAllParas
+        QTest::newRow("init") << 0;
+        QTest::newRow("reset") << 1;
+        QTest::newRow("clear") << 2;
+    }
+    void registryFilledAnewTrustsAcks()
+    {
+        QFETCH(int, fill);
+        auto h = twinHarness([](ZuParaPageDesc& d) { d.options.timer = true; });
+        const BoxCatcher boxes(QDialogButtonBox::Ok); // the give-up box
+        h->kit->startDownload(0);
+        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
+        QSpinBox* box = spin(*h, "spinBox_TwinA");
+        box->setValue(10);
+        h->kit->startUpload(0);
+        for (int n = 0; n < 4; ++n)
+            h->kit->onTimeout(0);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        ZuPlaneParaManage& registry = ZuKeldroInstance::instance()->paraManage;
+        if (fill == 0) QVERIFY(registry.initParas(PROTOCOL_FCS_MR));
+        if (fill == 1) QVERIFY(registry.resetParas(PROTOCOL_FCS_MR));
+        if (fill == 2) registry.clearAllParas();
+        box->setValue(20);
+        h->kit->startUpload(0);
+        QCOMPARE(h->last().bytes, u16At2(20));
+        const int sends = h->sent.size();
+        h->reply(uploadAck(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, 0));
+        QCOMPARE(h->sent.size(), sends);
+        QCOMPARE(h->kit->state(0), PARA_TRANS_IDLE);
+        QCOMPARE(h->kit->confirmed(0), u16At2(20));
     }
 
     // Abandoning a running transfer: the timer stops, nothing is reported or shown, late
