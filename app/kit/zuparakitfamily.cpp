@@ -33,8 +33,13 @@ void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
     if (!m_desc.structs[size_t(s)].transport && wireId != m_desc.structs[size_t(s)].id)
         for (size_t g = 0; g < m_groups.size(); ++g) {
             const Transfer& t = m_groups[g].transfer;
-            if (t.state == PARA_TRANS_UPLOAD && !t.downloading && structOfGroupChain(int(g)) == s)
+            if (t.state == PARA_TRANS_UPLOAD && !t.downloading && structOfGroupChain(int(g)) == s) {
+                ZULogger::instance()->warn(0,
+                    "Upload of parameter 0x%x left unanswered: the page turned to parameter 0x%x", t.currentId,
+                    wireId);
                 abandonTransfer(int(g));
+                flash(int(g), false);
+            }
         }
     m_desc.structs[size_t(s)].id = wireId;
     StructRuntime& rt = m_structs[size_t(s)];
