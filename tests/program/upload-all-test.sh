@@ -94,6 +94,7 @@ start_simulator() {
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
 report=$work/report.txt
+taken=
 for attempt in 1 2 3 4 5; do
   localport=$(local_port)
   start_simulator
@@ -109,10 +110,13 @@ for attempt in 1 2 3 4 5; do
   if [ -f "$report" ] && grep -qF -e "$inuse $localport" -e "cannot bind UDP port $localport:" "$report"; then
     echo "attempt $attempt: local port $localport was taken; starting again" >&2
     stop_simulator
+    taken=$localport
     continue
   fi
+  taken=
   break
 done
+[ -z "$taken" ] || fail "the program's local port was taken before it bound it, five times (last $taken)"
 kill "$simpid"
 wait "$simpid" || fail "the simulator ended with an error"
 simpid=
