@@ -339,7 +339,7 @@ struct Rig : looprig::SimLink {
         QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
         if (!task.isRunning()) return true;
         const bool ok = waitFor(ended);
-        return waitAutoEnd() && ok;
+        return ok && waitAutoEnd();
     }
     // Until the end after the task has run, which gives the buttons back (or another task runs).
     bool waitAutoEnd()
