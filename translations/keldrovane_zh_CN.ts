@@ -6415,7 +6415,7 @@
     </message>
     <message>
         <source>MsgParaFileKeyTwice</source>
-        <translation>此文件在同一对象中重复写了键(见下),无法确定应采用哪个值:</translation>
+        <translation>此文件在同一对象中重复写了键（见下），无法确定应采用哪个值：</translation>
     </message>
     <message>
         <source>MsgParaFileNoVersion</source>

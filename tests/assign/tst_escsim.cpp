@@ -112,6 +112,16 @@ struct EscRig {
         basic->children().setCurrent(BasicCfgPageForm::RowEsc);
         QTest::qWait(20);
     }
+    // Downloaded and the wizard shown, the layout page's transfer timer in the test's hand (null:
+    // the rig is not ready or the download failed).
+    ManualTimer* wizardOnManualTimer()
+    {
+        if (!ready() || !download()) return nullptr;
+        showWizard();
+        auto* timer = new ManualTimer;
+        layout->kit()->setTimer(std::unique_ptr<ZuTransferTimer>(timer));
+        return timer;
+    }
     // Unlock and standby, then maximum throttle confirmed.
     bool maxThrottleConfirmed()
     {
@@ -403,11 +413,8 @@ private slots:
         QFETCH(int, release);
         constexpr int kTimeoutMs = ZuEngineLayoutSettingForm::EscAckTimeoutMs;
         EscRig r(0x10);
-        QVERIFY(r.ready());
-        QVERIFY(r.download());
-        r.showWizard();
-        auto* timer = new ManualTimer;
-        r.layout->kit()->setTimer(std::unique_ptr<ZuTransferTimer>(timer));
+        ManualTimer* timer = r.wizardOnManualTimer();
+        QVERIFY(timer);
         const LogTail log;
         // Stop pulses sent before the acknowledgement lands are lost, one for each time-out.
         const int lostBefore = lateMs < kTimeoutMs ? 0 : lateMs / kTimeoutMs;
@@ -548,11 +555,8 @@ private slots:
         QFETCH(int, step);
         QFETCH(bool, refused);
         EscRig r(0x10);
-        QVERIFY(r.ready());
-        QVERIFY(r.download());
-        r.showWizard();
-        auto* timer = new ManualTimer;
-        r.layout->kit()->setTimer(std::unique_ptr<ZuTransferTimer>(timer));
+        ManualTimer* timer = r.wizardOnManualTimer();
+        QVERIFY(timer);
         const StepSlot steps[] = { &ZuESCAdjustmentForm::on_btnMaxOil_clicked,
             &ZuESCAdjustmentForm::on_btnPowerOn_clicked, &ZuESCAdjustmentForm::on_btnEndAdjust_clicked };
         const ZuESCAdjustmentForm::Step buttons[]

@@ -1038,8 +1038,9 @@ private slots:
         QTEST(int(uchar(h->upload(0).value(0).at(0))), "sent");
     }
 
-    // A combo shows no item before any bytes (also after the protocol is set again) and fills
-    // nothing; what it shows once bytes came stays.
+    // A combo shows no item before any bytes, also once its items are filled anew (a language
+    // change) and after a registry reset with the protocol set again, and fills nothing; what it
+    // shows once bytes came stays through both.
     void comboNoItemBeforeBytes_data()
     {
         QTest::addColumn<bool>("coded"); // the items stand for 0, 2, 5
@@ -1055,15 +1056,24 @@ private slots:
         ZuParaStruct s { "CodePara", 300, 1, "MsgCode", 0, { field }, {}, {} };
         auto h = descHarness(descWith({ s }, ownCopies()));
         auto* box = descPage(*h)->find<QComboBox>("combo_Code");
+        // A registry reset, the protocol set again, then the items filled anew (the last, as
+        // setting the protocol shows an unread structure unread again).
+        const auto refilled = [&h] {
+            const bool reset = ZuKeldroInstance::instance()->paraManage.resetParas(PROTOCOL_FCS_MR);
+            h->kit->setProtocol(protocolOf(PROTOCOL_FCS_MR));
+            h->kit->retranslateFields();
+            return reset;
+        };
         QCOMPARE(box->count(), 3);
         QCOMPARE(box->currentIndex(), -1);
-        h->kit->setProtocol(protocolOf(PROTOCOL_FCS_MR));
+        QVERIFY(refilled());
+        QCOMPARE(box->count(), 3);
         QCOMPARE(box->currentIndex(), -1);
         // Nothing came: nothing may be uploaded.
         QVERIFY(!h->kit->isUploadable(0));
         h->download(0, { QByteArray(1, char(coded ? 5 : 2)) });
         QCOMPARE(box->currentIndex(), 2);
-        h->kit->setProtocol(protocolOf(PROTOCOL_FCS_MR));
+        QVERIFY(refilled());
         QCOMPARE(box->currentIndex(), 2);
         QCOMPARE(h->upload(0).value(0), QByteArray(1, char(coded ? 5 : 2)));
     }

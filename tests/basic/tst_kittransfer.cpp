@@ -120,6 +120,22 @@ QByteArray u16At2(int v)
     return b;
 }
 
+// The twin page with the first group's live timer in the test's hand, after a first download of
+// 500 into that group.
+struct LiveTwin {
+    std::unique_ptr<Harness> h;
+    ManualTimer* live;
+};
+LiveTwin liveTwin()
+{
+    auto owned = std::make_unique<ManualTimer>();
+    LiveTwin twin { twinHarness(), owned.get() };
+    twin.h->kit->setLiveTimer(0, std::move(owned));
+    twin.h->kit->startDownload(0);
+    twin.h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
+    return twin;
+}
+
 QByteArray registryBytes(ZuParaPageKit* kit, int s, int size)
 {
     QByteArray b(size, '\0');
@@ -533,12 +549,7 @@ private slots:
     {
         QFETCH(int, lost);
         QFETCH(int, held);
-        auto h = twinHarness();
-        auto owned = std::make_unique<ManualTimer>();
-        ManualTimer* live = owned.get();
-        h->kit->setLiveTimer(0, std::move(owned));
-        h->kit->startDownload(0);
-        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
+        auto [h, live] = liveTwin();
         QSpinBox* box = spin(*h, "spinBox_TwinA");
         for (int v : { 10, 20, 30 }) {
             box->setValue(v);
@@ -569,12 +580,7 @@ private slots:
     // settles nothing: a lost acknowledgement never lets a later value pass as accepted.
     void liveTimeoutEndsTheLiveState()
     {
-        auto h = twinHarness();
-        auto owned = std::make_unique<ManualTimer>();
-        ManualTimer* live = owned.get();
-        h->kit->setLiveTimer(0, std::move(owned));
-        h->kit->startDownload(0);
-        h->reply(downloadReply(PROTOCOL_FCS_MR, TwinGroupTestPage::IdA, u16At2(500)));
+        auto [h, live] = liveTwin();
         QSpinBox* box = spin(*h, "spinBox_TwinA");
         box->setValue(10);
         h->kit->startUpload(0);

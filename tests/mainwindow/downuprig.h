@@ -304,10 +304,7 @@ struct Rig : looprig::SimLink {
             &looper, &MsgLooper::openPlaneComm, &looper, [&opened](bool, bool ok) { opened = ok ? 1 : 0; },
             Qt::DirectConnection);
         looper.startLooper(true);
-        QElapsedTimer t;
-        t.start();
-        while (opened.load() < 0 && t.elapsed() < 20000)
-            QTest::qWait(5);
+        kvtest::waitFor([&opened] { return opened.load() >= 0; }, kvtest::kStallMs, "the link's opening");
         QObject::disconnect(&looper, &MsgLooper::openPlaneComm, nullptr, nullptr);
         started = opened.load() == 1;
     }
@@ -342,8 +339,13 @@ struct Rig : looprig::SimLink {
         QSignalSpy ended(&task, &ZuDownUpAllTask::taskEnded);
         if (!task.isRunning()) return true;
         const bool ok = waitFor(ended);
-        QTest::qWait(60);
-        return ok;
+        return ok && waitAutoEnd();
+    }
+    // Until the end after the task has run, which gives the buttons back (or another task runs).
+    bool waitAutoEnd()
+    {
+        return kvtest::waitFor(
+            [this] { return downloadButton.isEnabled() || task.isRunning(); }, kvtest::kStallMs, "the task's end");
     }
     bool waitSyncEnd()
     {
@@ -365,8 +367,7 @@ struct Rig : looprig::SimLink {
         if (!waitFor(ended)) return false;
         if (task.lastOutcome() != ZuDownUpAllTask::OutcomeSucceeded) return false;
         if (withSync && !waitFor(synced)) return false;
-        QTest::qWait(60);
-        return true;
+        return waitAutoEnd();
     }
 
     // The VIB copies equal the simulator's blocks.

@@ -26,6 +26,14 @@ private:
         return int(std::count_if(lines.begin(), lines.end(), [what](const QByteArray& l) { return l.contains(what); }));
     }
 
+    // The bar's text as each pass of the sync starts.
+    static void recordPassStarts(Rig& rig, QStringList& starts)
+    {
+        QObject::connect(
+            &rig.sync, &ZuBkgSyncParamThread::sigStartSyncParam, &rig.task,
+            [&rig, &starts] { starts << rig.task.barMessage(); }, Qt::DirectConnection);
+    }
+
 private slots:
     // Replies delayed beyond the sync's three time-outs from the sixth structure on: the pass
     // reports how many failed (log and bar), never success, and the export that follows names
@@ -46,9 +54,7 @@ private slots:
         });
         QSignalSpy givenUp(&rig.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
         QStringList starts; // the bar's text as a pass starts
-        QObject::connect(
-            &rig.sync, &ZuBkgSyncParamThread::sigStartSyncParam, &rig.task, [&] { starts << rig.task.barMessage(); },
-            Qt::DirectConnection);
+        recordPassStarts(rig, starts);
         QVERIFY(rig.connectAndDownload());
         const int total = rig.sync.syncTableSize();
         const int failed = givenUp.count();
@@ -144,9 +150,7 @@ private slots:
             downloads << rig.sim->counters().downloads;
         });
         QStringList starts; // the bar's text as a pass starts
-        QObject::connect(
-            &rig.sync, &ZuBkgSyncParamThread::sigStartSyncParam, &rig.task, [&] { starts << rig.task.barMessage(); },
-            Qt::DirectConnection);
+        recordPassStarts(rig, starts);
         QVERIFY(rig.connectAndDownload());
         const int total = rig.sync.syncTableSize();
         QSet<int> lost;

@@ -242,9 +242,16 @@ void TestSyncSim::uploadPass()
     SimBench bench(type, faults);
     QVERIFY(bench.started);
     // A refused entry is asked again and given up at the ends of its reply waits; an accepted
-    // one is sent once, as long as its reply comes within the wait: a second when refusals
-    // are waited out, else no end at all.
-    bench.sync.setTimings(10, refused.isEmpty() ? 60000 : 1000);
+    // one is sent once, as its reply comes within the wait. The wait is set for each entry as
+    // the pass moves on to it (in the sync's thread, before its request goes out): short for a
+    // refused one, no end at all for the others.
+    const auto setWait
+        = [&bench, &refused](int step) { bench.sync.setTimings(10, refused.contains(step) ? 100 : 60000); };
+    setWait(0);
+    connect(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamSucc, this, setWait, Qt::DirectConnection);
+    connect(
+        &bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout, this, [setWait](int step) { setWait(step + 1); },
+        Qt::DirectConnection);
 
     // What the program believes the controller should get: the simulator's bytes, changed.
     QMap<int, QByteArray> before;
@@ -267,7 +274,6 @@ void TestSyncSim::uploadPass()
     QSignalSpy finished(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamFinished);
     QSignalSpy timeouts(&bench.sync, &ZuBkgSyncParamThread::sigSyncParamTimeout);
     QVERIFY(bench.runPass(false, finished));
-    QTest::qWait(50);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), table.size());
 
@@ -285,8 +291,11 @@ void TestSyncSim::uploadPass()
             QVERIFY(now != before.value(i));
         }
     }
+    // Every request went out before the pass ended; the simulator counts each as it reads it.
+    const quint64 requests = quint64(table.size() - skipped.size() + 2 * refused.size());
+    QVERIFY(kvtest::waitFor([&bench, requests] { return bench.sim->counters().requests[0xFC] >= requests; }));
     const gncsim::Counters counters = bench.sim->counters();
-    QCOMPARE(counters.requests[0xFC], quint64(table.size() - skipped.size() + 2 * refused.size()));
+    QCOMPARE(counters.requests[0xFC], requests);
     QCOMPARE(counters.requests[0xFD], quint64(0));
     QCOMPARE(counters.requests[0xDB], quint64(0));
 }
