@@ -245,6 +245,8 @@ bool ZuDownUpAllTask::start(bool isDownload)
         ZuKeldroInstance::instance()->clearOverRangedParaInfo();
         // Each structure is asked for once per download-all.
         DownUpRunLedger::instance().open();
+        m_versionFirst = !m_flags.verTypeKnown && stepCount(m_versionPlace) > 0;
+        if (m_versionFirst) ZULogger::instance()->info(1, "The firmware version is not known: it is read first");
     }
     const QString message = taskMessage();
     if (isDownload && bottomBarMode()) {
@@ -349,8 +351,9 @@ bool ZuDownUpAllTask::runCurrentStep()
 {
     endAllSteps();
     int local = m_current;
-    int place = 0;
-    for (; place < int(m_places.size()); ++place) {
+    int place = m_versionFirst ? m_versionPlace : 0;
+    if (m_versionFirst) local = 0;
+    for (; !m_versionFirst && place < int(m_places.size()); ++place) {
         if (local < m_places[size_t(place)].count) break;
         local -= m_places[size_t(place)].count;
     }
@@ -440,6 +443,14 @@ void ZuDownUpAllTask::stepSucceeded()
 {
     m_stepTimer->stop();
     m_retries = 0;
+    if (m_versionFirst) {
+        // The version page reports before it hands the version to the pages.
+        m_versionFirst = false;
+        m_stepRequests = 0;
+        endAllSteps();
+        QTimer::singleShot(0, this, &ZuDownUpAllTask::runAfterVersion);
+        return;
+    }
     if (bottomBarMode())
         setBar(m_current);
     else if (m_dialog)
@@ -451,6 +462,24 @@ void ZuDownUpAllTask::stepSucceeded()
         return;
     }
     finish(OutcomeSucceeded);
+}
+
+void ZuDownUpAllTask::runAfterVersion()
+{
+    if (!m_running) return;
+    if (m_flags.vehicleMismatch) {
+        stepRefused(keyText(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgGNCTypeChangedRestart")));
+        return;
+    }
+    m_total = countSteps(true);
+    if (bottomBarMode()) {
+        m_barMax = m_total + syncTableSize();
+        if (m_bar) m_bar->setMaximum(m_barMax);
+    } else if (m_dialog) {
+        m_dialog->setMaximum(m_total);
+    }
+    m_stepTimer->start(m_timings.stepTimeoutMs);
+    runCurrentStep();
 }
 
 void ZuDownUpAllTask::onStepTimeout()
@@ -480,6 +509,7 @@ void ZuDownUpAllTask::stepFailed(bool timedOut)
 void ZuDownUpAllTask::finish(Outcome outcome)
 {
     m_stepTimer->stop();
+    m_versionFirst = false;
     const int stoppedAt = m_place; // the page whose step could not be completed
     m_stepsBeforeStop = m_current;
     endAllSteps();

@@ -73,6 +73,10 @@ public:
     void setButtons(QPushButton* download, QPushButton* upload);
     void setSyncThread(ZuBkgSyncParamThread* sync) { m_sync = sync; }
     void setTimings(const Timings& timings) { m_timings = timings; }
+    // The place of the page whose first download step reads the firmware version (-1: none). A
+    // download-all that starts while the version type is not known runs that step first: the
+    // steps and the sizes of the structures follow the version.
+    void setVersionPlace(int place) { m_versionPlace = place; }
     ZuTaskFlags& flags() { return m_flags; }
 
     bool startDownloadAll();
@@ -179,6 +183,9 @@ private:
     // Runs the current step on its page under a new token; false when no page has it.
     bool runCurrentStep();
     void endAllSteps();
+    // After the version step of a run that did not know the version: the steps are counted on
+    // the version the pages now hold, and the first runs.
+    void runAfterVersion();
     void stepSucceeded();
     void stepFailed(bool timedOut);
     void stepRefused(const ZuText& reason);
@@ -231,6 +238,8 @@ private:
     int m_retries = 0;
     int m_stepRequests = 0;
     int m_place = -1; // place of the running step
+    int m_versionPlace = -1; // see setVersionPlace()
+    bool m_versionFirst = false; // the run reads the firmware version before its steps
     bool m_inStart = false; // inside a page's startTaskStep
     bool m_syncStarted = false;
     int m_syncBarBase = 0; // the bar's value at the sync pass's first entry

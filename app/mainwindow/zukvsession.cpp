@@ -140,6 +140,7 @@ void ZuKvSession::buildPages(QWidget* parent)
         row.joinBatch(made, *m_batch);
         if (m_telemetry) row.hear(made, m_telemetry->feed());
     }
+    m_batch->setVersionPlace(ZuPageRegistry::row(ZuPageIds::PageInfo).batchPlace());
 }
 
 void ZuKvSession::handOverVersionType()

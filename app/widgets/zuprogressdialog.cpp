@@ -91,6 +91,12 @@ bool ZuProgressDialog::setProgress(int value)
     return true;
 }
 
+void ZuProgressDialog::setMaximum(int maximum)
+{
+    m_maximum = qMax(m_minimum, maximum);
+    m_bar->setMaximum(m_maximum);
+}
+
 void ZuProgressDialog::setMessage(const QString& message)
 {
     m_message = message;

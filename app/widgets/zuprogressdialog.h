@@ -13,6 +13,8 @@ public:
     ZuProgressDialog(const QString& message, int minimum, int maximum, QWidget* parent = nullptr);
 
     bool setProgress(int value);
+    // The range of a task that learns its size after the window has shown (the value stays).
+    void setMaximum(int maximum);
     void setMessage(const QString& message);
     void setTitle(const QString& title);
 

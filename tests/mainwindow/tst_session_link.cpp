@@ -43,8 +43,9 @@ struct LinkSession {
         , ready(english.loaded && (rig ? rig->started : idleLink(dir)))
         , line(s->batchTask())
     {
-        s->linkWatch()->setTimings(50, 400);
+        s->linkWatch()->setTimings(50, kLinkTimeoutMs);
     }
+    static constexpr int kLinkTimeoutMs = 400;
     static bool idleLink(const mwtest::WorkDir& dir)
     {
         ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
@@ -261,6 +262,54 @@ private slots:
         l.watch()->onGNCDataRx(true);
         KV_TRY_VERIFY(l.line.shown() != waiting);
         QVERIFY(l.boxes.texts.isEmpty());
+    }
+
+    // A controller that answers requests and streams nothing is silent between runs: the user
+    // presses Download all while the link is down and the firmware version not known (no reply
+    // has come yet, or the link was lost since). The run reads every structure on the version it
+    // reads first; the next run, with the link coming back on its first reply, does the same.
+    void pressedDownloadWithoutTelemetry()
+    {
+        gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
+        config.telemetryPeriodMs = 0;
+        LinkSession l(m_dir, &config);
+        QVERIFY(l.ready);
+        ZuDownUpAllTask* task = l.task();
+        ZuLinkWatch* watch = l.watch();
+        const QString waiting = l.english.text("MsgWaitingForController");
+        KV_TRY_COMPARE(l.line.shown(), waiting);
+        // From here the watch ticks when the test says, on the test's clock.
+        watch->stop();
+        qint64 clock = QDateTime::currentMSecsSinceEpoch();
+        watch->setClock([&clock] { return clock; });
+        bool tickOnReply = false;
+        QObject::connect(l.s->looper(), &MsgLooper::GNCDataRx, watch, [&] {
+            if (std::exchange(tickOnReply, false)) watch->onDLStateChekcTimeOut();
+        });
+
+        int steps = 0;
+        for (const bool linkBack : { false, true }) {
+            QVERIFY(!watch->isLinkUp());
+            QVERIFY(!task->flags().verTypeKnown);
+            tickOnReply = linkBack;
+            QSignalSpy up(watch, &ZuLinkWatch::linkStateChanged);
+            l.boxes.texts.clear();
+            mwtest::BatchRuns pressed(task);
+            QVERIFY(l.s.pressed(pressed, true));
+            QVERIFY(pressed.succeeded());
+            QCOMPARE(l.boxes.texts, QStringList { l.english.text("MsgDownloadTaskSuccess") });
+            QVERIFY(task->flags().downloadAllDone);
+            QCOMPARE(up.count(), linkBack ? 1 : 0);
+            // Counted on the version both times: the same structures.
+            if (steps > 0) QCOMPARE(task->totalSteps(), steps);
+            steps = task->totalSteps();
+            watch->onDLStateChekcTimeOut();
+            QCOMPARE(l.line.shown(), waiting);
+            // Silence for the link time-out: the version type is asked again.
+            clock += LinkSession::kLinkTimeoutMs + 1;
+            watch->onDLStateChekcTimeOut();
+        }
+        QCOMPARE(watch->linkLosses(), 2);
     }
 
     // A notice of the window takes the line from the wait: the wait is said where nothing else is.
