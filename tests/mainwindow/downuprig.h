@@ -116,6 +116,12 @@ public:
         m_script = script;
         m_next = 0;
     }
+    // The step counts from now on (as a page's after the version hand-over).
+    void setStepCounts(int downloadSteps, int uploadSteps)
+    {
+        m_down = downloadSteps;
+        m_up = uploadSteps;
+    }
     // Upload-all's check: the question, asked by the group "Group A" (none when empty).
     void checkTask(bool isDownload, DownUpTaskCheck& check) override
     {

@@ -133,6 +133,62 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
     }
 
+    // A download-all that starts while the firmware version type is not known reads the version
+    // first, on the version page's first step, and counts the steps once the version is there
+    // (here the basic page has one step more on it). One that knows the version does not.
+    void versionReadFirst_data()
+    {
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("versionScript");
+        QTest::addColumn<bool>("typeChanged");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QStringList>("runsBasic");
+        QTest::addColumn<QStringList>("runsVersion");
+
+        const QStringList all { "d0", "d1", "d2" };
+        QTest::newRow("read first, steps counted on it")
+            << false << "S" << false << int(ZuDownUpAllTask::OutcomeSucceeded) << all << QStringList { "d0", "d0" };
+        QTest::newRow("failed reply read again") << false << "FS" << false << int(ZuDownUpAllTask::OutcomeSucceeded)
+                                                 << all << QStringList { "d0", "d0", "d0" };
+        QTest::newRow("no reply: stops at the version")
+            << false << "N" << false << int(ZuDownUpAllTask::OutcomeTimedOut) << QStringList {}
+            << QStringList { "d0", "d0", "d0", "d0" };
+        QTest::newRow("another vehicle type: nothing read")
+            << false << "S" << true << int(ZuDownUpAllTask::OutcomeFailed) << QStringList {} << QStringList { "d0" };
+        QTest::newRow("version known") << true << "S" << false << int(ZuDownUpAllTask::OutcomeSucceeded)
+                                       << QStringList { "d0", "d1" } << QStringList { "d0" };
+    }
+    void versionReadFirst()
+    {
+        QFETCH(bool, known);
+        QFETCH(QString, versionScript);
+        QFETCH(bool, typeChanged);
+        BoxRecorder boxes;
+        Bench b;
+        b.task.setVersionPlace(ZuPageRegistry::row(ZuPageIds::PageInfo).batchPlace());
+        FakeItem a(2, 2);
+        FakeItem v(1, 1, versionScript);
+        b.add(ZuPageIds::PageBasic, &a);
+        b.add(ZuPageIds::PageInfo, &v);
+        b.task.flags().verTypeKnown = known;
+        // What the link watch does when the version's reply hands it over.
+        v.onRun = [&] {
+            if (b.task.flags().verTypeKnown) return;
+            b.task.flags().verTypeKnown = true;
+            b.task.flags().vehicleMismatch = typeChanged;
+            a.setStepCounts(3, 2);
+        };
+        b.task.pressDownloadAll();
+        QVERIFY(b.wait());
+        QCOMPARE(int(b.task.lastOutcome()), downup::fetch<int>("outcome"));
+        QCOMPARE(a.runs, downup::fetch<QStringList>("runsBasic"));
+        QCOMPARE(v.runs, downup::fetch<QStringList>("runsVersion"));
+        QCOMPARE(b.task.flags().downloadAllDone, b.task.lastOutcome() == ZuDownUpAllTask::OutcomeSucceeded);
+        if (b.task.lastOutcome() == ZuDownUpAllTask::OutcomeTimedOut)
+            QCOMPARE(b.task.stoppedAt(), ZuPageRegistry::pageCaption(ZuPageIds::PageInfo));
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
     // Every step of a download-all that meets values outside their ranges adds to the list; the
     // list goes to the notice once, at the end of the run, whatever its outcome; an upload-all
     // hands nothing over.
