@@ -272,6 +272,9 @@ private slots:
     {
         gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
         config.telemetryPeriodMs = 0;
+        // The session's watch reads these until it has gone.
+        qint64 clock = 0;
+        bool tickOnReply = false;
         LinkSession l(m_dir, &config);
         QVERIFY(l.ready);
         ZuDownUpAllTask* task = l.task();
@@ -280,9 +283,8 @@ private slots:
         KV_TRY_COMPARE(l.line.shown(), waiting);
         // From here the watch ticks when the test says, on the test's clock.
         watch->stop();
-        qint64 clock = QDateTime::currentMSecsSinceEpoch();
+        clock = QDateTime::currentMSecsSinceEpoch();
         watch->setClock([&clock] { return clock; });
-        bool tickOnReply = false;
         QObject::connect(l.s->looper(), &MsgLooper::GNCDataRx, watch, [&] {
             if (std::exchange(tickOnReply, false)) watch->onDLStateChekcTimeOut();
         });
@@ -305,7 +307,7 @@ private slots:
             steps = task->totalSteps();
             watch->onDLStateChekcTimeOut();
             QCOMPARE(l.line.shown(), waiting);
-            // Silence for the link time-out: the version type is asked again.
+            // Silence for the link time-out: the link is lost and the version type forgotten.
             clock += LinkSession::kLinkTimeoutMs + 1;
             watch->onDLStateChekcTimeOut();
         }
