@@ -4663,10 +4663,6 @@
         <translation>No flight controller answered.</translation>
     </message>
     <message>
-        <source>MsgLocalPortInUse</source>
-        <translation>No flight controller can answer: another program uses the local UDP port of sysconfig.xml. Choose the firmware type: Keldrovane connects to the controller as soon as that program frees the port. Local port:</translation>
-    </message>
-    <message>
         <source>MsgLinkNotOpened</source>
         <translation>The link to the flight controller could not be opened: see sysconfig.xml and the device. Choose the firmware type in the next window.</translation>
     </message>

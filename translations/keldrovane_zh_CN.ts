@@ -4663,10 +4663,6 @@
         <translation>飞控无应答。</translation>
     </message>
     <message>
-        <source>MsgLocalPortInUse</source>
-        <translation>飞控无法应答：sysconfig.xml 中的本地 UDP 端口已被其他程序占用。请选择固件类型：该程序释放端口后，Keldrovane 会立即连接飞控。本地端口：</translation>
-    </message>
-    <message>
         <source>MsgLinkNotOpened</source>
         <translation>无法打开与飞控的链路：请查看 sysconfig.xml 和设备。请在下一个窗口中选择固件类型。</translation>
     </message>

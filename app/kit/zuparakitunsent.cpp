@@ -303,9 +303,10 @@ bool ZuParaPageKit::confirmsReplacing(const std::vector<int>& chain)
     QStringList logged;
     for (int s : chain) {
         if (!holdsUnsent(s)) continue;
+        // Records of one place share their name: it is named once.
         const ZuText name = unsentName(s);
-        q.subjects << name.shown();
-        logged << name.logged();
+        if (!q.subjects.contains(name.shown())) q.subjects << name.shown();
+        if (!logged.contains(name.logged())) logged << name.logged();
     }
     if (q.subjects.isEmpty()) return true;
     q.text = text("MsgDownloadReplacesUnsent");

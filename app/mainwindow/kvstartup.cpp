@@ -183,17 +183,21 @@ QString systemConfigProblem()
                 "directory it is started in: start it from its working directory."));
 }
 
+int heldLocalPort(const ZuDetectDeviceFIRMType& detector)
+{
+    const ZUKVSettings& settings = detector.settings();
+    if (settings.ctrlType != 0 || !settings.ctrlCfg || settings.ctrlCfg->kind() != ZUCtrlCfgBase::KindUdp) return 0;
+    const int port = static_cast<const ZUUdpCtrlCfg*>(settings.ctrlCfg)->localPort;
+    return ZuKvCommCfgDialog::localPortInUse(port) ? port : 0;
+}
+
 QString detectionFailure(const ZuDetectDeviceFIRMType& detector)
 {
     // The box has only its Ok: the choice it leads to comes in the type dialog after it.
     if (detector.linkOpened())
         return QStringLiteral("%1\n%2").arg(QObject::tr("MsgNeedConnectGNC"), QObject::tr("MsgChooseTypeNext"));
     const ZUKVSettings& settings = detector.settings();
-    if (settings.ctrlType == 0 && settings.ctrlCfg && settings.ctrlCfg->kind() == ZUCtrlCfgBase::KindUdp) {
-        const int port = static_cast<const ZUUdpCtrlCfg*>(settings.ctrlCfg)->localPort;
-        if (ZuKvCommCfgDialog::localPortInUse(port))
-            return QStringLiteral("%1 %2").arg(QObject::tr("MsgLocalPortInUse")).arg(port);
-    }
+    if (heldLocalPort(detector) > 0) return QString(); // the window's link tells it, with its retries
     // The window opens a serial port that is there later, or that another program lets go.
     if (settings.ctrlType == 1 && settings.ctrlCfg && settings.ctrlCfg->kind() == ZUCtrlCfgBase::KindSerial) {
         const QString com = static_cast<const ZUSerialCtrlCfg*>(settings.ctrlCfg)->com;
@@ -267,9 +271,15 @@ int runProgram(int& argc, char** argv, void (*afterApplication)())
     QObject::connect(
         detector, &ZuDetectDeviceFIRMType::sigDetectResult, waiting, &ZuBlockWaitingMovie::onTerminateWaiting);
     const bool detected = waiting->exec() == QDialog::Accepted;
-    if (!detected)
-        ZuCustomMessageBox::error(nullptr, QObject::tr("MsgError"), detectionFailure(*detector), QDialogButtonBox::Ok,
-            QDialogButtonBox::NoButton);
+    if (!detected) {
+        const QString failure = detectionFailure(*detector);
+        if (failure.isEmpty())
+            qInfo("The local UDP port %d is held by another program: the window tells it and tries it again",
+                heldLocalPort(*detector));
+        else
+            ZuCustomMessageBox::error(
+                nullptr, QObject::tr("MsgError"), failure, QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
     waiting->disconnect();
     detector->disconnect(waiting);
     waiting->deleteLater();

@@ -61,8 +61,11 @@ bool loadSystemConfig();
 // Says which settings file is missing or unreadable and where it was looked for.
 QString systemConfigProblem();
 
-// Why detection found no controller: the local port in use, a link that could not be opened, or
-// no answer.
+// The local UDP port of the settings when another program holds it, else 0.
+int heldLocalPort(const ZuDetectDeviceFIRMType& detector);
+
+// Why detection found no controller: a link that could not be opened, or no answer; empty for a
+// held local port, which the window's link tells once with its retries.
 QString detectionFailure(const ZuDetectDeviceFIRMType& detector);
 
 // The whole program: application, translations, settings, detection, main window, event loop.

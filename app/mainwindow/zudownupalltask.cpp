@@ -561,16 +561,16 @@ void ZuDownUpAllTask::finish(Outcome outcome)
             if (outcome == OutcomeSucceeded) m_dialog->setProgress(m_total);
             m_dialog->setWindowFlags(m_dialog->windowFlags() & ~Qt::WindowStaysOnTopHint);
         }
+        // The run's end is what the line says, also over a wait for the first telemetry.
+        m_messageShown = true;
+        setBarText([this, outcome] { return outcomeText(outcome); });
+        m_keptSuccess = download && outcome == OutcomeSucceeded;
         if (outcome == OutcomeSucceeded) {
             ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), message);
             m_flags.manualTask = false;
             m_flags.autoDownloadDone = true;
         } else if (outcome == OutcomeDeclined) {
             // The user's own No: nothing failed.
-            if (download) {
-                m_messageShown = true;
-                setBarText([this] { return outcomeText(OutcomeDeclined); });
-            }
             ZuCustomMessageBox::information(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgInfo")), message);
         } else {
             ZuCustomMessageBox::error(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgError")), message,
@@ -756,8 +756,8 @@ void ZuDownUpAllTask::onDownLoadParaAutoTimeOut()
     }
     setButtonsEnabled(true);
     if (m_syncStarted) return; // the bar goes on with the background sync
-    // The automatic run's outcome stays readable below the bar until the next task.
-    hideBar(m_barShown);
+    // The run's outcome stays readable below the bar until the next task.
+    hideBar(m_barShown || m_messageShown);
 }
 
 void ZuDownUpAllTask::onSyncParamSucc(int)

@@ -327,8 +327,8 @@ void ZuParaFileExchange::reportProblem()
 ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fileName, bool importFlag)
 {
     ZuKeldroInstance* app = ZuKeldroInstance::instance();
+    // The list shown keeps what was read until the import is applied.
     app->clearOverRangedParaInfo();
-    forgetOverRange();
     m_importChanges.clear();
     m_importKept.clear();
     m_putBack.clear();
@@ -361,6 +361,8 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         ZULogger::instance()->warn(1, "The checking pass of an import changed %d entries (put back): %s",
             restoredNames.isEmpty() ? restored : int(restoredNames.size()),
             restoredNames.join(QStringLiteral(", ")).toUtf8().constData());
+    // A refused file lists none of its values, now or at the next read's notice.
+    if (checked == ResultUnreadable || checked == ResultMismatch) app->clearOverRangedParaInfo();
     if (checked == ResultUnreadable && !m_problem.isEmpty()) {
         reportProblem();
         return checked;
@@ -371,19 +373,35 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         showImportErrorTip();
         return checked;
     }
-    if (app->hasOverRangedParaInfo()) {
-        showOverRangeTip();
+    // The file's entries replace those of the records it holds; the others stay listed.
+    const QStringList read = app->overRangeReads();
+    const bool overRanged = app->hasOverRangedParaInfo();
+    if (overRanged) {
+        const QList<ZuOverRangeEntry> listed = m_lastOverRange;
+        showOverRangeTip(app->overRangedEntries(), read);
         const int answer
             = ZuCustomMessageBox::question(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgQuestion")),
                 text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgParaOverRangeExistCont")),
                 QDialogButtonBox::StandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No), QDialogButtonBox::No);
-        if (answer != QDialogButtonBox::Yes) return ResultDeclined;
+        if (answer != QDialogButtonBox::Yes) {
+            // Nothing was applied: the list is what was read before, and the file's values are
+            // not taken up by the next read's notice.
+            app->clearOverRangedParaInfo();
+            m_lastOverRange = listed;
+            emit overRangeListChanged(int(listed.size()));
+            if (listed.isEmpty() && m_overRangeTip)
+                m_overRangeTip->close();
+            else
+                fillOverRangeTip();
+            return ResultDeclined;
+        }
     }
 
     std::unique_ptr<ZuProgressDialog> progress = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"),
         QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndImportParameter"));
     const Result applied = loadAllParaFromFile(root, progress.get(), importFlag, true);
     if (applied == ResultDone) {
+        if (!overRanged) showOverRangeTip({}, read);
         setProgress(progress.get(), 80);
         if (m_sync) m_sync->loadParaFromFile(root, true);
         if (m_errorTip) m_errorTip->close();

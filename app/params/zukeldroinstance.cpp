@@ -78,13 +78,19 @@ QList<ZuOverRangeEntry> ZuKeldroInstance::overRangedEntries() const
     return entries;
 }
 
+QStringList ZuKeldroInstance::overRangeReads() const
+{
+    QStringList read;
+    for (const ZuOverRangeEntry& e : m_overRanged)
+        if (e.text.isEmpty()) read << e.origin;
+    read.removeDuplicates();
+    return read;
+}
+
 void ZuKeldroInstance::noticeOverRange()
 {
     if (!m_overRangeNotice || m_overRanged.isEmpty()) return;
-    QStringList read;
-    for (const ZuOverRangeEntry& e : qAsConst(m_overRanged))
-        if (e.text.isEmpty()) read << e.origin;
-    read.removeDuplicates();
+    const QStringList read = overRangeReads();
     const QList<ZuOverRangeEntry> entries = overRangedEntries();
     clearOverRangedParaInfo();
     m_overRangeNotice(entries, read);

@@ -73,6 +73,8 @@ public:
     // The entries in the language shown.
     const QStringList* getOverRangedParaInfo() const;
     QList<ZuOverRangeEntry> overRangedEntries() const;
+    // The records read since the list was emptied.
+    QStringList overRangeReads() const;
     void clearOverRangedParaInfo()
     {
         m_overRanged.clear();

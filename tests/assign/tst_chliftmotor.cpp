@@ -11,6 +11,7 @@
 #include "zuacactchqpmrotorform.h"
 #include "zucustommessagebox.h"
 #include "zukeldroinstance.h"
+#include "zulogenglish.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -128,6 +129,38 @@ private slots:
         }
         QCOMPARE(h->sent.size(), 4);
         QVERIFY(formOf(*h)->ui()->btn_PWMDownload->isEnabled());
+    }
+
+    // The form's own Download over a typed pulse asks once before replacing it; its four records
+    // share the pulse's name, which the question and the log line name once.
+    void downloadOverTypedPulseNamesItOnce_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("yes") << int(QDialogButtonBox::Yes)
+                             << QStringLiteral(": values not uploaded yet replaced by the download the user confirmed");
+        QTest::newRow("no") << int(QDialogButtonBox::No)
+                            << QStringLiteral(": download declined by the user, values not uploaded yet kept");
+    }
+    void downloadOverTypedPulseNamesItOnce()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, logged);
+        auto h = make();
+        downloadAll(*h);
+        kvtest::typeInto(formOf(*h)->ui()->spinBox_PWMMinValue, 1100);
+        h->sent.clear();
+        LogTail log;
+        BoxCatcher boxes { QDialogButtonBox::StandardButton(answer) };
+        formOf(*h)->ui()->btn_PWMDownload->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString name = QCoreApplication::translate("ZuACActCHQpMRotorForm", "LabUnlockPulse");
+        QVERIFY2(boxes.texts.first().count(name) == 1, qPrintable(boxes.texts.first()));
+        const QString line = log.text();
+        const QString english = zuLogText("ZuACActCHQpMRotorForm", "LabUnlockPulse");
+        QVERIFY2(line.contains(english + logged), qPrintable(line));
+        QVERIFY2(line.count(english) == 1, qPrintable(line));
+        QCOMPARE(h->sent.size(), answer == QDialogButtonBox::Yes ? 1 : 0);
     }
 
     // Before any record is read the box shows no value, a retranslation and showing the form

@@ -171,7 +171,8 @@ void TestEndToEnd::noSystemConfig()
         qPrintable(bareOutput));
 }
 
-// A local port that another program holds is named at start-up, not taken for a silent controller.
+// A local port that another program holds is told once, by the window's link with its retries,
+// not taken for a silent controller.
 void TestEndToEnd::busyLocalPort()
 {
     Fixture f;
@@ -181,12 +182,18 @@ void TestEndToEnd::busyLocalPort()
     const int from = config.indexOf("<localPort>") + 11;
     const quint16 port = quint16(config.mid(from, config.indexOf("</localPort>") - from).toInt());
     QVERIFY(holder.bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress));
-    const mwtest::Run run = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "cancel" } });
+    const mwtest::Run run
+        = mwtest::runProgram(f.dir.path(), { { "KV_TEST_TYPE_DIALOG", "mr" }, { "KV_TEST_QUIT_AFTER_BOX", "1" } });
     QVERIFY2(run.finished, run.output.constData());
-    QCOMPARE(run.report.value(0),
-        QStringLiteral("box errorred %1|%2 %3")
-            .arg(translated("QObject", "MsgError"), translated("QObject", "MsgLocalPortInUse"))
-            .arg(port));
+    QVERIFY2(run.has(QStringLiteral("shown ")), qPrintable(run.report.join('\n')));
+    const QStringList told = run.report.filter(QRegularExpression(QStringLiteral("^box (errorred|warningyellow) ")));
+    QCOMPARE(told,
+        QStringList { QStringLiteral("box warningyellow %1|%2 %3")
+                          .arg(translated("ZuKvCommCfgDialog", "MsgWarning"),
+                              translated("ZuKvCommCfgDialog", "MsgLocalPortInUse"))
+                          .arg(port) });
+    QVERIFY2(
+        run.output.contains(QStringLiteral("local UDP port %1 is held").arg(port).toUtf8()), run.output.constData());
 }
 
 // A serial port that cannot be opened is named at start-up in the language chosen; the link's

@@ -63,6 +63,17 @@ struct State {
     QByteArray gncVer;
 };
 
+// Lists a value met out of range by a read of a record no file holds, as a download lists it;
+// the list shown after.
+QStringList listElsewhere(Rig& rig)
+{
+    rig.exchange->forgetOverRange();
+    rig.exchange->showOverRangeTip(
+        { { ZuText::plain(QStringLiteral("Elsewhere:Kept")), QStringLiteral("elsewhere") } }, {});
+    if (rig.exchange->overRangeTip()) rig.exchange->overRangeTip()->close();
+    return rig.exchange->lastOverRange();
+}
+
 QJsonObject readJson(const QString& path)
 {
     QFile f(path);
@@ -446,12 +457,22 @@ private slots:
         rig.task.flags().downloadAllDone = false;
         const State before(rig);
         const quint64 uploads = rig.sim->counters().requests[0xFC];
+        // A value an earlier read met out of range, of a record no file holds.
+        const QStringList listed = listElsewhere(rig);
 
         Seam seam(file);
         const int result = rig.exchange->importWithDialog(true);
         QCOMPARE(result, downup::fetch<int>("result"));
         const bool changes = downup::fetch<bool>("changes");
         const State after(rig);
+        // Only an applied import changes the list, and it keeps what the file does not hold.
+        const QStringList listedAfter = rig.exchange->lastOverRange();
+        if (result == ZuParaFileExchange::ResultDone)
+            QVERIFY2(listedAfter.startsWith(listed.first())
+                    && listedAfter.size() == (kind == QLatin1String("overrange") ? 2 : 1),
+                qPrintable(listedAfter.join('\n')));
+        else
+            QCOMPARE(listedAfter, listed);
         if (kind != QLatin1String("nopart")) QCOMPARE(after == before, !changes);
         QCOMPARE(rig.task.flags().downloadAllDone, result == ZuParaFileExchange::ResultDone);
         QVERIFY(!rig.task.flags().fileOpBusy);
@@ -519,10 +540,34 @@ private slots:
             QCOMPARE(rig.vib()->kit()->pageCopy(0).at(1), char(200));
             QCOMPARE(rig.vib()->findChild<QSpinBox*>(QStringLiteral("spinBox_VibSuppValue"))->value(), 100);
         }
+        // Declined: the tip shows the list as it was, and a later read lists none of the file's values.
         if (kind == QLatin1String("overrange") && !changes) {
             QVERIFY(rig.exchange->overRangeTip() && rig.exchange->overRangeTip()->isVisible());
-            QVERIFY(ZuKeldroInstance::instance()->hasOverRangedParaInfo());
+            QVERIFY(!ZuKeldroInstance::instance()->hasOverRangedParaInfo());
         }
+        rig.exchange->forgetOverRange();
+    }
+
+    // An applied import replaces the entries of the records it holds: a value back in range
+    // leaves the list, an entry of a record the file does not hold stays.
+    void importReplacesEntriesOfItsRecords()
+    {
+        Rig& rig = *m_rig;
+        BoxRecorder boxes(QDialogButtonBox::Yes);
+        QJsonObject root = readJson(m_exported);
+        QJsonObject imu = root.value("IMUFilter").toObject();
+        imu["IMUAcceleration"] = QStringLiteral("200");
+        root["IMUFilter"] = imu;
+        const QString over = m_dir.filePath(QStringLiteral("overrange-then-back.json"));
+        QVERIFY(writeJson(over, root));
+        const QStringList kept = listElsewhere(rig);
+        for (const QString& file : { over, m_exported }) {
+            Seam seam(file);
+            QCOMPARE(int(rig.exchange->importWithDialog(true)), int(ZuParaFileExchange::ResultDone));
+            if (file == over) QCOMPARE(rig.exchange->lastOverRange().size(), kept.size() + 1);
+        }
+        QCOMPARE(rig.exchange->lastOverRange(), kept);
+        rig.exchange->forgetOverRange();
     }
 
     // What a pass changed is put back and named, page copies by their structures' file objects
@@ -614,9 +659,15 @@ private slots:
         QVERIFY(writeBytes(file, content));
         BoxRecorder boxes;
         Seam seam(file);
+        const QStringList listed = listElsewhere(*m_rig);
+        QSignalSpy listChanged(m_rig->exchange.get(), &ZuParaFileExchange::overRangeListChanged);
         const int result = m_rig->exchange->importWithDialog(true);
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(result, int(ZuParaFileExchange::ResultUnreadable));
+        // Nothing was changed: the bar's link and list stay.
+        QCOMPARE(m_rig->exchange->lastOverRange(), listed);
+        QCOMPARE(listChanged.count(), 0);
+        m_rig->exchange->forgetOverRange();
         QCOMPARE(boxes.texts.size(), 1);
         const QStringList lines = boxes.texts.first().split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(1, lines.size() - 2), details);

@@ -228,36 +228,54 @@ private slots:
 
     // No telemetry comes once the loop runs: from a controller that answers requests but streams
     // none, or from nobody at all. The line says what the automatic download-all waits for, also
-    // while the controller answers a download-all, until the first telemetry package.
+    // while the controller answers a download-all, until the first telemetry package. A pressed
+    // download-all's end (the text of its box) takes the line from the wait, also once the buttons
+    // take presses again.
     void waitForTelemetryIsSaid_data()
     {
         QTest::addColumn<bool>("controller");
-        QTest::newRow("controller without telemetry") << true;
-        QTest::newRow("nobody on the link") << false;
+        QTest::addColumn<bool>("press");
+        QTest::newRow("controller without telemetry, download all") << true << true;
+        QTest::newRow("nobody on the link") << false << false;
+        QTest::newRow("nobody on the link, download all times out") << false << true;
     }
     void waitForTelemetryIsSaid()
     {
         QFETCH(bool, controller);
+        QFETCH(bool, press);
         gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
         config.telemetryPeriodMs = 0;
         LinkSession l(m_dir, controller ? &config : nullptr);
         QVERIFY(l.ready);
         // The link stays up for the checks after the last reply.
         l.watch()->setTimings(50, 5000);
+        if (!controller) {
+            ZuDownUpAllTask::Timings quick;
+            quick.stepTimeoutMs = 50;
+            quick.autoEndDelayMs = 10;
+            l.task()->setTimings(quick);
+        }
         const QString waiting = l.english.text("MsgWaitingForController");
         KV_TRY_COMPARE(l.line.shown(), waiting);
         QVERIFY(!l.task()->isRunning());
         QVERIFY(!l.watch()->isLinkUp());
 
-        if (controller) {
+        if (press) {
             QSignalSpy up(l.watch(), &ZuLinkWatch::linkStateChanged);
             mwtest::BatchRuns pressed(l.task());
             QVERIFY(l.s.pressed(pressed, true));
-            QVERIFY(l.rig->sim.counters().packagesSent > 0);
-            KV_TRY_VERIFY(l.watch()->isLinkUp());
-            KV_TRY_COMPARE(up.count(), 1); // the state changes at the watch's next tick
-            l.boxes.texts.clear(); // the run's own outcome
-            KV_TRY_COMPARE(l.line.shown(), waiting);
+            if (controller) {
+                QVERIFY(l.rig->sim.counters().packagesSent > 0);
+                KV_TRY_VERIFY(l.watch()->isLinkUp());
+                KV_TRY_COMPARE(up.count(), 1); // the state changes at the watch's next tick
+            } else {
+                QCOMPARE(int(l.task()->lastOutcome()), int(ZuDownUpAllTask::OutcomeTimedOut));
+            }
+            QCOMPARE(l.boxes.texts.size(), 1);
+            const QString end = l.boxes.texts.takeFirst();
+            QCOMPARE(l.line.shown(), end);
+            KV_TRY_VERIFY(l.s.takesPresses(true));
+            QCOMPARE(l.line.shown(), end);
         }
         l.watch()->onGNCDataRx(true);
         KV_TRY_VERIFY(l.line.shown() != waiting);

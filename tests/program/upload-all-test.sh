@@ -45,7 +45,6 @@ shown() {
 info=$(shown ZUKVMainWindow MsgInfo)
 downloaded=$(shown ZUKVMainWindow MsgDownloadTaskSuccess)
 uploaded=$(shown ZUKVMainWindow MsgUploadTaskSuccess)
-inuse=$(shown QObject MsgLocalPortInUse)
 
 # The program's local UDP port: it cannot take port 0, so one nothing holds now below the kernel's
 # range for port 0 (no socket bound to port 0 takes it in between), never the sample's 6160 and
@@ -107,7 +106,8 @@ for attempt in 1 2 3 4 5; do
   status=$?
   set -e
   # Another program took the local port before the program bound it: a new start.
-  if [ -f "$report" ] && grep -qF -e "$inuse $localport" -e "cannot bind UDP port $localport:" "$report"; then
+  if grep -qF "local UDP port $localport is held" "$work/program.log" \
+    || { [ -f "$report" ] && grep -qF "cannot bind UDP port $localport:" "$report"; }; then
     echo "attempt $attempt: local port $localport was taken; starting again" >&2
     stop_simulator
     taken=$localport

@@ -5,6 +5,7 @@
 //   KV_TEST_SCREENSHOT=<png>    the main window, KV_TEST_SHOT_MS (default 1500) after it is shown
 //   KV_TEST_SAVE=1              presses the save button once the window is up, reports the result
 //   KV_TEST_QUIT_MS=<ms>        closes the window through its close button (the question: Yes)
+//   KV_TEST_QUIT_AFTER_BOX=1    closes the window once the first box shown over it was answered
 //   KV_TEST_UPLOAD_ALL=1        once the automatic download-all and its sync have ended, presses
 //                               Upload all, reports both outcomes and closes the window
 #include "zudownupalltask.h"
@@ -50,6 +51,11 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
 {
     if (message.contains(QLatin1String("Could not parse stylesheet"))) report(QStringLiteral("css-error ") + message);
     if (previousHandler) previousHandler(type, context, message);
+}
+
+void closeWindow(QPointer<ZUKVMainWindow> window)
+{
+    if (window) window->findChild<QToolButton*>(QStringLiteral("btn_close"))->click();
 }
 
 class Hooks : public QObject {
@@ -115,11 +121,6 @@ private:
                 if (guard) guard->findChild<QToolButton*>(QStringLiteral("btn_close"))->click();
             });
         }
-    }
-
-    static void closeWindow(QPointer<ZUKVMainWindow> window)
-    {
-        if (window) window->findChild<QToolButton*>(QStringLiteral("btn_close"))->click();
     }
 
     // The automatic download-all, its sync pass, then the user's Upload all.
@@ -190,6 +191,16 @@ void kvInstallTestHooks()
         QPushButton* answer = box.buttonBox()->button(QDialogButtonBox::Yes);
         if (!answer) answer = box.buttonBox()->button(QDialogButtonBox::Ok);
         if (answer) answer->click();
+        static bool closing = false;
+        if (closing || env("KV_TEST_QUIT_AFTER_BOX") != QLatin1String("1")) return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<ZUKVMainWindow*>(w);
+            if (!window || !window->isVisible()) continue;
+            closing = true;
+            QPointer<ZUKVMainWindow> guard(window);
+            QTimer::singleShot(0, window, [guard] { closeWindow(guard); });
+            break;
+        }
     });
     auto* hooks = new Hooks;
     hooks->setParent(qApp);
