@@ -285,7 +285,8 @@ private slots:
     // A controller that answers requests and streams nothing is silent between runs: the user
     // presses Download all while the link is down and the firmware version not known (no reply
     // has come yet, or the link was lost since). The run reads every structure on the version it
-    // reads first; the next run, with the link coming back on its first reply, does the same.
+    // reads first and says so; the next run, with the link coming back on its first reply, does
+    // the same.
     void pressedDownloadWithoutTelemetry()
     {
         gncsim::Config config = mwtest::windowSimConfig(PROTOCOL_FCS_MR);
@@ -323,8 +324,9 @@ private slots:
             // Counted on the version both times: the same structures.
             if (steps > 0) QCOMPARE(task->totalSteps(), steps);
             steps = task->totalSteps();
+            // The line says the run's end, not the wait that goes on.
             watch->onDLStateChekcTimeOut();
-            QCOMPARE(l.line.shown(), waiting);
+            QCOMPARE(l.line.shown(), l.english.text("MsgDownloadTaskSuccess"));
             // Silence for the link time-out: the link is lost and the version type forgotten.
             clock += LinkSession::kLinkTimeoutMs + 1;
             watch->onDLStateChekcTimeOut();
