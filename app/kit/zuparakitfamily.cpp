@@ -35,8 +35,7 @@ void ZuParaPageKit::repoint(int s, int wireId, const QString& key)
             const Transfer& t = m_groups[g].transfer;
             if (t.state == PARA_TRANS_UPLOAD && !t.downloading && structOfGroupChain(int(g)) == s) {
                 ZULogger::instance()->warn(0,
-                    "Upload of parameter 0x%x left unanswered: the page turned to parameter 0x%x", t.currentId,
-                    wireId);
+                    "Upload of parameter 0x%x left unanswered: the page turned to parameter 0x%x", t.currentId, wireId);
                 abandonTransfer(int(g));
                 flash(int(g), false);
             }
