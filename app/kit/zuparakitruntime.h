@@ -155,8 +155,15 @@ public:
     // A step's title: its group's, else its first structure's, else the page's.
     ZuText taskStepTitle(bool isDownload, int step) const;
 
-    // Writes the structures that hold what was read; those that do not are left out (see
-    // leftOutOfFile).
+    // While one lives, the parameter file holds only what was read: saveToJson leaves out the
+    // structures that hold nothing read (see leftOutOfFile), and loadFromJson passes over those
+    // never read that the file lacks.
+    struct ReadValuesOnly {
+        ReadValuesOnly() { ++s_readValuesOnly; }
+        ~ReadValuesOnly() { --s_readValuesOnly; }
+        ReadValuesOnly(const ReadValuesOnly&) = delete;
+        ReadValuesOnly& operator=(const ReadValuesOnly&) = delete;
+    };
     bool saveToJson(QJsonObject& json);
     // Structure s holds bytes that were read, imported or accepted by an upload (a family: every
     // channel's record).
@@ -579,6 +586,7 @@ private:
     QList<zuconv::Refusal> m_refusals; // and why, where the converter says so
     std::vector<bool> m_objectLoaded;
     std::vector<int> m_leftOut; // by the last saveToJson
+    static int s_readValuesOnly; // GUI thread
     QStringList m_missing;
     QStringList m_unresolved;
 };

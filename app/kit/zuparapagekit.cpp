@@ -821,6 +821,8 @@ bool ZuParaPageKit::fileHolds(int s, const QJsonObject& json) const
     return !zuconv::findObject(json, QLatin1String(object), &found).isEmpty() && found;
 }
 
+int ZuParaPageKit::s_readValuesOnly = 0;
+
 bool ZuParaPageKit::holdsRead(int s) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
@@ -855,7 +857,7 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& desc = m_desc.structs[s];
         if (!inFile(int(s), true)) continue;
-        if (!holdsRead(int(s))) {
+        if (s_readValuesOnly > 0 && !holdsRead(int(s))) {
             m_leftOut.push_back(int(s));
             continue;
         }
@@ -881,7 +883,7 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
     }
     for (const ZuFileObject& o : m_desc.fileObjects) {
         if (!o.save || !o.gate.allows(m_vehicleType, m_version)) continue;
-        if (o.holds >= 0 && size_t(o.holds) < m_structs.size() && !holdsRead(o.holds)) {
+        if (s_readValuesOnly > 0 && o.holds >= 0 && size_t(o.holds) < m_structs.size() && !holdsRead(o.holds)) {
             m_leftOut.push_back(o.holds);
             continue;
         }
@@ -960,7 +962,8 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
         const ZuFileObject& o = m_desc.fileObjects[i];
         if (!o.load || !o.gate.allows(m_vehicleType, m_version)) continue;
         bool found = true;
-        if (o.holds >= 0 && size_t(o.holds) < m_structs.size() && o.object && !holdsRead(o.holds))
+        if (s_readValuesOnly > 0 && o.holds >= 0 && size_t(o.holds) < m_structs.size() && o.object
+            && !holdsRead(o.holds))
             zuconv::findObject(json, QLatin1String(o.object), &found);
         if (!found) continue; // never read here nor in the file: nothing to take
         m_objectLoaded[i] = o.load(json, realLoad);
@@ -985,7 +988,7 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
         }
         // Never read here and not in the file (an export leaves such structures out): nothing
         // to take and nothing kept in its place.
-        if (!holdsRead(int(s)) && fileLacks(int(s), json)) continue;
+        if (s_readValuesOnly > 0 && !holdsRead(int(s)) && fileLacks(int(s), json)) continue;
         QByteArray bytes;
         bool valid = false;
         m_refused.clear();

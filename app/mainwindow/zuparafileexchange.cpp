@@ -167,7 +167,10 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     std::unique_ptr<ZuProgressDialog> progress = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabExportParameter"),
         QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndExportParameter"));
     QJsonObject root;
-    saveAllParaToFile(root, progress.get());
+    {
+        const ZuParaPageKit::ReadValuesOnly readOnly;
+        saveAllParaToFile(root, progress.get());
+    }
     saveVersionInfo(root);
     if (m_sync) m_sync->saveParaToFile(root);
     const QByteArray bytes = QJsonDocument(root).toJson();
@@ -369,6 +372,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         std::unique_ptr<ZuProgressDialog> progress
             = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"),
                 QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndImportParameter"));
+        const ZuParaPageKit::ReadValuesOnly readOnly;
         checked = loadAllParaFromFile(root, progress.get(), importFlag, false);
         progress->close();
     }
@@ -402,7 +406,11 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
 
     std::unique_ptr<ZuProgressDialog> progress = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"),
         QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndImportParameter"));
-    const Result applied = loadAllParaFromFile(root, progress.get(), importFlag, true);
+    Result applied = ResultNone;
+    {
+        const ZuParaPageKit::ReadValuesOnly readOnly;
+        applied = loadAllParaFromFile(root, progress.get(), importFlag, true);
+    }
     if (applied == ResultDone) {
         setProgress(progress.get(), 80);
         if (m_sync) m_sync->loadParaFromFile(root, true);
