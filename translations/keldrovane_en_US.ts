@@ -6249,10 +6249,6 @@
         <translation>The values shown were read before the link to the flight controller was lost.</translation>
     </message>
     <message>
-        <source>MsgExportNotReceived</source>
-        <translation>Structures never received from the flight controller (not valid in the file):</translation>
-    </message>
-    <message>
         <source>MsgDownloadTaskSuccess</source>
         <translation>All parameters were downloaded.</translation>
     </message>
@@ -6470,6 +6466,24 @@
     <message>
         <source>MsgWarning</source>
         <translation>Warning</translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgExportMoreStructures</source>
+        <translation>
+            <numerusform>… and %n more structure</numerusform>
+            <numerusform>… and %n more structures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgExportFurtherLeftOut</source>
+        <translation>
+            <numerusform>%n further structure (no page shows it)</numerusform>
+            <numerusform>%n further structures (no page shows them)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>MsgExportLeftOut</source>
+        <translation>Never read from the flight controller, so not in the file:</translation>
     </message>
 </context>
 <context>

@@ -6246,10 +6246,6 @@
         <translation>显示的参数值是在与飞控的连接中断前读取的。</translation>
     </message>
     <message>
-        <source>MsgExportNotReceived</source>
-        <translation>从未从飞控收到的参数结构（在文件中无效）：</translation>
-    </message>
-    <message>
         <source>MsgDownloadTaskSuccess</source>
         <translation>全部参数下载成功。</translation>
     </message>
@@ -6462,6 +6458,22 @@
     <message>
         <source>MsgWarning</source>
         <translation>警告</translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgExportMoreStructures</source>
+        <translation>
+            <numerusform>……另有 %n 个参数结构</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>MsgExportFurtherLeftOut</source>
+        <translation>
+            <numerusform>另有 %n 个其他参数结构（不在任何页面显示）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>MsgExportLeftOut</source>
+        <translation>从未从飞控读取，因此未写入文件：</translation>
     </message>
 </context>
 <context>

@@ -155,7 +155,25 @@ public:
     // A step's title: its group's, else its first structure's, else the page's.
     ZuText taskStepTitle(bool isDownload, int step) const;
 
+    // While one lives, the parameter file holds only what was read: saveToJson leaves out the
+    // structures that hold nothing read (see leftOutOfFile), and loadFromJson passes over those
+    // never read that the file lacks.
+    struct ReadValuesOnly {
+        ReadValuesOnly() { ++s_readValuesOnly; }
+        ~ReadValuesOnly() { --s_readValuesOnly; }
+        ReadValuesOnly(const ReadValuesOnly&) = delete;
+        ReadValuesOnly& operator=(const ReadValuesOnly&) = delete;
+    };
     bool saveToJson(QJsonObject& json);
+    // Structure s holds bytes that were read, imported or accepted by an upload (a family: every
+    // channel's record).
+    bool holdsRead(int s) const;
+    // The structures the last saveToJson left out of the file, as they were never read.
+    const std::vector<int>& leftOutOfFile() const { return m_leftOut; }
+    // Structure s named as the window shows it: the entries to its page, then its title.
+    ZuText placeName(int s) const;
+    // Structure s's group is shown, on a page the window shows.
+    bool shownInWindow(int s) const;
     bool loadFromJson(const QJsonObject& json, bool realLoad);
     void clearImportState();
     void markImportMissing();
@@ -470,6 +488,11 @@ private:
     bool confirmsReplacing(const std::vector<int>& chain);
     // Structure s as the question names it: its title, a family's with the channel.
     ZuText unsentName(int s) const;
+    // Structure s's title: its own, else its group's; the page's place where neither has one.
+    ZuText structureTitle(int s) const;
+    // The captions a user follows to the page, else the page's title.
+    ZuText pagePlace() const;
+    bool fileLacks(int s, const QJsonObject& json) const;
     void report(bool ok);
     void reportRefused(const char* key);
     void setRefusal(const char* key);
@@ -562,6 +585,8 @@ private:
     QStringList m_refused; // what the last structure read from a file could not take
     QList<zuconv::Refusal> m_refusals; // and why, where the converter says so
     std::vector<bool> m_objectLoaded;
+    std::vector<int> m_leftOut; // by the last saveToJson
+    static int s_readValuesOnly; // GUI thread
     QStringList m_missing;
     QStringList m_unresolved;
 };

@@ -282,16 +282,21 @@ void ZuParaPageKit::checkReplacingUnsent(DownUpTaskCheck& check) const
     }
 }
 
-ZuText ZuParaPageKit::unsentName(int s) const
+ZuText ZuParaPageKit::structureTitle(int s) const
 {
     const ZuParaStruct& desc = m_desc.structs[size_t(s)];
-    ZuText title = desc.titleKey ? keyText(desc.titleKey) : groupTitle(desc.group, s);
     // Without a title of the structure or its group the page is named as the window shows it:
     // the entries a user follows to it.
     const char* groupKey = m_desc.groups[size_t(desc.group)].titleKey;
     if (!desc.titleKey && !(groupKey && *groupKey) && !ZuContainerKit::placeOf(m_page).isEmpty())
-        title = ZuContainerKit::placeText(m_page);
-    if (!desc.family) return title;
+        return ZuContainerKit::placeText(m_page);
+    return desc.titleKey ? keyText(desc.titleKey) : groupTitle(desc.group, s);
+}
+
+ZuText ZuParaPageKit::unsentName(int s) const
+{
+    const ZuText title = structureTitle(s);
+    if (!m_desc.structs[size_t(s)].family) return title;
     ZuText named = ZuText::plain(QStringLiteral("%1 %2"));
     named.arg(title).arg(m_structs[size_t(s)].channel);
     return named;

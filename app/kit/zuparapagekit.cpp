@@ -538,8 +538,7 @@ void ZuParaPageKit::listOverRange(int s, int f, const char* formatKey) const
     // English: the captions a user follows to the page, the titled group box the field is shown
     // in, the field's caption, how a value that is no number is told and the channel of a
     // family's record (the one checked, else the one shown). A text of no key as it is shown.
-    ZuText place = ZuContainerKit::placeText(m_page);
-    if (place.isEmpty() && m_desc.titleKey) place = keyText(m_desc.titleKey);
+    const ZuText place = pagePlace();
     const QWidget* group = m_groups[size_t(desc.group)].box;
     const QGroupBox* titled = nullptr;
     for (const QWidget* w = field; w && w != m_page && !titled; w = w->parentWidget())
@@ -563,6 +562,19 @@ void ZuParaPageKit::listOverRange(int s, int f, const char* formatKey) const
                     .arg(channel);
     ZuText entry = ZuText::plain(QStringLiteral("%1:%2")).arg(joinedTaskTitle(place, groupTitle)).arg(named);
     ZuKeldroInstance::instance()->addOverRangedParaInfo(entry, overRangeOrigin(s));
+}
+
+ZuText ZuParaPageKit::pagePlace() const
+{
+    const ZuText place = ZuContainerKit::placeText(m_page);
+    return place.isEmpty() && m_desc.titleKey ? keyText(m_desc.titleKey) : place;
+}
+
+ZuText ZuParaPageKit::placeName(int s) const
+{
+    const ZuText place = pagePlace();
+    const ZuText title = structureTitle(s);
+    return title.shown() == place.shown() ? place : joinedTaskTitle(place, title);
 }
 
 int ZuParaPageKit::channelListed(int s) const
@@ -809,11 +821,46 @@ bool ZuParaPageKit::fileHolds(int s, const QJsonObject& json) const
     return !zuconv::findObject(json, QLatin1String(object), &found).isEmpty() && found;
 }
 
+int ZuParaPageKit::s_readValuesOnly = 0;
+
+bool ZuParaPageKit::holdsRead(int s) const
+{
+    const ZuParaStruct& desc = m_desc.structs[size_t(s)];
+    if (desc.family) {
+        for (int n = 1; n <= desc.family->count; ++n)
+            if (!registry().isParaValid(desc.family->key(n))) return false;
+        return true;
+    }
+    return isOwnCopy(s) ? m_structs[size_t(s)].filled : registry().isParaValid(registryKey(s));
+}
+
+bool ZuParaPageKit::shownInWindow(int s) const
+{
+    bool hidden = false;
+    ZuContainerKit::placeText(m_page, &hidden);
+    return !hidden && groupActive(m_desc.structs[size_t(s)].group);
+}
+
+// The file lacks structure s's object (one the kit cannot name: assumed there).
+bool ZuParaPageKit::fileLacks(int s, const QJsonObject& json) const
+{
+    const auto& family = m_desc.structs[size_t(s)].family;
+    if (!family) return !fileHolds(s, json);
+    bool found = false;
+    return !family->object || (zuconv::findObject(json, QLatin1String(family->object), &found), !found);
+}
+
 bool ZuParaPageKit::saveToJson(QJsonObject& json)
 {
+    // A structure never read has no values of its own: its object is left out of the file.
+    m_leftOut.clear();
     for (size_t s = 0; s < m_structs.size(); ++s) {
         const ZuParaStruct& desc = m_desc.structs[s];
         if (!inFile(int(s), true)) continue;
+        if (s_readValuesOnly > 0 && !holdsRead(int(s))) {
+            m_leftOut.push_back(int(s));
+            continue;
+        }
         if (desc.family) {
             writeFamily(int(s), json);
         } else if (isOwnCopy(int(s))) {
@@ -834,8 +881,14 @@ bool ZuParaPageKit::saveToJson(QJsonObject& json)
             registry().paraToJson(registryKey(int(s)), json);
         }
     }
-    for (const ZuFileObject& o : m_desc.fileObjects)
-        if (o.save && o.gate.allows(m_vehicleType, m_version)) o.save(json);
+    for (const ZuFileObject& o : m_desc.fileObjects) {
+        if (!o.save || !o.gate.allows(m_vehicleType, m_version)) continue;
+        if (s_readValuesOnly > 0 && o.holds >= 0 && size_t(o.holds) < m_structs.size() && !holdsRead(o.holds)) {
+            m_leftOut.push_back(o.holds);
+            continue;
+        }
+        o.save(json);
+    }
     return true;
 }
 
@@ -908,6 +961,11 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
     for (size_t i = 0; i < m_desc.fileObjects.size(); ++i) {
         const ZuFileObject& o = m_desc.fileObjects[i];
         if (!o.load || !o.gate.allows(m_vehicleType, m_version)) continue;
+        bool found = true;
+        if (s_readValuesOnly > 0 && o.holds >= 0 && size_t(o.holds) < m_structs.size() && o.object
+            && !holdsRead(o.holds))
+            zuconv::findObject(json, QLatin1String(o.object), &found);
+        if (!found) continue; // never read here nor in the file: nothing to take
         m_objectLoaded[i] = o.load(json, realLoad);
         if (m_objectLoaded[i] || !o.required) continue;
         if (o.note)
@@ -928,6 +986,9 @@ bool ZuParaPageKit::loadFromJson(const QJsonObject& json, bool realLoad)
             if (table) zuconv::findObject(json, QLatin1String(table->object), &found);
             if (!found) continue;
         }
+        // Never read here and not in the file (an export leaves such structures out): nothing
+        // to take and nothing kept in its place.
+        if (s_readValuesOnly > 0 && !holdsRead(int(s)) && fileLacks(int(s), json)) continue;
         QByteArray bytes;
         bool valid = false;
         m_refused.clear();

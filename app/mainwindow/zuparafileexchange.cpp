@@ -43,6 +43,8 @@ const char kJsonFilter[] = "JSON Files(*.json)";
 const int kChangesShown = 12;
 // Keys written twice, named in the refusal's box at most; the rest are counted.
 const int kRepeatedKeysShown = 5;
+// Structures an export left out, named in its box at most; the rest are counted.
+const int kLeftOutShown = 5;
 
 void setProgress(ZuProgressDialog* progress, int value)
 {
@@ -165,7 +167,10 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
     std::unique_ptr<ZuProgressDialog> progress = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabExportParameter"),
         QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndExportParameter"));
     QJsonObject root;
-    saveAllParaToFile(root, progress.get());
+    {
+        const ZuParaPageKit::ReadValuesOnly readOnly;
+        saveAllParaToFile(root, progress.get());
+    }
     saveVersionInfo(root);
     if (m_sync) m_sync->saveParaToFile(root);
     const QByteArray bytes = QJsonDocument(root).toJson();
@@ -198,14 +203,32 @@ ZuParaFileExchange::Result ZuParaFileExchange::exportToFile(const QString& fileN
         done += QLatin1Char('\n')
             + zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgExportUnsentNotInFile"), notInFile, {});
     }
-    // Structures never received from the controller are not valid in the file: say which.
+    // Structures never read are not in the file: those the pages show named as the window shows
+    // them (the first few, the rest counted), the background sync's counted; the log names all.
+    QList<ZuText> unshown;
+    const QList<ZuText> leftOut = leftOutOfFile(&unshown);
     const QStringList missing = m_sync ? m_sync->missingStructures() : QStringList();
-    if (!missing.isEmpty()) {
-        ZULogger::instance()->warn(1, "Exported with %d structures never received (not valid in the file): %s",
-            int(missing.size()), missing.join(QStringLiteral(", ")).toUtf8().constData());
+    QStringList logged;
+    for (const ZuText& name : leftOut + unshown)
+        logged << name.logged().replace(QStringLiteral(" \u25B8 "), QStringLiteral(" > "));
+    logged << missing;
+    if (!logged.isEmpty())
+        ZULogger::instance()->warn(1, "Exported without %s never read from the controller (not in the file): %s",
+            zuLogCount(int(logged.size()), "structure", "structures").constData(),
+            logged.join(QStringLiteral(", ")).toUtf8().constData());
+    if (!leftOut.isEmpty() || !missing.isEmpty()) {
+        QStringList named;
+        for (const ZuText& name : leftOut.mid(0, kLeftOutShown))
+            named << name.shown();
+        if (leftOut.size() > kLeftOutShown)
+            named << zuWindowText(QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgExportMoreStructures"),
+                int(leftOut.size()) - kLeftOutShown, {});
+        if (!missing.isEmpty())
+            named << zuWindowText(
+                QT_TRANSLATE_N_NOOP("ZUKVMainWindow", "MsgExportFurtherLeftOut"), int(missing.size()), {});
         ZuCustomMessageBox::warning(nullptr, text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgWarning")),
-            done + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportNotReceived"))
-                + QLatin1Char('\n') + missing.join(QStringLiteral(", ")),
+            done + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("ZUKVMainWindow", "MsgExportLeftOut")) + QLatin1Char('\n')
+                + named.join(QLatin1Char('\n')),
             QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         return ResultDone;
     }
@@ -349,6 +372,7 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
         std::unique_ptr<ZuProgressDialog> progress
             = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"),
                 QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndImportParameter"));
+        const ZuParaPageKit::ReadValuesOnly readOnly;
         checked = loadAllParaFromFile(root, progress.get(), importFlag, false);
         progress->close();
     }
@@ -399,7 +423,11 @@ ZuParaFileExchange::Result ZuParaFileExchange::importFromFile(const QString& fil
 
     std::unique_ptr<ZuProgressDialog> progress = openProgress(QT_TRANSLATE_NOOP("ZUKVMainWindow", "LabImportParameter"),
         QT_TRANSLATE_NOOP("ZUKVMainWindow", "WndImportParameter"));
-    const Result applied = loadAllParaFromFile(root, progress.get(), importFlag, true);
+    Result applied = ResultNone;
+    {
+        const ZuParaPageKit::ReadValuesOnly readOnly;
+        applied = loadAllParaFromFile(root, progress.get(), importFlag, true);
+    }
     if (applied == ResultDone) {
         if (!overRanged) showOverRangeTip({}, read);
         setProgress(progress.get(), 80);
@@ -652,6 +680,28 @@ int ZuParaFileExchange::shownValuesNotInFile(QStringList* structures) const
         }
     }
     return count;
+}
+
+QList<ZuText> ZuParaFileExchange::leftOutOfFile(QList<ZuText>* unshown) const
+{
+    QList<ZuText> names;
+    QSet<QString> seen; // a structure several pages show is named once
+    for (const auto& [place, part] : m_parts) {
+        if (!part.page) continue;
+        for (const ZuParaPageKit* kit : part.page->findChildren<ZuParaPageKit*>()) {
+            for (int s : kit->leftOutOfFile()) {
+                const ZuText name = kit->placeName(s);
+                const QString key = kit->isOwnCopy(s) ? name.shown() : kit->registryKey(s);
+                if (seen.contains(key)) continue;
+                seen.insert(key);
+                if (kit->shownInWindow(s))
+                    names << name;
+                else if (unshown)
+                    *unshown << name;
+            }
+        }
+    }
+    return names;
 }
 
 ZuParaFileExchange::CopyHook ZuParaFileExchange::pageCopyHook(ZuParaPageKit* kit)

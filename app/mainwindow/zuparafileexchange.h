@@ -14,6 +14,7 @@
 
 #include "ZUKVProtocol/zukvprotocol_global.h"
 #include "zukeldroinstance.h"
+#include "zutext.h"
 
 #include <functional>
 #include <map>
@@ -124,6 +125,10 @@ public:
     // yet, that differ from what the export writes (the registry's bytes, a page's confirmed
     // copy); their structures' keys go to structures.
     int shownValuesNotInFile(QStringList* structures = nullptr) const;
+    // The page structures the last export left out as never read, named as the window shows
+    // them, each once, in the order of the pages; those of groups or pages the window does not
+    // show go to unshown.
+    QList<ZuText> leftOutOfFile(QList<ZuText>* unshown = nullptr) const;
     // The controller's value a member path of the file names (the pages', else the structure
     // catalogue's); empty when none is known.
     QString valuePlace(const QString& path) const;

@@ -290,8 +290,9 @@ bool ZuBkgSyncParamThread::saveParaToFile(QJsonObject& jsonNode)
     QMap<int, QString> byId;
     for (const Entry& e : *currentTable())
         byId.insert(e.id, e.key);
+    // A structure never received nor imported has no values of its own: left out of the file.
     for (const QString& key : byId)
-        registry().paraToJson(key, jsonNode);
+        if (registry().isParaValid(key)) registry().paraToJson(key, jsonNode);
     return true;
 }
 

@@ -65,7 +65,8 @@ public:
     // Key of a table id; empty when the table has no such id.
     QString keyOf(int id) const;
 
-    // "FcsTeleCycle" and the table's structures in ascending id order.
+    // "FcsTeleCycle" and the table's structures in ascending id order; those never received
+    // (see missingStructures) are left out.
     bool saveParaToFile(QJsonObject& jsonNode);
     // Names of the table's structures that the registry holds but that were never received
     // (still marked invalid), in table order.

@@ -3,6 +3,7 @@
 #include "downuprig.h"
 
 #include "kvtest.h"
+#include "mrangvelocityform.h"
 #include "zujsonconvert.h"
 #include "zuprogressdialog.h"
 
@@ -11,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -671,6 +673,155 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         const QStringList lines = boxes.texts.first().split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(1, lines.size() - 2), details);
+    }
+
+    // An export holds no value nobody read: a structure never read, imported or accepted is not
+    // in the file (no object of it, so none with "VerNo" 0). The box names those the pages show
+    // as the window does, in its language (the first five, the rest counted), and counts the
+    // background sync's; once everything is read (the brake gains too, which download-all leaves
+    // to their page) it warns of nothing. The file imports back whole.
+    void exportLeavesOutWhatNobodyRead_data()
+    {
+        QTest::addColumn<QString>("held"); // what was read or imported before the export
+        QTest::addColumn<QString>("language");
+        QTest::newRow("nothing read") << "nothing"
+                                      << "en_US";
+        QTest::newRow("nothing read, Chinese window") << "nothing"
+                                                      << "zh_CN";
+        QTest::newRow("only the vibration page read") << "vibration page"
+                                                      << "en_US";
+        QTest::newRow("vibration structures imported, not read") << "imported"
+                                                                 << "en_US";
+        QTest::newRow("everything read") << "everything"
+                                         << "en_US";
+    }
+    void exportLeavesOutWhatNobodyRead()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(KV_QM_DIR "/keldrovane_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        const auto removeLanguage = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const bool everything = held == QLatin1String("everything");
+        std::unique_ptr<Rig> fresh;
+        if (!everything) {
+            downup::registry().clearAllParas();
+            fresh = std::make_unique<Rig>(PROTOCOL_FCS_MR);
+            QVERIFY(fresh->started);
+        }
+        const auto putBack = qScopeGuard([this] {
+            ZuKeldroInstance::instance()->setProtocolType(PROTOCOL_FCS_MR);
+            m_rig->exchange->restoreSnapshot(m_mrState);
+        });
+        Rig& rig = everything ? *m_rig : *fresh;
+        ZuParaPageKit* vib = rig.vib()->kit();
+        const auto vibObject = [](int s) {
+            const zucat::Para* para = zucat::find(downup::vibKey(s).toStdString());
+            return para && para->object ? QString::fromLatin1(para->object) : QString();
+        };
+        if (held == QLatin1String("vibration page")) {
+            QSignalSpy ended(vib, &ZuParaPageKit::transferEnded);
+            vib->startDownload(0);
+            QVERIFY(ended.wait());
+            QVERIFY(ended.first().at(2).toBool());
+        } else if (held == QLatin1String("imported")) {
+            QJsonObject part;
+            const QJsonObject all = readJson(m_exported);
+            for (const QString& name :
+                { QStringLiteral("Information"), QStringLiteral("KeldroVer"), vibObject(0), vibObject(1) }) {
+                QVERIFY2(all.contains(name), qPrintable(name));
+                part.insert(name, all.value(name));
+            }
+            const QString partFile = m_dir.filePath(QStringLiteral("vibonly.json"));
+            QVERIFY(writeJson(partFile, part));
+            BoxRecorder boxes;
+            QCOMPARE(int(rig.exchange->importFromFile(partFile, true)), int(ZuParaFileExchange::ResultDone));
+        } else if (everything) {
+            // After download-all only the brake gains are left out, named by their place.
+            ZuParaPageKit* brake = rig.mr->angleVelocityPage()->kit();
+            BoxRecorder boxes;
+            QCOMPARE(int(rig.exchange->exportToFile(m_dir.filePath(QStringLiteral("no-brake.json")))),
+                int(ZuParaFileExchange::ResultDone));
+            QVERIFY(!readJson(m_dir.filePath(QStringLiteral("no-brake.json"))).contains("MRRateGainSch"));
+            QCOMPARE(boxes.kinds, QStringList { QStringLiteral("warning") });
+            const QString name = brake->placeName(MRAngleVelocityForm::GainSch).shown();
+            QVERIFY2(boxes.texts.first().endsWith(QLatin1Char('\n') + name), qPrintable(boxes.texts.first()));
+            QSignalSpy ended(brake, &ZuParaPageKit::transferEnded);
+            brake->startDownload(MRAngleVelocityForm::Brake);
+            QVERIFY(ended.wait());
+            QVERIFY(ended.first().at(2).toBool());
+        }
+        const bool vibHeld = held != QLatin1String("nothing");
+        QCOMPARE(vib->holdsRead(0), vibHeld);
+
+        BoxRecorder boxes;
+        const QString file = m_dir.filePath(QStringLiteral("left-out.json"));
+        QCOMPARE(int(rig.exchange->exportToFile(file)), int(ZuParaFileExchange::ResultDone));
+        const QJsonObject root = readJson(file);
+        QVERIFY(root.contains("Information") && root.contains("KeldroVer"));
+        for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
+            const QJsonValue verNo = it.value().toObject().value("VerNo");
+            QVERIFY2(verNo.isUndefined() || verNo.toVariant().toInt() != 0, qPrintable(it.key()));
+        }
+        for (int s = 0; s < 2; ++s)
+            QVERIFY2(root.contains(vibObject(s)) == vibHeld, qPrintable(vibObject(s)));
+        const QStringList lost = rig.sync.missingStructures();
+        for (const QString& name : lost) {
+            const zucat::Para* para = zucat::find(name.toStdString());
+            QVERIFY(para && para->object);
+            QVERIFY2(!root.contains(QLatin1String(para->object)), para->object);
+        }
+
+        QList<ZuText> unshown;
+        const QList<ZuText> leftOut = rig.exchange->leftOutOfFile(&unshown);
+        QStringList vibNames;
+        for (int s = 0; s < 2; ++s)
+            vibNames << vib->placeName(s).shown();
+        QStringList named;
+        for (const ZuText& name : leftOut)
+            named << name.shown();
+        for (const QString& name : vibNames) {
+            QVERIFY2(named.contains(name) != vibHeld, qPrintable(named.join(QLatin1Char('|'))));
+            QVERIFY2(name.contains(QStringLiteral(" \u25B8 ")), qPrintable(name));
+        }
+        QCOMPARE(boxes.texts.size(), 1);
+        const QStringList lines = boxes.texts.first().split(QLatin1Char('\n'));
+        if (everything) {
+            QVERIFY2(named.isEmpty() && lost.isEmpty(), qPrintable(named.join(QLatin1Char('|')) + lost.join(' ')));
+            QCOMPARE(boxes.kinds.first(), QStringLiteral("information"));
+            QCOMPARE(lines.size(), 1);
+        } else {
+            QCOMPARE(boxes.kinds.first(), QStringLiteral("warning"));
+            QStringList expected { QCoreApplication::translate("ZUKVMainWindow", "MsgExportLeftOut") };
+            expected << named.mid(0, 5);
+            if (named.size() > 5)
+                expected << QCoreApplication::translate(
+                    "ZUKVMainWindow", "MsgExportMoreStructures", nullptr, int(named.size()) - 5);
+            if (!lost.isEmpty())
+                expected << QCoreApplication::translate(
+                    "ZUKVMainWindow", "MsgExportFurtherLeftOut", nullptr, int(lost.size()));
+            QCOMPARE(lines.mid(1), expected);
+            QVERIFY(!lost.isEmpty());
+            // No structure by its internal name, whatever the language.
+            for (const QString& name : lost)
+                QVERIFY2(!boxes.texts.first().contains(name), qPrintable(name));
+            if (language == QLatin1String("zh_CN"))
+                QVERIFY2(expected.at(0).contains(QChar(0x6587)), qPrintable(expected.at(0)));
+        }
+
+        // The file imports back, nothing said missing; without the controller's version (never
+        // read) it is refused as such, as any file without it.
+        boxes.texts.clear();
+        const bool versionKnown = held == QLatin1String("imported") || everything;
+        QCOMPARE(int(rig.exchange->importFromFile(file, true)),
+            int(versionKnown ? ZuParaFileExchange::ResultDone : ZuParaFileExchange::ResultUnreadable));
+        QVERIFY(rig.exchange->failureList().isEmpty());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().startsWith(QCoreApplication::translate(
+                     "ZUKVMainWindow", versionKnown ? "MsgImportParameterDone" : "MsgParaFileNoVersion")),
+            qPrintable(boxes.texts.first()));
+        QCOMPARE(vib->holdsRead(0), vibHeld);
     }
 
     // The progress window of an import is titled as one.

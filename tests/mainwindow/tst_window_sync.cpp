@@ -36,8 +36,9 @@ private:
 
 private slots:
     // Replies delayed beyond the sync's three time-outs from the sixth structure on: the pass
-    // reports how many failed (log and bar), never success, and the export that follows names
-    // the structures never received, which the file keeps marked invalid.
+    // reports how many failed (log and bar), never success, and the export that follows counts
+    // the structures never received, which the file leaves out, and names none of them by its
+    // internal name.
     void partialSyncIsReported()
     {
         downup::English english;
@@ -84,24 +85,26 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         const QString box = boxes.texts.first();
         QVERIFY(box.contains(english.text("MsgExportParameterDone")));
-        QVERIFY(box.contains(english.text("MsgExportNotReceived")));
-        QVERIFY2(box.contains(lost.join(QStringLiteral(", "))), qPrintable(box));
-        const QString received = rig.sync.keyOf(rig.sync.syncIds().at(0));
-        QVERIFY(!box.contains(received.mid(received.lastIndexOf(QLatin1Char('.')) + 1)));
-        // In the file the structures never received keep their invalid mark.
+        QVERIFY(box.contains(english.text("MsgExportLeftOut")));
+        const QString counted
+            = QCoreApplication::translate("ZUKVMainWindow", "MsgExportFurtherLeftOut", nullptr, failed);
+        QVERIFY2(box.split(QLatin1Char('\n')).contains(counted), qPrintable(box));
+        QVERIFY(counted.contains(QString::number(failed)));
+        for (const QString& name : lost)
+            QVERIFY2(!box.contains(name), qPrintable(name));
+        // The file holds the structures received and none of those never received.
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
-        int marked = 0;
-        for (const QString& name : lost) {
-            const zucat::Para* para = zucat::find(name.toStdString());
+        int written = 0;
+        for (int id : rig.sync.syncIds()) {
+            const zucat::Para* para = zucat::find(rig.sync.keyOf(id).toStdString());
             QVERIFY(para && para->object);
-            const QJsonValue object = root.value(QLatin1String(para->object));
-            if (object.isUndefined()) continue; // a structure left out when invalid
-            QCOMPARE(object.toObject().value(QStringLiteral("VerNo")).toInt(), 0);
-            ++marked;
+            const bool inFile = root.contains(QLatin1String(para->object));
+            if (lost.contains(QLatin1String(para->name))) QVERIFY2(!inFile, para->object);
+            written += inFile ? 1 : 0;
         }
-        QVERIFY(marked > 0);
+        QVERIFY2(written > 0 && written <= total - failed, qPrintable(QString::number(written)));
         QCOMPARE(rig.sim->counters().requests[0xFC], quint64(0));
     }
 

@@ -1,5 +1,6 @@
 // The structure tables of the sync pass and its part of the parameter file.
 #include "synctestsupport.h"
+#include "zujsonconvert.h"
 
 #include <QJsonDocument>
 
@@ -83,19 +84,33 @@ void TestSyncTable::tables()
 
 void TestSyncTable::exportWithoutPass()
 {
-    Bench bench(PROTOCOL_FCS_FW);
+    Bench bench(PROTOCOL_FCS_MR);
     QJsonObject root;
     QVERIFY(bench.sync.saveParaToFile(root));
     const QJsonObject cycle = root.value(QStringLiteral("FcsTeleCycle")).toObject();
     QCOMPARE(cycle.value(QStringLiteral("VerNo")), QJsonValue(QStringLiteral("1")));
     QCOMPARE(cycle.value(QStringLiteral("teleCycle")), QJsonValue(0));
-    // Every table structure with a writer is written from the registry.
+    // Nothing was received: no table structure is written. One stored since is, from the registry.
+    registry().clearAllParas();
+    int held = 0;
     for (int id : bench.sync.syncIds()) {
         const zucat::Para* para = zucat::find(bench.sync.keyOf(id).toStdString());
         QVERIFY(para);
-        if (!registryHolds(bench.sync.keyOf(id)) || !para->writer) continue;
-        QVERIFY2(root.contains(QLatin1String(para->object)), para->object);
+        const zuconv::Structure* table = zuconv::findStructure(QLatin1String(para->name));
+        if (!registryHolds(bench.sync.keyOf(id)) || !table || table->size != para->size) continue;
+        ++held;
+        QJsonObject none;
+        QVERIFY(bench.sync.saveParaToFile(none));
+        QVERIFY2(!none.contains(QLatin1String(para->object)), para->object);
+        const QByteArray bytes(registryBlock(bench.sync.keyOf(id)).size(), '\0');
+        QVERIFY(registry().setParaData(
+            bench.sync.keyOf(id), reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()));
+        QJsonObject stored;
+        QVERIFY(bench.sync.saveParaToFile(stored));
+        QVERIFY2(stored.contains(QLatin1String(para->object)), para->object);
+        registry().clearAllParas();
     }
+    QVERIFY2(held > 0, qPrintable(QString::number(held)));
 }
 
 void TestSyncTable::roundTrip()
