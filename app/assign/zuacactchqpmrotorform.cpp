@@ -75,13 +75,11 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     desc.log.downloadFailedLevel = ZuTransferLog::Debug;
     desc.log.uploadRequest = "Upload Actuator PWM parameter[%s][%s]";
     desc.log.uploadResult = "%s to upload Actuator Yaw parameter 0x%x";
-    // Each motor's record goes out as the registry holds it; once the user set the unlock box,
-    // its value is every record's minimum (else each keeps the minimum it came with, which the
-    // box may show clamped).
-    desc.preUpload = [this](int, QByteArray& bytes) {
-        if (bytes.size() != pwmFamily().size) return ZuUploadVerdict::refuse();
-        if (m_pulseEdited) posMin().write(bytes, quint16(m_ui->spinBox_PWMMinValue->value()));
-        return ZuUploadVerdict::send();
+    // Each motor's record goes out as the registry holds it; a typed unlock pulse is the kept
+    // edit of every record (else each keeps the minimum it came with, which the box may show
+    // clamped).
+    desc.preUpload = [](int, QByteArray& bytes) {
+        return bytes.size() == pwmFamily().size ? ZuUploadVerdict::send() : ZuUploadVerdict::refuse();
     };
     buildKit(desc, kvconfigFile);
 
@@ -98,7 +96,6 @@ ZuACActCHQpMRotorForm::ZuACActCHQpMRotorForm(QWidget* parent, MsgLooper* looper,
     });
     connect(m_ui->spinBox_PWMMinValue, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
         if (!ZuParaPageKit::isUserInput(m_ui->spinBox_PWMMinValue)) return;
-        m_pulseEdited = true;
         for (int s = 0; s < kMotors; ++s) {
             kit()->setFieldValue(s, 0, v);
             kit()->markEdited(m_ui->spinBox_PWMMinValue, s, 0);
@@ -136,18 +133,16 @@ void ZuACActCHQpMRotorForm::showPulse(quint16 pulse)
     const QSignalBlocker block(m_ui->spinBox_PWMMinValue);
     zuEndUnread(m_ui->spinBox_PWMMinValue);
     m_ui->spinBox_PWMMinValue->setValue(pulse);
-    m_pulseEdited = false;
 }
 
 // Unless the user set the pulse, the box shows the first motor record read, imported or typed
 // (on any page), and no value while none is.
 void ZuACActCHQpMRotorForm::reloadPulse()
 {
-    if (m_pulseEdited) return;
+    if (kit()->holdsUnsent(0)) return;
     for (int s = 0; s < kMotors; ++s) {
         QByteArray record;
-        const bool known = kit()->currentRecordKnown(s)
-            || ZuKeldroInstance::instance()->paraManage.isParaValid(kit()->registryKey(s));
+        const bool known = kit()->currentRecordKnown(s) || kit()->holdsRead(s);
         if (known && kit()->currentRecord(s, record) && record.size() == pwmFamily().size) {
             showPulse(posMinOf(record));
             return;

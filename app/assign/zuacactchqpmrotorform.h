@@ -44,5 +44,4 @@ private:
     Ui::ZuACActCHQpMRotorForm* m_ui;
     bool m_downloading = true;
     bool m_hostEnabled = true;
-    bool m_pulseEdited = false; // the user set the unlock pulse since the last one received
 };
